@@ -1,0 +1,60 @@
+#pragma once
+// Benchmarks come in pairs named Ours<Case> and Reference<Case> (say OursSha256 and
+// ReferenceSha256), registered with the same arguments.
+// RatioReporter prints the usual table and then, for every pair of one run, ours / reference
+// (above 1 means we are slower). Use KETTARA_BENCH_MAIN() instead of BENCHMARK_MAIN().
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace kbench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0)
+                continue;
+            std::string name = r.benchmark_name();
+            double t = r.GetAdjustedRealTime();
+            auto slash = name.find('/');
+            if (slash == std::string::npos)
+                continue;
+            std::string side = name.substr(0, slash), rest = name.substr(slash + 1);
+            if (side.rfind("Ours", 0) == 0)
+                ours_[side.substr(4) + "/" + rest] = t;
+            else if (side.rfind("Reference", 0) == 0)
+                refs_[side.substr(9) + "/" + rest] = t;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-60s %12s\n", "case", "ours/ref");
+        for (const auto& [key, t] : ours_) {
+            auto it = refs_.find(key);
+            if (it != refs_.end() && it->second > 0)
+                std::printf("%-60s %12.3f\n", key.c_str(), t / it->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> ours_, refs_;
+};
+
+}  // namespace kbench
+
+#define KETTARA_BENCH_MAIN()                                           \
+    int main(int argc, char** argv)                                    \
+    {                                                                  \
+        benchmark::Initialize(&argc, argv);                            \
+        kbench::RatioReporter reporter;                                \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                  \
+        benchmark::Shutdown();                                         \
+        return 0;                                                      \
+    }
