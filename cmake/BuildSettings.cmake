@@ -1,8 +1,16 @@
-# Values the library is built with. Each is a cache variable so a build for the real device or
+# Values the library is built with. Each is a cache variable, so a build for the real device or
 # another deployment sets its own with -D on the cmake command line; the defaults are the
 # development values that the emulator and the test fixtures use.
 #
-# Add a setting here, then read it through the generated header <tamberlib/BuildSettings.h>.
+# Each area keeps its settings in cmake/settings/AREA.cmake, which declares its cache variables
+# and generates its header with configure_file into ${KETTARA_GENERATED_DIR}/tamberlib/, read as
+# <tamberlib/AREASettings.h>.
+set(KETTARA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in
-               ${CMAKE_BINARY_DIR}/generated/tamberlib/BuildSettings.h @ONLY)
+               ${KETTARA_GENERATED_DIR}/tamberlib/BuildSettings.h @ONLY)
+
+file(GLOB kettara_setting_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/settings/*.cmake)
+foreach(f ${kettara_setting_files})
+  include(${f})
+endforeach()
