@@ -450,7 +450,7 @@ std::string uint256_t::str(unsigned base, std::size_t minimumLength) const
     digits.reserve(256 + 1);
     Words w = ToWords(*this);
     if (SignificantWords(w) == 0) {
-        digits = "0";
+        digits.push_back('0');
     } else {
         // Divide by the largest power of the base that fits a word, so that each long division
         // yields a whole run of digits; the runs are written last digit first, then reversed.
