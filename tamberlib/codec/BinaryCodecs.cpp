@@ -23,7 +23,8 @@ uint256_t ReadVarUIntChecked(const uint8_t*& cursor, const uint8_t* end, bool& c
             complete = true;
             break;
         }
-        shift += 7;
+        if (shift < 256)  // later groups vanish; the count stays put however long the input
+            shift += 7;
     }
     return result;
 }
