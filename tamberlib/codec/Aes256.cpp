@@ -18,15 +18,6 @@ constexpr uint8_t XTime(uint8_t a)
     return static_cast<uint8_t>((a << 1) ^ ((a >> 7) * 0x1B));
 }
 
-constexpr uint8_t Mul(uint8_t a, uint8_t b)
-{
-    uint8_t r = 0;
-    for (; b != 0; b >>= 1, a = XTime(a))
-        if (b & 1)
-            r ^= a;
-    return r;
-}
-
 constexpr uint8_t RotateLeft(uint8_t x, int n)
 {
     return static_cast<uint8_t>((x << n) | (x >> (8 - n)));
@@ -60,20 +51,8 @@ constexpr Table MakeInverse(const Table& s)
     return inv;
 }
 
-constexpr Table MakeMul(uint8_t factor)
-{
-    Table t{};
-    for (int i = 0; i < 256; ++i)
-        t[i] = Mul(static_cast<uint8_t>(i), factor);
-    return t;
-}
-
 constexpr Table kSbox = MakeSbox();
 constexpr Table kInvSbox = MakeInverse(kSbox);
-constexpr Table kMul9 = MakeMul(9);
-constexpr Table kMul11 = MakeMul(11);
-constexpr Table kMul13 = MakeMul(13);
-constexpr Table kMul14 = MakeMul(14);
 static_assert(kSbox[0x00] == 0x63 && kSbox[0x01] == 0x7C && kSbox[0x53] == 0xED && kSbox[0xFF] == 0x16);
 
 // Element i is used for key word 8 x i.
@@ -118,16 +97,20 @@ void MixColumns(uint8_t* s)
     }
 }
 
+// The inverse matrix {0e 0b 0d 09} is {05 00 04 00} followed by the forward one {02 03 01 01}:
+// a column first takes 4 x (a0 ^ a2) into rows 0 and 2 and 4 x (a1 ^ a3) into rows 1 and 3.
 void InvMixColumns(uint8_t* s)
 {
     for (int c = 0; c < 4; ++c) {
         uint8_t* a = s + 4 * c;
-        const uint8_t a0 = a[0], a1 = a[1], a2 = a[2], a3 = a[3];
-        a[0] = kMul14[a0] ^ kMul11[a1] ^ kMul13[a2] ^ kMul9[a3];
-        a[1] = kMul9[a0] ^ kMul14[a1] ^ kMul11[a2] ^ kMul13[a3];
-        a[2] = kMul13[a0] ^ kMul9[a1] ^ kMul14[a2] ^ kMul11[a3];
-        a[3] = kMul11[a0] ^ kMul13[a1] ^ kMul9[a2] ^ kMul14[a3];
+        const uint8_t u = XTime(XTime(a[0] ^ a[2]));
+        const uint8_t v = XTime(XTime(a[1] ^ a[3]));
+        a[0] ^= u;
+        a[1] ^= v;
+        a[2] ^= u;
+        a[3] ^= v;
     }
+    MixColumns(s);
 }
 
 bool AcceptableLength(const uint8_t* buffer, uint32_t length)
