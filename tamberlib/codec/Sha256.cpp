@@ -126,8 +126,8 @@ void Sha256Update(Sha256Context* ctx, const std::uint8_t* data, std::size_t leng
 {
     const std::size_t fill = ctx->byteCount % 64;
     ctx->byteCount += length;
-    AbsorbBlocks<64>(
-        ctx->block, fill, data, length, [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); });
+    AbsorbBlocks(
+        ctx->block, 64, fill, data, length, [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); });
 }
 
 void Sha256Final(Sha256Context* ctx, std::uint8_t* out)
