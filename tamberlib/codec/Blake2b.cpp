@@ -62,6 +62,7 @@ void Blake2bCompress(Blake2bContext* ctx, const std::uint8_t* block)
     v[13] ^= ctx->t[1];
     v[14] ^= ctx->f[0];
     v[15] ^= ctx->f[1];
+#pragma GCC unroll 12
     for (const auto& s : kSigma) {
         G(v, 0, 4, 8, 12, m[s[0]], m[s[1]]);
         G(v, 1, 5, 9, 13, m[s[2]], m[s[3]]);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace tamber::digestbits {
 
@@ -92,8 +93,18 @@ std::size_t AbsorbBlocks(std::uint8_t* buffer, std::size_t blockSize, std::size_
             return fill;
         compress(buffer);
     }
-    for (; length >= blockSize; data += blockSize, length -= blockSize)
-        compress(data);
+    if constexpr (std::is_invocable_v<Compress, const std::uint8_t*, std::size_t>) {
+        // A compression that takes a run of blocks gets them all at once.
+        if (length >= blockSize) {
+            const std::size_t blocks = length / blockSize;
+            compress(data, blocks);
+            data += blocks * blockSize;
+            length -= blocks * blockSize;
+        }
+    } else {
+        for (; length >= blockSize; data += blockSize, length -= blockSize)
+            compress(data);
+    }
     if (length != 0)
         std::memcpy(buffer, data, length);
     return length;

@@ -28,19 +28,24 @@ constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b)
     return r;
 }
 
-// The AES S-box: the multiplicative inverse in GF(2^8) followed by the affine map.
+// The AES S-box: the multiplicative inverse in GF(2^8) followed by the affine map. The inverses
+// come from the powers of the generator 3: the inverse of 3^k is 3^(255 - k).
 constexpr std::array<std::uint8_t, 256> MakeSbox()
 {
+    std::array<std::uint8_t, 256> power{}, log{};
+    std::uint8_t x = 1;
+    for (int k = 0; k < 255; ++k) {
+        power[std::size_t(k)] = x;
+        log[x] = std::uint8_t(k);
+        x = std::uint8_t(x ^ Times2(x)); // times 3
+    }
     std::array<std::uint8_t, 256> box{};
-    for (int x = 0; x < 256; ++x) {
-        std::uint8_t inverse = 0;
-        for (int y = 1; y < 256 && x != 0; ++y)
-            if (Multiply(std::uint8_t(x), std::uint8_t(y)) == 1)
-                inverse = std::uint8_t(y);
+    for (int v = 0; v < 256; ++v) {
+        const std::uint8_t inverse = v == 0 ? 0 : power[std::size_t((255 - log[std::size_t(v)]) % 255)];
         std::uint8_t s = inverse;
         for (int i = 1; i < 5; ++i)
             s ^= std::uint8_t((inverse << i) | (inverse >> (8 - i)));
-        box[std::size_t(x)] = std::uint8_t(s ^ 0x63);
+        box[std::size_t(v)] = std::uint8_t(s ^ 0x63);
     }
     return box;
 }

@@ -116,7 +116,7 @@ void Sha512Transform(Sha512Context* ctx, const std::uint8_t* block)
         const std::uint64_t s1 = Rotr64(w[i - 2], 19) ^ Rotr64(w[i - 2], 61) ^ (w[i - 2] >> 6);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    Sha2Rounds<std::uint64_t, 80>(ctx->chain, w, kRound, Round);
+    Sha2Rounds<std::uint64_t, 80, Round>(ctx->chain, w, kRound);
 }
 
 void Sha512Init(Sha512Context* ctx)
