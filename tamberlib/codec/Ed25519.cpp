@@ -1,5 +1,7 @@
 #include "codec/Ed25519.h"
 
+#include "codec/Sha512.h"
+
 namespace tamber {
 
 int Ed25519DecodePoint(Ed25519ExtendedPoint& out, const uint8_t s[32])
@@ -121,6 +123,36 @@ void Ed25519ScalarReduce(uint8_t s[64])
     s[out++] = static_cast<uint8_t>(acc); // 252 bits: the last 4 in byte 31
     for (; out < 64; ++out)
         s[out] = 0;
+}
+
+int Ed25519Verify(
+    const uint8_t signature[64], const uint8_t* message, std::size_t length, const uint8_t publicKey[32])
+{
+    if ((signature[63] & 0xE0) != 0)
+        return 0; // S >= 2^253
+    Ed25519ExtendedPoint minusA;
+    if (Ed25519DecodePoint(minusA, publicKey) != 0)
+        return 0;
+
+    uint8_t h[64];
+    Sha512Context ctx;
+    Sha512Init(&ctx);
+    Sha512Update(&ctx, signature, 32);
+    Sha512Update(&ctx, publicKey, 32);
+    if (length > 0)
+        Sha512Update(&ctx, message, length);
+    Sha512Final(&ctx, h);
+    Ed25519ScalarReduce(h);
+
+    // R' = h (-A) + S B, which equals R for a valid signature.
+    Ed25519ProjectivePoint r;
+    Ed25519DoubleScalarMult(r, h, minusA, signature + 32);
+    uint8_t encoded[32];
+    Ed25519ProjectiveToBytes(encoded, r);
+    uint8_t diff = 0;
+    for (int i = 0; i < 32; ++i)
+        diff |= static_cast<uint8_t>(encoded[i] ^ signature[i]);
+    return diff == 0 ? 1 : 0;
 }
 
 } // namespace tamber

@@ -98,7 +98,9 @@ void Ed25519FieldMul(Ed25519Field& out, const Ed25519Field& f, const Ed25519Fiel
         f2[i] = (i & 1) ? 2 * int64_t{ f.h[i] } : int64_t{ f.h[i] };
     }
     int64_t h[10] = {};
+#pragma GCC unroll 10
     for (int i = 0; i < 10; ++i) {
+#pragma GCC unroll 10
         for (int j = 0; j < 10; ++j) {
             const int64_t fi = (i & j & 1) ? f2[i] : int64_t{ f.h[i] };
             if (i + j < 10)
@@ -116,7 +118,9 @@ void SquareTerms(int64_t h[10], const Ed25519Field& f)
 {
     for (int k = 0; k < 10; ++k)
         h[k] = 0;
+#pragma GCC unroll 10
     for (int i = 0; i < 10; ++i) {
+#pragma GCC unroll 10
         for (int j = i; j < 10; ++j) {
             int64_t t = int64_t{ f.h[i] } * ((i & j & 1) ? 2 : 1) * (i == j ? 1 : 2);
             if (i + j < 10)

@@ -150,3 +150,48 @@ TEST(Ed25519Oracle, PointDecodingAgreesWithNoble)
     }
     CompareAll(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
 }
+
+TEST(Ed25519Oracle, SignatureChecksAgreeWithNoble)
+{
+    // Keys and signatures made by the reference on random messages.
+    std::vector<std::string> signLines;
+    std::vector<Bytes> messages;
+    for (int i = 0; i < 150; ++i) {
+        messages.push_back(ktest::RandomBytes(ktest::RandomLength(300)));
+        signLines.push_back("sign " + ToHex(ktest::RandomBytes(32)) + " " + ToHex(messages.back()));
+    }
+    const auto signed_ = ktest::RunOracle("ed25519_noble.js", signLines);
+    ASSERT_EQ(signed_.size(), signLines.size());
+
+    std::vector<std::string> lines, ours;
+    auto check = [&](const Bytes& sig, const Bytes& msg, const Bytes& pk) {
+        lines.push_back("verify " + ToHex(sig) + " " + ToHex(msg) + " " + ToHex(pk));
+        ours.push_back(std::to_string(Ed25519Verify(sig.data(), msg.data(), msg.size(), pk.data())));
+    };
+    for (std::size_t i = 0; i < signed_.size(); ++i) {
+        const auto space = signed_[i].find(' ');
+        ASSERT_NE(space, std::string::npos) << signed_[i];
+        const Bytes pk = FromHex(signed_[i].substr(0, space)), sig = FromHex(signed_[i].substr(space + 1));
+        const Bytes& msg = messages[i];
+        check(sig, msg, pk);
+        Bytes bad = sig;
+        bad[ktest::Rng()() % 64] ^= static_cast<unsigned char>(1 << (ktest::Rng()() % 8));
+        check(bad, msg, pk);
+        bad = pk;
+        bad[ktest::Rng()() % 32] ^= static_cast<unsigned char>(1 << (ktest::Rng()() % 8));
+        check(sig, msg, bad);
+        if (!msg.empty()) {
+            bad = msg;
+            bad[ktest::Rng()() % msg.size()] ^= static_cast<unsigned char>(1 << (ktest::Rng()() % 8));
+            check(sig, bad, pk);
+        }
+        const auto& other = signed_[(i + 1) % signed_.size()];
+        check(sig, msg, FromHex(other.substr(0, other.find(' ')))); // another signer's key
+    }
+    CompareAll(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
+    // Exactly the untouched signatures are accepted.
+    int accepted = 0;
+    for (const auto& o : ours)
+        accepted += o == "1";
+    EXPECT_EQ(accepted, static_cast<int>(signed_.size()));
+}
