@@ -397,6 +397,9 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
             SSL_free(ssl);
             return false;
         }
+        // A server may end the connection without a TLS close: the body then ends there, and the
+        // HTTP layer still refuses a body shorter than its announced length.
+        SSL_set_options(ssl, SSL_OP_IGNORE_UNEXPECTED_EOF);
         bufferevent_openssl_set_allow_dirty_shutdown(transport, 1);
     } else {
         transport = bufferevent_socket_new(base, -1, BEV_OPT_CLOSE_ON_FREE);

@@ -7,6 +7,8 @@
 #include <openssl/sha.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -471,6 +473,36 @@ TEST_F(HttpsEngine, RepliesArePassedOnAsTheyCame)
     }
 }
 
+TEST_F(HttpsEngine, ConnectionEndingWithoutTlsClose)
+{
+    struct Case {
+        const char* kind;
+        const char* fault;
+        int32_t status;
+        std::string body;
+    };
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const Case cases[] = {
+        // The body runs to the end of the connection: complete, with or without a TLS close.
+        { "dirty", "eof", 200, text },
+        { "good", "eof", 200, text },
+        // The announced length did not arrive: never a success.
+        { "dirty", "cut", 408, "" },
+        { "good", "cut", 408, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.fault);
+        server->Clear();
+        server->Route(R"("method":"GET","path":"/end","reply":{"fault":")" + std::string(c.fault)
+            + R"(","body":")" + text + R"("})");
+        Probe probe;
+        Seen s = probe.One(server->Url(c.kind, "/end"), Opt().Timeout(5));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.body, c.body);
+        EXPECT_EQ(s.verifyError, 0);
+    }
+}
+
 TEST_F(HttpsEngine, RepeatedHeaderKeepsItsLastValue)
 {
     server->Route(
@@ -595,9 +627,10 @@ TEST_F(HttpsEngine, LargeUploadAndLargeReply)
     EXPECT_EQ(down.body.substr(down.body.size() - 2), "\"}");
 }
 
-TEST_F(HttpsEngine, PeerClosingDuringUploadDoesNotRaiseSigpipe)
+TEST_F(HttpsEngine, WritesToClosedPeersDoNotEndTheProcess)
 {
     server->Route(R"("method":"POST","path":"/reset","reply":{"fault":"reset"})");
+    server->Route(R"("method":"GET","path":"/pipe","reply":{"body":"p"})");
     auto previous = std::signal(SIGPIPE, SIG_DFL);
     std::string upload(20 * 1024 * 1024, 'u');
     for (const char* kind : { "good", "plain" }) {
@@ -606,6 +639,29 @@ TEST_F(HttpsEngine, PeerClosingDuringUploadDoesNotRaiseSigpipe)
         Seen s = probe.One(server->Url(kind, "/reset"), Opt().Body(upload).Timeout(20));
         EXPECT_EQ(s.status, 408);
     }
+    // Whatever the HTTP library does after a reset, a write into a closed peer on the loop thread
+    // fails with EPIPE instead of raising the signal.
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    close(pair[1]);
+    std::atomic<int> writeError{ 0 };
+    {
+        Probe probe;
+        tamber::HttpAsioClientBase::Handler handler = [&](const AsioReplyS*) {
+            errno = 0;
+            if (write(pair[0], "x", 1) < 0)
+                writeError = errno;
+            return true;
+        };
+        ASSERT_NE(
+            probe.client.Request(server->Url("good", "/pipe"), "", std::move(handler), "", 10, 0, {}, true),
+            nullptr);
+        auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (writeError == 0 && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(pair[0]);
+    EXPECT_EQ(writeError.load(), EPIPE);
     std::signal(SIGPIPE, previous);
 }
 
