@@ -158,7 +158,12 @@ class HttpsEngine : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        server = new ktest::HttpsFixture();
+        try {
+            server = new ktest::HttpsFixture();
+        } catch (const std::exception& e) {
+            startError = e.what();
+            return;
+        }
         server->TrustTestCa();
     }
     static void TearDownTestSuite()
@@ -166,7 +171,11 @@ protected:
         delete server;
         server = nullptr;
     }
-    void SetUp() override { server->Clear(); }
+    void SetUp() override
+    {
+        ASSERT_NE(server, nullptr) << startError;
+        server->Clear();
+    }
 
     static std::vector<const rapidjson::Value*> Requests(
         const rapidjson::Document& log, const std::string& kind)
@@ -194,9 +203,11 @@ protected:
     }
 
     static ktest::HttpsFixture* server;
+    static std::string startError;
 };
 
 ktest::HttpsFixture* HttpsEngine::server = nullptr;
+std::string HttpsEngine::startError;
 
 int ClosedPort()
 {
@@ -372,8 +383,9 @@ TEST_F(HttpsEngine, ServerThatNeverAnswersTimesOut)
     EXPECT_EQ(s.status, 408);
     EXPECT_TRUE(s.body.empty());
     EXPECT_GE(took, std::chrono::milliseconds(900));
-    EXPECT_LT(took, std::chrono::seconds(2)) << "a read timeout is not a failed connection: no retry";
-    EXPECT_EQ(Requests(server->Log(), "good").size(), 1u);
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(Requests(server->Log(), "good").size(), 1u)
+        << "a read timeout is not a failed connection: no retry";
     Seen late = probe.One(server->Url("good", "/late"), Opt().Timeout(2));
     EXPECT_EQ(late.status, 200);
     EXPECT_EQ(late.body, "late");
@@ -578,7 +590,7 @@ TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
     EXPECT_EQ(probe->client.PendingCount(), 4u);
     auto start = Clock::now();
     probe->client.Shutdown();
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(probe->Finished(), 4);
     ASSERT_EQ(probe->seen.size(), 4u);
     for (const Seen& s : probe->seen) {

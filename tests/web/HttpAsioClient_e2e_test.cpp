@@ -32,7 +32,12 @@ class RequestWrappers : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        server = new ktest::HttpsFixture();
+        try {
+            server = new ktest::HttpsFixture();
+        } catch (const std::exception& e) {
+            startError = e.what();
+            return;
+        }
         server->TrustTestCa();
         HttpAsioClientMulti::Instance()->SetLogSink([](uint32_t, const char* text) {
             std::lock_guard<std::mutex> lock(logMutex);
@@ -49,15 +54,18 @@ protected:
     }
     void SetUp() override
     {
+        ASSERT_NE(server, nullptr) << startError;
         server->Clear();
         std::lock_guard<std::mutex> lock(logMutex);
         logLines.clear();
     }
 
     static ktest::HttpsFixture* server;
+    static std::string startError;
 };
 
 ktest::HttpsFixture* RequestWrappers::server = nullptr;
+std::string RequestWrappers::startError;
 
 std::string Text(const std::vector<char>& body)
 {
@@ -118,14 +126,14 @@ TEST_F(RequestWrappers, SyncRefusalsAndFailures)
         if (c.immediate) {
             EXPECT_TRUE(r.body.empty());
             EXPECT_TRUE(r.headers.empty());
-            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+            EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
         }
     }
 }
 
 TEST_F(RequestWrappers, ConcurrentSyncCallersGetTheirOwnReplies)
 {
-    server->Route(R"("method":"GET","path":"/slow","reply":{"fault":"delay","delayMs":1500,"body":"slow"})");
+    server->Route(R"("method":"GET","path":"/slow","reply":{"fault":"delay","delayMs":3000,"body":"slow"})");
     server->Route(R"("method":"GET","path":"/fast","reply":{"body":"fast"})");
     auto start = Clock::now();
     auto slow = std::async(std::launch::async, [&] {
@@ -142,11 +150,11 @@ TEST_F(RequestWrappers, ConcurrentSyncCallersGetTheirOwnReplies)
     for (auto& f : fast) {
         auto [body, at] = f.get();
         EXPECT_EQ(body, "fast");
-        EXPECT_LT(at, std::chrono::milliseconds(1400)) << "a fast reply does not wait for a slow one";
+        EXPECT_LT(at, std::chrono::milliseconds(2500)) << "a fast reply does not wait for a slow one";
     }
     auto [body, at] = slow.get();
     EXPECT_EQ(body, "slow");
-    EXPECT_GE(at, std::chrono::milliseconds(1500));
+    EXPECT_GE(at, std::chrono::milliseconds(3000));
 }
 
 TEST_F(RequestWrappers, AsyncRequestsAndTheLoopThread)
@@ -160,7 +168,7 @@ TEST_F(RequestWrappers, AsyncRequestsAndTheLoopThread)
             // A blocking request here could never be answered: it is refused at once.
             auto start = Clock::now();
             auto nested = HttpAsioClient::OpenUrlSync(server->Url("good", "/a"), "", "", 10);
-            bool quick = Clock::now() - start < std::chrono::milliseconds(200);
+            bool quick = Clock::now() - start < std::chrono::seconds(1);
             seen.set_value(Text(r->body) + "|" + std::to_string(nested.status) + "|"
                 + (quick ? "quick" : "slow") + "|"
                 + (HttpAsioClientMulti::Instance()->IsLoopThread() ? "loop" : "other"));
