@@ -47,6 +47,13 @@ HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, co
     return std::move(waiter->reply);
 }
 
+HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string& body,
+    const std::string& contentType, int timeoutSecs, int, const HttpAsioClientBase::HeaderList& extraHeaders,
+    bool)
+{
+    return OpenUrlSync(url, body, contentType, timeoutSecs, extraHeaders);
+}
+
 void* HttpAsioClient::OpenUrlAsync(const std::string& url, const std::string& body,
     HttpAsioClientBase::Handler handler, const std::string& contentType,
     const HttpAsioClientBase::HeaderList& extraHeaders, bool quiet)

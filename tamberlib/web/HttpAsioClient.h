@@ -25,6 +25,11 @@ public:
     static SioReplyS OpenUrlSync(const std::string& url, const std::string& body,
         const std::string& contentType, int timeoutSecs,
         const HttpAsioClientBase::HeaderList& extraHeaders = {});
+    // The same, in the form some clients call it: the retry count and the no-log flag are not read
+    // (synchronous requests always use 3 retries and always log).
+    static SioReplyS OpenUrlSync(const std::string& url, const std::string& body,
+        const std::string& contentType, int timeoutSecs, int retries,
+        const HttpAsioClientBase::HeaderList& extraHeaders, bool noLog);
 
     // Hands the request over with a 15 s timeout and 3 retries and returns the request handle, or
     // null when it was refused (the handler then never runs). The handler runs on the event-loop

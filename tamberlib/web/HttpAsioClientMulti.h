@@ -57,6 +57,12 @@ public:
     // the status is not negative, to the log sink; nothing without a sink.
     void LogData(int level, std::string_view title, std::string_view payload, int16_t status,
         const std::string& logTag);
+    // The same under the name some clients use.
+    void Log(int level, std::string_view title, std::string_view payload, int16_t status,
+        const std::string& logTag)
+    {
+        LogData(level, title, payload, status, logTag);
+    }
     // A key that a client puts into its URLs (in the path, say): logged URLs show asterisks instead.
     void MaskInLog(const std::string& secret);
 

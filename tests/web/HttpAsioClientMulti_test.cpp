@@ -29,13 +29,15 @@ TEST(HttpAsioClientMultiLog, LinesAreBuiltFromTitlePayloadTagAndStatus)
     client.LogData(5, "OPEN URL", "https://h/x", -1, "T1");
     client.LogData(1, "SSL verify error", "num=10", 0, "T2");
     client.LogData(4, "REPLY", std::string("a\r\n\x80z", 5), 408, "T3");
-    ASSERT_EQ(lines.size(), 4u);
+    client.Log(4, "POST DATA", "{}", -1, "T4");
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].level, 4u);
     EXPECT_EQ(lines[0].text, "REPLY - Data: ok. (000001A2B3C4D5E0) - 200");
     EXPECT_EQ(lines[1].level, 5u);
     EXPECT_EQ(lines[1].text, "OPEN URL - Data: https://h/x (T1)");
     EXPECT_EQ(lines[2].text, "SSL verify error - Data: num=10 (T2) - 0");
     EXPECT_EQ(lines[3].text, "REPLY - Data: a...z (T3) - 408");
+    EXPECT_EQ(lines[4].text, "POST DATA - Data: {} (T4)");
 }
 
 TEST(HttpAsioClientMulti, RefusedRequestsNeverCallTheirHandler)

@@ -85,8 +85,12 @@ TEST_F(RequestWrappers, SyncGetAndPost)
         server->Url("good", "/s"), "{\"a\":1}", "application/json", 10, { { "X-Extra", "e" } });
     EXPECT_EQ(post.status, 201);
     EXPECT_EQ(Text(post.body), "posted");
+    // The form with a retry count and a no-log flag sends the same and still logs.
+    HttpAsioClient::SioReplyS again = HttpAsioClient::OpenUrlSync(
+        server->Url("good", "/s"), "{\"a\":1}", "application/json", 10, 0, { { "X-Extra", "e" } }, true);
+    EXPECT_EQ(again.status, 201);
     auto log = server->Log();
-    ASSERT_EQ(log.Size(), 2u);
+    ASSERT_EQ(log.Size(), 3u);
     std::string headers;
     for (const auto& v : log[1]["headers"].GetArray())
         headers += std::string(v.GetString()) + "|";
@@ -98,8 +102,8 @@ TEST_F(RequestWrappers, SyncGetAndPost)
         open += line.rfind("OPEN URL", 0) == 0;
         reply += line.rfind("REPLY", 0) == 0;
     }
-    EXPECT_EQ(open, 2);
-    EXPECT_EQ(reply, 2);
+    EXPECT_EQ(open, 3);
+    EXPECT_EQ(reply, 3);
 }
 
 TEST_F(RequestWrappers, SyncRefusalsAndFailures)
