@@ -20,13 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string url(reinterpret_cast<const char*>(data + 1 + secretLength), size - 1 - secretLength);
 
     if (auto parsed = tamber::ParseRequestUrl(url)) {
-        if (parsed->host.empty() || parsed->connectHost.empty() || parsed->path.empty() || parsed->path[0] != '/')
+        if (parsed->host.empty() || parsed->connectHost.empty() || parsed->path.empty()
+            || parsed->path[0] != '/')
             std::abort();
         if (parsed->port < 0 || parsed->port > 65535 || url.size() > tamber::kMaxRequestUrlLength)
             std::abort();
     }
-    std::string masked = tamber::MaskUrlSecrets(url, {secret});
-    if (secretLength >= 6 && masked.find(secret) != std::string::npos && secret.find('*') == std::string::npos)
+    std::string masked = tamber::MaskUrlSecrets(url, { secret });
+    if (secretLength >= 6 && masked.find(secret) != std::string::npos
+        && secret.find('*') == std::string::npos)
         std::abort();
     std::string printable = tamber::PrintableLogText(masked);
     for (char c : printable)
