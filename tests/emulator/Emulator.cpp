@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace emu {
 
@@ -308,6 +309,11 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     request.chunks.push_back(std::move(chunk));
 
     if (request.chunks.back().chunksRemaining > 0) {
+        if (faults_.refuseChunk) {
+            // The device gives up on the command: the host must not send the rest.
+            SendReply(channelId, &channel, {std::exchange(faults_.refuseChunk, 0), {}, false});
+            return;
+        }
         channel.assembling = std::move(request);
         SendReply(channelId, &channel, {kOk, {}});
         return;
@@ -476,62 +482,46 @@ void Emulator::SendReply(uint32_t channelId, const Channel* channel, const Reply
 
 void Emulator::SendPayload(uint32_t channelId, uint8_t command, const std::vector<uint8_t>& original)
 {
-    std::vector<uint8_t> payload = original;
-    if (faults_.rawPayload) {
-        payload = std::move(*faults_.rawPayload);
-        faults_.rawPayload.reset();
-    }
-    if (faults_.silentReplies > 0) {
-        --faults_.silentReplies;
+    // The faults of one reply are taken out of faults_ as it goes out.
+    Faults now;
+    if (faults_.afterReplies > 0)
+        --faults_.afterReplies;
+    else
+        now = TakeReplyFaults();
+    const std::vector<uint8_t>& payload = now.rawPayload ? *now.rawPayload : original;
+    if (now.silentReplies > 0)
         return;
+    for (int i = 0; i < now.errorReports; ++i) {
+        std::vector<uint8_t> report(kReport);
+        PutLe32(report.data(), channelId);
+        report[4] = kError;
+        report[6] = 1;
+        report[7] = now.errorCode;
+        Queue(std::move(report), now.delayMs);
     }
-    const int delay = faults_.delayMs;
-    faults_.delayMs = 0;
-    if (faults_.errorReports > 0) {
-        for (int i = 0; i < faults_.errorReports; ++i) {
-            std::vector<uint8_t> report(kReport);
-            PutLe32(report.data(), channelId);
-            report[4] = kError;
-            report[6] = 1;
-            report[7] = faults_.errorCode;
-            Queue(std::move(report), delay);
-        }
-        faults_.errorReports = 0;
-        if (faults_.errorInstead) {
-            faults_.errorInstead = false;
-            return;
-        }
-    }
-    const uint8_t commandByte = faults_.commandByte ? faults_.commandByte : command;
-    faults_.commandByte = 0;
-    const int shortFirst = faults_.shortFirstReport;
-    faults_.shortFirstReport = 0;
-    const int foreign = faults_.foreignReports;
-    faults_.foreignReports = 0;
-    const bool skip = faults_.skipSequence && payload.size() > 57 + 59;
-    if (skip)
-        faults_.skipSequence = false;
+    if (now.errorReports > 0 && now.errorInstead)
+        return;
 
     auto queue = [&](std::vector<uint8_t> report) {
-        for (int i = 0; i < foreign; ++i) {
+        for (int i = 0; i < now.foreignReports; ++i) {
             std::vector<uint8_t> other(report);
             PutLe32(other.data(), channelId ^ 0x5A5A5A5A);
-            Queue(std::move(other), delay);
+            Queue(std::move(other), now.delayMs);
         }
-        Queue(std::move(report), delay);
+        Queue(std::move(report), now.delayMs);
     };
     std::vector<uint8_t> report(kReport);
     PutLe32(report.data(), channelId);
-    report[4] = commandByte;
+    report[4] = now.commandByte ? now.commandByte : command;
     report[5] = uint8_t(payload.size() >> 8);
     report[6] = uint8_t(payload.size());
     size_t sent = std::min<size_t>(payload.size(), 57);
     std::copy(payload.begin(), payload.begin() + long(sent), report.begin() + 7);
-    if (shortFirst > 0)
-        report.resize(size_t(shortFirst));
+    if (now.shortFirstReport > 0)
+        report.resize(size_t(now.shortFirstReport));
     queue(report);
     for (uint8_t sequence = 0; sent < payload.size(); ++sequence) {
-        if (skip && sequence == 1)
+        if (now.skipSequence && sequence == 1)
             ++sequence;
         std::vector<uint8_t> next(kReport);
         PutLe32(next.data(), channelId);
@@ -541,6 +531,26 @@ void Emulator::SendPayload(uint32_t channelId, uint8_t command, const std::vecto
         sent += part;
         queue(next);
     }
+}
+
+Faults Emulator::TakeReplyFaults()
+{
+    Faults now;
+    if (faults_.silentReplies > 0) {
+        --faults_.silentReplies;
+        now.silentReplies = 1;
+        return now;
+    }
+    std::swap(now.rawPayload, faults_.rawPayload);
+    std::swap(now.errorReports, faults_.errorReports);
+    std::swap(now.errorInstead, faults_.errorInstead);
+    now.errorCode = faults_.errorCode;
+    std::swap(now.delayMs, faults_.delayMs);
+    std::swap(now.commandByte, faults_.commandByte);
+    std::swap(now.shortFirstReport, faults_.shortFirstReport);
+    std::swap(now.foreignReports, faults_.foreignReports);
+    std::swap(now.skipSequence, faults_.skipSequence);
+    return now;
 }
 
 void Emulator::SendError(uint32_t channelId, uint8_t code)
@@ -684,6 +694,12 @@ size_t Emulator::OpenChannels() const
 {
     std::lock_guard lock(lock_);
     return channels_.size();
+}
+
+void Emulator::DiscardOutput()
+{
+    std::lock_guard lock(lock_);
+    out_.clear();
 }
 
 void Emulator::Inject(std::vector<uint8_t> report)

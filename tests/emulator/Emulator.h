@@ -48,11 +48,12 @@ using Handler = std::function<Reply(const Request&)>;
 
 // Faults for the replies that follow; each counter is used up reply by reply.
 struct Faults {
+    int afterReplies = 0;      // replies that still go out untouched before the faults below apply
     uint8_t errorCode = 0;     // CTAPHID error reports with this code ...
     int errorReports = 0;      // ... sent before the next reply (in place of it with errorInstead)
     bool errorInstead = false;
     int foreignReports = 0;        // reports on another channel id before each report of the next reply
-    bool skipSequence = false;     // the next multi-report reply skips sequence number 1
+    bool skipSequence = false;     // the next reply skips sequence number 1 (give it three reports)
     int silentReplies = 0;         // replies that are never sent
     int shortFirstReport = 0;      // the next reply's first report cut to this many bytes
     uint8_t commandByte = 0;       // the next reply's report command byte instead of 0x83
@@ -61,6 +62,7 @@ struct Faults {
     bool foreignNonce = false;       // answer INIT first with a reply to someone else's nonce
     bool wrongConfirmation = false;  // the handshake answers another text
     bool confirmationExtraByte = false;  // ... or the text and one more byte (two blocks)
+    uint16_t refuseChunk = 0;     // the next chunk that has further chunks is answered with this status
     int failWrites = 0;              // host writes that fail
     int failWritesAfter = 0;         // ... after this many more succeeded
 };
@@ -102,6 +104,8 @@ public:
     std::vector<Request> Requests(uint8_t command) const;
     std::vector<std::vector<uint8_t>> Reports() const;  // every written report, as written
     void ClearRecords();
+    // Drops every report not yet read by the host.
+    void DiscardOutput();
     size_t OpenChannels() const;  // channels allocated and not closed
     // Puts a report (without report id) into the host's input queue as it is.
     void Inject(std::vector<uint8_t> report);
@@ -142,6 +146,7 @@ private:
     Reply Poll(Channel& channel, const Request& request);
     void SendReply(uint32_t channelId, const Channel* channel, const Reply& reply);
     void SendPayload(uint32_t channelId, uint8_t command, const std::vector<uint8_t>& payload);
+    Faults TakeReplyFaults();
     void SendError(uint32_t channelId, uint8_t code);
     void Queue(std::vector<uint8_t> report, int delayMs);
     std::vector<uint8_t> EncryptReplyData(const Channel& channel, const std::vector<uint8_t>& plain, size_t from,
