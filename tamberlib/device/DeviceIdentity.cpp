@@ -1,17 +1,16 @@
 #include "device/DeviceIdentity.h"
 
+#include "codec/TextCodecs.h"
+
 #include <tamberlib/DeviceSettings.h>
+
+#include <algorithm>
 
 #include <cstring>
 
 namespace tamber {
 
 namespace {
-
-constexpr uint8_t HexDigit(char c)
-{
-    return c >= '0' && c <= '9' ? uint8_t(c - '0') : c >= 'a' && c <= 'f' ? uint8_t(c - 'a' + 10) : uint8_t(c - 'A' + 10);
-}
 
 static_assert(sizeof(KETTARA_DEVICE_PUBLIC_KEY_HEX) == 67, "the device public key is 33 bytes in hex");
 static_assert(sizeof(KETTARA_DEVICE_CHECK_TEXT) == 17, "the check text is 16 characters");
@@ -20,9 +19,8 @@ static_assert(sizeof(KETTARA_DEVICE_CONFIRMATION_TEXT) == 17, "the confirmation 
 DeviceIdentity MakeBuiltIn()
 {
     DeviceIdentity identity;
-    const char* hex = KETTARA_DEVICE_PUBLIC_KEY_HEX;
-    for (size_t i = 0; i < identity.publicKey.size(); ++i)
-        identity.publicKey[i] = uint8_t(HexDigit(hex[2 * i]) << 4 | HexDigit(hex[2 * i + 1]));
+    const std::vector<uint8_t> key = HexDecode(KETTARA_DEVICE_PUBLIC_KEY_HEX);
+    std::copy(key.begin(), key.end(), identity.publicKey.begin());
     std::memcpy(identity.checkText.data(), KETTARA_DEVICE_CHECK_TEXT, 16);
     std::memcpy(identity.confirmationText.data(), KETTARA_DEVICE_CONFIRMATION_TEXT, 16);
     return identity;

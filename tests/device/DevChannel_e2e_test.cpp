@@ -38,38 +38,30 @@ CommandResult Exchange(DevChannel& channel, const std::vector<uint8_t>& data, bo
 
 TEST_F(ChannelTest, ChunksAtTheChunkBoundaries)
 {
-    struct Case {
-        size_t length;
-        std::vector<uint8_t> remaining;
-        std::vector<uint16_t> lengths;
-    };
-    const Case cases[] = {
-        {1, {0}, {16}},
-        {20, {0}, {32}},
-        {32, {0}, {32}},
-        {7424, {0}, {7424}},
-        {7425, {1, 0}, {7424, 16}},
-        {14848, {1, 0}, {7424, 7424}},
-        {22273, {3, 2, 1, 0}, {7424, 7424, 7424, 16}},
+    const std::pair<size_t, ktest::ChunkShape> cases[] = {
+        {1, {{0}, {16}}},
+        {20, {{0}, {32}}},
+        {32, {{0}, {32}}},
+        {7424, {{0}, {7424}}},
+        {7425, {{1, 0}, {7424, 16}}},
+        {14848, {{1, 0}, {7424, 7424}}},
+        {22273, {{3, 2, 1, 0}, {7424, 7424, 7424, 16}}},
     };
     Echo(kCommand);
     DevChannel& channel = Connected();
-    for (const Case& c : cases) {
+    for (const auto& [length, shape] : cases) {
         for (bool marker : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << c.length << " bytes, marker " << marker);
+            SCOPED_TRACE(::testing::Message() << length << " bytes, marker " << marker);
             emulator->ClearRecords();
-            const auto data = ktest::RandomBytes(c.length);
+            const auto data = ktest::RandomBytes(length);
             const CommandResult result = Exchange(channel, data, marker);
             EXPECT_EQ(result.status, EC_NO_ERROR);
             EXPECT_EQ(result.data, Padded(data)) << "the device echoed what it decrypted";
             const auto requests = emulator->Requests(kCommand);
             ASSERT_EQ(requests.size(), 1u);
             EXPECT_EQ(requests[0].data, Padded(data));
-            std::vector<uint8_t> remaining;
-            std::vector<uint16_t> lengths;
+            EXPECT_EQ(ktest::ShapeOf(requests[0]), shape);
             for (const auto& chunk : requests[0].chunks) {
-                remaining.push_back(chunk.chunksRemaining);
-                lengths.push_back(chunk.length);
                 EXPECT_EQ(chunk.replyMarker, marker && &chunk == &requests[0].chunks.back());
                 // The marker sits between the length field and the data.
                 const size_t markerAt = 6;
@@ -79,8 +71,6 @@ TEST_F(ChannelTest, ChunksAtTheChunkBoundaries)
                 EXPECT_EQ(chunk.message[3], 0x00);
                 EXPECT_EQ(chunk.message[4] << 8 | chunk.message[5], chunk.length);
             }
-            EXPECT_EQ(remaining, c.remaining);
-            EXPECT_EQ(lengths, c.lengths);
         }
     }
 }

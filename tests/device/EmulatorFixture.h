@@ -54,6 +54,28 @@ inline std::vector<uint8_t> Bytes(const std::string& s)
     return {s.begin(), s.end()};
 }
 
+// How a command was cut: each chunk's chunks-remaining value and length field.
+struct ChunkShape {
+    std::vector<uint8_t> remaining;
+    std::vector<uint16_t> lengths;
+    bool operator==(const ChunkShape&) const = default;
+};
+
+inline ChunkShape ShapeOf(const emu::Request& request)
+{
+    ChunkShape shape;
+    for (const auto& chunk : request.chunks) {
+        shape.remaining.push_back(chunk.chunksRemaining);
+        shape.lengths.push_back(chunk.length);
+    }
+    return shape;
+}
+
+inline void PrintTo(const ChunkShape& shape, std::ostream* os)
+{
+    *os << ::testing::PrintToString(shape.remaining) << " / " << ::testing::PrintToString(shape.lengths);
+}
+
 // The data as the device decrypted it: the text and the spaces that padded it to 16 bytes.
 inline std::vector<uint8_t> Padded(std::vector<uint8_t> v)
 {

@@ -298,7 +298,8 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     if (command == kHandshake) {
         request.data.insert(request.data.end(), data.begin(), data.end());
     } else {
-        if (!channel.secured)
+        // Closing is allowed on a channel whose handshake failed.
+        if (!channel.secured && !(command == kClose && data.empty()))
             Violation("command " + Hex(command) + " before the handshake");
         if (data.size() % 16 != 0)
             Violation("command " + Hex(command) + " with " + std::to_string(data.size()) + " data bytes");
