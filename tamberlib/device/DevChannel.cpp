@@ -191,7 +191,7 @@ CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
     for (;;) {
         int32_t n = transport_->Read(channelId_, buffer.data(), kReadCapacity, timeoutMs);
         for (int retry = 0; n < 0 && transport_->LastError() == 6 && retry < kBusyRetries; ++retry) {
-            SleepMs(kStepMs);
+            SleepMs(limits_.busyRetryMs);
             n = transport_->Read(channelId_, buffer.data(), kReadCapacity, timeoutMs);
         }
         if (n < 0) {

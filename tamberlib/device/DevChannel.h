@@ -35,6 +35,7 @@ public:
     struct Limits {
         int32_t userWaitMs = 300000;    // a request waiting for the user's answer on the device
         int32_t replyPartsMs = 600000;  // the parts of one reply (0x6100 ... final status)
+        int32_t busyRetryMs = 100;      // between reads while the device reports its channel busy
     };
 
     DevChannel(LogFunction log, UsbNotifier* notifier);
