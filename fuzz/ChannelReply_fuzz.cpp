@@ -5,12 +5,11 @@
 #include "device/BinaryBlobs.h"
 #include "device/DevChannel.h"
 
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    auto peer = std::make_shared<kfuzz::FuzzHidPeer>(data, size);
-    fakehid::AddDevice("fuzz", peer);
+    kfuzz::FuzzHidPeer peer(data, size);
+    kfuzz::FuzzHidPeer::Current = &peer;
     {
         tamber::DevChannel channel(nullptr, nullptr);
         tamber::DevChannel::Limits limits;
@@ -27,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
-    fakehid::RemoveDevice("fuzz");
+    kfuzz::FuzzHidPeer::Current = nullptr;
     return 0;
 }

@@ -2,17 +2,23 @@
 // A device for the fuzz targets: it answers the channel set-up properly, then hands out the fuzz
 // input as its reports. The input is cut into reports by a length byte before each one (0xFF marks
 // a failed read); once it is used up, every read times out at once.
+//
+// The fuzz programs are built without the test tree, so this file is their hidapi: it defines the
+// functions the transport calls, for the one device "fuzz" that FuzzHidPeer::Current serves.
 
-#include "fakehid/FakeHid.h"
+#include <hidapi/hidapi.h>
 
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace kfuzz {
 
-class FuzzHidPeer : public fakehid::Peer {
+class FuzzHidPeer {
 public:
+    static inline FuzzHidPeer* Current = nullptr;
+
     static constexpr uint32_t kChannel = 0x04030201;
 
     FuzzHidPeer(const uint8_t* data, size_t size)
@@ -32,7 +38,7 @@ public:
         }
     }
 
-    bool Write(const uint8_t* report, size_t length) override
+    bool Write(const uint8_t* report, size_t length)
     {
         // The channel set-up: an INIT request on the broadcast channel gets its nonce echoed.
         if (length == 65 && report[5] == 0x86 && report[1] == 0xFF && report[2] == 0xFF) {
@@ -48,7 +54,7 @@ public:
         return true;
     }
 
-    int Read(uint8_t* buffer, size_t capacity, int) override
+    int Read(uint8_t* buffer, size_t capacity)
     {
         if (!init_.empty()) {
             const size_t n = std::min(capacity, init_.front().size());
@@ -77,3 +83,29 @@ private:
 };
 
 }  // namespace kfuzz
+
+struct hid_device_ {
+    int unused = 0;
+};
+
+extern "C" {
+
+hid_device* hid_open_path(const char* path)
+{
+    static hid_device_ device;
+    return kfuzz::FuzzHidPeer::Current && std::string(path) == "fuzz" ? &device : nullptr;
+}
+
+void hid_close(hid_device*) {}
+
+int hid_write(hid_device*, const unsigned char* data, size_t length)
+{
+    return kfuzz::FuzzHidPeer::Current->Write(data, length) ? int(length) : -1;
+}
+
+int hid_read_timeout(hid_device*, unsigned char* data, size_t length, int)
+{
+    return kfuzz::FuzzHidPeer::Current->Read(data, length);
+}
+
+}  // extern "C"

@@ -3,13 +3,12 @@
 
 #include "device/DevTransportHID.h"
 
-#include <memory>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    auto peer = std::make_shared<kfuzz::FuzzHidPeer>(data, size);
-    fakehid::AddDevice("fuzz", peer);
+    kfuzz::FuzzHidPeer peer(data, size);
+    kfuzz::FuzzHidPeer::Current = &peer;
     {
         tamber::DevTransportHID transport(nullptr, nullptr);
         if (transport.Open("fuzz", nullptr)) {
@@ -19,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 transport.Read(kfuzz::FuzzHidPeer::kChannel, buffer.data(), capacity, 0);
         }
     }
-    fakehid::RemoveDevice("fuzz");
+    kfuzz::FuzzHidPeer::Current = nullptr;
     return 0;
 }
