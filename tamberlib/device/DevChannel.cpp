@@ -270,34 +270,41 @@ CommandResult DevChannel::ReceiveWithPoll(int32_t timeoutMs)
 
 void DevChannel::PollLoop()
 {
-    while (!stopPolling_) {
-        {
-            std::lock_guard pending(pendingLock_);
-            for (auto it = pendingRequests_.begin(); it != pendingRequests_.end();) {
-                const uint32_t id = *it;
-                const std::vector<uint8_t> idBytes = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16),
-                                                      uint8_t(id >> 24)};
-                {
-                    ActiveOp op(*this);
-                    Send(kPollRequest, idBytes, true, 0);
-                }
-                CommandResult reply = Receive(true, kReplyTimeoutMs);
-                if (reply.status == EC_PREVIOUS_COMMAND_NOT_COMPLETED && !cancelRequested_) {
-                    ++it;
-                    continue;
-                }
-                cancelRequested_ = false;
-                it = pendingRequests_.erase(it);
-                std::lock_guard results(resultsLock_);
-                auto& slot = results_[id];
-                WipeBytes(slot.data.data(), slot.data.size());
-                slot = std::move(reply);
-            }
+    try {
+        while (!stopPolling_) {
+            PollPass();
+            SleepMs(kStepMs);
         }
-        SleepMs(kStepMs);
+    } catch (const std::exception& e) {
+        // Nothing leaves the thread: the waiters then end at their deadline or on close.
+        Log(1, std::string("The poll thread stopped: ") + e.what());
     }
     pollRunning_ = false;
     --activeOps_;
+}
+
+void DevChannel::PollPass()
+{
+    std::lock_guard pending(pendingLock_);
+    for (auto it = pendingRequests_.begin(); it != pendingRequests_.end();) {
+        const uint32_t id = *it;
+        const std::vector<uint8_t> idBytes = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+        {
+            ActiveOp op(*this);
+            Send(kPollRequest, idBytes, true, 0);
+        }
+        CommandResult reply = Receive(true, kReplyTimeoutMs);
+        if (reply.status == EC_PREVIOUS_COMMAND_NOT_COMPLETED && !cancelRequested_) {
+            ++it;
+            continue;
+        }
+        cancelRequested_ = false;
+        it = pendingRequests_.erase(it);
+        std::lock_guard results(resultsLock_);
+        auto& slot = results_[id];
+        WipeBytes(slot.data.data(), slot.data.size());
+        slot = std::move(reply);
+    }
 }
 
 void DevChannel::Close()

@@ -84,6 +84,7 @@ public:
 
 private:
     void PollLoop();
+    void PollPass();
     void Log(int32_t level, const std::string& text) const;
 
     LogFunction log_;

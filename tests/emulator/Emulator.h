@@ -77,6 +77,7 @@ public:
     bool Write(const uint8_t* report, size_t length) override;
     int Read(uint8_t* buffer, size_t capacity, int timeoutMs) override;
 
+    // Handlers run while the emulator holds its lock: they must not call the emulator.
     void SetHandler(uint8_t command, Handler handler);
     void SetFaults(const Faults& faults);
     // The secrets of the device; the defaults are the development ones.
