@@ -4,14 +4,20 @@
 
 #include "Ratio.h"
 
+// The emulator and the hidapi stand-in belong to the test tree: without it (KETTARA_BUILD_TESTS=OFF)
+// this program only says so.
+#if __has_include("emulator/Emulator.h")
+#define KETTARA_HAVE_EMULATOR 1
 #include "device/CommandSender.h"
 #include "emulator/Emulator.h"
 #include "fakehid/FakeHid.h"
+#endif
 
 #include <chrono>
 #include <memory>
 #include <string>
 
+#ifdef KETTARA_HAVE_EMULATOR
 namespace {
 
 constexpr uint8_t kCommand = 0x05;
@@ -20,7 +26,8 @@ struct Connection {
     Connection()
     {
         emulator->SetStrict(false);
-        emulator->SetHandler(kCommand, [](const emu::Request&) { return emu::Reply{0x9000, {}}; });
+        emulator->SetRecording(false);
+        emulator->SetHandler(kCommand, [](const emu::Request&) { return emu::Reply{ 0x9000, {} }; });
         fakehid::AddDevice("bench", emulator);
         ok = sender.Connect(channel, "bench", 1, nullptr);
     }
@@ -31,7 +38,7 @@ struct Connection {
     }
     std::shared_ptr<emu::Emulator> emulator = std::make_shared<emu::Emulator>();
     tamber::CommandSender sender;
-    tamber::DevChannel channel{nullptr, nullptr};
+    tamber::DevChannel channel{ nullptr, nullptr };
     bool ok = false;
 };
 
@@ -52,7 +59,8 @@ void OursRoundTrip(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto result = c.sender.SendCommand(&c.channel, kCommand, json, {}, true, false);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (result.status != 0x9000) {
             state.SkipWithError("command failed");
             return;
@@ -72,9 +80,17 @@ void ReferenceRoundTrip(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * length);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(OursRoundTrip)->Arg(0)->Arg(7424)->UseManualTime();
 BENCHMARK(ReferenceRoundTrip)->Arg(0)->Arg(7424)->UseManualTime();
 
 KETTARA_BENCH_MAIN();
+#else
+#include <cstdio>
+int main()
+{
+    std::puts("bench_DeviceChannel needs the emulator: configure with KETTARA_BUILD_TESTS=ON");
+    return 0;
+}
+#endif

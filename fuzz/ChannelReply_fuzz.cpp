@@ -5,7 +5,6 @@
 #include "device/BinaryBlobs.h"
 #include "device/DevChannel.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kfuzz::FuzzHidPeer peer(data, size);
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         limits.userWaitMs = 0;
         channel.SetLimits(limits);
         if (channel.Open("fuzz", nullptr)) {
-            const uint8_t key[32] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+            const uint8_t key[32] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
             channel.SetChannelKey(key);
             for (int round = 0; round < 4; ++round) {
                 channel.SetWaitForUser(round % 2 == 0);

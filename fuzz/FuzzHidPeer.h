@@ -82,7 +82,7 @@ private:
     std::deque<bool> failed_;
 };
 
-}  // namespace kfuzz
+} // namespace kfuzz
 
 struct hid_device_ {
     int unused = 0;
@@ -96,7 +96,7 @@ hid_device* hid_open_path(const char* path)
     return kfuzz::FuzzHidPeer::Current && std::string(path) == "fuzz" ? &device : nullptr;
 }
 
-void hid_close(hid_device*) {}
+void hid_close(hid_device*) { }
 
 int hid_write(hid_device*, const unsigned char* data, size_t length)
 {
@@ -108,4 +108,4 @@ int hid_read_timeout(hid_device*, unsigned char* data, size_t length, int)
     return kfuzz::FuzzHidPeer::Current->Read(data, length);
 }
 
-}  // extern "C"
+} // extern "C"

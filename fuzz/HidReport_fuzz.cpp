@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (transport.Open("fuzz", nullptr)) {
             // A small capacity first (the byte count may exceed it), then the full one.
             std::vector<uint8_t> buffer(8192);
-            for (uint32_t capacity : {100u, 8192u, 8192u, 8192u})
+            for (uint32_t capacity : { 100u, 8192u, 8192u, 8192u })
                 transport.Read(kfuzz::FuzzHidPeer::kChannel, buffer.data(), capacity, 0);
         }
     }

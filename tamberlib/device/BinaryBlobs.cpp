@@ -17,7 +17,7 @@ void Append32(std::vector<uint8_t>& out, uint32_t v)
         out.push_back(uint8_t(v >> (8 * i)));
 }
 
-}  // namespace
+} // namespace
 
 BinaryItems ParseBinaryBlobs(const uint8_t* data, size_t length)
 {
@@ -57,4 +57,4 @@ std::vector<uint8_t> BuildBinaryBlobs(const BinaryItems& items)
     return out;
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -21,4 +21,4 @@ inline BinaryItems ParseBinaryBlobs(const std::vector<uint8_t>& bytes)
 
 std::vector<uint8_t> BuildBinaryBlobs(const BinaryItems& items);
 
-}  // namespace tamber
+} // namespace tamber

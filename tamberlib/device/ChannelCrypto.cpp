@@ -1,10 +1,9 @@
 #include "device/ChannelCrypto.h"
 
+#include "codec/Aes256.h"
 #include "codec/Sha256.h"
 #include "codec/TextCodecs.h"
 #include "codec/Wipe.h"
-
-#include <openssl/evp.h>
 
 namespace tamber {
 
@@ -21,20 +20,19 @@ Sha256Digest Sha256Of(const uint8_t* data, size_t length)
 
 namespace {
 
+// A fresh context with a zero initialisation vector for every message: no chaining across messages.
 void Cbc(const uint8_t key[32], uint8_t* buffer, size_t length, bool encrypt)
 {
-    if (length == 0)
-        return;
-    const uint8_t iv[16] = {};
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key, iv, encrypt ? 1 : 0);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    int out = 0;
-    EVP_CipherUpdate(ctx, buffer, &out, buffer, int(length));
-    EVP_CIPHER_CTX_free(ctx);
+    Aes256Context ctx{};
+    Aes256ExpandKey(ctx, key);
+    if (encrypt)
+        Aes256CbcEncrypt(ctx, buffer, uint32_t(length));
+    else
+        Aes256CbcDecrypt(ctx, buffer, uint32_t(length));
+    WipeBytes(&ctx, sizeof ctx);
 }
 
-}  // namespace
+} // namespace
 
 void AesCbcZeroIvEncrypt(const uint8_t key[32], uint8_t* buffer, size_t length)
 {
@@ -51,4 +49,4 @@ std::string Base58Text(const uint8_t* data, size_t length)
     return Base58Encode(data, length, 0);
 }
 
-}  // namespace tamber
+} // namespace tamber

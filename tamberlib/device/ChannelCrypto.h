@@ -19,4 +19,4 @@ void AesCbcZeroIvDecrypt(const uint8_t key[32], uint8_t* buffer, size_t length);
 // Base58 text of the bytes, Bitcoin alphabet.
 std::string Base58Text(const uint8_t* data, size_t length);
 
-}  // namespace tamber
+} // namespace tamber

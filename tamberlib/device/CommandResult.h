@@ -11,4 +11,4 @@ struct CommandResult {
     std::vector<uint8_t> data;
 };
 
-}  // namespace tamber
+} // namespace tamber

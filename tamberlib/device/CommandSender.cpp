@@ -37,11 +37,15 @@ std::string StringMember(std::string_view name, const std::string& value)
     return member;
 }
 
-}  // namespace
+} // namespace
 
-CommandSender::CommandSender(const DeviceIdentity& identity) : identity_(identity) {}
+CommandSender::CommandSender(const DeviceIdentity& identity)
+    : identity_(identity)
+{
+}
 
-bool CommandSender::Connect(DevChannel& channel, const std::string& path, uint8_t option, const HandlePair* shared)
+bool CommandSender::Connect(
+    DevChannel& channel, const std::string& path, uint8_t option, const HandlePair* shared)
 {
     if (!channel.Open(path, shared)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -64,11 +68,11 @@ bool CommandSender::OpenSecureChannel(DevChannel& channel)
     handshake[0] = 0x01;
     size_t publicLength = 33;
     bool ok = SecureRandomBytes(secret, sizeof secret) && secp256k1_ec_seckey_verify(ctx, secret)
-              && secp256k1_ec_pubkey_create(ctx, &ephemeral, secret)
-              && secp256k1_ec_pubkey_serialize(ctx, handshake.data() + 1, &publicLength, &ephemeral,
-                                               SECP256K1_EC_COMPRESSED)
-              && secp256k1_ec_pubkey_parse(ctx, &device, identity_.publicKey.data(), identity_.publicKey.size())
-              && secp256k1_ecdh(ctx, shared, &device, secret, nullptr, nullptr);
+        && secp256k1_ec_pubkey_create(ctx, &ephemeral, secret)
+        && secp256k1_ec_pubkey_serialize(
+            ctx, handshake.data() + 1, &publicLength, &ephemeral, SECP256K1_EC_COMPRESSED)
+        && secp256k1_ec_pubkey_parse(ctx, &device, identity_.publicKey.data(), identity_.publicKey.size())
+        && secp256k1_ecdh(ctx, shared, &device, secret, nullptr, nullptr);
     WipeBytes(secret, sizeof secret);
     if (!ok) {
         WipeBytes(shared, sizeof shared);
@@ -97,19 +101,20 @@ bool CommandSender::OpenSecureChannel(DevChannel& channel)
     if (!sent)
         return false;
     CommandResult reply = channel.Receive(false, DevChannel::kReplyTimeoutMs);
-    const bool confirmed = reply.status == EC_NO_ERROR && reply.data.size() == identity_.confirmationText.size()
-                           && std::equal(reply.data.begin(), reply.data.end(), identity_.confirmationText.begin());
+    const bool confirmed = reply.status == EC_NO_ERROR
+        && reply.data.size() == identity_.confirmationText.size()
+        && std::equal(reply.data.begin(), reply.data.end(), identity_.confirmationText.begin());
     Wipe(reply.data);
     return confirmed;
 }
 
 CommandResult CommandSender::SendCommand(DevChannel* channel, uint8_t command, std::string json,
-                                         const BinaryItems& extra, bool replyMarker, bool direct)
+    const BinaryItems& extra, bool replyMarker, bool direct)
 {
     WipeOnExit<std::string> wipeJson(json);
     if (!channel || !channel->IsOpen())
-        return {EC_COMMAND_NOT_ACCEPTED, {}};
-    CommandResult result{EC_WRITE_ERROR, {}};
+        return { EC_COMMAND_NOT_ACCEPTED, {} };
+    CommandResult result{ EC_WRITE_ERROR, {} };
     std::lock_guard lock(channel->ExchangeLock());
 
     std::vector<uint8_t> bytes(json.begin(), json.end());
@@ -129,17 +134,17 @@ CommandResult CommandSender::SendCommand(DevChannel* channel, uint8_t command, s
         std::vector<uint8_t> block = BuildBinaryBlobs(extra);
         Wipe(result.data);
         result = SendBlocks(*channel, kExtraData, block.data(), block.size(), DevChannel::kReplyTimeoutMs,
-                            DevChannel::kReplyTimeoutMs);
+            DevChannel::kReplyTimeoutMs);
         Wipe(block);
     }
     return result;
 }
 
-CommandResult CommandSender::SendBlocks(DevChannel& channel, uint8_t command, const uint8_t* data, size_t length,
-                                        int32_t firstTimeoutMs, int32_t lastTimeoutMs)
+CommandResult CommandSender::SendBlocks(DevChannel& channel, uint8_t command, const uint8_t* data,
+    size_t length, int32_t firstTimeoutMs, int32_t lastTimeoutMs)
 {
     if (length == 0)
-        return {EC_UNKNOWN, {}};
+        return { EC_UNKNOWN, {} };
     CommandResult reply;
     std::vector<uint8_t> block;
     for (size_t offset = 0; offset < length;) {
@@ -155,11 +160,11 @@ CommandResult CommandSender::SendBlocks(DevChannel& channel, uint8_t command, co
         }
         Wipe(block);
         if (!sent)
-            return {EC_WRITE_ERROR, {}};
+            return { EC_WRITE_ERROR, {} };
         const size_t after = remaining - size;
-        const int32_t timeout = offset == 0             ? firstTimeoutMs
-                                : after <= kBlockSize ? lastTimeoutMs
-                                                        : DevChannel::kReplyTimeoutMs;
+        const int32_t timeout = offset == 0 ? firstTimeoutMs
+            : after <= kBlockSize           ? lastTimeoutMs
+                                            : DevChannel::kReplyTimeoutMs;
         offset += size;
         Wipe(reply.data);
         reply = channel.ReceiveWithPoll(timeout);
@@ -169,7 +174,8 @@ CommandResult CommandSender::SendBlocks(DevChannel& channel, uint8_t command, co
     return reply;
 }
 
-std::string CommandSender::PasswordField(std::string_view name, const uint8_t* password, uint16_t length) const
+std::string CommandSender::PasswordField(
+    std::string_view name, const uint8_t* password, uint16_t length) const
 {
     std::string text = Base58Text(password, length);
     WipeOnExit<std::string> wipeText(text);
@@ -191,4 +197,4 @@ std::string CommandSender::DataField(const uint8_t* data, size_t length) const
     return StringMember("data", Base58Text(data, length));
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -32,18 +32,18 @@ public:
 
     // Sends one command on channel (null when the selected channel does not exist). json is wiped
     // once it was sent, and so is the block built from extra.
-    CommandResult SendCommand(DevChannel* channel, uint8_t command, std::string json, const BinaryItems& extra,
-                              bool replyMarker, bool direct);
+    CommandResult SendCommand(DevChannel* channel, uint8_t command, std::string json,
+        const BinaryItems& extra, bool replyMarker, bool direct);
     // The caller holds the channel's exchange lock.
     CommandResult SendBlocks(DevChannel& channel, uint8_t command, const uint8_t* data, size_t length,
-                             int32_t firstTimeoutMs, int32_t lastTimeoutMs);
+        int32_t firstTimeoutMs, int32_t lastTimeoutMs);
 
     std::string PasswordField(std::string_view name, const uint8_t* password, uint16_t length) const;
     std::string DataField(const uint8_t* data, size_t length) const;
 
 private:
     DeviceIdentity identity_;
-    std::atomic<uint32_t> protocolVersion_{0};
+    std::atomic<uint32_t> protocolVersion_{ 0 };
 };
 
-}  // namespace tamber
+} // namespace tamber

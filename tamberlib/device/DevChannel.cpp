@@ -18,7 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr uint8_t kReplyMarker[2] = {0x1D, 0xB9};
+constexpr uint8_t kReplyMarker[2] = { 0x1D, 0xB9 };
 constexpr int kBusyRetries = 50;
 constexpr int kStepMs = 100;
 
@@ -32,7 +32,7 @@ uint32_t LittleEndian32(const uint8_t* p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-}  // namespace
+} // namespace
 
 uint16_t DevChannel::StatusForTransportError(uint8_t code)
 {
@@ -63,7 +63,8 @@ uint16_t DevChannel::StatusForTransportError(uint8_t code)
 }
 
 DevChannel::DevChannel(LogFunction log, UsbNotifier* notifier)
-    : log_(log), transport_(std::make_unique<DevTransportHID>(std::move(log), notifier))
+    : log_(log)
+    , transport_(std::make_unique<DevTransportHID>(std::move(log), notifier))
 {
 }
 
@@ -96,16 +97,16 @@ bool DevChannel::Open(const std::string& path, const HandlePair* shared)
 
     uint8_t nonce[8];
     bool ok = SecureRandomBytes(nonce, sizeof nonce)
-              && transport_->Write(DevTransportHID::kBroadcastChannel, DevTransportHID::kInit, sizeof nonce,
-                                   nonce, false)
-                     != -1;
+        && transport_->Write(
+               DevTransportHID::kBroadcastChannel, DevTransportHID::kInit, sizeof nonce, nonce, false)
+            != -1;
     // Replies to other hosts' requests are skipped, within one overall timeout.
     const auto deadline = Clock::now() + milliseconds(kReplyTimeoutMs);
     std::vector<uint8_t> buffer(kReadCapacity);
     while (ok) {
         auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-        int32_t n = transport_->Read(DevTransportHID::kBroadcastChannel, buffer.data(), kReadCapacity,
-                                     int32_t(left > 0 ? left : 0));
+        int32_t n = transport_->Read(
+            DevTransportHID::kBroadcastChannel, buffer.data(), kReadCapacity, int32_t(left > 0 ? left : 0));
         if (n < 0)
             break;
         if (n >= 12 && std::memcmp(buffer.data(), nonce, sizeof nonce) == 0) {
@@ -138,8 +139,9 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
         return false;
 
     const size_t total = data.size();
-    size_t remaining = chunkCount >= 0 ? size_t(chunkCount)
-                                       : (total <= kChunkSize ? 0 : (total + kChunkSize - 1) / kChunkSize - 1);
+    size_t remaining = chunkCount >= 0
+        ? size_t(chunkCount)
+        : (total <= kChunkSize ? 0 : (total + kChunkSize - 1) / kChunkSize - 1);
     size_t offset = 0;
     std::vector<uint8_t> chunk;
     std::vector<uint8_t> message;
@@ -149,7 +151,7 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
         chunk.assign(data.begin() + long(offset), data.begin() + long(offset + length));
         offset += length;
 
-        message.assign({kClassByte, command, uint8_t(std::min<size_t>(remaining, 255))});
+        message.assign({ kClassByte, command, uint8_t(std::min<size_t>(remaining, 255)) });
         if (!chunk.empty()) {
             if (command != kOpenSecureChannel)
                 Encrypt(chunk);
@@ -164,7 +166,8 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
         }
         message.insert(message.end(), chunk.begin(), chunk.end());
 
-        if (transport_->Write(channelId_, DevTransportHID::kMsg, uint32_t(message.size()), message.data(), true)
+        if (transport_->Write(
+                channelId_, DevTransportHID::kMsg, uint32_t(message.size()), message.data(), true)
             == -1)
             return false;
         if (last)
@@ -179,7 +182,7 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
 CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
 {
     if (!opened_ || !transport_)
-        return {EC_CONDITIONS_NOT_SATISFIED, {}};
+        return { EC_CONDITIONS_NOT_SATISFIED, {} };
     ActiveOp op(*this);
 
     std::vector<uint8_t> buffer(kReadCapacity);
@@ -196,17 +199,17 @@ CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
         }
         if (n < 0) {
             WipeBytes(gathered.data(), gathered.size());
-            return {StatusForTransportError(transport_->LastError()), {}};
+            return { StatusForTransportError(transport_->LastError()), {} };
         }
         if (n < 2) {
             WipeBytes(gathered.data(), gathered.size());
-            return {EC_WRONG_LENGTH, {}};
+            return { EC_WRONG_LENGTH, {} };
         }
         const size_t dataLength = size_t(n) - 2;
         status = uint16_t(buffer[dataLength] << 8 | buffer[dataLength + 1]);
         if (dataLength % 16 != 0 || (dataLength > 0 && channelKey_.size() != 32)) {
             WipeBytes(gathered.data(), gathered.size());
-            return {kCipherLengthError, {}};
+            return { kCipherLengthError, {} };
         }
         requestIdBytes = std::min<size_t>(dataLength, 4);
         std::memcpy(requestId, buffer.data(), requestIdBytes);
@@ -218,14 +221,14 @@ CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
             break;
         if (Clock::now() >= partsDeadline) {
             WipeBytes(gathered.data(), gathered.size());
-            return {EC_COMMAND_TIMEOUT, {}};
+            return { EC_COMMAND_TIMEOUT, {} };
         }
     }
 
     if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED && !noWait) {
         // Without the request id the device gave, there is nothing to ask for.
         if (requestIdBytes < 4)
-            return {EC_WRONG_LENGTH, {}};
+            return { EC_WRONG_LENGTH, {} };
         const uint32_t id = LittleEndian32(requestId);
         {
             std::lock_guard lock(pendingLock_);
@@ -249,7 +252,7 @@ CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
             }
         }
     }
-    return {status, std::move(gathered)};
+    return { status, std::move(gathered) };
 }
 
 CommandResult DevChannel::ReceiveWithPoll(int32_t timeoutMs)
@@ -288,7 +291,8 @@ void DevChannel::PollPass()
     std::lock_guard pending(pendingLock_);
     for (auto it = pendingRequests_.begin(); it != pendingRequests_.end();) {
         const uint32_t id = *it;
-        const std::vector<uint8_t> idBytes = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+        const std::vector<uint8_t> idBytes
+            = { uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24) };
         {
             ActiveOp op(*this);
             Send(kPollRequest, idBytes, true, 0);
@@ -317,7 +321,7 @@ void DevChannel::Close()
             std::lock_guard pending(pendingLock_);
             std::lock_guard results(resultsLock_);
             for (uint32_t id : pendingRequests_)
-                results_[id] = {EC_COMMAND_NOT_ALLOWED, {}};
+                results_[id] = { EC_COMMAND_NOT_ALLOWED, {} };
             pendingRequests_.clear();
         }
         cancelRequested_ = false;
@@ -334,4 +338,4 @@ void DevChannel::Close()
         WipeBytes(result.data.data(), result.data.size());
 }
 
-}  // namespace tamber
+} // namespace tamber

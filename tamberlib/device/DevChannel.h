@@ -33,9 +33,9 @@ public:
 
     // Overall deadlines of the waits that the device could otherwise keep going for ever.
     struct Limits {
-        int32_t userWaitMs = 300000;    // a request waiting for the user's answer on the device
-        int32_t replyPartsMs = 600000;  // the parts of one reply (0x6100 ... final status)
-        int32_t busyRetryMs = 100;      // between reads while the device reports its channel busy
+        int32_t userWaitMs = 300000; // a request waiting for the user's answer on the device
+        int32_t replyPartsMs = 600000; // the parts of one reply (0x6100 ... final status)
+        int32_t busyRetryMs = 100; // between reads while the device reports its channel busy
     };
 
     DevChannel(LogFunction log, UsbNotifier* notifier);
@@ -73,7 +73,11 @@ public:
     // Counts an operation in progress, so that Close and the destructor wait for it.
     class ActiveOp {
     public:
-        explicit ActiveOp(DevChannel& channel) : count_(channel.activeOps_) { ++count_; }
+        explicit ActiveOp(DevChannel& channel)
+            : count_(channel.activeOps_)
+        {
+            ++count_;
+        }
         ~ActiveOp() { --count_; }
         ActiveOp(const ActiveOp&) = delete;
         ActiveOp& operator=(const ActiveOp&) = delete;
@@ -88,14 +92,14 @@ private:
     void Log(int32_t level, const std::string& text) const;
 
     LogFunction log_;
-    std::atomic<bool> opened_{false};
+    std::atomic<bool> opened_{ false };
     uint32_t channelId_ = DevTransportHID::kBroadcastChannel;
     std::vector<uint8_t> channelKey_;
-    std::atomic<bool> pollRunning_{false};
-    std::atomic<bool> stopPolling_{false};
-    std::atomic<bool> waitForUser_{true};
-    std::atomic<bool> cancelRequested_{false};
-    std::atomic<int32_t> activeOps_{0};
+    std::atomic<bool> pollRunning_{ false };
+    std::atomic<bool> stopPolling_{ false };
+    std::atomic<bool> waitForUser_{ true };
+    std::atomic<bool> cancelRequested_{ false };
+    std::atomic<int32_t> activeOps_{ 0 };
     std::mutex pendingLock_;
     std::mutex resultsLock_;
     std::mutex exchangeLock_;
@@ -105,4 +109,4 @@ private:
     Limits limits_;
 };
 
-}  // namespace tamber
+} // namespace tamber

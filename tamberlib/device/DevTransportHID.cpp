@@ -36,10 +36,11 @@ int RemainingMs(Clock::time_point deadline)
     return left > 0 ? int(left) : 0;
 }
 
-}  // namespace
+} // namespace
 
 DevTransportHID::DevTransportHID(LogFunction log, UsbNotifier* notifier)
-    : log_(std::move(log)), notifier_(notifier)
+    : log_(std::move(log))
+    , notifier_(notifier)
 {
 }
 
@@ -72,8 +73,8 @@ void DevTransportHID::Close()
     pair_.isOpen = false;
 }
 
-int32_t DevTransportHID::Write(uint32_t channelId, uint8_t command, uint32_t length, const uint8_t* data,
-                               bool prefix)
+int32_t DevTransportHID::Write(
+    uint32_t channelId, uint8_t command, uint32_t length, const uint8_t* data, bool prefix)
 {
     const uint32_t count = length + (prefix ? 1 : 0);
     // A longer message would need sequence numbers of 128 and more, which read as commands.
@@ -167,7 +168,7 @@ int32_t DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, uint32_t capa
             // Drain what is still coming of the broken message, for at most one more timeout.
             const auto drainDeadline = Clock::now() + std::chrono::milliseconds(timeout);
             while (Clock::now() < drainDeadline
-                   && hid_read_timeout(pair_.handle, work.data(), work.size(), RemainingMs(drainDeadline)) > 0) {
+                && hid_read_timeout(pair_.handle, work.data(), work.size(), RemainingMs(drainDeadline)) > 0) {
             }
             lastError_ = kErrInvalidSequence;
             return -1;
@@ -181,4 +182,4 @@ int32_t DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, uint32_t capa
     return int32_t(copied);
 }
 
-}  // namespace tamber
+} // namespace tamber

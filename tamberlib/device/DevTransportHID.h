@@ -35,8 +35,8 @@ public:
 
     bool Open(const std::string& path, const HandlePair* shared) override;
     void Close() override;
-    int32_t Write(uint32_t channelId, uint8_t command, uint32_t length, const uint8_t* data,
-                  bool prefix) override;
+    int32_t Write(
+        uint32_t channelId, uint8_t command, uint32_t length, const uint8_t* data, bool prefix) override;
     int32_t Read(uint32_t channelId, uint8_t* buffer, uint32_t capacity, int32_t timeoutMs) override;
     const HandlePair* SharedHandle() const override { return &pair_; }
 
@@ -52,4 +52,4 @@ private:
     bool ownsHandle_ = true;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -26,7 +26,7 @@ DeviceIdentity MakeBuiltIn()
     return identity;
 }
 
-}  // namespace
+} // namespace
 
 const DeviceIdentity& BuiltInDeviceIdentity()
 {
@@ -34,4 +34,4 @@ const DeviceIdentity& BuiltInDeviceIdentity()
     return identity;
 }
 
-}  // namespace tamber
+} // namespace tamber

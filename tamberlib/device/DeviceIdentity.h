@@ -8,7 +8,7 @@
 namespace tamber {
 
 struct DeviceIdentity {
-    std::array<uint8_t, 33> publicKey{};  // compressed secp256k1 point
+    std::array<uint8_t, 33> publicKey{}; // compressed secp256k1 point
     std::array<uint8_t, 16> checkText{};
     std::array<uint8_t, 16> confirmationText{};
 };
@@ -16,4 +16,4 @@ struct DeviceIdentity {
 // The identity the library was built with (see cmake/settings/Device.cmake).
 const DeviceIdentity& BuiltInDeviceIdentity();
 
-}  // namespace tamber
+} // namespace tamber

@@ -11,4 +11,4 @@ using LogFunction = std::function<void(int32_t level, const std::string& text)>;
 
 class UsbNotifier;
 
-}  // namespace tamber
+} // namespace tamber

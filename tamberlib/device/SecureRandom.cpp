@@ -21,4 +21,4 @@ bool SecureRandomBytes(uint8_t* out, size_t n)
     return true;
 }
 
-}  // namespace tamber
+} // namespace tamber

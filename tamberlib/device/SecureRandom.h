@@ -9,4 +9,4 @@ namespace tamber {
 // Fills n bytes at out; false when the generator failed.
 bool SecureRandomBytes(uint8_t* out, size_t n);
 
-}  // namespace tamber
+} // namespace tamber

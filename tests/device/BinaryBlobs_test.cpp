@@ -29,21 +29,23 @@ TEST(BinaryBlobs, ParseCases)
         BinaryItems items;
     };
     const std::vector<Case> cases = {
-        {"empty", {}, {}},
-        {"three bytes", {1, 0, 0}, {}},
-        {"no items", Le({0}), {}},
-        {"one item", Le({1, 5, 3}, {7, 8, 9}), {{5, {7, 8, 9}}}},
-        {"empty item", Le({1, 5, 0}), {{5, {}}}},
-        {"two items", Le({2, 1, 1}, {0xA1, 2, 0, 0, 0, 2, 0, 0, 0, 0xB1, 0xB2}), {{1, {0xA1}}, {2, {0xB1, 0xB2}}}},
-        {"rest of the block on the last item", Le({1, 5, kRest}, {1, 2, 3}), {{5, {1, 2, 3}}}},
-        {"rest of an empty tail", Le({1, 5, kRest}), {{5, {}}}},
-        {"rest of the block on an earlier item", Le({2, 5, kRest}, {1, 2, 3, 4, 5, 6, 7, 8, 9}), {}},
-        {"length beyond the block", Le({1, 5, 4}, {1, 2, 3}), {}},
-        {"header cut short", Le({2, 5, 1}, {9, 6, 0, 0, 0}), {}},
-        {"count beyond the items", Le({3, 5, 1}, {9}), {}},
-        {"same id twice: the later one holds", Le({2, 5, 1}, {1, 5, 0, 0, 0, 1, 0, 0, 0, 2}), {{5, {2}}}},
-        {"bytes after the last item are ignored", Le({1, 5, 1}, {1, 0xEE, 0xEE}), {{5, {1}}}},
-        {"a huge count", Le({0xFFFFFFFF, 5, 1}, {1}), {}},
+        { "empty", {}, {} },
+        { "three bytes", { 1, 0, 0 }, {} },
+        { "no items", Le({ 0 }), {} },
+        { "one item", Le({ 1, 5, 3 }, { 7, 8, 9 }), { { 5, { 7, 8, 9 } } } },
+        { "empty item", Le({ 1, 5, 0 }), { { 5, {} } } },
+        { "two items", Le({ 2, 1, 1 }, { 0xA1, 2, 0, 0, 0, 2, 0, 0, 0, 0xB1, 0xB2 }),
+            { { 1, { 0xA1 } }, { 2, { 0xB1, 0xB2 } } } },
+        { "rest of the block on the last item", Le({ 1, 5, kRest }, { 1, 2, 3 }), { { 5, { 1, 2, 3 } } } },
+        { "rest of an empty tail", Le({ 1, 5, kRest }), { { 5, {} } } },
+        { "rest of the block on an earlier item", Le({ 2, 5, kRest }, { 1, 2, 3, 4, 5, 6, 7, 8, 9 }), {} },
+        { "length beyond the block", Le({ 1, 5, 4 }, { 1, 2, 3 }), {} },
+        { "header cut short", Le({ 2, 5, 1 }, { 9, 6, 0, 0, 0 }), {} },
+        { "count beyond the items", Le({ 3, 5, 1 }, { 9 }), {} },
+        { "same id twice: the later one holds", Le({ 2, 5, 1 }, { 1, 5, 0, 0, 0, 1, 0, 0, 0, 2 }),
+            { { 5, { 2 } } } },
+        { "bytes after the last item are ignored", Le({ 1, 5, 1 }, { 1, 0xEE, 0xEE }), { { 5, { 1 } } } },
+        { "a huge count", Le({ 0xFFFFFFFF, 5, 1 }, { 1 }), {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,7 @@ TEST(BinaryBlobs, BuildThenParseGivesTheItemsBack)
         EXPECT_EQ(block.size(), expected);
         EXPECT_EQ(ParseBinaryBlobs(block), items);
     }
-    EXPECT_EQ(BuildBinaryBlobs({{0, {1, 2, 3}}}), Le({1, 0, 3}, {1, 2, 3}));
+    EXPECT_EQ(BuildBinaryBlobs({ { 0, { 1, 2, 3 } } }), Le({ 1, 0, 3 }, { 1, 2, 3 }));
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ TEST(CommandFields, PasswordAndDataMembersMatchTheReference)
 {
     std::vector<std::string> lines;
     std::vector<std::pair<uint32_t, std::vector<unsigned char>>> inputs;
-    for (uint32_t protocol : {0u, 100u, 101u, 102u}) {
+    for (uint32_t protocol : { 0u, 100u, 101u, 102u }) {
         for (int i = 0; i < 250; ++i) {
             auto bytes = ktest::RandomBytesWithLeadingZeros(64);
             lines.push_back(std::to_string(protocol) + " " + ktest::ToHex(bytes));
@@ -35,7 +35,7 @@ TEST(CommandFields, PasswordAndDataMembersMatchTheReference)
 
 TEST(CommandFields, HashedPasswordHidesTheBase58Text)
 {
-    const std::vector<uint8_t> secret = {'h', 'u', 'n', 't', 'e', 'r', '2'};
+    const std::vector<uint8_t> secret = { 'h', 'u', 'n', 't', 'e', 'r', '2' };
     CommandSender sender;
     sender.SetProtocolVersion(100);
     const std::string plain = sender.PasswordField("oldPassword", secret.data(), uint16_t(secret.size()));
@@ -46,4 +46,4 @@ TEST(CommandFields, HashedPasswordHidesTheBase58Text)
     EXPECT_EQ(hashed.find("4xbTD11oSH"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -36,7 +36,8 @@ TEST_F(SenderTest, HandshakeForm)
         ASSERT_EQ(h.chunks.size(), 1u);
         // {0x69, 0x60, 0, 0x00, length 50, marker}, then the data as it is (never encrypted).
         const auto& m = h.chunks[0].message;
-        EXPECT_THAT(std::vector<uint8_t>(m.begin(), m.begin() + 8), ElementsAre(0x69, 0x60, 0, 0, 0, 50, 0x1D, 0xB9));
+        EXPECT_THAT(
+            std::vector<uint8_t>(m.begin(), m.begin() + 8), ElementsAre(0x69, 0x60, 0, 0, 0, 50, 0x1D, 0xB9));
         ASSERT_EQ(h.data.size(), 50u);
         EXPECT_EQ(h.data[0], 0x01);
         EXPECT_TRUE(h.data[1] == 0x02 || h.data[1] == 0x03);
@@ -45,7 +46,7 @@ TEST_F(SenderTest, HandshakeForm)
     }
     secp256k1_context_destroy(ctx);
     EXPECT_NE(std::vector<uint8_t>(handshakes[0].data.begin() + 1, handshakes[0].data.begin() + 34),
-              std::vector<uint8_t>(handshakes[1].data.begin() + 1, handshakes[1].data.begin() + 34))
+        std::vector<uint8_t>(handshakes[1].data.begin() + 1, handshakes[1].data.begin() + 34))
         << "a fresh ephemeral key for every handshake";
     EXPECT_NE(first.ChannelId(), second.ChannelId());
 }
@@ -57,23 +58,27 @@ TEST_F(SenderTest, HandshakeFailures)
         std::function<void(emu::Emulator&, emu::Faults&)> arrange;
     };
     const Case cases[] = {
-        {"another confirmation text", [](emu::Emulator&, emu::Faults& f) { f.wrongConfirmation = true; }},
-        {"the confirmation and one more byte", [](emu::Emulator&, emu::Faults& f) { f.confirmationExtraByte = true; }},
-        {"another device key",
-         [](emu::Emulator& e, emu::Faults&) {
-             std::array<uint8_t, 32> other{};
-             other[31] = 7;
-             e.SetPrivateKey(other);
-         }},
-        {"another check text", [](emu::Emulator& e, emu::Faults&) { e.SetTexts("Kettara-check-02", "Kettara-confirm1"); }},
-        {"refused", [](emu::Emulator&, emu::Faults& f) {
-             f.afterReplies = 1;
-             f.rawPayload = std::vector<uint8_t>{0x69, 0x82};
-         }},
-        {"no answer", [](emu::Emulator&, emu::Faults& f) {
-             f.afterReplies = 1;
-             f.silentReplies = 1;
-         }},
+        { "another confirmation text", [](emu::Emulator&, emu::Faults& f) { f.wrongConfirmation = true; } },
+        { "the confirmation and one more byte",
+            [](emu::Emulator&, emu::Faults& f) { f.confirmationExtraByte = true; } },
+        { "another device key",
+            [](emu::Emulator& e, emu::Faults&) {
+                std::array<uint8_t, 32> other{};
+                other[31] = 7;
+                e.SetPrivateKey(other);
+            } },
+        { "another check text",
+            [](emu::Emulator& e, emu::Faults&) { e.SetTexts("Kettara-check-02", "Kettara-confirm1"); } },
+        { "refused",
+            [](emu::Emulator&, emu::Faults& f) {
+                f.afterReplies = 1;
+                f.rawPayload = std::vector<uint8_t>{ 0x69, 0x82 };
+            } },
+        { "no answer",
+            [](emu::Emulator&, emu::Faults& f) {
+                f.afterReplies = 1;
+                f.silentReplies = 1;
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,13 +110,12 @@ TEST_F(SenderTest, DeviceKeyThatDoesNotParse)
 
 TEST_F(SenderTest, ConnectRetriesTheOpenOnce)
 {
-    for (int failures : {1, 2}) {
+    for (int failures : { 1, 2 }) {
         SCOPED_TRACE(failures);
         int opens = 0;
         const std::string flaky = path + ":flaky" + std::to_string(failures);
-        fakehid::AddDevice(flaky, [&]() -> std::shared_ptr<fakehid::Peer> {
-            return ++opens <= failures ? nullptr : emulator;
-        });
+        fakehid::AddDevice(flaky,
+            [&]() -> std::shared_ptr<fakehid::Peer> { return ++opens <= failures ? nullptr : emulator; });
         DevChannel& channel = NewChannel();
         const auto start = Clock::now();
         EXPECT_EQ(sender.Connect(channel, flaky, 1, nullptr), failures == 1);
@@ -131,7 +135,7 @@ TEST_F(SenderTest, ConnectSetsTheWaitForUserOption)
 TEST_F(SenderTest, SendCommandCarriesTheJsonText)
 {
     emulator->SetHandler(kCommand, [](const emu::Request& r) {
-        return emu::Reply{0x9000, std::vector<uint8_t>(r.data.rbegin(), r.data.rend())};
+        return emu::Reply{ 0x9000, std::vector<uint8_t>(r.data.rbegin(), r.data.rend()) };
     });
     emulator->ExpectReplyMarker(kCommand, true);
     DevChannel& channel = Connected();
@@ -172,29 +176,32 @@ TEST_F(SenderTest, ExtraItemsFollowTheJsonForNewerDevices)
         uint16_t status;
     };
     const Case cases[] = {
-        {101, 0x9000, true, 0x9001},
-        {102, 0x9000, true, 0x9001},
-        {101, 0x6982, false, 0x6982},
-        {100, 0x9000, false, 0x9000},
-        {0, 0x9000, false, 0x9000},
+        { 101, 0x9000, true, 0x9001 },
+        { 102, 0x9000, true, 0x9001 },
+        { 101, 0x6982, false, 0x6982 },
+        { 100, 0x9000, false, 0x9000 },
+        { 0, 0x9000, false, 0x9000 },
     };
     DevChannel& channel = Connected();
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "protocol " << c.protocol << " status " << std::hex << c.jsonStatus);
+        SCOPED_TRACE(
+            ::testing::Message() << "protocol " << c.protocol << " status " << std::hex << c.jsonStatus);
         emulator->ClearRecords();
-        emulator->SetHandler(kCommand, [&](const emu::Request&) { return emu::Reply{c.jsonStatus, Bytes("json")}; });
+        emulator->SetHandler(kCommand, [&](const emu::Request&) {
+            return emu::Reply{ c.jsonStatus, Bytes("json") };
+        });
         emulator->SetHandler(CommandSender::kExtraData, [](const emu::Request&) {
-            return emu::Reply{0x9001, Bytes("extra")};
+            return emu::Reply{ 0x9001, Bytes("extra") };
         });
         sender.SetProtocolVersion(c.protocol);
-        const CommandResult result
-            = sender.SendCommand(&channel, kCommand, "{\"dataBinaryID\":0}", {{0, {0xAA, 0xBB, 0xCC}}}, true, false);
+        const CommandResult result = sender.SendCommand(
+            &channel, kCommand, "{\"dataBinaryID\":0}", { { 0, { 0xAA, 0xBB, 0xCC } } }, true, false);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.data, Padded(Bytes(c.extraSent ? "extra" : "json")));
         const auto extra = emulator->Requests(CommandSender::kExtraData);
         ASSERT_EQ(extra.size(), c.extraSent ? 1u : 0u);
         if (c.extraSent) {
-            EXPECT_EQ(extra[0].data, Padded({1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0xAA, 0xBB, 0xCC}));
+            EXPECT_EQ(extra[0].data, Padded({ 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0xAA, 0xBB, 0xCC }));
             EXPECT_FALSE(extra[0].ReplyMarker());
         }
     }
@@ -203,13 +210,13 @@ TEST_F(SenderTest, ExtraItemsFollowTheJsonForNewerDevices)
 TEST_F(SenderTest, SendBlocksCutsTheDataIntoAcknowledgedBlocks)
 {
     const std::pair<size_t, ktest::ChunkShape> cases[] = {
-        {1, {{0}, {16}}},
-        {7424, {{0}, {7424}}},
-        {7425, {{1, 0}, {7424, 16}}},
-        {15000, {{2, 1, 0}, {7424, 7424, 160}}},
+        { 1, { { 0 }, { 16 } } },
+        { 7424, { { 0 }, { 7424 } } },
+        { 7425, { { 1, 0 }, { 7424, 16 } } },
+        { 15000, { { 2, 1, 0 }, { 7424, 7424, 160 } } },
     };
     emulator->SetHandler(0x22, [](const emu::Request& r) {
-        return emu::Reply{0x9000, Bytes(std::to_string(r.data.size()))};
+        return emu::Reply{ 0x9000, Bytes(std::to_string(r.data.size())) };
     });
     emulator->ExpectReplyMarker(0x22, false);
     DevChannel& channel = Connected();
@@ -245,16 +252,18 @@ TEST_F(SenderTest, SendBlocksWaitsForEachBlockWithItsTimeout)
     // Block replies of three blocks: the first waits firstTimeoutMs, the second lastTimeoutMs (at
     // most 7424 bytes remain after it). Each reply here comes 300 ms late.
     struct Case {
-        int afterReplies;  // replies before the late one
+        int afterReplies; // replies before the late one
         int32_t first, last;
         uint16_t status;
     };
     const Case cases[] = {
-        {0, 1000, 100, EC_NO_ERROR},  {0, 100, 1000, EC_WRONG_LENGTH},
-        {1, 100, 1000, EC_NO_ERROR},  {1, 1000, 100, EC_WRONG_LENGTH},
-        {2, 1000, 100, EC_WRONG_LENGTH},
+        { 0, 1000, 100, EC_NO_ERROR },
+        { 0, 100, 1000, EC_WRONG_LENGTH },
+        { 1, 100, 1000, EC_NO_ERROR },
+        { 1, 1000, 100, EC_WRONG_LENGTH },
+        { 2, 1000, 100, EC_WRONG_LENGTH },
     };
-    emulator->SetHandler(0x20, [](const emu::Request&) { return emu::Reply{0x9000, {}}; });
+    emulator->SetHandler(0x20, [](const emu::Request&) { return emu::Reply{ 0x9000, {} }; });
     DevChannel& channel = Connected();
     // After a transfer the library gave up on, the device sees the next one start over; the forms
     // of a transfer are checked in the test above.
@@ -267,10 +276,11 @@ TEST_F(SenderTest, SendBlocksWaitsForEachBlockWithItsTimeout)
         faults.delayMs = 300;
         emulator->SetFaults(faults);
         std::lock_guard lock(channel.ExchangeLock());
-        EXPECT_EQ(sender.SendBlocks(channel, 0x20, data.data(), data.size(), c.first, c.last).status, c.status);
+        EXPECT_EQ(
+            sender.SendBlocks(channel, 0x20, data.data(), data.size(), c.first, c.last).status, c.status);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         emulator->DiscardOutput();
     }
 }
 
-}  // namespace
+} // namespace

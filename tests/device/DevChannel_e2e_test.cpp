@@ -28,29 +28,29 @@ long MsSince(Clock::time_point start)
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-CommandResult Exchange(DevChannel& channel, const std::vector<uint8_t>& data, bool marker = true,
-                       int32_t timeoutMs = 2000)
+CommandResult Exchange(
+    DevChannel& channel, const std::vector<uint8_t>& data, bool marker = true, int32_t timeoutMs = 2000)
 {
     if (!channel.Send(kCommand, data, marker, -1))
-        return {0, {}};
+        return { 0, {} };
     return channel.Receive(false, timeoutMs);
 }
 
 TEST_F(ChannelTest, ChunksAtTheChunkBoundaries)
 {
     const std::pair<size_t, ktest::ChunkShape> cases[] = {
-        {1, {{0}, {16}}},
-        {20, {{0}, {32}}},
-        {32, {{0}, {32}}},
-        {7424, {{0}, {7424}}},
-        {7425, {{1, 0}, {7424, 16}}},
-        {14848, {{1, 0}, {7424, 7424}}},
-        {22273, {{3, 2, 1, 0}, {7424, 7424, 7424, 16}}},
+        { 1, { { 0 }, { 16 } } },
+        { 20, { { 0 }, { 32 } } },
+        { 32, { { 0 }, { 32 } } },
+        { 7424, { { 0 }, { 7424 } } },
+        { 7425, { { 1, 0 }, { 7424, 16 } } },
+        { 14848, { { 1, 0 }, { 7424, 7424 } } },
+        { 22273, { { 3, 2, 1, 0 }, { 7424, 7424, 7424, 16 } } },
     };
     Echo(kCommand);
     DevChannel& channel = Connected();
     for (const auto& [length, shape] : cases) {
-        for (bool marker : {false, true}) {
+        for (bool marker : { false, true }) {
             SCOPED_TRACE(::testing::Message() << length << " bytes, marker " << marker);
             emulator->ClearRecords();
             const auto data = ktest::RandomBytes(length);
@@ -66,7 +66,7 @@ TEST_F(ChannelTest, ChunksAtTheChunkBoundaries)
                 // The marker sits between the length field and the data.
                 const size_t markerAt = 6;
                 const bool hasMarker = chunk.message.size() == size_t(chunk.length) + 8
-                                       && chunk.message[markerAt] == 0x1D && chunk.message[markerAt + 1] == 0xB9;
+                    && chunk.message[markerAt] == 0x1D && chunk.message[markerAt + 1] == 0xB9;
                 EXPECT_EQ(hasMarker, chunk.replyMarker);
                 EXPECT_EQ(chunk.message[3], 0x00);
                 EXPECT_EQ(chunk.message[4] << 8 | chunk.message[5], chunk.length);
@@ -89,28 +89,29 @@ TEST_F(ChannelTest, MessagesWithoutData)
     const auto reports = emulator->Reports();
     const auto& report = reports[reports.size() - 2];
     EXPECT_THAT(std::vector<uint8_t>(report.begin() + 6, report.begin() + 12),
-                ElementsAre(0x00, 0x04, 0x00, 0x69, kCommand, 0x00));
+        ElementsAre(0x00, 0x04, 0x00, 0x69, kCommand, 0x00));
 }
 
 TEST_F(ChannelTest, ReplyForms)
 {
     struct Case {
         const char* name;
-        std::optional<std::vector<uint8_t>> raw;  // as sent; otherwise the handler's reply
+        std::optional<std::vector<uint8_t>> raw; // as sent; otherwise the handler's reply
         emu::Reply reply;
         uint16_t status;
         std::vector<uint8_t> data;
     };
     const auto sixteen = Bytes("0123456789abcdef");
     std::vector<uint8_t> seventeen(17, 0x41);
-    seventeen.insert(seventeen.end(), {0x90, 0x00});
+    seventeen.insert(seventeen.end(), { 0x90, 0x00 });
     const Case cases[] = {
-        {"16 data bytes and the status", std::nullopt, {0x9123, sixteen}, 0x9123, sixteen},
-        {"padded by the device", std::nullopt, {0x9000, Bytes("{\"a\":1}")}, 0x9000, Padded(Bytes("{\"a\":1}"))},
-        {"status only", std::vector<uint8_t>{0x6A, 0x82}, {}, 0x6A82, {}},
-        {"17 data bytes", seventeen, {}, 0x6669, {}},
-        {"one byte", std::vector<uint8_t>{0x90}, {}, EC_WRONG_LENGTH, {}},
-        {"nothing", std::vector<uint8_t>{}, {}, EC_WRONG_LENGTH, {}},
+        { "16 data bytes and the status", std::nullopt, { 0x9123, sixteen }, 0x9123, sixteen },
+        { "padded by the device", std::nullopt, { 0x9000, Bytes("{\"a\":1}") }, 0x9000,
+            Padded(Bytes("{\"a\":1}")) },
+        { "status only", std::vector<uint8_t>{ 0x6A, 0x82 }, {}, 0x6A82, {} },
+        { "17 data bytes", seventeen, {}, 0x6669, {} },
+        { "one byte", std::vector<uint8_t>{ 0x90 }, {}, EC_WRONG_LENGTH, {} },
+        { "nothing", std::vector<uint8_t>{}, {}, EC_WRONG_LENGTH, {} },
     };
     DevChannel& channel = Connected();
     for (const Case& c : cases) {
@@ -132,10 +133,11 @@ TEST_F(ChannelTest, ReplyInParts)
         uint16_t status;
     };
     DevChannel& channel = Connected();
-    for (const Case c : {Case{7600, 0x9000}, Case{7601, 0x9000}, Case{15999, 0x9000}, Case{16000, 0x6982}}) {
+    for (const Case c :
+        { Case{ 7600, 0x9000 }, Case{ 7601, 0x9000 }, Case{ 15999, 0x9000 }, Case{ 16000, 0x6982 } }) {
         SCOPED_TRACE(c.length);
         const auto data = ktest::RandomBytes(c.length);
-        emulator->SetHandler(kCommand, [&](const emu::Request&) { return emu::Reply{c.status, data}; });
+        emulator->SetHandler(kCommand, [&](const emu::Request&) { return emu::Reply{ c.status, data }; });
         const CommandResult result = Exchange(channel, Bytes("{}"));
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.data, Padded(data));
@@ -145,9 +147,16 @@ TEST_F(ChannelTest, ReplyInParts)
 TEST_F(ChannelTest, TransportErrorsBecomeStatusWords)
 {
     const std::pair<uint8_t, uint16_t> cases[] = {
-        {1, EC_COMMAND_NOT_ALLOWED},     {2, EC_WRONG_PARAMETER_VALUE}, {3, EC_WRONG_LENGTH},
-        {4, EC_PREVIOUS_COMMAND_NOT_COMPLETED}, {5, EC_COMMAND_TIMEOUT}, {10, EC_CONDITIONS_NOT_SATISFIED},
-        {11, DevChannel::kUnknownChannel}, {127, EC_INTEGRITY_ERROR}, {7, EC_UNKNOWN}, {200, EC_UNKNOWN},
+        { 1, EC_COMMAND_NOT_ALLOWED },
+        { 2, EC_WRONG_PARAMETER_VALUE },
+        { 3, EC_WRONG_LENGTH },
+        { 4, EC_PREVIOUS_COMMAND_NOT_COMPLETED },
+        { 5, EC_COMMAND_TIMEOUT },
+        { 10, EC_CONDITIONS_NOT_SATISFIED },
+        { 11, DevChannel::kUnknownChannel },
+        { 127, EC_INTEGRITY_ERROR },
+        { 7, EC_UNKNOWN },
+        { 200, EC_UNKNOWN },
     };
     Echo(kCommand);
     DevChannel& channel = Connected();
@@ -203,14 +212,15 @@ TEST_F(ChannelTest, BrokenReplyReports)
         return f;
     };
     const Case cases[] = {
-        {"no reply", make([](emu::Faults& f) { f.silentReplies = 1; }), EC_WRONG_LENGTH},
-        {"first report of 5 bytes", make([](emu::Faults& f) { f.shortFirstReport = 5; }), EC_WRONG_LENGTH},
-        {"sequence number skipped", make([](emu::Faults& f) { f.skipSequence = true; }),
-         EC_PREVIOUS_COMMAND_NOT_COMPLETED},
-        {"unknown report command", make([](emu::Faults& f) { f.commandByte = 0x81; }), EC_INTEGRITY_ERROR},
-        {"late beyond the timeout", make([](emu::Faults& f) { f.delayMs = 600; }), EC_WRONG_LENGTH},
-        {"reports for other channels between", make([](emu::Faults& f) { f.foreignReports = 2; }), EC_NO_ERROR},
-        {"late within the timeout", make([](emu::Faults& f) { f.delayMs = 100; }), EC_NO_ERROR},
+        { "no reply", make([](emu::Faults& f) { f.silentReplies = 1; }), EC_WRONG_LENGTH },
+        { "first report of 5 bytes", make([](emu::Faults& f) { f.shortFirstReport = 5; }), EC_WRONG_LENGTH },
+        { "sequence number skipped", make([](emu::Faults& f) { f.skipSequence = true; }),
+            EC_PREVIOUS_COMMAND_NOT_COMPLETED },
+        { "unknown report command", make([](emu::Faults& f) { f.commandByte = 0x81; }), EC_INTEGRITY_ERROR },
+        { "late beyond the timeout", make([](emu::Faults& f) { f.delayMs = 600; }), EC_WRONG_LENGTH },
+        { "reports for other channels between", make([](emu::Faults& f) { f.foreignReports = 2; }),
+            EC_NO_ERROR },
+        { "late within the timeout", make([](emu::Faults& f) { f.delayMs = 100; }), EC_NO_ERROR },
     };
     const auto data = ktest::RandomBytes(300);
     Echo(kCommand);
@@ -321,7 +331,7 @@ protected:
     {
         ChannelTest::SetUp();
         emulator->SetHandler(kCommand, [](const emu::Request&) {
-            return emu::Reply{0x9000, Bytes("{\"signed\":true}"), true};
+            return emu::Reply{ 0x9000, Bytes("{\"signed\":true}"), true };
         });
     }
     std::future<CommandResult> Start(DevChannel& channel, bool withPoll = true)
@@ -351,7 +361,8 @@ TEST_F(BusyTest, ConfirmedOrRefusedOnTheDevice)
     for (const auto& poll : emulator->Requests(DevChannel::kPollRequest)) {
         const auto& m = poll.chunks.at(0).message;
         ASSERT_EQ(m.size(), 24u);
-        EXPECT_THAT(std::vector<uint8_t>(m.begin(), m.begin() + 8), ElementsAre(0x69, 0x40, 0, 0, 0, 0x10, 0x1D, 0xB9));
+        EXPECT_THAT(std::vector<uint8_t>(m.begin(), m.begin() + 8),
+            ElementsAre(0x69, 0x40, 0, 0, 0, 0x10, 0x1D, 0xB9));
     }
 
     auto refused = Start(channel);
@@ -442,4 +453,4 @@ TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
     EXPECT_EQ(emulator->Requests().back().command, DevChannel::kCloseSecureChannel);
 }
 
-}  // namespace
+} // namespace

@@ -9,10 +9,10 @@
 
 namespace {
 
-using tamber::DevTransportHID;
 using ktest::Report;
+using tamber::DevTransportHID;
 
-constexpr uint32_t kChannel = 0x04030201;  // arrives as the bytes 01 02 03 04
+constexpr uint32_t kChannel = 0x04030201; // arrives as the bytes 01 02 03 04
 
 class TransportTest : public ::testing::Test {
 protected:
@@ -23,15 +23,16 @@ protected:
     }
     void TearDown() override { fakehid::RemoveDevice(path); }
 
-    std::string path = "scripted:" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string path
+        = "scripted:" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<ktest::ScriptedPeer> peer = std::make_shared<ktest::ScriptedPeer>();
-    DevTransportHID transport{nullptr, nullptr};
+    DevTransportHID transport{ nullptr, nullptr };
 };
 
 // The reports a message must become: the message (after the 0x00 prefix byte when set) cut into 57
 // bytes for the first report and 59 for each further one.
-std::vector<std::vector<uint8_t>> FramedReports(uint32_t channel, uint8_t command,
-                                                const std::vector<uint8_t>& message, bool prefix)
+std::vector<std::vector<uint8_t>> FramedReports(
+    uint32_t channel, uint8_t command, const std::vector<uint8_t>& message, bool prefix)
 {
     std::vector<uint8_t> payload;
     if (prefix)
@@ -73,9 +74,17 @@ TEST_F(TransportTest, WriteFramesMessagesAtTheReportBoundaries)
         size_t reports;
     };
     const Case cases[] = {
-        {0, false, 1},    {0, true, 1},     {56, true, 1},    {57, true, 2},     {57, false, 1},
-        {58, false, 2},   {116, false, 2},  {117, false, 3},  {7432, true, 127}, {7608, true, 129},
-        {7609, false, 129},
+        { 0, false, 1 },
+        { 0, true, 1 },
+        { 56, true, 1 },
+        { 57, true, 2 },
+        { 57, false, 1 },
+        { 58, false, 2 },
+        { 116, false, 2 },
+        { 117, false, 3 },
+        { 7432, true, 127 },
+        { 7608, true, 129 },
+        { 7609, false, 129 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.length << " bytes, prefix " << c.prefix);
@@ -98,7 +107,7 @@ TEST_F(TransportTest, SpelledOutFirstAndSecondReport)
     const auto sent = peer->Written();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(std::vector<uint8_t>(sent[0].begin(), sent[0].begin() + 9),
-              (std::vector<uint8_t>{0x00, 0x01, 0x02, 0x03, 0x04, 0x86, 0x00, 58, 0xA0}));
+        (std::vector<uint8_t>{ 0x00, 0x01, 0x02, 0x03, 0x04, 0x86, 0x00, 58, 0xA0 }));
     EXPECT_EQ(sent[1][5], 0) << "first sequence number";
     EXPECT_EQ(sent[1][6], uint8_t(0xA0 + 57));
     EXPECT_TRUE(std::all_of(sent[1].begin() + 7, sent[1].end(), [](uint8_t b) { return b == 0; }));
@@ -107,7 +116,7 @@ TEST_F(TransportTest, SpelledOutFirstAndSecondReport)
     ASSERT_EQ(transport.Write(kChannel, 0x83, 3, message.data(), true), 3);
     const auto prefixed = peer->Written().back();
     EXPECT_EQ(std::vector<uint8_t>(prefixed.begin() + 5, prefixed.begin() + 12),
-              (std::vector<uint8_t>{0x83, 0x00, 0x04, 0x00, 0xA0, 0xA1, 0xA2}));
+        (std::vector<uint8_t>{ 0x83, 0x00, 0x04, 0x00, 0xA0, 0xA1, 0xA2 }));
 }
 
 TEST_F(TransportTest, WriteFailures)
@@ -152,33 +161,37 @@ std::vector<uint8_t> Cat(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
 TEST_F(TransportTest, ReadCases)
 {
     const uint32_t other = 0x99999999;
-    const auto first = Cat({0x83, 0x00, 100}, Seq(57, 0));
-    const auto cont0 = Cat({0x00}, Seq(59, 57));
-    const auto cont1 = Cat({0x01}, Seq(59, 116));
+    const auto first = Cat({ 0x83, 0x00, 100 }, Seq(57, 0));
+    const auto cont0 = Cat({ 0x00 }, Seq(59, 57));
+    const auto cont1 = Cat({ 0x01 }, Seq(59, 116));
     const std::vector<ReadCase> cases = {
-        {"one report", {Report(kChannel, Cat({0x83, 0x00, 5}, Seq(5, 1)))}, 8192, 5, 0, Seq(5, 1)},
-        {"init reply", {Report(kChannel, Cat({0x86, 0x00, 3}, Seq(3, 7)))}, 8192, 3, 0, Seq(3, 7)},
-        {"two reports", {Report(kChannel, first), Report(kChannel, Cat({0x00}, Seq(59, 57)))}, 8192, 100, 0,
-         Seq(100, 0)},
-        {"other channel skipped",
-         {Report(other, Cat({0x83, 0x00, 2}, {9, 9})), Report(kChannel, Cat({0x83, 0x00, 2}, {1, 2}))}, 8192, 2, 0,
-         {1, 2}},
-        {"other channel between continuations", {Report(kChannel, first), Report(other, cont1), Report(kChannel, cont0)},
-         8192, 100, 0, Seq(100, 0)},
-        {"error report busy", {Report(kChannel, {0xBF, 0x00, 0x01, 0x06})}, 8192, -1, 6, {}},
-        {"error report code 11", {Report(kChannel, {0xBF, 0x00, 0x01, 0x0B})}, 8192, -1, 11, {}},
-        {"error report of 7 bytes", {Report(kChannel, {0xBF, 0x00, 0x01}, 7)}, 8192, -1, 127, {}},
-        {"unknown command", {Report(kChannel, {0x81, 0x00, 0x01, 0x00})}, 8192, -1, 127, {}},
-        {"timeout", {}, 8192, -1, 3, {}},
-        {"six bytes", {Report(kChannel, {0x83, 0x00}, 6)}, 8192, -1, 3, {}},
-        {"failed read", {{0xEE}}, 8192, -1, 5, {}},
-        {"sequence gap", {Report(kChannel, first), Report(kChannel, cont1), Report(kChannel, cont0)}, 8192, -1, 4, {}},
-        {"continuation missing", {Report(kChannel, first)}, 8192, 57, 0, Seq(57, 0)},
-        {"short continuation", {Report(kChannel, first), Report(kChannel, Cat({0x00}, Seq(10, 57)), 15)}, 8192, 67,
-         0, Seq(67, 0)},
-        {"continuation of four bytes ends the read", {Report(kChannel, first), Report(kChannel, {}, 4)}, 8192, 57, 0,
-         Seq(57, 0)},
-        {"capacity below the byte count", {Report(kChannel, first), Report(kChannel, cont0)}, 60, 60, 0, Seq(60, 0)},
+        { "one report", { Report(kChannel, Cat({ 0x83, 0x00, 5 }, Seq(5, 1))) }, 8192, 5, 0, Seq(5, 1) },
+        { "init reply", { Report(kChannel, Cat({ 0x86, 0x00, 3 }, Seq(3, 7))) }, 8192, 3, 0, Seq(3, 7) },
+        { "two reports", { Report(kChannel, first), Report(kChannel, Cat({ 0x00 }, Seq(59, 57))) }, 8192, 100,
+            0, Seq(100, 0) },
+        { "other channel skipped",
+            { Report(other, Cat({ 0x83, 0x00, 2 }, { 9, 9 })),
+                Report(kChannel, Cat({ 0x83, 0x00, 2 }, { 1, 2 })) },
+            8192, 2, 0, { 1, 2 } },
+        { "other channel between continuations",
+            { Report(kChannel, first), Report(other, cont1), Report(kChannel, cont0) }, 8192, 100, 0,
+            Seq(100, 0) },
+        { "error report busy", { Report(kChannel, { 0xBF, 0x00, 0x01, 0x06 }) }, 8192, -1, 6, {} },
+        { "error report code 11", { Report(kChannel, { 0xBF, 0x00, 0x01, 0x0B }) }, 8192, -1, 11, {} },
+        { "error report of 7 bytes", { Report(kChannel, { 0xBF, 0x00, 0x01 }, 7) }, 8192, -1, 127, {} },
+        { "unknown command", { Report(kChannel, { 0x81, 0x00, 0x01, 0x00 }) }, 8192, -1, 127, {} },
+        { "timeout", {}, 8192, -1, 3, {} },
+        { "six bytes", { Report(kChannel, { 0x83, 0x00 }, 6) }, 8192, -1, 3, {} },
+        { "failed read", { { 0xEE } }, 8192, -1, 5, {} },
+        { "sequence gap", { Report(kChannel, first), Report(kChannel, cont1), Report(kChannel, cont0) }, 8192,
+            -1, 4, {} },
+        { "continuation missing", { Report(kChannel, first) }, 8192, 57, 0, Seq(57, 0) },
+        { "short continuation", { Report(kChannel, first), Report(kChannel, Cat({ 0x00 }, Seq(10, 57)), 15) },
+            8192, 67, 0, Seq(67, 0) },
+        { "continuation of four bytes ends the read", { Report(kChannel, first), Report(kChannel, {}, 4) },
+            8192, 57, 0, Seq(57, 0) },
+        { "capacity below the byte count", { Report(kChannel, first), Report(kChannel, cont0) }, 60, 60, 0,
+            Seq(60, 0) },
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,4 +241,4 @@ TEST(TransportOpen, EmptyUnknownAndAdoptedHandles)
     fakehid::RemoveDevice(path);
 }
 
-}  // namespace
+} // namespace

@@ -40,10 +40,13 @@ protected:
     // Answers command with its own data and status.
     void Echo(uint8_t command, uint16_t status = 0x9000)
     {
-        emulator->SetHandler(command, [status](const emu::Request& r) { return emu::Reply{status, r.data}; });
+        emulator->SetHandler(command, [status](const emu::Request& r) {
+            return emu::Reply{ status, r.data };
+        });
     }
 
-    std::string path = "emulator:" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string path
+        = "emulator:" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<emu::Emulator> emulator = std::make_shared<emu::Emulator>();
     tamber::CommandSender sender;
     std::vector<std::unique_ptr<tamber::DevChannel>> channels;
@@ -51,7 +54,7 @@ protected:
 
 inline std::vector<uint8_t> Bytes(const std::string& s)
 {
-    return {s.begin(), s.end()};
+    return { s.begin(), s.end() };
 }
 
 // How a command was cut: each chunk's chunks-remaining value and length field.
@@ -83,4 +86,4 @@ inline std::vector<uint8_t> Padded(std::vector<uint8_t> v)
     return v;
 }
 
-}  // namespace ktest
+} // namespace ktest

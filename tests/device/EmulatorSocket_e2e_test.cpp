@@ -29,13 +29,13 @@ class SocketTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        emulator.SetHandler(0x05, [](const emu::Request& r) { return emu::Reply{0x9000, r.data}; });
+        emulator.SetHandler(0x05, [](const emu::Request& r) { return emu::Reply{ 0x9000, r.data }; });
         ASSERT_TRUE(server.Listening());
     }
     void TearDown() override { EXPECT_THAT(emulator.Violations(), ::testing::IsEmpty()); }
 
     emu::Emulator emulator;
-    emu::EmulatorServer server{emulator, "/tmp/kettara-emulator-" + std::to_string(::getpid()) + ".sock"};
+    emu::EmulatorServer server{ emulator, "/tmp/kettara-emulator-" + std::to_string(::getpid()) + ".sock" };
     CommandSender sender;
 };
 
@@ -54,9 +54,11 @@ TEST_F(SocketTest, CommandsLongRepliesAndBusyRequests)
         EXPECT_EQ(result.data.size(), 9008u);
         EXPECT_TRUE(std::equal(data.begin(), data.end(), result.data.begin()));
 
-        emulator.SetHandler(0x06, [](const emu::Request&) { return emu::Reply{0x9000, {'o', 'k'}, true}; });
-        auto waiting = std::async(std::launch::async,
-                                  [&] { return sender.SendCommand(&channel, 0x06, "{}", {}, true, false); });
+        emulator.SetHandler(0x06, [](const emu::Request&) {
+            return emu::Reply{ 0x9000, { 'o', 'k' }, true };
+        });
+        auto waiting = std::async(
+            std::launch::async, [&] { return sender.SendCommand(&channel, 0x06, "{}", {}, true, false); });
         ASSERT_TRUE(emulator.WaitForPending(1, 2000));
         emulator.Confirm();
         result = waiting.get();
@@ -87,4 +89,4 @@ TEST_F(SocketTest, DeviceNamedByTheEnvironment)
     fakehid::RemoveDevice(found);
 }
 
-}  // namespace
+} // namespace

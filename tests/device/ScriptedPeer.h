@@ -33,7 +33,7 @@ public:
             return 0;
         std::vector<uint8_t> report = std::move(script_.front());
         script_.pop_front();
-        if (report.size() == 1 && report[0] == 0xEE)  // marks a failed read
+        if (report.size() == 1 && report[0] == 0xEE) // marks a failed read
             return kFailRead;
         const size_t n = std::min(report.size(), capacity);
         std::memcpy(buffer, report.data(), n);
@@ -45,7 +45,7 @@ public:
         std::lock_guard lock(lock_);
         script_.push_back(std::move(report));
     }
-    void AddFailedRead() { Add({0xEE}); }
+    void AddFailedRead() { Add({ 0xEE }); }
     // Writes after the next n fail.
     void FailWritesAfter(int n)
     {
@@ -75,11 +75,11 @@ private:
 // unless size says otherwise.
 inline std::vector<uint8_t> Report(uint32_t channelId, std::vector<uint8_t> rest, size_t size = 64)
 {
-    std::vector<uint8_t> r = {uint8_t(channelId), uint8_t(channelId >> 8), uint8_t(channelId >> 16),
-                              uint8_t(channelId >> 24)};
+    std::vector<uint8_t> r
+        = { uint8_t(channelId), uint8_t(channelId >> 8), uint8_t(channelId >> 16), uint8_t(channelId >> 24) };
     r.insert(r.end(), rest.begin(), rest.end());
     r.resize(size, 0);
     return r;
 }
 
-}  // namespace ktest
+} // namespace ktest

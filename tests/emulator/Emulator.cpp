@@ -67,10 +67,11 @@ std::string Hex(uint32_t v)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 Emulator::Emulator()
-    : checkText_(kDevelopmentCheckText), confirmationText_(kDevelopmentConfirmationText)
+    : checkText_(kDevelopmentCheckText)
+    , confirmationText_(kDevelopmentConfirmationText)
 {
     std::copy(std::begin(kDevelopmentPrivateKey), std::end(kDevelopmentPrivateKey), privateKey_.begin());
     markerExpected_[kPoll] = true;
@@ -90,7 +91,8 @@ void Emulator::Violation(const std::string& text)
 bool Emulator::Write(const uint8_t* report, size_t length)
 {
     std::lock_guard lock(lock_);
-    reports_.emplace_back(report, report + length);
+    if (recording_)
+        reports_.emplace_back(report, report + length);
     if (faults_.failWrites > 0) {
         if (faults_.failWritesAfter > 0) {
             --faults_.failWritesAfter;
@@ -142,7 +144,7 @@ bool Emulator::Write(const uint8_t* report, size_t length)
     Assembly& a = it->second;
     if (r[4] != a.nextSequence) {
         Violation("sequence number " + std::to_string(r[4]) + " where " + std::to_string(a.nextSequence)
-                  + " was due");
+            + " was due");
         assemblies_.erase(it);
         SendError(cid, 4);
         return true;
@@ -162,7 +164,8 @@ bool Emulator::Write(const uint8_t* report, size_t length)
 int Emulator::Read(uint8_t* buffer, size_t capacity, int timeoutMs)
 {
     std::unique_lock lock(lock_);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    const auto deadline
+        = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (!out_.empty() && out_.front().ready <= now) {
@@ -212,7 +215,7 @@ void Emulator::HandleInit(uint32_t channelId, const std::vector<uint8_t>& payloa
     std::vector<uint8_t> reply(payload);
     reply.resize(17);
     PutLe32(reply.data() + 8, id);
-    reply[12] = 2;  // protocol version, then device version major, minor, build, capabilities
+    reply[12] = 2; // protocol version, then device version major, minor, build, capabilities
     reply[13] = 1;
     if (faults_.foreignNonce) {
         faults_.foreignNonce = false;
@@ -239,7 +242,7 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     std::vector<uint8_t> msg(payload.begin() + (payload.empty() ? 0 : 1), payload.end());
     if (msg.size() < 3) {
         Violation("a channel message of " + std::to_string(msg.size()) + " bytes");
-        SendReply(channelId, &channel, {0x6700, {}});
+        SendReply(channelId, &channel, { 0x6700, {} });
         return;
     }
     if (msg[0] != kClassByte)
@@ -252,7 +255,7 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     std::vector<uint8_t> rest(msg.begin() + 3, msg.end());
     std::vector<uint8_t> data;
     if (rest.empty()) {
-    } else if (rest == std::vector<uint8_t>{0x00, 0x1D, 0xB9}) {
+    } else if (rest == std::vector<uint8_t>{ 0x00, 0x1D, 0xB9 }) {
         chunk.replyMarker = true;
     } else {
         if (rest[0] != 0x00)
@@ -265,7 +268,7 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
             data.assign(rest.begin() + 5, rest.end());
         } else {
             Violation("the length field of command " + Hex(command) + " does not match its data");
-            SendReply(channelId, &channel, {0x6700, {}});
+            SendReply(channelId, &channel, { 0x6700, {} });
             return;
         }
         chunk.length = uint16_t(length);
@@ -281,11 +284,11 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
         if (command != request.command)
             Violation("command " + Hex(command) + " while chunks of " + Hex(request.command) + " were due");
         const bool countOk = previous.chunksRemaining == 255
-                                 ? chunk.chunksRemaining >= 254
-                                 : chunk.chunksRemaining + 1 == previous.chunksRemaining;
+            ? chunk.chunksRemaining >= 254
+            : chunk.chunksRemaining + 1 == previous.chunksRemaining;
         if (!countOk)
             Violation("chunks remaining " + std::to_string(chunk.chunksRemaining) + " after "
-                      + std::to_string(previous.chunksRemaining));
+                + std::to_string(previous.chunksRemaining));
         if (previous.length != kChunk)
             Violation("a chunk of " + std::to_string(previous.length) + " bytes before the last chunk");
         if (previous.replyMarker)
@@ -312,11 +315,11 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     if (request.chunks.back().chunksRemaining > 0) {
         if (faults_.refuseChunk) {
             // The device gives up on the command: the host must not send the rest.
-            SendReply(channelId, &channel, {std::exchange(faults_.refuseChunk, 0), {}, false});
+            SendReply(channelId, &channel, { std::exchange(faults_.refuseChunk, 0), {}, false });
             return;
         }
         channel.assembling = std::move(request);
-        SendReply(channelId, &channel, {kOk, {}});
+        SendReply(channelId, &channel, { kOk, {} });
         return;
     }
     Dispatch(channelId, channel, std::move(request));
@@ -324,11 +327,12 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
 
 void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
 {
-    requests_.push_back(request);
+    if (recording_)
+        requests_.push_back(request);
     auto marker = markerExpected_.find(request.command);
     if (marker != markerExpected_.end() && marker->second != request.ReplyMarker())
         Violation(std::string("command ") + Hex(request.command) + (marker->second ? " without" : " with")
-                  + " the reply marker");
+            + " the reply marker");
 
     if (request.command == kHandshake) {
         Reply reply = Handshake(channelId, channel, request);
@@ -342,13 +346,13 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     if (request.command == kClose) {
         if (!request.data.empty())
             Violation("the closing command with data");
-        SendReply(channelId, nullptr, {kOk, {}});
+        SendReply(channelId, nullptr, { kOk, {} });
         channels_.erase(channelId);
         return;
     }
 
     auto handler = handlers_.find(request.command);
-    Reply reply = handler != handlers_.end() ? handler->second(request) : Reply{0x6D00, {}, false};
+    Reply reply = handler != handlers_.end() ? handler->second(request) : Reply{ 0x6D00, {}, false };
     if (!reply.waitForUser) {
         SendReply(channelId, &channel, reply);
         return;
@@ -364,7 +368,8 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
         RAND_bytes(busyData.data(), int(busyData.size()));
         Cbc(channel.key, busyData.data(), busyData.size(), true);
         pending.id = Le32(busyData.data());
-    } while (std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p.id == pending.id; }));
+    } while (
+        std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p.id == pending.id; }));
     pending_.push_back(pending);
     changed_.notify_all();
     busyData.push_back(uint8_t(kBusy >> 8));
@@ -379,14 +384,14 @@ Reply Emulator::Handshake(uint32_t, Channel& channel, const Request& request)
         Violation("the handshake in several chunks");
     if (d.size() != 50 || d[0] != 0x01) {
         Violation("handshake data of " + std::to_string(d.size()) + " bytes");
-        return {0x6A80, {}, false};
+        return { 0x6A80, {}, false };
     }
     secp256k1_pubkey host;
     uint8_t shared[32];
     if (!secp256k1_ec_pubkey_parse(Secp(), &host, d.data() + 1, 33)
         || !secp256k1_ecdh(Secp(), shared, &host, privateKey_.data(), nullptr, nullptr)) {
         Violation("a handshake key that does not parse");
-        return {0x6A80, {}, false};
+        return { 0x6A80, {}, false };
     }
     std::array<uint8_t, 32> key;
     SHA256(shared, 32, key.data());
@@ -395,7 +400,7 @@ Reply Emulator::Handshake(uint32_t, Channel& channel, const Request& request)
     std::vector<uint8_t> check(d.begin() + 34, d.end());
     Cbc(key, check.data(), check.size(), false);
     if (std::string(check.begin(), check.end()) != checkText_)
-        return {0x6982, {}, false};
+        return { 0x6982, {}, false };
     channel.key = key;
     channel.secured = true;
     std::vector<uint8_t> confirmation(confirmationText_.begin(), confirmationText_.end());
@@ -407,7 +412,7 @@ Reply Emulator::Handshake(uint32_t, Channel& channel, const Request& request)
         faults_.confirmationExtraByte = false;
         confirmation.push_back('!');
     }
-    return {kOk, confirmation, false};
+    return { kOk, confirmation, false };
 }
 
 Reply Emulator::Poll(Channel& channel, const Request& request)
@@ -417,20 +422,20 @@ Reply Emulator::Poll(Channel& channel, const Request& request)
         Violation("a poll with " + std::to_string(request.data.size()) + " data bytes");
     const uint32_t channelId = request.channelId;
     if (request.data.size() < 4) {
-        SendReply(channelId, &channel, {0x6A80, {}, false});
+        SendReply(channelId, &channel, { 0x6A80, {}, false });
         return {};
     }
     const uint32_t id = Le32(request.data.data());
     auto it = std::find_if(pending_.begin(), pending_.end(),
-                           [&](const PendingRequest& p) { return p.id == id && p.channelId == channelId; });
+        [&](const PendingRequest& p) { return p.id == id && p.channelId == channelId; });
     if (it == pending_.end()) {
         Violation("a poll for the unknown request " + Hex(id));
-        SendReply(channelId, &channel, {0x6A83, {}, false});
+        SendReply(channelId, &channel, { 0x6A83, {}, false });
         return {};
     }
     ++it->polls;
     if (!it->resolved && it->autoAfter >= 0 && it->polls >= it->autoAfter) {
-        it->resolved = autoRefuseStatus_ ? Reply{autoRefuseStatus_, {}, false} : it->final;
+        it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->final;
     }
     if (it->resolved) {
         Reply reply = *it->resolved;
@@ -450,8 +455,8 @@ Reply Emulator::Poll(Channel& channel, const Request& request)
     return {};
 }
 
-std::vector<uint8_t> Emulator::EncryptReplyData(const Channel& channel, const std::vector<uint8_t>& plain,
-                                                size_t from, size_t length) const
+std::vector<uint8_t> Emulator::EncryptReplyData(
+    const Channel& channel, const std::vector<uint8_t>& plain, size_t from, size_t length) const
 {
     std::vector<uint8_t> part(plain.begin() + long(from), plain.begin() + long(from + length));
     part.resize((part.size() + 15) / 16 * 16, 0x20);
@@ -566,7 +571,8 @@ void Emulator::SendError(uint32_t channelId, uint8_t code)
 
 void Emulator::Queue(std::vector<uint8_t> report, int delayMs)
 {
-    out_.push_back({std::move(report), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs)});
+    out_.push_back(
+        { std::move(report), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs) });
     changed_.notify_all();
 }
 
@@ -623,8 +629,9 @@ bool Emulator::WaitForPending(size_t count, int timeoutMs) const
 {
     std::unique_lock lock(lock_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return !p.resolved; }))
-               >= count;
+        return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) {
+            return !p.resolved;
+        })) >= count;
     });
 }
 
@@ -643,7 +650,7 @@ void Emulator::Refuse(uint16_t status)
     std::lock_guard lock(lock_);
     for (auto& p : pending_)
         if (!p.resolved) {
-            p.resolved = Reply{status, {}, false};
+            p.resolved = Reply{ status, {}, false };
             return;
         }
 }
@@ -674,7 +681,7 @@ std::vector<Request> Emulator::Requests(uint8_t command) const
     std::lock_guard lock(lock_);
     std::vector<Request> out;
     std::copy_if(requests_.begin(), requests_.end(), std::back_inserter(out),
-                 [&](const Request& r) { return r.command == command; });
+        [&](const Request& r) { return r.command == command; });
     return out;
 }
 
@@ -697,6 +704,12 @@ size_t Emulator::OpenChannels() const
     return channels_.size();
 }
 
+void Emulator::SetRecording(bool on)
+{
+    std::lock_guard lock(lock_);
+    recording_ = on;
+}
+
 void Emulator::DiscardOutput()
 {
     std::lock_guard lock(lock_);
@@ -716,4 +729,4 @@ void Emulator::SendReplyNow(uint32_t channelId, const Reply& reply)
     SendReply(channelId, it == channels_.end() ? nullptr : &it->second, reply);
 }
 
-}  // namespace emu
+} // namespace emu

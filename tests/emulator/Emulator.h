@@ -23,9 +23,9 @@ namespace emu {
 // One chunk of a channel message as it arrived.
 struct Chunk {
     uint8_t chunksRemaining = 0;
-    uint16_t length = 0;  // the length field (after encryption padding)
+    uint16_t length = 0; // the length field (after encryption padding)
     bool replyMarker = false;
-    std::vector<uint8_t> message;  // the channel message after the prefix byte
+    std::vector<uint8_t> message; // the channel message after the prefix byte
 };
 
 // A whole command: every chunk, and the data decrypted (padding kept).
@@ -39,7 +39,7 @@ struct Request {
 
 struct Reply {
     uint16_t status = 0x9000;
-    std::vector<uint8_t> data;  // plain; the emulator pads and encrypts it
+    std::vector<uint8_t> data; // plain; the emulator pads and encrypts it
     // Answer busy now and give this reply once the user confirmed (see Emulator::Confirm).
     bool waitForUser = false;
 };
@@ -48,23 +48,23 @@ using Handler = std::function<Reply(const Request&)>;
 
 // Faults for the replies that follow; each counter is used up reply by reply.
 struct Faults {
-    int afterReplies = 0;      // replies that still go out untouched before the faults below apply
-    uint8_t errorCode = 0;     // CTAPHID error reports with this code ...
-    int errorReports = 0;      // ... sent before the next reply (in place of it with errorInstead)
+    int afterReplies = 0; // replies that still go out untouched before the faults below apply
+    uint8_t errorCode = 0; // CTAPHID error reports with this code ...
+    int errorReports = 0; // ... sent before the next reply (in place of it with errorInstead)
     bool errorInstead = false;
-    int foreignReports = 0;        // reports on another channel id before each report of the next reply
-    bool skipSequence = false;     // the next reply skips sequence number 1 (give it three reports)
-    int silentReplies = 0;         // replies that are never sent
-    int shortFirstReport = 0;      // the next reply's first report cut to this many bytes
-    uint8_t commandByte = 0;       // the next reply's report command byte instead of 0x83
-    int delayMs = 0;               // the next reply becomes readable only after this delay
-    std::optional<std::vector<uint8_t>> rawPayload;  // the next reply's payload as sent, unencrypted
-    bool foreignNonce = false;       // answer INIT first with a reply to someone else's nonce
-    bool wrongConfirmation = false;  // the handshake answers another text
-    bool confirmationExtraByte = false;  // ... or the text and one more byte (two blocks)
-    uint16_t refuseChunk = 0;     // the next chunk that has further chunks is answered with this status
-    int failWrites = 0;              // host writes that fail
-    int failWritesAfter = 0;         // ... after this many more succeeded
+    int foreignReports = 0; // reports on another channel id before each report of the next reply
+    bool skipSequence = false; // the next reply skips sequence number 1 (give it three reports)
+    int silentReplies = 0; // replies that are never sent
+    int shortFirstReport = 0; // the next reply's first report cut to this many bytes
+    uint8_t commandByte = 0; // the next reply's report command byte instead of 0x83
+    int delayMs = 0; // the next reply becomes readable only after this delay
+    std::optional<std::vector<uint8_t>> rawPayload; // the next reply's payload as sent, unencrypted
+    bool foreignNonce = false; // answer INIT first with a reply to someone else's nonce
+    bool wrongConfirmation = false; // the handshake answers another text
+    bool confirmationExtraByte = false; // ... or the text and one more byte (two blocks)
+    uint16_t refuseChunk = 0; // the next chunk that has further chunks is answered with this status
+    int failWrites = 0; // host writes that fail
+    int failWritesAfter = 0; // ... after this many more succeeded
 };
 
 class Emulator : public fakehid::Peer {
@@ -93,8 +93,8 @@ public:
     // Requests waiting for the user's answer.
     size_t Pending() const;
     bool WaitForPending(size_t count, int timeoutMs) const;
-    void Confirm();                          // the oldest pending request gets its reply
-    void Refuse(uint16_t status = 0x6982);   // ... or this status
+    void Confirm(); // the oldest pending request gets its reply
+    void Refuse(uint16_t status = 0x6982); // ... or this status
     // The next requests that wait for the user answer by themselves after this many polls
     // (refused with refuseStatus when it is not 0).
     void AutoResolveAfterPolls(int polls, uint16_t refuseStatus = 0);
@@ -103,11 +103,13 @@ public:
     // What the host sent.
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(uint8_t command) const;
-    std::vector<std::vector<uint8_t>> Reports() const;  // every written report, as written
+    std::vector<std::vector<uint8_t>> Reports() const; // every written report, as written
     void ClearRecords();
+    // Records are kept by default; a long-running emulator turns them off.
+    void SetRecording(bool on);
     // Drops every report not yet read by the host.
     void DiscardOutput();
-    size_t OpenChannels() const;  // channels allocated and not closed
+    size_t OpenChannels() const; // channels allocated and not closed
     // Puts a report (without report id) into the host's input queue as it is.
     void Inject(std::vector<uint8_t> report);
     // Sends a reply of a command on a channel, as if it were answered now (for tests of stray replies).
@@ -117,7 +119,7 @@ private:
     struct Channel {
         bool secured = false;
         std::array<uint8_t, 32> key{};
-        std::optional<Request> assembling;  // a command whose further chunks are expected
+        std::optional<Request> assembling; // a command whose further chunks are expected
     };
     struct Assembly {
         uint8_t command = 0;
@@ -150,8 +152,8 @@ private:
     Faults TakeReplyFaults();
     void SendError(uint32_t channelId, uint8_t code);
     void Queue(std::vector<uint8_t> report, int delayMs);
-    std::vector<uint8_t> EncryptReplyData(const Channel& channel, const std::vector<uint8_t>& plain, size_t from,
-                                          size_t length) const;
+    std::vector<uint8_t> EncryptReplyData(
+        const Channel& channel, const std::vector<uint8_t>& plain, size_t from, size_t length) const;
 
     mutable std::mutex lock_;
     mutable std::condition_variable changed_;
@@ -168,10 +170,11 @@ private:
     std::array<uint8_t, 32> privateKey_{};
     std::string checkText_, confirmationText_;
     bool strict_ = true;
+    bool recording_ = true;
     int autoResolveAfter_ = -1;
     uint16_t autoRefuseStatus_ = 0;
     int pollsSeen_ = 0;
     uint32_t nextChannelSeed_ = 0x1A2B3C01;
 };
 
-}  // namespace emu
+} // namespace emu

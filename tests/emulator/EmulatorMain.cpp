@@ -13,7 +13,7 @@ void OnSignal(int)
 {
     stop = 1;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
     emu::Emulator emulator;
     emulator.SetStrict(false);
+    emulator.SetRecording(false);
     emu::EmulatorServer server(emulator, argv[1]);
     if (!server.Listening()) {
         std::fprintf(stderr, "cannot listen on %s\n", argv[1]);

@@ -10,7 +10,8 @@
 namespace emu {
 
 EmulatorServer::EmulatorServer(Emulator& emulator, std::string socketPath)
-    : emulator_(emulator), socketPath_(std::move(socketPath))
+    : emulator_(emulator)
+    , socketPath_(std::move(socketPath))
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -50,7 +51,7 @@ EmulatorServer::~EmulatorServer()
 void EmulatorServer::AcceptLoop()
 {
     while (!stopping_) {
-        pollfd p{listenFd_, POLLIN, 0};
+        pollfd p{ listenFd_, POLLIN, 0 };
         if (::poll(&p, 1, 50) <= 0)
             continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -63,7 +64,7 @@ void EmulatorServer::AcceptLoop()
 
 void EmulatorServer::Serve(int fd)
 {
-    std::atomic<bool> closed{false};
+    std::atomic<bool> closed{ false };
     // Device to host: whatever the emulator queues goes out as one frame per report.
     std::thread writer([&] {
         uint8_t report[8192];
@@ -86,4 +87,4 @@ void EmulatorServer::Serve(int fd)
     ::close(fd);
 }
 
-}  // namespace emu
+} // namespace emu

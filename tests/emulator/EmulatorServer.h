@@ -29,10 +29,10 @@ private:
     Emulator& emulator_;
     std::string socketPath_;
     int listenFd_ = -1;
-    std::atomic<bool> stopping_{false};
+    std::atomic<bool> stopping_{ false };
     std::thread acceptThread_;
     std::mutex connectionsLock_;
     std::list<std::thread> connections_;
 };
 
-}  // namespace emu
+} // namespace emu

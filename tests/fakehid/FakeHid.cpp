@@ -52,7 +52,10 @@ wchar_t* CopyWide(const std::wstring& s)
 
 class SocketPeer : public Peer {
 public:
-    explicit SocketPeer(int fd) : fd_(fd) {}
+    explicit SocketPeer(int fd)
+        : fd_(fd)
+    {
+    }
     ~SocketPeer() override { ::close(fd_); }
     bool Write(const uint8_t* report, size_t length) override { return SendFrame(fd_, report, length); }
     int Read(uint8_t* buffer, size_t capacity, int timeoutMs) override
@@ -99,7 +102,7 @@ void AddEnvironmentDevice()
 
 bool WaitReadable(int fd, int timeoutMs)
 {
-    pollfd p{fd, POLLIN, 0};
+    pollfd p{ fd, POLLIN, 0 };
     for (;;) {
         int r = ::poll(&p, 1, timeoutMs);
         if (r < 0 && errno == EINTR)
@@ -122,7 +125,7 @@ bool ReadExactly(int fd, uint8_t* out, size_t n)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool SendFrame(int fd, const uint8_t* data, size_t length)
 {
@@ -165,17 +168,19 @@ int ReceiveFrame(int fd, uint8_t* buffer, size_t capacity, int timeoutMs)
 void AddDevice(const std::string& path, std::function<std::shared_ptr<Peer>()> connect, DeviceInfo info)
 {
     std::lock_guard lock(RegistryLock());
-    Registry()[path] = Entry{std::move(connect), std::move(info), 0};
+    Registry()[path] = Entry{ std::move(connect), std::move(info), 0 };
 }
 
 void AddDevice(const std::string& path, std::shared_ptr<Peer> peer, DeviceInfo info)
 {
-    AddDevice(path, [peer] { return peer; }, std::move(info));
+    AddDevice(
+        path, [peer] { return peer; }, std::move(info));
 }
 
 void AddSocketDevice(const std::string& path, const std::string& socketPath, DeviceInfo info)
 {
-    AddDevice(path, [socketPath] { return ConnectSocket(socketPath); }, std::move(info));
+    AddDevice(
+        path, [socketPath] { return ConnectSocket(socketPath); }, std::move(info));
 }
 
 void RemoveDevice(const std::string& path)
@@ -197,7 +202,7 @@ int OpenHandles(const std::string& path)
     return it == Registry().end() ? 0 : it->second.openHandles;
 }
 
-}  // namespace fakehid
+} // namespace fakehid
 
 using fakehid::Registry;
 using fakehid::RegistryLock;
@@ -222,7 +227,8 @@ struct hid_device_info* hid_enumerate(unsigned short vendor_id, unsigned short p
     hid_device_info* first = nullptr;
     hid_device_info** next = &first;
     for (const auto& [path, entry] : Registry()) {
-        if ((vendor_id && vendor_id != entry.info.vendorId) || (product_id && product_id != entry.info.productId))
+        if ((vendor_id && vendor_id != entry.info.vendorId)
+            || (product_id && product_id != entry.info.productId))
             continue;
         auto* info = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
         info->path = strdup(path.c_str());
@@ -270,7 +276,7 @@ hid_device* hid_open_path(const char* path)
     auto it = Registry().find(path);
     if (it != Registry().end())
         ++it->second.openHandles;
-    return new hid_device_{path, std::move(peer)};
+    return new hid_device_{ path, std::move(peer) };
 }
 
 void hid_close(hid_device* dev)
@@ -305,4 +311,4 @@ int hid_read(hid_device* dev, unsigned char* data, size_t length)
     return hid_read_timeout(dev, data, length, -1);
 }
 
-}  // extern "C"
+} // extern "C"

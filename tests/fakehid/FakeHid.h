@@ -48,4 +48,4 @@ bool SendFrame(int fd, const uint8_t* data, size_t length);
 // or broken connection.
 int ReceiveFrame(int fd, uint8_t* buffer, size_t capacity, int timeoutMs);
 
-}  // namespace fakehid
+} // namespace fakehid
