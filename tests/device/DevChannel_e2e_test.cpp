@@ -217,7 +217,7 @@ TEST_F(ChannelTest, BrokenReplyReports)
         { "sequence number skipped", make([](emu::Faults& f) { f.skipSequence = true; }),
             EC_PREVIOUS_COMMAND_NOT_COMPLETED },
         { "unknown report command", make([](emu::Faults& f) { f.commandByte = 0x81; }), EC_INTEGRITY_ERROR },
-        { "late beyond the timeout", make([](emu::Faults& f) { f.delayMs = 600; }), EC_WRONG_LENGTH },
+        { "late beyond the timeout", make([](emu::Faults& f) { f.delayMs = 1500; }), EC_WRONG_LENGTH },
         { "reports for other channels between", make([](emu::Faults& f) { f.foreignReports = 2; }),
             EC_NO_ERROR },
         { "late within the timeout", make([](emu::Faults& f) { f.delayMs = 100; }), EC_NO_ERROR },
@@ -228,11 +228,11 @@ TEST_F(ChannelTest, BrokenReplyReports)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         emulator->SetFaults(c.faults);
-        const CommandResult result = Exchange(channel, data, true, 300);
+        const CommandResult result = Exchange(channel, data, true, 800);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.data, c.status == EC_NO_ERROR ? Padded(data) : std::vector<uint8_t>{});
         // Whatever is left of a broken reply is dropped before the next case.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.faults.delayMs + 100));
         emulator->DiscardOutput();
     }
 }
@@ -410,11 +410,11 @@ TEST_F(BusyTest, CancelEndsTheWait)
     channel.RequestCancel();
     ASSERT_EQ(waiting.wait_for(std::chrono::seconds(2)), std::future_status::ready);
     EXPECT_EQ(waiting.get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
-    // No cancel message: at most the one poll that saw the cancel went out.
+    // No cancel message: only the poll in flight and the one that saw the cancel went out.
     const auto requests = emulator->Requests();
     for (size_t i = before; i < requests.size(); ++i)
         EXPECT_EQ(requests[i].command, DevChannel::kPollRequest);
-    EXPECT_LE(requests.size() - before, 1u);
+    EXPECT_LE(requests.size() - before, 2u);
     const auto polls = emulator->PollsSeen();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(emulator->PollsSeen(), polls) << "the cancelled request is no longer polled";

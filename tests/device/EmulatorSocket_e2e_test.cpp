@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -87,6 +89,46 @@ TEST_F(SocketTest, DeviceNamedByTheEnvironment)
     EXPECT_EQ(sender.SendCommand(&channel, 0x05, "{\"a\":1}", {}, true, false).status, EC_NO_ERROR);
     channel.Close();
     fakehid::RemoveDevice(found);
+}
+
+// A real other process: the child serves the emulator, the test talks to it over the socket.
+TEST(SocketProcess, EmulatorInAnotherProcess)
+{
+    const std::string socketPath = "/tmp/kettara-emulator-child-" + std::to_string(::getpid()) + ".sock";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        emu::Emulator emulator;
+        emulator.SetHandler(0x05, [](const emu::Request& r) { return emu::Reply{ 0x9000, r.data }; });
+        emu::EmulatorServer server(emulator, socketPath);
+        if (!server.Listening())
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    const std::string path = "child-device";
+    fakehid::AddSocketDevice(path, socketPath);
+    {
+        DevChannel channel(nullptr, nullptr);
+        CommandSender sender;
+        bool connected = false;
+        for (int attempt = 0; attempt < 50 && !connected; ++attempt) {
+            connected = sender.Connect(channel, path, 1, nullptr);
+            if (!connected)
+                ::usleep(50000);
+        }
+        ASSERT_TRUE(connected);
+        const std::string json = "{\"across\":\"processes\"}";
+        const CommandResult result = sender.SendCommand(&channel, 0x05, json, {}, true, false);
+        EXPECT_EQ(result.status, EC_NO_ERROR);
+        EXPECT_EQ(
+            std::string(result.data.begin(), result.data.end()), json + std::string(32 - json.size(), ' '));
+    }
+    fakehid::RemoveDevice(path);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::unlink(socketPath.c_str());
 }
 
 } // namespace
