@@ -1,7 +1,7 @@
 #include "device/ChannelCrypto.h"
 
 #include "codec/Aes256.h"
-#include "codec/Sha256.h"
+#include "codec/HashByAlgorithm.h"
 #include "codec/TextCodecs.h"
 #include "codec/Wipe.h"
 
@@ -10,11 +10,7 @@ namespace tamber {
 Sha256Digest Sha256Of(const uint8_t* data, size_t length)
 {
     Sha256Digest out{};
-    Sha256Context ctx;
-    Sha256Init(&ctx);
-    Sha256Update(&ctx, data, length);
-    Sha256Final(&ctx, out.data());
-    WipeBytes(&ctx, sizeof ctx);
+    HashByAlgorithm(HASH_SHA2_256, data, length, out.data(), out.size());
     return out;
 }
 

@@ -10,6 +10,7 @@ namespace tamber {
 
 using Sha256Digest = std::array<uint8_t, 32>;
 
+// SHA-256 through the hash dispatcher.
 Sha256Digest Sha256Of(const uint8_t* data, size_t length);
 
 // AES-256-CBC in place with an all-zero initialisation vector; length is a multiple of 16.
