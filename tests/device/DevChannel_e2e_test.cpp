@@ -112,6 +112,8 @@ TEST_F(ChannelTest, ReplyForms)
         { "17 data bytes", seventeen, {}, 0x6669, {} },
         { "one byte", std::vector<uint8_t>{ 0x90 }, {}, EC_WRONG_LENGTH, {} },
         { "nothing", std::vector<uint8_t>{}, {}, EC_WRONG_LENGTH, {} },
+        // A busy reply must carry the request id to poll for.
+        { "busy without a request id", std::vector<uint8_t>{ 0x91, 0xCA }, {}, EC_WRONG_LENGTH, {} },
     };
     DevChannel& channel = Connected();
     for (const Case& c : cases) {
