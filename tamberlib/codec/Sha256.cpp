@@ -1,0 +1,146 @@
+#include "codec/Sha256.h"
+
+#include "codec/DigestBits.h"
+#include "codec/Sha2Rounds.h"
+
+#include <cstring>
+
+namespace tamber {
+
+using namespace digestbits;
+
+namespace {
+
+constexpr std::uint32_t kRound[64] = {
+    0x428a2f98,
+    0x71374491,
+    0xb5c0fbcf,
+    0xe9b5dba5,
+    0x3956c25b,
+    0x59f111f1,
+    0x923f82a4,
+    0xab1c5ed5,
+    0xd807aa98,
+    0x12835b01,
+    0x243185be,
+    0x550c7dc3,
+    0x72be5d74,
+    0x80deb1fe,
+    0x9bdc06a7,
+    0xc19bf174,
+    0xe49b69c1,
+    0xefbe4786,
+    0x0fc19dc6,
+    0x240ca1cc,
+    0x2de92c6f,
+    0x4a7484aa,
+    0x5cb0a9dc,
+    0x76f988da,
+    0x983e5152,
+    0xa831c66d,
+    0xb00327c8,
+    0xbf597fc7,
+    0xc6e00bf3,
+    0xd5a79147,
+    0x06ca6351,
+    0x14292967,
+    0x27b70a85,
+    0x2e1b2138,
+    0x4d2c6dfc,
+    0x53380d13,
+    0x650a7354,
+    0x766a0abb,
+    0x81c2c92e,
+    0x92722c85,
+    0xa2bfe8a1,
+    0xa81a664b,
+    0xc24b8b70,
+    0xc76c51a3,
+    0xd192e819,
+    0xd6990624,
+    0xf40e3585,
+    0x106aa070,
+    0x19a4c116,
+    0x1e376c08,
+    0x2748774c,
+    0x34b0bcb5,
+    0x391c0cb3,
+    0x4ed8aa4a,
+    0x5b9cca4f,
+    0x682e6ff3,
+    0x748f82ee,
+    0x78a5636f,
+    0x84c87814,
+    0x8cc70208,
+    0x90befffa,
+    0xa4506ceb,
+    0xbef9a3f7,
+    0xc67178f2,
+};
+
+constexpr std::uint32_t kInitial[8] = {
+    0x6a09e667,
+    0xbb67ae85,
+    0x3c6ef372,
+    0xa54ff53a,
+    0x510e527f,
+    0x9b05688c,
+    0x1f83d9ab,
+    0x5be0cd19,
+};
+
+// One round: d and h take the new e and a; the caller renames the registers.
+inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
+    std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t kw)
+{
+    const std::uint32_t t1 = h + (Rotr32(e, 6) ^ Rotr32(e, 11) ^ Rotr32(e, 25)) + ((e & f) ^ (~e & g)) + kw;
+    const std::uint32_t t2 = (Rotr32(a, 2) ^ Rotr32(a, 13) ^ Rotr32(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+    d += t1;
+    h = t1 + t2;
+}
+
+} // namespace
+
+void Sha256Transform(std::uint32_t chain[8], const std::uint8_t* block)
+{
+    std::uint32_t w[64];
+    for (int i = 0; i < 16; ++i)
+        w[i] = LoadBe32(block + 4 * i);
+    for (int i = 16; i < 64; ++i) {
+        const std::uint32_t s0 = Rotr32(w[i - 15], 7) ^ Rotr32(w[i - 15], 18) ^ (w[i - 15] >> 3);
+        const std::uint32_t s1 = Rotr32(w[i - 2], 17) ^ Rotr32(w[i - 2], 19) ^ (w[i - 2] >> 10);
+        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+    }
+    Sha2Rounds<std::uint32_t, 64>(chain, w, kRound, Round);
+}
+
+void Sha256Init(Sha256Context* ctx)
+{
+    std::memset(ctx->block, 0, sizeof ctx->block);
+    ctx->byteCount = 0;
+    std::memcpy(ctx->chain, kInitial, sizeof kInitial);
+    ctx->digestLength = 32;
+}
+
+void Sha256Update(Sha256Context* ctx, const std::uint8_t* data, std::size_t length)
+{
+    const std::size_t fill = ctx->byteCount % 64;
+    ctx->byteCount += length;
+    AbsorbBlocks<64>(
+        ctx->block, fill, data, length, [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); });
+}
+
+void Sha256Final(Sha256Context* ctx, std::uint8_t* out)
+{
+    auto compress = [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); };
+    PadToLengthField<64, 8>(ctx->block, ctx->byteCount % 64, compress);
+    StoreBe64(ctx->block + 56, ctx->byteCount * 8);
+    compress(ctx->block);
+    if (out == nullptr)
+        return;
+    const std::uint32_t words = (ctx->digestLength <= 32 ? ctx->digestLength : 32) / 4;
+    for (std::uint32_t i = 0; i < words; ++i)
+        StoreBe32(out + 4 * i, ctx->chain[i]);
+}
+
+} // namespace tamber
