@@ -1,6 +1,6 @@
 #include "currency/Currency.h"
 
-#include "codec/HashDispatcher.h"
+#include "codec/HashByAlgorithm.h"
 #include "codec/TextCodecs.h"
 #include "codec/Wipe.h"
 #include "currency/ExchangeVerification.h"

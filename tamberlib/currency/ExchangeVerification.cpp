@@ -3,7 +3,7 @@
 #include "codec/AmountText.h"
 #include "codec/BinaryCodecs.h"
 #include "codec/Ed25519.h"
-#include "codec/HashDispatcher.h"
+#include "codec/HashByAlgorithm.h"
 #include "codec/TextCodecs.h"
 
 #include <tamberlib/ExchangeSettings.h>
