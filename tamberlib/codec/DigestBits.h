@@ -3,10 +3,9 @@
 // they work on any alignment and in either byte order of the host.
 
 #include <cstddef>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstring>
+#include <type_traits>
 
 namespace tamber::digestbits {
 
@@ -75,27 +74,37 @@ inline std::uint64_t Rotr64(std::uint64_t x, unsigned n)
     return (x >> (n & 63)) | (x << ((64 - n) & 63));
 }
 
-// Absorbs length bytes into a digest that works on blocks of BlockSize bytes: tops up the
+// Absorbs length bytes into a digest that works on blocks of blockSize bytes: tops up the
 // partial block in buffer (fill bytes held), compresses it once full, compresses whole blocks
 // straight from data, and keeps the rest. Returns the new fill.
-template <std::size_t BlockSize, typename Compress>
-std::size_t AbsorbBlocks(std::uint8_t* buffer, std::size_t fill, const std::uint8_t* data, std::size_t length,
-                         Compress compress)
+template <typename Compress>
+std::size_t AbsorbBlocks(std::uint8_t* buffer, std::size_t blockSize, std::size_t fill,
+    const std::uint8_t* data, std::size_t length, Compress compress)
 {
     if (length == 0)
         return fill;
     if (fill != 0) {
-        const std::size_t take = length < BlockSize - fill ? length : BlockSize - fill;
+        const std::size_t take = length < blockSize - fill ? length : blockSize - fill;
         std::memcpy(buffer + fill, data, take);
         data += take;
         length -= take;
         fill += take;
-        if (fill < BlockSize)
+        if (fill < blockSize)
             return fill;
         compress(buffer);
     }
-    for (; length >= BlockSize; data += BlockSize, length -= BlockSize)
-        compress(data);
+    if constexpr (std::is_invocable_v<Compress, const std::uint8_t*, std::size_t>) {
+        // A compression that takes a run of blocks gets them all at once.
+        if (length >= blockSize) {
+            const std::size_t blocks = length / blockSize;
+            compress(data, blocks);
+            data += blocks * blockSize;
+            length -= blocks * blockSize;
+        }
+    } else {
+        for (; length >= blockSize; data += blockSize, length -= blockSize)
+            compress(data);
+    }
     if (length != 0)
         std::memcpy(buffer, data, length);
     return length;

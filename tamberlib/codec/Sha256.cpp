@@ -5,6 +5,12 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#define TAMBER_SHA256_SHANI 1
+#endif
+
 namespace tamber {
 
 using namespace digestbits;
@@ -99,6 +105,69 @@ inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32
     h = t1 + t2;
 }
 
+#ifdef TAMBER_SHA256_SHANI
+// The same compression with the processor's SHA extensions, over a run of blocks. The state is
+// held as the instructions want it: ABEF in one register, CDGH in the other.
+__attribute__((target("sha,sse4.1,ssse3"))) void BlocksWithShaExtensions(
+    std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks)
+{
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i t = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chain)), 0xb1); // CDAB
+    __m128i cdgh
+        = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chain + 4)), 0x1b); // EFGH
+    __m128i abef = _mm_alignr_epi8(t, cdgh, 8);
+    cdgh = _mm_blend_epi16(cdgh, t, 0xf0);
+    for (; blocks > 0; --blocks, data += 64) {
+        const __m128i abefBefore = abef, cdghBefore = cdgh;
+        __m128i w[4]; // w[g % 4]: message words 4g to 4g + 3
+        for (int g = 0; g < 4; ++g)
+            w[g] = _mm_shuffle_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * g)), byteSwap);
+#pragma GCC unroll 16
+        for (int g = 0; g < 16; ++g) {
+            if (g >= 4) {
+                __m128i next = _mm_sha256msg1_epu32(w[g % 4], w[(g - 3) % 4]);
+                next = _mm_add_epi32(next, _mm_alignr_epi8(w[(g - 1) % 4], w[(g - 2) % 4], 4));
+                w[g % 4] = _mm_sha256msg2_epu32(next, w[(g - 1) % 4]);
+            }
+            const __m128i wk
+                = _mm_add_epi32(w[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(kRound + 4 * g)));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0e));
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    t = _mm_shuffle_epi32(abef, 0x1b); // FEBA
+    cdgh = _mm_shuffle_epi32(cdgh, 0xb1); // DCHG
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(chain), _mm_blend_epi16(t, cdgh, 0xf0)); // DCBA
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + 4), _mm_alignr_epi8(cdgh, t, 8)); // HGFE
+}
+
+bool HaveShaExtensions()
+{
+    unsigned a, b, c, d;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1) || !(c & bit_SSSE3))
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+}
+#endif
+
+void Sha256PortableBlocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks);
+
+// Runs of blocks go to the SHA extensions when the processor has them.
+void Sha256Blocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks)
+{
+#ifdef TAMBER_SHA256_SHANI
+    static const bool fast = HaveShaExtensions();
+    if (fast) {
+        BlocksWithShaExtensions(chain, data, blocks);
+        return;
+    }
+#endif
+    Sha256PortableBlocks(chain, data, blocks);
+}
+
 } // namespace
 
 void Sha256Transform(std::uint32_t chain[8], const std::uint8_t* block)
@@ -111,8 +180,18 @@ void Sha256Transform(std::uint32_t chain[8], const std::uint8_t* block)
         const std::uint32_t s1 = Rotr32(w[i - 2], 17) ^ Rotr32(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    Sha2Rounds<std::uint32_t, 64>(chain, w, kRound, Round);
+    Sha2Rounds<std::uint32_t, 64, Round>(chain, w, kRound);
 }
+
+namespace {
+
+void Sha256PortableBlocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks)
+{
+    for (; blocks > 0; --blocks, data += 64)
+        Sha256Transform(chain, data);
+}
+
+} // namespace
 
 void Sha256Init(Sha256Context* ctx)
 {
@@ -126,13 +205,13 @@ void Sha256Update(Sha256Context* ctx, const std::uint8_t* data, std::size_t leng
 {
     const std::size_t fill = ctx->byteCount % 64;
     ctx->byteCount += length;
-    AbsorbBlocks<64>(
-        ctx->block, fill, data, length, [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); });
+    AbsorbBlocks(ctx->block, 64, fill, data, length,
+        [ctx](const std::uint8_t* b, std::size_t n = 1) { Sha256Blocks(ctx->chain, b, n); });
 }
 
 void Sha256Final(Sha256Context* ctx, std::uint8_t* out)
 {
-    auto compress = [ctx](const std::uint8_t* b) { Sha256Transform(ctx->chain, b); };
+    auto compress = [ctx](const std::uint8_t* b) { Sha256Blocks(ctx->chain, b, 1); };
     PadToLengthField<64, 8>(ctx->block, ctx->byteCount % 64, compress);
     StoreBe64(ctx->block + 56, ctx->byteCount * 8);
     compress(ctx->block);

@@ -4,8 +4,8 @@
 
 namespace tamber::digestbits {
 
-template <typename Word, int Rounds, typename RoundFunction>
-void Sha2Rounds(Word chain[8], const Word* w, const Word* k, RoundFunction round)
+template <typename Word, int Rounds, void (*round)(Word, Word, Word, Word&, Word, Word, Word, Word&, Word)>
+void Sha2Rounds(Word chain[8], const Word* w, const Word* k)
 {
     Word a = chain[0], b = chain[1], c = chain[2], d = chain[3];
     Word e = chain[4], f = chain[5], g = chain[6], h = chain[7];

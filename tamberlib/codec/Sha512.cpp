@@ -94,17 +94,6 @@ constexpr std::uint64_t kRound[80] = {
     0x6c44198c4a475817,
 };
 
-constexpr std::uint64_t kInitial[8] = {
-    0x6a09e667f3bcc908,
-    0xbb67ae8584caa73b,
-    0x3c6ef372fe94f82b,
-    0xa54ff53a5f1d36f1,
-    0x510e527fade682d1,
-    0x9b05688c2b3e6c1f,
-    0x1f83d9abfb41bd6b,
-    0x5be0cd19137e2179,
-};
-
 // One round: d and h take the new e and a; the caller renames the registers.
 inline void Round(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& d, std::uint64_t e,
     std::uint64_t f, std::uint64_t g, std::uint64_t& h, std::uint64_t kw)
@@ -127,13 +116,13 @@ void Sha512Transform(Sha512Context* ctx, const std::uint8_t* block)
         const std::uint64_t s1 = Rotr64(w[i - 2], 19) ^ Rotr64(w[i - 2], 61) ^ (w[i - 2] >> 6);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    Sha2Rounds<std::uint64_t, 80>(ctx->chain, w, kRound, Round);
+    Sha2Rounds<std::uint64_t, 80, Round>(ctx->chain, w, kRound);
 }
 
 void Sha512Init(Sha512Context* ctx)
 {
     ctx->byteCount[0] = ctx->byteCount[1] = 0;
-    std::memcpy(ctx->chain, kInitial, sizeof kInitial);
+    std::memcpy(ctx->chain, Sha512InitialHash, sizeof Sha512InitialHash);
     std::memset(ctx->block, 0, sizeof ctx->block);
 }
 
@@ -144,8 +133,8 @@ int Sha512Update(Sha512Context* ctx, const std::uint8_t* data, std::size_t lengt
     if (low < ctx->byteCount[0])
         ++ctx->byteCount[1];
     ctx->byteCount[0] = low;
-    AbsorbBlocks<128>(
-        ctx->block, fill, data, length, [ctx](const std::uint8_t* b) { Sha512Transform(ctx, b); });
+    AbsorbBlocks(
+        ctx->block, 128, fill, data, length, [ctx](const std::uint8_t* b) { Sha512Transform(ctx, b); });
     return 0;
 }
 

@@ -8,11 +8,13 @@ namespace tamber {
 
 namespace {
 
-// Base58 works on the number the bytes spell, in machine words rather than single digits: the
-// text is kept as "big digits" of five base58 digits each (58^5 fits 32 bits), the bytes as
-// 32-bit limbs. The result is the same base conversion, with about twenty times fewer steps.
+// Base58 works on the number the bytes spell, in machine words rather than single digits. The
+// encoder keeps the text as "big digits" of five base58 digits each (58^5 fits 32 bits) and takes
+// the bytes four at a time; the decoder keeps the bytes as 64-bit limbs and takes the text ten
+// digits at a time. The result is the same base conversion, in a small part of the steps.
 constexpr uint64_t kBase58Big = 58ull * 58 * 58 * 58 * 58; // 656356768
 constexpr int kBase58BigDigits = 5;
+constexpr size_t kDecodeDigitsPerStep = 10;
 
 // Digit value of every byte in each alphabet, -1 for bytes outside it.
 using DigitTable = std::array<int8_t, 256>;
@@ -204,13 +206,13 @@ bool Base58Decode(std::string_view text, std::vector<uint8_t>& out, int alphabet
             return false;
 
     try {
-        // 32-bit limbs, least significant first.
-        std::vector<uint32_t> limbs;
-        limbs.reserve(((text.size() - zeros) * 733 / 1000 + 1) / 4 + 1);
+        // 64-bit limbs, least significant first.
+        std::vector<uint64_t> limbs;
+        limbs.reserve(((text.size() - zeros) * 733 / 1000 + 1) / 8 + 1);
         size_t i = zeros;
         while (i < text.size()) {
-            // Up to five digits at a time: 58^5 < 2^32, so limb x 58^5 + carry stays below 2^64.
-            const size_t take = std::min<size_t>(kBase58BigDigits, text.size() - i);
+            // Up to ten digits at a time: 58^10 < 2^64, so limb x 58^10 + carry fits 128 bits.
+            const size_t take = std::min<size_t>(kDecodeDigitsPerStep, text.size() - i);
             uint64_t carry = 0;
             uint64_t factor = 1;
             for (size_t k = 0; k < take; ++k) {
@@ -219,22 +221,20 @@ bool Base58Decode(std::string_view text, std::vector<uint8_t>& out, int alphabet
             }
             i += take;
             for (auto& limb : limbs) {
-                const uint64_t x = uint64_t{ limb } * factor + carry;
-                limb = static_cast<uint32_t>(x);
-                carry = x >> 32;
+                const unsigned __int128 x = static_cast<unsigned __int128>(limb) * factor + carry;
+                limb = static_cast<uint64_t>(x);
+                carry = static_cast<uint64_t>(x >> 64);
             }
-            while (carry != 0) {
-                limbs.push_back(static_cast<uint32_t>(carry));
-                carry >>= 32;
-            }
+            if (carry != 0)
+                limbs.push_back(carry);
         }
 
         std::vector<uint8_t> bytes;
-        bytes.reserve(zeros + limbs.size() * 4);
+        bytes.reserve(zeros + limbs.size() * 8);
         bytes.assign(zeros, 0);
         bool leading = true;
         for (size_t n = limbs.size(); n-- > 0;) {
-            for (int shift = 24; shift >= 0; shift -= 8) {
+            for (int shift = 56; shift >= 0; shift -= 8) {
                 const auto b = static_cast<uint8_t>(limbs[n] >> shift);
                 if (leading && b == 0)
                     continue;

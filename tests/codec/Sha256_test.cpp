@@ -12,12 +12,8 @@ namespace {
 
 std::string Sha256Hex(const Bytes& data)
 {
-    tamber::Sha256Context ctx;
-    tamber::Sha256Init(&ctx);
-    tamber::Sha256Update(&ctx, data.data(), data.size());
-    std::uint8_t out[32];
-    tamber::Sha256Final(&ctx, out);
-    return Hex(out, 32);
+    return OneShotHex<tamber::Sha256Context>(
+        data, 32, tamber::Sha256Init, tamber::Sha256Update, tamber::Sha256Final);
 }
 
 } // namespace

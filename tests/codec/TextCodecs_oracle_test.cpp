@@ -79,13 +79,13 @@ TEST(TextCodecsOracle, Base58AgreesWithReferenceInBothAlphabets)
     for (int alphabet = 0; alphabet < 2; ++alphabet) {
         const std::string chars = tamber::Base58Alphabets[alphabet];
         for (int i = 0; i < 1200; ++i) {
-            Bytes b = ktest::RandomBytesWithLeadingZeros(i < 1100 ? 80 : 600);
+            Bytes b = ktest::RandomBytesWithLeadingZeros(i < 1100 ? 80 : i < 1190 ? 600 : 4000);
             cases.push_back(
                 { "enc " + std::to_string(alphabet) + " " + ktest::ToHex(b), alphabet, true, b, "" });
         }
         for (int i = 0; i < 1200; ++i) {
-            std::string text
-                = std::string(ktest::Rng()() % 4, chars[0]) + RandomText(chars, ktest::RandomLength(90));
+            std::string text = std::string(ktest::Rng()() % 4, chars[0])
+                + RandomText(chars, ktest::RandomLength(i < 1180 ? 90 : 5000));
             if (i % 4 == 0)
                 Spoil(text, chars);
             cases.push_back(
