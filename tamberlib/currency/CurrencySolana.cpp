@@ -540,7 +540,14 @@ bool CurrencySolana::ParseMessage(
         if (bodies[i] != nullptr) {
             *bodies[i] = std::move(body);
         } else {
+            // Signatures supplied by an application: like those in front of a message, at most 255
+            // of 64 bytes each.
             CompactSizeList list = ReadCompactSizeList(body.data(), body.data() + body.size());
+            const bool wellFormed = list.size() <= 0xFF
+                && std::all_of(list.begin(), list.end(),
+                    [](const std::vector<uint8_t>& s) { return s.size() == kSignatureLength; });
+            if (!wellFormed)
+                return false;
             if (!list.empty())
                 message.signatures = std::move(list);
         }

@@ -272,6 +272,14 @@ TEST(SolanaContainer, SignatureListSectionReplacesSignatures)
     EXPECT_EQ(read.signatures, (std::vector<Bytes>{ listed1, listed2 }));
     EXPECT_EQ(read.totalLength, withList.size());
     EXPECT_EQ(read.messageEnd, 215u);
+    // A listed signature of another length than 64 bytes makes the container malformed.
+    const Bytes shortList
+        = Cat({ Bytes{ 2, 64 }, listed1, Bytes{ 63 }, Bytes(listed2.begin(), listed2.end() - 1) });
+    const Bytes withShort
+        = Cat({ signedForm, Le(CurrencySolana::kSignatureListTag, 4), Le(shortList.size(), 4), shortList });
+    solanaMessageS ignored;
+    EXPECT_FALSE(CurrencySolana::ParseMessage(
+        withShort.data(), static_cast<uint32_t>(withShort.size()), ignored, true));
     // An empty list leaves the signatures in front.
     const Bytes emptyList
         = Cat({ signedForm, Le(CurrencySolana::kSignatureListTag, 4), Le(1, 4), Bytes{ 0 } });
