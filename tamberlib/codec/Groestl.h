@@ -1,5 +1,5 @@
 #pragma once
-// Groestl-512 (the final-round specification with the tweaked round constants): 128-byte
+// Groestl-512 (the final-round submission with the tweaked round constants): 128-byte
 // blocks, a 1024-bit chaining value and the permutations P and Q of 14 rounds.
 
 #include <cstddef>

@@ -113,3 +113,10 @@ TEST(DigestOracle, DispatcherAgainstNobleAndGroestl)
         digests.push_back({ "blake2b-" + std::to_string(n), ById(tamber::HASH_BLAKE2B, n) });
     CompareWith("noble_digest.js", digests, 150, 1200);
 }
+
+// No packaged reference offers GOST R 34.11-2012; the second opinion is a direct, bit-by-bit
+// transcription of the standard's definitions, slow but free of tables and byte-order shortcuts.
+TEST(DigestOracle, StreebogAgainstTheStraightDefinition)
+{
+    CompareWith("streebog_reference.py", { { "streebog256", ById(tamber::HASH_STREEBOG256, 32) } }, 40, 400);
+}

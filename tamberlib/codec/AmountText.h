@@ -1,0 +1,27 @@
+#pragma once
+// Amounts in a currency's smallest unit as decimal text and back. The multiplier is the number of
+// smallest units in one coin, a power of ten (10^8 for Bitcoin); 0 means no multiplier is known.
+
+#include <tamberlib/uint256_t.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tamber {
+
+// The amount in whole coins with exactly its significant fraction digits ("1.5", "0.00000005"),
+// followed by a blank and the unit when the unit is not empty. A multiplier of 0 gives "0".
+std::string FormatAmount(const uint256_t& amount, const uint256_t& multiplier, const std::string& unit);
+
+// The amount that a decimal text in whole coins stands for: blanks around the parts are ignored,
+// fraction digits beyond the multiplier's decimals are cut (not rounded), and a text that is no
+// plain decimal number gives 0, as does a multiplier of 0.
+uint256_t ParseAmount(const std::string& text, const uint256_t& multiplier);
+
+// 10^n modulo 2^256 (exact up to n = 77).
+uint256_t PowerOfTen(uint64_t n);
+
+// The number of times the multiplier can be divided by 10 while it is at least 10.
+unsigned DecimalsOf(uint256_t multiplier);
+
+} // namespace tamber

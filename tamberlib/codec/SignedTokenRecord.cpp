@@ -1,0 +1,165 @@
+#include "codec/SignedTokenRecord.h"
+
+#include "codec/BinaryCodecs.h"
+#include "codec/Keccak.h"
+
+#include <tamberlib/TokenSigningSettings.h>
+
+#include <secp256k1.h>
+
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace tamber {
+
+namespace {
+
+constexpr std::size_t kSignatureSize = 65;
+
+constexpr int HexDigit(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c - 'A' + 10;
+}
+
+struct BuiltInKey {
+    uint8_t bytes[kTokenSigningKeySize]{};
+    constexpr BuiltInKey(std::string_view hex)
+    {
+        for (std::size_t i = 0; i < kTokenSigningKeySize; ++i)
+            bytes[i] = uint8_t(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
+    }
+};
+
+static_assert(std::string_view(KETTARA_TOKEN_SIGNING_KEY).size() == 2 * kTokenSigningKeySize);
+constexpr BuiltInKey kBuiltInKey(KETTARA_TOKEN_SIGNING_KEY);
+
+// Reads a head that must be an unsigned integer equal to value.
+bool ReadUnsigned(const uint8_t*& cursor, const uint8_t* end, uint64_t value)
+{
+    const CborHead head = CborReadHead(cursor, end);
+    return head.major == 0x00 && head.value == value;
+}
+
+// Reads a string head of the given majors and takes its bytes, which must lie before end.
+bool ReadString(
+    const uint8_t*& cursor, const uint8_t* end, bool textToo, const uint8_t*& bytes, std::size_t& length)
+{
+    const CborHead head = CborReadHead(cursor, end);
+    if (head.major != 0x40 && !(textToo && head.major == 0x60))
+        return false;
+    if (head.value > uint64_t(end - cursor))
+        return false;
+    bytes = cursor;
+    length = std::size_t(head.value);
+    cursor += length;
+    return true;
+}
+
+} // namespace
+
+const uint8_t (&TokenSigningKey())[kTokenSigningKeySize]
+{
+    return kBuiltInKey.bytes;
+}
+
+std::vector<uint8_t> VerifySignedBlobWithKey(
+    const std::vector<uint8_t>& blob, const uint8_t (&publicKey)[kTokenSigningKeySize])
+{
+    const uint8_t* cursor = blob.data();
+    const uint8_t* const end = blob.data() + blob.size();
+
+    const CborHead map = CborReadHead(cursor, end);
+    if (map.major != 0xA0 || map.value != 2)
+        return {};
+    const uint8_t* payload = nullptr;
+    std::size_t payloadLength = 0;
+    if (!ReadUnsigned(cursor, end, 0) || !ReadString(cursor, end, false, payload, payloadLength))
+        return {};
+    const uint8_t* signature = nullptr;
+    std::size_t signatureLength = 0;
+    if (!ReadUnsigned(cursor, end, 1) || !ReadString(cursor, end, false, signature, signatureLength)
+        || signatureLength != kSignatureSize)
+        return {};
+
+    uint8_t digest[32];
+    KeccakContext keccak;
+    KeccakInit(&keccak, 136);
+    KeccakUpdate(&keccak, payload, payloadLength);
+    KeccakFinal(&keccak, digest);
+
+    // r or s at or above the group order fails to parse; 0 is parsed but never verifies, and is
+    // refused here before anything else.
+    static constexpr uint8_t kZero[32] = {};
+    if (std::memcmp(signature, kZero, 32) == 0 || std::memcmp(signature + 32, kZero, 32) == 0)
+        return {};
+    const secp256k1_context* context = secp256k1_context_static;
+    secp256k1_ecdsa_signature parsed;
+    if (!secp256k1_ecdsa_signature_parse_compact(context, &parsed, signature))
+        return {};
+    // Both forms of a signature (s and order - s) are accepted.
+    secp256k1_ecdsa_signature_normalize(context, &parsed, &parsed);
+    secp256k1_pubkey key;
+    if (!secp256k1_ec_pubkey_parse(context, &key, publicKey, kTokenSigningKeySize))
+        return {};
+    if (!secp256k1_ecdsa_verify(context, &parsed, digest, &key))
+        return {};
+    return std::vector<uint8_t>(payload, payload + payloadLength);
+}
+
+std::vector<uint8_t> VerifySignedBlob(const std::vector<uint8_t>& blob)
+{
+    return VerifySignedBlobWithKey(blob, TokenSigningKey());
+}
+
+bool ParseSignedTokenInfo(const std::vector<uint8_t>& blob, signedTokenInfoS& info)
+{
+    const std::vector<uint8_t> payload = VerifySignedBlob(blob);
+    return !payload.empty() && ReadTokenRecord(payload, info);
+}
+
+bool ReadTokenRecord(const std::vector<uint8_t>& payload, signedTokenInfoS& info)
+{
+    const uint8_t* cursor = payload.data();
+    const uint8_t* const end = payload.data() + payload.size();
+
+    const CborHead map = CborReadHead(cursor, end);
+    if (map.major != 0xA0)
+        return false;
+    signedTokenInfoS record = info;
+    for (uint64_t i = 0; i < map.value; ++i) {
+        const CborHead key = CborReadHead(cursor, end);
+        if (key.major != 0x00)
+            return false;
+        const uint8_t* bytes = nullptr;
+        std::size_t length = 0;
+        switch (key.value) {
+        case 8:
+        case 9:
+        case 11: {
+            if (!ReadString(cursor, end, true, bytes, length))
+                return false;
+            std::vector<uint8_t>& field = key.value == 8 ? record.contract
+                : key.value == 9                         ? record.ticker
+                                                         : record.extraData;
+            field.assign(bytes, bytes + length);
+            break;
+        }
+        case 10:
+        case 12: {
+            const CborHead value = CborReadHead(cursor, end);
+            if (value.major != 0x00)
+                return false;
+            (key.value == 10 ? record.decimals : record.kindCode) = uint32_t(value.value);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    info = std::move(record);
+    return true;
+}
+
+} // namespace tamber
