@@ -7,7 +7,6 @@
 
 #include <secp256k1.h>
 
-#include <array>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -42,7 +41,8 @@ bool ReadUnsigned(const uint8_t*& cursor, const uint8_t* end, uint64_t value)
     return head.major == 0x00 && head.value == value;
 }
 
-// Reads a string head of the given majors and takes its bytes, which must lie before end.
+// Reads a byte string head (or, with textToo, a text string head too) and takes its bytes, which
+// must lie before end.
 bool ReadString(
     const uint8_t*& cursor, const uint8_t* end, bool textToo, const uint8_t*& bytes, std::size_t& length)
 {

@@ -1,0 +1,684 @@
+#include "web/HttpAsioClientMulti.h"
+
+#include "web/RequestLogText.h"
+#include "web/RequestUrl.h"
+#include "web/TrustAnchors.h"
+#include "web/WaitFlag.h"
+
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+#include <event2/bufferevent_ssl.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+#include <event2/thread.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+
+namespace tamber {
+
+namespace {
+
+constexpr int kLevelError = 1;
+constexpr int kLevelVerbose = 4;
+constexpr int kLevelExtended = 5;
+constexpr int32_t kNoReplyStatus = 408;
+constexpr long kFirstRetryPauseSecs = 2;
+constexpr long kLongestRetryPauseSecs = 3600;
+
+std::string LogTagOf(const void* record)
+{
+    char text[2 * sizeof(uintptr_t) + 1];
+    std::snprintf(
+        text, sizeof text, "%0*" PRIXPTR, int(2 * sizeof(uintptr_t)), reinterpret_cast<uintptr_t>(record));
+    return text;
+}
+
+std::string NameText(X509_NAME* name)
+{
+    if (!name)
+        return {};
+    std::unique_ptr<BIO, int (*)(BIO*)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    if (!bio || X509_NAME_print_ex(bio.get(), name, 0, XN_FLAG_RFC2253) < 0)
+        return {};
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio.get(), &data);
+    return n > 0 ? std::string(data, std::size_t(n)) : std::string();
+}
+
+const char* VerifyExtraText(int error)
+{
+    switch (error) {
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+        return "Unable to get issuer.";
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+    case X509_V_ERR_ERROR_IN_CERT_NOT_BEFORE_FIELD:
+        return "Cert not yet valid.";
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+    case X509_V_ERR_ERROR_IN_CERT_NOT_AFTER_FIELD:
+        return "Cert expired.";
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+        return "Wrong host for certificate.";
+    default:
+        return "";
+    }
+}
+
+void FillTrustStore(SSL_CTX* context)
+{
+    // The system's anchors (SSL_CERT_FILE and SSL_CERT_DIR when set), then the built-in ones.
+    SSL_CTX_set_default_verify_paths(context);
+    ERR_clear_error();
+    X509_STORE* store = SSL_CTX_get_cert_store(context);
+    for (const char* pem : kTrustAnchorsPem) {
+        std::unique_ptr<BIO, int (*)(BIO*)> bio(BIO_new_mem_buf(pem, -1), BIO_free);
+        if (!bio)
+            continue;
+        X509* cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
+        if (cert) {
+            X509_STORE_add_cert(store, cert);
+            X509_free(cert);
+        }
+        ERR_clear_error();
+    }
+}
+
+} // namespace
+
+HttpAsioClientMulti* HttpAsioClientMulti::Instance()
+{
+    static HttpAsioClientMulti* instance = new HttpAsioClientMulti();
+    return instance;
+}
+
+HttpAsioClientMulti::HttpAsioClientMulti() = default;
+
+HttpAsioClientMulti::~HttpAsioClientMulti()
+{
+    if (eventBase_.load() || loopThread_.joinable())
+        Shutdown();
+    std::lock_guard<std::mutex> lock(sslMutex_);
+    if (sslContext_)
+        SSL_CTX_free(sslContext_);
+}
+
+void HttpAsioClientMulti::SetLogSink(LogSink sink)
+{
+    std::lock_guard<std::mutex> lock(logMutex_);
+    logSink_ = std::move(sink);
+}
+
+void HttpAsioClientMulti::MaskInLog(const std::string& secret)
+{
+    if (secret.empty())
+        return;
+    std::lock_guard<std::mutex> lock(logMutex_);
+    for (const std::string& known : logSecrets_)
+        if (known == secret)
+            return;
+    logSecrets_.push_back(secret);
+}
+
+std::string HttpAsioClientMulti::LoggedUrl(const std::string& url)
+{
+    std::vector<std::string> secrets;
+    {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        secrets = logSecrets_;
+    }
+    return MaskUrlSecrets(url, secrets);
+}
+
+void HttpAsioClientMulti::LogData(
+    int level, std::string_view title, std::string_view payload, int16_t status, const std::string& logTag)
+{
+    LogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        sink = logSink_;
+    }
+    if (!sink)
+        return;
+    std::string line;
+    line.reserve(title.size() + payload.size() + logTag.size() + 24);
+    line.append(title)
+        .append(" - Data: ")
+        .append(PrintableLogText(payload))
+        .append(" (")
+        .append(logTag)
+        .append(")");
+    if (status >= 0)
+        line.append(" - ").append(std::to_string(status));
+    sink(uint32_t(level), line.c_str());
+}
+
+bool HttpAsioClientMulti::IsLoopThread() const
+{
+    return std::this_thread::get_id() == loopThreadId_.load();
+}
+
+std::size_t HttpAsioClientMulti::PendingCount() const
+{
+    std::lock_guard<std::mutex> lock(pendingMutex_);
+    return pending_.size();
+}
+
+bool HttpAsioClientMulti::Init()
+{
+    static std::once_flag threadLocks;
+    std::call_once(threadLocks, [] { evthread_use_pthreads(); });
+
+    SSL_CTX* context = SSL_CTX_new(TLS_method());
+    if (!context)
+        return false;
+    FillTrustStore(context);
+    {
+        std::lock_guard<std::mutex> lock(sslMutex_);
+        if (sslContext_)
+            SSL_CTX_free(sslContext_);
+        sslContext_ = context;
+    }
+
+    if (loopRunning_.load() == 0) {
+        if (loopThread_.joinable())
+            loopThread_.join();
+        auto started = std::make_shared<std::atomic<uint8_t>>(1);
+        WaitFlag(*started);
+        try {
+            loopThread_ = std::thread([this, started] { RunLoop(*started); });
+        } catch (...) {
+            return false;
+        }
+        WaitFlag(*started);
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        accepting_ = eventBase_.load() != nullptr;
+        shutdownAsked_ = false;
+    }
+    return eventBase_.load() != nullptr;
+}
+
+void HttpAsioClientMulti::RunLoop(std::atomic<uint8_t>& started)
+{
+    // Writes to a socket the peer has closed must fail with EPIPE, not end the process: every
+    // socket of the engine is written on this thread, so the signal is blocked here.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+    loopRunning_.store(1);
+    loopThreadId_.store(std::this_thread::get_id());
+    stopping_ = false;
+    event_base* base = event_base_new();
+    if (base) {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        wakeEvent_ = event_new(base, -1, 0, &HttpAsioClientMulti::OnWake, this);
+        if (!wakeEvent_) {
+            event_base_free(base);
+            base = nullptr;
+        }
+    }
+    eventBase_.store(base);
+    ReleaseFlag(started);
+    if (base)
+        event_base_loop(base, EVLOOP_NO_EXIT_ON_EMPTY);
+    loopThreadId_.store(std::thread::id());
+    loopRunning_.store(0);
+}
+
+void HttpAsioClientMulti::WakeLoop()
+{
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    if (wakeEvent_)
+        event_active(wakeEvent_, EV_READ, 1);
+}
+
+void HttpAsioClientMulti::OnWake(int, short, void* self)
+{
+    auto* client = static_cast<HttpAsioClientMulti*>(self);
+    std::deque<StartTask> tasks;
+    bool shutdown;
+    {
+        std::lock_guard<std::mutex> lock(client->queueMutex_);
+        tasks.swap(client->startQueue_);
+        shutdown = client->shutdownAsked_;
+    }
+    for (StartTask& task : tasks) {
+        bool started = false;
+        if (client->stopping_)
+            delete task.record;
+        else
+            started = client->StartRequest(task.record);
+        task.started.set_value(started);
+    }
+    client->FreeDeadConnections();
+    if (shutdown && !client->stopping_) {
+        client->stopping_ = true;
+        client->FailAllPending();
+        client->FreeDeadConnections();
+        event_base_loopexit(client->eventBase_.load(), nullptr);
+    }
+}
+
+void HttpAsioClientMulti::FreeDeadConnections()
+{
+    std::vector<evhttp_connection*> dead;
+    dead.swap(deadConnections_);
+    for (evhttp_connection* connection : dead)
+        evhttp_connection_free(connection);
+}
+
+void* HttpAsioClientMulti::Request(const std::string& url, const std::string& postData, Handler&& handler,
+    const std::string& contentType, int timeoutSecs, int retries, const HeaderList& extraHeaders, bool noLog)
+{
+    Handler taken = std::move(handler);
+    handler = nullptr;
+    if (url.size() > kMaxRequestUrlLength || !eventBase_.load())
+        return nullptr;
+    std::optional<RequestUrl> target = ParseRequestUrl(url);
+    if (!target)
+        return nullptr;
+
+    auto record = std::make_unique<AsioReplyS>();
+    record->handler = std::move(taken);
+    record->client = this;
+    record->logTag = LogTagOf(record.get());
+    record->secure = target->secure;
+    record->host = target->host;
+    record->connectHost = target->connectHost;
+    record->hostIsAddress = target->hostIsAddress;
+    record->port = target->port;
+    record->path = target->path;
+    record->postData = postData;
+    record->contentType = contentType;
+    record->extraHeaders = extraHeaders;
+    record->retries = retries;
+    record->timeoutSecs = timeoutSecs;
+    record->noLog = noLog;
+
+    if (!noLog) {
+        LogData(kLevelExtended, "OPEN URL", LoggedUrl(url), -1, record->logTag);
+        if (!postData.empty())
+            LogData(kLevelVerbose, "POST DATA", postData, -1, record->logTag);
+    }
+
+    AsioReplyS* raw = record.release();
+    if (IsLoopThread()) {
+        // A handler asking for a further request: create it right here.
+        if (stopping_) {
+            delete raw;
+            return nullptr;
+        }
+        return StartRequest(raw) ? raw : nullptr;
+    }
+    std::future<bool> started;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (!accepting_ || !wakeEvent_) {
+            delete raw;
+            return nullptr;
+        }
+        startQueue_.push_back(StartTask{ raw, std::promise<bool>() });
+        started = startQueue_.back().started.get_future();
+        event_active(wakeEvent_, EV_READ, 1);
+    }
+    // The loop thread answers at once; Shutdown answers for tasks the loop did not reach.
+    return started.get() ? raw : nullptr;
+}
+
+bool HttpAsioClientMulti::StartRequest(AsioReplyS* record)
+{
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        pending_.insert(record);
+    }
+    // The reply may arrive before StartAttempt returns (a refused connection, say), so the record
+    // is not touched once the attempt started.
+    if (StartAttempt(record))
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        pending_.erase(record);
+    }
+    delete record;
+    return false;
+}
+
+bool HttpAsioClientMulti::ConfigureSession(SSL* ssl, AsioReplyS* record)
+{
+    const char* host = record->connectHost.c_str();
+    if (record->hostIsAddress) {
+        // Server names are not sent for addresses; the certificate must name the address itself.
+        if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host) != 1)
+            return false;
+    } else {
+        if (SSL_set_tlsext_host_name(ssl, host) != 1 || SSL_set1_host(ssl, host) != 1)
+            return false;
+    }
+    SSL_set_app_data(ssl, record);
+    SSL_set_verify(ssl, SSL_VERIFY_PEER, &HttpAsioClientMulti::OnVerify);
+    SSL_set_info_callback(ssl, &HttpAsioClientMulti::OnTlsInfo);
+    return true;
+}
+
+bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
+{
+    event_base* base = eventBase_.load();
+    if (!base)
+        return false;
+    record->handshakeDone = false;
+    bufferevent* transport = nullptr;
+    SSL* ssl = nullptr;
+    if (record->secure) {
+        {
+            std::lock_guard<std::mutex> lock(sslMutex_);
+            if (sslContext_)
+                ssl = SSL_new(sslContext_);
+        }
+        if (!ssl)
+            return false;
+        if (!ConfigureSession(ssl, record)) {
+            SSL_free(ssl);
+            return false;
+        }
+        // The buffer event owns the session and frees it with itself, after the last callback.
+        transport = bufferevent_openssl_socket_new(
+            base, -1, ssl, BUFFEREVENT_SSL_CONNECTING, BEV_OPT_CLOSE_ON_FREE | BEV_OPT_DEFER_CALLBACKS);
+        if (!transport) {
+            SSL_free(ssl);
+            return false;
+        }
+        // A server may end the connection without a TLS close: the body then ends there, and the
+        // HTTP layer still refuses a body shorter than its announced length.
+        SSL_set_options(ssl, SSL_OP_IGNORE_UNEXPECTED_EOF);
+        bufferevent_openssl_set_allow_dirty_shutdown(transport, 1);
+    } else {
+        transport = bufferevent_socket_new(base, -1, BEV_OPT_CLOSE_ON_FREE);
+        if (!transport)
+            return false;
+    }
+
+    evhttp_connection* connection = evhttp_connection_base_bufferevent_new(
+        base, nullptr, transport, record->connectHost.c_str(), uint16_t(record->port));
+    if (!connection) {
+        if (ssl)
+            SSL_set_app_data(ssl, nullptr);
+        bufferevent_free(transport);
+        return false;
+    }
+    // Connection attempts are repeated by the engine itself, each on a fresh connection and session.
+    evhttp_connection_set_retries(connection, 0);
+    evhttp_connection_set_timeout(connection, record->timeoutSecs);
+
+    evhttp_request* request = evhttp_request_new(&HttpAsioClientMulti::OnReply, record);
+    bool ok = request != nullptr;
+    if (ok) {
+        evkeyvalq* out = evhttp_request_get_output_headers(request);
+        ok = evhttp_add_header(out, "Host", record->host.c_str()) == 0
+            && evhttp_add_header(out, "Connection", "close") == 0;
+        if (ok && !record->contentType.empty())
+            ok = evhttp_add_header(out, "Content-Type", record->contentType.c_str()) == 0;
+        for (const auto& [name, value] : record->extraHeaders)
+            ok = ok && evhttp_add_header(out, name.c_str(), value.c_str()) == 0;
+        if (ok && !record->postData.empty()) {
+            ok = evbuffer_add(evhttp_request_get_output_buffer(request), record->postData.data(),
+                     record->postData.size())
+                    == 0
+                && evhttp_add_header(out, "Content-Length", std::to_string(record->postData.size()).c_str())
+                    == 0;
+        }
+    }
+    if (!ok) {
+        if (request)
+            evhttp_request_free(request);
+        if (ssl)
+            SSL_set_app_data(ssl, nullptr);
+        evhttp_connection_free(connection);
+        return false;
+    }
+    record->ssl = ssl;
+    record->connection = connection;
+    record->request = request;
+    int made = evhttp_make_request(connection, request,
+        record->postData.empty() ? EVHTTP_REQ_GET : EVHTTP_REQ_POST, record->path.c_str());
+    if (made != 0) {
+        record->ssl = nullptr;
+        record->connection = nullptr;
+        record->request = nullptr;
+        evhttp_request_free(request);
+        if (ssl)
+            SSL_set_app_data(ssl, nullptr);
+        evhttp_connection_free(connection);
+        return false;
+    }
+    return true;
+}
+
+void HttpAsioClientMulti::DetachAttempt(AsioReplyS* record)
+{
+    if (record->ssl) {
+        SSL_set_app_data(record->ssl, nullptr);
+        record->ssl = nullptr;
+    }
+    if (record->connection) {
+        // The HTTP library still uses the connection until its callback returns.
+        deadConnections_.push_back(record->connection);
+        record->connection = nullptr;
+        WakeLoop();
+    }
+    record->request = nullptr;
+}
+
+void HttpAsioClientMulti::OnReply(evhttp_request* reply, void* arg)
+{
+    auto* record = static_cast<AsioReplyS*>(arg);
+    record->client->Complete(record, reply);
+}
+
+void HttpAsioClientMulti::Complete(AsioReplyS* record, evhttp_request* reply)
+{
+    bool replied = reply && evhttp_request_get_response_code(reply) != 0;
+    // A connection that could not be set up (refused, timed out, closed before the secure channel
+    // stood) is tried again after a pause; a certificate that failed its check is not.
+    bool connectFailed = !replied && record->verifyError == 0
+        && ((reply && evhttp_request_get_response_code(reply) == 0)
+            || (record->secure && !record->handshakeDone));
+    DetachAttempt(record);
+    if (connectFailed && !stopping_ && record->failedConnects < record->retries) {
+        ScheduleRetry(record);
+        return;
+    }
+
+    record->body.clear();
+    record->headers.clear();
+    if (replied) {
+        const evkeyvalq* headers = evhttp_request_get_input_headers(reply);
+        for (const evkeyval* field = headers ? headers->tqh_first : nullptr; field;
+             field = field->next.tqe_next)
+            record->headers[field->key] = field->value;
+        record->statusCode = evhttp_request_get_response_code(reply);
+        evbuffer* input = evhttp_request_get_input_buffer(reply);
+        std::size_t length = input ? evbuffer_get_length(input) : 0;
+        record->body.resize(length);
+        if (length)
+            evbuffer_copyout(input, record->body.data(), length);
+    } else {
+        record->statusCode = kNoReplyStatus;
+    }
+    Deliver(record, replied);
+}
+
+void HttpAsioClientMulti::ScheduleRetry(AsioReplyS* record)
+{
+    long pause = kFirstRetryPauseSecs;
+    for (int i = 0; i < record->failedConnects && pause < kLongestRetryPauseSecs; ++i)
+        pause *= 2;
+    if (pause > kLongestRetryPauseSecs)
+        pause = kLongestRetryPauseSecs;
+    record->failedConnects++;
+    if (!record->retryTimer)
+        record->retryTimer = evtimer_new(eventBase_.load(), &HttpAsioClientMulti::OnRetryTimer, record);
+    timeval delay{ pause, 0 };
+    if (!record->retryTimer || evtimer_add(record->retryTimer, &delay) != 0) {
+        record->body.clear();
+        record->headers.clear();
+        record->statusCode = kNoReplyStatus;
+        Deliver(record, false);
+    }
+}
+
+void HttpAsioClientMulti::OnRetryTimer(int, short, void* arg)
+{
+    auto* record = static_cast<AsioReplyS*>(arg);
+    HttpAsioClientMulti* client = record->client;
+    if (client->stopping_)
+        return;
+    if (!client->StartAttempt(record)) {
+        record->body.clear();
+        record->headers.clear();
+        record->statusCode = kNoReplyStatus;
+        client->Deliver(record, false);
+    }
+}
+
+void HttpAsioClientMulti::Deliver(AsioReplyS* record, bool replied)
+{
+    if (!record->noLog)
+        LogData(kLevelVerbose, "REPLY", std::string_view(record->body.data(), record->body.size()),
+            int16_t(record->statusCode), record->logTag);
+    bool finished = true;
+    try {
+        finished = record->handler ? record->handler(record) : true;
+    } catch (...) {
+        finished = true;
+    }
+    if (!finished && replied && !stopping_) {
+        // The same request once more, on a new connection.
+        record->failedConnects = 0;
+        if (StartAttempt(record))
+            return;
+    }
+    Finish(record);
+}
+
+void HttpAsioClientMulti::Finish(AsioReplyS* record)
+{
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        pending_.erase(record);
+    }
+    if (record->retryTimer)
+        event_free(record->retryTimer);
+    delete record;
+}
+
+void HttpAsioClientMulti::FailAllPending()
+{
+    std::vector<AsioReplyS*> records;
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        records.assign(pending_.begin(), pending_.end());
+    }
+    for (AsioReplyS* record : records) {
+        if (record->ssl) {
+            SSL_set_app_data(record->ssl, nullptr);
+            record->ssl = nullptr;
+        }
+        if (record->connection) {
+            // Frees the request too, without calling back.
+            evhttp_connection_free(record->connection);
+            record->connection = nullptr;
+        }
+        record->request = nullptr;
+        if (record->retryTimer)
+            evtimer_del(record->retryTimer);
+        record->body.clear();
+        record->headers.clear();
+        record->statusCode = kNoReplyStatus;
+        Deliver(record, false);
+    }
+}
+
+int HttpAsioClientMulti::OnVerify(int ok, X509_STORE_CTX* store)
+{
+    if (ok)
+        return ok;
+    X509* cert = X509_STORE_CTX_get_current_cert(store);
+    int error = X509_STORE_CTX_get_error(store);
+    int depth = X509_STORE_CTX_get_error_depth(store);
+    std::string message = "num=" + std::to_string(error) + ":" + X509_verify_cert_error_string(error)
+        + ", subject:" + NameText(cert ? X509_get_subject_name(cert) : nullptr)
+        + ", issuer:" + NameText(cert ? X509_get_issuer_name(cert) : nullptr)
+        + ", depth:" + std::to_string(depth) + ", extra:" + VerifyExtraText(error);
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* record = ssl ? static_cast<AsioReplyS*>(SSL_get_app_data(ssl)) : nullptr;
+    if (record) {
+        record->verifyError = error;
+        if (record->client)
+            record->client->LogData(kLevelError, "SSL verify error", message, 0, record->logTag);
+    }
+    return ok;
+}
+
+void HttpAsioClientMulti::OnTlsInfo(const SSL* ssl, int where, int)
+{
+    if (!(where & SSL_CB_HANDSHAKE_DONE))
+        return;
+    if (auto* record = static_cast<AsioReplyS*>(SSL_get_app_data(ssl)))
+        record->handshakeDone = true;
+}
+
+void HttpAsioClientMulti::Shutdown()
+{
+    if (IsLoopThread())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        accepting_ = false;
+        shutdownAsked_ = true;
+        if (wakeEvent_)
+            event_active(wakeEvent_, EV_READ, 1);
+    }
+    if (loopThread_.joinable())
+        loopThread_.join();
+
+    // The loop has stopped: requests it did not reach are refused.
+    std::deque<StartTask> tasks;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        tasks.swap(startQueue_);
+    }
+    for (StartTask& task : tasks) {
+        delete task.record;
+        task.started.set_value(false);
+    }
+    {
+        std::lock_guard<std::mutex> lock(sslMutex_);
+        if (sslContext_)
+            SSL_CTX_free(sslContext_);
+        sslContext_ = nullptr;
+    }
+    // Normally the loop ended them all; should it have stopped early, they end here.
+    stopping_ = true;
+    FailAllPending();
+    FreeDeadConnections();
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (wakeEvent_)
+            event_free(wakeEvent_);
+        wakeEvent_ = nullptr;
+    }
+    if (event_base* base = eventBase_.exchange(nullptr))
+        event_base_free(base);
+}
+
+} // namespace tamber

@@ -1,0 +1,122 @@
+#pragma once
+// The process-wide HTTP(S) client: one TLS context with its trust store, one event-loop thread
+// on which every connection lives and every reply handler runs. Every request opens its own
+// connection and asks the server to close it.
+
+#include "web/HttpAsioClientBase.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+struct event;
+struct event_base;
+struct evhttp_connection;
+struct evhttp_request;
+struct ssl_ctx_st;
+struct ssl_st;
+struct x509_store_ctx_st;
+
+namespace tamber {
+
+class HttpAsioClientMulti : public HttpAsioClientBase {
+public:
+    // Where log lines go: a DebugLevelE number (1 error, 4 verbose, 5 extended) and the text.
+    using LogSink = std::function<void(uint32_t level, const char* text)>;
+
+    // The process-wide client, created empty (not started) on the first call; never null.
+    static HttpAsioClientMulti* Instance();
+
+    HttpAsioClientMulti();
+    // Stops a client that is still running.
+    ~HttpAsioClientMulti() override;
+    HttpAsioClientMulti(const HttpAsioClientMulti&) = delete;
+    HttpAsioClientMulti& operator=(const HttpAsioClientMulti&) = delete;
+
+    // Builds a new TLS context (the system's default trust store plus the built-in anchors),
+    // replacing an earlier one, and starts the event-loop thread unless it runs.
+    bool Init() override;
+    // Refuses new requests, ends every pending request with status 408 (its handler is called once
+    // more, on the event-loop thread), stops the loop and frees the context and the event base.
+    // Must not be called from a reply handler.
+    void Shutdown() override;
+    void* Request(const std::string& url, const std::string& postData, Handler&& handler,
+        const std::string& contentType, int timeoutSecs, int retries, const HeaderList& extraHeaders,
+        bool noLog) override;
+
+    void SetLogSink(LogSink sink);
+    // Writes title + " - Data: " + printable payload + " (" + logTag + ")", and " - " + status when
+    // the status is not negative, to the log sink; nothing without a sink.
+    void LogData(int level, std::string_view title, std::string_view payload, int16_t status,
+        const std::string& logTag);
+    // The same under the name some clients use.
+    void Log(int level, std::string_view title, std::string_view payload, int16_t status,
+        const std::string& logTag)
+    {
+        LogData(level, title, payload, status, logTag);
+    }
+    // A key that a client puts into its URLs (in the path, say): logged URLs show asterisks instead.
+    void MaskInLog(const std::string& secret);
+
+    // True on the event-loop thread, where a blocking wait for a reply would never end.
+    bool IsLoopThread() const;
+    // Requests handed over whose handlers have not finished them yet.
+    std::size_t PendingCount() const;
+
+private:
+    struct StartTask {
+        AsioReplyS* record;
+        std::promise<bool> started;
+    };
+
+    void RunLoop(std::atomic<uint8_t>& started);
+    static void OnWake(int, short, void* self);
+    static void OnRetryTimer(int, short, void* record);
+    static void OnReply(evhttp_request* request, void* record);
+    static int OnVerify(int ok, x509_store_ctx_st* store);
+    static void OnTlsInfo(const ssl_st* ssl, int where, int ret);
+
+    void WakeLoop();
+    bool StartRequest(AsioReplyS* record);
+    bool StartAttempt(AsioReplyS* record);
+    bool ConfigureSession(ssl_st* ssl, AsioReplyS* record);
+    void DetachAttempt(AsioReplyS* record);
+    void Complete(AsioReplyS* record, evhttp_request* reply);
+    void ScheduleRetry(AsioReplyS* record);
+    void Deliver(AsioReplyS* record, bool replied);
+    void Finish(AsioReplyS* record);
+    void FailAllPending();
+    void FreeDeadConnections();
+    std::string LoggedUrl(const std::string& url);
+
+    mutable std::mutex logMutex_;
+    LogSink logSink_;
+    std::vector<std::string> logSecrets_;
+
+    std::atomic<uint8_t> loopRunning_{ 0 };
+    ssl_ctx_st* sslContext_ = nullptr;
+    std::mutex sslMutex_;
+    mutable std::mutex pendingMutex_;
+    std::set<AsioReplyS*> pending_;
+    std::atomic<event_base*> eventBase_{ nullptr };
+
+    std::thread loopThread_;
+    std::atomic<std::thread::id> loopThreadId_{};
+    std::mutex queueMutex_; // guards the four members below
+    event* wakeEvent_ = nullptr; // runs queued work on the loop thread
+    std::deque<StartTask> startQueue_; // requests from other threads, to be created on the loop
+    bool accepting_ = false;
+    bool shutdownAsked_ = false;
+    bool stopping_ = false; // loop thread only
+    std::vector<evhttp_connection*> deadConnections_; // loop thread only: freed after their callback
+};
+
+} // namespace tamber

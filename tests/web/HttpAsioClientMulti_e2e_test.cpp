@@ -1,0 +1,680 @@
+#include "web/HttpAsioClientMulti.h"
+
+#include "fixtures/HttpsFixture.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/sha.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tamber::AsioReplyS;
+using tamber::HttpAsioClientMulti;
+using Clock = std::chrono::steady_clock;
+
+struct Seen {
+    int32_t status;
+    int32_t verifyError;
+    std::string body;
+    std::unordered_map<std::string, std::string> headers;
+    bool onLoopThread;
+};
+
+// What one request sends, set in a chain: Opt().Body("x").Retries(2).
+struct Opt {
+    std::string body;
+    std::string contentType;
+    int timeoutSecs = 10;
+    int retries = 0;
+    tamber::HttpAsioClientBase::HeaderList headers;
+    bool noLog = false;
+    int resends = 0; // answer false to this many replies
+
+    Opt& Body(std::string v)
+    {
+        body = std::move(v);
+        return *this;
+    }
+    Opt& Type(std::string v)
+    {
+        contentType = std::move(v);
+        return *this;
+    }
+    Opt& Timeout(int v)
+    {
+        timeoutSecs = v;
+        return *this;
+    }
+    Opt& Retries(int v)
+    {
+        retries = v;
+        return *this;
+    }
+    Opt& Headers(tamber::HttpAsioClientBase::HeaderList v)
+    {
+        headers = std::move(v);
+        return *this;
+    }
+    Opt& Quiet()
+    {
+        noLog = true;
+        return *this;
+    }
+    Opt& Resends(int v)
+    {
+        resends = v;
+        return *this;
+    }
+};
+
+// Sends requests through one engine and records what its handlers see and what it logs.
+class Probe {
+public:
+    Probe()
+    {
+        client.SetLogSink([this](uint32_t level, const char* text) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            log.push_back({ level, text });
+        });
+        EXPECT_TRUE(client.Init());
+    }
+    ~Probe() { client.Shutdown(); }
+
+    // Hands one request over; false when the engine refused it.
+    bool Send(const std::string& url, const Opt& o)
+    {
+        auto resends = std::make_shared<int>(o.resends);
+        tamber::HttpAsioClientBase::Handler handler = [this, resends](const AsioReplyS* r) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            seen.push_back({ r->statusCode, r->verifyError, std::string(r->body.begin(), r->body.end()),
+                r->headers, client.IsLoopThread() });
+            bool again = *resends > 0;
+            if (again)
+                --*resends;
+            if (!again)
+                ++finished_;
+            changed_.notify_all();
+            return !again;
+        };
+        return client.Request(url, o.body, std::move(handler), o.contentType, o.timeoutSecs, o.retries,
+                   o.headers, o.noLog)
+            != nullptr;
+    }
+
+    // Waits until n requests have been finished by their handlers.
+    bool WaitFinished(int n, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, limit, [&] { return finished_ >= n; });
+    }
+
+    Seen One(const std::string& url, const Opt& o = Opt())
+    {
+        int before = Finished();
+        EXPECT_TRUE(Send(url, o)) << url;
+        EXPECT_TRUE(WaitFinished(before + 1));
+        std::lock_guard<std::mutex> lock(mutex_);
+        return seen.empty() ? Seen{} : seen.back();
+    }
+
+    int Finished()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return finished_;
+    }
+
+    std::vector<std::string> LinesStartingWith(const std::string& title)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& [level, text] : log)
+            if (text.rfind(title, 0) == 0)
+                out.push_back(text);
+        return out;
+    }
+
+    HttpAsioClientMulti client;
+    std::vector<Seen> seen;
+    std::vector<std::pair<uint32_t, std::string>> log;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int finished_ = 0;
+};
+
+class HttpsEngine : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        try {
+            server = new ktest::HttpsFixture();
+        } catch (const std::exception& e) {
+            startError = e.what();
+            return;
+        }
+        server->TrustTestCa();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(server, nullptr) << startError;
+        server->Clear();
+    }
+
+    static std::vector<const rapidjson::Value*> Requests(
+        const rapidjson::Document& log, const std::string& kind)
+    {
+        std::vector<const rapidjson::Value*> out;
+        for (const auto& entry : log.GetArray())
+            if (entry["kind"].GetString() == kind && entry.HasMember("method"))
+                out.push_back(&entry);
+        return out;
+    }
+    static int Connects(const rapidjson::Document& log, const std::string& kind)
+    {
+        int n = 0;
+        for (const auto& entry : log.GetArray())
+            n += entry["kind"].GetString() == kind && entry.HasMember("event");
+        return n;
+    }
+    static std::vector<std::pair<std::string, std::string>> Headers(const rapidjson::Value& entry)
+    {
+        std::vector<std::pair<std::string, std::string>> out;
+        const auto& raw = entry["headers"].GetArray();
+        for (rapidjson::SizeType i = 0; i + 1 < raw.Size(); i += 2)
+            out.emplace_back(raw[i].GetString(), raw[i + 1].GetString());
+        return out;
+    }
+
+    static ktest::HttpsFixture* server;
+    static std::string startError;
+};
+
+ktest::HttpsFixture* HttpsEngine::server = nullptr;
+std::string HttpsEngine::startError;
+
+int ClosedPort()
+{
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+TEST_F(HttpsEngine, CertificateChecks)
+{
+    server->Route(R"("method":"GET","path":"/cert","reply":{"body":"trusted"})");
+    struct Case {
+        const char* kind;
+        int32_t status;
+        int32_t verifyError;
+        const char* extra;
+    };
+    const Case cases[] = {
+        { "good", 200, 0, nullptr },
+        { "expired", 408, 10, "Cert expired." },
+        { "notyet", 408, 9, "Cert not yet valid." },
+        { "wronghost", 408, 62, "Wrong host for certificate." },
+        { "selfsigned", 408, 18, "" },
+        { "unknownca", 408, 20, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Probe probe;
+        Seen s = probe.One(server->Url(c.kind, "/cert"), Opt().Retries(2));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.verifyError, c.verifyError);
+        EXPECT_EQ(s.body, c.status == 200 ? "trusted" : "");
+        EXPECT_EQ(probe.seen.size(), 1u);
+        auto errors = probe.LinesStartingWith("SSL verify error");
+        if (!c.extra) {
+            EXPECT_TRUE(errors.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << "a refused certificate is not tried again";
+        std::string expect = "SSL verify error - Data: num=" + std::to_string(c.verifyError) + ":";
+        EXPECT_EQ(errors[0].rfind(expect, 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(", depth:0, extra:" + std::string(c.extra) + " ("), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find("subject:CN="), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].substr(errors[0].size() - 4), " - 0");
+    }
+    auto log = server->Log();
+    EXPECT_EQ(Requests(log, "good").size(), 1u);
+    EXPECT_EQ(Requests(log, "expired").size(), 0u) << "nothing is sent over an untrusted connection";
+}
+
+TEST_F(HttpsEngine, HostNamesAndAddressesAreChecked)
+{
+    server->Route(R"("method":"GET","path":"/host","reply":{"body":"ok"})");
+    struct Case {
+        const char* kind;
+        const char* host;
+        int32_t status;
+        int32_t verifyError;
+    };
+    const Case cases[] = {
+        { "good", "localhost", 200, 0 },
+        { "good", "127.0.0.1", 200, 0 },
+        { "good", "LOCALHOST", 200, 0 },
+        { "wronghost", "localhost", 408, 62 },
+        { "wronghost", "127.0.0.1", 408, 64 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.host);
+        Probe probe;
+        Seen s = probe.One(server->Url(c.kind, "/host", c.host));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.verifyError, c.verifyError);
+        if (c.verifyError) {
+            auto errors = probe.LinesStartingWith("SSL verify error");
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("extra:Wrong host for certificate."), std::string::npos);
+        }
+    }
+}
+
+TEST_F(HttpsEngine, ProductionTrustRejectsTheTestServer)
+{
+    server->Route(R"("method":"GET","path":"/prod","reply":{"body":"ok"})");
+    unsetenv("SSL_CERT_FILE");
+    {
+        Probe probe;
+        Seen s = probe.One(server->Url("good", "/prod"));
+        EXPECT_EQ(s.status, 408);
+        EXPECT_EQ(s.verifyError, 20);
+        EXPECT_EQ(probe.LinesStartingWith("SSL verify error").size(), 1u);
+    }
+    server->TrustTestCa();
+    Probe probe;
+    EXPECT_EQ(probe.One(server->Url("good", "/prod")).status, 200);
+}
+
+TEST_F(HttpsEngine, RequestLinesAndHeaders)
+{
+    server->Route(R"("method":"*","path":"/h*","reply":{"body":"seen"})");
+    struct Case {
+        std::string url;
+        std::string body;
+        std::string contentType;
+        tamber::HttpAsioClientBase::HeaderList extra;
+        std::string method;
+        std::string target;
+    };
+    int port = server->Port("good");
+    std::string base = "localhost:" + std::to_string(port);
+    const Case cases[] = {
+        { "https://" + base + "/h1", "", "", {}, "GET", "/h1" },
+        { "HTTPS://" + base + "/h2?a=1&b=two#drop", "", "", { { "X-One", "1" }, { "X-Two", "2" } }, "GET",
+            "/h2?a=1&b=two" },
+        { "https://" + base + "/h3", "{\"k\":\"v\"}", "application/json", { { "X-Api-Key", "k" } }, "POST",
+            "/h3" },
+        { "https://" + base + "/h4", "a=1", "", {}, "POST", "/h4" },
+        { server->Url("plain", "/h5"), "x", "text/plain", {}, "POST", "/h5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        server->Clear();
+        server->Route(R"("method":"*","path":"/h*","reply":{"body":"seen"})");
+        Probe probe;
+        Seen s = probe.One(c.url, Opt().Body(c.body).Type(c.contentType).Headers(c.extra));
+        ASSERT_EQ(s.status, 200);
+        EXPECT_EQ(s.body, "seen");
+        auto log = server->Log();
+        ASSERT_EQ(log.Size(), 1u);
+        const auto& entry = log[0];
+        EXPECT_EQ(entry["method"].GetString(), c.method);
+        EXPECT_EQ(entry["url"].GetString(), c.target);
+        EXPECT_EQ(entry["body"].GetString(), c.body);
+        // Host (name alone), Connection, Content-Type, the extra headers in order, then Content-Length.
+        std::vector<std::pair<std::string, std::string>> expected
+            = { { "Host", "localhost" }, { "Connection", "close" } };
+        if (!c.contentType.empty())
+            expected.emplace_back("Content-Type", c.contentType);
+        for (const auto& h : c.extra)
+            expected.push_back(h);
+        if (!c.body.empty())
+            expected.emplace_back("Content-Length", std::to_string(c.body.size()));
+        EXPECT_EQ(Headers(entry), expected);
+    }
+}
+
+TEST_F(HttpsEngine, UrlOfExactly4096CharactersIsSent)
+{
+    server->Route(R"("method":"GET","path":"/long*","reply":{"body":"long"})");
+    std::string head = server->Url("good", "/long?");
+    std::string url = head + std::string(4096 - head.size(), 'q');
+    ASSERT_EQ(url.size(), 4096u);
+    Probe probe;
+    EXPECT_EQ(probe.One(url).status, 200);
+    EXPECT_FALSE(probe.Send(url + "q", Opt()));
+    EXPECT_EQ(probe.seen.size(), 1u);
+}
+
+TEST_F(HttpsEngine, ServerThatNeverAnswersTimesOut)
+{
+    server->Route(R"("method":"GET","path":"/slow","reply":{"fault":"noanswer"})");
+    server->Route(R"("method":"GET","path":"/late","reply":{"fault":"delay","delayMs":300,"body":"late"})");
+    Probe probe;
+    auto start = Clock::now();
+    Seen s = probe.One(server->Url("good", "/slow"), Opt().Timeout(1).Retries(3));
+    auto took = Clock::now() - start;
+    EXPECT_EQ(s.status, 408);
+    EXPECT_TRUE(s.body.empty());
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(Requests(server->Log(), "good").size(), 1u)
+        << "a read timeout is not a failed connection: no retry";
+    Seen late = probe.One(server->Url("good", "/late"), Opt().Timeout(2));
+    EXPECT_EQ(late.status, 200);
+    EXPECT_EQ(late.body, "late");
+}
+
+TEST_F(HttpsEngine, FailedConnectionsAreRetriedWithGrowingPauses)
+{
+    struct Case {
+        std::string url;
+        int retries;
+        int timeoutSecs;
+        const char* kind; // server that counts the attempts
+        int attempts;
+        int minSecs;
+        int maxSecs;
+    };
+    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    const Case cases[] = {
+        { refused, 0, 5, nullptr, 0, 0, 1 },
+        { refused, 1, 5, nullptr, 0, 2, 4 },
+        { server->Url("slam", "/"), 2, 5, "slam", 3, 6, 8 },
+        { server->Url("silent", "/"), 1, 1, "silent", 2, 4, 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " retries " + std::to_string(c.retries));
+        server->Clear();
+        Probe probe;
+        auto start = Clock::now();
+        Seen s = probe.One(c.url, Opt().Timeout(c.timeoutSecs).Retries(c.retries));
+        auto took = Clock::now() - start;
+        EXPECT_EQ(s.status, 408);
+        EXPECT_EQ(s.verifyError, 0);
+        EXPECT_EQ(probe.seen.size(), 1u) << "the handler sees only the final failure";
+        EXPECT_GE(took, std::chrono::seconds(c.minSecs));
+        EXPECT_LT(took, std::chrono::seconds(c.maxSecs));
+        if (c.kind) {
+            EXPECT_EQ(Connects(server->Log(), c.kind), c.attempts);
+        }
+    }
+}
+
+TEST_F(HttpsEngine, HandlerAsksForTheRequestAgain)
+{
+    server->Route(R"("method":"POST","path":"/again","body":"same","reply":{"body":"fresh"})");
+    {
+        Probe probe;
+        Seen s = probe.One(server->Url("good", "/again"), Opt().Body("same").Resends(2));
+        EXPECT_EQ(s.status, 200);
+        ASSERT_EQ(probe.seen.size(), 3u);
+        for (const Seen& each : probe.seen)
+            EXPECT_EQ(each.body, "fresh");
+        auto log = server->Log();
+        auto requests = Requests(log, "good");
+        ASSERT_EQ(requests.size(), 3u);
+        for (const auto* r : requests)
+            EXPECT_EQ(std::string((*r)["body"].GetString()), "same");
+    }
+    // After a failure nothing is sent again, whatever the handler answers.
+    Probe probe;
+    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    EXPECT_TRUE(probe.Send(refused, Opt().Resends(1)));
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (probe.seen.empty() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.client.PendingCount(), 0u);
+}
+
+TEST_F(HttpsEngine, RepliesArePassedOnAsTheyCame)
+{
+    struct Case {
+        std::string reply;
+        int32_t status;
+        std::string body;
+    };
+    const Case cases[] = {
+        { R"({"status":404,"body":"missing"})", 404, "missing" },
+        { R"({"status":429,"body":"slow down"})", 429, "slow down" },
+        { R"({"status":500,"body":"oops"})", 500, "oops" },
+        { R"({"status":301,"headers":{"Location":"https://elsewhere/"},"body":""})", 301, "" },
+        { R"({"fault":"badjson"})", 200, "{\"result\": [1, 2, " },
+        { R"({"fault":"bom","file":"greeting.json"})", 200,
+            "\xEF\xBB\xBF{\"result\":{\"greeting\":\"hello\",\"count\":2}}\n" },
+        { R"({"fault":"close"})", 408, "" },
+        { R"({"fault":"cut","body":"0123456789abcdefghij"})", 408, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server->Clear();
+        server->Route(R"("method":"GET","path":"/r","reply":)" + c.reply);
+        Probe probe;
+        Seen s = probe.One(server->Url("good", "/r"), Opt().Timeout(5).Retries(2));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.body, c.body);
+        EXPECT_EQ(Requests(server->Log(), "good").size(), 1u);
+    }
+}
+
+TEST_F(HttpsEngine, ConnectionEndingWithoutTlsClose)
+{
+    struct Case {
+        const char* kind;
+        const char* fault;
+        int32_t status;
+        std::string body;
+    };
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const Case cases[] = {
+        // The body runs to the end of the connection: complete, with or without a TLS close.
+        { "dirty", "eof", 200, text },
+        { "good", "eof", 200, text },
+        // The announced length did not arrive: never a success.
+        { "dirty", "cut", 408, "" },
+        { "good", "cut", 408, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.fault);
+        server->Clear();
+        server->Route(R"("method":"GET","path":"/end","reply":{"fault":")" + std::string(c.fault)
+            + R"(","body":")" + text + R"("})");
+        Probe probe;
+        Seen s = probe.One(server->Url(c.kind, "/end"), Opt().Timeout(5));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.body, c.body);
+        EXPECT_EQ(s.verifyError, 0);
+    }
+}
+
+TEST_F(HttpsEngine, RepeatedHeaderKeepsItsLastValue)
+{
+    server->Route(
+        R"("method":"GET","path":"/dup","reply":{"rawHeaders":["X-Dup","first","X-Dup","second"],"body":"d"})");
+    Probe probe;
+    Seen s = probe.One(server->Url("good", "/dup"));
+    EXPECT_EQ(s.headers["X-Dup"], "second");
+    EXPECT_EQ(s.headers["Content-Length"], "1");
+    EXPECT_TRUE(s.onLoopThread);
+}
+
+TEST_F(HttpsEngine, LogLinesAndMaskedKeys)
+{
+    server->Route(R"("method":"*","path":"/k*","reply":{"body":"r\n1"})");
+    Probe probe;
+    probe.client.MaskInLog("PATHKEY77");
+    Seen s = probe.One(server->Url("good", "/k/PATHKEY77/x?module=a&apikey=QUERYKEY88"), Opt().Body("b=1"));
+    ASSERT_EQ(s.status, 200);
+    auto open = probe.LinesStartingWith("OPEN URL");
+    auto post = probe.LinesStartingWith("POST DATA");
+    auto reply = probe.LinesStartingWith("REPLY");
+    ASSERT_EQ(open.size(), 1u);
+    ASSERT_EQ(post.size(), 1u);
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_NE(open[0].find("/k/*****/x?module=a&apikey=***** ("), std::string::npos) << open[0];
+    EXPECT_EQ(post[0].rfind("POST DATA - Data: b=1 (", 0), 0u);
+    EXPECT_EQ(reply[0].rfind("REPLY - Data: r.1 (", 0), 0u) << reply[0];
+    EXPECT_EQ(reply[0].substr(reply[0].size() - 6), " - 200");
+    // One tag ties the three lines together.
+    std::size_t from = open[0].rfind('(');
+    std::string tag = open[0].substr(from, open[0].find(')', from) - from + 1);
+    EXPECT_EQ(tag.size(), 2 + 2 * sizeof(void*)) << tag;
+    EXPECT_NE(post[0].find(tag), std::string::npos);
+    EXPECT_NE(reply[0].find(tag), std::string::npos);
+    for (const auto& [level, text] : probe.log) {
+        EXPECT_EQ(text.find("PATHKEY77"), std::string::npos);
+        EXPECT_EQ(text.find("QUERYKEY88"), std::string::npos);
+    }
+    auto levelOf = [&](const std::string& title) {
+        for (const auto& [level, text] : probe.log)
+            if (text.rfind(title, 0) == 0)
+                return level;
+        return 0u;
+    };
+    EXPECT_EQ(levelOf("OPEN URL"), 5u);
+    EXPECT_EQ(levelOf("POST DATA"), 4u);
+    EXPECT_EQ(levelOf("REPLY"), 4u);
+}
+
+TEST_F(HttpsEngine, QuietRequestsStillLogCertificateFailures)
+{
+    server->Route(R"("method":"POST","path":"/quiet","reply":{"body":"q"})");
+    Probe probe;
+    EXPECT_EQ(probe.One(server->Url("good", "/quiet"), Opt().Body("x").Quiet()).status, 200);
+    EXPECT_EQ(probe.One(server->Url("expired", "/quiet"), Opt().Body("x").Quiet()).verifyError, 10);
+    ASSERT_EQ(probe.log.size(), 1u);
+    EXPECT_EQ(probe.log[0].first, 1u);
+    EXPECT_EQ(probe.log[0].second.rfind("SSL verify error", 0), 0u);
+}
+
+TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
+{
+    server->Route(R"("method":"GET","path":"/hang","reply":{"fault":"noanswer"})");
+    auto probe = std::make_unique<Probe>();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(probe->Send(server->Url("good", "/hang"), Opt().Timeout(60)));
+    // One more waits for its retry when the engine stops.
+    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    ASSERT_TRUE(probe->Send(refused, Opt().Timeout(60).Retries(5)));
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Requests(server->Log(), "good").size() < 3 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(probe->client.PendingCount(), 4u);
+    auto start = Clock::now();
+    probe->client.Shutdown();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(probe->Finished(), 4);
+    ASSERT_EQ(probe->seen.size(), 4u);
+    for (const Seen& s : probe->seen) {
+        EXPECT_EQ(s.status, 408);
+        EXPECT_TRUE(s.onLoopThread);
+    }
+    EXPECT_EQ(probe->client.PendingCount(), 0u);
+    EXPECT_FALSE(probe->Send(server->Url("good", "/hang"), Opt()));
+}
+
+std::string Sha256Hex(const std::string& data)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+TEST_F(HttpsEngine, LargeUploadAndLargeReply)
+{
+    server->Route(R"("method":"POST","path":"/up","reply":{"body":"stored"})");
+    server->Route(R"("method":"GET","path":"/down","reply":{"fault":"huge","size":10485760})");
+    std::string upload(20 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < upload.size(); ++i)
+        upload[i] = char('a' + (i * 7919) % 26);
+    Probe probe;
+    Seen up = probe.One(
+        server->Url("good", "/up"), Opt().Body(upload).Type("application/octet-stream").Timeout(60));
+    EXPECT_EQ(up.status, 200);
+    EXPECT_EQ(up.body, "stored");
+    auto log = server->Log();
+    auto requests = Requests(log, "good");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ((*requests[0])["bodyLength"].GetInt(), int(upload.size()));
+    EXPECT_EQ((*requests[0])["bodySha256"].GetString(), Sha256Hex(upload));
+
+    Seen down = probe.One(server->Url("good", "/down"), Opt().Timeout(60));
+    EXPECT_EQ(down.status, 200);
+    ASSERT_EQ(down.body.size(), 10485760u);
+    EXPECT_EQ(down.body.substr(0, 9), "{\"data\":\"");
+    EXPECT_EQ(down.body.substr(down.body.size() - 2), "\"}");
+}
+
+TEST_F(HttpsEngine, WritesToClosedPeersDoNotEndTheProcess)
+{
+    server->Route(R"("method":"POST","path":"/reset","reply":{"fault":"reset"})");
+    server->Route(R"("method":"GET","path":"/pipe","reply":{"body":"p"})");
+    auto previous = std::signal(SIGPIPE, SIG_DFL);
+    std::string upload(20 * 1024 * 1024, 'u');
+    for (const char* kind : { "good", "plain" }) {
+        SCOPED_TRACE(kind);
+        Probe probe;
+        Seen s = probe.One(server->Url(kind, "/reset"), Opt().Body(upload).Timeout(20));
+        EXPECT_EQ(s.status, 408);
+    }
+    // Whatever the HTTP library does after a reset, a write into a closed peer on the loop thread
+    // fails with EPIPE instead of raising the signal.
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    close(pair[1]);
+    std::atomic<int> writeError{ 0 };
+    {
+        Probe probe;
+        tamber::HttpAsioClientBase::Handler handler = [&](const AsioReplyS*) {
+            errno = 0;
+            if (write(pair[0], "x", 1) < 0)
+                writeError = errno;
+            return true;
+        };
+        ASSERT_NE(
+            probe.client.Request(server->Url("good", "/pipe"), "", std::move(handler), "", 10, 0, {}, true),
+            nullptr);
+        auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (writeError == 0 && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(pair[0]);
+    EXPECT_EQ(writeError.load(), EPIPE);
+    std::signal(SIGPIPE, previous);
+}
+
+} // namespace
