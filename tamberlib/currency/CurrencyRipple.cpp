@@ -6,7 +6,7 @@
 #include "currency/TransactionIdText.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/rippleSizeParametersS.h>
 #include <tamberlib/rippleTransactionParametersS.h>
 
@@ -367,7 +367,7 @@ uint16_t CurrencyRipple::TransactionIdFromData(
         SerializePayment(payment, prefixed, true);
         return WriteHashIdText(HASH_SHA2_512, prefixed, out);
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 
@@ -379,7 +379,7 @@ uint16_t CurrencyRipple::BuildAccountTransaction(const char* sender, std::vector
     try {
         return BuildPayment(sender, out, *reinterpret_cast<const rippleTransactionParametersS*>(parameters));
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 

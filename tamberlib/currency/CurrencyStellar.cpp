@@ -7,7 +7,7 @@
 #include "currency/TransactionIdText.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/stellarSizeParametersS.h>
 #include <tamberlib/stellarTransactionParametersS.h>
 
@@ -387,7 +387,7 @@ uint16_t CurrencyStellar::TransactionIdFromData(
         const std::vector<uint8_t> payload = SerializeXdr(transaction);
         return WriteHashIdText(HASH_SHA2_256, payload, out);
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 
@@ -399,7 +399,7 @@ uint16_t CurrencyStellar::BuildAccountTransaction(const char* sender, std::vecto
     try {
         return BuildPayment(sender, out, *reinterpret_cast<const stellarTransactionParametersS*>(parameters));
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 

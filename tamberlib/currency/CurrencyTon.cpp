@@ -9,7 +9,7 @@
 #include "currency/TransactionIdText.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/tonSizeParametersS.h>
 #include <tamberlib/tonTransactionParametersS.h>
 
@@ -429,7 +429,7 @@ uint16_t CurrencyTon::TransactionIdFromData(
             return EC_WRONG_CHECKSUM;
         return WriteHashIdText(HASH_SHA2_256, bag, out);
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 
@@ -463,7 +463,7 @@ uint16_t CurrencyTon::BuildAccountTransaction(const char*, std::vector<uint8_t>&
         out = std::move(bag);
         return EC_NO_ERROR;
     } catch (...) {
-        return EC_INSUFFICIENT_MEMORY;
+        return kInsufficientMemory;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "codec/HashByAlgorithm.h"
 
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 namespace tamber {
 

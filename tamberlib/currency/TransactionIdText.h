@@ -7,6 +7,9 @@
 
 namespace tamber {
 
+// Status word of an operation that ran out of memory (0x910E).
+constexpr uint16_t kInsufficientMemory = 0x910E;
+
 // Room an id text needs, its NUL included.
 constexpr uint32_t kHexIdTextSize = 65;
 

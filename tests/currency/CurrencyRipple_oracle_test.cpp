@@ -2,7 +2,7 @@
 #include "currency/CurrencyRipple.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/rippleTransactionParametersS.h>
 
 #include <gtest/gtest.h>

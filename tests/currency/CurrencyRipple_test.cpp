@@ -3,7 +3,7 @@
 #include "currency/CurrencyRipple.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/rippleSizeParametersS.h>
 #include <tamberlib/rippleTransactionParametersS.h>
 

@@ -2,7 +2,7 @@
 #include "currency/CurrencyStellar.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/stellarTransactionParametersS.h>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "currency/CurrencyTon.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/tonTransactionParametersS.h>
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "currency/CurrencyTon.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/tonSizeParametersS.h>
 #include <tamberlib/tonTransactionParametersS.h>
 
