@@ -185,4 +185,10 @@ std::vector<std::string> DeviceCommands::Violations() const
     return shared_->violations;
 }
 
+void DeviceCommands::ClearViolations()
+{
+    std::lock_guard lock(shared_->lock);
+    shared_->violations.clear();
+}
+
 } // namespace emu

@@ -67,6 +67,7 @@ public:
     void SetKnob(uint8_t command, const ReplyKnob& knob);
     // Requests whose form was wrong.
     std::vector<std::string> Violations() const;
+    void ClearViolations();
 
 private:
     struct Shared {
