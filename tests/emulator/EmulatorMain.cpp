@@ -1,6 +1,7 @@
 // kettara_emulatord SOCKET: runs the development device emulator on a Unix socket until stopped.
 // A program reaches it with the preloaded hidapi stand-in and KETTARA_FAKEHID_SOCKET=SOCKET.
 
+#include "emulator/DeviceCommands.h"
 #include "emulator/EmulatorServer.h"
 
 #include <csignal>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     emu::Emulator emulator;
     emulator.SetStrict(false);
     emulator.SetRecording(false);
+    emu::DeviceCommands commands(emulator);
     emu::EmulatorServer server(emulator, argv[1]);
     if (!server.Listening()) {
         std::fprintf(stderr, "cannot listen on %s\n", argv[1]);

@@ -1,0 +1,92 @@
+#pragma once
+// The device object of one connected hardware device: its channels (channel 0 made and connected at
+// construction, the device's clock set then), one command sender, and the answers that a device
+// never changes, asked once and kept.
+
+#include "device/CommandSender.h"
+#include "device/DateTimeCommand.h"
+#include "device/DevChannel.h"
+#include "device/DeviceModule.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace tamber {
+
+class DeviceModuleHW : public DeviceModule {
+public:
+    static constexpr uint8_t kFirmwareVersion = 0x00;
+    static constexpr uint8_t kAvailableSpace = 0x01;
+    static constexpr uint8_t kPublicKeyProtocols = 0x02;
+    static constexpr uint8_t kHashingAlgorithms = 0x03;
+    static constexpr uint8_t kSymmetricAlgorithms = 0x04;
+    static constexpr uint8_t kWalletTypes = 0x05;
+    static constexpr uint8_t kSavedWalletTypes = 0x06;
+    static constexpr uint8_t kWalletAddressTypes = 0x12;
+    static constexpr uint8_t kExchangeSignatures = 0x13;
+    static constexpr uint8_t kSetDateTime = 0x50;
+
+    // Builds the object and connects channel 0; Ready() tells whether the device answered.
+    DeviceModuleHW(DeviceCore* core, LogFunction log, UsbNotifier* notifier, const std::string& path,
+        uint8_t option, const DeviceIdentity& identity = BuiltInDeviceIdentity(),
+        const LocalTimeFunction& localTime = SystemLocalTime);
+    ~DeviceModuleHW() override;
+
+    void CloseChannels() override;
+    void TerminateCurrentAction() override;
+    void SetWaitForUser(uint8_t option) override;
+
+    firmwareVersionS FirmwareVersion() override;
+    availableSpaceS AvailableSpace() override;
+    uint16_t PublicKeyProtocols(uint8_t* ids, uint16_t* count) override;
+    uint16_t HashingAlgorithms(uint8_t* ids, uint16_t* count) override;
+    std::vector<int32_t> ExchangeSignatureTypes() override;
+    uint16_t SymmetricAlgorithms(uint8_t* ids, uint16_t* count) override;
+
+    uint16_t WalletTypes(uint32_t* types, uint16_t* count) override;
+    uint16_t WalletAddressTypes(uint32_t walletType, uint8_t* types, uint16_t* count) override;
+    uint16_t SavedWalletTypes(uint32_t* types, uint16_t* count) override;
+
+    uint16_t GenerateChannel(int32_t* channel) override;
+    int32_t CurrentChannel() override { return selectedChannel; }
+    uint16_t SelectChannel(int32_t channel) override;
+    uint16_t TerminateChannel(int32_t channel) override;
+
+    // One command on the selected channel (0x6901 when it is missing or not open).
+    CommandResult SendCommand(
+        uint8_t command, std::string json, const BinaryItems& extra, bool replyMarker, bool direct);
+    // The device's protocol version, major x 100 + minor; 0 until a version reply was read.
+    uint32_t ProtocolVersion() const { return sender.ProtocolVersion(); }
+    CommandSender& Sender() { return sender; }
+    // The channel of that number, or null.
+    DevChannel* Channel(int32_t number);
+
+private:
+    // Sends a command without data and reads the texts of its reply's list member.
+    uint16_t FetchTextList(uint8_t command, const char* member, std::vector<std::string>& texts);
+    using IdTable = std::vector<std::pair<std::string, uint8_t>>;
+    uint16_t CachedIdList(uint8_t command, const char* member, const IdTable& table,
+        std::vector<uint8_t>& cache, uint8_t* ids, uint16_t* count);
+    std::unique_ptr<DevChannel> MakeChannel() const;
+    // Opens and secures the channel; a channel that could not be secured is closed again.
+    bool Connect(DevChannel& channel, uint8_t option, const HandlePair* shared);
+
+    UsbNotifier* notifier = nullptr;
+    CommandSender sender;
+    std::unordered_map<int32_t, std::unique_ptr<DevChannel>> channels;
+    std::vector<int32_t> channelOrder;
+    int32_t selectedChannel = 0;
+
+    std::mutex cacheLock;
+    firmwareVersionS firmwareVersion;
+    std::vector<uint8_t> publicKeyProtocols;
+    std::vector<uint8_t> hashingAlgorithms;
+    std::vector<uint8_t> symmetricAlgorithms;
+    std::vector<int32_t> exchangeSignatureTypes;
+    std::vector<uint32_t> walletTypesCache;
+    std::unordered_map<uint32_t, std::vector<uint8_t>> addressTypesCache;
+};
+
+} // namespace tamber
