@@ -8,7 +8,7 @@
 #include "currency/ExchangeVerification.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "currency/EvmEncoding.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/evmTransactionParametersS.h>
 
 #include <cstring>

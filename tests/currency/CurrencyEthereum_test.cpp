@@ -11,7 +11,7 @@
 #include "currency/EvmTesting.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "currency/CurrencyEthereum.h"
 #include "currency/EvmCallData.h"
 
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/EthCallE.h>
 #include <tamberlib/evmTransactionParametersS.h>
 
