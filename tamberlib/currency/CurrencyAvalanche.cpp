@@ -2,6 +2,9 @@
 
 namespace tamber {
 
-CurrencyAvalanche::CurrencyAvalanche() : CurrencyEthereum("AVAX", 43114, true) {}
+CurrencyAvalanche::CurrencyAvalanche()
+    : CurrencyEthereum("AVAX", 43114, true)
+{
+}
 
-}  // namespace tamber
+} // namespace tamber

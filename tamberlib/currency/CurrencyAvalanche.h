@@ -10,4 +10,4 @@ public:
     CurrencyAvalanche();
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -8,13 +8,25 @@
 
 namespace tamber {
 
-CurrencyBnbBsc::CurrencyBnbBsc() : CurrencyEthereum("BNB", 56, true) {}
+CurrencyBnbBsc::CurrencyBnbBsc()
+    : CurrencyEthereum("BNB", 56, true)
+{
+}
 
-std::string CurrencyBnbBsc::CrossChainContractAddress() const { return "0000000000000000000000000000000000001004"; }
+std::string CurrencyBnbBsc::CrossChainContractAddress() const
+{
+    return "0000000000000000000000000000000000001004";
+}
 
-walletTypeE CurrencyBnbBsc::CrossChainWalletType() const { return WT_bnb; }
+walletTypeE CurrencyBnbBsc::CrossChainWalletType() const
+{
+    return WT_bnb;
+}
 
-std::string CurrencyBnbBsc::BeaconChainPrefix() const { return testnet ? "tbnb" : "bnb"; }
+std::string CurrencyBnbBsc::BeaconChainPrefix() const
+{
+    return testnet ? "tbnb" : "bnb";
+}
 
 std::string CurrencyBnbBsc::CrossChainAddressToHex(const std::string& address) const
 {
@@ -23,8 +35,8 @@ std::string CurrencyBnbBsc::CrossChainAddressToHex(const std::string& address) c
         return {};
     const Bech32Decoded decoded = Bech32Decode(address);
     std::vector<uint8_t> bytes;
-    if (decoded.variant != kBech32 || decoded.hrp != prefix || !ConvertBits(5, 8, false, bytes, decoded.data) ||
-        bytes.size() != 20)
+    if (decoded.variant != kBech32 || decoded.hrp != prefix || !ConvertBits(5, 8, false, bytes, decoded.data)
+        || bytes.size() != 20)
         return {};
     return HexEncode(std::move(bytes), false);
 }
@@ -46,4 +58,4 @@ std::vector<uint32_t> CurrencyBnbBsc::KnownCallSelectors() const
     return selectors;
 }
 
-}  // namespace tamber
+} // namespace tamber

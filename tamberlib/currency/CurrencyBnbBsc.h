@@ -24,4 +24,4 @@ private:
     std::string BeaconChainPrefix() const;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -2,6 +2,9 @@
 
 namespace tamber {
 
-CurrencyCronos::CurrencyCronos() : CurrencyEthereum("CRO", 25, true) {}
+CurrencyCronos::CurrencyCronos()
+    : CurrencyEthereum("CRO", 25, true)
+{
+}
 
-}  // namespace tamber
+} // namespace tamber

@@ -10,4 +10,4 @@ public:
     CurrencyCronos();
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -33,12 +33,16 @@ void AppendBlock(uint32_t tag, const std::vector<uint8_t>& payload, std::vector<
     out.insert(out.end(), payload.begin(), payload.end());
 }
 
-}  // namespace
+} // namespace
 
-CurrencyEthereum::CurrencyEthereum() : CurrencyEthereum("ETH", 1, true) {}
+CurrencyEthereum::CurrencyEthereum()
+    : CurrencyEthereum("ETH", 1, true)
+{
+}
 
 CurrencyEthereum::CurrencyEthereum(std::string tickerText, int64_t chainIdValue, bool isBuiltIn)
-    : Currency(std::move(tickerText), false, isBuiltIn), chainId(chainIdValue)
+    : Currency(std::move(tickerText), false, isBuiltIn)
+    , chainId(chainIdValue)
 {
 }
 
@@ -107,7 +111,8 @@ void CurrencyEthereum::ChainHash(const uint8_t* data, uint64_t length, uint8_t* 
         HashByAlgorithm(HASH_KECCAK256, data, length, out, capacity);
 }
 
-uint16_t CurrencyEthereum::TransactionIdFromData(const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
+uint16_t CurrencyEthereum::TransactionIdFromData(
+    const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
 {
     if (capacity == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
@@ -125,8 +130,7 @@ uint16_t CurrencyEthereum::TransactionIdFromData(const uint8_t* data, uint32_t l
 }
 
 uint16_t CurrencyEthereum::BuildAccountTransaction(const char*, std::vector<uint8_t>& out,
-                                                   generateTransactionParameters* parameters,
-                                                   const std::vector<uint8_t>& tokenRecord)
+    generateTransactionParameters* parameters, const std::vector<uint8_t>& tokenRecord)
 {
     try {
         if (parameters == nullptr)
@@ -158,7 +162,7 @@ uint16_t CurrencyEthereum::BuildAccountTransaction(const char*, std::vector<uint
         RlpAppendString(Uint256ToMinimalBytes(AmountFromWords(p.amount)), body);
         RlpAppendString(std::vector<uint8_t>(p.customData, p.customData + p.customDataLength), body);
         if (typed) {
-            body.push_back(0xC0);  // empty access list
+            body.push_back(0xC0); // empty access list
         } else if (UsesChainId()) {
             RlpAppendInteger(static_cast<uint64_t>(chain), body);
             RlpAppendEmpty(body);
@@ -170,7 +174,7 @@ uint16_t CurrencyEthereum::BuildAccountTransaction(const char*, std::vector<uint
             out.push_back(0x02);
         out.insert(out.end(), body.begin(), body.end());
         AppendBlock(kEvmTokenBlockTag, tokenRecord, out);
-        AppendBlock(kEvmTypeBlockTag, {p.destinationType}, out);
+        AppendBlock(kEvmTypeBlockTag, { p.destinationType }, out);
         AppendBlock(kEvmTickerBlockTag, std::vector<uint8_t>(ticker.begin(), ticker.end()), out);
         out.insert(out.end(), kEvmReserveLength, 0);
         return EC_NO_ERROR;
@@ -180,8 +184,7 @@ uint16_t CurrencyEthereum::BuildAccountTransaction(const char*, std::vector<uint
 }
 
 uint32_t CurrencyEthereum::ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,
-                                            bool isSigned, const exchangeSigInfoS* exchange,
-                                            const uint256_t& multiplier, const char* context)
+    bool isSigned, const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* context)
 {
     try {
         if (parsed != nullptr) {
@@ -191,14 +194,15 @@ uint32_t CurrencyEthereum::ParseTransaction(const uint8_t* data, uint32_t length
         evmTransactionS transaction;
         if (!ParseEvmTransaction(*this, data, length, transaction, isSigned))
             return 0;
-        const uint256_t shownMultiplier =
-            transaction.callKind == ETHC_None ? uint256_t(1000000000000000000ull) : multiplier;
+        const uint256_t shownMultiplier
+            = transaction.callKind == ETHC_None ? uint256_t(1000000000000000000ull) : multiplier;
         parsedTransactionS record;
-        if (!DescribeEvmTransaction(*this, transaction, record, shownMultiplier, context != nullptr ? context : ""))
+        if (!DescribeEvmTransaction(
+                *this, transaction, record, shownMultiplier, context != nullptr ? context : ""))
             return 0;
         std::vector<std::string> exchangeTexts;
-        if (!VerifyExchangeInfo(exchange, multiplier, &exchangeTexts) ||
-            !CheckExchangeOutput(record.outputs, exchangeTexts))
+        if (!VerifyExchangeInfo(exchange, multiplier, &exchangeTexts)
+            || !CheckExchangeOutput(record.outputs, exchangeTexts))
             return 0;
         record.size = transaction.totalLength;
         if (parsed != nullptr)
@@ -209,7 +213,8 @@ uint32_t CurrencyEthereum::ParseTransaction(const uint8_t* data, uint32_t length
     }
 }
 
-bool CurrencyEthereum::DecodeTransaction(const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out)
+bool CurrencyEthereum::DecodeTransaction(
+    const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out)
 {
     try {
         return DecodeEvmTransaction(*this, data, length, isSigned, out);
@@ -218,15 +223,30 @@ bool CurrencyEthereum::DecodeTransaction(const uint8_t* data, uint32_t length, b
     }
 }
 
-std::string CurrencyEthereum::CrossChainContractAddress() const { return {}; }
+std::string CurrencyEthereum::CrossChainContractAddress() const
+{
+    return {};
+}
 
-walletTypeE CurrencyEthereum::CrossChainWalletType() const { return WT_err_walletType; }
+walletTypeE CurrencyEthereum::CrossChainWalletType() const
+{
+    return WT_err_walletType;
+}
 
-std::string CurrencyEthereum::CrossChainAddressToHex(const std::string&) const { return {}; }
+std::string CurrencyEthereum::CrossChainAddressToHex(const std::string&) const
+{
+    return {};
+}
 
-std::string CurrencyEthereum::CrossChainAddressFromHex(const std::string&) const { return {}; }
+std::string CurrencyEthereum::CrossChainAddressFromHex(const std::string&) const
+{
+    return {};
+}
 
-bool CurrencyEthereum::UsesChainId() const { return true; }
+bool CurrencyEthereum::UsesChainId() const
+{
+    return true;
+}
 
 std::string CurrencyEthereum::ChecksumAddressFromBytes(const std::vector<uint8_t>& bytes) const
 {
@@ -238,7 +258,7 @@ std::string CurrencyEthereum::ChecksumAddressFromBytes(const std::vector<uint8_t
 
 std::vector<uint32_t> CurrencyEthereum::KnownCallSelectors() const
 {
-    return {ETHC_Transfer, ETHC_Approve, ETHC_TransferFrom, ETHC_SafeTransferFrom};
+    return { ETHC_Transfer, ETHC_Approve, ETHC_TransferFrom, ETHC_SafeTransferFrom };
 }
 
 std::string CurrencyEthereum::AddressFromPublicKey(const std::vector<uint8_t>& publicKey, bool checksum) const
@@ -251,4 +271,4 @@ std::string CurrencyEthereum::AddressFromPublicKey(const std::vector<uint8_t>& p
     return checksum ? ChecksumAddressFromBytes(address) : HexEncode(address, true);
 }
 
-}  // namespace tamber
+} // namespace tamber

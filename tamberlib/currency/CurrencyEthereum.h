@@ -27,17 +27,17 @@ public:
     bool IsSequenced() const override { return true; }
     bool IsEdwardsFamily() const override { return false; }
     uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed, bool isSigned,
-                              const exchangeSigInfoS* exchange, const uint256_t& multiplier,
-                              const char* ticker) override;
-    uint16_t TransactionIdFromData(const uint8_t* data, uint32_t length, char* out, uint32_t* capacity) override;
+        const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* ticker) override;
+    uint16_t TransactionIdFromData(
+        const uint8_t* data, uint32_t length, char* out, uint32_t* capacity) override;
     std::string AddressForType(const std::string& address, uint8_t targetType, const char* extra) override;
     uint8_t AddressType(const char* address) override;
     void ChainHash(const uint8_t* data, uint64_t length, uint8_t* out, uint64_t capacity) override;
     uint16_t BuildAccountTransaction(const char* sender, std::vector<uint8_t>& out,
-                                     generateTransactionParameters* parameters,
-                                     const std::vector<uint8_t>& tokenRecord) override;
+        generateTransactionParameters* parameters, const std::vector<uint8_t>& tokenRecord) override;
     std::string CanonicalAddress(const std::string& address) const override;
-    bool DecodeTransaction(const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out) override;
+    bool DecodeTransaction(
+        const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out) override;
 
     // Operations of the EVM family. The cross-chain ones serve the BNB Smart Chain transfer to
     // the BNB Beacon Chain and have bodies only there.
@@ -62,4 +62,4 @@ protected:
     const int64_t chainId;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -2,6 +2,9 @@
 
 namespace tamber {
 
-CurrencyFantom::CurrencyFantom() : CurrencyEthereum("FTM", 250, true) {}
+CurrencyFantom::CurrencyFantom()
+    : CurrencyEthereum("FTM", 250, true)
+{
+}
 
-}  // namespace tamber
+} // namespace tamber

@@ -10,4 +10,4 @@ public:
     CurrencyFantom();
 };
 
-}  // namespace tamber
+} // namespace tamber

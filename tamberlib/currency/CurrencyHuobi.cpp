@@ -2,6 +2,9 @@
 
 namespace tamber {
 
-CurrencyHuobi::CurrencyHuobi() : CurrencyEthereum("HT", 128, true) {}
+CurrencyHuobi::CurrencyHuobi()
+    : CurrencyEthereum("HT", 128, true)
+{
+}
 
-}  // namespace tamber
+} // namespace tamber

@@ -10,4 +10,4 @@ public:
     CurrencyHuobi();
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -2,6 +2,9 @@
 
 namespace tamber {
 
-CurrencyPolygon::CurrencyPolygon() : CurrencyEthereum("POL", 137, true) {}
+CurrencyPolygon::CurrencyPolygon()
+    : CurrencyEthereum("POL", 137, true)
+{
+}
 
-}  // namespace tamber
+} // namespace tamber

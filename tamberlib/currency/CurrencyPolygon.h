@@ -10,4 +10,4 @@ public:
     CurrencyPolygon();
 };
 
-}  // namespace tamber
+} // namespace tamber

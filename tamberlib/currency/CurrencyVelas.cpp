@@ -20,17 +20,20 @@ std::vector<uint8_t> LegacyChecksum(const std::vector<uint8_t>& address)
     const std::string addressHex = HexEncode(address, true);
     std::vector<uint8_t> digest(32);
     HashByAlgorithm(HASH_SHA2_256, reinterpret_cast<const uint8_t*>(addressHex.data()), addressHex.size(),
-                    digest.data(), digest.size());
+        digest.data(), digest.size());
     const std::string digestHex = HexEncode(digest, true);
     HashByAlgorithm(HASH_SHA2_256, reinterpret_cast<const uint8_t*>(digestHex.data()), digestHex.size(),
-                    digest.data(), digest.size());
+        digest.data(), digest.size());
     digest.resize(4);
     return digest;
 }
 
-}  // namespace
+} // namespace
 
-CurrencyVelas::CurrencyVelas() : CurrencyEthereum("VLX", 106, true) {}
+CurrencyVelas::CurrencyVelas()
+    : CurrencyEthereum("VLX", 106, true)
+{
+}
 
 std::vector<uint8_t> CurrencyVelas::VelasAddressBytes(const std::string& address)
 {
@@ -79,7 +82,10 @@ uint8_t CurrencyVelas::AddressType(const char* address)
     }
 }
 
-std::string CurrencyVelas::ValidatedAddress(const char* address) { return ValidatedByAddressType(address); }
+std::string CurrencyVelas::ValidatedAddress(const char* address)
+{
+    return ValidatedByAddressType(address);
+}
 
 std::string CurrencyVelas::CanonicalAddress(const std::string& address) const
 {
@@ -90,7 +96,10 @@ std::string CurrencyVelas::CanonicalAddress(const std::string& address) const
     }
 }
 
-std::vector<uint8_t> CurrencyVelas::WalletAddressTypes() const { return {AT_PKH, AT_VelasLegacy}; }
+std::vector<uint8_t> CurrencyVelas::WalletAddressTypes() const
+{
+    return { AT_PKH, AT_VelasLegacy };
+}
 
 std::string CurrencyVelas::AddressForType(const std::string& address, uint8_t targetType, const char*)
 {
@@ -104,8 +113,7 @@ std::string CurrencyVelas::AddressForType(const std::string& address, uint8_t ta
 }
 
 uint16_t CurrencyVelas::BuildAccountTransaction(const char* sender, std::vector<uint8_t>& out,
-                                                generateTransactionParameters* parameters,
-                                                const std::vector<uint8_t>& tokenRecord)
+    generateTransactionParameters* parameters, const std::vector<uint8_t>& tokenRecord)
 {
     try {
         if (parameters == nullptr)
@@ -118,9 +126,8 @@ uint16_t CurrencyVelas::BuildAccountTransaction(const char* sender, std::vector<
         copy.destinationType = TypeOf(destination);
         const std::string hex = HexEncode(bytes, false);
         std::memcpy(copy.destination, hex.c_str(), hex.size() + 1);
-        return CurrencyEthereum::BuildAccountTransaction(sender, out,
-                                                         reinterpret_cast<generateTransactionParameters*>(&copy),
-                                                         tokenRecord);
+        return CurrencyEthereum::BuildAccountTransaction(
+            sender, out, reinterpret_cast<generateTransactionParameters*>(&copy), tokenRecord);
     } catch (...) {
         return EC_INSUFFICIENT_MEMORY;
     }
@@ -135,4 +142,4 @@ std::string CurrencyVelas::AddressFromPublicKey(const std::vector<uint8_t>& publ
     return VelasAddressText(bytes, AT_VelasLegacy);
 }
 
-}  // namespace tamber
+} // namespace tamber

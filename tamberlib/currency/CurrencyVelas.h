@@ -16,8 +16,7 @@ public:
     std::string AddressForType(const std::string& address, uint8_t targetType, const char* extra) override;
     uint8_t AddressType(const char* address) override;
     uint16_t BuildAccountTransaction(const char* sender, std::vector<uint8_t>& out,
-                                     generateTransactionParameters* parameters,
-                                     const std::vector<uint8_t>& tokenRecord) override;
+        generateTransactionParameters* parameters, const std::vector<uint8_t>& tokenRecord) override;
     std::string CanonicalAddress(const std::string& address) const override;
     // The legacy form of the key's address; checksum is not used.
     std::string AddressFromPublicKey(const std::vector<uint8_t>& publicKey, bool checksum) const override;
@@ -31,4 +30,4 @@ private:
     static uint8_t TypeOf(const std::string& address);
 };
 
-}  // namespace tamber
+} // namespace tamber

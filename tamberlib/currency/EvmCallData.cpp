@@ -37,8 +37,8 @@ void CopyDestination(evmTransactionParametersS& parameters, const std::string& t
 // The contract text of a token request: the custom data as characters, without "0x" or "0X".
 bool ContractText(const evmCallRequestS& request, size_t minimumLength, std::string& contract)
 {
-    if (request.customData == nullptr || request.customDataLength == nullptr || *request.customData == nullptr ||
-        *request.customDataLength < minimumLength)
+    if (request.customData == nullptr || request.customDataLength == nullptr || *request.customData == nullptr
+        || *request.customDataLength < minimumLength)
         return false;
     contract.assign(reinterpret_cast<const char*>(*request.customData), *request.customDataLength);
     if (contract.size() >= 2 && contract[0] == '0' && (contract[1] == 'x' || contract[1] == 'X'))
@@ -46,9 +46,12 @@ bool ContractText(const evmCallRequestS& request, size_t minimumLength, std::str
     return true;
 }
 
-std::string UpperHex(const uint8_t* begin, const uint8_t* end) { return HexEncode(std::vector<uint8_t>(begin, end), false); }
+std::string UpperHex(const uint8_t* begin, const uint8_t* end)
+{
+    return HexEncode(std::vector<uint8_t>(begin, end), false);
+}
 
-}  // namespace
+} // namespace
 
 bool HexToAbiWord(const std::string& text, std::array<uint8_t, 32>& word)
 {
@@ -70,11 +73,13 @@ std::array<uint8_t, 32> Uint256ToAbiWord(const uint256_t& value)
     return word;
 }
 
-uint16_t BuildEvmCallData(const evmCallRequestS& request, std::vector<uint8_t>& callData, std::string& contractText)
+uint16_t BuildEvmCallData(
+    const evmCallRequestS& request, std::vector<uint8_t>& callData, std::string& contractText)
 {
     evmTransactionParametersS* parameters = request.parameters;
     const uint32_t kind = request.callFunction;
-    if (kind != ETHC_Transfer && kind != ETHC_Approve && kind != ETHC_SafeTransferFrom && kind != ETHC_TransferOut)
+    if (kind != ETHC_Transfer && kind != ETHC_Approve && kind != ETHC_SafeTransferFrom
+        && kind != ETHC_TransferOut)
         return EC_NO_ERROR;
     if (parameters == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
@@ -139,8 +144,8 @@ uint16_t BuildEvmCallData(const evmCallRequestS& request, std::vector<uint8_t>& 
     return EC_NO_ERROR;
 }
 
-void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector<uint8_t>& to, uint256_t& value,
-                   std::vector<std::string>& arguments)
+void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector<uint8_t>& to,
+    uint256_t& value, std::vector<std::string>& arguments)
 {
     kind = ETHC_errCall;
     if (data.empty()) {
@@ -158,7 +163,7 @@ void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector
     case ETHC_Approve:
         if (value != uint256_t(0) || data.size() < 68)
             return;
-        arguments = {HexEncode(to, false), value.str(10)};
+        arguments = { HexEncode(to, false), value.str(10) };
         to.assign(d + 16, d + 36);
         value = BytesToUint256(d + 36, 32, end);
         kind = selector;
@@ -167,7 +172,7 @@ void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector
     case ETHC_SafeTransferFrom:
         if (value != uint256_t(0) || data.size() < 100)
             return;
-        arguments = {UpperHex(d + 16, d + 36), HexEncode(to, false), value.str(10)};
+        arguments = { UpperHex(d + 16, d + 36), HexEncode(to, false), value.str(10) };
         to.assign(d + 48, d + 68);
         value = BytesToUint256(d + 68, 32, end);
         kind = selector;
@@ -175,8 +180,8 @@ void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector
     case ETHC_TransferOut:
         if (data.size() < 132)
             return;
-        arguments = {UpperHex(d + 16, d + 36), UpperHex(d + 48, d + 68), BytesToUint256(d + 68, 32, end).str(10),
-                     BytesToUint256(d + 124, 8, end).str(10)};
+        arguments = { UpperHex(d + 16, d + 36), UpperHex(d + 48, d + 68),
+            BytesToUint256(d + 68, 32, end).str(10), BytesToUint256(d + 124, 8, end).str(10) };
         kind = selector;
         return;
     default:
@@ -185,4 +190,4 @@ void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector
     }
 }
 
-}  // namespace tamber
+} // namespace tamber

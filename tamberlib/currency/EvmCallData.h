@@ -15,18 +15,18 @@ namespace tamber {
 
 // What the core hands to BuildEvmCallData.
 struct evmCallRequestS {
-    uint32_t callFunction = 0;  // EthCallE: the kind to build
-    evmTransactionParametersS* parameters = nullptr;  // read and rewritten
-    const uint8_t** customData = nullptr;  // on entry the token contract text; on return the call data
+    uint32_t callFunction = 0; // EthCallE: the kind to build
+    evmTransactionParametersS* parameters = nullptr; // read and rewritten
+    const uint8_t** customData = nullptr; // on entry the token contract text; on return the call data
     uint32_t* customDataLength = nullptr;
     std::string sender;
-    std::string recipient;  // the destination in address type 2
+    std::string recipient; // the destination in address type 2
     // From the wallet type's network information: the time of the last block (seconds) and the
     // relay fee of a cross-chain transfer (smallest units of the coin).
     int64_t headBlockTime = 0;
     uint64_t relayFee = 0;
-    std::string crossChainContract;   // CrossChainContractAddress of the rules
-    std::string crossChainRecipient;  // CrossChainAddressToHex of the destination
+    std::string crossChainContract; // CrossChainContractAddress of the rules
+    std::string crossChainRecipient; // CrossChainAddressToHex of the destination
 };
 
 // A 32-byte ABI word holding the hexadecimal text right-aligned (an optional "0x" is dropped; a
@@ -39,12 +39,13 @@ std::array<uint8_t, 32> Uint256ToAbiWord(const uint256_t& value);
 // the parameters; callData must stay alive until the transaction is built (the parameters point
 // into it). contractText receives the token contract (no "0x"). 0x9000, or 0x6AF0 when an input
 // the kind needs is missing (nothing is changed then).
-uint16_t BuildEvmCallData(const evmCallRequestS& request, std::vector<uint8_t>& callData, std::string& contractText);
+uint16_t BuildEvmCallData(
+    const evmCallRequestS& request, std::vector<uint8_t>& callData, std::string& contractText);
 
 // Classifies call data by its selector. kind becomes an EthCallE (ETHC_errCall for malformed data);
 // for a recognised token call to and value are replaced by the token recipient and amount (or id),
 // and arguments receive the decoded argument texts.
-void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector<uint8_t>& to, uint256_t& value,
-                   std::vector<std::string>& arguments);
+void DecodeEvmCall(const std::vector<uint8_t>& data, uint32_t& kind, std::vector<uint8_t>& to,
+    uint256_t& value, std::vector<std::string>& arguments);
 
-}  // namespace tamber
+} // namespace tamber

@@ -67,9 +67,15 @@ void RlpAppendString(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& ou
     out.insert(out.end(), item.begin(), item.end());
 }
 
-void RlpAppendInteger(uint64_t value, std::vector<uint8_t>& out) { RlpAppendString(MinimalBigEndian(value), out); }
+void RlpAppendInteger(uint64_t value, std::vector<uint8_t>& out)
+{
+    RlpAppendString(MinimalBigEndian(value), out);
+}
 
-void RlpAppendEmpty(std::vector<uint8_t>& out) { out.push_back(0x80); }
+void RlpAppendEmpty(std::vector<uint8_t>& out)
+{
+    out.push_back(0x80);
+}
 
 std::vector<uint8_t> MinimalBigEndian(uint64_t value)
 {
@@ -84,8 +90,8 @@ std::vector<uint8_t> MinimalBigEndian(uint64_t value)
 
 std::vector<uint8_t> Uint256ToMinimalBytes(const uint256_t& value)
 {
-    const uint64_t words[4] = {value.upper().upper(), value.upper().lower(), value.lower().upper(),
-                               value.lower().lower()};
+    const uint64_t words[4]
+        = { value.upper().upper(), value.upper().lower(), value.lower().upper(), value.lower().lower() };
     std::vector<uint8_t> bytes;
     for (uint64_t word : words) {
         for (int shift = 56; shift >= 0; shift -= 8) {
@@ -132,4 +138,4 @@ void ApplyAddressChecksum(char* text40)
     }
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -42,4 +42,4 @@ void ApplyAddressChecksum(char* text40);
 // Keccak-256 of the bytes into 32 bytes.
 void Keccak256(const uint8_t* data, size_t length, uint8_t* out32);
 
-}  // namespace tamber
+} // namespace tamber

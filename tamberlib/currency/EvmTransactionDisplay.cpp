@@ -1,11 +1,11 @@
 #include "currency/EvmTransactionDisplay.h"
 
 #include "codec/AmountText.h"
-#include "codec/SignedTokenRecord.h"
 #include "codec/TextCodecs.h"
 #include "currency/CurrencyEthereum.h"
 #include "currency/EvmCallData.h"
 #include "currency/EvmTransactionReader.h"
+#include "currency/RuleHelpers.h"
 
 #include <tamberlib/AddressTypes.h>
 #include <tamberlib/EthCallE.h>
@@ -33,24 +33,22 @@ TokenRecord ReadTokenRecord(const std::vector<uint8_t>& blob)
     TokenRecord record;
     if (blob.empty())
         return record;
-    constexpr uint32_t kAbsent = 0xFFFFFFFF;
-    signedTokenInfoS info;
-    info.decimals = kAbsent;
-    if (!ParseSignedTokenInfo(blob, info) || info.contract.empty())
+    tokenInfoS info = ReadSignedTokenInfo(blob);
+    if (info.tokenAddress.empty())
         return record;
     record.present = true;
     // The contract is the 20 address bytes, or their hexadecimal text.
-    record.contract = info.contract;
+    record.contract = info.tokenAddress;
     if (record.contract.size() != 20) {
-        const std::vector<uint8_t> decoded = HexDecode(std::string(info.contract.begin(), info.contract.end()));
+        const std::vector<uint8_t> decoded
+            = HexDecode(std::string(info.tokenAddress.begin(), info.tokenAddress.end()));
         if (!decoded.empty())
             record.contract = decoded;
     }
-    record.ticker.assign(info.ticker.begin(), info.ticker.end());
-    if (info.decimals != kAbsent)
-        record.decimals = info.decimals;
-    record.name = info.extraData;
-    record.kind = info.kindCode;
+    record.ticker = info.symbol;
+    record.decimals = info.decimals;
+    record.name = info.extraBytes;
+    record.kind = info.extraNumber;
     return record;
 }
 
@@ -63,7 +61,8 @@ std::string LowerHexWithoutLeadingZeros(const uint256_t& value)
 
 std::string SelectorText(const std::vector<uint8_t>& data)
 {
-    return HexEncode(std::vector<uint8_t>(data.begin(), data.begin() + std::min<size_t>(4, data.size())), true);
+    return HexEncode(
+        std::vector<uint8_t>(data.begin(), data.begin() + std::min<size_t>(4, data.size())), true);
 }
 
 transactionIoS Entry(std::string address, const uint256_t& amount, uint8_t flag, int32_t index)
@@ -77,10 +76,10 @@ transactionIoS Entry(std::string address, const uint256_t& amount, uint8_t flag,
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& p, parsedTransactionS& out,
-                            const uint256_t& multiplier, const std::string& context)
+    const uint256_t& multiplier, const std::string& context)
 {
     out.fee = static_cast<int64_t>(p.gasLimit);
     out.feeUnitPrice = p.gasPrice;
@@ -103,7 +102,8 @@ bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& p, p
     const std::vector<uint8_t> crossChainContract = HexDecode(rules.CrossChainContractAddress());
     if ((kind == ETHC_Transfer || kind == ETHC_Approve) && record.present && record.contract != p.contract)
         return false;
-    if (kind == ETHC_TransferOut && (!record.present || crossChainContract.empty() || p.contract != crossChainContract))
+    if (kind == ETHC_TransferOut
+        && (!record.present || crossChainContract.empty() || p.contract != crossChainContract))
         return false;
 
     const bool nonFungible = record.present && record.kind == kNonFungibleKind;
@@ -123,10 +123,12 @@ bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& p, p
     const std::string& tokenTicker = record.ticker;
 
     if (kind == ETHC_Approve) {
-        const std::string spender = (!crossChainContract.empty() && p.to == crossChainContract) ? "Transfer Out" : shown;
+        const std::string spender
+            = (!crossChainContract.empty() && p.to == crossChainContract) ? "Transfer Out" : shown;
         out.notices.push_back("Approve:\n" + spender);
         out.notices.push_back("Amount (" + tokenTicker + "):\n" + FormatAmount(p.value, shownMultiplier, ""));
-    } else if (kind == ETHC_TransferFrom || kind == ETHC_SafeTransferFrom || (kind == ETHC_Transfer && nonFungible)) {
+    } else if (kind == ETHC_TransferFrom || kind == ETHC_SafeTransferFrom
+        || (kind == ETHC_Transfer && nonFungible)) {
         out.notices.push_back("To:\n" + shown);
         out.notices.push_back("Token ID:\n0x" + LowerHexWithoutLeadingZeros(p.value));
     } else if (kind == ETHC_TransferOut) {
@@ -140,10 +142,12 @@ bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& p, p
                 return false;
             relayFee -= amount;
         }
-        out.notices.push_back(rules.Testnet() ? "Transfer to Binance chain test" : "Transfer to Binance chain");
+        out.notices.push_back(
+            rules.Testnet() ? "Transfer to Binance chain test" : "Transfer to Binance chain");
         out.notices.push_back("Recipient:\n" + rules.CrossChainAddressFromHex(p.callArguments[1]));
         out.notices.push_back("Amount (" + tokenTicker + "):\n" + FormatAmount(amount, shownMultiplier, ""));
-        out.notices.push_back("Relay fee (" + out.tickerText + "):\n" + FormatAmount(relayFee, PowerOfTen(18), ""));
+        out.notices.push_back(
+            "Relay fee (" + out.tickerText + "):\n" + FormatAmount(relayFee, PowerOfTen(18), ""));
     } else {
         transactionIoS output;
         output.address = shown;
@@ -161,8 +165,8 @@ bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& p, p
     return true;
 }
 
-bool DecodeEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, bool isSigned,
-                          transactionDataS* out)
+bool DecodeEvmTransaction(
+    const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out)
 {
     if (out == nullptr || data == nullptr)
         return false;
@@ -186,8 +190,9 @@ bool DecodeEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, ui
     outputs.push_back(Entry(HexEncode(p.to, false), p.value, 0, 0));
     for (size_t at = 0; at < p.data.size(); at += kCallDataPiece) {
         const size_t size = std::min(kCallDataPiece, p.data.size() - at);
-        outputs.push_back(Entry(HexEncode(std::vector<uint8_t>(p.data.begin() + at, p.data.begin() + at + size), false),
-                                uint256_t(size), 1, 1));
+        outputs.push_back(
+            Entry(HexEncode(std::vector<uint8_t>(p.data.begin() + at, p.data.begin() + at + size), false),
+                uint256_t(size), 1, 1));
     }
     const std::vector<std::string>& a = p.callArguments;
     auto word = [&](const char* text) { inputs.push_back(Entry(text, uint256_t(0), 1, 2)); };
@@ -232,4 +237,4 @@ bool DecodeEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, ui
     return true;
 }
 
-}  // namespace tamber
+} // namespace tamber

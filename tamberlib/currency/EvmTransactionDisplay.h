@@ -18,12 +18,12 @@ class CurrencyEthereum;
 // Fills out from a parsed transaction. multiplier is the caller's smallest units per coin or
 // token; context a ticker text of the caller (may be empty). False when the call does not agree
 // with the token record it carries.
-bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& transaction, parsedTransactionS& out,
-                            const uint256_t& multiplier, const std::string& context);
+bool DescribeEvmTransaction(CurrencyEthereum& rules, const evmTransactionS& transaction,
+    parsedTransactionS& out, const uint256_t& multiplier, const std::string& context);
 
 // The body of DecodeTransaction of the EVM family: transaction bytes, or bare call data after the
 // tag 0xFEED0002.
 bool DecodeEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, bool isSigned,
-                          transactionDataS* out);
+    transactionDataS* out);
 
-}  // namespace tamber
+} // namespace tamber

@@ -15,7 +15,8 @@ uint32_t ReadLittleEndian32(const uint8_t* p)
 }
 
 // The payload of a block with this tag at offset, when the whole block lies within the input.
-bool ReadBlock(const uint8_t* data, uint32_t length, uint32_t& offset, uint32_t tag, std::vector<uint8_t>& payload)
+bool ReadBlock(
+    const uint8_t* data, uint32_t length, uint32_t& offset, uint32_t tag, std::vector<uint8_t>& payload)
 {
     if (length - offset < 8 || ReadLittleEndian32(data + offset) != tag)
         return false;
@@ -27,10 +28,10 @@ bool ReadBlock(const uint8_t* data, uint32_t length, uint32_t& offset, uint32_t 
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, evmTransactionS& out,
-                         bool isSigned)
+bool ParseEvmTransaction(
+    const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, evmTransactionS& out, bool isSigned)
 {
     out = evmTransactionS{};
     if (data == nullptr || length < 2)
@@ -62,7 +63,8 @@ bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uin
     out.bodyLength = out.totalLength = static_cast<uint32_t>(listEnd - data);
 
     std::vector<uint8_t> item;
-    auto next = [&](std::vector<uint8_t>& into) { return cursor < listEnd && RlpReadItem(cursor, listEnd, into); };
+    auto next
+        = [&](std::vector<uint8_t>& into) { return cursor < listEnd && RlpReadItem(cursor, listEnd, into); };
     if (typed) {
         if (!next(item))
             return false;
@@ -99,7 +101,7 @@ bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uin
 
     if (typed) {
         if (cursor >= listEnd || *cursor != 0xC0)
-            return false;  // only an empty access list is accepted
+            return false; // only an empty access list is accepted
     } else if (cursor >= listEnd || !rules.UsesChainId()) {
         out.chainId = rules.ChainId();
     } else {
@@ -109,7 +111,7 @@ bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uin
         if (!isSigned)
             out.chainId = static_cast<int64_t>(v);
         else
-            out.chainId = v >= 35 ? static_cast<int64_t>((v - 35) / 2) : 0;  // 27 and 28 carry no chain id
+            out.chainId = v >= 35 ? static_cast<int64_t>((v - 35) / 2) : 0; // 27 and 28 carry no chain id
     }
 
     uint32_t offset = out.bodyLength;
@@ -124,4 +126,4 @@ bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uin
     return true;
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -12,7 +12,7 @@ class CurrencyEthereum;
 
 // Block tags after the body, written as 4 little-endian bytes.
 inline constexpr uint32_t kEvmTokenBlockTag = 0xFEED0001;
-inline constexpr uint32_t kEvmCallDataTag = 0xFEED0002;  // bare call data, no transaction
+inline constexpr uint32_t kEvmCallDataTag = 0xFEED0002; // bare call data, no transaction
 inline constexpr uint32_t kEvmTypeBlockTag = 0xFEED0003;
 inline constexpr uint32_t kEvmTickerBlockTag = 0xFEED0004;
 // Zero bytes after the blocks of the unsigned bytes.
@@ -20,7 +20,7 @@ inline constexpr uint32_t kEvmReserveLength = 72;
 
 // Fills out from unsigned or signed bytes; false when they are no EVM transaction or their call
 // data is malformed.
-bool ParseEvmTransaction(const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, evmTransactionS& out,
-                         bool isSigned);
+bool ParseEvmTransaction(
+    const CurrencyEthereum& rules, const uint8_t* data, uint32_t length, evmTransactionS& out, bool isSigned);
 
-}  // namespace tamber
+} // namespace tamber

@@ -24,13 +24,13 @@ TEST(CurrencyBnbBsc, CrossChainOperations)
         std::string address;
         std::string hex;
     } cases[] = {
-        {mainnet, Upper(Hex(hash))},
-        {upper, Upper(Hex(hash))},
-        {testnet, ""},
-        {broken, ""},
-        {"0x" + std::string(40, 'a'), ""},
-        {tamber::EncodeBech32("bnb", Bytes(32, 1)), ""},
-        {"", ""},
+        { mainnet, Upper(Hex(hash)) },
+        { upper, Upper(Hex(hash)) },
+        { testnet, "" },
+        { broken, "" },
+        { "0x" + std::string(40, 'a'), "" },
+        { tamber::EncodeBech32("bnb", Bytes(32, 1)), "" },
+        { "", "" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(bsc.CrossChainAddressToHex(c.address), c.hex) << c.address;

@@ -20,12 +20,12 @@ struct Vector {
     std::string legacy;
 };
 const Vector kVectors[] = {
-    {"32be343b94f860124dc4fee278fdcbd38c102d88", "V5dJeCa7bmkqmZF53TqjRbnB4fG6hxuu4f"},
-    {"0000000000000000000000000000000000000000", "V111111111111111111113iMDfC"},
-    {"ffffffffffffffffffffffffffffffffffffffff", "VQLbz7JHiBTspS962RLKV8GndWFwdcRndD"},
+    { "32be343b94f860124dc4fee278fdcbd38c102d88", "V5dJeCa7bmkqmZF53TqjRbnB4fG6hxuu4f" },
+    { "0000000000000000000000000000000000000000", "V111111111111111111113iMDfC" },
+    { "ffffffffffffffffffffffffffffffffffffffff", "VQLbz7JHiBTspS962RLKV8GndWFwdcRndD" },
 };
 
-}  // namespace
+} // namespace
 
 TEST(CurrencyVelas, LegacyFormVectors)
 {
@@ -35,7 +35,8 @@ TEST(CurrencyVelas, LegacyFormVectors)
         EXPECT_EQ(Hex(CurrencyVelas::VelasAddressBytes(v.legacy)), v.hex);
         EXPECT_EQ(velas.AddressType(v.legacy.c_str()), AT_VelasLegacy);
         EXPECT_EQ(velas.AddressType(("0x" + v.hex).c_str()), AT_PKH);
-        EXPECT_EQ(velas.AddressForType(v.legacy, AT_PKH, nullptr), velas.ChecksumAddressFromBytes(HexBytes(v.hex)));
+        EXPECT_EQ(
+            velas.AddressForType(v.legacy, AT_PKH, nullptr), velas.ChecksumAddressFromBytes(HexBytes(v.hex)));
         EXPECT_EQ(velas.AddressForType("0x" + v.hex, AT_VelasLegacy, nullptr), v.legacy);
         EXPECT_EQ(velas.ValidatedAddress(v.legacy.c_str()), v.legacy);
         EXPECT_EQ(velas.CanonicalAddress(v.legacy), v.legacy);
@@ -65,11 +66,11 @@ TEST(CurrencyVelas, RejectsDamagedLegacyTexts)
     const Bytes address = HexBytes(kVectors[0].hex);
     auto legacyOf = [](Bytes bytes) { return "V" + tamber::Base58Encode(bytes.data(), bytes.size(), 0); };
     Bytes short23(address.begin(), address.begin() + 19);
-    short23.insert(short23.end(), {1, 2, 3, 4});
+    short23.insert(short23.end(), { 1, 2, 3, 4 });
     Bytes long25 = address;
-    long25.insert(long25.end(), {1, 2, 3, 4, 5});
-    const std::string cases[] = {changed, "v" + good.substr(1), good.substr(1), legacyOf(short23), legacyOf(long25),
-                                 "V", "", "V0OIl", "0x" + kVectors[0].hex + "00"};
+    long25.insert(long25.end(), { 1, 2, 3, 4, 5 });
+    const std::string cases[] = { changed, "v" + good.substr(1), good.substr(1), legacyOf(short23),
+        legacyOf(long25), "V", "", "V0OIl", "0x" + kVectors[0].hex + "00" };
     for (const std::string& text : cases) {
         EXPECT_EQ(velas.AddressType(text.c_str()), AT_errType) << text;
         EXPECT_EQ(velas.ValidatedAddress(text.c_str()), "") << text;
@@ -85,7 +86,7 @@ TEST(CurrencyVelas, AddressForTypeKeepsTheGivenForm)
     EXPECT_EQ(velas.AddressForType(lower, AT_PKH, nullptr), lower);
     EXPECT_EQ(velas.AddressForType(kVectors[0].legacy, AT_VelasLegacy, nullptr), kVectors[0].legacy);
     EXPECT_EQ(velas.AddressForType(lower, AT_Solana, nullptr), "");
-    EXPECT_EQ(velas.WalletAddressTypes(), (std::vector<uint8_t>{AT_PKH, AT_VelasLegacy}));
+    EXPECT_EQ(velas.WalletAddressTypes(), (std::vector<uint8_t>{ AT_PKH, AT_VelasLegacy }));
 }
 
 TEST(CurrencyVelas, LegacyDestinationBuildsTheSameBody)
@@ -108,9 +109,13 @@ TEST(CurrencyVelas, LegacyDestinationBuildsTheSameBody)
     EXPECT_EQ(toEvm[at], AT_PKH);
 
     tamber::parsedTransactionS shown;
-    ASSERT_GT(velas.ParseTransaction(toLegacy.data(), uint32_t(toLegacy.size()), &shown, false, nullptr, uint256_t(1), ""), 0u);
+    ASSERT_GT(velas.ParseTransaction(
+                  toLegacy.data(), uint32_t(toLegacy.size()), &shown, false, nullptr, uint256_t(1), ""),
+        0u);
     EXPECT_EQ(shown.outputs[0].address, v.legacy);
-    ASSERT_GT(velas.ParseTransaction(toEvm.data(), uint32_t(toEvm.size()), &shown, false, nullptr, uint256_t(1), ""), 0u);
+    ASSERT_GT(velas.ParseTransaction(
+                  toEvm.data(), uint32_t(toEvm.size()), &shown, false, nullptr, uint256_t(1), ""),
+        0u);
     EXPECT_EQ(shown.outputs[0].address, "0x" + velas.ChecksumAddressFromBytes(HexBytes(v.hex)));
     EXPECT_EQ(shown.tickerText, "VLX");
 

@@ -21,7 +21,8 @@ struct Request {
     Bytes callData;
     std::string contractText;
 
-    Request(uint32_t kind, std::string contractText_, const uint256_t& amount) : contract(std::move(contractText_))
+    Request(uint32_t kind, std::string contractText_, const uint256_t& amount)
+        : contract(std::move(contractText_))
     {
         p = Parameters(kRecipient, amount);
         p.destinationType = 0;
@@ -37,15 +38,16 @@ struct Request {
     uint16_t Run() { return tamber::BuildEvmCallData(request, callData, contractText); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(EvmCallData, TokenCallsRewriteTheParameters)
 {
-    for (const std::string& prefix : {std::string(), std::string("0x"), std::string("0X")}) {
+    for (const std::string& prefix : { std::string(), std::string("0x"), std::string("0X") }) {
         Request r(ETHC_Transfer, prefix + kToken, uint256_t(1000));
         ASSERT_EQ(r.Run(), EC_NO_ERROR);
-        EXPECT_EQ(Hex(r.callData), "a9059cbb000000000000000000000000" + ktest::ToHex(ktest::FromHex(kRecipient)) +
-                                       Hex(HexBytes(uint256_t(1000).str(16, 64))));
+        EXPECT_EQ(Hex(r.callData),
+            "a9059cbb000000000000000000000000" + ktest::ToHex(ktest::FromHex(kRecipient))
+                + Hex(HexBytes(uint256_t(1000).str(16, 64))));
         EXPECT_STREQ(r.p.destination, kToken.c_str());
         EXPECT_EQ(r.contractText, kToken);
         EXPECT_EQ(AmountFromWords(r.p.amount), uint256_t(0));
@@ -55,7 +57,8 @@ TEST(EvmCallData, TokenCallsRewriteTheParameters)
     Request safe(ETHC_SafeTransferFrom, kToken, uint256_t(5));
     ASSERT_EQ(safe.Run(), EC_NO_ERROR);
     EXPECT_EQ(safe.callData.size(), 100u);
-    EXPECT_EQ(Hex(Bytes(safe.callData.begin() + 16, safe.callData.begin() + 36)), "7e5f4552091a69125d5dfcb7b8c2659029395bdf");
+    EXPECT_EQ(Hex(Bytes(safe.callData.begin() + 16, safe.callData.begin() + 36)),
+        "7e5f4552091a69125d5dfcb7b8c2659029395bdf");
 }
 
 TEST(EvmCallData, MissingInputsChangeNothing)
@@ -67,12 +70,12 @@ TEST(EvmCallData, MissingInputsChangeNothing)
         std::string recipient;
         std::string crossChainRecipient;
     } cases[] = {
-        {"no contract", ETHC_Transfer, "", kRecipient, ""},
-        {"two characters", ETHC_Approve, "0x", kRecipient, ""},
-        {"no recipient", ETHC_Transfer, kToken, "", ""},
-        {"recipient too long", ETHC_Transfer, kToken, std::string(66, 'a'), ""},
-        {"no cross-chain recipient", ETHC_TransferOut, kToken, kRecipient, ""},
-        {"no cross-chain contract text", ETHC_TransferOut, "", kRecipient, "42"},
+        { "no contract", ETHC_Transfer, "", kRecipient, "" },
+        { "two characters", ETHC_Approve, "0x", kRecipient, "" },
+        { "no recipient", ETHC_Transfer, kToken, "", "" },
+        { "recipient too long", ETHC_Transfer, kToken, std::string(66, 'a'), "" },
+        { "no cross-chain recipient", ETHC_TransferOut, kToken, kRecipient, "" },
+        { "no cross-chain contract text", ETHC_TransferOut, "", kRecipient, "42" },
     };
     for (const Case& c : cases) {
         Request r(c.kind, c.contract, uint256_t(7));
@@ -82,7 +85,7 @@ TEST(EvmCallData, MissingInputsChangeNothing)
         EXPECT_EQ(r.Run(), EC_WRONG_PARAMETER_VALUE) << c.name;
         EXPECT_EQ(std::memcmp(&before, &r.p, sizeof before), 0) << c.name;
     }
-    for (uint32_t kind : {uint32_t(ETHC_None), uint32_t(ETHC_Unknown), uint32_t(ETHC_TransferFrom)}) {
+    for (uint32_t kind : { uint32_t(ETHC_None), uint32_t(ETHC_Unknown), uint32_t(ETHC_TransferFrom) }) {
         Request r(kind, kToken, uint256_t(7));
         const evmTransactionParametersS before = r.p;
         EXPECT_EQ(r.Run(), EC_NO_ERROR);
@@ -98,8 +101,8 @@ TEST(EvmCallData, CrossChainTransferValueAndExpiry)
         std::string contract;
         uint256_t value;
     } cases[] = {
-        {std::string(40, '0'), uint256_t(1000 + 37)},
-        {kToken, uint256_t(37)},
+        { std::string(40, '0'), uint256_t(1000 + 37) },
+        { kToken, uint256_t(37) },
     };
     for (const Case& c : cases) {
         Request r(ETHC_TransferOut, c.contract, uint256_t(1000));
@@ -119,7 +122,8 @@ TEST(EvmCallData, CrossChainTransferValueAndExpiry)
         std::vector<std::string> arguments;
         tamber::DecodeEvmCall(r.callData, kind, to, value, arguments);
         ASSERT_EQ(kind, ETHC_TransferOut);
-        EXPECT_EQ(arguments, (std::vector<std::string>{Upper(c.contract), Upper(Hex(beacon)), "1000", "1700003600"}));
+        EXPECT_EQ(arguments,
+            (std::vector<std::string>{ Upper(c.contract), Upper(Hex(beacon)), "1000", "1700003600" }));
     }
 }
 
@@ -139,17 +143,17 @@ TEST(EvmCallData, DecodeKinds)
         uint32_t kind;
         size_t arguments;
     } cases[] = {
-        {"empty", {}, uint256_t(5), ETHC_None, 0},
-        {"three bytes", {1, 2, 3}, uint256_t(0), ETHC_errCall, 0},
-        {"unknown", call("12345678", 4), uint256_t(5), ETHC_Unknown, 0},
-        {"transfer", call("a9059cbb", 68), uint256_t(0), ETHC_Transfer, 2},
-        {"transfer 67", call("a9059cbb", 67), uint256_t(0), ETHC_errCall, 0},
-        {"transfer with value", call("a9059cbb", 68), uint256_t(1), ETHC_errCall, 0},
-        {"approve", call("095ea7b3", 100), uint256_t(0), ETHC_Approve, 2},
-        {"transferFrom", call("23b872dd", 100), uint256_t(0), ETHC_TransferFrom, 3},
-        {"safeTransferFrom 99", call("42842e0e", 99), uint256_t(0), ETHC_errCall, 0},
-        {"transferOut", call("aa7415f5", 132), uint256_t(9), ETHC_TransferOut, 4},
-        {"transferOut 131", call("aa7415f5", 131), uint256_t(9), ETHC_errCall, 0},
+        { "empty", {}, uint256_t(5), ETHC_None, 0 },
+        { "three bytes", { 1, 2, 3 }, uint256_t(0), ETHC_errCall, 0 },
+        { "unknown", call("12345678", 4), uint256_t(5), ETHC_Unknown, 0 },
+        { "transfer", call("a9059cbb", 68), uint256_t(0), ETHC_Transfer, 2 },
+        { "transfer 67", call("a9059cbb", 67), uint256_t(0), ETHC_errCall, 0 },
+        { "transfer with value", call("a9059cbb", 68), uint256_t(1), ETHC_errCall, 0 },
+        { "approve", call("095ea7b3", 100), uint256_t(0), ETHC_Approve, 2 },
+        { "transferFrom", call("23b872dd", 100), uint256_t(0), ETHC_TransferFrom, 3 },
+        { "safeTransferFrom 99", call("42842e0e", 99), uint256_t(0), ETHC_errCall, 0 },
+        { "transferOut", call("aa7415f5", 132), uint256_t(9), ETHC_TransferOut, 4 },
+        { "transferOut 131", call("aa7415f5", 131), uint256_t(9), ETHC_errCall, 0 },
     };
     const Bytes contract(20, 0xCC);
     for (const Case& c : cases) {
@@ -162,7 +166,8 @@ TEST(EvmCallData, DecodeKinds)
         EXPECT_EQ(arguments.size(), c.arguments) << c.name;
         if (c.kind == ETHC_Transfer || c.kind == ETHC_Approve) {
             EXPECT_EQ(to, Bytes(c.data.begin() + 16, c.data.begin() + 36)) << c.name;
-            EXPECT_EQ(value, tamber::BytesToUint256(c.data.data() + 36, 32, c.data.data() + c.data.size())) << c.name;
+            EXPECT_EQ(value, tamber::BytesToUint256(c.data.data() + 36, 32, c.data.data() + c.data.size()))
+                << c.name;
             EXPECT_EQ(arguments[0], Upper(Hex(contract)));
             EXPECT_EQ(arguments[1], "0");
         } else if (c.kind == ETHC_TransferFrom) {
@@ -182,16 +187,16 @@ TEST(EvmCallData, RlpPrimitives)
         bool list;
         std::string header;
     } cases[] = {
-        {{}, false, "80"},
-        {{0x00}, false, ""},
-        {{0x7F}, false, ""},
-        {{0x80}, false, "81"},
-        {Bytes(55, 1), false, "b7"},
-        {Bytes(56, 1), false, "b838"},
-        {Bytes(256, 1), false, "b90100"},
-        {{}, true, "c0"},
-        {Bytes(55, 1), true, "f7"},
-        {Bytes(56, 1), true, "f838"},
+        { {}, false, "80" },
+        { { 0x00 }, false, "" },
+        { { 0x7F }, false, "" },
+        { { 0x80 }, false, "81" },
+        { Bytes(55, 1), false, "b7" },
+        { Bytes(56, 1), false, "b838" },
+        { Bytes(256, 1), false, "b90100" },
+        { {}, true, "c0" },
+        { Bytes(55, 1), true, "f7" },
+        { Bytes(56, 1), true, "f838" },
     };
     for (const Case& c : cases) {
         Bytes item = c.payload;
@@ -207,7 +212,7 @@ TEST(EvmCallData, RlpPrimitives)
             EXPECT_FALSE(tamber::RlpReadItem(cursor, item.data() + item.size() - 1, read));
         }
     }
-    const Bytes hugeLength = {0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+    const Bytes hugeLength = { 0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01 };
     const uint8_t* cursor = hugeLength.data();
     Bytes read;
     EXPECT_FALSE(tamber::RlpReadItem(cursor, hugeLength.data() + hugeLength.size(), read));

@@ -26,7 +26,10 @@ inline Bytes HexBytes(const std::string& hex)
     return Bytes(v.begin(), v.end());
 }
 
-inline std::string Hex(const Bytes& b) { return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end())); }
+inline std::string Hex(const Bytes& b)
+{
+    return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end()));
+}
 
 inline std::string Upper(std::string s)
 {
@@ -36,8 +39,8 @@ inline std::string Upper(std::string s)
 }
 
 // A parameter block of a coin transfer; legacy unless priorityFee is given.
-inline evmTransactionParametersS Parameters(const std::string& destination, const uint256_t& amount,
-                                            int64_t nonce = 7, int64_t priorityFee = -1)
+inline evmTransactionParametersS Parameters(
+    const std::string& destination, const uint256_t& amount, int64_t nonce = 7, int64_t priorityFee = -1)
 {
     evmTransactionParametersS p{};
     std::strncpy(p.destination, destination.c_str(), sizeof p.destination - 1);
@@ -68,9 +71,9 @@ inline Bytes Build(tamber::Currency& rules, evmTransactionParametersS p, const B
 struct TokenFields {
     Bytes contract;
     std::string ticker;
-    int64_t decimals = -1;  // -1: left out
+    int64_t decimals = -1; // -1: left out
     std::string name;
-    int64_t kind = -1;      // -1: left out
+    int64_t kind = -1; // -1: left out
 };
 
 inline Bytes TokenRecord(const TokenFields& fields)
@@ -100,14 +103,14 @@ inline Bytes TokenRecord(const TokenFields& fields)
 // Builds the call data of a token request the way the core does, then the transaction.
 struct TokenCall {
     uint32_t kind = ETHC_Transfer;
-    std::string contract;   // 40 hexadecimal characters
-    std::string recipient;  // as the rules' AddressForType(destination, 2) gives it
+    std::string contract; // 40 hexadecimal characters
+    std::string recipient; // as the rules' AddressForType(destination, 2) gives it
     std::string sender;
     uint256_t amount;
 };
 
 inline Bytes BuildTokenCall(tamber::CurrencyEthereum& rules, const TokenCall& call, const Bytes& tokenRecord,
-                            int64_t priorityFee = -1)
+    int64_t priorityFee = -1)
 {
     evmTransactionParametersS p = Parameters(call.recipient, call.amount, 3, priorityFee);
     p.callFunction = call.kind;
@@ -126,6 +129,9 @@ inline Bytes BuildTokenCall(tamber::CurrencyEthereum& rules, const TokenCall& ca
     return Build(rules, p, tokenRecord);
 }
 
-inline std::string RandomAddressHex() { return ktest::ToHex(ktest::RandomBytes(20)); }
+inline std::string RandomAddressHex()
+{
+    return ktest::ToHex(ktest::RandomBytes(20));
+}
 
-}  // namespace etest
+} // namespace etest

@@ -10,20 +10,20 @@
 #include <cstdint>
 
 struct evmTransactionParametersS {
-    char destination[129];  // the recipient, or the token contract of a token call
-    uint64_t amount[4];     // smallest units (wei); zero for a token call
-    uint8_t destinationType;  // AddressType of the destination, written by the core
-    uint8_t reserved[199];    // room of the other families' head fields
+    char destination[129]; // the recipient, or the token contract of a token call
+    uint64_t amount[4]; // smallest units (wei); zero for a token call
+    uint8_t destinationType; // AddressType of the destination, written by the core
+    uint8_t reserved[199]; // room of the other families' head fields
     uint64_t gasLimit;
-    uint64_t gasPrice;     // gas price, or the maximum fee per gas of a typed transaction
-    int64_t priorityFee;   // maximum priority fee per gas; -1 selects a legacy transaction
-    int64_t nonce;         // -1 asks the core to fetch it
-    const uint8_t* customData;  // the token contract text, the raw call data, then the call data
+    uint64_t gasPrice; // gas price, or the maximum fee per gas of a typed transaction
+    int64_t priorityFee; // maximum priority fee per gas; -1 selects a legacy transaction
+    int64_t nonce; // -1 asks the core to fetch it
+    const uint8_t* customData; // the token contract text, the raw call data, then the call data
     uint32_t customDataLength;
-    int64_t chainId;       // kEvmChainIdNotGiven: the rules' own chain id
-    uint64_t multiplier[4];  // smallest units per whole coin or token
+    int64_t chainId; // kEvmChainIdNotGiven: the rules' own chain id
+    uint64_t multiplier[4]; // smallest units per whole coin or token
     char currencyTicker[9];
-    uint32_t callFunction;   // EthCallE
+    uint32_t callFunction; // EthCallE
 };
 
 inline constexpr int64_t kEvmChainIdNotGiven = 0x7FFFFFFF;
