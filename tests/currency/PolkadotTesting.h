@@ -5,6 +5,7 @@
 #include "codec/SignedTokenTesting.h"
 #include "currency/CurrencyPolkadot.h"
 
+#include "ByteTesting.h"
 #include "support/Oracle.h"
 
 #include <tamberlib/polkadotTransactionParametersS.h>
@@ -15,18 +16,9 @@
 
 namespace dtest {
 
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes HexBytes(const std::string& hex)
-{
-    const auto v = ktest::FromHex(hex);
-    return Bytes(v.begin(), v.end());
-}
-
-inline std::string Hex(const Bytes& b)
-{
-    return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end()));
-}
+using btest::Bytes;
+using btest::Hex;
+using btest::HexBytes;
 
 // The well-known development key and its addresses.
 inline const char* const kKeyHex = "d43593c715fdd31c61141abd04a99fd6822c8558854ccde39a5684e7a56da27d";

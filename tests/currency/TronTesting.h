@@ -4,6 +4,7 @@
 #include "currency/CurrencyTron.h"
 #include "currency/TronAddresses.h"
 
+#include "ByteTesting.h"
 #include "support/Oracle.h"
 
 #include <tamberlib/ErrorCodes.h>
@@ -17,18 +18,9 @@
 
 namespace ttest {
 
-using Bytes = std::vector<uint8_t>;
-
-inline Bytes HexBytes(const std::string& hex)
-{
-    const auto v = ktest::FromHex(hex);
-    return Bytes(v.begin(), v.end());
-}
-
-inline std::string Hex(const Bytes& b)
-{
-    return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end()));
-}
+using btest::Bytes;
+using btest::Hex;
+using btest::HexBytes;
 
 inline const char* const kOwnerHex = "41a614f803b6fd780986a42c78ec9c7f77e6ded13c";
 inline const char* const kToHex = "41b614f803b6fd780986a42c78ec9c7f77e6ded13c";
