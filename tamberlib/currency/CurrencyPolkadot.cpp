@@ -9,7 +9,7 @@
 #include "currency/ScaleCompact.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "currency/TronTransactionDisplay.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <cstring>
 #include <new>

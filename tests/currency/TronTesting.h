@@ -7,7 +7,7 @@
 #include "ByteTesting.h"
 #include "support/Oracle.h"
 
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/tronTransactionParametersS.h>
 
 #include <gtest/gtest.h>
