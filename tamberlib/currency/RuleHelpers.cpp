@@ -1,0 +1,32 @@
+#include "currency/RuleHelpers.h"
+
+#include "codec/Bech32.h"
+
+namespace tamber {
+
+std::string EncodeBech32(const std::string& hrp, const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> values;
+    if (!ConvertBits(8, 5, true, values, bytes))
+        return {};
+    return Bech32Encode(hrp, values, kBech32);
+}
+
+uint256_t& AddToUint256(uint256_t& value, uint64_t add)
+{
+    value += uint256_t(add);
+    return value;
+}
+
+int64_t FindNonHexDigit(const std::string& text)
+{
+    for (size_t i = 2; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!hex)
+            return static_cast<int64_t>(i);
+    }
+    return -1;
+}
+
+}  // namespace tamber

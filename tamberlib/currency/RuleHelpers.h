@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers that several chains' rules share.
+
+#include <tamberlib/uint256_t.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tamber {
+
+// Bech32 text (checksum constant 1, not bech32m) of bytes under a human-readable part.
+std::string EncodeBech32(const std::string& hrp, const std::vector<uint8_t>& bytes);
+
+// Adds a 64-bit value in place, modulo 2^256, and answers the same number.
+uint256_t& AddToUint256(uint256_t& value, uint64_t add);
+
+// Position of the first character from the third on that is not a hexadecimal digit; -1 when
+// there is none or the text has at most two characters. The first two are never examined (they
+// may be "0x").
+int64_t FindNonHexDigit(const std::string& text);
+
+}  // namespace tamber

@@ -1,0 +1,118 @@
+// Litecoin transactions built by our rules and signed with a test key, decoded by a real Litecoin
+// node (litecoind in regtest mode, started for the test in a temporary folder).
+#include "currency/BitcoinTransactionsOracle.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+class LitecoinNode : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char dir[] = "/tmp/kettara-litecoind-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        dataDir_ = dir;
+        const int base = 20000 + static_cast<int>(getpid() % 20000) * 2;
+        cli_ = "litecoin-cli -regtest -datadir=" + dataDir_ + " -rpcport=" + std::to_string(base);
+        const std::string start = "litecoind -regtest -daemon -listen=0 -server -datadir=" + dataDir_ +
+                                  " -rpcport=" + std::to_string(base) + " -port=" + std::to_string(base + 1) +
+                                  " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(start.c_str()), 0) << "litecoind (Debian package litecoind) did not start";
+        started_ = RunCommand(cli_ + " -rpcwait -rpcclienttimeout=60 getblockcount").find('0') != std::string::npos;
+        ASSERT_TRUE(started_) << "litecoind did not answer";
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!dataDir_.empty()) {
+            RunCommand(cli_ + " stop 2>/dev/null");
+            // Give the node a moment to let go of its folder.
+            for (int i = 0; i < 50 && std::filesystem::exists(dataDir_ + "/regtest/litecoind.pid"); ++i)
+                usleep(100000);
+            std::error_code ec;
+            std::filesystem::remove_all(dataDir_, ec);
+        }
+    }
+
+    static std::string cli_, dataDir_;
+    static bool started_;
+};
+
+std::string LitecoinNode::cli_;
+std::string LitecoinNode::dataDir_;
+bool LitecoinNode::started_ = false;
+
+TEST_F(LitecoinNode, DecodesOurTransactions)
+{
+    ASSERT_TRUE(started_);
+    const auto cases = ctest::BuildAndSign({"ltc"}, 8);
+    ASSERT_FALSE(cases.empty());
+    tamber::CurrencyLiteCoin ltc;
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.signedForm.empty());
+        const std::string reply = RunCommand(cli_ + " decoderawtransaction " + ctest::Hex(c.signedForm));
+        rapidjson::Document doc;
+        doc.Parse(reply.c_str());
+        ASSERT_TRUE(doc.IsObject()) << reply;
+
+        char id[65];
+        uint32_t capacity = sizeof id;
+        ASSERT_EQ(ltc.TransactionIdFromData(c.signedForm.data(), c.signedForm.size(), id, &capacity), 0x9000);
+        EXPECT_EQ(ctest::Upper(doc["txid"].GetString()), id);
+        EXPECT_EQ(doc["size"].GetUint64(), c.signedForm.size());
+
+        tamber::parsedTransactionS parsed;
+        ASSERT_EQ(ltc.ParseTransaction(c.signedForm.data(), c.signedForm.size(), &parsed, true, nullptr, uint256_t(1),
+                                       nullptr),
+                  c.signedForm.size());
+        const auto& vout = doc["vout"];
+        ASSERT_EQ(vout.Size(), parsed.outputs.size());
+        for (rapidjson::SizeType i = 0; i < vout.Size(); ++i) {
+            const auto& spk = vout[i]["scriptPubKey"];
+            std::string address;
+            if (spk.HasMember("address"))
+                address = spk["address"].GetString();
+            else if (spk.HasMember("addresses"))
+                address = spk["addresses"][0].GetString();
+            EXPECT_EQ(address, parsed.outputs[i].address);
+            // The node writes the value in whole coins with eight decimals.
+            const double value = vout[i]["value"].GetDouble();
+            EXPECT_EQ(static_cast<uint64_t>(value * 1e8 + 0.5), parsed.outputs[i].amount.low64());
+        }
+
+        // The inputs spend what the unsigned form says.
+        transactionDataS decoded;
+        ASSERT_TRUE(ltc.DecodeTransaction(c.unsignedForm.data(), c.unsignedForm.size(), false, &decoded));
+        const auto& vin = doc["vin"];
+        ASSERT_EQ(vin.Size(), decoded.inputs.size());
+        for (rapidjson::SizeType i = 0; i < vin.Size(); ++i) {
+            EXPECT_EQ(ctest::Upper(vin[i]["txid"].GetString()), decoded.inputs[i].detail);
+            EXPECT_EQ(vin[i]["vout"].GetInt(), decoded.inputs[i].index);
+            EXPECT_EQ(vin[i]["sequence"].GetUint64(), 0xFFFFFFFDu);
+        }
+    }
+}
+
+}  // namespace
