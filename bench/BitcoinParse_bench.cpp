@@ -23,7 +23,7 @@ void U32(Bytes& b, uint32_t v)
 
 Bytes KeyHashScript(const Bytes& h)
 {
-    Bytes s = {0x76, 0xA9, 0x14};
+    Bytes s = { 0x76, 0xA9, 0x14 };
     s.insert(s.end(), h.begin(), h.end());
     s.push_back(0x88);
     s.push_back(0xAC);
@@ -87,7 +87,7 @@ const Bytes& Form()
         out.address = "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4";
         out.amount = uint256_t(4000000);
         Bytes built;
-        if (btc.BuildUnsignedTransaction(source, built, inputs, {out}) != 0x9000)
+        if (btc.BuildUnsignedTransaction(source, built, inputs, { out }) != 0x9000)
             std::fprintf(stderr, "could not build the form\n");
         return built;
     }();
@@ -102,9 +102,11 @@ void OursParse500(benchmark::State& state)
     for (auto _ : state) {
         // Manual time on both sides, so that the two runs pair up in the ratio table.
         const auto start = std::chrono::steady_clock::now();
-        const uint32_t n = btc.ParseTransaction(form.data(), form.size(), &parsed, false, nullptr, uint256_t(1), nullptr);
+        const uint32_t n
+            = btc.ParseTransaction(form.data(), form.size(), &parsed, false, nullptr, uint256_t(1), nullptr);
         benchmark::DoNotOptimize(n);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (n == 0)
             state.SkipWithError("parse failed");
     }
@@ -141,7 +143,7 @@ void ReferenceParse500(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Form().size()));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(OursParse500)->Arg(500)->UseManualTime();
 BENCHMARK(ReferenceParse500)->Arg(500)->UseManualTime();

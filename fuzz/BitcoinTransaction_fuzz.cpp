@@ -23,14 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t control = data[0];
     ++data;
     --size;
-    tamber::CurrencyBitCoin& coin = control % 3 == 0 ? btc : control % 3 == 1 ? static_cast<tamber::CurrencyBitCoin&>(bch) : grs;
+    tamber::CurrencyBitCoin& coin = control % 3 == 0 ? btc
+        : control % 3 == 1                           ? static_cast<tamber::CurrencyBitCoin&>(bch)
+                                                     : grs;
     const bool isSigned = (control >> 2) & 1;
     const size_t piece = 1 + (control >> 3);
     const uint32_t length = static_cast<uint32_t>(size);
 
     tamber::parsedTransactionS parsed;
     const exchangeSigInfoS none;
-    const uint32_t answer = coin.ParseTransaction(data, length, &parsed, isSigned, &none, uint256_t(1), nullptr);
+    const uint32_t answer
+        = coin.ParseTransaction(data, length, &parsed, isSigned, &none, uint256_t(1), nullptr);
     if (answer != 0 && parsed.size > size)
         std::abort();
     transactionDataS decoded;
@@ -39,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint32_t capacity = sizeof id;
     (void)coin.TransactionIdFromData(data, length, id, &capacity);
 
-    auto finish = [&](tamber::Sha256Context* s, uint8_t* o, uint64_t c) { coin.FinishTransactionHash(s, o, c); };
+    auto finish
+        = [&](tamber::Sha256Context* s, uint8_t* o, uint64_t c) { coin.FinishTransactionHash(s, o, c); };
     tamber::BitcoinTransactionReader whole(isSigned, finish), pieces(isSigned, finish);
     const bool wholeOk = whole.Feed(data, size) && whole.Finish();
     bool piecesOk = true;
@@ -48,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     piecesOk = piecesOk && pieces.Finish();
     if (wholeOk != piecesOk)
         std::abort();
-    if (wholeOk && (whole.Consumed() != pieces.Consumed() ||
-                    std::memcmp(whole.TransactionId(), pieces.TransactionId(), 32) != 0 || whole.Fee() != pieces.Fee()))
+    if (wholeOk
+        && (whole.Consumed() != pieces.Consumed()
+            || std::memcmp(whole.TransactionId(), pieces.TransactionId(), 32) != 0
+            || whole.Fee() != pieces.Fee()))
         std::abort();
     return 0;
 }

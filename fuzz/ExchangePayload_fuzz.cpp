@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     info.sigDestMultiplier = uint256_t(100000000);
     std::vector<std::string> texts;
     const bool ok = tamber::VerifyExchangeInfo(&info, uint256_t(1000000), &texts);
-    if (ok != (texts.size() == 13 || (info.sigType == 4 && texts.empty())))
+    // A success unpacks thirteen texts (none for "no exchange"); a failure leaves none.
+    const bool expectedTexts = ok && info.sigType != 4;
+    if (texts.size() != (expectedTexts ? 13u : 0u))
         std::abort();
     static tamber::CurrencyBitCoin btc;
     transactionIoS out;
     out.address = "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4";
-    (void)btc.CheckExchangeOutputs({out}, texts);
-    (void)btc.CheckExchangeOutput({out}, texts);
+    (void)btc.CheckExchangeOutputs({ out }, texts);
+    (void)btc.CheckExchangeOutput({ out }, texts);
     return 0;
 }

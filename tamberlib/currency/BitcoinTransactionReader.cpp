@@ -16,6 +16,22 @@ void Store(ScriptHead& script, const uint8_t* p, size_t n)
     const size_t k = std::min(room, n);
     std::memcpy(script.bytes + script.stored, p, k);
     script.stored += k;
+    // Keep the last kTail bytes.
+    if (n >= ScriptHead::kTail) {
+        std::memcpy(script.tail, p + n - ScriptHead::kTail, ScriptHead::kTail);
+        script.tailStored = ScriptHead::kTail;
+        return;
+    }
+    const size_t keep = std::min(script.tailStored, ScriptHead::kTail - n);
+    std::memmove(script.tail, script.tail + script.tailStored - keep, keep);
+    std::memcpy(script.tail + keep, p, n);
+    script.tailStored = keep + n;
+}
+
+// The last n bytes of a script whose tail holds at least n.
+std::vector<uint8_t> Last(const ScriptHead& s, size_t n)
+{
+    return std::vector<uint8_t>(s.tail + s.tailStored - n, s.tail + s.tailStored);
 }
 
 bool Is(const ScriptHead& s, size_t length, std::initializer_list<uint8_t> head)
@@ -27,7 +43,7 @@ bool Is(const ScriptHead& s, size_t length, std::initializer_list<uint8_t> head)
 
 bool IsPayToKeyHash(const ScriptHead& s)
 {
-    return Is(s, 25, {0x76, 0xA9, 0x14}) && s.bytes[23] == 0x88 && s.bytes[24] == 0xAC;
+    return Is(s, 25, { 0x76, 0xA9, 0x14 }) && s.bytes[23] == 0x88 && s.bytes[24] == 0xAC;
 }
 
 // The type list of the unsigned form may name the CashAddr form of a script; any other
@@ -37,43 +53,70 @@ bool TypeFitsScript(uint32_t listed, uint8_t scriptType)
     return listed == scriptType || (scriptType == 2 && listed == 8) || (scriptType == 3 && listed == 9);
 }
 
-}  // namespace
+} // namespace
 
 uint8_t OutputScriptType(const ScriptHead& s)
 {
-    if (Is(s, 34, {0x00, 0x20}))
+    if (Is(s, 34, { 0x00, 0x20 }))
         return 5;
-    if (Is(s, 34, {0x51, 0x20}))
+    if (Is(s, 34, { 0x51, 0x20 }))
         return 6;
     if (IsPayToKeyHash(s))
         return 2;
-    if (Is(s, 23, {0xA9, 0x14}) && s.bytes[22] == 0x87)
+    if (Is(s, 23, { 0xA9, 0x14 }) && s.bytes[22] == 0x87)
         return 3;
-    if (Is(s, 22, {0x00, 0x14}))
+    if (Is(s, 22, { 0x00, 0x14 }))
         return 4;
     return 24;
 }
 
 uint8_t InputScriptType(const ScriptHead& s)
 {
-    if (Is(s, 23, {0x00, 0x00, 0x14}))
+    if (Is(s, 23, { 0x00, 0x00, 0x14 }))
         return 4;
-    if (Is(s, 22, {0x00, 0x14}))
+    if (Is(s, 22, { 0x00, 0x14 }))
         return 3;
     if (IsPayToKeyHash(s))
         return 2;
     return 24;
 }
 
+uint8_t SignedInputType(const BitcoinInputRecord& in, std::vector<uint8_t>& signer)
+{
+    signer.clear();
+    const ScriptHead& s = in.script;
+    // A witness key-hash program pushed as the redeem script.
+    if (Is(s, 23, { 0x16, 0x00, 0x14 })) {
+        signer.assign(s.bytes + 3, s.bytes + 23);
+        return 3;
+    }
+    // An empty script with a signature and a compressed key as witness.
+    if (s.length == 0 && in.witnessItems == 2 && in.lastWitnessItem.length == 33) {
+        signer = Last(in.lastWitnessItem, 33);
+        return 4;
+    }
+    // A pushed signature (DER and hash type) followed by a pushed key.
+    if (s.stored >= 1 && s.bytes[0] >= 9 && s.bytes[0] <= 73) {
+        const uint64_t keyPush = s.length - 1 - s.bytes[0];
+        if ((keyPush == 34 || keyPush == 66) && s.tailStored >= keyPush
+            && s.tail[s.tailStored - keyPush] == keyPush - 1) {
+            signer = Last(s, static_cast<size_t>(keyPush - 1));
+            return 2;
+        }
+    }
+    return 24;
+}
+
 BitcoinTransactionReader::BitcoinTransactionReader(bool isSigned, FinishHash finish)
-    : isSigned_(isSigned), finish_(std::move(finish))
+    : isSigned_(isSigned)
+    , finish_(std::move(finish))
 {
 }
 
 uint32_t BitcoinTransactionReader::FieldU32() const
 {
-    return static_cast<uint32_t>(field_[0]) | static_cast<uint32_t>(field_[1]) << 8 |
-           static_cast<uint32_t>(field_[2]) << 16 | static_cast<uint32_t>(field_[3]) << 24;
+    return static_cast<uint32_t>(field_[0]) | static_cast<uint32_t>(field_[1]) << 8
+        | static_cast<uint32_t>(field_[2]) << 16 | static_cast<uint32_t>(field_[3]) << 24;
 }
 
 uint64_t BitcoinTransactionReader::FieldU64() const
@@ -198,7 +241,7 @@ bool BitcoinTransactionReader::Step(Transaction& tx, const uint8_t*& p, const ui
             if (!TakeCompactSize(p, end, v))
                 return true;
             if (v == 0) {
-                fieldLength_ = 0;  // the witness marker is not part of the id
+                fieldLength_ = 0; // the witness marker is not part of the id
                 tx.step = S::Flag;
                 break;
             }
@@ -247,13 +290,16 @@ bool BitcoinTransactionReader::Step(Transaction& tx, const uint8_t*& p, const ui
         case S::InputScript:
         case S::OutputScript:
         case S::WitnessItem: {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(tx.remaining, static_cast<uint64_t>(end - p)));
+            const size_t n
+                = static_cast<size_t>(std::min<uint64_t>(tx.remaining, static_cast<uint64_t>(end - p)));
             if (tx.step == S::InputScript) {
                 Sha256Update(&tx.sha, p, n);
                 Store(tx.input.script, p, n);
             } else if (tx.step == S::OutputScript) {
                 Sha256Update(&tx.sha, p, n);
                 Store(tx.output.script, p, n);
+            } else if (isMain) {
+                Store(tx.inputs[tx.position].lastWitnessItem, p, n);
             }
             p += n;
             tx.remaining -= n;
@@ -315,6 +361,8 @@ bool BitcoinTransactionReader::Step(Transaction& tx, const uint8_t*& p, const ui
                 return true;
             fieldLength_ = 0;
             tx.witnessItems = v;
+            if (isMain)
+                tx.inputs[tx.position].witnessItems = v;
             if (v > 0)
                 tx.step = S::WitnessItemLength;
             else
@@ -325,6 +373,10 @@ bool BitcoinTransactionReader::Step(Transaction& tx, const uint8_t*& p, const ui
                 return true;
             fieldLength_ = 0;
             tx.remaining = v;
+            if (isMain) {
+                tx.inputs[tx.position].lastWitnessItem = ScriptHead();
+                tx.inputs[tx.position].lastWitnessItem.length = v;
+            }
             if (v > 0) {
                 tx.step = S::WitnessItem;
             } else if (--tx.witnessItems > 0) {
@@ -338,6 +390,12 @@ bool BitcoinTransactionReader::Step(Transaction& tx, const uint8_t*& p, const ui
                 return true;
             hashField();
             finish_(&tx.sha, tx.hash, sizeof tx.hash);
+            if (isMain && isSigned_) {
+                for (BitcoinInputRecord& in : tx.inputs) {
+                    if (in.addressType == 24)
+                        in.addressType = SignedInputType(in, in.signer);
+                }
+            }
             tx.step = S::Done;
             break;
         case S::Done:
@@ -376,7 +434,7 @@ bool BitcoinTransactionReader::Feed(const uint8_t* data, size_t length)
         case State::TotalLength:
             if (!Take(p, end, 4))
                 break;
-            fieldLength_ = 0;  // compared with nothing
+            fieldLength_ = 0; // compared with nothing
             state_ = State::PreviousCount;
             break;
         case State::PreviousCount:
@@ -498,4 +556,4 @@ int64_t BitcoinTransactionReader::Fee() const
     return static_cast<int64_t>(in - out);
 }
 
-}  // namespace tamber
+} // namespace tamber

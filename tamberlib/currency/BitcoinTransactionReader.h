@@ -14,28 +14,37 @@
 
 namespace tamber {
 
-// The first bytes of a script (enough to recognise the standard forms) and its full length.
+// The first bytes of a script (enough to recognise the standard forms), its last bytes (where a
+// signed input script carries its public key) and its full length.
 struct ScriptHead {
     static constexpr size_t kStored = 40;
+    static constexpr size_t kTail = 66;
     uint64_t length = 0;
     uint8_t bytes[kStored] = {};
     size_t stored = 0;
+    uint8_t tail[kTail] = {};
+    size_t tailStored = 0;
 };
 
 struct BitcoinInputRecord {
-    uint8_t spentTxId[32] = {};  // internal byte order
+    uint8_t spentTxId[32] = {}; // internal byte order
     uint32_t spentIndex = 0;
-    uint64_t amount = 0;  // the spent output's value, when previous transactions were read
+    uint64_t amount = 0; // the spent output's value, when previous transactions were read
     uint8_t addressType = 24;
     ScriptHead script;
     uint32_t sequence = 0;
+    uint64_t witnessItems = 0;
+    ScriptHead lastWitnessItem;
+    // Signed form: the signer's public key (types 2 and 4) or its key hash (type 3), read from a
+    // standard signed input; empty when the input is not one.
+    std::vector<uint8_t> signer;
 };
 
 struct BitcoinOutputRecord {
     uint64_t value = 0;
     ScriptHead script;
-    uint8_t scriptType = 24;   // from the script
-    uint8_t addressType = 24;  // from the unsigned form's type list, else the script type
+    uint8_t scriptType = 24; // from the script
+    uint8_t addressType = 24; // from the unsigned form's type list, else the script type
 };
 
 struct BitcoinPreviousRecord {
@@ -50,6 +59,10 @@ struct BitcoinPreviousRecord {
 uint8_t OutputScriptType(const ScriptHead& script);
 // Address type of an input script as the unsigned form writes it: 2, 3, 4, or 24.
 uint8_t InputScriptType(const ScriptHead& script);
+// Type of a signed input from its script and witness (a key-hash signature and key, a wrapped
+// witness program, or an empty script with a witness signature and key), with the signer's key or
+// key hash; 24 when it is none of these.
+uint8_t SignedInputType(const BitcoinInputRecord& input, std::vector<uint8_t>& signer);
 
 class BitcoinTransactionReader {
 public:
@@ -121,7 +134,7 @@ private:
         uint64_t witnessItems = 0, remaining = 0;
         bool keepInputs = true;
         bool keepAllOutputs = true;
-        uint32_t wantedOutput = 0;  // with keepAllOutputs off: the one output to keep
+        uint32_t wantedOutput = 0; // with keepAllOutputs off: the one output to keep
         BitcoinInputRecord input;
         BitcoinOutputRecord output;
         bool outputFound = false;
@@ -152,10 +165,10 @@ private:
     bool hasPrevious_ = false;
     uint32_t previousCount_ = 0;
     std::vector<BitcoinPreviousRecord> previous_;
-    Transaction scratch_;  // the previous transaction being read
+    Transaction scratch_; // the previous transaction being read
     Transaction main_;
     uint32_t sigHashType_ = 0;
     uint64_t typeIndex_ = 0;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -6,7 +6,7 @@
 #include "currency/ExchangeVerification.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +14,9 @@
 namespace tamber {
 
 Currency::Currency(std::string tickerText, bool isTestnet, bool isBuiltIn)
-    : testnet(isTestnet), ticker(std::move(tickerText)), builtIn(isBuiltIn)
+    : testnet(isTestnet)
+    , ticker(std::move(tickerText))
+    , builtIn(isBuiltIn)
 {
 }
 
@@ -31,15 +33,30 @@ std::string Currency::ValidatedByAddressType(const char* address)
     }
 }
 
-bool Currency::IsEdwardsFamily() const { return false; }
+bool Currency::IsEdwardsFamily() const
+{
+    return false;
+}
 
-uint32_t Currency::TransactionSize(const transactionSizeParameters*) { return 0; }
+uint32_t Currency::TransactionSize(const transactionSizeParameters*)
+{
+    return 0;
+}
 
-std::vector<uint8_t> Currency::WalletAddressTypes() const { return {AT_PKH}; }
+std::vector<uint8_t> Currency::WalletAddressTypes() const
+{
+    return { AT_PKH };
+}
 
-std::vector<uint8_t> Currency::DestinationAddressTypes() const { return WalletAddressTypes(); }
+std::vector<uint8_t> Currency::DestinationAddressTypes() const
+{
+    return WalletAddressTypes();
+}
 
-std::string Currency::AddressForType(const std::string& address, uint8_t, const char*) { return address; }
+std::string Currency::AddressForType(const std::string& address, uint8_t, const char*)
+{
+    return address;
+}
 
 void Currency::ChainHash(const uint8_t* data, uint64_t length, uint8_t* out, uint64_t capacity)
 {
@@ -49,12 +66,18 @@ void Currency::ChainHash(const uint8_t* data, uint64_t length, uint8_t* out, uin
     HashByAlgorithm(0, out, 32, out, capacity);
 }
 
-std::vector<extraFieldS> Currency::ExtraFields() const { return {}; }
+std::vector<extraFieldS> Currency::ExtraFields() const
+{
+    return {};
+}
 
-bool Currency::ExtraFieldsValid(const std::unordered_map<std::string, std::string>&) const { return true; }
+bool Currency::ExtraFieldsValid(const std::unordered_map<std::string, std::string>&) const
+{
+    return true;
+}
 
-uint16_t Currency::BuildAccountTransaction(const char*, std::vector<uint8_t>&, generateTransactionParameters*,
-                                           const std::vector<uint8_t>&)
+uint16_t Currency::BuildAccountTransaction(
+    const char*, std::vector<uint8_t>&, generateTransactionParameters*, const std::vector<uint8_t>&)
 {
     return EC_INS_NOT_SUPPORTED;
 }
@@ -76,23 +99,32 @@ std::vector<uint8_t> Currency::DecodePrivateKey(const std::string& keyText)
         return {};
     size_t keyEnd = bodyLength;
     if (keyEnd % 32 == 2 && bytes[keyEnd - 1] == 0x01)
-        --keyEnd;  // the compressed-key marker
+        --keyEnd; // the compressed-key marker
     return std::vector<uint8_t>(bytes.begin() + 1, bytes.begin() + static_cast<std::ptrdiff_t>(keyEnd));
 }
 
-std::string Currency::CanonicalAddress(const std::string& address) const { return address; }
+std::string Currency::CanonicalAddress(const std::string& address) const
+{
+    return address;
+}
 
-bool Currency::DecodeTransaction(const uint8_t*, uint32_t, bool, transactionDataS*) { return false; }
+bool Currency::DecodeTransaction(const uint8_t*, uint32_t, bool, transactionDataS*)
+{
+    return false;
+}
 
 void Currency::ChecksumHash(const uint8_t* data, uint64_t length, uint8_t* out, uint64_t capacity)
 {
     ChainHash(data, length, out, capacity);
 }
 
-uint8_t Currency::PrivateKeyVersion() const { return testnet ? 0xEF : 0x80; }
+uint8_t Currency::PrivateKeyVersion() const
+{
+    return testnet ? 0xEF : 0x80;
+}
 
-bool Currency::CheckExchangeOutput(const std::vector<transactionIoS>& outputs,
-                                   const std::vector<std::string>& exchangeTexts) const
+bool Currency::CheckExchangeOutput(
+    const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const
 {
     if (exchangeTexts.empty())
         return true;
@@ -101,7 +133,8 @@ bool Currency::CheckExchangeOutput(const std::vector<transactionIoS>& outputs,
     return ExchangeOutputMatches(outputs[0], exchangeTexts);
 }
 
-bool Currency::ExchangeOutputMatches(const transactionIoS& output, const std::vector<std::string>& exchangeTexts) const
+bool Currency::ExchangeOutputMatches(
+    const transactionIoS& output, const std::vector<std::string>& exchangeTexts) const
 {
     if (CanonicalAddress(output.address) != CanonicalAddress(exchangeTexts[0]))
         return false;
@@ -110,4 +143,4 @@ bool Currency::ExchangeOutputMatches(const transactionIoS& output, const std::ve
     return exchangeTexts[1] == output.note;
 }
 
-}  // namespace tamber
+} // namespace tamber

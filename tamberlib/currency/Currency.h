@@ -39,11 +39,12 @@ public:
     // not "no exchange" the payload is verified against the outputs. 0 when the bytes are no
     // transaction of the family or the exchange check fails, else the family's length figure.
     virtual uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,
-                                      bool isSigned, const exchangeSigInfoS* exchange,
-                                      const uint256_t& multiplier, const char* ticker) = 0;
+        bool isSigned, const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* ticker)
+        = 0;
     // Writes the id text and a NUL; 0x6700 with the needed capacity written back when it does not fit.
-    virtual uint16_t TransactionIdFromData(const uint8_t* data, uint32_t length, char* out,
-                                           uint32_t* capacity) = 0;
+    virtual uint16_t TransactionIdFromData(
+        const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
+        = 0;
     virtual uint32_t TransactionSize(const transactionSizeParameters* parameters);
     virtual std::vector<uint8_t> WalletAddressTypes() const;
     virtual std::vector<uint8_t> DestinationAddressTypes() const;
@@ -54,20 +55,20 @@ public:
     virtual std::vector<extraFieldS> ExtraFields() const;
     virtual bool ExtraFieldsValid(const std::unordered_map<std::string, std::string>& fields) const;
     virtual uint16_t BuildAccountTransaction(const char* sender, std::vector<uint8_t>& out,
-                                             generateTransactionParameters* parameters,
-                                             const std::vector<uint8_t>& familyData);
+        generateTransactionParameters* parameters, const std::vector<uint8_t>& familyData);
     // The private key of a base58check WIF text, or an empty list. The caller wipes the answer.
     virtual std::vector<uint8_t> DecodePrivateKey(const std::string& keyText);
     virtual std::string CanonicalAddress(const std::string& address) const;
-    virtual bool DecodeTransaction(const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out);
+    virtual bool DecodeTransaction(
+        const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out);
     // The digest whose first four bytes are the checksum of base58check texts.
     virtual void ChecksumHash(const uint8_t* data, uint64_t length, uint8_t* out, uint64_t capacity);
     virtual uint8_t PrivateKeyVersion() const;
 
     // Exchange comparison of the single-output families: the only output must pay the deposit
     // address, amount and memo that the partner signed. An empty list (no exchange) passes.
-    bool CheckExchangeOutput(const std::vector<transactionIoS>& outputs,
-                             const std::vector<std::string>& exchangeTexts) const;
+    bool CheckExchangeOutput(
+        const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
 
     const std::string& Ticker() const { return ticker; }
     bool Testnet() const { return testnet; }
@@ -78,11 +79,12 @@ protected:
     std::string ValidatedByAddressType(const char* address);
     // One output against the deposit entries of the exchange texts: canonical address (entry 0),
     // amount (entry 8, decimal or "0x" hexadecimal) and memo (entry 1).
-    bool ExchangeOutputMatches(const transactionIoS& output, const std::vector<std::string>& exchangeTexts) const;
+    bool ExchangeOutputMatches(
+        const transactionIoS& output, const std::vector<std::string>& exchangeTexts) const;
 
     const bool testnet;
     const std::string ticker;
     const bool builtIn;
 };
 
-}  // namespace tamber
+} // namespace tamber

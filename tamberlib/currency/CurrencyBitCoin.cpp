@@ -8,7 +8,7 @@
 #include "currency/ExchangeVerification.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,11 +20,15 @@ namespace {
 constexpr size_t kWindow = 2048;
 constexpr uint64_t kCoin = 100000000;
 
-bool Contains(const std::vector<uint8_t>& list, uint8_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool Contains(const std::vector<uint8_t>& list, uint8_t v)
+{
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
-    return text.size() >= prefix.size() && EqualsNoCase(std::string_view(text).substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size()
+        && EqualsNoCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v)
@@ -56,7 +60,10 @@ void PutCompactSize(std::vector<uint8_t>& out, uint64_t n)
     }
 }
 
-uint32_t CompactSizeLength(uint64_t n) { return n < 253 ? 1 : n <= 0xFFFF ? 3 : 5; }
+uint32_t CompactSizeLength(uint64_t n)
+{
+    return n < 253 ? 1 : n <= 0xFFFF ? 3 : 5;
+}
 
 // 64 upper-case hexadecimal characters of a 32-byte hash in reverse byte order.
 std::string ReversedHex(const uint8_t* hash)
@@ -83,28 +90,56 @@ std::vector<uint8_t> ScriptPayload(const ScriptHead& script, uint8_t scriptType)
     }
 }
 
-}  // namespace
+} // namespace
 
-CurrencyBitCoin::CurrencyBitCoin(std::string tickerText, bool isTestnet) : Currency(std::move(tickerText), isTestnet)
+CurrencyBitCoin::CurrencyBitCoin(std::string tickerText, bool isTestnet)
+    : Currency(std::move(tickerText), isTestnet)
 {
 }
 
-std::string CurrencyBitCoin::ValidatedAddress(const char* address) { return ValidatedByAddressType(address); }
+std::string CurrencyBitCoin::ValidatedAddress(const char* address)
+{
+    return ValidatedByAddressType(address);
+}
 
-std::vector<uint8_t> CurrencyBitCoin::WalletAddressTypes() const { return {AT_PKH, AT_PSH, AT_P2WPKH}; }
+std::vector<uint8_t> CurrencyBitCoin::WalletAddressTypes() const
+{
+    return { AT_PKH, AT_PSH, AT_P2WPKH };
+}
 
 std::vector<uint8_t> CurrencyBitCoin::DestinationAddressTypes() const
 {
-    return {AT_PKH, AT_PSH, AT_P2WPKH, kAddressTypeP2WSH, kAddressTypeP2TR};
+    return { AT_PKH, AT_PSH, AT_P2WPKH, kAddressTypeP2WSH, kAddressTypeP2TR };
 }
 
-uint8_t CurrencyBitCoin::PubKeyHashVersion() const { return testnet ? 111 : 0; }
-uint8_t CurrencyBitCoin::ScriptHashVersion() const { return testnet ? 196 : 5; }
-std::string CurrencyBitCoin::AddressPrefix() const { return testnet ? "tb" : "bc"; }
-std::string CurrencyBitCoin::CoinName() const { return "Bitcoin"; }
-uint8_t CurrencyBitCoin::SigHashType() const { return 1; }
-bool CurrencyBitCoin::SupportsSegwit() const { return true; }
-bool CurrencyBitCoin::SignalsReplaceByFee() const { return true; }
+uint8_t CurrencyBitCoin::PubKeyHashVersion() const
+{
+    return testnet ? 111 : 0;
+}
+uint8_t CurrencyBitCoin::ScriptHashVersion() const
+{
+    return testnet ? 196 : 5;
+}
+std::string CurrencyBitCoin::AddressPrefix() const
+{
+    return testnet ? "tb" : "bc";
+}
+std::string CurrencyBitCoin::CoinName() const
+{
+    return "Bitcoin";
+}
+uint8_t CurrencyBitCoin::SigHashType() const
+{
+    return 1;
+}
+bool CurrencyBitCoin::SupportsSegwit() const
+{
+    return true;
+}
+bool CurrencyBitCoin::SignalsReplaceByFee() const
+{
+    return true;
+}
 
 bool CurrencyBitCoin::IsWitnessInput(uint8_t addressType) const
 {
@@ -121,9 +156,15 @@ void CurrencyBitCoin::FinishTransactionHash(Sha256Context* state, uint8_t* out, 
         HashByAlgorithm(HASH_SHA2_256, first, sizeof first, out, capacity);
 }
 
-bool CurrencyBitCoin::DoubleHashesTransactions() const { return true; }
+bool CurrencyBitCoin::DoubleHashesTransactions() const
+{
+    return true;
+}
 
-uint64_t CurrencyBitCoin::DustLimit() const { return 546; }
+uint64_t CurrencyBitCoin::DustLimit() const
+{
+    return 546;
+}
 
 bool CurrencyBitCoin::AcceptsType(uint8_t addressType) const
 {
@@ -141,7 +182,7 @@ uint8_t CurrencyBitCoin::AddressType(const char* address)
     if (Contains(walletTypes, AT_BCHPKH)) {
         const bool began = !prefix.empty() && StartsWithNoCase(text, prefix);
         if (!prefix.empty())
-            prefix.pop_back();  // the colon
+            prefix.pop_back(); // the colon
         const CashAddrDecoded decoded = CashAddrDecode(text, prefix);
         if (!decoded.data.empty()) {
             std::vector<uint8_t> bytes;
@@ -258,7 +299,8 @@ std::string CurrencyBitCoin::CashAddrFromHash(const uint8_t* hash, uint8_t addre
     return CashAddrEncode(prefix, values);
 }
 
-std::string CurrencyBitCoin::EncodeAddress(const uint8_t* bytes, size_t length, uint8_t addressType, bool isHash)
+std::string CurrencyBitCoin::EncodeAddress(
+    const uint8_t* bytes, size_t length, uint8_t addressType, bool isHash)
 {
     uint8_t hash[32];
     auto hash160 = [&](const uint8_t* data, size_t n) {
@@ -286,11 +328,12 @@ std::string CurrencyBitCoin::EncodeAddress(const uint8_t* bytes, size_t length, 
             // The pay-to-script-hash form of the witness key-hash program of a 20-byte key hash.
             if (length != 20)
                 return {};
-            uint8_t program[22] = {0x00, 0x14};
+            uint8_t program[22] = { 0x00, 0x14 };
             std::memcpy(program + 2, bytes, 20);
             hash160(program, sizeof program);
         }
-        return addressType == AT_PSH ? Base58Check(ScriptHashVersion(), hash) : CashAddrFromHash(hash, AT_BCHPSH);
+        return addressType == AT_PSH ? Base58Check(ScriptHashVersion(), hash)
+                                     : CashAddrFromHash(hash, AT_BCHPSH);
     case AT_P2WPKH:
     case kAddressTypeP2WSH:
         return SegwitAddrEncode(AddressPrefix(), 0, std::span<const uint8_t>(bytes, length));
@@ -346,11 +389,11 @@ uint32_t CurrencyBitCoin::TransactionSize(const transactionSizeParameters* param
     if (parameters == nullptr)
         return 0;
     const bitcoinSizeParametersS& p = parameters->bitcoin;
+    if (p.virtualSize != nullptr)
+        *p.virtualSize = 0;
     if (p.numInputs == 0 || p.numOutputs == 0)
         return 0;
     const uint64_t a = CompactSizeLength(p.numInputs), b = CompactSizeLength(p.numOutputs);
-    if (p.virtualSize != nullptr)
-        *p.virtualSize = 0;
     if (p.inputTypes != nullptr && p.outputTypes != nullptr && p.virtualSize != nullptr) {
         uint64_t v = a + b + 12;
         for (uint32_t i = 0; i < p.numInputs; ++i) {
@@ -433,8 +476,7 @@ std::vector<transactionIoS> CurrencyBitCoin::OutputEntries(const BitcoinTransact
 }
 
 uint32_t CurrencyBitCoin::ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,
-                                           bool isSigned, const exchangeSigInfoS* exchange, const uint256_t&,
-                                           const char*)
+    bool isSigned, const exchangeSigInfoS* exchange, const uint256_t&, const char*)
 {
     try {
         if (parsed != nullptr) {
@@ -442,15 +484,14 @@ uint32_t CurrencyBitCoin::ParseTransaction(const uint8_t* data, uint32_t length,
             parsed->fee = -1;
             parsed->tickerText = ticker;
         }
-        BitcoinTransactionReader reader(isSigned, [this](Sha256Context* s, uint8_t* out, uint64_t cap) {
-            FinishTransactionHash(s, out, cap);
-        });
+        BitcoinTransactionReader reader(isSigned,
+            [this](Sha256Context* s, uint8_t* out, uint64_t cap) { FinishTransactionHash(s, out, cap); });
         if (!Read(reader, data, length))
             return 0;
         std::vector<transactionIoS> outputs = OutputEntries(reader);
         std::vector<std::string> exchangeTexts;
-        if (!VerifyExchangeInfo(exchange, uint256_t(kCoin), &exchangeTexts) ||
-            !CheckExchangeOutputs(outputs, exchangeTexts))
+        if (!VerifyExchangeInfo(exchange, uint256_t(kCoin), &exchangeTexts)
+            || !CheckExchangeOutputs(outputs, exchangeTexts))
             return 0;
         if (parsed != nullptr) {
             parsed->outputs = std::move(outputs);
@@ -474,7 +515,8 @@ uint32_t CurrencyBitCoin::ParseTransaction(const uint8_t* data, uint32_t length,
     }
 }
 
-uint16_t CurrencyBitCoin::TransactionIdFromData(const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
+uint16_t CurrencyBitCoin::TransactionIdFromData(
+    const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
 {
     if (capacity == nullptr || out == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
@@ -484,9 +526,8 @@ uint16_t CurrencyBitCoin::TransactionIdFromData(const uint8_t* data, uint32_t le
     }
     *capacity = 65;
     try {
-        BitcoinTransactionReader reader(true, [this](Sha256Context* s, uint8_t* o, uint64_t cap) {
-            FinishTransactionHash(s, o, cap);
-        });
+        BitcoinTransactionReader reader(
+            true, [this](Sha256Context* s, uint8_t* o, uint64_t cap) { FinishTransactionHash(s, o, cap); });
         if (!Read(reader, data, length))
             return EC_WRONG_CHECKSUM;
         const std::string id = ReversedHex(reader.TransactionId());
@@ -497,14 +538,14 @@ uint16_t CurrencyBitCoin::TransactionIdFromData(const uint8_t* data, uint32_t le
     }
 }
 
-bool CurrencyBitCoin::DecodeTransaction(const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out)
+bool CurrencyBitCoin::DecodeTransaction(
+    const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out)
 {
     if (out == nullptr)
         return false;
     try {
-        BitcoinTransactionReader reader(isSigned, [this](Sha256Context* s, uint8_t* o, uint64_t cap) {
-            FinishTransactionHash(s, o, cap);
-        });
+        BitcoinTransactionReader reader(isSigned,
+            [this](Sha256Context* s, uint8_t* o, uint64_t cap) { FinishTransactionHash(s, o, cap); });
         if (!Read(reader, data, length))
             return false;
         transactionDataS decoded;
@@ -516,25 +557,32 @@ bool CurrencyBitCoin::DecodeTransaction(const uint8_t* data, uint32_t length, bo
         for (const BitcoinInputRecord& in : reader.Inputs()) {
             const ScriptHead& s = in.script;
             transactionIoS entry;
-            switch (in.addressType) {
-            case AT_PKH:
-                if (s.length < 25)
+            if (!in.signer.empty()) {
+                // A signed input: the address of the key that signed it.
+                entry.address = SignerAddress(in.signer, in.addressType);
+                if (entry.address.empty())
                     return false;
-                entry.address = EncodeAddress(s.bytes + 3, 20, AT_PKH, true);
-                break;
-            case AT_PSH:
-                if (s.length < 22)
+            } else {
+                switch (in.addressType) {
+                case AT_PKH:
+                    if (s.length < 25)
+                        return false;
+                    entry.address = EncodeAddress(s.bytes + 3, 20, AT_PKH, true);
+                    break;
+                case AT_PSH:
+                    if (s.length < 22)
+                        return false;
+                    entry.address = EncodeAddress(s.bytes + 2, 20, AT_PSH, false);
+                    break;
+                case AT_P2WPKH: {
+                    if (s.stored < 3 || s.length < 3u + s.bytes[2] || 3u + s.bytes[2] > s.stored)
+                        return false;
+                    entry.address = EncodeAddress(s.bytes + 3, s.bytes[2], AT_P2WPKH, true);
+                    break;
+                }
+                default:
                     return false;
-                entry.address = EncodeAddress(s.bytes + 2, 20, AT_PSH, false);
-                break;
-            case AT_P2WPKH: {
-                if (s.stored < 3 || s.length < 3u + s.bytes[2] || 3u + s.bytes[2] > s.stored)
-                    return false;
-                entry.address = EncodeAddress(s.bytes + 3, s.bytes[2], AT_P2WPKH, true);
-                break;
-            }
-            default:
-                return false;
+                }
             }
             entry.amount = uint256_t(in.amount);
             entry.detail = ReversedHex(in.spentTxId);
@@ -549,8 +597,26 @@ bool CurrencyBitCoin::DecodeTransaction(const uint8_t* data, uint32_t length, bo
     }
 }
 
-bool CurrencyBitCoin::CheckExchangeOutputs(const std::vector<transactionIoS>& outputs,
-                                           const std::vector<std::string>& exchangeTexts) const
+std::string CurrencyBitCoin::SignerAddress(const std::vector<uint8_t>& signer, uint8_t addressType)
+{
+    switch (addressType) {
+    case AT_PKH:
+        return EncodeAddress(signer.data(), signer.size(), AT_PKH, false);
+    case AT_PSH:
+        return EncodeAddress(signer.data(), signer.size(), AT_PSH, false);
+    case AT_P2WPKH: {
+        uint8_t sha[32], hash[20];
+        HashByAlgorithm(HASH_SHA2_256, signer.data(), signer.size(), sha, sizeof sha);
+        HashByAlgorithm(HASH_RIPEMD160, sha, sizeof sha, hash, sizeof hash);
+        return EncodeAddress(hash, sizeof hash, AT_P2WPKH, true);
+    }
+    default:
+        return {};
+    }
+}
+
+bool CurrencyBitCoin::CheckExchangeOutputs(
+    const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const
 {
     if (exchangeTexts.empty())
         return true;
@@ -569,14 +635,14 @@ bool CurrencyBitCoin::SameDestination(const std::string& a, const std::string& b
     if (CanonicalAddress(a) == CanonicalAddress(b))
         return true;
     const uint8_t type = AddressType(a.c_str());
-    const bool caseFree = type == AT_P2WPKH || type == kAddressTypeP2WSH || type == kAddressTypeP2TR ||
-                          type == AT_BCHPKH || type == AT_BCHPSH;
-    return caseFree && type == AddressType(b.c_str()) && EqualsNoCase(CanonicalAddress(a), CanonicalAddress(b));
+    const bool caseFree = type == AT_P2WPKH || type == kAddressTypeP2WSH || type == kAddressTypeP2TR
+        || type == AT_BCHPKH || type == AT_BCHPSH;
+    return caseFree && type == AddressType(b.c_str())
+        && EqualsNoCase(CanonicalAddress(a), CanonicalAddress(b));
 }
 
 uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vector<uint8_t>& out,
-                                                   const std::vector<unspentOutputS>& inputs,
-                                                   const std::vector<transactionIoS>& outputs)
+    const std::vector<unspentOutputS>& inputs, const std::vector<transactionIoS>& outputs)
 {
     try {
         if (outputs.empty())
@@ -599,20 +665,20 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
             case AT_PKH:
                 if (sourcePayload.size() < 20)
                     return EC_WRONG_DATA;
-                plan.script = {0x76, 0xA9, 0x14};
+                plan.script = { 0x76, 0xA9, 0x14 };
                 plan.script.insert(plan.script.end(), sourcePayload.begin(), sourcePayload.begin() + 20);
-                plan.script.insert(plan.script.end(), {0x88, 0xAC});
+                plan.script.insert(plan.script.end(), { 0x88, 0xAC });
                 break;
             case AT_PSH:
                 if (sourcePayload.size() != 20)
                     return EC_WRONG_DATA;
-                plan.script = {0x00, 0x14};
+                plan.script = { 0x00, 0x14 };
                 plan.script.insert(plan.script.end(), sourcePayload.begin(), sourcePayload.end());
                 break;
             case AT_P2WPKH:
                 if (sourcePayload.size() != 20 && sourcePayload.size() != 32)
                     return EC_WRONG_DATA;
-                plan.script = {0x00, 0x00, static_cast<uint8_t>(sourcePayload.size())};
+                plan.script = { 0x00, 0x00, static_cast<uint8_t>(sourcePayload.size()) };
                 plan.script.insert(plan.script.end(), sourcePayload.begin(), sourcePayload.end());
                 break;
             default:
@@ -646,15 +712,15 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
             case AT_BCHPKH:
                 if (hash.size() != 20)
                     return EC_WRONG_DATA;
-                script = {0x76, 0xA9, 0x14};
+                script = { 0x76, 0xA9, 0x14 };
                 script.insert(script.end(), hash.begin(), hash.end());
-                script.insert(script.end(), {0x88, 0xAC});
+                script.insert(script.end(), { 0x88, 0xAC });
                 break;
             case AT_PSH:
             case AT_BCHPSH:
                 if (hash.size() != 20)
                     return EC_WRONG_DATA;
-                script = {0xA9, 0x14};
+                script = { 0xA9, 0x14 };
                 script.insert(script.end(), hash.begin(), hash.end());
                 script.push_back(0x87);
                 break;
@@ -662,13 +728,13 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
             case kAddressTypeP2WSH:
                 if (hash.size() != (type == AT_P2WPKH ? 20u : 32u))
                     return EC_WRONG_DATA;
-                script = {0x00, static_cast<uint8_t>(hash.size())};
+                script = { 0x00, static_cast<uint8_t>(hash.size()) };
                 script.insert(script.end(), hash.begin(), hash.end());
                 break;
             case kAddressTypeP2TR:
                 if (hash.size() != 32)
                     return EC_WRONG_DATA;
-                script = {0x51, 0x20};
+                script = { 0x51, 0x20 };
                 script.insert(script.end(), hash.begin(), hash.end());
                 break;
             default:
@@ -692,7 +758,7 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
         out.clear();
         if (carryPrevious) {
             PutU32(out, 0xFEED0001);
-            PutU32(out, 0);  // the total length, written below
+            PutU32(out, 0); // the total length, written below
             PutU32(out, static_cast<uint32_t>(inputs.size()));
             for (const unspentOutputS& in : inputs) {
                 PutU32(out, in.index);
@@ -715,7 +781,7 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
             PutCompactSize(out, outputScripts[i].size());
             out.insert(out.end(), outputScripts[i].begin(), outputScripts[i].end());
         }
-        PutU32(out, 0);  // lock time
+        PutU32(out, 0); // lock time
         PutU32(out, SigHashType());
         PutU32(out, 0xFEED0002);
         for (uint8_t type : outputTypes)
@@ -731,14 +797,15 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
 
         parsedTransactionS parsed;
         if (ParseTransaction(out.data(), static_cast<uint32_t>(out.size()), &parsed, false, nullptr,
-                             uint256_t(kCoin), nullptr) == 0)
+                uint256_t(kCoin), nullptr)
+            == 0)
             return EC_INTEGRITY_ERROR;
         out.resize(static_cast<size_t>(expected), 0);
         if (parsed.outputs.size() != outputs.size())
             return EC_INTEGRITY_ERROR;
         for (size_t i = 0; i < outputs.size(); ++i) {
-            if (!SameDestination(parsed.outputs[i].address, outputs[i].address) ||
-                parsed.outputs[i].amount != outputs[i].amount)
+            if (!SameDestination(parsed.outputs[i].address, outputs[i].address)
+                || parsed.outputs[i].amount != outputs[i].amount)
                 return EC_INTEGRITY_ERROR;
         }
         return EC_NO_ERROR;
@@ -747,4 +814,4 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
     }
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -26,15 +26,16 @@ public:
     bool IsBitcoinFamily() const override { return true; }
     bool IsSequenced() const override { return false; }
     uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed, bool isSigned,
-                              const exchangeSigInfoS* exchange, const uint256_t& multiplier,
-                              const char* ticker) override;
-    uint16_t TransactionIdFromData(const uint8_t* data, uint32_t length, char* out, uint32_t* capacity) override;
+        const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* ticker) override;
+    uint16_t TransactionIdFromData(
+        const uint8_t* data, uint32_t length, char* out, uint32_t* capacity) override;
     uint32_t TransactionSize(const transactionSizeParameters* parameters) override;
     std::vector<uint8_t> WalletAddressTypes() const override;
     std::vector<uint8_t> DestinationAddressTypes() const override;
     std::string AddressForType(const std::string& address, uint8_t targetType, const char* extra) override;
     uint8_t AddressType(const char* address) override;
-    bool DecodeTransaction(const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out) override;
+    bool DecodeTransaction(
+        const uint8_t* data, uint32_t length, bool isSigned, transactionDataS* out) override;
 
     // Family operations: what each coin changes.
     virtual uint8_t PubKeyHashVersion() const;
@@ -69,22 +70,23 @@ public:
     // needs for the signatures. Answers 0x9000, 0x6AF0 (no outputs), 0x6A80 (an input or output
     // that cannot be written) or 0x9301 (the bytes do not read back as the requested outputs).
     uint16_t BuildUnsignedTransaction(const char* source, std::vector<uint8_t>& out,
-                                      const std::vector<unspentOutputS>& inputs,
-                                      const std::vector<transactionIoS>& outputs);
+        const std::vector<unspentOutputS>& inputs, const std::vector<transactionIoS>& outputs);
 
     // Exchange comparison of the family: the first output paying the deposit address must carry
     // the signed amount; other outputs (change) are free.
-    bool CheckExchangeOutputs(const std::vector<transactionIoS>& outputs,
-                              const std::vector<std::string>& exchangeTexts) const;
+    bool CheckExchangeOutputs(
+        const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
 
 private:
     // Reads the bytes in window-sized pieces; false when they are no complete transaction.
     bool Read(BitcoinTransactionReader& reader, const uint8_t* data, uint32_t length) const;
     std::vector<transactionIoS> OutputEntries(const BitcoinTransactionReader& reader);
     std::string Base58Check(uint8_t version, const uint8_t* hash20);
+    // Address of the key (types 2 and 4) or key hash (type 3) that signed an input.
+    std::string SignerAddress(const std::vector<uint8_t>& signer, uint8_t addressType);
     bool AcceptsType(uint8_t addressType) const;
     // Two addresses of the same destination (bech32 and CashAddr texts ignore letter case).
     bool SameDestination(const std::string& a, const std::string& b);
 };
 
-}  // namespace tamber
+} // namespace tamber

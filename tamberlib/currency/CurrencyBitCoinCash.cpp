@@ -4,25 +4,55 @@
 
 namespace tamber {
 
-CurrencyBitCoinCash::CurrencyBitCoinCash(bool isTestnet) : CurrencyBitCoin("BCH", isTestnet) {}
+CurrencyBitCoinCash::CurrencyBitCoinCash(bool isTestnet)
+    : CurrencyBitCoin("BCH", isTestnet)
+{
+}
 
-uint8_t CurrencyBitCoinCash::PubKeyHashVersion() const { return testnet ? 111 : 0; }
+uint8_t CurrencyBitCoinCash::PubKeyHashVersion() const
+{
+    return testnet ? 111 : 0;
+}
 
-uint8_t CurrencyBitCoinCash::ScriptHashVersion() const { return testnet ? 196 : 5; }
+uint8_t CurrencyBitCoinCash::ScriptHashVersion() const
+{
+    return testnet ? 196 : 5;
+}
 
-std::string CurrencyBitCoinCash::AddressPrefix() const { return testnet ? "bchtest:" : "bitcoincash:"; }
+std::string CurrencyBitCoinCash::AddressPrefix() const
+{
+    return testnet ? "bchtest:" : "bitcoincash:";
+}
 
-uint8_t CurrencyBitCoinCash::SigHashType() const { return 0x41; }
+uint8_t CurrencyBitCoinCash::SigHashType() const
+{
+    return 0x41;
+}
 
-bool CurrencyBitCoinCash::SupportsSegwit() const { return false; }
+bool CurrencyBitCoinCash::SupportsSegwit() const
+{
+    return false;
+}
 
-bool CurrencyBitCoinCash::SignalsReplaceByFee() const { return false; }
+bool CurrencyBitCoinCash::SignalsReplaceByFee() const
+{
+    return false;
+}
 
-bool CurrencyBitCoinCash::IsWitnessInput(uint8_t) const { return true; }
+bool CurrencyBitCoinCash::IsWitnessInput(uint8_t) const
+{
+    return true;
+}
 
-std::vector<uint8_t> CurrencyBitCoinCash::WalletAddressTypes() const { return {AT_PKH, AT_PSH, AT_BCHPKH, AT_BCHPSH}; }
+std::vector<uint8_t> CurrencyBitCoinCash::WalletAddressTypes() const
+{
+    return { AT_PKH, AT_PSH, AT_BCHPKH, AT_BCHPSH };
+}
 
-std::vector<uint8_t> CurrencyBitCoinCash::DestinationAddressTypes() const { return {AT_PKH, AT_PSH, AT_BCHPKH, AT_BCHPSH}; }
+std::vector<uint8_t> CurrencyBitCoinCash::DestinationAddressTypes() const
+{
+    return { AT_PKH, AT_PSH, AT_BCHPKH, AT_BCHPSH };
+}
 
 std::string CurrencyBitCoinCash::CanonicalAddress(const std::string& address) const
 {
@@ -32,4 +62,4 @@ std::string CurrencyBitCoinCash::CanonicalAddress(const std::string& address) co
     return address;
 }
 
-}  // namespace tamber
+} // namespace tamber

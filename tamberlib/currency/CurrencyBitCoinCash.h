@@ -22,4 +22,4 @@ public:
     std::string CanonicalAddress(const std::string& address) const override;
 };
 
-}  // namespace tamber
+} // namespace tamber

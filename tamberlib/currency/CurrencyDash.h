@@ -20,4 +20,4 @@ public:
     std::vector<uint8_t> DestinationAddressTypes() const override;
 };
 
-}  // namespace tamber
+} // namespace tamber

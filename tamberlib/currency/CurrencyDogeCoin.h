@@ -20,4 +20,4 @@ public:
     uint64_t DustLimit() const override;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -19,4 +19,4 @@ public:
     void ChecksumHash(const uint8_t* data, uint64_t length, uint8_t* out, uint64_t capacity) override;
 };
 
-}  // namespace tamber
+} // namespace tamber

@@ -16,4 +16,4 @@ public:
     uint64_t DustLimit() const override;
 };
 
-}  // namespace tamber
+} // namespace tamber

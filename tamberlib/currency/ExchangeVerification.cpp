@@ -24,12 +24,13 @@ struct Partner {
 
 // Indexed by partner kind.
 const Partner kPartners[3] = {
-    {KETTARA_EXCHANGE_KEY_0, KETTARA_EXCHANGE_NAME_0},
-    {KETTARA_EXCHANGE_KEY_1, KETTARA_EXCHANGE_NAME_1},
-    {KETTARA_EXCHANGE_KEY_2, KETTARA_EXCHANGE_NAME_2},
+    { KETTARA_EXCHANGE_KEY_0, KETTARA_EXCHANGE_NAME_0 },
+    { KETTARA_EXCHANGE_KEY_1, KETTARA_EXCHANGE_NAME_1 },
+    { KETTARA_EXCHANGE_KEY_2, KETTARA_EXCHANGE_NAME_2 },
 };
 
-bool VerifySecp256k1(const std::vector<uint8_t>& key, const uint8_t* signature, const std::vector<uint8_t>& message)
+bool VerifySecp256k1(
+    const std::vector<uint8_t>& key, const uint8_t* signature, const std::vector<uint8_t>& message)
 {
     uint8_t digest[32];
     if (key.size() != 33 || !HashByAlgorithm(0, message.data(), message.size(), digest, sizeof digest))
@@ -73,12 +74,15 @@ bool AllZero(const uint8_t* p, size_t n)
     return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
 }
 
-}  // namespace
+} // namespace
 
-bool IsExchangeTextList(const std::vector<std::string>& texts) { return texts.size() == kExchangeTextCount; }
+bool IsExchangeTextList(const std::vector<std::string>& texts)
+{
+    return texts.size() == kExchangeTextCount;
+}
 
-bool VerifyExchangeInfo(const exchangeSigInfoS* exchange, const uint256_t& sentMultiplier,
-                        std::vector<std::string>* texts)
+bool VerifyExchangeInfo(
+    const exchangeSigInfoS* exchange, const uint256_t& sentMultiplier, std::vector<std::string>* texts)
 {
     try {
         if (texts != nullptr)
@@ -100,7 +104,7 @@ bool VerifyExchangeInfo(const exchangeSigInfoS* exchange, const uint256_t& sentM
             return false;
 
         auto fields = ParseProtobufFields(message);
-        for (uint32_t field : {9u, 10u}) {
+        for (uint32_t field : { 9u, 10u }) {
             auto it = fields.find(field);
             if (it == fields.end())
                 continue;
@@ -129,4 +133,4 @@ bool VerifyExchangeInfo(const exchangeSigInfoS* exchange, const uint256_t& sentM
     }
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -20,10 +20,10 @@ constexpr size_t kExchangeTextCount = 13;
 // texts then holds the thirteen unpacked entries, with the deposit amount (entry 8) in smallest
 // units of the sent currency (sentMultiplier) and the received amount (entry 9) in those of the
 // received one.
-bool VerifyExchangeInfo(const exchangeSigInfoS* exchange, const uint256_t& sentMultiplier,
-                        std::vector<std::string>* texts);
+bool VerifyExchangeInfo(
+    const exchangeSigInfoS* exchange, const uint256_t& sentMultiplier, std::vector<std::string>* texts);
 
 // Whether a list can be compared against outputs: exactly what VerifyExchangeInfo gives.
 bool IsExchangeTextList(const std::vector<std::string>& texts);
 
-}  // namespace tamber
+} // namespace tamber

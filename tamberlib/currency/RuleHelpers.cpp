@@ -1,6 +1,9 @@
 #include "currency/RuleHelpers.h"
 
 #include "codec/Bech32.h"
+#include "codec/SignedTokenRecord.h"
+
+#include <limits>
 
 namespace tamber {
 
@@ -10,6 +13,23 @@ std::string EncodeBech32(const std::string& hrp, const std::vector<uint8_t>& byt
     if (!ConvertBits(8, 5, true, values, bytes))
         return {};
     return Bech32Encode(hrp, values, kBech32);
+}
+
+tokenInfoS ReadSignedTokenInfo(std::vector<uint8_t> blob)
+{
+    // Fields the record leaves out keep these values, which is how an absent decimals shows.
+    constexpr uint32_t kAbsent = std::numeric_limits<uint32_t>::max();
+    signedTokenInfoS record;
+    record.decimals = kAbsent;
+    tokenInfoS info;
+    if (!ParseSignedTokenInfo(blob, record) || record.contract.empty())
+        return info;
+    info.tokenAddress = std::move(record.contract);
+    info.symbol.assign(record.ticker.begin(), record.ticker.end());
+    info.decimals = record.decimals == kAbsent ? -1 : static_cast<int64_t>(record.decimals);
+    info.extraBytes = std::move(record.extraData);
+    info.extraNumber = static_cast<uint8_t>(record.kindCode);
+    return info;
 }
 
 uint256_t& AddToUint256(uint256_t& value, uint64_t add)
@@ -29,4 +49,4 @@ int64_t FindNonHexDigit(const std::string& text)
     return -1;
 }
 
-}  // namespace tamber
+} // namespace tamber

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers that several chains' rules share.
 
+#include "currency/tokenInfoS.h"
+
 #include <tamberlib/uint256_t.h>
 
 #include <cstdint>
@@ -12,6 +14,10 @@ namespace tamber {
 // Bech32 text (checksum constant 1, not bech32m) of bytes under a human-readable part.
 std::string EncodeBech32(const std::string& hrp, const std::vector<uint8_t>& bytes);
 
+// The token information of a signed record (the call takes the blob over). A record that does not
+// verify, or that names no token address, gives an empty record with decimals -1.
+tokenInfoS ReadSignedTokenInfo(std::vector<uint8_t> blob);
+
 // Adds a 64-bit value in place, modulo 2^256, and answers the same number.
 uint256_t& AddToUint256(uint256_t& value, uint64_t add);
 
@@ -20,4 +26,4 @@ uint256_t& AddToUint256(uint256_t& value, uint64_t add);
 // may be "0x").
 int64_t FindNonHexDigit(const std::string& text);
 
-}  // namespace tamber
+} // namespace tamber

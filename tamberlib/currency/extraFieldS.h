@@ -11,4 +11,4 @@ struct extraFieldS {
     uint32_t kind = 0;
 };
 
-}  // namespace tamber
+} // namespace tamber

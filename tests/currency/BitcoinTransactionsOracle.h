@@ -13,6 +13,8 @@ namespace ctest {
 
 struct SignedCase {
     std::string coin;
+    std::string source; // the key's pay-to-public-key-hash address
+    std::vector<uint8_t> inputTypes; // the form each input spends
     Bytes unsignedForm;
     std::vector<transactionIoS> outputs;
     // The reference's answers: signed bytes, id, fee, "address:value" outputs, input sequence.
@@ -23,17 +25,17 @@ struct SignedCase {
 inline std::vector<uint8_t> InputTypesOf(const std::string& coin)
 {
     if (coin == "btc" || coin == "tbtc" || coin == "ltc" || coin == "grs")
-        return {2, 3, 4};
-    return {2};
+        return { 2, 3, 4 };
+    return { 2 };
 }
 
 inline std::vector<std::string> DestinationKindsOf(const std::string& coin)
 {
     if (coin == "doge" || coin == "dash")
-        return {"p2pkh", "p2sh"};
+        return { "p2pkh", "p2sh" };
     if (coin == "bch")
-        return {"p2pkh", "p2sh", "cashpkh", "cashpsh"};
-    return {"p2pkh", "p2sh", "p2wpkh", "p2wsh", "p2tr"};
+        return { "p2pkh", "p2sh", "cashpkh", "cashpsh" };
+    return { "p2pkh", "p2sh", "p2wpkh", "p2wsh", "p2tr" };
 }
 
 // Builds `perCoin` transactions for each coin, signs them with the reference and answers them.
@@ -74,7 +76,8 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
             }
             keyLines.push_back("key " + coin + " p2pkh " + p.keyHex);
             for (size_t k = 0; k < outputs; ++k)
-                keyLines.push_back("addr " + coin + " " + p.destinationKinds[k] + " " + Hex(p.destinationHashes[k]));
+                keyLines.push_back(
+                    "addr " + coin + " " + p.destinationKinds[k] + " " + Hex(p.destinationHashes[k]));
             plans.push_back(std::move(p));
         }
     }
@@ -96,7 +99,7 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
             dest.push_back(keyAnswers[at++]);
         destinations.push_back(dest);
         const Bytes keyHash = coin->AddressPayload(source, 2);
-        Bytes program = {0x00, 0x14};
+        Bytes program = { 0x00, 0x14 };
         program.insert(program.end(), keyHash.begin(), keyHash.end());
         Bytes wrapped(20);
         {
@@ -105,9 +108,11 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
         }
         for (size_t k = 0; k < p.inputTypes.size(); ++k) {
             const uint8_t t = p.inputTypes[k];
-            const Bytes script = t == 2 ? PayToKeyHash(keyHash) : t == 3 ? PayToScriptHash(wrapped) : PayToWitness(0, keyHash);
-            prevLines.push_back("prev " + p.coin + " " + Hex(script) + " " + std::to_string(p.inputValues[k]) + " " +
-                                std::to_string(p.inputIndexes[k]) + " 3 " + std::to_string(rng() % 2));
+            const Bytes script = t == 2 ? PayToKeyHash(keyHash)
+                : t == 3                ? PayToScriptHash(wrapped)
+                                        : PayToWitness(0, keyHash);
+            prevLines.push_back("prev " + p.coin + " " + Hex(script) + " " + std::to_string(p.inputValues[k])
+                + " " + std::to_string(p.inputIndexes[k]) + " 3 " + std::to_string(rng() % 2));
         }
     }
     const auto prevAnswers = ktest::RunOracle("bitcoin_family.js", prevLines);
@@ -137,6 +142,8 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
         }
         SignedCase c;
         c.coin = p.coin;
+        c.source = sources[i];
+        c.inputTypes = p.inputTypes;
         uint64_t left = total - 5000;
         for (size_t k = 0; k < destinations[i].size(); ++k) {
             transactionIoS o;
@@ -146,7 +153,8 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
             o.amount = uint256_t(amount);
             c.outputs.push_back(o);
         }
-        const uint16_t status = coin->BuildUnsignedTransaction(sources[i].c_str(), c.unsignedForm, inputs, c.outputs);
+        const uint16_t status
+            = coin->BuildUnsignedTransaction(sources[i].c_str(), c.unsignedForm, inputs, c.outputs);
         EXPECT_EQ(status, 0x9000) << p.coin << " " << sources[i];
         signLines.push_back("sign " + p.coin + " " + p.keyHex + " " + Hex(c.unsignedForm));
         cases.push_back(std::move(c));
@@ -169,4 +177,4 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
     return cases;
 }
 
-}  // namespace ctest
+} // namespace ctest

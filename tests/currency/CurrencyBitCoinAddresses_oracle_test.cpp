@@ -15,10 +15,11 @@ struct Kind {
 std::vector<Kind> KindsOf(const std::string& coin)
 {
     if (coin == "doge" || coin == "dash")
-        return {{"p2pkh", 2, 20}, {"p2sh", 3, 20}};
+        return { { "p2pkh", 2, 20 }, { "p2sh", 3, 20 } };
     if (coin == "bch")
-        return {{"p2pkh", 2, 20}, {"p2sh", 3, 20}, {"cashpkh", 8, 20}, {"cashpsh", 9, 20}};
-    return {{"p2pkh", 2, 20}, {"p2sh", 3, 20}, {"p2wpkh", 4, 20}, {"p2wsh", 5, 32}, {"p2tr", 6, 32}};
+        return { { "p2pkh", 2, 20 }, { "p2sh", 3, 20 }, { "cashpkh", 8, 20 }, { "cashpsh", 9, 20 } };
+    return { { "p2pkh", 2, 20 }, { "p2sh", 3, 20 }, { "p2wpkh", 4, 20 }, { "p2wsh", 5, 32 },
+        { "p2tr", 6, 32 } };
 }
 
 TEST(BitcoinAddressesOracle, HashesAndProgramsInEveryForm)
@@ -35,9 +36,9 @@ TEST(BitcoinAddressesOracle, HashesAndProgramsInEveryForm)
             for (int i = 0; i < 30; ++i) {
                 ctest::Bytes hash = ctest::RandomHash(kind.length);
                 if (i == 0)
-                    std::fill(hash.begin(), hash.end(), 0);  // leading zeros in base58
+                    std::fill(hash.begin(), hash.end(), 0); // leading zeros in base58
                 lines.push_back("addr " + coin + " " + kind.name + " " + ctest::Hex(hash));
-                cases.push_back({coin, kind, hash});
+                cases.push_back({ coin, kind, hash });
             }
         }
     }
@@ -52,10 +53,12 @@ TEST(BitcoinAddressesOracle, HashesAndProgramsInEveryForm)
         EXPECT_EQ(ctest::Hex(coin->AddressPayload(text, c.kind.type)), ctest::Hex(c.hash)) << lines[i];
         // Every other coin refuses the text; only Bitcoin and Bitcoin Cash share the base58 forms.
         for (const std::string& other : ctest::CoinNames()) {
-            const bool shared = (c.coin == "btc" || c.coin == "bch") && (other == "btc" || other == "bch") &&
-                                c.kind.type <= 3;
-            if (other != c.coin && !shared)
-                EXPECT_EQ(ctest::MakeCoin(other)->AddressType(text.c_str()), 24) << other << " typed " << text;
+            const bool shared = (c.coin == "btc" || c.coin == "bch") && (other == "btc" || other == "bch")
+                && c.kind.type <= 3;
+            if (other != c.coin && !shared) {
+                EXPECT_EQ(ctest::MakeCoin(other)->AddressType(text.c_str()), 24)
+                    << other << " typed " << text;
+            }
         }
     }
 }
@@ -71,14 +74,19 @@ TEST(BitcoinAddressesOracle, KeysAndTheirForms)
     for (const std::string& coin : ctest::CoinNames()) {
         for (int i = 0; i < 10; ++i) {
             ctest::Bytes key = ctest::RandomHash(32);
-            key[0] &= 0x7F;  // below the group order
+            key[0] &= 0x7F; // below the group order
             key[31] |= 1;
-            cases.push_back({coin, key});
+            cases.push_back({ coin, key });
             const std::string k = ctest::Hex(key);
             lines.push_back("key " + coin + " p2pkh " + k);
             lines.push_back("key " + coin + " p2shwpkh " + k);
-            lines.push_back("key " + coin + " " + (coin == "bch" ? "cashpkh " : coin == "doge" || coin == "dash" ? "p2pkh " : "p2wpkh ") + k);
-            lines.push_back("wif " + coin + " " + k + " " + std::to_string(i % 2) + (coin == "tbtc" ? " ef" : " 80"));
+            lines.push_back("key " + coin + " "
+                + (coin == "bch"                           ? "cashpkh "
+                        : coin == "doge" || coin == "dash" ? "p2pkh "
+                                                           : "p2wpkh ")
+                + k);
+            lines.push_back(
+                "wif " + coin + " " + k + " " + std::to_string(i % 2) + (coin == "tbtc" ? " ef" : " 80"));
         }
     }
     const auto answers = ktest::RunOracle("bitcoin_family.js", lines);
@@ -106,8 +114,9 @@ TEST(BitcoinAddressesOracle, KeysAndTheirForms)
             EXPECT_EQ(coin->AddressForType(pkh[0], 8, nullptr), third[0]);
             EXPECT_EQ(coin->AddressForType(third[0], 2, nullptr), pkh[0]);
         }
-        EXPECT_EQ(ctest::Hex(coin->DecodePrivateKey(answers[4 * i + 3])), ctest::Hex(cases[i].key)) << answers[4 * i + 3];
+        EXPECT_EQ(ctest::Hex(coin->DecodePrivateKey(answers[4 * i + 3])), ctest::Hex(cases[i].key))
+            << answers[4 * i + 3];
     }
 }
 
-}  // namespace
+} // namespace

@@ -25,7 +25,7 @@ using Bytes = std::vector<uint8_t>;
 // Names as the reference script knows them.
 inline const std::vector<std::string>& CoinNames()
 {
-    static const std::vector<std::string> names = {"btc", "tbtc", "ltc", "doge", "dash", "bch", "grs"};
+    static const std::vector<std::string> names = { "btc", "tbtc", "ltc", "doge", "dash", "bch", "grs" };
     return names;
 }
 
@@ -54,7 +54,10 @@ inline Bytes HexBytes(const std::string& hex)
     return Bytes(v.begin(), v.end());
 }
 
-inline std::string Hex(const Bytes& b) { return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end())); }
+inline std::string Hex(const Bytes& b)
+{
+    return ktest::ToHex(std::vector<unsigned char>(b.begin(), b.end()));
+}
 
 inline std::string Upper(std::string s)
 {
@@ -107,7 +110,7 @@ inline void Compact(Bytes& out, uint64_t n)
 }
 
 struct TxIn {
-    Bytes txid;  // internal order
+    Bytes txid; // internal order
     uint32_t index = 0;
     Bytes script;
     uint32_t sequence = 0xFFFFFFFF;
@@ -121,7 +124,7 @@ struct TxOut {
 
 // Network serialisation; with witness data when any input has some (or forceWitness).
 inline Bytes Serialise(const std::vector<TxIn>& ins, const std::vector<TxOut>& outs, uint32_t lockTime = 0,
-                       uint32_t version = 2, bool withWitness = true)
+    uint32_t version = 2, bool withWitness = true)
 {
     bool witness = false;
     for (const auto& in : ins)
@@ -162,7 +165,7 @@ inline Bytes Serialise(const std::vector<TxIn>& ins, const std::vector<TxOut>& o
 
 inline Bytes PayToKeyHash(const Bytes& hash)
 {
-    Bytes s = {0x76, 0xA9, 0x14};
+    Bytes s = { 0x76, 0xA9, 0x14 };
     s.insert(s.end(), hash.begin(), hash.end());
     s.push_back(0x88);
     s.push_back(0xAC);
@@ -171,7 +174,7 @@ inline Bytes PayToKeyHash(const Bytes& hash)
 
 inline Bytes PayToScriptHash(const Bytes& hash)
 {
-    Bytes s = {0xA9, 0x14};
+    Bytes s = { 0xA9, 0x14 };
     s.insert(s.end(), hash.begin(), hash.end());
     s.push_back(0x87);
     return s;
@@ -179,7 +182,8 @@ inline Bytes PayToScriptHash(const Bytes& hash)
 
 inline Bytes PayToWitness(uint8_t version, const Bytes& program)
 {
-    Bytes s = {static_cast<uint8_t>(version == 0 ? 0x00 : 0x50 + version), static_cast<uint8_t>(program.size())};
+    Bytes s = { static_cast<uint8_t>(version == 0 ? 0x00 : 0x50 + version),
+        static_cast<uint8_t>(program.size()) };
     s.insert(s.end(), program.begin(), program.end());
     return s;
 }
@@ -190,4 +194,4 @@ inline Bytes RandomHash(size_t n = 20)
     return Bytes(r.begin(), r.end());
 }
 
-}  // namespace ctest
+} // namespace ctest

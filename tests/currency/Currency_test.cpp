@@ -16,21 +16,20 @@ const char* kKey = "0c28fca386c7a227600b2fe50b7cae11ec86d3bf1fbe471be89827e19d72
 struct KeyCase {
     bool testnet;
     const char* text;
-    const char* key;  // empty: refused
+    const char* key; // empty: refused
 };
 
 TEST(DecodePrivateKey, ReadsWifTexts)
 {
     const KeyCase cases[] = {
-        {false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ", kKey},   // uncompressed
-        {false, "KwdMAjGmerYanjeui5SHS7JkmpZvVipYvB2LJGU1ZxJwYvP98617", kKey},  // compressed marker
-        {false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTj", ""},     // one character changed
-        {false, "91gGn1HgSap6CbU12F6z3pJri26xzp7Ay1VW6NHCoEayNXwRpu2", ""},     // version 0xEF
-        {true, "91gGn1HgSap6CbU12F6z3pJri26xzp7Ay1VW6NHCoEayNXwRpu2", kKey},
-        {true, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ", ""},
-        {false, "", ""},
-        {false, "1111", ""},
-        {false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyT0", ""},  // not base58
+        { false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ", kKey }, // uncompressed
+        { false, "KwdMAjGmerYanjeui5SHS7JkmpZvVipYvB2LJGU1ZxJwYvP98617", kKey }, // compressed marker
+        { false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTj", "" }, // one character changed
+        { false, "91gGn1HgSap6CbU12F6z3pJri26xzp7Ay1VW6NHCoEayNXwRpu2", "" }, // version 0xEF
+        { true, "91gGn1HgSap6CbU12F6z3pJri26xzp7Ay1VW6NHCoEayNXwRpu2", kKey },
+        { true, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ", "" }, { false, "", "" },
+        { false, "1111", "" },
+        { false, "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyT0", "" }, // not base58
     };
     for (const auto& c : cases) {
         tamber::CurrencyBitCoin coin("BTC", c.testnet);
@@ -42,8 +41,8 @@ TEST(DecodePrivateKey, GroestlCoinChecksumsWithGroestl)
 {
     // The same key and version byte, with the checksum of each coin (written by the reference
     // script with groestl-hash-js).
-    const auto answers = ktest::RunOracle("bitcoin_family.js", {std::string("wif grs ") + kKey + " 1 80",
-                                                               std::string("wif btc ") + kKey + " 1 80"});
+    const auto answers = ktest::RunOracle("bitcoin_family.js",
+        { std::string("wif grs ") + kKey + " 1 80", std::string("wif btc ") + kKey + " 1 80" });
     ASSERT_EQ(answers.size(), 2u);
     tamber::CurrencyGroestlCoin grs;
     tamber::CurrencyBitCoin btc;
@@ -55,7 +54,7 @@ TEST(DecodePrivateKey, GroestlCoinChecksumsWithGroestl)
 TEST(ChainHash, IsDoubleSha256)
 {
     tamber::CurrencyBitCoin coin;
-    for (size_t n : {0, 1, 55, 64, 1000}) {
+    for (size_t n : { 0, 1, 55, 64, 1000 }) {
         const auto data = ctest::RandomHash(n);
         uint8_t ours[32], once[32], twice[32];
         coin.ChainHash(data.data(), data.size(), ours, sizeof ours);
@@ -72,7 +71,7 @@ TEST(CurrencyBase, DefaultAnswers)
 {
     tamber::CurrencyBitCoin coin;
     EXPECT_TRUE(coin.ExtraFields().empty());
-    EXPECT_TRUE(coin.ExtraFieldsValid({{"account", "x"}}));
+    EXPECT_TRUE(coin.ExtraFieldsValid({ { "account", "x" } }));
     std::vector<uint8_t> out;
     EXPECT_EQ(coin.BuildAccountTransaction("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", out, nullptr, {}), 0x6D00);
     EXPECT_EQ(coin.PrivateKeyVersion(), 0x80);
@@ -89,8 +88,8 @@ TEST(TransactionIdFromData, AsksForRoomForTheIdAndItsNul)
     // A one-input, one-output transaction without witness data.
     ctest::TxIn in;
     in.txid = ctest::RandomHash(32);
-    ctest::TxOut out{1000, ctest::PayToKeyHash(ctest::RandomHash())};
-    const auto tx = ctest::Serialise({in}, {out});
+    ctest::TxOut out{ 1000, ctest::PayToKeyHash(ctest::RandomHash()) };
+    const auto tx = ctest::Serialise({ in }, { out });
     tamber::CurrencyBitCoin coin;
     char id[80];
     uint32_t capacity = 64;
@@ -130,10 +129,10 @@ TEST(ChainDataRecords, FeeAndLayouts)
     for (uint8_t byte : b.raw)
         EXPECT_EQ(byte, 0);
     b.cosmos.accountId = 7;
-    EXPECT_EQ(b.raw[64], 7);  // after the two 256-bit amounts
+    EXPECT_EQ(b.raw[64], 7); // after the two 256-bit amounts
     nftHoldingS nft;
     EXPECT_EQ(reinterpret_cast<uint8_t*>(&nft.contract) - reinterpret_cast<uint8_t*>(&nft), 129);
     EXPECT_EQ(reinterpret_cast<uint8_t*>(&nft.tokenId) - reinterpret_cast<uint8_t*>(&nft), 149);
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,10 @@ Bytes Message(const std::vector<std::pair<uint32_t, Bytes>>& fields)
     return out;
 }
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
 
 Bytes SignSecp256k1(const char* keyHex, const Bytes& message, bool highS = false)
 {
@@ -57,9 +60,9 @@ Bytes SignSecp256k1(const char* keyHex, const Bytes& message, bool highS = false
     secp256k1_context_destroy(ctx);
     if (highS) {
         // s' = n - s: the other s value of the same signature.
-        static const uint8_t n[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                      0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48,
-                                      0xA0, 0x3B, 0xBF, 0xD2, 0x5E, 0x8C, 0xD0, 0x36, 0x41, 0x41};
+        static const uint8_t n[32] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+            0xFF, 0xFF, 0xFF, 0xFE, 0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48, 0xA0, 0x3B, 0xBF, 0xD2, 0x5E, 0x8C,
+            0xD0, 0x36, 0x41, 0x41 };
         int borrow = 0;
         for (int i = 31; i >= 0; --i) {
             int d = n[i] - compact[32 + i] - borrow;
@@ -102,20 +105,16 @@ exchangeSigInfoS Payload(uint32_t kind, const Bytes& signature, const Bytes& mes
 
 Bytes Offer(const Bytes& depositAmount, const Bytes& receivedAmount, const std::string& memo = "")
 {
-    return Message({{1, Text(kDeposit)},
-                    {2, Text(memo)},
-                    {3, Text("ETH")},
-                    {9, depositAmount},
-                    {10, receivedAmount},
-                    {11, Text("order-17")}});
+    return Message({ { 1, Text(kDeposit) }, { 2, Text(memo) }, { 3, Text("ETH") }, { 9, depositAmount },
+        { 10, receivedAmount }, { 11, Text("order-17") } });
 }
 
 TEST(VerifyExchangeInfo, AcceptsSignedOffersOfEachPartner)
 {
-    const Bytes secpOffer = Offer({0x01, 0x00}, {0x0D, 0xE0, 0xB6, 0xB3, 0xA7, 0x64, 0x00, 0x00});
+    const Bytes secpOffer = Offer({ 0x01, 0x00 }, { 0x0D, 0xE0, 0xB6, 0xB3, 0xA7, 0x64, 0x00, 0x00 });
     const Bytes edOffer = Offer(Text("0.5"), Text("1.25"));
     Bytes longSignature = SignSecp256k1(kPartnerKey[1], secpOffer);
-    longSignature.push_back(0x01);  // a 65-byte signature is read by its first 64 bytes
+    longSignature.push_back(0x01); // a 65-byte signature is read by its first 64 bytes
 
     struct Case {
         const char* what;
@@ -123,21 +122,23 @@ TEST(VerifyExchangeInfo, AcceptsSignedOffersOfEachPartner)
         std::string deposit, received, partner;
     };
     const Case cases[] = {
-        {"kind 0", Payload(0, SignSecp256k1(kPartnerKey[0], secpOffer), secpOffer), "256", "1000000000000000000", "Changelly"},
-        {"kind 1, 65 bytes", Payload(1, longSignature, secpOffer), "256", "1000000000000000000", "ChangeNOW"},
-        {"kind 0, high s", Payload(0, SignSecp256k1(kPartnerKey[0], secpOffer, true), secpOffer), "256",
-         "1000000000000000000", "Changelly"},
-        {"kind 2", Payload(2, SignEd25519(kPartnerKey[2], edOffer), edOffer), "50000000", "1250000000000000000",
-         "ChangeHero"},
+        { "kind 0", Payload(0, SignSecp256k1(kPartnerKey[0], secpOffer), secpOffer), "256",
+            "1000000000000000000", "Changelly" },
+        { "kind 1, 65 bytes", Payload(1, longSignature, secpOffer), "256", "1000000000000000000",
+            "ChangeNOW" },
+        { "kind 0, high s", Payload(0, SignSecp256k1(kPartnerKey[0], secpOffer, true), secpOffer), "256",
+            "1000000000000000000", "Changelly" },
+        { "kind 2", Payload(2, SignEd25519(kPartnerKey[2], edOffer), edOffer), "50000000",
+            "1250000000000000000", "ChangeHero" },
     };
     for (const Case& c : cases) {
-        std::vector<std::string> texts = {"stale"};
+        std::vector<std::string> texts = { "stale" };
         ASSERT_TRUE(tamber::VerifyExchangeInfo(&c.info, uint256_t(100000000), &texts)) << c.what;
         ASSERT_EQ(texts.size(), 13u);
         EXPECT_EQ(texts[0], kDeposit);
         EXPECT_EQ(texts[1], "");
         EXPECT_EQ(texts[2], "ETH");
-        EXPECT_EQ(texts[3], "");  // field 4 absent
+        EXPECT_EQ(texts[3], ""); // field 4 absent
         EXPECT_EQ(texts[8], c.deposit) << c.what;
         EXPECT_EQ(texts[9], c.received) << c.what;
         EXPECT_EQ(texts[10], "order-17");
@@ -149,7 +150,7 @@ TEST(VerifyExchangeInfo, AcceptsSignedOffersOfEachPartner)
 
 TEST(VerifyExchangeInfo, RefusesWhatDoesNotVerify)
 {
-    const Bytes offer = Offer({0x01, 0x00}, {0x01});
+    const Bytes offer = Offer({ 0x01, 0x00 }, { 0x01 });
     const Bytes sig0 = SignSecp256k1(kPartnerKey[0], offer);
     Bytes tampered = offer;
     tampered[5] ^= 1;
@@ -168,20 +169,20 @@ TEST(VerifyExchangeInfo, RefusesWhatDoesNotVerify)
         const char* what;
         exchangeSigInfoS info;
     } cases[] = {
-        {"tampered message", Payload(0, sig0, tampered)},
-        {"other partner's key", Payload(1, sig0, offer)},
-        {"secp256k1 signature as Ed25519", Payload(2, sig0, offer)},
-        {"kind 3", Payload(3, sig0, offer)},
-        {"kind 9", Payload(9, sig0, offer)},
-        {"three entries", Payload(0, sig0, offer, 3)},
-        {"short signature", Payload(0, Bytes(sig0.begin(), sig0.begin() + 63), offer)},
-        {"r above the order", Payload(0, overflowR, offer)},
-        {"message cut by the end", cutShort},
-        {"no exchange, but a payload", noPartner},
-        {"Ed25519 over another message", Payload(2, SignEd25519(kPartnerKey[2], tampered), offer)},
+        { "tampered message", Payload(0, sig0, tampered) },
+        { "other partner's key", Payload(1, sig0, offer) },
+        { "secp256k1 signature as Ed25519", Payload(2, sig0, offer) },
+        { "kind 3", Payload(3, sig0, offer) },
+        { "kind 9", Payload(9, sig0, offer) },
+        { "three entries", Payload(0, sig0, offer, 3) },
+        { "short signature", Payload(0, Bytes(sig0.begin(), sig0.begin() + 63), offer) },
+        { "r above the order", Payload(0, overflowR, offer) },
+        { "message cut by the end", cutShort },
+        { "no exchange, but a payload", noPartner },
+        { "Ed25519 over another message", Payload(2, SignEd25519(kPartnerKey[2], tampered), offer) },
     };
     for (const auto& c : cases) {
-        std::vector<std::string> texts = {"stale"};
+        std::vector<std::string> texts = { "stale" };
         EXPECT_FALSE(tamber::VerifyExchangeInfo(&c.info, uint256_t(100000000), &texts)) << c.what;
         EXPECT_TRUE(texts.empty()) << c.what;
     }
@@ -189,7 +190,7 @@ TEST(VerifyExchangeInfo, RefusesWhatDoesNotVerify)
 
 TEST(VerifyExchangeInfo, NoExchangePassesWithoutTexts)
 {
-    std::vector<std::string> texts = {"stale"};
+    std::vector<std::string> texts = { "stale" };
     EXPECT_TRUE(tamber::VerifyExchangeInfo(nullptr, uint256_t(1), &texts));
     EXPECT_TRUE(texts.empty());
     exchangeSigInfoS none;
@@ -202,9 +203,9 @@ Bytes Deposit(uint64_t amount)
 {
     ctest::TxIn in;
     in.txid = ctest::RandomHash(32);
-    std::vector<ctest::TxOut> outs = {{777, ctest::PayToKeyHash(ctest::RandomHash())},
-                                      {amount, ctest::PayToWitness(0, ctest::HexBytes("751e76e8199196d454941c45d1b3a323f1433bd6"))}};
-    return ctest::Serialise({in}, outs);
+    std::vector<ctest::TxOut> outs = { { 777, ctest::PayToKeyHash(ctest::RandomHash()) },
+        { amount, ctest::PayToWitness(0, ctest::HexBytes("751e76e8199196d454941c45d1b3a323f1433bd6")) } };
+    return ctest::Serialise({ in }, outs);
 }
 
 TEST(ExchangeCheck, BitcoinDepositMustPayTheSignedAmount)
@@ -222,10 +223,11 @@ TEST(ExchangeCheck, BitcoinDepositMustPayTheSignedAmount)
     EXPECT_EQ(parse(exact, &info), exact.size());
     EXPECT_EQ(parse(less, &info), 0u);
     EXPECT_EQ(parse(less, nullptr), less.size());
-    EXPECT_EQ(parse(exact, &withMemo), 0u);  // Bitcoin outputs carry no memo
+    EXPECT_EQ(parse(exact, &withMemo), 0u); // Bitcoin outputs carry no memo
     ctest::TxIn in;
     in.txid = ctest::RandomHash(32);
-    const Bytes elsewhere = ctest::Serialise({in}, {{50000000, ctest::PayToKeyHash(ctest::RandomHash())}});
+    const Bytes elsewhere
+        = ctest::Serialise({ in }, { { 50000000, ctest::PayToKeyHash(ctest::RandomHash()) } });
     EXPECT_EQ(parse(elsewhere, &info), 0u);
 }
 
@@ -234,24 +236,25 @@ TEST(ExchangeCheck, SingleOutputComparison)
     tamber::CurrencyBitCoin btc;
     std::vector<std::string> texts(13);
     texts[0] = kDeposit;
-    texts[8] = "0x2710";  // 10000
+    texts[8] = "0x2710"; // 10000
     transactionIoS out;
     out.address = kDeposit;
     out.amount = uint256_t(10000);
-    EXPECT_TRUE(btc.CheckExchangeOutput({out}, texts));
-    EXPECT_TRUE(btc.CheckExchangeOutput({out}, {}));
-    EXPECT_FALSE(btc.CheckExchangeOutput({out, out}, texts));
+    EXPECT_TRUE(btc.CheckExchangeOutput({ out }, texts));
+    EXPECT_TRUE(btc.CheckExchangeOutput({ out }, {}));
+    EXPECT_FALSE(btc.CheckExchangeOutput({ out, out }, texts));
     EXPECT_FALSE(btc.CheckExchangeOutput({}, texts));
     transactionIoS memo = out;
     memo.note = "1";
-    EXPECT_FALSE(btc.CheckExchangeOutput({memo}, texts));
+    EXPECT_FALSE(btc.CheckExchangeOutput({ memo }, texts));
     texts[1] = "1";
-    EXPECT_TRUE(btc.CheckExchangeOutput({memo}, texts));
+    EXPECT_TRUE(btc.CheckExchangeOutput({ memo }, texts));
     std::vector<std::string> fourteen = texts;
     fourteen.push_back("");
-    EXPECT_FALSE(btc.CheckExchangeOutput({memo}, fourteen));
-    EXPECT_FALSE(btc.CheckExchangeOutput({memo}, std::vector<std::string>(texts.begin(), texts.begin() + 5)));
-    EXPECT_FALSE(btc.CheckExchangeOutputs({out, out}, std::vector<std::string>(13)));
+    EXPECT_FALSE(btc.CheckExchangeOutput({ memo }, fourteen));
+    EXPECT_FALSE(
+        btc.CheckExchangeOutput({ memo }, std::vector<std::string>(texts.begin(), texts.begin() + 5)));
+    EXPECT_FALSE(btc.CheckExchangeOutputs({ out, out }, std::vector<std::string>(13)));
 }
 
-}  // namespace
+} // namespace

@@ -27,6 +27,26 @@ std::string RunCommand(const std::string& command)
     return out;
 }
 
+// The output script that pays an address, from its type and payload.
+ctest::Bytes ScriptOf(tamber::CurrencyBitCoin& coin, const std::string& address)
+{
+    const uint8_t type = coin.AddressType(address.c_str());
+    const ctest::Bytes payload = coin.AddressPayload(address, type);
+    switch (type) {
+    case 2:
+        return ctest::PayToKeyHash(payload);
+    case 3:
+        return ctest::PayToScriptHash(payload);
+    case 4:
+    case 5:
+        return ctest::PayToWitness(0, payload);
+    case 6:
+        return ctest::PayToWitness(1, payload);
+    default:
+        return {};
+    }
+}
+
 class LitecoinNode : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -36,11 +56,11 @@ protected:
         dataDir_ = dir;
         const int base = 20000 + static_cast<int>(getpid() % 20000) * 2;
         cli_ = "litecoin-cli -regtest -datadir=" + dataDir_ + " -rpcport=" + std::to_string(base);
-        const std::string start = "litecoind -regtest -daemon -listen=0 -server -datadir=" + dataDir_ +
-                                  " -rpcport=" + std::to_string(base) + " -port=" + std::to_string(base + 1) +
-                                  " >/dev/null 2>&1";
+        const std::string start = "litecoind -regtest -daemon -listen=0 -server -datadir=" + dataDir_
+            + " -rpcport=" + std::to_string(base) + " -port=" + std::to_string(base + 1) + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(start.c_str()), 0) << "litecoind (Debian package litecoind) did not start";
-        started_ = RunCommand(cli_ + " -rpcwait -rpcclienttimeout=60 getblockcount").find('0') != std::string::npos;
+        started_ = RunCommand(cli_ + " -rpcwait -rpcclienttimeout=60 getblockcount").find('0')
+            != std::string::npos;
         ASSERT_TRUE(started_) << "litecoind did not answer";
     }
 
@@ -67,7 +87,7 @@ bool LitecoinNode::started_ = false;
 TEST_F(LitecoinNode, DecodesOurTransactions)
 {
     ASSERT_TRUE(started_);
-    const auto cases = ctest::BuildAndSign({"ltc"}, 8);
+    const auto cases = ctest::BuildAndSign({ "ltc" }, 8);
     ASSERT_FALSE(cases.empty());
     tamber::CurrencyLiteCoin ltc;
     for (const auto& c : cases) {
@@ -84,22 +104,27 @@ TEST_F(LitecoinNode, DecodesOurTransactions)
         EXPECT_EQ(doc["size"].GetUint64(), c.signedForm.size());
 
         tamber::parsedTransactionS parsed;
-        ASSERT_EQ(ltc.ParseTransaction(c.signedForm.data(), c.signedForm.size(), &parsed, true, nullptr, uint256_t(1),
-                                       nullptr),
-                  c.signedForm.size());
+        ASSERT_EQ(ltc.ParseTransaction(c.signedForm.data(), c.signedForm.size(), &parsed, true, nullptr,
+                      uint256_t(1), nullptr),
+            c.signedForm.size());
         const auto& vout = doc["vout"];
         ASSERT_EQ(vout.Size(), parsed.outputs.size());
+        // A regtest node writes addresses with the test-network version bytes: compare the scripts,
+        // and the base58 texts through a testnet object.
+        tamber::CurrencyLiteCoin regtest(true);
         for (rapidjson::SizeType i = 0; i < vout.Size(); ++i) {
             const auto& spk = vout[i]["scriptPubKey"];
-            std::string address;
-            if (spk.HasMember("address"))
-                address = spk["address"].GetString();
-            else if (spk.HasMember("addresses"))
-                address = spk["addresses"][0].GetString();
-            EXPECT_EQ(address, parsed.outputs[i].address);
+            const transactionIoS& out = parsed.outputs[i];
+            EXPECT_EQ(spk["hex"].GetString(), ctest::Hex(ScriptOf(ltc, out.address)));
+            if (out.addressType == 2 || out.addressType == 3) {
+                const ctest::Bytes hash = ltc.AddressPayload(out.address, out.addressType);
+                const std::string address
+                    = spk.HasMember("address") ? spk["address"].GetString() : spk["addresses"][0].GetString();
+                EXPECT_EQ(address, regtest.EncodeAddress(hash.data(), hash.size(), out.addressType, true));
+            }
             // The node writes the value in whole coins with eight decimals.
             const double value = vout[i]["value"].GetDouble();
-            EXPECT_EQ(static_cast<uint64_t>(value * 1e8 + 0.5), parsed.outputs[i].amount.low64());
+            EXPECT_EQ(static_cast<uint64_t>(value * 1e8 + 0.5), out.amount.low64());
         }
 
         // The inputs spend what the unsigned form says.
@@ -115,4 +140,4 @@ TEST_F(LitecoinNode, DecodesOurTransactions)
     }
 }
 
-}  // namespace
+} // namespace

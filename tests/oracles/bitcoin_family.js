@@ -164,7 +164,12 @@ function sign(coin, privHex, unsignedHex) {
     for (let i = 0; i < count; ++i) {
         const script = Buffer.from(spent[i].out.script);
         const value = spent[i].out.value;
-        const der = (h, type) => bitcoin.script.signature.encode(Buffer.from(secp256k1.sign(h, priv).toCompactRawBytes()), type);
+        // bitcoinjs-lib knows no fork-id hash types: encode with type 1, then put the real one.
+        const der = (h, type) => {
+            const sig = bitcoin.script.signature.encode(Buffer.from(secp256k1.sign(h, priv).toCompactRawBytes()), 1);
+            sig[sig.length - 1] = type;
+            return sig;
+        };
         if (script.length === 25) {
             const h = c.sighash ? tx.hashForWitnessV0(i, script, value, c.sighash) : tx.hashForSignature(i, script, 1);
             tx.setInputScript(i, bitcoin.script.compile([der(h, c.sighash || 1), pub]));

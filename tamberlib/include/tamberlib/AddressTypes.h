@@ -30,5 +30,5 @@ enum AddressTypeE : uint8_t {
 };
 
 // The unnamed segregated-witness types.
-constexpr uint8_t kAddressTypeP2WSH = 5;  // version 0, 32-byte program
-constexpr uint8_t kAddressTypeP2TR = 6;   // version 1, 32-byte program
+constexpr uint8_t kAddressTypeP2WSH = 5; // version 0, 32-byte program
+constexpr uint8_t kAddressTypeP2TR = 6; // version 1, 32-byte program

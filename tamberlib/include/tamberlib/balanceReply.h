@@ -9,8 +9,8 @@
 union balanceReply {
     uint8_t raw[80]{};
     struct {
-        uint64_t balance;    // total, unconfirmed movements included
-        uint64_t available;  // confirmed
+        uint64_t balance; // total, unconfirmed movements included
+        uint64_t available; // confirmed
     } simple;
     // 256-bit amounts as four 64-bit words, least significant word first.
     struct {

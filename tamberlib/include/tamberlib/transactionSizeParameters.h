@@ -6,10 +6,10 @@
 struct bitcoinSizeParametersS {
     uint32_t numInputs;
     uint32_t numOutputs;
-    uint8_t signedData;          // estimate the signed size
-    const uint8_t* inputTypes;   // numInputs address types, may be null
-    const uint8_t* outputTypes;  // numOutputs address types, may be null
-    uint32_t* virtualSize;       // receives the virtual size, may be null
+    uint8_t signedData; // estimate the signed size
+    const uint8_t* inputTypes; // numInputs address types, may be null
+    const uint8_t* outputTypes; // numOutputs address types, may be null
+    uint32_t* virtualSize; // receives the virtual size, may be null
 };
 
 union transactionSizeParameters {

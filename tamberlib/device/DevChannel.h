@@ -1,0 +1,112 @@
+#pragma once
+// One logical, encrypted connection to a device: the message header, chunks with acknowledgements,
+// the status word of each reply, replies in several parts, and requests the device answers later
+// (busy 0x91CA with a request id, asked for by a poll thread).
+
+#include "device/CommandResult.h"
+#include "device/DevTransportHID.h"
+#include "device/DeviceLog.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tamber {
+
+class DevChannel {
+public:
+    static constexpr uint8_t kClassByte = 0x69;
+    static constexpr uint8_t kPollRequest = 0x40;
+    static constexpr uint8_t kOpenSecureChannel = 0x60;
+    static constexpr uint8_t kCloseSecureChannel = 0x61;
+    static constexpr uint32_t kChunkSize = 7424;
+    static constexpr uint32_t kReadCapacity = 8192;
+    static constexpr int32_t kReplyTimeoutMs = 2000;
+    // Status words the channel makes that are not part of the library interface.
+    static constexpr uint16_t kCipherLengthError = 0x6669;
+    static constexpr uint16_t kUnknownChannel = 0x6881;
+
+    // Overall deadlines of the waits that the device could otherwise keep going for ever.
+    struct Limits {
+        int32_t userWaitMs = 300000; // a request waiting for the user's answer on the device
+        int32_t replyPartsMs = 600000; // the parts of one reply (0x6100 ... final status)
+        int32_t busyRetryMs = 100; // between reads while the device reports its channel busy
+    };
+
+    DevChannel(LogFunction log, UsbNotifier* notifier);
+    ~DevChannel();
+    DevChannel(const DevChannel&) = delete;
+    DevChannel& operator=(const DevChannel&) = delete;
+
+    bool Open(const std::string& path, const HandlePair* shared);
+    bool Send(uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount);
+    CommandResult Receive(bool noWait, int32_t timeoutMs);
+    CommandResult ReceiveWithPoll(int32_t timeoutMs);
+    bool Encrypt(std::vector<uint8_t>& data) const;
+    void Close();
+
+    // The status word for a transport error code (code 6 only after the busy retries).
+    static uint16_t StatusForTransportError(uint8_t code);
+
+    bool IsOpen() const { return opened_; }
+    uint32_t ChannelId() const { return channelId_; }
+    const HandlePair* SharedHandle() const { return transport_ ? transport_->SharedHandle() : nullptr; }
+    // Sets the 32-byte channel key; the caller wipes its copy.
+    void SetChannelKey(const uint8_t key[32]);
+    bool HasChannelKey() const { return !channelKey_.empty(); }
+
+    void SetWaitForUser(bool wait) { waitForUser_ = wait; }
+    bool WaitForUser() const { return waitForUser_; }
+    void RequestCancel() { cancelRequested_ = true; }
+    void ClearCancel() { cancelRequested_ = false; }
+    bool PollRunning() const { return pollRunning_; }
+    void SetLimits(const Limits& limits) { limits_ = limits; }
+
+    // Held by a sender for a whole command exchange.
+    std::mutex& ExchangeLock() { return exchangeLock_; }
+
+    // Counts an operation in progress, so that Close and the destructor wait for it.
+    class ActiveOp {
+    public:
+        explicit ActiveOp(DevChannel& channel)
+            : count_(channel.activeOps_)
+        {
+            ++count_;
+        }
+        ~ActiveOp() { --count_; }
+        ActiveOp(const ActiveOp&) = delete;
+        ActiveOp& operator=(const ActiveOp&) = delete;
+
+    private:
+        std::atomic<int32_t>& count_;
+    };
+
+private:
+    void PollLoop();
+    void PollPass();
+    void Log(int32_t level, const std::string& text) const;
+
+    LogFunction log_;
+    std::atomic<bool> opened_{ false };
+    uint32_t channelId_ = DevTransportHID::kBroadcastChannel;
+    std::vector<uint8_t> channelKey_;
+    std::atomic<bool> pollRunning_{ false };
+    std::atomic<bool> stopPolling_{ false };
+    std::atomic<bool> waitForUser_{ true };
+    std::atomic<bool> cancelRequested_{ false };
+    std::atomic<int32_t> activeOps_{ 0 };
+    std::mutex pendingLock_;
+    std::mutex resultsLock_;
+    std::mutex exchangeLock_;
+    std::list<uint32_t> pendingRequests_;
+    std::unordered_map<uint32_t, CommandResult> results_;
+    std::unique_ptr<DevTransportHID> transport_;
+    Limits limits_;
+};
+
+} // namespace tamber
