@@ -780,24 +780,18 @@ uint16_t CurrencyCardano::TransactionIdFromData(
     const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
 {
     try {
-        if (capacity == nullptr)
-            return EC_WRONG_PARAMETER_VALUE;
-        const bool fits = *capacity >= 65;
-        *capacity = 65;
-        if (!fits)
-            return EC_WRONG_LENGTH;
-        if (out == nullptr)
-            return EC_WRONG_PARAMETER_VALUE;
+        const uint16_t room = ReserveHexIdText(out, capacity);
+        if (room != EC_NO_ERROR)
+            return room;
         cardanoTransactionS tx;
         if (!ParseTransactionCbor(data, length, tx, true))
             return EC_WRONG_CHECKSUM;
         tx.witnessSet.clear();
         const std::vector<uint8_t> body = SerializeTransactionCbor(tx, false);
-        std::vector<uint8_t> digest(32);
-        if (body.empty()
-            || !HashByAlgorithm(HASH_BLAKE2B, body.data(), body.size(), digest.data(), digest.size()))
+        uint8_t digest[32];
+        if (body.empty() || !HashByAlgorithm(HASH_BLAKE2B, body.data(), body.size(), digest, sizeof digest))
             return EC_WRONG_CHECKSUM;
-        WriteTransactionIdText(digest.data(), out);
+        WriteHexIdText(digest, out);
         return EC_NO_ERROR;
     } catch (...) {
         return EC_INSUFFICIENT_MEMORY;

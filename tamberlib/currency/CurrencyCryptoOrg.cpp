@@ -240,19 +240,13 @@ uint16_t CurrencyCryptoOrg::TransactionIdFromData(
     const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
 {
     try {
-        if (capacity == nullptr)
+        const uint16_t room = ReserveHexIdText(out, capacity);
+        if (room != EC_NO_ERROR)
+            return room;
+        if (data == nullptr && length != 0)
             return EC_WRONG_PARAMETER_VALUE;
-        if (*capacity < 65) {
-            *capacity = 65;
-            return EC_WRONG_LENGTH;
-        }
-        if (out == nullptr || (data == nullptr && length != 0))
-            return EC_WRONG_PARAMETER_VALUE;
-        std::vector<uint8_t> digest(32);
-        if (!HashByAlgorithm(HASH_SHA2_256, data, length, digest.data(), digest.size()))
-            return EC_WRONG_PARAMETER_VALUE;
-        WriteTransactionIdText(digest.data(), out);
-        return EC_NO_ERROR;
+        const std::vector<uint8_t> bytes(data, data + length);
+        return WriteHashIdText(HASH_SHA2_256, bytes, out);
     } catch (...) {
         return EC_INSUFFICIENT_MEMORY;
     }

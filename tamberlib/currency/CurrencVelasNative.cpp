@@ -1,0 +1,10 @@
+#include "currency/CurrencVelasNative.h"
+
+namespace tamber {
+
+CurrencVelasNative::CurrencVelasNative()
+    : CurrencySolana("VLX")
+{
+}
+
+} // namespace tamber

@@ -1,0 +1,7 @@
+#include "currency/CurrencyCronos.h"
+
+namespace tamber {
+
+CurrencyCronos::CurrencyCronos() : CurrencyEthereum("CRO", 25, true) {}
+
+}  // namespace tamber

@@ -1,0 +1,7 @@
+#include "currency/CurrencyFantom.h"
+
+namespace tamber {
+
+CurrencyFantom::CurrencyFantom() : CurrencyEthereum("FTM", 250, true) {}
+
+}  // namespace tamber

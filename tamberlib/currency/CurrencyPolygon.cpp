@@ -1,0 +1,7 @@
+#include "currency/CurrencyPolygon.h"
+
+namespace tamber {
+
+CurrencyPolygon::CurrencyPolygon() : CurrencyEthereum("POL", 137, true) {}
+
+}  // namespace tamber

@@ -1,0 +1,56 @@
+#pragma once
+// The EVM arm of generateTransactionParameters: what the program fills in for a transaction of
+// Ethereum, an EVM chain, Velas or a user-added EVM network, what the core completes and what the
+// rules read when they build it. The byte offsets are those of the parameter block that the
+// program packs; amounts are four 64-bit words, least significant first.
+
+#include <tamberlib/uint256_t.h>
+
+#include <cstddef>
+#include <cstdint>
+
+struct evmTransactionParametersS {
+    char destination[129];  // the recipient, or the token contract of a token call
+    uint64_t amount[4];     // smallest units (wei); zero for a token call
+    uint8_t destinationType;  // AddressType of the destination, written by the core
+    uint8_t reserved[199];    // room of the other families' head fields
+    uint64_t gasLimit;
+    uint64_t gasPrice;     // gas price, or the maximum fee per gas of a typed transaction
+    int64_t priorityFee;   // maximum priority fee per gas; -1 selects a legacy transaction
+    int64_t nonce;         // -1 asks the core to fetch it
+    const uint8_t* customData;  // the token contract text, the raw call data, then the call data
+    uint32_t customDataLength;
+    int64_t chainId;       // kEvmChainIdNotGiven: the rules' own chain id
+    uint64_t multiplier[4];  // smallest units per whole coin or token
+    char currencyTicker[9];
+    uint32_t callFunction;   // EthCallE
+};
+
+inline constexpr int64_t kEvmChainIdNotGiven = 0x7FFFFFFF;
+
+static_assert(offsetof(evmTransactionParametersS, amount) == 136);
+static_assert(offsetof(evmTransactionParametersS, destinationType) == 168);
+static_assert(offsetof(evmTransactionParametersS, gasLimit) == 368);
+static_assert(offsetof(evmTransactionParametersS, gasPrice) == 376);
+static_assert(offsetof(evmTransactionParametersS, priorityFee) == 384);
+static_assert(offsetof(evmTransactionParametersS, nonce) == 392);
+static_assert(offsetof(evmTransactionParametersS, customData) == 400);
+static_assert(offsetof(evmTransactionParametersS, customDataLength) == 408);
+static_assert(offsetof(evmTransactionParametersS, chainId) == 416);
+static_assert(offsetof(evmTransactionParametersS, multiplier) == 424);
+static_assert(offsetof(evmTransactionParametersS, currencyTicker) == 456);
+static_assert(offsetof(evmTransactionParametersS, callFunction) == 468);
+
+// An amount of the parameter block (least significant word first) as a uint256_t, and back.
+inline uint256_t AmountFromWords(const uint64_t (&words)[4])
+{
+    return uint256_t(words[3], words[2], words[1], words[0]);
+}
+
+inline void AmountToWords(const uint256_t& value, uint64_t (&words)[4])
+{
+    words[0] = value.lower().lower();
+    words[1] = value.lower().upper();
+    words[2] = value.upper().lower();
+    words[3] = value.upper().upper();
+}

@@ -1,0 +1,54 @@
+// Reference answers for the EVM rules, from ethers. One command per input line, one answer line
+// each (hexadecimal without "0x"; "-" for an absent field, "ERR <message>" when ethers refuses):
+//   checksum HEX40                 -> the EIP-55 form of the address
+//   pubaddr HEX64                  -> the checksummed address of an uncompressed key (no 0x04)
+//   tx HEX                         -> type chainId nonce gasLimit gasPrice maxFee maxPriority to value data
+//   sign HEX PRIVATE_KEY           -> the signed serialisation and its hash
+//   call SIGNATURE ARG...          -> the call data of a function, e.g. "transfer(address,uint256)"
+//   rlp string HEX | rlp list HEX... -> the RLP encoding
+const readline = require('readline');
+const { Transaction, getAddress, SigningKey, Interface, encodeRlp, computeAddress } = require('ethers');
+
+const strip = (text) => (text.startsWith('0x') ? text.slice(2) : text);
+const field = (value) => (value === null || value === undefined ? '-' : value.toString());
+
+function answer(words) {
+  switch (words[0]) {
+    case 'checksum':
+      return strip(getAddress('0x' + words[1]));
+    case 'pubaddr':
+      return strip(computeAddress('0x04' + words[1]));
+    case 'tx': {
+      const tx = Transaction.from('0x' + words[1]);
+      return [tx.type, tx.chainId, tx.nonce, tx.gasLimit, tx.type === 2 ? null : tx.gasPrice, tx.maxFeePerGas,
+              tx.maxPriorityFeePerGas, tx.to ? strip(tx.to) : null, tx.value, strip(tx.data) || '-']
+        .map(field).join(' ');
+    }
+    case 'sign': {
+      const tx = Transaction.from('0x' + words[1]);
+      tx.signature = new SigningKey('0x' + words[2]).sign(tx.unsignedHash);
+      return strip(tx.serialized) + ' ' + strip(tx.hash);
+    }
+    case 'call': {
+      const name = words[1].slice(0, words[1].indexOf('('));
+      const iface = new Interface(['function ' + words[1]]);
+      const args = words.slice(2).map((a) => (a.startsWith('0x') && a.length === 42 ? getAddress(a.toLowerCase()) : a));
+      return strip(iface.encodeFunctionData(name, args));
+    }
+    case 'rlp':
+      if (words[1] === 'string')
+        return strip(encodeRlp('0x' + (words[2] || '')));
+      return strip(encodeRlp(words.slice(2).map((w) => '0x' + w)));
+    default:
+      return 'ERR unknown command';
+  }
+}
+
+const lines = [];
+readline.createInterface({ input: process.stdin }).on('line', (line) => {
+  try {
+    lines.push(answer(line.trim().split(' ')));
+  } catch (error) {
+    lines.push('ERR ' + String(error.shortMessage || error.message).split('\n')[0]);
+  }
+}).on('close', () => process.stdout.write(lines.join('\n') + '\n'));
