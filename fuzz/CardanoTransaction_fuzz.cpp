@@ -3,7 +3,7 @@
 // read the same, and the display and id paths must hold up on it.
 #include "currency/CurrencyCardano.h"
 
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "currency/RuleHelpers.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 namespace tamber {
 

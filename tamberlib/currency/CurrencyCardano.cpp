@@ -11,7 +11,7 @@
 #include "currency/TransactionIdText.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <cstring>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "currency/TransactionIdText.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/cryptoOrgSizeParametersS.h>
 
 #include <cctype>

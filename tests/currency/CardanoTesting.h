@@ -9,7 +9,7 @@
 #include "support/Random.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <cstring>
 #include <string>

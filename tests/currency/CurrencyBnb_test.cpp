@@ -5,7 +5,7 @@
 #include "support/Random.h"
 
 #include <tamberlib/AddressTypes.h>
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <gtest/gtest.h>
 

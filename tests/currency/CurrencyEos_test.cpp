@@ -1,6 +1,6 @@
 #include "currency/CurrencyEos.h"
 
-#include <tamberlib/ErrorCodes.h>
+#include <tamberlib/StatusWords.h>
 
 #include <gtest/gtest.h>
 
