@@ -246,7 +246,7 @@ TEST(PolkadotBuild, ModeBytesFollowTheTransactionVersion)
         p.nonce = 0;
         const Bytes built = Build(dot, p, TransferTable(version), EC_NO_ERROR);
         const size_t callEnd = 1 + 3 + 32 + 1;
-        // immortal era 00, nonce 00, tip 70 (0x1901), then the mode byte or the spec version
+        // immortal era 00, nonce 00, tip 70 (0x1901), then the mode byte or the runtime version
         EXPECT_EQ(Hex(Bytes(built.begin() + callEnd, built.begin() + callEnd + 4)), "00001901");
         const uint8_t afterTip = built[callEnd + 4];
         EXPECT_EQ(afterTip, version > 14 ? 0x00 : 0x10) << version;
