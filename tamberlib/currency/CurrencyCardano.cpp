@@ -772,8 +772,7 @@ uint32_t CurrencyCardano::TransactionSize(const transactionSizeParameters* param
 {
     if (parameters == nullptr)
         return 0;
-    // The Cardano arm, like every arm, starts at the address of the union.
-    return CardanoTransactionSize(*reinterpret_cast<const cardanoSizeParametersS*>(parameters));
+    return CardanoTransactionSize(parameters->cardano);
 }
 
 uint16_t CurrencyCardano::TransactionIdFromData(

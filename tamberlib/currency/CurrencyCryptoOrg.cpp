@@ -254,10 +254,8 @@ uint16_t CurrencyCryptoOrg::TransactionIdFromData(
 
 uint32_t CurrencyCryptoOrg::TransactionSize(const transactionSizeParameters* parameters)
 {
-    // The Crypto.org arm, like every arm, starts at the address of the union.
-    const auto* arm = reinterpret_cast<const cryptoOrgSizeParametersS*>(parameters);
-    if (arm != nullptr && arm->size != nullptr)
-        *arm->size = kTransferSize;
+    if (parameters != nullptr && parameters->cryptoOrg.size != nullptr)
+        *parameters->cryptoOrg.size = kTransferSize;
     return kTransferSize;
 }
 

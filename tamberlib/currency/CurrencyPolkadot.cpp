@@ -198,7 +198,7 @@ uint32_t CurrencyPolkadot::TransactionSize(const transactionSizeParameters* para
 {
     if (parameters == nullptr)
         return 0;
-    const auto& p = *reinterpret_cast<const polkadotSizeParametersS*>(parameters);
+    const auto& p = parameters->polkadot;
     std::vector<uint8_t> compact;
     AppendCompact(compact, p.nonce);
     AppendCompact(compact, p.tip);

@@ -233,7 +233,7 @@ uint32_t CurrencyRipple::TransactionSize(const transactionSizeParameters* parame
 {
     if (parameters == nullptr)
         return 0;
-    const auto* ripple = reinterpret_cast<const rippleSizeParametersS*>(parameters);
+    const auto* ripple = &parameters->ripple;
     const uint32_t size = ripple->signedData != 0 ? kSignedSize : kUnsignedSize;
     if (ripple->size != nullptr)
         *ripple->size = size;

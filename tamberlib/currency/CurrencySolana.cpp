@@ -409,8 +409,7 @@ uint32_t CurrencySolana::TransactionSize(const transactionSizeParameters* parame
 {
     if (parameters == nullptr)
         return 0;
-    // The solana arm, like every arm, starts at the address of the union.
-    const auto* solana = reinterpret_cast<const solanaSizeParametersS*>(parameters);
+    const auto* solana = &parameters->solana;
     const uint32_t size
         = EstimatedSize(solana->signedData != 0, solana->createAccount != 0, solana->tokenTransfer != 0);
     if (solana->size != nullptr)

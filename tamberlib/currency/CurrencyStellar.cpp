@@ -199,7 +199,7 @@ uint32_t CurrencyStellar::TransactionSize(const transactionSizeParameters* param
 {
     if (parameters == nullptr)
         return 0;
-    const auto* stellar = reinterpret_cast<const stellarSizeParametersS*>(parameters);
+    const auto* stellar = &parameters->stellar;
     const uint64_t size = stellar->signedData != 0
         ? 100 + 72 * uint64_t(stellar->numSignatures) + 56 * uint64_t(stellar->numOperations)
         : 132 + 56 * uint64_t(stellar->numOperations);

@@ -223,7 +223,7 @@ uint8_t CurrencyTon::AddressType(const char* address)
 uint32_t CurrencyTon::TransactionSize(const transactionSizeParameters* parameters)
 {
     if (parameters != nullptr) {
-        const auto* ton = reinterpret_cast<const tonSizeParametersS*>(parameters);
+        const auto* ton = &parameters->ton;
         if (ton->size != nullptr)
             *ton->size = kTransferSize;
     }

@@ -50,7 +50,7 @@ uint32_t CurrencyTron::TransactionSize(const transactionSizeParameters* paramete
 {
     if (parameters == nullptr)
         return 0;
-    const auto& p = *reinterpret_cast<const tronSizeParametersS*>(parameters);
+    const auto& p = parameters->tron;
     uint32_t size = 0;
     switch (p.contractKind) {
     case TRON_Transfer:

@@ -1,6 +1,15 @@
 #pragma once
 // Parameters of a transaction-size estimate. The caller fills the arm of the wallet type's family.
 
+#include <tamberlib/cardanoSizeParametersS.h>
+#include <tamberlib/cryptoOrgSizeParametersS.h>
+#include <tamberlib/polkadotTransactionParametersS.h>
+#include <tamberlib/rippleSizeParametersS.h>
+#include <tamberlib/solanaSizeParametersS.h>
+#include <tamberlib/stellarSizeParametersS.h>
+#include <tamberlib/tonSizeParametersS.h>
+#include <tamberlib/tronTransactionParametersS.h>
+
 #include <cstdint>
 
 struct bitcoinSizeParametersS {
@@ -14,4 +23,12 @@ struct bitcoinSizeParametersS {
 
 union transactionSizeParameters {
     bitcoinSizeParametersS bitcoin;
+    cardanoSizeParametersS cardano;
+    cryptoOrgSizeParametersS cryptoOrg;
+    polkadotSizeParametersS polkadot;
+    rippleSizeParametersS ripple;
+    solanaSizeParametersS solana;
+    stellarSizeParametersS stellar;
+    tonSizeParametersS ton;
+    tronSizeParametersS tron;
 };
