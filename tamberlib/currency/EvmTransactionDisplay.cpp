@@ -52,13 +52,6 @@ TokenRecord ReadTokenRecord(const std::vector<uint8_t>& blob)
     return record;
 }
 
-std::string LowerHexWithoutLeadingZeros(const uint256_t& value)
-{
-    std::string text = value.str(16);
-    const size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? "0" : text.substr(first);
-}
-
 std::string SelectorText(const std::vector<uint8_t>& data)
 {
     return HexEncode(

@@ -38,6 +38,13 @@ uint256_t& AddToUint256(uint256_t& value, uint64_t add)
     return value;
 }
 
+std::string LowerHexWithoutLeadingZeros(const uint256_t& value)
+{
+    const std::string text = value.str(16);
+    const size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? "0" : text.substr(first);
+}
+
 int64_t FindNonHexDigit(const std::string& text)
 {
     for (size_t i = 2; i < text.size(); ++i) {

@@ -26,4 +26,7 @@ uint256_t& AddToUint256(uint256_t& value, uint64_t add);
 // may be "0x").
 int64_t FindNonHexDigit(const std::string& text);
 
+// The value in lower-case hexadecimal without leading zeros ("0" for 0), as token ids are shown.
+std::string LowerHexWithoutLeadingZeros(const uint256_t& value);
+
 } // namespace tamber

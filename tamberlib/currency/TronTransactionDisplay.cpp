@@ -5,6 +5,7 @@
 #include "codec/TextCodecs.h"
 #include "currency/Currency.h"
 #include "currency/TronAddresses.h"
+#include "currency/RuleHelpers.h"
 #include "currency/TronTransaction.h"
 
 #include <tamberlib/AddressTypes.h>
@@ -40,13 +41,6 @@ TronTokenRecord ReadTronTokenRecord(const std::vector<uint8_t>& blob)
         record.decimals = info.decimals;
     record.kind = info.kindCode;
     return record;
-}
-
-std::string LowerHexWithoutLeadingZeros(const uint256_t& value)
-{
-    const std::string text = value.str(16);
-    const size_t first = text.find_first_not_of('0');
-    return first == std::string::npos ? "0" : text.substr(first);
 }
 
 transactionIoS Entry(std::string address, const uint256_t& amount, uint8_t flag, int32_t index, uint8_t type)

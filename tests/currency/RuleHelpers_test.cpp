@@ -90,4 +90,22 @@ TEST(RuleHelpers, ReadSignedTokenInfo)
     EXPECT_EQ(tamber::ReadSignedTokenInfo(tampered).decimals, -1);
 }
 
+TEST(RuleHelpers, TokenIdsInHexWithoutLeadingZeros)
+{
+    const struct {
+        const char* value;
+        const char* hex;
+    } cases[] = {
+        { "0", "0" },
+        { "1", "1" },
+        { "15", "f" },
+        { "256", "100" }, // the even-length text "0100" loses its pad digit
+        { "0x00ff00", "ff00" },
+        { "115792089237316195423570985008687907853269984665640564039457584007913129639935",
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tamber::LowerHexWithoutLeadingZeros(uint256_t(c.value)), c.hex) << c.value;
+}
+
 } // namespace
