@@ -133,6 +133,21 @@ bool Currency::CheckExchangeOutput(
     return ExchangeOutputMatches(outputs[0], exchangeTexts);
 }
 
+bool Currency::CheckExchangeOutputs(
+    const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const
+{
+    if (exchangeTexts.empty())
+        return true;
+    if (!IsExchangeTextList(exchangeTexts))
+        return false;
+    const std::string deposit = CanonicalAddress(exchangeTexts[0]);
+    for (const transactionIoS& output : outputs) {
+        if (CanonicalAddress(output.address) == deposit)
+            return ExchangeOutputMatches(output, exchangeTexts);
+    }
+    return false;
+}
+
 bool Currency::ExchangeOutputMatches(
     const transactionIoS& output, const std::vector<std::string>& exchangeTexts) const
 {

@@ -69,6 +69,10 @@ public:
     // address, amount and memo that the partner signed. An empty list (no exchange) passes.
     bool CheckExchangeOutput(
         const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
+    // Exchange comparison of the families with change outputs: the first output paying the deposit
+    // address must carry the signed amount and memo; other outputs are free. An empty list passes.
+    bool CheckExchangeOutputs(
+        const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
 
     const std::string& Ticker() const { return ticker; }
     bool Testnet() const { return testnet; }

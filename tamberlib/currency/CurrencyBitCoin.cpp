@@ -615,21 +615,6 @@ std::string CurrencyBitCoin::SignerAddress(const std::vector<uint8_t>& signer, u
     }
 }
 
-bool CurrencyBitCoin::CheckExchangeOutputs(
-    const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const
-{
-    if (exchangeTexts.empty())
-        return true;
-    if (!IsExchangeTextList(exchangeTexts))
-        return false;
-    const std::string deposit = CanonicalAddress(exchangeTexts[0]);
-    for (const transactionIoS& out : outputs) {
-        if (CanonicalAddress(out.address) == deposit)
-            return ExchangeOutputMatches(out, exchangeTexts);
-    }
-    return false;
-}
-
 bool CurrencyBitCoin::SameDestination(const std::string& a, const std::string& b)
 {
     if (CanonicalAddress(a) == CanonicalAddress(b))

@@ -72,10 +72,6 @@ public:
     uint16_t BuildUnsignedTransaction(const char* source, std::vector<uint8_t>& out,
         const std::vector<unspentOutputS>& inputs, const std::vector<transactionIoS>& outputs);
 
-    // Exchange comparison of the family: the first output paying the deposit address must carry
-    // the signed amount; other outputs (change) are free.
-    bool CheckExchangeOutputs(
-        const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
 
 private:
     // Reads the bytes in window-sized pieces; false when they are no complete transaction.

@@ -799,21 +799,6 @@ uint16_t CurrencyCardano::TransactionIdFromData(
 
 // ---- reading for display ----
 
-bool CurrencyCardano::CheckExchangeOutputs(
-    const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const
-{
-    if (exchangeTexts.empty())
-        return true;
-    if (!IsExchangeTextList(exchangeTexts))
-        return false;
-    const std::string deposit = CanonicalAddress(exchangeTexts[0]);
-    for (const transactionIoS& output : outputs) {
-        if (CanonicalAddress(output.address) == deposit)
-            return ExchangeOutputMatches(output, exchangeTexts);
-    }
-    return false;
-}
-
 bool CurrencyCardano::DescribeTransaction(const cardanoTransactionS& tx, parsedTransactionS& parsed,
     uint64_t multiplier, const std::string& callerTicker) const
 {

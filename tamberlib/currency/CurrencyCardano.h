@@ -85,9 +85,6 @@ private:
     uint8_t NetworkHeader(uint8_t mainHeader) const { return testnet ? mainHeader & 0xFE : mainHeader; }
     std::vector<uint8_t> RewardAddress(const std::vector<uint8_t>& stakeHash) const;
     std::string AddressFromKeyText(const std::vector<uint8_t>& key, uint8_t targetType) const;
-    // The first output paying the deposit address must match the exchange texts.
-    bool CheckExchangeOutputs(
-        const std::vector<transactionIoS>& outputs, const std::vector<std::string>& exchangeTexts) const;
 };
 
 } // namespace tamber

@@ -257,4 +257,28 @@ TEST(ExchangeCheck, SingleOutputComparison)
     EXPECT_FALSE(btc.CheckExchangeOutputs({ out, out }, std::vector<std::string>(13)));
 }
 
+TEST(ExchangeCheck, DepositAmongChangeOutputs)
+{
+    tamber::CurrencyBitCoin btc;
+    std::vector<std::string> texts(13);
+    texts[0] = kDeposit;
+    texts[8] = "10000";
+    transactionIoS deposit;
+    deposit.address = kDeposit;
+    deposit.amount = uint256_t(10000);
+    transactionIoS change;
+    change.address = "1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2";
+    change.amount = uint256_t(777);
+    transactionIoS short_ = deposit;
+    short_.amount = uint256_t(9999);
+
+    EXPECT_TRUE(btc.CheckExchangeOutputs({ change, deposit }, texts));
+    EXPECT_TRUE(btc.CheckExchangeOutputs({ deposit, change }, texts));
+    EXPECT_TRUE(btc.CheckExchangeOutputs({ change }, {})); // no exchange
+    EXPECT_FALSE(btc.CheckExchangeOutputs({ change }, texts)); // nothing pays the deposit
+    EXPECT_FALSE(btc.CheckExchangeOutputs({ change, short_ }, texts)); // one unit short
+    // The first output paying the deposit address is the one compared.
+    EXPECT_FALSE(btc.CheckExchangeOutputs({ short_, deposit }, texts));
+}
+
 } // namespace
