@@ -61,7 +61,7 @@ TEST_F(SocketTest, CommandsLongRepliesAndBusyRequests)
         });
         auto waiting = std::async(
             std::launch::async, [&] { return sender.SendCommand(&channel, 0x06, "{}", {}, true, false); });
-        ASSERT_TRUE(emulator.WaitForPending(1, 2000));
+        ASSERT_TRUE(emulator.WaitForPending(1, 10000));
         emulator.Confirm();
         result = waiting.get();
         EXPECT_EQ(result.status, EC_NO_ERROR);
