@@ -231,6 +231,41 @@ void WebService::ReplaceSupportedTypes(std::set<walletTypeE> types)
     supportedTypes_ = std::move(types);
 }
 
+void WebService::WriteSourceInfo(walletTypeE type, char* sourceInfo) const
+{
+    if (!sourceInfo)
+        return;
+    std::string site = Setting(SI_explorerSite, type);
+    size_t n = std::min<size_t>(site.size(), 127);
+    std::memcpy(sourceInfo, site.data(), n);
+    sourceInfo[n] = 0;
+}
+
+uint16_t WebService::UnspentFromHistory(walletTypeE type, const std::vector<std::string>& addresses,
+    std::vector<unspentOutputS>* outputs, HistoryOutputs which)
+{
+    if (!outputs)
+        return EC_WRONG_PARAMETER_VALUE;
+    std::vector<transactionDataS> records;
+    uint16_t status = Transactions(type, addresses, &records, nullptr, nullptr);
+    if (status != EC_NO_ERROR)
+        return status;
+    for (const auto& record : records) {
+        unspentOutputS output;
+        output.txHash = record.hash;
+        output.amount = record.inputs.empty() ? uint256_t(0) : record.inputs[0].amount;
+        if (which == HistoryOutputs::AllRecords) {
+            outputs->push_back(output);
+            continue;
+        }
+        for (const auto& out : record.outputs) {
+            if (std::find(addresses.begin(), addresses.end(), out.address) != addresses.end())
+                outputs->push_back(output);
+        }
+    }
+    return EC_NO_ERROR;
+}
+
 bool WebService::IsOverridden(walletTypeE type, int side) const
 {
     std::lock_guard lock(settingsLock_);

@@ -317,3 +317,61 @@ TEST(WebServiceTest, DecodeEvmInputLeavesShortOrEmptyRecordsAlone)
 }
 
 } // namespace
+
+namespace {
+
+class HistoryOutputsService : public ScriptedService {
+public:
+    using WebService::HistoryOutputs;
+    using WebService::UnspentFromHistory;
+    using WebService::WriteSourceInfo;
+};
+
+TEST(WebServiceTest, UnspentOutputsFromHistory)
+{
+    HistoryOutputsService service;
+    service.history = { Move("x", "me", "", 5, 1), Move("me", "y", "", 6, 2), Move("x", "you", "", 7, 3) };
+    service.history[0].hash = "h0";
+    service.history[1].hash = "h1";
+    service.history[2].hash = "h2";
+    service.history[0].inputs[0].amount = uint256_t(50);
+    std::vector<unspentOutputS> outputs;
+    ASSERT_EQ(service.UnspentFromHistory(
+                  WT_stellar, { "me", "you" }, &outputs, HistoryOutputsService::HistoryOutputs::ReceivedOnly),
+        EC_NO_ERROR);
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].txHash, "h0");
+    EXPECT_EQ(outputs[0].amount, uint256_t(50));
+    EXPECT_EQ(outputs[0].index, 0u);
+    EXPECT_EQ(outputs[1].txHash, "h2");
+
+    outputs.clear();
+    ASSERT_EQ(service.UnspentFromHistory(
+                  WT_ethereum, { "me" }, &outputs, HistoryOutputsService::HistoryOutputs::AllRecords),
+        EC_NO_ERROR);
+    EXPECT_EQ(outputs.size(), 3u);
+
+    EXPECT_EQ(service.UnspentFromHistory(
+                  WT_stellar, { "me" }, nullptr, HistoryOutputsService::HistoryOutputs::AllRecords),
+        EC_WRONG_PARAMETER_VALUE);
+    service.status = 0x6602;
+    outputs.clear();
+    EXPECT_EQ(service.UnspentFromHistory(
+                  WT_stellar, { "me" }, &outputs, HistoryOutputsService::HistoryOutputs::AllRecords),
+        0x6602);
+    EXPECT_TRUE(outputs.empty());
+}
+
+TEST(WebServiceTest, SourceInfoIsTheExplorerSiteCutTo127)
+{
+    HistoryOutputsService service;
+    service.MergeSettings(
+        { { WT_stellar, Entry("https://h.test", "", std::string(200, 's')) } }, tamber::kExplorerSide);
+    char buffer[128];
+    std::memset(buffer, 'z', sizeof buffer);
+    service.WriteSourceInfo(WT_stellar, buffer);
+    EXPECT_EQ(std::string(buffer), std::string(127, 's'));
+    service.WriteSourceInfo(WT_stellar, nullptr);
+}
+
+} // namespace
