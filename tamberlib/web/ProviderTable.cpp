@@ -96,51 +96,61 @@ template <class T> [[maybe_unused]] std::unique_ptr<WebService> MakeClient(const
         a.log, a.registerRequest, a.unregisterRequest, a.core, a.explorerSettings, a.nodeSettings);
 }
 
-// Hooks for the operations that are no WebService virtuals, set only when the class has them.
+// Hooks for the operations that are no WebService virtuals. A client class that lacks the
+// operation its row needs does not build, rather than leaving the operation silently absent.
 template <class T> [[maybe_unused]] void AddCurrencyInfo(clientRowS& row)
 {
-    if constexpr (requires(T & t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
-                      {
-                          t.CurrencyInfo(types, reply)
-                          } -> std::convertible_to<uint16_t>;
-                  })
-        row.currencyInfo = [](WebService& client, const std::vector<walletTypeE>& types,
-                               CurrencyInfoReplyFunction reply) -> uint16_t {
-            return static_cast<T&>(client).CurrencyInfo(types, std::move(reply));
-        };
+    static_assert(
+        requires(T & t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
+            {
+                t.CurrencyInfo(types, reply)
+                } -> std::convertible_to<uint16_t>;
+        },
+        "the client needs uint16_t CurrencyInfo(const std::vector<walletTypeE>&, CurrencyInfoReplyFunction)");
+    row.currencyInfo = [](WebService& client, const std::vector<walletTypeE>& types,
+                           CurrencyInfoReplyFunction reply) -> uint16_t {
+        return static_cast<T&>(client).CurrencyInfo(types, std::move(reply));
+    };
 }
 
 template <class T> [[maybe_unused]] void AddEndpointList(clientRowS& row)
 {
-    if constexpr (requires(T & t, const std::string& application, EndpointListReplyFunction reply) {
-                      {
-                          t.EndpointSInfo(application, reply)
-                          } -> std::convertible_to<uint16_t>;
-                  })
-        row.endpointList = [](WebService& client, const std::string& application,
-                               EndpointListReplyFunction reply) -> uint16_t {
-            return static_cast<T&>(client).EndpointSInfo(application, std::move(reply));
-        };
+    static_assert(
+        requires(T & t, const std::string& application, EndpointListReplyFunction reply) {
+            {
+                t.EndpointSInfo(application, reply)
+                } -> std::convertible_to<uint16_t>;
+        },
+        "the backend client needs uint16_t EndpointSInfo(const std::string&, EndpointListReplyFunction)");
+    row.endpointList = [](WebService& client, const std::string& application,
+                           EndpointListReplyFunction reply) -> uint16_t {
+        return static_cast<T&>(client).EndpointSInfo(application, std::move(reply));
+    };
 }
 
+// The EVM check may write the node's chain id; the other checks take none.
 template <class T> [[maybe_unused]] void AddEndpointCheck(clientRowS& row)
 {
     if constexpr (requires(T & t, uint64_t * chainId) {
                       {
                           t.CheckProvider(chainId)
                           } -> std::convertible_to<uint16_t>;
-                  })
+                  }) {
         row.checkEndpoint = [](WebService& client, uint64_t* chainId) -> uint16_t {
             return static_cast<T&>(client).CheckProvider(chainId);
         };
-    else if constexpr (requires(T & t) {
-                           {
-                               t.CheckEndpoint()
-                               } -> std::convertible_to<uint16_t>;
-                       })
+    } else {
+        static_assert(
+            requires(T & t) {
+                {
+                    t.CheckEndpoint()
+                    } -> std::convertible_to<uint16_t>;
+            },
+            "the client needs uint16_t CheckProvider(uint64_t*) or uint16_t CheckEndpoint()");
         row.checkEndpoint = [](WebService& client, uint64_t*) -> uint16_t {
             return static_cast<T&>(client).CheckEndpoint();
         };
+    }
 }
 
 webServiceSettingS Entry(const char* url, const char* site, const char* apiKey = "", std::string extra = {})
