@@ -307,11 +307,10 @@ uint16_t WebServiceStellar::OutboundTransactionsCount(
     if (!text)
         return EC_RECORD_NOT_FOUND;
     // The next transaction carries the account's sequence plus one.
-    uint256_t value;
-    if (text->empty() || text->size() > 20 || !std::all_of(text->begin(), text->end(), ::isdigit)
-        || (value = ParseAmount(*text, uint256_t(1))) >= uint256_t(~0ull))
+    auto value = DecimalUint64(*text);
+    if (!value || *value == ~0ull)
         return EC_WRONG_DATA;
-    *sequence = value.low64() + 1;
+    *sequence = *value + 1;
     return EC_NO_ERROR;
 }
 
