@@ -157,8 +157,12 @@ uint16_t WebServiceStellar::Balance(walletTypeE type, const std::vector<std::str
     std::string endpoint = Endpoint(*this, type);
     if (endpoint.empty())
         return EC_BAD_CURRENCY;
-    if (addresses.empty())
+    if (addresses.empty()) {
+        // Nothing to ask: the caller still gets its one answer.
+        if (reply)
+            reply(EC_NO_ERROR, {});
         return EC_NO_ERROR;
+    }
     auto fanOut = std::make_shared<BalanceFanOut>(addresses.size(), std::move(reply));
     for (const auto& address : addresses) {
         auto handler = [fanOut, address](const AsioReplyS* reply) {

@@ -71,9 +71,14 @@ TEST_F(StellarTest, BalanceWithoutAddressesOrEndpoint)
     auto service = Service();
     ktest::BalanceWait wait;
     EXPECT_EQ(service.Balance(WT_stellar, {}, "", wait.Function()), EC_NO_ERROR);
+    auto results = wait.Wait(nullptr, std::chrono::seconds(1));
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->empty());
     auto none = Service("");
-    EXPECT_EQ(none.Balance(WT_stellar, { kAccount }, "", wait.Function()), EC_BAD_CURRENCY);
-    EXPECT_FALSE(wait.Wait(nullptr, std::chrono::seconds(1)));
+    ktest::BalanceWait unanswered;
+    EXPECT_EQ(none.Balance(WT_stellar, { kAccount }, "", unanswered.Function()), EC_BAD_CURRENCY);
+    EXPECT_FALSE(unanswered.Wait(nullptr, std::chrono::seconds(1)));
+    EXPECT_EQ(wait.Calls(), 1);
     EXPECT_TRUE(Requests().empty());
 }
 
