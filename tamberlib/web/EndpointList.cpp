@@ -16,7 +16,8 @@ namespace {
 
 bool HasSettingMembers(const rapidjson::Value& info)
 {
-    return info.IsObject() && info.HasMember("url") && info.HasMember("providerName") && info.HasMember("apiKey");
+    return info.IsObject() && info.HasMember("url") && info.HasMember("providerName")
+        && info.HasMember("apiKey");
 }
 
 // Fills one side and appends its three texts to the signed message.
@@ -95,8 +96,8 @@ uint16_t ReadEndpointList(int32_t verifyError, std::string_view body,
         std::pair<optWebServiceSettingS, optWebServiceSettingS> sides;
         ReadSide(*explorerInfo, sides.first, message);
         ReadSide(*rpcInfo, sides.second, message);
-        if (!VerifyBackendSignature(message,
-                std::string_view(signature->GetString(), signature->GetStringLength()), publicKey))
+        if (!VerifyBackendSignature(
+                message, std::string_view(signature->GetString(), signature->GetStringLength()), publicKey))
             continue;
         out[type] = std::move(sides);
     }

@@ -85,25 +85,24 @@ namespace tamber {
 
 namespace {
 
-template <class T>
-std::unique_ptr<Currency> MakeCurrency()
+template <class T> std::unique_ptr<Currency> MakeCurrency()
 {
     return std::make_unique<T>();
 }
 
-template <class T>
-[[maybe_unused]] std::unique_ptr<WebService> MakeClient(const clientArgsS& a)
+template <class T> [[maybe_unused]] std::unique_ptr<WebService> MakeClient(const clientArgsS& a)
 {
     return std::make_unique<T>(
         a.log, a.registerRequest, a.unregisterRequest, a.core, a.explorerSettings, a.nodeSettings);
 }
 
 // Hooks for the operations that are no WebService virtuals, set only when the class has them.
-template <class T>
-[[maybe_unused]] void AddCurrencyInfo(clientRowS& row)
+template <class T> [[maybe_unused]] void AddCurrencyInfo(clientRowS& row)
 {
-    if constexpr (requires(T& t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
-                      { t.CurrencyInfo(types, reply) } -> std::convertible_to<uint16_t>;
+    if constexpr (requires(T & t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
+                      {
+                          t.CurrencyInfo(types, reply)
+                          } -> std::convertible_to<uint16_t>;
                   })
         row.currencyInfo = [](WebService& client, const std::vector<walletTypeE>& types,
                                CurrencyInfoReplyFunction reply) -> uint16_t {
@@ -111,29 +110,33 @@ template <class T>
         };
 }
 
-template <class T>
-[[maybe_unused]] void AddEndpointList(clientRowS& row)
+template <class T> [[maybe_unused]] void AddEndpointList(clientRowS& row)
 {
-    if constexpr (requires(T& t, const std::string& application, EndpointListReplyFunction reply) {
-                      { t.EndpointSInfo(application, reply) } -> std::convertible_to<uint16_t>;
+    if constexpr (requires(T & t, const std::string& application, EndpointListReplyFunction reply) {
+                      {
+                          t.EndpointSInfo(application, reply)
+                          } -> std::convertible_to<uint16_t>;
                   })
-        row.endpointList
-            = [](WebService& client, const std::string& application, EndpointListReplyFunction reply) -> uint16_t {
+        row.endpointList = [](WebService& client, const std::string& application,
+                               EndpointListReplyFunction reply) -> uint16_t {
             return static_cast<T&>(client).EndpointSInfo(application, std::move(reply));
         };
 }
 
-template <class T>
-[[maybe_unused]] void AddEndpointCheck(clientRowS& row)
+template <class T> [[maybe_unused]] void AddEndpointCheck(clientRowS& row)
 {
-    if constexpr (requires(T& t, uint64_t* chainId) {
-                      { t.CheckProvider(chainId) } -> std::convertible_to<uint16_t>;
+    if constexpr (requires(T & t, uint64_t * chainId) {
+                      {
+                          t.CheckProvider(chainId)
+                          } -> std::convertible_to<uint16_t>;
                   })
         row.checkEndpoint = [](WebService& client, uint64_t* chainId) -> uint16_t {
             return static_cast<T&>(client).CheckProvider(chainId);
         };
-    else if constexpr (requires(T& t) {
-                           { t.CheckEndpoint() } -> std::convertible_to<uint16_t>;
+    else if constexpr (requires(T & t) {
+                           {
+                               t.CheckEndpoint()
+                               } -> std::convertible_to<uint16_t>;
                        })
         row.checkEndpoint = [](WebService& client, uint64_t*) -> uint16_t {
             return static_cast<T&>(client).CheckEndpoint();
@@ -263,8 +266,10 @@ std::vector<clientRowS> BuiltInClientTable()
 #endif
 #ifdef KETTARA_HAS_ETHERSCAN
     AddEndpointCheck<WebServiceEtherScan>(add(WS_EtherScan,
-        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_cronos, WT_cronosErc721Custom, WT_avalanche },
-        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_avalanche }, MakeClient<WebServiceEtherScan>));
+        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_cronos, WT_cronosErc721Custom,
+            WT_avalanche },
+        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_avalanche },
+        MakeClient<WebServiceEtherScan>));
 #endif
 #ifdef KETTARA_HAS_BSCTRACE
     add(kBscTraceProviderId, { WT_bsc }, { WT_bsc }, MakeClient<WebServiceBscTrace>);

@@ -29,16 +29,6 @@ std::string Endpoint(const WebService& service, walletTypeE type)
     return service.Setting(SI_explorerUrl, type);
 }
 
-// Copies the text into the caller's buffer, cut to length - 1 characters and NUL-terminated.
-void CopyOut(uint8_t* buffer, uint32_t length, const char* text, size_t size)
-{
-    if (!buffer || length == 0)
-        return;
-    size_t n = std::min<size_t>(size, length - 1);
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
-}
-
 // One blocking GET; 0x9000 with the HTTP status, or 0x6385 when the connection was not trusted.
 uint16_t Get(const std::string& url, HttpAsioClient::SioReplyS& reply)
 {
@@ -64,9 +54,21 @@ uint16_t PageRecords(
     return EC_NO_ERROR;
 }
 
-// One history record of a used payments element, or nothing when the element adds none.
-std::optional<transactionDataS> PaymentRecord(const rapidjson::Value& element, const std::string& memo)
+bool UsablePayment(const rapidjson::Value& element)
 {
+    if (!element.IsObject())
+        return false;
+    const rapidjson::Value* kind = JsonMember(element, "type_i");
+    return JsonString(element, "paging_token") && JsonString(element, "source_account") && kind
+        && kind->IsInt() && JsonString(element, "created_at") && JsonString(element, "transaction_hash");
+}
+
+} // namespace
+
+std::optional<transactionDataS> HorizonPaymentRecord(const rapidjson::Value& element, const std::string& memo)
+{
+    if (!UsablePayment(element))
+        return std::nullopt;
     auto hash = JsonString(element, "transaction_hash");
     auto source = JsonString(element, "source_account");
     auto created = JsonString(element, "created_at");
@@ -115,16 +117,19 @@ std::optional<transactionDataS> PaymentRecord(const rapidjson::Value& element, c
     return record;
 }
 
-bool UsablePayment(const rapidjson::Value& element)
+std::optional<uint64_t> HorizonNativeBalance(const rapidjson::Value& account)
 {
-    if (!element.IsObject())
-        return false;
-    const rapidjson::Value* kind = JsonMember(element, "type_i");
-    return JsonString(element, "paging_token") && JsonString(element, "source_account") && kind
-        && kind->IsInt() && JsonString(element, "created_at") && JsonString(element, "transaction_hash");
+    const rapidjson::Value* balances = JsonMember(account, "balances");
+    if (!balances || !balances->IsArray())
+        return std::nullopt;
+    for (const auto& item : balances->GetArray()) {
+        auto text = JsonString(item, "balance");
+        auto asset = JsonString(item, "asset_type");
+        if (text && asset && *asset == "native")
+            return StellarStroops(*text);
+    }
+    return 0;
 }
-
-} // namespace
 
 uint64_t StellarStroops(const std::string& lumens)
 {
@@ -168,19 +173,12 @@ uint16_t WebServiceStellar::Balance(walletTypeE type, const std::vector<std::str
         auto handler = [fanOut, address](const AsioReplyS* reply) {
             if (reply->verifyError == 0 && reply->statusCode < 300) {
                 rapidjson::Document document;
-                const rapidjson::Value* balances = nullptr;
-                if (ParseJsonBody(reply->body, document) && (balances = JsonMember(document, "balances"))
-                    && balances->IsArray()) {
-                    balanceReply entry;
-                    for (const auto& item : balances->GetArray()) {
-                        auto text = JsonString(item, "balance");
-                        auto asset = JsonString(item, "asset_type");
-                        if (text && asset && *asset == "native") {
-                            entry.simple.balance = StellarStroops(*text);
-                            break;
-                        }
+                if (ParseJsonBody(reply->body, document)) {
+                    if (auto stroops = HorizonNativeBalance(document)) {
+                        balanceReply entry;
+                        entry.simple.balance = *stroops;
+                        fanOut->results[address] = entry;
                     }
-                    fanOut->results[address] = entry;
                 }
             }
             fanOut->Done();
@@ -249,7 +247,8 @@ uint16_t WebServiceStellar::Transactions(walletTypeE type, const std::vector<std
                     continue;
                 token = *JsonString(element, "paging_token");
                 auto memo = memos.find(*JsonString(element, "transaction_hash"));
-                if (auto record = PaymentRecord(element, memo == memos.end() ? std::string() : memo->second))
+                if (auto record
+                    = HorizonPaymentRecord(element, memo == memos.end() ? std::string() : memo->second))
                     records->push_back(std::move(*record));
             }
             // A short page is the last one; a full page that brought no new position would only be
@@ -269,7 +268,7 @@ uint16_t WebServiceStellar::TransactionDetails(walletTypeE, const std::string&, 
 uint16_t WebServiceStellar::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (testOnly) {
-        CopyOut(buffer, length, kTestRefused, std::strlen(kTestRefused));
+        CopyReplyText(buffer, length, kTestRefused);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     std::string endpoint = Endpoint(*this, type);
@@ -285,11 +284,11 @@ uint16_t WebServiceStellar::SendTransaction(walletTypeE type, uint8_t* buffer, u
     rapidjson::Document document;
     if (!reply.body.empty() && ParseJsonBody(reply.body, document)) {
         if (auto hash = JsonString(document, "hash")) {
-            CopyOut(buffer, length, hash->data(), hash->size());
+            CopyReplyText(buffer, length, *hash);
             return EC_NO_ERROR;
         }
     }
-    CopyOut(buffer, length, reply.body.data(), reply.body.size());
+    CopyReplyText(buffer, length, std::string_view(reply.body.data(), reply.body.size()));
     return EC_WRONG_CHECKSUM;
 }
 

@@ -4,6 +4,10 @@
 
 #include "web/WebService.h"
 
+#include <rapidjson/document.h>
+
+#include <optional>
+
 namespace tamber {
 
 class WebServiceStellar : public WebService {
@@ -27,6 +31,14 @@ public:
         walletTypeE type, const std::vector<std::string>& ids, uint8_t* statuses, uint32_t count) override;
     uint16_t AddressExists(walletTypeE type, const std::string& address, bool* exists) override;
 };
+
+// The stroops of the native entry of an account document's "balances" (0 without one), or nothing
+// when there is no "balances" array.
+std::optional<uint64_t> HorizonNativeBalance(const rapidjson::Value& account);
+
+// One record of a payments-page element (memo: that of its transaction), or nothing when the
+// element is not a native payment or account creation in the expected form.
+std::optional<transactionDataS> HorizonPaymentRecord(const rapidjson::Value& element, const std::string& memo);
 
 // Lumens as Horizon writes them ("12.3456789") in stroops, read exactly; 0 for a text that is no
 // plain decimal number.

@@ -43,13 +43,6 @@ std::optional<uint64_t> Unsigned(const rapidjson::Value& parent, const char* nam
     return value->GetUint64();
 }
 
-void CopyOut(uint8_t* buffer, uint32_t length, const char* text, size_t size)
-{
-    size_t n = std::min<size_t>(size, length - 1);
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
-}
-
 // A 40-digit address that a decoded EVM call wrote, in the Tron form.
 void TronFormAddress(std::string& address)
 {
@@ -308,7 +301,7 @@ uint16_t WebServiceTron::SendTransaction(walletTypeE type, uint8_t* buffer, uint
         return EC_WRONG_PARAMETER_VALUE;
     if (testOnly) {
         static const char kRefused[] = "TronGrid doesn't support testing.";
-        CopyOut(buffer, length, kRefused, sizeof kRefused - 1);
+        CopyReplyText(buffer, length, kRefused);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     std::string body
@@ -320,11 +313,11 @@ uint16_t WebServiceTron::SendTransaction(walletTypeE type, uint8_t* buffer, uint
         return status;
     const rapidjson::Value* result = status == EC_NO_ERROR ? JsonMember(document, "result") : nullptr;
     if (!result || (result->IsBool() && !result->GetBool())) {
-        CopyOut(buffer, length, raw.data(), raw.size());
+        CopyReplyText(buffer, length, std::string_view(raw.data(), raw.size()));
         return EC_WRONG_CHECKSUM;
     }
     if (auto txid = JsonString(document, "txid"))
-        CopyOut(buffer, length, txid->data(), txid->size());
+        CopyReplyText(buffer, length, *txid);
     return EC_NO_ERROR;
 }
 
