@@ -40,4 +40,16 @@ TEST(JsonBodyTest, MembersByExactNameAndType)
     EXPECT_FALSE(tamber::JsonMember(document["n"], "n"));
 }
 
+TEST(JsonBodyTest, DeepNestingReadsWithoutRecursion)
+{
+    // Deep enough to overflow any thread's stack in a recursive reader.
+    const std::size_t depth = 1'000'000;
+    std::string text(depth, '[');
+    text.append(depth, ']');
+    rapidjson::Document document;
+    EXPECT_TRUE(tamber::ParseJsonBody(text.data(), text.size(), document));
+    text.pop_back();
+    EXPECT_FALSE(tamber::ParseJsonBody(text.data(), text.size(), document));
+}
+
 } // namespace
