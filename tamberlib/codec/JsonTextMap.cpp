@@ -1,7 +1,5 @@
 #include "codec/JsonTextMap.h"
 
-#include "codec/JsonStringText.h"
-
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -21,8 +19,42 @@ std::string ScalarJson(const rapidjson::Value& value)
 
 void AppendJsonString(std::string& out, const std::string& text)
 {
+    static const char hex[] = "0123456789abcdef";
     out += '"';
-    out += JsonStringContent(text);
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (u < 0x20) {
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
     out += '"';
 }
 

@@ -35,7 +35,7 @@ uint16_t PostBalanceRequests(const std::string& url, const std::vector<std::stri
         return EC_NO_ERROR;
     }
     auto collector
-        = std::make_shared<ReplyCollector<std::string, balanceReply>>(addresses.size(), std::move(reply));
+        = std::make_shared<PendingReplies<std::string, balanceReply>>(addresses.size(), std::move(reply));
     for (const std::string& address : addresses) {
         PostCollected(
             collector, url, body(address), [address, read](const AsioReplyS& answer, BalanceMap& map) {

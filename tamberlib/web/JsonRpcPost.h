@@ -36,12 +36,12 @@ inline std::string_view BodyText(const std::vector<char>& body)
 // Results of one call that sent several requests at once. Reply handlers run one at a time on the
 // event-loop thread and fill the map; each request, answered or refused, counts as done once, and
 // the one that brings the count to zero calls the reply function with 0x9000 and the map.
-template <class Key, class Value> class ReplyCollector {
+template <class Key, class Value> class PendingReplies {
 public:
     using Map = std::unordered_map<Key, Value>;
     using ReplyFunction = std::function<void(uint16_t, const Map&)>;
 
-    ReplyCollector(uint64_t requests, ReplyFunction reply)
+    PendingReplies(uint64_t requests, ReplyFunction reply)
         : outstanding_(requests)
         , reply_(std::move(reply))
     {
@@ -67,7 +67,7 @@ private:
 // Posts one request of a collecting call. On the event-loop thread read fills the map from the
 // reply; the request counts as done then, or at once when the HTTPS client refuses it.
 template <class Key, class Value, class Read>
-void PostCollected(const std::shared_ptr<ReplyCollector<Key, Value>>& collector, const std::string& url,
+void PostCollected(const std::shared_ptr<PendingReplies<Key, Value>>& collector, const std::string& url,
     const std::string& body, Read read)
 {
     HttpAsioClientBase::Handler handler = [collector, read = std::move(read)](const AsioReplyS* reply) {

@@ -10,6 +10,12 @@ bool ParseReplyJson(std::string_view body, rapidjson::Document& document)
     return !body.empty() && ParseJsonBody(body.data(), body.size(), document);
 }
 
+std::string JsonStringContent(std::string_view text)
+{
+    const std::string quoted = JsonQuoted(text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 const rapidjson::Value* AcceptedResult(
     int32_t verifyError, int32_t httpStatus, std::string_view body, rapidjson::Document& document)
 {

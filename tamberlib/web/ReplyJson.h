@@ -1,9 +1,8 @@
 #pragma once
-// Typed member lookups in the JSON replies of node services and the numbers and texts read from
-// them; request bodies insert texts with JsonStringContent (codec/JsonStringText.h).
+// Typed member lookups in the JSON replies of node services, the numbers and texts read from them,
+// and the texts inserted into their request bodies.
 
 #include "codec/JsonBody.h"
-#include "codec/JsonStringText.h"
 
 #include <rapidjson/document.h>
 
@@ -16,6 +15,9 @@ namespace tamber {
 
 // Parses a reply body (a leading byte-order mark skipped); false for an empty or unparsable body.
 bool ParseReplyJson(std::string_view body, rapidjson::Document& document);
+
+// The text as JSON string content, without the quotes (JsonQuoted of codec/JsonBody.h).
+std::string JsonStringContent(std::string_view text);
 
 // The "result" object of a reply that came without a certificate error, with an HTTP status below
 // 300 and a body that parses; else null.

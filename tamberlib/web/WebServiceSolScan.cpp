@@ -262,7 +262,7 @@ uint16_t WebServiceSolScan::CurrencyInfo(
     if (types.empty())
         return EC_WRONG_DATA;
     auto collector
-        = std::make_shared<ReplyCollector<walletTypeE, currencyExtraInfoS>>(types.size(), std::move(reply));
+        = std::make_shared<PendingReplies<walletTypeE, currencyExtraInfoS>>(types.size(), std::move(reply));
     for (walletTypeE type : types) {
         const walletTypeE network = parentType(type);
         const std::string url = EndpointUrl(network);
