@@ -1,5 +1,8 @@
 #include "codec/JsonBody.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace tamber {
 
 bool ParseJsonBody(const char* data, size_t length, rapidjson::Document& document)
@@ -37,6 +40,14 @@ std::optional<std::string> JsonString(const rapidjson::Value& object, const char
     if (!value || !value->IsString())
         return std::nullopt;
     return std::string(value->GetString(), value->GetStringLength());
+}
+
+std::string JsonQuoted(std::string_view text)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.data(), rapidjson::SizeType(text.size()));
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 } // namespace tamber

@@ -1,6 +1,7 @@
 #pragma once
 // Reading JSON bodies from devices and services: one document after an optional UTF-8 byte-order
-// mark (each of its bytes EF, BB, BF in turn skipped when it is the next byte), members looked up by exact name.
+// mark (each of its bytes EF, BB, BF in turn skipped when it is the next byte), members looked up by exact
+// name.
 
 #include <rapidjson/document.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tamber {
@@ -22,5 +24,9 @@ const rapidjson::Value* JsonMember(const rapidjson::Value& object, const char* n
 
 // The member as text, or nothing when it is absent or not a string.
 std::optional<std::string> JsonString(const rapidjson::Value& object, const char* name);
+
+// The text as a JSON string literal, quotes included, escaped as JSON requires (for request
+// bodies written by hand).
+std::string JsonQuoted(std::string_view text);
 
 } // namespace tamber

@@ -40,4 +40,17 @@ TEST(JsonBodyTest, MembersByExactNameAndType)
     EXPECT_FALSE(tamber::JsonMember(document["n"], "n"));
 }
 
+TEST(JsonBodyTest, QuotedTextsReadBackUnchanged)
+{
+    for (std::string text : { std::string(""), std::string("plain"), std::string("q\"b\\s/\n\t"),
+             std::string("nul\0in", 6), std::string("\x01\x1f"), std::string("\xc3\xa9") }) {
+        std::string quoted = tamber::JsonQuoted(text);
+        rapidjson::Document document;
+        ASSERT_TRUE(tamber::ParseJsonBody(quoted.data(), quoted.size(), document)) << quoted;
+        ASSERT_TRUE(document.IsString());
+        EXPECT_EQ(std::string(document.GetString(), document.GetStringLength()), text);
+    }
+    EXPECT_EQ(tamber::JsonQuoted("a\"b"), "\"a\\\"b\"");
+}
+
 } // namespace
