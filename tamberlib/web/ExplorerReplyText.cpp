@@ -1,6 +1,7 @@
 #include "web/ExplorerReplyText.h"
 
 #include "codec/JsonBody.h"
+#include "codec/TextCodecs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -153,20 +154,14 @@ std::optional<int64_t> UtcCalendarSeconds(std::string_view text)
 
 std::string UrlPart(std::string_view text)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
-            || c == '~') {
-            out.push_back(char(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
+    // A segment of dots only would climb the path ("..") where a server normalises it.
+    if (!text.empty() && text.find_first_not_of('.') == std::string_view::npos) {
+        std::string dots;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            dots += "%2E";
+        return dots;
     }
-    return out;
+    return PercentEncode(text);
 }
 
 void CopyToBuffer(char* buffer, std::size_t room, std::string_view text)

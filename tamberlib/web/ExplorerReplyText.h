@@ -43,8 +43,9 @@ std::optional<uint256_t> DecimalUint128(std::string_view text);
 // valid calendar time of that form. The local time zone plays no part.
 std::optional<int64_t> UtcCalendarSeconds(std::string_view text);
 
-// The text with every byte other than letters, digits, "-", "_" and "~" written as "%XX", so that
-// it stands as one path segment or query value ("." too, so that no text becomes "..").
+// The text percent-encoded (every byte but A-Z a-z 0-9 - . _ ~ as "%XX"), so that it stands as one
+// path segment or query value; a text of dots only has its dots encoded too, so that no segment
+// becomes "." or "..".
 std::string UrlPart(std::string_view text);
 
 // Copies text into a caller's buffer of room bytes: at most room - 1 bytes, then a NUL. Nothing is

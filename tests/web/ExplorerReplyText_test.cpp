@@ -53,9 +53,10 @@ TEST(ExplorerReplyText, UrlPartsKeepOneSegment)
 {
     EXPECT_EQ(
         UrlPart("bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2"), "bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2");
-    EXPECT_EQ(UrlPart("XYZ-123_a~"), "XYZ-123_a~");
+    EXPECT_EQ(UrlPart("XYZ-123_a.b~"), "XYZ-123_a.b~");
+    EXPECT_EQ(UrlPart("."), "%2E");
     EXPECT_EQ(UrlPart(".."), "%2E%2E");
-    EXPECT_EQ(UrlPart("a/b?c=d&e#f g"), "a%2Fb%3Fc%3Dd%26e%23f%20g");
+    EXPECT_EQ(UrlPart("a/../b?c=d&e#f g"), "a%2F..%2Fb%3Fc%3Dd%26e%23f%20g");
     EXPECT_EQ(UrlPart(std::string("\x00\xff", 2)), "%00%FF");
 }
 

@@ -206,7 +206,7 @@ TEST_F(BlockCypherClient, HistoryFailures)
         EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
     // Addresses stay one path segment.
     client->Transactions(WT_bitCoin, { "1A/../b?c" }, &records, nullptr, nullptr);
-    EXPECT_EQ(Targets().back(), "/v1/btc/main/addrs/1A%2F%2E%2E%2Fb%3Fc/full?limit=50&after=0");
+    EXPECT_EQ(Targets().back(), "/v1/btc/main/addrs/1A%2F..%2Fb%3Fc/full?limit=50&after=0");
 }
 
 TEST_F(BlockCypherClient, PushAndDecodeHandTheReplyBack)

@@ -106,9 +106,13 @@ TEST_F(BnbClient, BalanceWithoutEndpointOrWithARefusedRequestNeverReplies)
     AnswerFile("GET", "/api/v1/account/" + kFirst, "bnb/account.json");
     EXPECT_EQ(
         client->Balance(WT_bnb, { kFirst, std::string(5000, 'a') }, "", count), EC_CONDITIONS_NOT_SATISFIED);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(*late, 0);
+    // The request that was sent is answered; the call still never replies.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Targets().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(Targets().size(), 1u);
+    EXPECT_EQ(*late, 0);
 
     ktest::BalanceOutcome outcome
         = ktest::WaitForBalance([&](auto reply) { return client->Balance(WT_bnb, {}, "", reply); });
@@ -313,7 +317,7 @@ TEST_F(BnbClient, SequenceAndExistence)
 
     // Whatever the caller passes as an address stays one path segment.
     client->AddressExists(WT_bnb, "../x?y z", &exists);
-    EXPECT_EQ(Targets().back(), "/api/v1/account/%2E%2E%2Fx%3Fy%20z/sequence");
+    EXPECT_EQ(Targets().back(), "/api/v1/account/..%2Fx%3Fy%20z/sequence");
 
     auto untrusted = Client(Settings("selfsigned"));
     EXPECT_EQ(untrusted->OutboundTransactionsCount(WT_bnb, kFirst, &sequence),

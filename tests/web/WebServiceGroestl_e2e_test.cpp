@@ -218,7 +218,9 @@ TEST_F(GroestlClient, DetailsAndStatus)
     EXPECT_EQ(statuses[3], 9); // beyond the capacity
     // Ids stay one path segment.
     client->TransactionDetails(WT_groestlCoin, "../send", &other, nullptr);
-    EXPECT_EQ(Targets().back(), "/api/v2/tx/%2E%2E%2Fsend");
+    EXPECT_EQ(Targets().back(), "/api/v2/tx/..%2Fsend");
+    client->TransactionDetails(WT_groestlCoin, "..", &other, nullptr);
+    EXPECT_EQ(Targets().back(), "/api/v2/tx/%2E%2E");
 }
 
 TEST_F(GroestlClient, SendPostsAFormAndReturnsTheTxid)
