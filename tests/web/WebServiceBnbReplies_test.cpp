@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,16 @@ TEST(BnbReplies, TransactionStatusFromHeight)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadBnbTransactionStatus(c.body), c.status) << c.body;
+}
+
+TEST(BnbReplies, ADeeplyNestedReplyIsRefusedWithoutExhaustingTheStack)
+{
+    std::vector<transactionDataS> records;
+    EXPECT_EQ(ReadBnbHistory(std::string(1000000, '['), records), 0x6602);
+    EXPECT_EQ(ReadBnbHistory(
+                  R"({"total":1,"tx":)" + std::string(200000, '[') + std::string(200000, ']') + "}", records),
+        0x9000);
+    EXPECT_TRUE(records.empty());
 }
 
 } // namespace
