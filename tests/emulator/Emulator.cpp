@@ -16,6 +16,9 @@ namespace emu {
 
 namespace {
 
+// What the handler running on this thread said its command does once the user confirmed.
+thread_local std::optional<std::function<Reply()>> confirmAction;
+
 constexpr uint32_t kBroadcast = 0xFFFFFFFF;
 constexpr uint8_t kInit = 0x86;
 constexpr uint8_t kMsg = 0x83;
@@ -68,6 +71,11 @@ std::string Hex(uint32_t v)
 }
 
 } // namespace
+
+void OnConfirm(std::function<Reply()> action)
+{
+    confirmAction = std::move(action);
+}
 
 Emulator::Emulator()
     : checkText_(kDevelopmentCheckText)
@@ -352,7 +360,10 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     }
 
     auto handler = handlers_.find(request.command);
+    confirmAction.reset();
     Reply reply = handler != handlers_.end() ? handler->second(request) : Reply{ 0x6D00, {}, false };
+    std::function<Reply()> onConfirm = std::move(confirmAction).value_or(nullptr);
+    confirmAction.reset();
     if (!reply.waitForUser) {
         SendReply(channelId, &channel, reply);
         return;
@@ -362,6 +373,7 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     pending.final = reply;
     pending.final.waitForUser = false;
     pending.autoAfter = autoResolveAfter_;
+    pending.onConfirm = std::move(onConfirm);
     // The request id is what the host reads in the first 4 bytes of the busy reply's data, as sent.
     std::vector<uint8_t> busyData(16);
     do {
@@ -435,7 +447,7 @@ Reply Emulator::Poll(Channel& channel, const Request& request)
     }
     ++it->polls;
     if (!it->resolved && it->autoAfter >= 0 && it->polls >= it->autoAfter) {
-        it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->final;
+        it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->Confirmed();
     }
     if (it->resolved) {
         Reply reply = *it->resolved;
@@ -640,7 +652,7 @@ void Emulator::Confirm()
     std::lock_guard lock(lock_);
     for (auto& p : pending_)
         if (!p.resolved) {
-            p.resolved = p.final;
+            p.resolved = p.Confirmed();
             return;
         }
 }

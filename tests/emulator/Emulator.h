@@ -46,6 +46,10 @@ struct Reply {
 
 using Handler = std::function<Reply(const Request&)>;
 
+// Called by a handler whose reply waits for the user: what the command does once the user confirmed,
+// and the reply it gives then. A refused request so changes nothing. Runs under the emulator's lock.
+void OnConfirm(std::function<Reply()> action);
+
 // Faults for the replies that follow; each counter is used up reply by reply.
 struct Faults {
     int afterReplies = 0; // replies that still go out untouched before the faults below apply
@@ -134,6 +138,8 @@ private:
         int polls = 0;
         int autoAfter = -1;
         std::optional<Reply> resolved;
+        std::function<Reply()> onConfirm;
+        Reply Confirmed() const { return onConfirm ? onConfirm() : final; }
     };
     struct Outgoing {
         std::vector<uint8_t> report;
