@@ -20,8 +20,21 @@ protected:
     {
         ImageDeviceTest::SetUp();
         emulator->AutoResolveAfterPolls(1);
+        // A store whose image needs several reply parts.
+        ASSERT_EQ(commands.Store().Add(
+                      "BitCoin1", std::nullopt, emu::PasswordDigest(Bytes("pw")), Bytes("mine"), {}),
+            emu::WalletStore::AddResult::added);
+        std::vector<uint8_t> userData(20000);
+        for (size_t i = 0; i < userData.size(); ++i)
+            userData[i] = uint8_t(i * 7 + 3);
+        commands.Store().SetDeviceUserData(userData, {});
     }
-    std::vector<uint8_t> WalletData() { return images.State()->walletData; }
+    // What a backup carries: the image of the device's wallet store.
+    std::vector<uint8_t> WalletData() { return commands.Store().Serialize(); }
+    void ChangeWallets(const std::string& userData)
+    {
+        commands.Store().SetDeviceUserData(Bytes(userData), {});
+    }
     // A host backup into a buffer of that capacity: status, the length written back, the buffer.
     struct HostBackup {
         uint16_t status;
@@ -77,7 +90,7 @@ TEST_F(BackupTest, HostRoundTripByteForByte)
     EXPECT_EQ(backup.length, expected.size());
     EXPECT_EQ(backup.buffer, expected);
 
-    images.State()->walletData = Bytes("changed since");
+    ChangeWallets("changed since");
     ASSERT_EQ(d.Restore(BT_host, backup.buffer.data(), backup.length), EC_NO_ERROR);
     EXPECT_EQ(WalletData(), original);
     const auto restore = emulator->Requests(ImageCommands::kRestore);
@@ -93,8 +106,8 @@ TEST_F(BackupTest, HostRoundTripByteForByte)
 TEST_F(BackupTest, HostBackupCapacityAndCheck)
 {
     DeviceModuleHW& d = Build();
-    images.State()->walletData = Bytes("a small backup");
-    const auto expected = emu::HostBackupImage(Bytes("a small backup"));
+    ChangeWallets("a small backup");
+    const auto expected = emu::HostBackupImage(WalletData());
     const auto n = uint32_t(expected.size());
 
     HostBackup exact = BackUp(d, n);
@@ -131,7 +144,9 @@ TEST_F(BackupTest, HostRestoreRefusedOrDamaged)
 {
     DeviceModuleHW& d = Build();
     const std::vector<uint8_t> original = WalletData();
-    std::vector<uint8_t> image = emu::HostBackupImage(Bytes("other wallets"));
+    emu::WalletStore other;
+    other.SetDeviceUserData(Bytes("other wallets"), {});
+    std::vector<uint8_t> image = emu::HostBackupImage(other.Serialize());
 
     emulator->AutoResolveAfterPolls(1, 0x6982);
     EXPECT_EQ(d.Restore(BT_host, image.data(), uint32_t(image.size())), 0x6982);
@@ -146,6 +161,17 @@ TEST_F(BackupTest, HostRestoreRefusedOrDamaged)
     // An empty image: the device accepted the start, and then nothing can be sent.
     EXPECT_EQ(d.Restore(BT_host, image.data(), 0), EC_UNKNOWN);
     EXPECT_EQ(WalletData(), original);
+    device.reset();
+
+    // An intact image of data that is no wallet store: the device keeps its wallets.
+    DeviceModuleHW& again = Build();
+    const std::vector<uint8_t> foreign = emu::HostBackupImage(Bytes("not a store"));
+    EXPECT_EQ(again.Restore(BT_host, foreign.data(), uint32_t(foreign.size())), ImageCommands::kDamaged);
+    EXPECT_EQ(WalletData(), original);
+
+    image[6] ^= 0x10;
+    ASSERT_EQ(again.Restore(BT_host, image.data(), uint32_t(image.size())), EC_NO_ERROR);
+    EXPECT_EQ(WalletData(), other.Serialize());
 }
 
 TEST_F(BackupTest, HostBackupRefusedByTheUser)
@@ -173,7 +199,7 @@ TEST_F(BackupTest, CardBackupsByName)
     EXPECT_EQ(List(d), (std::vector<std::string>{ "backup-2.kbk", "daily.kbk" }));
     EXPECT_EQ(LastRequest(ImageCommands::kAvailableBackups), "");
 
-    images.State()->walletData = Bytes("later");
+    ChangeWallets("later");
     ASSERT_EQ(CardRestore(d, "daily.kbk"), EC_NO_ERROR);
     EXPECT_EQ(WalletData(), original);
     auto start = emulator->Requests(ImageCommands::kRestore).back();
@@ -222,7 +248,8 @@ TEST_F(BackupTest, UserRefusalChangesNothing)
     DeviceModuleHW& d = Build();
     ASSERT_EQ(CardBackup(d, "keep"), EC_NO_ERROR);
     const std::vector<uint8_t> original = WalletData();
-    images.State()->walletData = Bytes("now");
+    ChangeWallets("now");
+    const std::vector<uint8_t> now = WalletData();
     emulator->AutoResolveAfterPolls(1, 0x6982);
     EXPECT_EQ(CardBackup(d, "new"), 0x6982);
     EXPECT_EQ(CardRestore(d, "keep.kbk"), 0x6982);
@@ -232,7 +259,7 @@ TEST_F(BackupTest, UserRefusalChangesNothing)
     EXPECT_EQ(d.FormatSDCard(), 0x6982);
     emulator->AutoResolveAfterPolls(1);
     EXPECT_EQ(List(d), (std::vector<std::string>{ "keep.kbk" }));
-    EXPECT_EQ(WalletData(), Bytes("now"));
+    EXPECT_EQ(WalletData(), now);
     ASSERT_EQ(CardRestore(d, "keep.kbk"), EC_NO_ERROR);
     EXPECT_EQ(WalletData(), original);
 }

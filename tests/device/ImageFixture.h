@@ -30,7 +30,7 @@ protected:
         return d;
     }
 
-    emu::SigningCommands signing{ *emulator };
+    emu::SigningCommands signing{ *emulator, commands.SharedStore() };
     emu::ImageCommands images{ *emulator, commands };
 };
 

@@ -20,30 +20,26 @@
 namespace {
 
 using emu::SigningCommands;
-using emu::SigningKey;
+using emu::WalletKey;
 using ktest::Bytes;
 using ktest::kProtocols;
 using tamber::DeviceModuleHW;
 
 const std::vector<uint8_t> kPassword = Bytes("correct horse");
-const char* kBtcWallet = "1BoatSLRHtKNngkdXEeobR76b53LETtpyT";
-const char* kSolWallet = "So1anaWa11et";
-
-SigningKey Key(SigningKey::Curve curve, uint8_t seed)
+emu::SecretKey Secret(uint8_t seed)
 {
-    SigningKey key;
-    key.curve = curve;
-    for (size_t i = 0; i < key.secret.size(); ++i)
-        key.secret[i] = uint8_t(seed + i * 3 + 1);
-    return key;
+    emu::SecretKey secret;
+    for (size_t i = 0; i < secret.size(); ++i)
+        secret[i] = uint8_t(seed + i * 3 + 1);
+    return secret;
 }
 
 // Whether signature (r || s || recovery id over SHA-256, or Ed25519) is key's signature of message.
 bool Verifies(
-    const SigningKey& key, const std::vector<uint8_t>& message, const std::vector<uint8_t>& signature)
+    const WalletKey& key, const std::vector<uint8_t>& message, const std::vector<uint8_t>& signature)
 {
-    const std::vector<uint8_t> pub = emu::SigningPublicKey(key);
-    if (key.curve == SigningKey::Curve::ed25519)
+    const std::vector<uint8_t> pub = emu::PublicKeyOf(key.curve, key.key);
+    if (key.curve == emu::Curve::ed25519)
         return signature.size() == 64
             && tamber::Ed25519Verify(signature.data(), message.data(), message.size(), pub.data()) == 1;
     static secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
@@ -75,15 +71,19 @@ protected:
     void SetUp() override
     {
         ImageDeviceTest::SetUp();
-        signing.AddWallet("BitCoin1", kBtcWallet, kPassword, btcKey);
-        signing.AddWallet("Solana_1", kSolWallet, kPassword, solKey);
+        btcKey = AddWallet("BitCoin1", Secret(7));
+        solKey = AddWallet("Solana_1", Secret(90));
+        btcWallet = btcKey.address;
+        solWallet = solKey.address;
         emulator->AutoResolveAfterPolls(2);
     }
 
     uint16_t Generate(DeviceModuleHW& d, std::vector<uint8_t>& tx,
         const uint256_t& multiplier = uint256_t(100000000), const char* ticker = nullptr,
-        const exchangeSigInfoS* exchange = nullptr, const char* wallet = kBtcWallet)
+        const exchangeSigInfoS* exchange = nullptr, const char* wallet = nullptr)
     {
+        if (!wallet)
+            wallet = btcWallet.c_str();
         return d.GenerateTransaction(WT_bitCoin, wallet, kPassword.data(), uint16_t(kPassword.size()), &tx,
             multiplier, ticker, exchange);
     }
@@ -99,8 +99,17 @@ protected:
         return text;
     }
 
-    SigningKey btcKey = Key(SigningKey::Curve::secp256k1, 7);
-    SigningKey solKey = Key(SigningKey::Curve::ed25519, 90);
+    // A wallet in the device's store, with the test's password.
+    WalletKey AddWallet(const std::string& type, const emu::SecretKey& secret)
+    {
+        emu::StoredWallet added;
+        EXPECT_EQ(commands.Store().Add(type, secret, emu::PasswordDigest(kPassword), {}, {}, &added),
+            emu::WalletStore::AddResult::added);
+        return WalletKey{ type, added.address, added.key, emu::CurveOf(type) };
+    }
+
+    WalletKey btcKey, solKey;
+    std::string btcWallet, solWallet;
 };
 
 TEST_F(SigningTest, TransactionSignedAfterTheUserConfirmed)
@@ -142,7 +151,7 @@ TEST_F(SigningTest, RequestForm)
     ASSERT_EQ(Generate(d, tx, uint256_t(100000000), "BTC"), EC_NO_ERROR);
     const std::string request = LastRequest(SigningCommands::kGenerateTransaction);
     const std::string prefix
-        = "{ \"type\": \"BitCoin1\", \"wallet\": \"" + std::string(kBtcWallet) + "\", \"passwordHash\":\"";
+        = "{ \"type\": \"BitCoin1\", \"wallet\": \"" + btcWallet + "\", \"passwordHash\":\"";
     EXPECT_EQ(request.rfind(prefix, 0), 0u) << request;
     const std::string tail = "\", \"dataBinaryID\":0, \"multiplier\": 100000000, \"ticker\": \""
         + emu::Base58(Bytes("BTC")) + "\"}";
@@ -234,7 +243,7 @@ TEST_F(SigningTest, UserRefusesOrTheDeviceFails)
         EXPECT_EQ(tx, Transaction(50)) << "the unsigned transaction stays";
         std::vector<uint8_t> signature{ 1, 2, 3 };
         const std::vector<uint8_t> message = Bytes("hello");
-        EXPECT_EQ(d.SignData(WT_bitCoin, SDT_Default, kBtcWallet, kPassword.data(),
+        EXPECT_EQ(d.SignData(WT_bitCoin, SDT_Default, btcWallet.c_str(), kPassword.data(),
                       uint16_t(kPassword.size()), &message, &signature),
             0x6982);
         EXPECT_EQ(signature, (std::vector<uint8_t>{ 1, 2, 3 }));
@@ -248,8 +257,8 @@ TEST_F(SigningTest, UserRefusesOrTheDeviceFails)
 
         // A wrong password, an unknown wallet: answered before the user is asked.
         const uint8_t wrong[] = { 'x' };
-        EXPECT_EQ(
-            d.GenerateTransaction(WT_bitCoin, kBtcWallet, wrong, 1, &tx, uint256_t(1), nullptr, nullptr),
+        EXPECT_EQ(d.GenerateTransaction(
+                      WT_bitCoin, btcWallet.c_str(), wrong, 1, &tx, uint256_t(1), nullptr, nullptr),
             0x6982);
         EXPECT_EQ(Generate(d, tx, uint256_t(1), nullptr, nullptr, "1Unknown"), 0x6A88);
         EXPECT_EQ(tx, Transaction(50));
@@ -343,14 +352,14 @@ TEST_F(SigningTest, DataSignedPerSignatureType)
             SCOPED_TRACE(c.id);
             const std::vector<uint8_t> message = Bytes(std::string("message for ") + c.id);
             std::vector<uint8_t> signature;
-            ASSERT_EQ(d.SignData(WT_bitCoin, c.type, kBtcWallet, kPassword.data(), uint16_t(kPassword.size()),
-                          &message, &signature),
+            ASSERT_EQ(d.SignData(WT_bitCoin, c.type, btcWallet.c_str(), kPassword.data(),
+                          uint16_t(kPassword.size()), &message, &signature),
                 EC_NO_ERROR);
             EXPECT_TRUE(Verifies(btcKey, message, signature));
             EXPECT_EQ(signing.Seen().back().signatureType, c.id);
             const std::string request = LastRequest(SigningCommands::kSignData);
             EXPECT_EQ(request.rfind(std::string("{ \"type\": \"BitCoin1\", \"signatureType\":\"") + c.id
-                              + "\", \"wallet\": \"" + kBtcWallet + "\", ",
+                              + "\", \"wallet\": \"" + btcWallet.c_str() + "\", ",
                           0),
                 0u)
                 << request;
@@ -358,8 +367,8 @@ TEST_F(SigningTest, DataSignedPerSignatureType)
         }
         const std::vector<uint8_t> message = Bytes("ed25519 message");
         std::vector<uint8_t> signature;
-        ASSERT_EQ(d.SignData(WT_solana, SDT_Default, kSolWallet, kPassword.data(), uint16_t(kPassword.size()),
-                      &message, &signature),
+        ASSERT_EQ(d.SignData(WT_solana, SDT_Default, solWallet.c_str(), kPassword.data(),
+                      uint16_t(kPassword.size()), &message, &signature),
             EC_NO_ERROR);
         EXPECT_TRUE(Verifies(solKey, message, signature));
         device.reset();
@@ -375,18 +384,23 @@ TEST_F(SigningTest, ArgumentsCheckedBeforeAnythingIsSent)
     std::vector<uint8_t> signature;
     const uint8_t* pw = kPassword.data();
     const auto n = uint16_t(kPassword.size());
-    EXPECT_EQ(d.GenerateTransaction(0x0FFFFFFF, kBtcWallet, pw, n, &tx, uint256_t(1), nullptr, nullptr),
+    EXPECT_EQ(
+        d.GenerateTransaction(0x0FFFFFFF, btcWallet.c_str(), pw, n, &tx, uint256_t(1), nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(d.GenerateTransaction(WT_bitCoin, nullptr, pw, n, &tx, uint256_t(1), nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(d.GenerateTransaction(WT_bitCoin, "", pw, n, &tx, uint256_t(1), nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(d.GenerateTransaction(WT_bitCoin, kBtcWallet, pw, n, nullptr, uint256_t(1), nullptr, nullptr),
+    EXPECT_EQ(
+        d.GenerateTransaction(WT_bitCoin, btcWallet.c_str(), pw, n, nullptr, uint256_t(1), nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(d.SignData(0x0FFFFFFF, 0, kBtcWallet, pw, n, &message, &signature), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(
+        d.SignData(0x0FFFFFFF, 0, btcWallet.c_str(), pw, n, &message, &signature), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(d.SignData(WT_bitCoin, 0, "", pw, n, &message, &signature), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(d.SignData(WT_bitCoin, 0, kBtcWallet, pw, n, nullptr, &signature), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(d.SignData(WT_bitCoin, 0, kBtcWallet, pw, n, &message, nullptr), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(
+        d.SignData(WT_bitCoin, 0, btcWallet.c_str(), pw, n, nullptr, &signature), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(
+        d.SignData(WT_bitCoin, 0, btcWallet.c_str(), pw, n, &message, nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_TRUE(emulator->Requests().empty());
 }
 
@@ -428,25 +442,34 @@ TEST_F(SigningTest, UnreadableReplies)
     }
 }
 
-// The Velas family's wallets are known to the device by their legacy address.
-TEST_F(SigningTest, VelasWalletInTheDevicesForm)
+// The Velas family's wallets are known to the device by their legacy address; a wallet text is
+// written as a JSON string.
+TEST_F(SigningTest, WalletInTheDevicesForm)
 {
     class LegacyCore : public tamber::DeviceCore {
     public:
         std::optional<std::string> AddressForType(
             uint32_t, const std::string& address, uint8_t target, const char*) override
         {
-            return target == 23 ? "V" + address : address;
+            return target == 23 && address == "chain form" ? legacy : address;
         }
+        std::string legacy;
     } core;
+    core.legacy = AddWallet("Velas__1", Secret(33)).address;
     device = std::make_unique<DeviceModuleHW>(
         &core, nullptr, nullptr, path, 1, tamber::BuiltInDeviceIdentity(), &FixedTime);
-    signing.AddWallet("Velas__1", "Vchain\"1", kPassword, btcKey);
     std::vector<uint8_t> tx = Transaction(10);
-    EXPECT_EQ(device->GenerateTransaction(WT_velas, "chain\"1", kPassword.data(), uint16_t(kPassword.size()),
-                  &tx, uint256_t(1), nullptr, nullptr),
+    EXPECT_EQ(device->GenerateTransaction(WT_velas, "chain form", kPassword.data(),
+                  uint16_t(kPassword.size()), &tx, uint256_t(1), nullptr, nullptr),
         EC_NO_ERROR);
-    EXPECT_NE(LastRequest(SigningCommands::kGenerateTransaction).find(R"("wallet": "Vchain\"1")"),
+    EXPECT_NE(LastRequest(SigningCommands::kGenerateTransaction).find("\"wallet\": \"" + core.legacy + "\""),
+        std::string::npos);
+    EXPECT_EQ(signing.Seen().back().wallet, core.legacy);
+
+    // Quotes, backslashes and control characters reach the device as the text they are.
+    const std::string odd = "1Odd\"wallet\\\n";
+    EXPECT_EQ(Generate(*device, tx, uint256_t(1), nullptr, nullptr, odd.c_str()), 0x6A88);
+    EXPECT_NE(LastRequest(SigningCommands::kGenerateTransaction).find(R"("wallet": "1Odd\"wallet\\\n")"),
         std::string::npos);
 }
 

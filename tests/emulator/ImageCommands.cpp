@@ -97,6 +97,7 @@ std::vector<uint8_t> FirmwareImage(uint8_t major, uint8_t minor, uint16_t revisi
 std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData)
 {
     std::vector<uint8_t> image;
+    image.reserve(backupData.size() + 8);
     AppendLe32(image, uint32_t(backupData.size()));
     image.insert(image.end(), backupData.begin(), backupData.end());
     const std::vector<uint8_t> check = CheckValue(backupData.data(), backupData.size());
@@ -107,21 +108,15 @@ std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData)
 struct ImageCommands::Shared {
     explicit Shared(const DeviceCommands& deviceCommands)
         : commands(deviceCommands)
+        , store(deviceCommands.SharedStore())
     {
-        // Enough data that a backup reply comes in several parts.
-        state.walletData.resize(20000);
-        for (size_t i = 0; i < state.walletData.size(); ++i)
-            state.walletData[i] = uint8_t(i * 7 + 3);
     }
 
-    std::vector<uint8_t> BackupData() { return state.backupData ? state.backupData() : state.walletData; }
+    std::vector<uint8_t> BackupData() const { return store->Serialize(); }
     uint16_t RestoreData(const std::vector<uint8_t>& data)
     {
         ++state.restores;
-        if (state.restoreData)
-            return state.restoreData(data);
-        state.walletData = data;
-        return kOk;
+        return store->Restore(data) ? kOk : kDamaged;
     }
     void Violation(const std::string& text) { violations.push_back(text); }
 
@@ -141,6 +136,7 @@ struct ImageCommands::Shared {
     mutable std::mutex lock;
     std::weak_ptr<Shared> self;
     DeviceCommands commands;
+    std::shared_ptr<WalletStore> store;
     ImageState state;
     std::map<uint32_t, uint8_t> awaiting; // channel id -> the command whose image comes next
     std::vector<std::string> violations;

@@ -35,17 +35,12 @@ std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData);
 
 struct ImageState {
     std::vector<uint8_t> installedImage; // the last firmware image accepted
-    int restartMs = 30; // how long a restart keeps the device away
-    // The device's wallet data as a backup carries it (walletData unless backupData is set), and
-    // what a restore does with it (it replaces walletData unless restoreData is set).
-    std::vector<uint8_t> walletData;
-    std::function<std::vector<uint8_t>()> backupData;
-    std::function<uint16_t(const std::vector<uint8_t>&)> restoreData;
+    int restartMs = 30; // how long a restart keeps the device away; negative: no restart
     // Host backup replies bent for a test: another status with the image, or a check value
     // with one byte changed.
     uint16_t backupStatus = 0x9000;
     bool corruptCheckValue = false;
-    // The card: file name -> backup data.
+    // The card: file name -> backup data (the wallet store's image).
     bool cardPresent = true;
     size_t cardCapacity = 16; // backups it holds
     std::map<std::string, std::vector<uint8_t>> card;
@@ -66,7 +61,8 @@ public:
                               kDamaged = 0x6A80, kBadChecksum = 0x9301;
     static constexpr uint8_t kErased = 0, kEraseNotFound = 1;
 
-    // Installs the handlers; the version after a firmware update is written into commands' state.
+    // Installs the handlers; the version after a firmware update is written into commands' state,
+    // and the backup data is the image of commands' wallet store (a restore replaces the store).
     ImageCommands(Emulator& emulator, DeviceCommands& commands);
 
     struct Access {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint16_t kOk = 0x9000;
 constexpr uint16_t kWrongData = 0x6A80;
+constexpr uint16_t kNoWallet = 0x6A88;
+constexpr uint16_t kWrongPassword = 0x6982;
 
 const secp256k1_context* Secp()
 {
@@ -92,19 +94,19 @@ void ReadData(RequestScanner& r, std::string& text, bool& binary)
 
 } // namespace
 
-bool ProvesPassword(const PasswordProof& proof, const std::vector<uint8_t>& password)
+bool ProvesPassword(const PasswordProof& proof, const Digest& passwordDigest)
 {
-    const std::string text = Base58(password);
+    const std::vector<uint8_t> digest(passwordDigest.begin(), passwordDigest.end());
     if (proof.member == "password")
-        return proof.value == text;
-    return proof.member == "passwordHash" && proof.value == Base58(Sha256({ text.begin(), text.end() }));
+        return Sha256({ proof.value.begin(), proof.value.end() }) == digest;
+    return proof.member == "passwordHash" && proof.value == Base58(digest);
 }
 
-std::vector<uint8_t> SignWithKey(const SigningKey& key, const std::vector<uint8_t>& message)
+std::vector<uint8_t> SignWithKey(const WalletKey& key, const std::vector<uint8_t>& message)
 {
     std::vector<uint8_t> signature;
-    if (key.curve == SigningKey::Curve::ed25519) {
-        EVP_PKEY* pkey = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, key.secret.data(), 32);
+    if (key.curve == Curve::ed25519) {
+        EVP_PKEY* pkey = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, key.key.data(), 32);
         EVP_MD_CTX* ctx = EVP_MD_CTX_new();
         size_t length = 64;
         signature.resize(length);
@@ -119,32 +121,12 @@ std::vector<uint8_t> SignWithKey(const SigningKey& key, const std::vector<uint8_
     secp256k1_ecdsa_recoverable_signature sig;
     int recovery = 0;
     signature.resize(65);
-    if (!secp256k1_ecdsa_sign_recoverable(Secp(), &sig, digest.data(), key.secret.data(), nullptr, nullptr)
+    if (!secp256k1_ecdsa_sign_recoverable(Secp(), &sig, digest.data(), key.key.data(), nullptr, nullptr)
         || !secp256k1_ecdsa_recoverable_signature_serialize_compact(
             Secp(), signature.data(), &recovery, &sig))
         return {};
     signature[64] = uint8_t(recovery);
     return signature;
-}
-
-std::vector<uint8_t> SigningPublicKey(const SigningKey& key)
-{
-    if (key.curve == SigningKey::Curve::ed25519) {
-        std::vector<uint8_t> out(32);
-        size_t length = out.size();
-        EVP_PKEY* pkey = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, key.secret.data(), 32);
-        if (!pkey || EVP_PKEY_get_raw_public_key(pkey, out.data(), &length) != 1)
-            out.clear();
-        EVP_PKEY_free(pkey);
-        return out;
-    }
-    secp256k1_pubkey pub;
-    std::vector<uint8_t> out(33);
-    size_t length = out.size();
-    if (!secp256k1_ec_pubkey_create(Secp(), &pub, key.secret.data())
-        || !secp256k1_ec_pubkey_serialize(Secp(), out.data(), &length, &pub, SECP256K1_EC_COMPRESSED))
-        return {};
-    return out;
 }
 
 namespace hooks {
@@ -182,27 +164,15 @@ SigningHook Refuse(uint16_t status)
 
 } // namespace hooks
 
-SigningCommands::SigningCommands(Emulator& emulator)
+SigningCommands::SigningCommands(Emulator& emulator, std::shared_ptr<WalletStore> store)
     : shared_(std::make_shared<Shared>())
 {
+    shared_->store = std::move(store);
     for (uint8_t command : { kGenerateTransaction, kSignData }) {
         emulator.ExpectReplyMarker(command, true);
         emulator.SetHandler(
             command, [shared = shared_](const Request& request) { return Answer(shared, request); });
     }
-}
-
-void SigningCommands::AddWallet(const std::string& type, const std::string& wallet,
-    const std::vector<uint8_t>& password, const SigningKey& key)
-{
-    std::lock_guard lock(shared_->lock);
-    shared_->wallets[{ type, wallet }] = { password, key };
-}
-
-void SigningCommands::SetKeyLookup(KeyLookup lookup)
-{
-    std::lock_guard lock(shared_->lock);
-    shared_->lookup = std::move(lookup);
 }
 
 void SigningCommands::SetHook(SigningHook hook)
@@ -285,27 +255,17 @@ Reply SigningCommands::Answer(const std::shared_ptr<Shared>& shared, const Reque
     if (problem.empty() && !sign.binaryItems && !(data = FromBase58(dataText)))
         problem = "the data text \"" + dataText.substr(0, 40) + "\"";
 
-    KeyLookup lookup;
-    {
+    if (!problem.empty()) {
         std::lock_guard lock(shared->lock);
-        if (!problem.empty()) {
-            shared->violations.push_back("signing request: " + problem);
-            return { kWrongData, {}, false };
-        }
-        lookup = shared->lookup;
-        if (!lookup) {
-            auto found = shared->wallets.find({ sign.type, sign.wallet });
-            if (found == shared->wallets.end())
-                return { 0x6A88, {}, false };
-            if (!ProvesPassword(proof, found->second.password))
-                return { 0x6982, {}, false };
-            sign.key = found->second.key;
-        }
+        shared->violations.push_back("signing request: " + problem);
+        return { kWrongData, {}, false };
     }
-    if (lookup) {
-        if (const uint16_t status = lookup(sign.type, sign.wallet, proof, sign.key); status != kOk)
-            return { status, {}, false };
-    }
+    const std::optional<StoredWallet> wallet = shared->store->Find(sign.type, sign.wallet);
+    if (!wallet)
+        return { kNoWallet, {}, false };
+    if (!ProvesPassword(proof, wallet->passwordDigest))
+        return { kWrongPassword, {}, false };
+    sign.key = WalletKey{ wallet->typeId, wallet->address, wallet->key, CurveOf(wallet->typeId) };
     if (!sign.binaryItems) {
         sign.data = std::move(*data);
         return Sign(shared, std::move(sign));
