@@ -113,11 +113,11 @@ uint16_t DeviceModuleHW::Restore(uint8_t kind, const uint8_t* data, uint32_t len
 {
     if (!data)
         return EC_WRONG_PARAMETER_VALUE;
-    std::vector<uint8_t> start{ kind };
-    if (kind == BT_microSD) {
-        start.insert(start.end(), data, data + length);
-        start.push_back(0x00);
-    }
+    // The kind, and for a card restore the file name and a terminating zero.
+    std::vector<uint8_t> start(kind == BT_microSD ? size_t(length) + 2 : 1, 0x00);
+    start[0] = kind;
+    if (kind == BT_microSD)
+        std::memcpy(start.data() + 1, data, length);
     if (kind != BT_host)
         return Transfer(kRestore, start, nullptr, 0, 0, 0).status;
     return Transfer(kRestore, start, data, length, DevChannel::kReplyTimeoutMs, kRestoreLastBlockMs).status;
