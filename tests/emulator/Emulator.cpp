@@ -243,7 +243,7 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     auto it = channels_.find(channelId);
     if (it == channels_.end()) {
         // A host that has not yet seen the device restart still writes to its old channels.
-        if (!staleChannels_.count(channelId))
+        if (!restarted_)
             Violation("a message on the unknown channel " + Hex(channelId));
         SendError(channelId, 11);
         return;
@@ -637,8 +637,7 @@ void Emulator::GoAway()
     backAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(restartAfterDrainMs_);
     restartAfterDrainMs_ = -1;
     plugged_ = false;
-    for (const auto& entry : channels_)
-        staleChannels_.insert(entry.first);
+    restarted_ = true;
     channels_.clear();
     assemblies_.clear();
     pending_.clear();

@@ -15,7 +15,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -212,7 +211,7 @@ private:
     std::map<uint8_t, ChunkCheck> chunkChecks_;
     std::function<void(bool)> plugListener_;
     bool plugged_ = true;
-    std::set<uint32_t> staleChannels_; // channels of the time before a restart
+    bool restarted_ = false; // channels of the time before a restart may still be written to
     int restartAfterDrainMs_ = -1;
     std::chrono::steady_clock::time_point backAt_;
 };
