@@ -27,6 +27,15 @@ public:
     static constexpr uint8_t kWalletAddressTypes = 0x12;
     static constexpr uint8_t kExchangeSignatures = 0x13;
     static constexpr uint8_t kSetDateTime = 0x50;
+    // Signing, firmware transfer, backup and restore.
+    static constexpr uint8_t kGenerateTransaction = 0x10;
+    static constexpr uint8_t kSignData = 0x11;
+    static constexpr uint8_t kUpdateFirmware = 0x20;
+    static constexpr uint8_t kBackup = 0x21;
+    static constexpr uint8_t kRestore = 0x22;
+    static constexpr uint8_t kAvailableBackups = 0x23;
+    static constexpr uint8_t kFormatSDCard = 0x24;
+    static constexpr uint8_t kEraseBackups = 0x25;
 
     // Builds the object and connects channel 0; Ready() tells whether the device answered.
     DeviceModuleHW(DeviceCore* core, LogFunction log, UsbNotifier* notifier, const std::string& path,
@@ -134,6 +143,19 @@ public:
     uint16_t SelectChannel(int32_t channel) override;
     uint16_t TerminateChannel(int32_t channel) override;
 
+    // Signing, firmware transfer, backup and restore.
+    uint16_t GenerateTransaction(uint32_t walletType, const char* wallet, const uint8_t* password,
+        uint16_t passwordLength, std::vector<uint8_t>* data, const uint256_t& multiplier, const char* ticker,
+        const exchangeSigInfoS* exchange) override;
+    uint16_t SignData(uint32_t walletType, uint8_t signatureType, const char* wallet, const uint8_t* password,
+        uint16_t passwordLength, const std::vector<uint8_t>* data, std::vector<uint8_t>* signature) override;
+    uint16_t UpdateFirmware(const uint8_t* image, uint32_t length) override;
+    uint16_t Backup(uint8_t kind, uint8_t* buffer, uint32_t* length) override;
+    uint16_t AvailableBackups(std::vector<std::string>* names) override;
+    uint16_t Restore(uint8_t kind, const uint8_t* data, uint32_t length) override;
+    uint16_t FormatSDCard() override;
+    uint16_t EraseBackups(const std::vector<std::string>& names, std::vector<eraseResultS>* results) override;
+
     // One command on the selected channel (0x6901 when it is missing or not open).
     CommandResult SendCommand(
         uint8_t command, std::string json, const BinaryItems& extra, bool replyMarker, bool direct);
@@ -144,6 +166,12 @@ public:
     DevChannel* Channel(int32_t number);
 
 private:
+    // Signing, firmware transfer, backup and restore: the start message of a transfer on the
+    // selected channel, then, once the device accepted it and bytes is not null, the bytes in
+    // blocks; the channel's exchange lock is held from the start message to the last block.
+    CommandResult Transfer(uint8_t command, const std::vector<uint8_t>& start, const uint8_t* bytes,
+        size_t length, int32_t firstTimeoutMs, int32_t lastTimeoutMs);
+
     // Sends a command without data and reads the texts of its reply's list member.
     uint16_t FetchTextList(uint8_t command, const char* member, std::vector<std::string>& texts);
     using IdTable = std::vector<std::pair<std::string, uint8_t>>;
