@@ -4,6 +4,7 @@
 // full storage is reported, and commands the state lists in askUser wait for the user, changing
 // nothing when refused.
 #include "emulator/DeviceCommands.h"
+#include "emulator/ItemBlock.h"
 
 #include "codec/TextCodecs.h"
 
@@ -133,26 +134,12 @@ rapidjson::Value StatusObject(uint16_t bits, rapidjson::Document& d)
 }
 
 // The binary item block of command 0x41; nothing when it is malformed.
-std::optional<std::map<uint32_t, std::vector<uint8_t>>> Items(const std::vector<uint8_t>& data)
+std::optional<Items> ReadItems(const std::vector<uint8_t>& data)
 {
-    const auto le32 = [&](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16
-            | uint32_t(data[at + 3]) << 24;
-    };
-    if (data.size() < 4)
+    Items items;
+    std::string problem;
+    if (!ParseItemBlock(data, items, problem))
         return std::nullopt;
-    std::map<uint32_t, std::vector<uint8_t>> items;
-    size_t at = 4;
-    for (uint32_t i = 0, n = le32(0); i < n; ++i) {
-        if (data.size() - at < 8)
-            return std::nullopt;
-        const uint32_t id = le32(at), length = le32(at + 4);
-        at += 8;
-        if (data.size() - at < length)
-            return std::nullopt;
-        items[id].assign(data.begin() + long(at), data.begin() + long(at + length));
-        at += length;
-    }
     return items;
 }
 
@@ -631,7 +618,7 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         if (!action)
             return Reply{ kConditions, {}, false };
         // Decryption padding: the block's own lengths say where it ends.
-        std::optional<std::map<uint32_t, std::vector<uint8_t>>> items = Items(request.data);
+        std::optional<Items> items = ReadItems(request.data);
         if (!items) {
             shared->violations.push_back("a malformed binary item block");
             return Reply{ kWrongData, {}, false };
