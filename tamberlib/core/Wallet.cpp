@@ -1,6 +1,7 @@
 #include "core/Wallet.h"
 
 #include "core/MakerDevices.h"
+#include "currency/Currency.h"
 #include "device/DeviceModuleHW.h"
 #include "platform/USBNotificationsUdev.h"
 #include "web/HttpAsioClientMulti.h"
@@ -12,16 +13,12 @@
 
 namespace tamber {
 
-namespace {
-
-// Marks the thread while it calls the program back, so that a library call made from inside a
-// callback neither takes the gate again nor waits for itself.
-thread_local int callbackDepth = 0;
-
-} // namespace
-
 Wallet::Wallet(uint8_t instanceId, std::unique_ptr<USBNotifications> notifier)
-    : instanceId_(instanceId)
+    : CoreNotifications(instanceId)
+    , Providers([this](uint32_t level, const std::string& text) { CoreNotifications::Log(level, text.c_str()); },
+          // The web services name their requests by key; the HTTP client cancels none on its own.
+          [this](void*, uint64_t key) { RegisterRequest({}, key); },
+          [this](uint64_t key) { UnregisterRequest(key); })
     , notifier_(notifier ? std::move(notifier) : std::make_unique<USBNotificationsUdev>())
 {
 }
@@ -37,11 +34,6 @@ Wallet::~Wallet()
     HttpAsioClientMulti::Instance()->Shutdown();
 }
 
-void Wallet::SetNotificationCallback(NotificationFunction callback)
-{
-    notification_ = callback;
-}
-
 void Wallet::DeviceChangeHandler(void* context, uint32_t kind, const char* path)
 {
     static_cast<Wallet*>(context)->OnDeviceChange(kind, path);
@@ -50,7 +42,7 @@ void Wallet::DeviceChangeHandler(void* context, uint32_t kind, const char* path)
 int Wallet::Init(uintptr_t reserved)
 {
     HttpAsioClientMulti* http = HttpAsioClientMulti::Instance();
-    http->SetLogSink([this](uint32_t level, const char* text) { Log(level, text); });
+    http->SetLogSink([this](uint32_t level, const char* text) { CoreNotifications::Log(level, text); });
     if (!http->Init())
         return 2;
     if (!notifier_)
@@ -59,14 +51,15 @@ int Wallet::Init(uintptr_t reserved)
         return 4;
     if (!notifier_->Running())
         notifier_->Start();
-    // The signed endpoint list of the maker's backend is asked for once its client exists; until
-    // then the built-in endpoints stay in force.
+    // The backend's signed endpoint list is applied when it comes; without it the built-in
+    // endpoints stay in force.
+    CheckChangedEndpoints();
     return 0;
 }
 
 LogFunction Wallet::DeviceLog()
 {
-    return [this](int32_t level, const std::string& text) { Log(uint32_t(level), text.c_str()); };
+    return [this](int32_t level, const std::string& text) { CoreNotifications::Log(uint32_t(level), text.c_str()); };
 }
 
 DeviceTable::DevicePtr Wallet::OpenHardwareDevice(const std::string& path)
@@ -144,34 +137,6 @@ void Wallet::OnDeviceChange(uint32_t kind, const char* rawPath)
     Callback(kind, &id);
 }
 
-void Wallet::Callback(uint32_t kind, void* data)
-{
-    NotificationFunction notification = notification_;
-    if (!notification || !callbacksOn_)
-        return;
-    if (callbackDepth > 0) {
-        notification(instanceId_, kind, data);
-        return;
-    }
-    std::shared_lock gate(callbackGate_);
-    if (!callbacksOn_)
-        return;
-    ++callbackDepth;
-    try {
-        notification(instanceId_, kind, data);
-    } catch (...) {
-    }
-    --callbackDepth;
-}
-
-void Wallet::Log(uint32_t level, const char* text)
-{
-    if (level > uint32_t(logLevel_.load()))
-        return;
-    logLineS line{ int32_t(level), text ? text : "" };
-    Callback(kLogLine, &line);
-}
-
 void Wallet::Finish()
 {
     // Nothing is added or removed any more, and every open channel closes.
@@ -179,30 +144,8 @@ void Wallet::Finish()
         notifier_->Stop();
     for (const auto& entry : devices_.Snapshot())
         entry.second->CloseChannels();
-    callbacksOn_ = false;
-    if (callbackDepth == 0)
-        std::unique_lock wait(callbackGate_); // callbacks in progress on other threads end first
-    std::lock_guard lock(requestsLock_);
-    while (!requests_.empty()) {
-        auto first = requests_.begin();
-        const uint64_t key = first->first;
-        CancelFunction cancel = std::move(first->second);
-        requests_.erase(first);
-        if (cancel)
-            cancel(key);
-    }
-}
-
-void Wallet::RegisterRequest(CancelFunction cancel, uint64_t key)
-{
-    std::lock_guard lock(requestsLock_);
-    requests_[key] = std::move(cancel);
-}
-
-void Wallet::UnregisterRequest(uint64_t key)
-{
-    std::lock_guard lock(requestsLock_);
-    requests_.erase(key);
+    SilenceCallbacks();
+    CancelRequests();
 }
 
 firmwareVersionS Wallet::FirmwareVersion(uint8_t id)
@@ -217,10 +160,12 @@ firmwareVersionS Wallet::FirmwareVersion(uint8_t id)
 }
 
 std::optional<std::string> Wallet::AddressForType(
-    uint32_t /*walletType*/, const std::string& /*address*/, uint8_t /*targetType*/, const char* /*extra*/)
+    uint32_t walletType, const std::string& address, uint8_t targetType, const char* extra)
 {
-    // The currency rules are reached through the providers; without them no type has rules.
-    return std::nullopt;
+    Currency* coin = FindCurrency(walletTypeE(walletType));
+    if (!coin)
+        return std::nullopt;
+    return coin->AddressForType(address, targetType, extra);
 }
 
 } // namespace tamber
