@@ -121,3 +121,12 @@ TL_EXPORT uint16_t tl_TerminateChannel(uint8_t device, int32_t channel)
 {
     return WithDevice(device, [&](Wallet&, DeviceModule& d) { return d.TerminateChannel(channel); });
 }
+
+TL_EXPORT uint16_t tl_AddressToType(uint8_t device, uint32_t walletType, const char* address,
+    uint8_t newAddressType, char* out, uint16_t* outLength, uintptr_t extra)
+{
+    return WithCore([&](Wallet& core) {
+        return core.AddressToType(
+            device, walletTypeE(walletType), address, newAddressType, out, outLength, extra);
+    });
+}

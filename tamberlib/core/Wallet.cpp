@@ -15,7 +15,8 @@ namespace tamber {
 
 Wallet::Wallet(uint8_t instanceId, std::unique_ptr<USBNotifications> notifier)
     : CoreNotifications(instanceId)
-    , Providers([this](uint32_t level, const std::string& text) { CoreNotifications::Log(level, text.c_str()); },
+    , Providers(
+          [this](uint32_t level, const std::string& text) { CoreNotifications::Log(level, text.c_str()); },
           // The web services name their requests by key; the HTTP client cancels none on its own.
           [this](void*, uint64_t key) { RegisterRequest({}, key); },
           [this](uint64_t key) { UnregisterRequest(key); })
@@ -59,7 +60,9 @@ int Wallet::Init(uintptr_t reserved)
 
 LogFunction Wallet::DeviceLog()
 {
-    return [this](int32_t level, const std::string& text) { CoreNotifications::Log(uint32_t(level), text.c_str()); };
+    return [this](int32_t level, const std::string& text) {
+        CoreNotifications::Log(uint32_t(level), text.c_str());
+    };
 }
 
 DeviceTable::DevicePtr Wallet::OpenHardwareDevice(const std::string& path)

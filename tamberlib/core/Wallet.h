@@ -18,6 +18,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 namespace tamber {
 
@@ -51,6 +52,16 @@ public:
     DeviceTable::DevicePtr Device(uint8_t id) const { return devices_.Find(id); }
     const DeviceTable& Devices() const { return devices_; }
     firmwareVersionS FirmwareVersion(uint8_t device);
+
+    // The address in the form of another address type of its chain (tl_AddressToType).
+    uint16_t AddressToType(uint8_t device, walletTypeE type, const char* address, uint8_t addressType,
+        char* out, uint16_t* length, uintptr_t extra);
+    // The key bytes of a private key text: the chain's own form (say WIF), else hexadecimal (an
+    // optional "0x"); empty when it is no key of the type. The caller wipes the answer.
+    std::vector<uint8_t> PrivateKeyBytes(walletTypeE type, const std::string& key);
+    // Extra fields that a wallet may carry: none (null or empty text), or a JSON object of one or
+    // more text members that the type's rules accept.
+    bool ExtraFieldsValid(walletTypeE type, const char* extraFields);
 
     // DeviceCore
     std::optional<std::string> AddressForType(

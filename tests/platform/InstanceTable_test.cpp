@@ -104,48 +104,53 @@ TEST_F(InstanceTableTest, AProcessThatEndsWithoutLeavingIsReclaimed)
 TEST_F(InstanceTableTest, ProcessesJoiningAtOnceTakeDistinctIds)
 {
     constexpr int kChildren = 12;
-    int ready[2], go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
+    // start: closed by the parent to let every child join at once; ids: each child's id; done:
+    // closed by the parent once it has looked at the table.
+    int start[2], ids[2], done[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(ids), 0);
+    ASSERT_EQ(::pipe(done), 0);
     std::vector<pid_t> children;
     for (int i = 0; i < kChildren; ++i) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(go[1]);
+            ::close(start[1]);
+            ::close(done[1]);
+            ::close(ids[0]);
             char byte;
-            [[maybe_unused]] auto r = ::read(go[0], &byte, 1); // all start together
+            while (::read(start[0], &byte, 1) > 0) { }
             InstanceTable table(name);
-            if (!table.Join())
-                ::_exit(255);
-            const uint8_t id = table.Id();
-            [[maybe_unused]] auto w = ::write(ready[1], &id, 1);
-            [[maybe_unused]] auto r2 = ::read(go[0], &byte, 1); // stay joined until the parent looked
-            ::_exit(0);
+            const uint8_t id = table.Join() ? table.Id() : 0;
+            [[maybe_unused]] auto w = ::write(ids[1], &id, 1);
+            while (::read(done[0], &byte, 1) > 0) { }
+            table.Leave();
+            ::_exit(id != 0 ? 0 : 1);
         }
         children.push_back(child);
     }
-    ::close(go[0]);
-    char start[kChildren] = {};
-    ASSERT_EQ(::write(go[1], start, kChildren), kChildren);
-    std::set<uint8_t> ids;
+    ::close(start[0]);
+    ::close(done[0]);
+    ::close(ids[1]);
+    ::close(start[1]);
+    std::set<uint8_t> taken;
     for (int i = 0; i < kChildren; ++i) {
         uint8_t id = 0;
-        ASSERT_EQ(::read(ready[0], &id, 1), 1);
-        ids.insert(id);
+        ASSERT_EQ(::read(ids[0], &id, 1), 1);
+        taken.insert(id);
     }
     EXPECT_EQ(InstanceTable::Read(name).size(), size_t(kChildren));
-    ::close(go[1]);
+    ::close(done[1]);
+    ::close(ids[0]);
     for (pid_t child : children) {
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    EXPECT_EQ(ids.size(), size_t(kChildren));
-    EXPECT_EQ(*ids.begin(), 1);
-    EXPECT_EQ(*ids.rbegin(), kChildren);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    EXPECT_EQ(taken.size(), size_t(kChildren));
+    EXPECT_EQ(*taken.begin(), 1);
+    EXPECT_EQ(*taken.rbegin(), kChildren);
+    EXPECT_THAT(InstanceTable::Read(name), ::testing::IsEmpty());
 }
 
 TEST_F(InstanceTableTest, AFullTableLeavesTheProcessWithoutAnEntry)

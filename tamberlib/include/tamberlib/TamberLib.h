@@ -71,3 +71,9 @@ TL_EXPORT uint16_t tl_GenerateChannel(uint8_t device, int32_t* channel);
 TL_EXPORT int32_t tl_CurrentChannel(uint8_t device);
 TL_EXPORT uint16_t tl_SelectChannel(uint8_t device, int32_t channel);
 TL_EXPORT uint16_t tl_TerminateChannel(uint8_t device, int32_t channel);
+
+// The address written in the form of another address type of its chain (AddressTypeE); extra is
+// the rule's further text (a Solana token's mint address) or 0. *outLength: capacity in, the
+// length with the NUL out. 0x6A83 when the type has no rules or the address has no such form.
+TL_EXPORT uint16_t tl_AddressToType(uint8_t device, uint32_t walletType, const char* address,
+    uint8_t newAddressType, char* out, uint16_t* outLength, uintptr_t extra);
