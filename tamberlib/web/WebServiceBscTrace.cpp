@@ -175,6 +175,16 @@ uint16_t WebServiceBscTrace::Transactions(walletTypeE type, const std::vector<st
     if (!doc.IsArray())
         return EC_WRONG_DATA;
 
+    ReadHistoryTransfers(type, doc, wanted, *records);
+    return EC_NO_ERROR;
+}
+
+void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson::Document& doc,
+    const std::string& wanted, std::vector<transactionDataS>& records) const
+{
+    if (!doc.IsArray())
+        return;
+    bool nftKind = (uint32_t(type) & WTM_kind) == kKindErc721;
     uint64_t chainId = ChainIdOf(Setting(SI_explorerExtra, type));
     std::map<std::string, transactionDataS> byHash;
     for (const auto& element : doc.GetArray()) {
@@ -241,8 +251,7 @@ uint16_t WebServiceBscTrace::Transactions(walletTypeE type, const std::vector<st
         }
     }
     for (auto& entry : byHash)
-        records->push_back(std::move(entry.second));
-    return EC_NO_ERROR;
+        records.push_back(std::move(entry.second));
 }
 
 } // namespace tamber

@@ -35,6 +35,11 @@ public:
     uint16_t fetchRpcSync(const std::string& url, const std::string& body, const std::string& contentType,
         rapidjson::Document& doc) const;
 
+    // Appends the records of the provider's batch reply, one per hash (a later transfer of the
+    // same hash replaces the earlier one); wanted: the token contract to keep, or empty.
+    void ReadHistoryTransfers(walletTypeE type, const rapidjson::Document& doc, const std::string& wanted,
+        std::vector<transactionDataS>& records) const;
+
     // The history provider's JSON-RPC endpoint (built in: the provider host, "/v1/" and its key).
     std::string HistoryEndpoint() const;
     void SetHistoryEndpoint(const std::string& url);

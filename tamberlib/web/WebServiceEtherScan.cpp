@@ -234,9 +234,9 @@ struct BalanceState {
     }
 };
 
-// Stores the "balance" of every {"account", "balance"} object of the list under its account
-// without "0x"; elements whose balance is no number are left out. True when one was stored.
-bool StoreAccountBalances(
+} // namespace
+
+bool WebServiceEtherScan::StoreBalanceList(
     const rapidjson::Value& list, std::unordered_map<std::string, balanceReply>& balances)
 {
     bool stored = false;
@@ -256,8 +256,6 @@ bool StoreAccountBalances(
     return stored;
 }
 
-} // namespace
-
 uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::string>& addresses,
     const std::string& tokenContract, BalanceReplyFunction reply)
 {
@@ -269,7 +267,7 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
                 std::unordered_map<std::string, balanceReply> balances;
                 if (status == EC_NO_ERROR) {
                     const rapidjson::Value* result = Member(doc, "result");
-                    bool stored = result && StoreAccountBalances(*result, balances);
+                    bool stored = result && StoreBalanceList(*result, balances);
                     // No address answered: that is a failure, never a list of zero balances.
                     if (!stored && wanted)
                         status = EC_WRONG_CHECKSUM;
@@ -342,7 +340,7 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
                                 answered = true;
                             }
                         } else if (result->IsArray()) {
-                            answered = StoreAccountBalances(*result, state->balances);
+                            answered = StoreBalanceList(*result, state->balances);
                         }
                     }
                 }
@@ -546,7 +544,17 @@ uint16_t WebServiceEtherScan::FetchHistoryList(walletTypeE type, const std::stri
     const rapidjson::Value* list = Member(doc, "result");
     if (!list || !list->IsArray())
         return EC_WRONG_CHECKSUM;
-    for (const auto& entry : list->GetArray()) {
+    ReadHistoryList(type, *list, contract, contractMode, history);
+    return EC_NO_ERROR;
+}
+
+void WebServiceEtherScan::ReadHistoryList(walletTypeE type, const rapidjson::Value& list,
+    const std::string& contract, bool contractMode, HistoryMap& history) const
+{
+    if (!list.IsArray())
+        return;
+    bool nftList = TokenKind(type) == kKindErc721;
+    for (const auto& entry : list.GetArray()) {
         transactionDataS record;
         if (!ParseHistoryRecord(type, entry, record, contractMode))
             continue;
@@ -560,7 +568,6 @@ uint16_t WebServiceEtherScan::FetchHistoryList(walletTypeE type, const std::stri
         if (keep)
             history.Insert(std::move(record));
     }
-    return EC_NO_ERROR;
 }
 
 bool WebServiceEtherScan::ParseHistoryRecord(
@@ -704,7 +711,7 @@ uint16_t KnownBroadcastError(const rapidjson::Document& doc)
 }
 
 // Reads a count from the string "result" of a reply; 0x6602 when it holds no number.
-uint16_t ReadCountResult(const rapidjson::Document& doc, uint64_t* count)
+uint16_t ReadCountResultImpl(const rapidjson::Document& doc, uint64_t* count)
 {
     auto result = StringMember(doc, "result");
     if (!result)
@@ -742,6 +749,12 @@ uint16_t WebServiceEtherScan::SendTransaction(walletTypeE type, uint8_t* buffer,
             explorerUrl + ChainQuery(type) + "&module=proxy&action=eth_sendRawTransaction&hex=0x" + hex, "",
             "", doc, &raw);
     }
+    return ReadBroadcastReply(status, doc, raw, buffer, length);
+}
+
+uint16_t WebServiceEtherScan::ReadBroadcastReply(uint16_t status, const rapidjson::Document& doc,
+    const std::vector<char>& raw, uint8_t* buffer, uint32_t length)
+{
     // The body of a server that failed its certificate check is not read, not even as a message.
     if (status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
         return status;
@@ -779,7 +792,7 @@ uint16_t WebServiceEtherScan::OutboundTransactionsCount(
         "", "", doc, nullptr);
     if (status != EC_NO_ERROR)
         return status;
-    return ReadCountResult(doc, count);
+    return ReadCountResultImpl(doc, count);
 }
 
 uint16_t WebServiceEtherScan::nonceRpc(
@@ -791,7 +804,7 @@ uint16_t WebServiceEtherScan::nonceRpc(
     uint16_t status = fetchUrlSync(nodeUrl, body, kJsonContent, doc, nullptr);
     if (status != EC_NO_ERROR)
         return status;
-    return ReadCountResult(doc, count);
+    return ReadCountResultImpl(doc, count);
 }
 
 uint16_t WebServiceEtherScan::TransactionStatus(
@@ -859,6 +872,12 @@ uint16_t WebServiceEtherScan::statusRpc(const std::string& nodeUrl, const std::v
     uint16_t status = fetchUrlSync(nodeUrl, Batch(requests), kJsonContent, doc, nullptr);
     if (status != EC_NO_ERROR)
         return status;
+    return ReadStatusBatch(doc, hashes, statuses, count);
+}
+
+uint16_t WebServiceEtherScan::ReadStatusBatch(
+    const rapidjson::Document& doc, const std::vector<std::string>& hashes, uint8_t* statuses, uint32_t count)
+{
     // A reply that is no batch says nothing about the hashes: no status is made up from it.
     if (!doc.IsArray())
         return EC_WRONG_CHECKSUM;

@@ -79,6 +79,22 @@ public:
     bool ParseHistoryRecord(
         walletTypeE type, const rapidjson::Value& entry, transactionDataS& record, bool contractMode) const;
 
+    // Readers of the replies, apart from the requests.
+    // Stores the "balance" of every {"account", "balance"} object of the list under its account
+    // without "0x"; elements whose balance is no number are left out. True when one was stored.
+    static bool StoreBalanceList(
+        const rapidjson::Value& list, std::unordered_map<std::string, balanceReply>& balances);
+    // The explorer's transaction list: parses, filters and merges the entries into history.
+    void ReadHistoryList(walletTypeE type, const rapidjson::Value& list, const std::string& contract,
+        bool contractMode, HistoryMap& history) const;
+    // The node's answers to the receipt and transaction requests of the hashes.
+    static uint16_t ReadStatusBatch(const rapidjson::Document& doc, const std::vector<std::string>& hashes,
+        uint8_t* statuses, uint32_t count);
+    // The answer to a broadcast (status of the fetch, parsed and raw reply); may write the raw reply
+    // into the buffer.
+    static uint16_t ReadBroadcastReply(uint16_t status, const rapidjson::Document& doc,
+        const std::vector<char>& raw, uint8_t* buffer, uint32_t length);
+
     // Checks a user-supplied node (and explorer) filed under the Ethereum type: chainId holds the
     // expected id and receives the node's when they differ.
     uint16_t CheckProvider(uint64_t* chainId);
