@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -111,7 +112,7 @@ std::string EtherScanClient::startError;
 // A Balance call whose reply is awaited.
 struct BalanceWait {
     std::promise<std::pair<uint16_t, Balances>> promise;
-    int calls = 0;
+    std::atomic<int> calls{ 0 };
     tamber::WebService::BalanceReplyFunction Function()
     {
         return [this](uint16_t status, const Balances& balances) {
@@ -353,12 +354,12 @@ TEST_F(EtherScanClient, AsyncRefusalsWaitOnATimer)
     BalanceWait refused;
     auto start = Clock::now();
     ASSERT_EQ(client->Balance(WT_ethereum, { Address(0) }, "", refused.Function()), EC_NO_ERROR);
-    // Meanwhile the event-loop thread keeps serving other requests.
+    // Meanwhile the event-loop thread serves other requests: this one is answered while the
+    // refused request still waits for its next attempt.
     uint64_t count = 0;
     Reply(kCountPath, R"({"result":"0x6"})");
-    auto other = Clock::now();
     EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_NO_ERROR);
-    EXPECT_LT(Clock::now() - other, std::chrono::milliseconds(450));
+    EXPECT_EQ(refused.calls, 0);
     auto [status, balances] = refused.Get();
     EXPECT_EQ(status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(4 * 500));
