@@ -1,21 +1,15 @@
 #include "web/EvmReplyCheck.h"
 
+#include "codec/JsonBody.h"
+
 #include <tamberlib/StatusWords.h>
 
 namespace tamber {
 
 bool ParseReplyBody(const char* body, std::size_t length, rapidjson::Document& doc)
 {
-    static constexpr unsigned char kMark[3] = { 0xEF, 0xBB, 0xBF };
-    std::size_t at = 0;
-    for (unsigned char b : kMark)
-        if (at < length && static_cast<unsigned char>(body[at]) == b)
-            ++at;
     doc.SetNull();
-    if (at == length)
-        return false;
-    doc.Parse(body + at, length - at);
-    return !doc.HasParseError();
+    return ParseJsonBody(body, length, doc);
 }
 
 std::optional<std::string_view> StringMember(const rapidjson::Value& object, const char* name)

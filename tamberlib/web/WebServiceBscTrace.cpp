@@ -1,5 +1,6 @@
 #include "web/WebServiceBscTrace.h"
 
+#include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "web/EvmReplyCheck.h"
 #include "web/EvmRequestText.h"
@@ -25,9 +26,9 @@ const std::string kZeroAddress(40, '0');
 std::string HistoryRequest(const std::string& address, const std::string& categories)
 {
     return "{\"method\":\"nr_getTransactionByAddress\", \"params\":[{\"category\": [" + categories
-        + "],\"addressType\":null, \"address\":" + JsonString("0x" + WithoutHexPrefix(address))
+        + "],\"addressType\":null, \"address\":" + JsonQuoted("0x" + WithoutHexPrefix(address))
         + ",\"order\": \"desc\",\"excludeZeroValue\": false,\"maxCount\": \"0x3e8\"}],\"id\":"
-        + JsonString(address) + ",\"jsonrpc\":\"2.0\"}";
+        + JsonQuoted(address) + ",\"jsonrpc\":\"2.0\"}";
 }
 
 bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& value)

@@ -1,5 +1,6 @@
 #include "web/WebServiceEtherScan.h"
 
+#include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"
 #include "web/EvmReplyCheck.h"
@@ -99,14 +100,6 @@ std::string DropFirstTwo(std::string_view text)
     return text.size() >= 2 ? std::string(text.substr(2)) : std::string();
 }
 
-const rapidjson::Value* Member(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    auto member = object.FindMember(name);
-    return member == object.MemberEnd() ? nullptr : &member->value;
-}
-
 // The state of one asynchronous request: what is needed to send it again, the reply function and
 // the refusals it may still take.
 struct AsyncFetch {
@@ -179,9 +172,9 @@ WebServiceEtherScan::WebServiceEtherScan(uint32_t providerId, std::string name, 
 std::string WebServiceEtherScan::ChainQuery(walletTypeE type) const
 {
     std::string key = Setting(SI_explorerApiKey, type);
-    std::string encodedKey = UrlPart(key);
+    std::string encodedKey = PercentEncode(key);
     HttpAsioClientMulti::Instance()->MaskInLog(encodedKey);
-    return "?chainid=" + UrlPart(Setting(SI_explorerExtra, type)) + "&apikey=" + encodedKey;
+    return "?chainid=" + PercentEncode(Setting(SI_explorerExtra, type)) + "&apikey=" + encodedKey;
 }
 
 uint16_t WebServiceEtherScan::fetchUrlSync(const std::string& url, const std::string& body,
@@ -266,7 +259,7 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
             [reply, wanted](uint16_t status, const rapidjson::Document& doc) {
                 std::unordered_map<std::string, balanceReply> balances;
                 if (status == EC_NO_ERROR) {
-                    const rapidjson::Value* result = Member(doc, "result");
+                    const rapidjson::Value* result = JsonMember(doc, "result");
                     bool stored = result && StoreBalanceList(*result, balances);
                     // No address answered: that is a failure, never a list of zero balances.
                     if (!stored && wanted)
@@ -288,9 +281,9 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
             return EC_BAD_CURRENCY;
         if (tokenContract.empty())
             return EC_WRONG_PARAMETER_VALUE;
-        action = "action=tokenbalance&contractaddress=0x" + UrlPart(tokenContract);
+        action = "action=tokenbalance&contractaddress=0x" + PercentEncode(tokenContract);
         for (const auto& address : addresses)
-            requests.push_back({ UrlPart(address), address });
+            requests.push_back({ PercentEncode(address), address });
     } else {
         action = "action=balancemulti";
         std::vector<std::string> group;
@@ -302,7 +295,7 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
         for (const auto& address : addresses) {
             if (address.empty())
                 continue;
-            group.push_back(UrlPart(address));
+            group.push_back(PercentEncode(address));
             if (group.size() == kAddressesPerBalanceRequest)
                 flush();
         }
@@ -329,7 +322,7 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE type, const std::vector<std::s
                 bool answered = false;
                 if (status == EC_NO_ERROR && doc.IsObject()) {
                     auto replyStatus = StringMember(doc, "status");
-                    const rapidjson::Value* result = Member(doc, "result");
+                    const rapidjson::Value* result = JsonMember(doc, "result");
                     // An explorer that answers "status" "0" reports an error, whatever its text.
                     if (!(replyStatus && *replyStatus == "0") && result) {
                         if (result->IsString() && isToken) {
@@ -370,11 +363,11 @@ bool WebServiceEtherScan::balanceRpc(const std::string& nodeUrl, const std::vect
         std::string bare = WithoutHexPrefix(address);
         if (contract.empty()) {
             requests.push_back(RpcRequest(
-                "eth_getBalance", "[" + JsonString("0x" + bare) + ",\"latest\"]", JsonString(address)));
+                "eth_getBalance", "[" + JsonQuoted("0x" + bare) + ",\"latest\"]", JsonQuoted(address)));
         } else {
-            std::string call = "{\"to\":" + JsonString(WithHexPrefix(contract))
-                + ",\"data\":" + JsonString("0x70a08231000000000000000000000000" + bare) + "}";
-            requests.push_back(RpcRequest("eth_call", "[" + call + ",\"latest\"]", JsonString(address)));
+            std::string call = "{\"to\":" + JsonQuoted(WithHexPrefix(contract))
+                + ",\"data\":" + JsonQuoted("0x70a08231000000000000000000000000" + bare) + "}";
+            requests.push_back(RpcRequest("eth_call", "[" + call + ",\"latest\"]", JsonQuoted(address)));
         }
     }
     return fetchUrlAsync(
@@ -428,8 +421,8 @@ uint16_t WebServiceEtherScan::SpenderBalance(walletTypeE type, const std::vector
         std::vector<std::string> requests;
         for (const auto& owner : owners) {
             std::string call
-                = "{\"to\":" + JsonString("0x" + contract) + ",\"data\":" + JsonString(callData(owner)) + "}";
-            requests.push_back(RpcRequest("eth_call", "[" + call + ",\"latest\"]", JsonString(owner)));
+                = "{\"to\":" + JsonQuoted("0x" + contract) + ",\"data\":" + JsonQuoted(callData(owner)) + "}";
+            requests.push_back(RpcRequest("eth_call", "[" + call + ",\"latest\"]", JsonQuoted(owner)));
         }
         rapidjson::Document doc;
         uint16_t status = fetchUrlSync(nodeUrl, Batch(requests), kJsonContent, doc, nullptr);
@@ -451,7 +444,7 @@ uint16_t WebServiceEtherScan::SpenderBalance(walletTypeE type, const std::vector
         return EC_BAD_CURRENCY;
     for (const auto& owner : owners) {
         std::string url = explorerUrl + ChainQuery(type) + "&module=proxy&action=eth_call&to=0x"
-            + UrlPart(contract) + "&data=" + UrlPart(callData(owner)) + "&tag=latest";
+            + PercentEncode(contract) + "&data=" + PercentEncode(callData(owner)) + "&tag=latest";
         rapidjson::Document doc;
         uint16_t status = fetchUrlSync(url, "", "", doc, nullptr);
         if (status == EC_WRONG_CHECKSUM)
@@ -523,14 +516,14 @@ uint16_t WebServiceEtherScan::FetchHistoryList(walletTypeE type, const std::stri
     bool nftList = TokenKind(type) == kKindErc721;
     std::string url = explorerUrl + ChainQuery(type);
     if (nftList) {
-        url += "&module=account&action=tokennfttx&address=0x" + UrlPart(address) + "&sort=asc";
+        url += "&module=account&action=tokennfttx&address=0x" + PercentEncode(address) + "&sort=asc";
         if (!contract.empty())
-            url += "&contractaddress=0x" + UrlPart(contract);
+            url += "&contractaddress=0x" + PercentEncode(contract);
     } else if (contractMode) {
-        url += "&sort=desc&module=account&action=tokentx&contractaddress=0x" + UrlPart(contract)
-            + "&address=0x" + UrlPart(address);
+        url += "&sort=desc&module=account&action=tokentx&contractaddress=0x" + PercentEncode(contract)
+            + "&address=0x" + PercentEncode(address);
     } else {
-        url += "&sort=desc&module=account&action=txlist&address=0x" + UrlPart(address);
+        url += "&sort=desc&module=account&action=txlist&address=0x" + PercentEncode(address);
     }
     if (walletTypeE(uint32_t(parentType(type)) & ~WTM_variantFlag) == kHuobiChain)
         url += "&startblock=0&endblock=9999999999";
@@ -541,7 +534,7 @@ uint16_t WebServiceEtherScan::FetchHistoryList(walletTypeE type, const std::stri
     uint16_t status = fetchUrlSync(url, "", "", doc, nullptr);
     if (status != EC_NO_ERROR)
         return status;
-    const rapidjson::Value* list = Member(doc, "result");
+    const rapidjson::Value* list = JsonMember(doc, "result");
     if (!list || !list->IsArray())
         return EC_WRONG_CHECKSUM;
     ReadHistoryList(type, *list, contract, contractMode, history);
@@ -648,19 +641,19 @@ uint16_t WebServiceEtherScan::TransactionDetails(
     uint16_t status;
     std::string nodeUrl = Setting(SI_nodeUrl, type);
     if (!nodeUrl.empty()) {
-        std::string body = RpcRequest("eth_getTransactionByHash", "[" + JsonString("0x" + hash) + "]", "1");
+        std::string body = RpcRequest("eth_getTransactionByHash", "[" + JsonQuoted("0x" + hash) + "]", "1");
         status = fetchUrlSync(nodeUrl, body, kJsonContent, doc, nullptr);
     } else {
         std::string explorerUrl = Setting(SI_explorerUrl, type);
         if (explorerUrl.empty())
             return EC_BAD_CURRENCY;
         status = fetchUrlSync(explorerUrl + ChainQuery(type)
-                + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + UrlPart(hash),
+                + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + PercentEncode(hash),
             "", "", doc, nullptr);
     }
     if (status != EC_NO_ERROR)
         return status;
-    const rapidjson::Value* result = Member(doc, "result");
+    const rapidjson::Value* result = JsonMember(doc, "result");
     if (!result || !result->IsObject())
         return EC_WRONG_CHECKSUM;
     return ParseHistoryRecord(type, *result, *record, false) ? EC_NO_ERROR : EC_WRONG_CHECKSUM;
@@ -694,7 +687,7 @@ namespace {
 // The status word of a node's error message that names a known rejection, or 0.
 uint16_t KnownBroadcastError(const rapidjson::Document& doc)
 {
-    const rapidjson::Value* error = Member(doc, "error");
+    const rapidjson::Value* error = JsonMember(doc, "error");
     if (!error || !error->IsObject())
         return 0;
     auto message = StringMember(*error, "message");
@@ -788,7 +781,8 @@ uint16_t WebServiceEtherScan::OutboundTransactionsCount(
         return EC_BAD_CURRENCY;
     rapidjson::Document doc;
     uint16_t status = fetchUrlSync(explorerUrl + ChainQuery(type)
-            + "&module=proxy&action=eth_getTransactionCount&address=0x" + UrlPart(address) + "&tag=latest",
+            + "&module=proxy&action=eth_getTransactionCount&address=0x" + PercentEncode(address)
+            + "&tag=latest",
         "", "", doc, nullptr);
     if (status != EC_NO_ERROR)
         return status;
@@ -799,7 +793,7 @@ uint16_t WebServiceEtherScan::nonceRpc(
     const std::string& nodeUrl, const std::string& address, uint64_t* count) const
 {
     std::string body = RpcRequest("eth_getTransactionCount",
-        "[" + JsonString("0x" + WithoutHexPrefix(address)) + ",\"latest\"]", JsonString(address));
+        "[" + JsonQuoted("0x" + WithoutHexPrefix(address)) + ",\"latest\"]", JsonQuoted(address));
     rapidjson::Document doc;
     uint16_t status = fetchUrlSync(nodeUrl, body, kJsonContent, doc, nullptr);
     if (status != EC_NO_ERROR)
@@ -822,12 +816,12 @@ uint16_t WebServiceEtherScan::TransactionStatus(
     for (const auto& hash : ids) {
         std::string head = explorerUrl + ChainQuery(type);
         rapidjson::Document doc;
-        uint16_t status
-            = fetchUrlSync(head + "&module=transaction&action=gettxreceiptstatus&txhash=0x" + UrlPart(hash),
-                "", "", doc, nullptr);
+        uint16_t status = fetchUrlSync(
+            head + "&module=transaction&action=gettxreceiptstatus&txhash=0x" + PercentEncode(hash), "", "",
+            doc, nullptr);
         if (status != EC_NO_ERROR)
             return status;
-        const rapidjson::Value* result = Member(doc, "result");
+        const rapidjson::Value* result = JsonMember(doc, "result");
         auto receipt = result ? StringMember(*result, "status") : std::nullopt;
         if (!receipt)
             return EC_RECORD_NOT_FOUND;
@@ -837,13 +831,13 @@ uint16_t WebServiceEtherScan::TransactionStatus(
         } else {
             rapidjson::Document transaction;
             status = fetchUrlSync(
-                head + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + UrlPart(hash), "", "",
-                transaction, nullptr);
+                head + "&module=proxy&action=eth_getTransactionByHash&txhash=0x" + PercentEncode(hash), "",
+                "", transaction, nullptr);
             if (status != EC_NO_ERROR)
                 return status;
-            const rapidjson::Value* found = Member(transaction, "result");
+            const rapidjson::Value* found = JsonMember(transaction, "result");
             if (found && found->IsObject()) {
-                const rapidjson::Value* block = Member(*found, "blockNumber");
+                const rapidjson::Value* block = JsonMember(*found, "blockNumber");
                 if (!block)
                     return EC_RECORD_NOT_FOUND;
                 code = block->IsNull() ? TXS_inMempool : TXS_inBlockchain;
@@ -864,9 +858,9 @@ uint16_t WebServiceEtherScan::statusRpc(const std::string& nodeUrl, const std::v
     std::vector<std::string> requests;
     for (const auto& hash : hashes) {
         std::string bare = WithoutHexPrefix(hash);
-        std::string params = "[" + JsonString("0x" + bare) + "]";
-        requests.push_back(RpcRequest("eth_getTransactionReceipt", params, JsonString("1_" + bare)));
-        requests.push_back(RpcRequest("eth_getTransactionByHash", params, JsonString("2_" + bare)));
+        std::string params = "[" + JsonQuoted("0x" + bare) + "]";
+        requests.push_back(RpcRequest("eth_getTransactionReceipt", params, JsonQuoted("1_" + bare)));
+        requests.push_back(RpcRequest("eth_getTransactionByHash", params, JsonQuoted("2_" + bare)));
     }
     rapidjson::Document doc;
     uint16_t status = fetchUrlSync(nodeUrl, Batch(requests), kJsonContent, doc, nullptr);
@@ -884,7 +878,7 @@ uint16_t WebServiceEtherScan::ReadStatusBatch(
     std::vector<std::pair<std::string, uint8_t>> codes;
     for (const auto& element : doc.GetArray()) {
         auto id = StringMember(element, "id");
-        const rapidjson::Value* result = Member(element, "result");
+        const rapidjson::Value* result = JsonMember(element, "result");
         if (!id || !result)
             continue;
         std::vector<std::string> pieces = SplitString(*id, '_', false);
@@ -898,7 +892,8 @@ uint16_t WebServiceEtherScan::ReadStatusBatch(
         } else if (which == 2u) {
             if (result->IsNull())
                 code = TXS_nonExistant;
-            else if (const rapidjson::Value* block = Member(*result, "blockHash"); block && block->IsNull())
+            else if (const rapidjson::Value* block = JsonMember(*result, "blockHash");
+                     block && block->IsNull())
                 code = TXS_inMempool;
         }
         if (!code)
@@ -996,7 +991,7 @@ uint16_t WebServiceEtherScan::CheckProvider(uint64_t* chainId)
     }
     if (explorerUrl.empty())
         return EC_SERVICE_NOT_AVAILABLE;
-    std::string key = UrlPart(Setting(SI_explorerApiKey, WT_ethereum));
+    std::string key = PercentEncode(Setting(SI_explorerApiKey, WT_ethereum));
     HttpAsioClientMulti::Instance()->MaskInLog(key);
     std::string probe = explorerUrl
         + "?module=account&action=balancemulti&address=0x0000000000000000000000000000000000000000&tag=latest&"

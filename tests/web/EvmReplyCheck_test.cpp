@@ -1,3 +1,5 @@
+#include "codec/JsonBody.h"
+#include "codec/TextCodecs.h"
 #include "web/EvmReplyCheck.h"
 #include "web/EvmRequestText.h"
 
@@ -94,14 +96,14 @@ TEST(EvmReplyCheck, LeadingDecimals)
 
 TEST(EvmRequestText, CallerTextsCannotChangeTheRequest)
 {
-    EXPECT_EQ(tamber::UrlPart("AbC123def"), "AbC123def");
-    EXPECT_EQ(tamber::UrlPart("ab&module=x#y z/"), "ab%26module%3Dx%23y%20z%2F");
-    EXPECT_EQ(tamber::UrlPart(std::string("\x00\xff", 2)), "%00%FF");
-    EXPECT_EQ(tamber::JsonString("0xab"), "\"0xab\"");
-    EXPECT_EQ(tamber::JsonString("a\"],\"x\":\"\\\n"), R"("a\"],\"x\":\"\\\n")");
+    EXPECT_EQ(tamber::PercentEncode("AbC123def"), "AbC123def");
+    EXPECT_EQ(tamber::PercentEncode("ab&module=x#y z/"), "ab%26module%3Dx%23y%20z%2F");
+    EXPECT_EQ(tamber::PercentEncode(std::string("\x00\xff", 2)), "%00%FF");
+    EXPECT_EQ(tamber::JsonQuoted("0xab"), "\"0xab\"");
+    EXPECT_EQ(tamber::JsonQuoted("a\"],\"x\":\"\\\n"), R"("a\"],\"x\":\"\\\n")");
     rapidjson::Document doc;
     std::string odd = std::string("q\"\x01", 3);
-    doc.Parse(tamber::JsonString(odd).c_str());
+    doc.Parse(tamber::JsonQuoted(odd).c_str());
     ASSERT_TRUE(doc.IsString());
     EXPECT_EQ(std::string(doc.GetString(), doc.GetStringLength()), odd);
     EXPECT_EQ(tamber::WithHexPrefix("0xab"), "0xab");

@@ -3,6 +3,8 @@
 
 #include "web/WebServiceBscTrace.h"
 
+#include "codec/JsonBody.h"
+#include "codec/TextCodecs.h"
 #include "web/EvmRequestText.h"
 #include "web/HttpAsioClientMulti.h"
 
@@ -63,7 +65,7 @@ protected:
     static void Reply(const std::string& path, const std::string& body, const std::string& method)
     {
         server->Route(R"("method":")" + method + R"(","path":")" + path + R"(","reply":{"body":)"
-            + tamber::JsonString(body) + "}");
+            + tamber::JsonQuoted(body) + "}");
     }
     static std::vector<std::pair<std::string, std::string>> Requests()
     {

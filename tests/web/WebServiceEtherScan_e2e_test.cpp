@@ -3,6 +3,8 @@
 
 #include "web/WebServiceEtherScan.h"
 
+#include "codec/JsonBody.h"
+#include "codec/TextCodecs.h"
 #include "web/EvmRequestText.h"
 #include "web/HttpAsioClientMulti.h"
 
@@ -72,7 +74,7 @@ protected:
     static void Reply(const std::string& path, const std::string& body, const std::string& method = "GET")
     {
         server->Route(R"("method":")" + method + R"(","path":")" + path + R"(","reply":{"body":)"
-            + tamber::JsonString(body) + "}");
+            + tamber::JsonQuoted(body) + "}");
     }
     // The targets of the requests received so far.
     static std::vector<std::string> Targets()
