@@ -2,12 +2,10 @@
 
 #include "codec/BinaryCodecs.h"
 #include "codec/Keccak.h"
+#include "codec/Secp256k1Verify.h"
 
 #include <tamberlib/TokenSigningSettings.h>
 
-#include <secp256k1.h>
-
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -89,21 +87,7 @@ std::vector<uint8_t> VerifySignedBlobWithKey(
     KeccakUpdate(&keccak, payload, payloadLength);
     KeccakFinal(&keccak, digest);
 
-    // r or s at or above the group order fails to parse; 0 is parsed but never verifies, and is
-    // refused here before anything else.
-    static constexpr uint8_t kZero[32] = {};
-    if (std::memcmp(signature, kZero, 32) == 0 || std::memcmp(signature + 32, kZero, 32) == 0)
-        return {};
-    const secp256k1_context* context = secp256k1_context_static;
-    secp256k1_ecdsa_signature parsed;
-    if (!secp256k1_ecdsa_signature_parse_compact(context, &parsed, signature))
-        return {};
-    // Both forms of a signature (s and order - s) are accepted.
-    secp256k1_ecdsa_signature_normalize(context, &parsed, &parsed);
-    secp256k1_pubkey key;
-    if (!secp256k1_ec_pubkey_parse(context, &key, publicKey, kTokenSigningKeySize))
-        return {};
-    if (!secp256k1_ecdsa_verify(context, &parsed, digest, &key))
+    if (!VerifyDigestSignature(digest, signature, publicKey))
         return {};
     return std::vector<uint8_t>(payload, payload + payloadLength);
 }

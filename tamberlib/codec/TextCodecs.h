@@ -43,6 +43,10 @@ std::vector<uint8_t> Base32Decode(std::string_view text);
 // RFC 4648 base64, standard alphabet, with "=" padding. Empty input gives empty text.
 std::string Base64Encode(const std::vector<uint8_t>& bytes);
 
+// RFC 3986 percent-encoding: every byte but the unreserved A-Z a-z 0-9 - . _ ~ becomes "%XX"
+// (upper-case hex). Safe for one URL path segment or one query value.
+std::string PercentEncode(std::string_view text);
+
 // Decodes RFC 4648 base64 (standard alphabet). A length that is not a multiple of 4 or a character
 // outside the alphabet and "=" gives an empty vector; the first two characters of each group of 4
 // must be data characters.

@@ -1,26 +1,19 @@
 #include "device/DeviceReply.h"
 
+#include "codec/JsonBody.h"
+
 #include <tamberlib/StatusWords.h>
 
 namespace tamber {
 
 bool ParseDeviceReply(const std::vector<uint8_t>& data, rapidjson::Document& document)
 {
-    static constexpr uint8_t kMark[3] = { 0xEF, 0xBB, 0xBF };
-    size_t start = 0;
-    while (start < 3 && start < data.size() && data[start] == kMark[start])
-        ++start;
-    const auto* text = reinterpret_cast<const char*>(data.data()) + start;
-    document.Parse(text, data.size() - start);
-    return !document.HasParseError();
+    return ParseJsonBody(data, document);
 }
 
 const rapidjson::Value* ReplyMember(const rapidjson::Value& root, const char* name)
 {
-    if (!root.IsObject())
-        return nullptr;
-    auto member = root.FindMember(name);
-    return member == root.MemberEnd() ? nullptr : &member->value;
+    return JsonMember(root, name);
 }
 
 std::optional<uint64_t> IntegerMember(const rapidjson::Value& root, const char* name)

@@ -127,6 +127,14 @@ protected:
     void Log(uint32_t level, const std::string& text) const;
     Providers* Core() const { return core_; }
     void ReplaceSupportedTypes(std::set<walletTypeE> types);
+    // Copies the explorer site text into a 128-byte source-information buffer (when given).
+    void WriteSourceInfo(walletTypeE type, char* sourceInfo) const;
+    // Unspent outputs of account chains, made from the history: one per output entry paid to one
+    // of the addresses (ReceivedOnly) or one per history record (AllRecords), each with the
+    // record's hash, index 0 and the amount of the record's first input.
+    enum class HistoryOutputs { ReceivedOnly, AllRecords };
+    uint16_t UnspentFromHistory(walletTypeE type, const std::vector<std::string>& addresses,
+        std::vector<unspentOutputS>* outputs, HistoryOutputs which);
 
     std::string name_;
     std::set<walletTypeE> supportedTypes_;

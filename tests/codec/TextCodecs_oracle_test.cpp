@@ -220,3 +220,25 @@ TEST(TextCodecsOracle, Base32Base64AndHexAgreeWithPython)
 }
 
 } // namespace
+
+namespace {
+
+// Percent-encoding of random texts (every byte value, the unreserved set among them) against
+// Python's urllib.
+TEST(TextCodecsOracleTest, PercentEncodeMatchesUrllib)
+{
+    std::vector<std::string> texts = { "", "GABC", "a b/c?d=e&f#g", "~-._", "%", std::string("\0\xff", 2) };
+    for (int i = 0; i < 400; ++i) {
+        auto bytes = ktest::RandomBytes(ktest::RandomLength(40));
+        texts.emplace_back(bytes.begin(), bytes.end());
+    }
+    std::vector<std::string> lines;
+    for (const auto& text : texts)
+        lines.push_back("pct " + ktest::ToHex(std::vector<uint8_t>(text.begin(), text.end())));
+    const auto answers = ktest::RunOracle("rfc4648.py", lines);
+    ASSERT_EQ(answers.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(tamber::PercentEncode(texts[i]), answers[i]) << lines[i];
+}
+
+} // namespace

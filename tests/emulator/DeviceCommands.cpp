@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace emu {
@@ -41,8 +42,8 @@ void Number(rapidjson::Document& d, const char* name, int64_t value)
 }
 
 // The reply document of a command from the state; the status for a command the state refuses.
-uint16_t Answer(uint8_t command, const std::string& text, DeviceState& s, rapidjson::Document& d,
-    std::vector<std::string>& violations)
+uint16_t Answer(uint8_t command, const std::string& text, DeviceState& s, const WalletStore& store,
+    rapidjson::Document& d, std::vector<std::string>& violations)
 {
     d.SetObject();
     const auto expectEmpty = [&] {
@@ -84,10 +85,16 @@ uint16_t Answer(uint8_t command, const std::string& text, DeviceState& s, rapidj
         expectEmpty();
         TextArray(d, "walletTypes", s.walletTypes);
         return 0x9000;
-    case DeviceCommands::kSavedWalletTypes:
+    case DeviceCommands::kSavedWalletTypes: {
         expectEmpty();
-        TextArray(d, "savedWalletTypes", s.savedWalletTypes);
+        // The types a test named, then those that hold wallets in the store.
+        std::vector<std::string> saved = s.savedWalletTypes;
+        for (const std::string& type : store.SavedTypes())
+            if (std::find(saved.begin(), saved.end(), type) == saved.end())
+                saved.push_back(type);
+        TextArray(d, "savedWalletTypes", saved);
         return 0x9000;
+    }
     case DeviceCommands::kAddressTypes: {
         static const std::regex form(R"re(\{ "type": "([\x21-\x7E]{8})" \})re");
         std::smatch match;
@@ -136,11 +143,11 @@ DeviceCommands::DeviceCommands(Emulator& emulator)
     for (uint8_t command : { kFirmwareVersion, kAvailableSpace, kPkProtocols, kHashing, kSymmetric,
              kWalletTypes, kSavedWalletTypes, kAddressTypes, kExchangeSignatures, kSetDateTime }) {
         emulator.ExpectReplyMarker(command, command != kSetDateTime);
-        emulator.SetHandler(command, [shared = shared_, command](const Request& request) {
+        emulator.SetHandler(command, [shared = shared_, store = store_, command](const Request& request) {
             std::lock_guard lock(shared->lock);
             rapidjson::Document d;
             const uint16_t status
-                = Answer(command, RequestText(request), shared->state, d, shared->violations);
+                = Answer(command, RequestText(request), shared->state, *store, d, shared->violations);
             ReplyKnob knob;
             if (auto found = shared->knobs.find(command); found != shared->knobs.end()) {
                 knob = found->second;

@@ -5,6 +5,7 @@
 // can be bent per command (status, byte-order mark, not JSON, a member left out or of another kind).
 
 #include "emulator/Emulator.h"
+#include "emulator/WalletStore.h"
 
 #include <cstdint>
 #include <map>
@@ -69,6 +70,11 @@ public:
     std::vector<std::string> Violations() const;
     void ClearViolations();
 
+    // Wallet store: the wallets, the device's user data and identifier, the global PIN and the
+    // device data items, shared by every command handler (it has its own lock).
+    WalletStore& Store() { return *store_; }
+    std::shared_ptr<WalletStore> SharedStore() const { return store_; }
+
 private:
     struct Shared {
         mutable std::mutex lock;
@@ -77,6 +83,7 @@ private:
         std::vector<std::string> violations;
     };
     std::shared_ptr<Shared> shared_;
+    std::shared_ptr<WalletStore> store_ = std::make_shared<WalletStore>();
 };
 
 } // namespace emu

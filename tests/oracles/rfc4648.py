@@ -5,6 +5,7 @@
 import base64
 import binascii
 import sys
+import urllib.parse
 
 
 def decode_hex(text):
@@ -20,6 +21,7 @@ ops = {
     "b32d": lambda b: base64.b32decode(b.decode("latin-1"), casefold=True).hex(),
     "b64d": lambda b: base64.b64decode(b, validate=True).hex(),
     "hexd": lambda b: decode_hex(b.decode("latin-1")).hex(),
+    "pct": lambda b: urllib.parse.quote(b, safe=""),
 }
 
 out = []
