@@ -735,11 +735,7 @@ uint16_t DeviceModuleViewOnly::Restore(uint8_t kind, const uint8_t* data, uint32
             return EC_WRONG_DATA;
         return RestoreState(document);
     }
-    std::string_view text(data ? reinterpret_cast<const char*>(data) : "", data ? length : 0);
-    for (const char mark : { '\xEF', '\xBB', '\xBF' })
-        if (!text.empty() && text.front() == mark)
-            text.remove_prefix(1);
-    return RestoreState(text);
+    return RestoreState(std::string_view(data ? reinterpret_cast<const char*>(data) : "", data ? length : 0));
 }
 
 uint16_t DeviceModuleViewOnly::RestoreState(std::string_view document)

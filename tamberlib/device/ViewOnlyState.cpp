@@ -2,6 +2,7 @@
 
 #include "codec/Aes256.h"
 #include "codec/HashByAlgorithm.h"
+#include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"
 #include "codec/Wipe.h"
@@ -47,7 +48,7 @@ std::array<uint8_t, 4> CheckBytes(const uint8_t* data, size_t length)
 
 const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
 {
-    const rapidjson::Value* value = ReplyMember(object, name);
+    const rapidjson::Value* value = JsonMember(object, name);
     return value && value->IsString() ? value : nullptr;
 }
 
@@ -130,10 +131,10 @@ std::optional<std::string> DecryptWalletList(
 bool ViewOnlyState::ReadState(std::string_view text)
 {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseDefaultFlags>(text.data(), text.size());
-    if (document.HasParseError() || !ReplyMember(document, "general"))
+    if (text.empty() || !ParseJsonBody(text.data(), text.size(), document)
+        || !JsonMember(document, "general"))
         return false;
-    const rapidjson::Value& general = *ReplyMember(document, "general");
+    const rapidjson::Value& general = *JsonMember(document, "general");
 
     wallets.clear();
     walletsLoaded = false;
@@ -165,7 +166,7 @@ bool ViewOnlyState::ReadState(std::string_view text)
     if (const rapidjson::Value* id = StringMember(document, "uniqueID"))
         uniqueId = HexDecode(Text(*id));
 
-    const rapidjson::Value* items = ReplyMember(document, "deviceData");
+    const rapidjson::Value* items = JsonMember(document, "deviceData");
     if (items && items->IsArray()) {
         for (const rapidjson::Value& item : items->GetArray()) {
             const rapidjson::Value* type = StringMember(item, "type");
@@ -200,7 +201,7 @@ void ViewOnlyState::ReadWalletList(std::string_view text)
         wallet.status = 2;
         wallet.userData = Base32Member(element, "userData");
         wallet.pubKey = std::string(Text(*pubKey));
-        const rapidjson::Value* fields = ReplyMember(element, "extraFields");
+        const rapidjson::Value* fields = JsonMember(element, "extraFields");
         if (fields && fields->IsObject())
             for (const auto& field : fields->GetObject())
                 if (field.value.IsString())

@@ -48,9 +48,9 @@ PasswordKeys KeysOfPassword(const uint8_t* password, size_t length);
 
 class ViewOnlyState {
 public:
-    // Applies a file document. False, with nothing changed, when the text is not one JSON object
-    // with a member "general". Otherwise the lists are cleared and refilled from the members that
-    // are well formed; the wallet list stays empty until DecryptWallets.
+    // Applies a file document (after an optional UTF-8 byte-order mark). False, with nothing
+    // changed, when the text is not one JSON object with a member "general". Otherwise the lists are cleared
+    // and refilled from the members that are well formed; the wallet list stays empty until DecryptWallets.
     bool ReadState(std::string_view text);
 
     // The file document. The wallet list is encrypted anew under walletKey when it is the list
