@@ -630,7 +630,7 @@ uint16_t DeviceModuleViewOnly::DisplayAddress(uint32_t, const char*, const char*
     return EC_INS_NOT_SUPPORTED;
 }
 
-uint16_t DeviceModuleViewOnly::CreateExchangeTransactionID(const char exchangeId[8],
+uint16_t DeviceModuleViewOnly::CreateExchangeTransactionID(std::array<char, 8> exchangeId,
     const std::string& fromCurrency, const std::string& toCurrency, const uint256_t& fromAmount,
     const std::string& fromAddress, const std::string& toAddress, const std::string& refundAddress, char* out,
     uint32_t* outLength)
@@ -663,7 +663,7 @@ uint16_t DeviceModuleViewOnly::CreateExchangeTransactionID(const char exchangeId
         return EC_WRONG_PARAMETER_VALUE;
 
     ExchangeOrder order;
-    order.exchangeId.assign(exchangeId ? exchangeId : "", exchangeId ? strnlen(exchangeId, 8) : 0);
+    order.exchangeId.assign(exchangeId.data(), strnlen(exchangeId.data(), exchangeId.size()));
     order.fromType = uint32_t(fromType);
     order.toType = uint32_t(toType);
     order.fromAmount = fromAmount;

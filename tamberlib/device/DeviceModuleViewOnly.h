@@ -14,6 +14,7 @@
 
 #include <tamberlib/uint256_t.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -94,7 +95,7 @@ public:
     uint16_t DisplayAddress(uint32_t walletType, const char* address, const char* extraInfo);
 
     // Exchange orders and device data.
-    uint16_t CreateExchangeTransactionID(const char exchangeId[8], const std::string& fromCurrency,
+    uint16_t CreateExchangeTransactionID(std::array<char, 8> exchangeId, const std::string& fromCurrency,
         const std::string& toCurrency, const uint256_t& fromAmount, const std::string& fromAddress,
         const std::string& toAddress, const std::string& refundAddress, char* out, uint32_t* outLength);
     uint16_t DeviceDataAdd(uint8_t kind, const uint8_t* data, uint32_t length, uint32_t* id);

@@ -550,7 +550,7 @@ TEST_F(ViewOnlyDevice, ExchangeOrderIds)
     auto device = Make();
     char id[8];
     uint32_t length = 8;
-    const char exchange[8] = { 'C', 'H', 'G', 'N', 'O', 'W', '0', '1' };
+    const std::array<char, 8> exchange{ 'C', 'H', 'G', 'N', 'O', 'W', '0', '1' };
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         length = 8;
