@@ -40,17 +40,3 @@ static_assert(offsetof(evmTransactionParametersS, chainId) == 416);
 static_assert(offsetof(evmTransactionParametersS, multiplier) == 424);
 static_assert(offsetof(evmTransactionParametersS, currencyTicker) == 456);
 static_assert(offsetof(evmTransactionParametersS, callFunction) == 468);
-
-// An amount of the parameter block (least significant word first) as a uint256_t, and back.
-inline uint256_t AmountFromWords(const uint64_t (&words)[4])
-{
-    return uint256_t(words[3], words[2], words[1], words[0]);
-}
-
-inline void AmountToWords(const uint256_t& value, uint64_t (&words)[4])
-{
-    words[0] = value.lower().lower();
-    words[1] = value.lower().upper();
-    words[2] = value.upper().lower();
-    words[3] = value.upper().upper();
-}

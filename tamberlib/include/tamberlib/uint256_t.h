@@ -179,3 +179,18 @@ private:
 std::pair<uint256_t, uint256_t> divmod(const uint256_t& a, const uint256_t& b);
 
 static_assert(sizeof(Unsigned128) == 16 && sizeof(uint256_t) == 32, "the layout is shared with the program");
+
+// Amounts in the records that cross the library interface are four 64-bit words, least
+// significant first: as a uint256_t, and back.
+inline uint256_t AmountFromWords(const uint64_t (&words)[4])
+{
+    return uint256_t(words[3], words[2], words[1], words[0]);
+}
+
+inline void AmountToWords(const uint256_t& value, uint64_t (&words)[4])
+{
+    words[0] = value.lower().lower();
+    words[1] = value.lower().upper();
+    words[2] = value.upper().lower();
+    words[3] = value.upper().upper();
+}
