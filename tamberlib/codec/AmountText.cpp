@@ -67,4 +67,20 @@ uint256_t PowerOfTen(uint64_t n)
     return result;
 }
 
+std::optional<uint64_t> DecimalUint64(const std::string& text)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        uint64_t digit = uint64_t(c - '0');
+        if (value > (~0ull - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 } // namespace tamber

@@ -5,6 +5,7 @@
 #include <tamberlib/uint256_t.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tamber {
@@ -17,6 +18,9 @@ std::string FormatAmount(const uint256_t& amount, const uint256_t& multiplier, c
 // fraction digits beyond the multiplier's decimals are cut (not rounded), and a text that is no
 // plain decimal number gives 0, as does a multiplier of 0.
 uint256_t ParseAmount(const std::string& text, const uint256_t& multiplier);
+
+// A text of decimal digits only (no sign, no blanks) within 64 bits; nothing for anything else.
+std::optional<uint64_t> DecimalUint64(const std::string& text);
 
 // 10^n modulo 2^256 (exact up to n = 77).
 uint256_t PowerOfTen(uint64_t n);

@@ -10,7 +10,7 @@
 
 namespace tamber {
 
-bool VerifyBackendSignature(std::string_view message, std::string_view signatureText,
-    const uint8_t (&publicKey)[kCompressedKeySize]);
+bool VerifyBackendSignature(
+    std::string_view message, std::string_view signatureText, const uint8_t (&publicKey)[kCompressedKeySize]);
 
 } // namespace tamber

@@ -2,6 +2,7 @@
 
 #include "codec/AssetIds.h"
 #include "codec/BackendSignature.h"
+#include "codec/JsonBody.h"
 #include "web/BackendError.h"
 
 #include <tamberlib/StatusWords.h>
@@ -16,7 +17,7 @@ namespace {
 
 bool HasSettingMembers(const rapidjson::Value& info)
 {
-    return info.IsObject() && info.HasMember("url") && info.HasMember("providerName") && info.HasMember("apiKey");
+    return JsonMember(info, "url") && JsonMember(info, "providerName") && JsonMember(info, "apiKey");
 }
 
 // Fills one side and appends its three texts to the signed message.
@@ -51,29 +52,22 @@ uint16_t ReadEndpointList(int32_t verifyError, std::string_view body,
     out.clear();
     if (verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
-    if (body.size() >= 3 && body.substr(0, 3) == "\xEF\xBB\xBF")
-        body.remove_prefix(3);
     rapidjson::Document document;
-    document.Parse(body.data(), body.size());
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("errorCode")
-        || !document.HasMember("responseBody"))
+    if (!ParseJsonBody(body.data(), body.size(), document))
         return EC_WRONG_CHECKSUM;
-    const rapidjson::Value& errorCode = document["errorCode"];
-    if (errorCode.IsInt64())
-        return mapBackendError(errorCode.GetInt64());
-    if (errorCode.IsUint64()) // an integer beyond the signed range is no code we know
+    const rapidjson::Value* errorCode = JsonMember(document, "errorCode");
+    const rapidjson::Value* list = JsonMember(document, "responseBody");
+    if (!errorCode || !list)
         return EC_WRONG_CHECKSUM;
-    const rapidjson::Value& list = document["responseBody"];
-    if (!list.IsArray())
+    if (errorCode->IsInt64())
+        return mapBackendError(errorCode->GetInt64());
+    if (errorCode->IsUint64()) // an integer beyond the signed range is no code we know
+        return EC_WRONG_CHECKSUM;
+    if (!list->IsArray())
         return EC_WRONG_CHECKSUM;
 
-    for (const rapidjson::Value& entry : list.GetArray()) {
-        if (!entry.IsObject())
-            continue;
-        auto member = [&entry](const char* name) -> const rapidjson::Value* {
-            auto found = entry.FindMember(name);
-            return found == entry.MemberEnd() ? nullptr : &found->value;
-        };
+    for (const rapidjson::Value& entry : list->GetArray()) {
+        auto member = [&entry](const char* name) { return JsonMember(entry, name); };
         const rapidjson::Value* currency = member("currency");
         const rapidjson::Value* endpointType = member("endpointType");
         const rapidjson::Value* explorerInfo = member("explorerInfo");
@@ -95,8 +89,8 @@ uint16_t ReadEndpointList(int32_t verifyError, std::string_view body,
         std::pair<optWebServiceSettingS, optWebServiceSettingS> sides;
         ReadSide(*explorerInfo, sides.first, message);
         ReadSide(*rpcInfo, sides.second, message);
-        if (!VerifyBackendSignature(message,
-                std::string_view(signature->GetString(), signature->GetStringLength()), publicKey))
+        if (!VerifyBackendSignature(
+                message, std::string_view(signature->GetString(), signature->GetStringLength()), publicKey))
             continue;
         out[type] = std::move(sides);
     }

@@ -85,59 +85,72 @@ namespace tamber {
 
 namespace {
 
-template <class T>
-std::unique_ptr<Currency> MakeCurrency()
+template <class T> std::unique_ptr<Currency> MakeCurrency()
 {
     return std::make_unique<T>();
 }
 
-template <class T>
-[[maybe_unused]] std::unique_ptr<WebService> MakeClient(const clientArgsS& a)
+template <class T> [[maybe_unused]] std::unique_ptr<WebService> MakeClient(const clientArgsS& a)
 {
     return std::make_unique<T>(
         a.log, a.registerRequest, a.unregisterRequest, a.core, a.explorerSettings, a.nodeSettings);
 }
 
-// Hooks for the operations that are no WebService virtuals, set only when the class has them.
-template <class T>
-[[maybe_unused]] void AddCurrencyInfo(clientRowS& row)
+// Hooks for the operations that are no WebService virtuals. A client class that lacks the
+// operation its row needs does not build, rather than leaving the operation silently absent.
+template <class T> [[maybe_unused]] void AddCurrencyInfo(clientRowS& row)
 {
-    if constexpr (requires(T& t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
-                      { t.CurrencyInfo(types, reply) } -> std::convertible_to<uint16_t>;
-                  })
-        row.currencyInfo = [](WebService& client, const std::vector<walletTypeE>& types,
-                               CurrencyInfoReplyFunction reply) -> uint16_t {
-            return static_cast<T&>(client).CurrencyInfo(types, std::move(reply));
-        };
+    static_assert(
+        requires(T & t, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply) {
+            {
+                t.CurrencyInfo(types, reply)
+                } -> std::convertible_to<uint16_t>;
+        },
+        "the client needs uint16_t CurrencyInfo(const std::vector<walletTypeE>&, CurrencyInfoReplyFunction)");
+    row.currencyInfo = [](WebService& client, const std::vector<walletTypeE>& types,
+                           CurrencyInfoReplyFunction reply) -> uint16_t {
+        return static_cast<T&>(client).CurrencyInfo(types, std::move(reply));
+    };
 }
 
-template <class T>
-[[maybe_unused]] void AddEndpointList(clientRowS& row)
+template <class T> [[maybe_unused]] void AddEndpointList(clientRowS& row)
 {
-    if constexpr (requires(T& t, const std::string& application, EndpointListReplyFunction reply) {
-                      { t.EndpointSInfo(application, reply) } -> std::convertible_to<uint16_t>;
-                  })
-        row.endpointList
-            = [](WebService& client, const std::string& application, EndpointListReplyFunction reply) -> uint16_t {
-            return static_cast<T&>(client).EndpointSInfo(application, std::move(reply));
-        };
+    static_assert(
+        requires(T & t, const std::string& application, EndpointListReplyFunction reply) {
+            {
+                t.EndpointSInfo(application, reply)
+                } -> std::convertible_to<uint16_t>;
+        },
+        "the backend client needs uint16_t EndpointSInfo(const std::string&, EndpointListReplyFunction)");
+    row.endpointList = [](WebService& client, const std::string& application,
+                           EndpointListReplyFunction reply) -> uint16_t {
+        return static_cast<T&>(client).EndpointSInfo(application, std::move(reply));
+    };
 }
 
-template <class T>
-[[maybe_unused]] void AddEndpointCheck(clientRowS& row)
+// The EVM check may write the node's chain id; the other checks take none.
+template <class T> [[maybe_unused]] void AddEndpointCheck(clientRowS& row)
 {
-    if constexpr (requires(T& t, uint64_t* chainId) {
-                      { t.CheckProvider(chainId) } -> std::convertible_to<uint16_t>;
-                  })
+    if constexpr (requires(T & t, uint64_t * chainId) {
+                      {
+                          t.CheckProvider(chainId)
+                          } -> std::convertible_to<uint16_t>;
+                  }) {
         row.checkEndpoint = [](WebService& client, uint64_t* chainId) -> uint16_t {
             return static_cast<T&>(client).CheckProvider(chainId);
         };
-    else if constexpr (requires(T& t) {
-                           { t.CheckEndpoint() } -> std::convertible_to<uint16_t>;
-                       })
+    } else {
+        static_assert(
+            requires(T & t) {
+                {
+                    t.CheckEndpoint()
+                    } -> std::convertible_to<uint16_t>;
+            },
+            "the client needs uint16_t CheckProvider(uint64_t*) or uint16_t CheckEndpoint()");
         row.checkEndpoint = [](WebService& client, uint64_t*) -> uint16_t {
             return static_cast<T&>(client).CheckEndpoint();
         };
+    }
 }
 
 webServiceSettingS Entry(const char* url, const char* site, const char* apiKey = "", std::string extra = {})
@@ -263,8 +276,10 @@ std::vector<clientRowS> BuiltInClientTable()
 #endif
 #ifdef KETTARA_HAS_ETHERSCAN
     AddEndpointCheck<WebServiceEtherScan>(add(WS_EtherScan,
-        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_cronos, WT_cronosErc721Custom, WT_avalanche },
-        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_avalanche }, MakeClient<WebServiceEtherScan>));
+        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_cronos, WT_cronosErc721Custom,
+            WT_avalanche },
+        { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_avalanche },
+        MakeClient<WebServiceEtherScan>));
 #endif
 #ifdef KETTARA_HAS_BSCTRACE
     add(kBscTraceProviderId, { WT_bsc }, { WT_bsc }, MakeClient<WebServiceBscTrace>);

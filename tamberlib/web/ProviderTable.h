@@ -45,10 +45,12 @@ struct clientRowS {
     std::vector<walletTypeE> nodeTypes; // copies of these node-table entries
     std::function<std::unique_ptr<WebService>(const clientArgsS& args)> create;
     // Network parameters (the backend, and the latest blockhash of the Solana client).
-    std::function<uint16_t(WebService& client, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply)>
+    std::function<uint16_t(
+        WebService& client, const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply)>
         currencyInfo;
     // The backend's signed endpoint list.
-    std::function<uint16_t(WebService& client, const std::string& application, EndpointListReplyFunction reply)>
+    std::function<uint16_t(
+        WebService& client, const std::string& application, EndpointListReplyFunction reply)>
         endpointList;
     // Blocking check of the endpoints in a temporary client's settings; an EVM check may write
     // the node's chain id.

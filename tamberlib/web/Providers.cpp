@@ -81,7 +81,8 @@ Providers::Providers(WebService::LogFunction log, WebService::RegisterRequestFun
             continue;
         WebServiceSettingsMap explorerEntries, nodeEntries;
         for (walletTypeE type : row.explorerTypes)
-            if (auto found = BuiltInTable(kExplorerSide).find(type); found != BuiltInTable(kExplorerSide).end())
+            if (auto found = BuiltInTable(kExplorerSide).find(type);
+                found != BuiltInTable(kExplorerSide).end())
                 explorerEntries[type] = found->second;
         for (walletTypeE type : row.nodeTypes)
             if (auto found = BuiltInTable(kNodeSide).find(type); found != BuiltInTable(kNodeSide).end())
@@ -249,7 +250,8 @@ uint16_t Providers::AddProvider(walletTypeE parent, const std::string& ticker, i
         apiKey.clear();
         Log(kLogInfo, "Network " + HexCode(type) + " added without an explorer");
     }
-    SetWebServiceInfoLocked(type, WS_EtherScan, webServiceSettingS{ explorerUrl, site, apiKey, std::to_string(chainId) },
+    SetWebServiceInfoLocked(type, WS_EtherScan,
+        webServiceSettingS{ explorerUrl, site, apiKey, std::to_string(chainId) },
         webServiceSettingS{ nodeUrl, site, "", "" });
     *newType = type;
     return EC_NO_ERROR;

@@ -74,8 +74,8 @@ public:
     // Checks endpoints before they are added (blocks): EVM (base types 0x1000000 and 0x1020000),
     // Solana (0x120000) and XRP Ledger (0x40000). chainId: the expected chain id; an EVM check may
     // write the node's.
-    uint16_t CheckProviderInfo(uint32_t baseType, std::string nodeUrl, std::string explorerUrl, std::string apiKey,
-        uint64_t* chainId);
+    uint16_t CheckProviderInfo(uint32_t baseType, std::string nodeUrl, std::string explorerUrl,
+        std::string apiKey, uint64_t* chainId);
 
     // Fee levels: user-added networks from their selected clients, every other type from the
     // backend. reply is called exactly once, with every part's answer merged (possibly before this

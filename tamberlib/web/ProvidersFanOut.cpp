@@ -63,8 +63,8 @@ uint16_t Providers::MinMaxFees(const std::vector<walletTypeE>& types, WebService
     return result;
 }
 
-uint16_t Providers::CurrencyInfo(
-    const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply, bool solanaFromNode, bool evmFromRules)
+uint16_t Providers::CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply,
+    bool solanaFromNode, bool evmFromRules)
 {
     CurrencyInfoMap fromRules;
     std::vector<walletTypeE> solana, backend;
@@ -109,19 +109,20 @@ uint16_t Providers::CurrencyInfo(
             if (auto* evm = dynamic_cast<const CurrencyEthereum*>(FindCurrency(type)))
                 (*chainIds)[type] = uint64_t(evm->ChainId());
         }
-        dispatch(WS_halvern, backend, [chainIds](CurrencyInfoReplyFunction part) -> CurrencyInfoReplyFunction {
-            return [chainIds, part = std::move(part)](uint16_t status, const CurrencyInfoMap& records) {
-                CurrencyInfoMap copy = records;
-                for (auto& [type, record] : copy) {
-                    const uint32_t family = type & WTM_family;
-                    if (family != WTF_velas && family != BT_ethereum)
-                        continue;
-                    if (auto found = chainIds->find(type & WTM_network); found != chainIds->end())
-                        record.family.evm.chainId = found->second;
-                }
-                part(status, copy);
-            };
-        });
+        dispatch(
+            WS_halvern, backend, [chainIds](CurrencyInfoReplyFunction part) -> CurrencyInfoReplyFunction {
+                return [chainIds, part = std::move(part)](uint16_t status, const CurrencyInfoMap& records) {
+                    CurrencyInfoMap copy = records;
+                    for (auto& [type, record] : copy) {
+                        const uint32_t family = type & WTM_family;
+                        if (family != WTF_velas && family != BT_ethereum)
+                            continue;
+                        if (auto found = chainIds->find(type & WTM_network); found != chainIds->end())
+                            record.family.evm.chainId = found->second;
+                    }
+                    part(status, copy);
+                };
+            });
     }
     collector->Finish();
     return EC_NO_ERROR;

@@ -21,8 +21,7 @@
 
 namespace tamber {
 
-template <class Map>
-class ReplyCollector : public std::enable_shared_from_this<ReplyCollector<Map>> {
+template <class Map> class ReplyCollector : public std::enable_shared_from_this<ReplyCollector<Map>> {
 public:
     using ReplyFunction = std::function<void(uint16_t status, const Map& values)>;
 
@@ -44,9 +43,14 @@ public:
             ++outstanding_;
         }
         auto self = this->shared_from_this();
-        uint16_t status = start([self, index](uint16_t partStatus, const Map& values) {
-            self->Complete(index, partStatus, &values);
-        });
+        uint16_t status = EC_UNKNOWN;
+        try {
+            status = start([self, index](uint16_t partStatus, const Map& values) {
+                self->Complete(index, partStatus, &values);
+            });
+        } catch (...) {
+            // A client that throws has answered its part with a failure.
+        }
         if (status != EC_NO_ERROR)
             Complete(index, status, nullptr);
         return status;

@@ -86,6 +86,16 @@ std::string AddressAt(const std::string& hex, size_t from)
 
 } // namespace
 
+void CopyReplyText(uint8_t* buffer, uint32_t length, std::string_view text)
+{
+    if (!buffer || length == 0)
+        return;
+    size_t n = std::min<size_t>(text.size(), length - 1);
+    if (n)
+        std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+}
+
 WebService::WebService(uint32_t providerId, std::string name, LogFunction log,
     RegisterRequestFunction registerRequest, UnregisterRequestFunction unregisterRequest, Providers* core,
     const WebServiceSettingsMap& explorerSettings, const WebServiceSettingsMap& nodeSettings)

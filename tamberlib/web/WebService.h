@@ -19,12 +19,17 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace tamber {
 
 class Providers;
+
+// Copies a reply text into a caller's buffer of length bytes: at most length - 1 characters, then
+// a NUL; nothing for a null buffer or a length of 0.
+void CopyReplyText(uint8_t* buffer, uint32_t length, std::string_view text);
 
 // Setting ids: the low byte selects the field, bit 0x80 the explorer side.
 enum SettingIdE : uint32_t {

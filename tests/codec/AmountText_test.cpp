@@ -90,6 +90,28 @@ TEST(AmountText, ParseAmount)
     EXPECT_EQ(ParseAmount("", 100), uint256_t());
 }
 
+TEST(AmountText, DecimalUint64)
+{
+    struct Case {
+        const char* text;
+        std::optional<uint64_t> value;
+    } cases[] = {
+        { "0", 0 },
+        { "00042", 42 },
+        { "18446744073709551615", 18446744073709551615ull },
+        { "18446744073709551616", std::nullopt },
+        { "99999999999999999999", std::nullopt },
+        { "000000000000000000001", std::nullopt }, // longer than any 64-bit number is written
+        { "", std::nullopt },
+        { "12 ", std::nullopt },
+        { "+1", std::nullopt },
+        { "-1", std::nullopt },
+        { "1.0", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tamber::DecimalUint64(c.text), c.value) << c.text;
+}
+
 TEST(AmountText, PowerOfTenAndDecimals)
 {
     EXPECT_EQ(PowerOfTen(0), uint256_t(1));
