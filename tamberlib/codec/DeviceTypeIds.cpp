@@ -26,6 +26,14 @@ ExchangeSigTypeE ExchangeSignatureType(const std::string& id)
     return EST_unknown;
 }
 
+std::string ExchangeSignatureId(uint32_t code)
+{
+    for (const ExchangeSigId& row : kExchangeSigIds)
+        if (code == row.type)
+            return row.id;
+    return {};
+}
+
 uint8_t CertificateType(const std::string& id)
 {
     return id == "CERT0000" ? 0 : 1;

@@ -10,6 +10,8 @@ namespace tamber {
 
 // "CHANGE01", "CHGNOW01", "CHGHER01", "URL_REF1" (compared exactly); anything else EST_unknown.
 ExchangeSigTypeE ExchangeSignatureType(const std::string& id);
+// The id of a partner code, read from the same table; empty for a code that has none.
+std::string ExchangeSignatureId(uint32_t code);
 
 // "CERT0000" gives 0, anything else 1.
 uint8_t CertificateType(const std::string& id);

@@ -12,7 +12,8 @@ bool ParseJsonBody(const char* data, size_t length, rapidjson::Document& documen
     for (unsigned char mark : kMark)
         if (start < length && static_cast<unsigned char>(data[start]) == mark)
             ++start;
-    document.Parse(data + start, length - start);
+    // Iteratively: a reply of millions of nested brackets must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(data + start, length - start);
     return !document.HasParseError();
 }
 

@@ -1,60 +1,17 @@
 #include "codec/JsonTextMap.h"
 
+#include "codec/JsonText.h"
+
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace tamber {
 
 namespace {
 
-// The JSON text of a number, boolean or null.
-std::string ScalarJson(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
 void AppendJsonString(std::string& out, const std::string& text)
 {
-    static const char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (u < 0x20) {
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
+    out += JsonStringContents(text);
     out += '"';
 }
 
@@ -80,7 +37,7 @@ TextMap JsonTextToStringMap(std::string_view text)
         if (value.IsString())
             map[std::move(name)] = std::string(value.GetString(), value.GetStringLength());
         else if (!value.IsObject() && !value.IsArray())
-            map[std::move(name)] = ScalarJson(value);
+            map[std::move(name)] = CompactJson(value);
     }
     return map;
 }

@@ -9,6 +9,7 @@ namespace tamber {
 
 using LogFunction = std::function<void(int32_t level, const std::string& text)>;
 
-class UsbNotifier;
+class USBNotifications;
+using UsbNotifier = USBNotifications; // the USB notifier of the library core (platform/)
 
 } // namespace tamber

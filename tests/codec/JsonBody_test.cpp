@@ -53,4 +53,16 @@ TEST(JsonBodyTest, QuotedTextsReadBackUnchanged)
     EXPECT_EQ(tamber::JsonQuoted("a\"b"), "\"a\\\"b\"");
 }
 
+TEST(JsonBodyTest, DeepNestingReadsWithoutRecursion)
+{
+    // Deep enough to overflow any thread's stack in a recursive reader.
+    const std::size_t depth = 1'000'000;
+    std::string text(depth, '[');
+    text.append(depth, ']');
+    rapidjson::Document document;
+    EXPECT_TRUE(tamber::ParseJsonBody(text.data(), text.size(), document));
+    text.pop_back();
+    EXPECT_FALSE(tamber::ParseJsonBody(text.data(), text.size(), document));
+}
+
 } // namespace

@@ -148,31 +148,41 @@ DeviceCommands::DeviceCommands(Emulator& emulator)
             rapidjson::Document d;
             const uint16_t status
                 = Answer(command, RequestText(request), shared->state, *store, d, shared->violations);
-            ReplyKnob knob;
-            if (auto found = shared->knobs.find(command); found != shared->knobs.end()) {
-                knob = found->second;
-                if (found->second.times > 0 && --found->second.times == 0)
-                    shared->knobs.erase(found);
-            }
-            if (knob.status != 0x9000)
-                return Reply{ knob.status, {}, false };
-            if (status != 0x9000 || command == kSetDateTime)
-                return Reply{ status, {}, false };
-            if (!knob.dropMember.empty())
-                d.RemoveMember(knob.dropMember.c_str());
-            if (!knob.mistypeMember.empty())
-                Mistype(d, knob.mistypeMember);
-            rapidjson::StringBuffer buffer;
-            Writer writer(buffer);
-            d.Accept(writer);
-            std::string text(buffer.GetString(), buffer.GetSize());
-            if (knob.notJson)
-                text = "{\"" + text;
-            if (knob.byteOrderMark)
-                text = "\xEF\xBB\xBF" + text;
-            return Reply{ 0x9000, std::vector<uint8_t>(text.begin(), text.end()), false };
+            return Finish(
+                *shared, command, status, status != 0x9000 || command == kSetDateTime ? nullptr : &d);
         });
     }
+    // Wallet, PIN, identity, display, exchange-order and device-data commands.
+    InstallWalletCommands(emulator);
+}
+
+Reply DeviceCommands::Finish(Shared& shared, uint8_t command, uint16_t status, rapidjson::Document* d)
+{
+    ReplyKnob knob;
+    if (auto found = shared.knobs.find(command); found != shared.knobs.end()) {
+        knob = found->second;
+        if (found->second.times > 0 && --found->second.times == 0)
+            shared.knobs.erase(found);
+    }
+    if (knob.status != 0x9000)
+        return Reply{ knob.status, {}, false };
+    if (knob.text)
+        return Reply{ status, std::vector<uint8_t>(knob.text->begin(), knob.text->end()), false };
+    if (!d)
+        return Reply{ status, {}, false };
+    if (!knob.dropMember.empty() && d->IsObject())
+        d->RemoveMember(knob.dropMember.c_str());
+    if (!knob.mistypeMember.empty() && d->IsObject())
+        Mistype(*d, knob.mistypeMember);
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    d->Accept(writer);
+    std::string text(buffer.GetString(), buffer.GetSize());
+    if (knob.notJson)
+        text = "{\"" + text;
+    if (knob.byteOrderMark)
+        text = "\xEF\xBB\xBF" + text;
+    return Reply{ status, std::vector<uint8_t>(text.begin(), text.end()), false };
 }
 
 DeviceCommands::Access DeviceCommands::State()

@@ -7,11 +7,15 @@
 #include "emulator/Emulator.h"
 #include "emulator/WalletStore.h"
 
+#include <rapidjson/document.h>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,24 @@ struct DeviceState {
     };
     // The clock the host set last (its date and time texts).
     std::optional<std::string> clockDate, clockTime;
+
+    // ---- Wallet, PIN, identity, display, exchange-order and device-data commands ----
+    // Commands that wait for the user's answer on the device (busy until Confirm or Refuse).
+    std::set<uint8_t> askUser;
+    // The wallet list in the older form (bare addresses); a device that refuses a list request naming
+    // more than one type with 0x6A80.
+    bool olderWalletList = false;
+    bool oneTypePerList = false;
+    // The answer to the input-capacity question.
+    int64_t maxInputs = 12;
+    // What the device showed on its screen, in order ("address:" or "key:" and the wallet's address,
+    // then "|" and the extra information when there was some).
+    std::vector<std::string> screen;
+    int rngReseeds = 0;
+    // The members of the last exchange order, and the ids the device gives orders.
+    std::map<std::string, std::string> lastExchangeOrder;
+    int exchangeOrders = 0;
+    // ---- end of wallet commands ----
 };
 
 // How the next replies of one command are bent.
@@ -46,6 +68,7 @@ struct ReplyKnob {
     bool notJson = false;
     std::string dropMember; // left out of the reply
     std::string mistypeMember; // given a value of another kind (a text becomes a number, else a text)
+    std::optional<std::string> text; // the reply's data as given, with the command's own status
 };
 
 class DeviceCommands {
@@ -54,6 +77,15 @@ public:
                              kHashing = 0x03, kSymmetric = 0x04, kWalletTypes = 0x05,
                              kSavedWalletTypes = 0x06, kAddressTypes = 0x12, kExchangeSignatures = 0x13,
                              kSetDateTime = 0x50;
+    // ---- Wallet, PIN, identity, display, exchange-order and device-data commands ----
+    static constexpr uint8_t kWalletsOfTypes = 0x07, kGenerateWallet = 0x08, kRemoveWallet = 0x09,
+                             kChangePassword = 0x0A, kWalletUserData = 0x0B, kSetWalletUserData = 0x0C,
+                             kMaxInputs = 0x0D, kWalletStatus = 0x0E, kSetWalletStatus = 0x0F,
+                             kImportWallet = 0x30, kCopyWallet = 0x31, kDisplayAddress = 0x32,
+                             kDisplayPrivateKey = 0x33, kExchangeOrder = 0x34, kCheckPassword = 0x35,
+                             kExtraData = 0x41, kEnterPin = 0x51, kDeviceId = 0x52, kResetSeed = 0x53,
+                             kForgetPin = 0x54, kDataList = 0x70, kDataAdd = 0x71, kDataRemove = 0x72;
+    // ---- end of wallet commands ----
 
     // Installs the handlers of the command set on the emulator.
     explicit DeviceCommands(Emulator& emulator);
@@ -75,13 +107,23 @@ public:
     WalletStore& Store() { return *store_; }
     std::shared_ptr<WalletStore> SharedStore() const { return store_; }
 
+    // The binary items (command 0x41) that follow a command whose JSON part was accepted go to the
+    // action a handler set here; a 0x41 without one is answered 0x6985.
+    using ExtraDataAction = std::function<Reply(const std::map<uint32_t, std::vector<uint8_t>>& items)>;
+    void ExpectExtraData(ExtraDataAction action);
+
 private:
     struct Shared {
         mutable std::mutex lock;
         DeviceState state;
         std::map<uint8_t, ReplyKnob> knobs;
         std::vector<std::string> violations;
+        ExtraDataAction extraData; // see ExpectExtraData
     };
+    // The reply of a command: the knob set for it applied to the document (null: status only).
+    static Reply Finish(Shared& shared, uint8_t command, uint16_t status, rapidjson::Document* d);
+    void InstallWalletCommands(Emulator& emulator);
+
     std::shared_ptr<Shared> shared_;
     std::shared_ptr<WalletStore> store_ = std::make_shared<WalletStore>();
 };

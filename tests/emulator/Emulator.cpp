@@ -1,6 +1,7 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/DevelopmentKey.h"
+#include "emulator/ItemBlock.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -16,6 +17,9 @@ namespace emu {
 
 namespace {
 
+// What the handler running on this thread said its command does once the user confirmed.
+thread_local std::optional<std::function<Reply()>> confirmAction;
+
 constexpr uint32_t kBroadcast = 0xFFFFFFFF;
 constexpr uint8_t kInit = 0x86;
 constexpr uint8_t kMsg = 0x83;
@@ -29,6 +33,7 @@ constexpr uint8_t kPoll = 0x40;
 constexpr uint8_t kHandshake = 0x60;
 constexpr uint8_t kClose = 0x61;
 constexpr size_t kChunk = 7424;
+constexpr uint8_t kExtraData = 0x41;
 
 uint32_t Le32(const uint8_t* p)
 {
@@ -69,6 +74,11 @@ std::string Hex(uint32_t v)
 
 } // namespace
 
+void OnConfirm(std::function<Reply()> action)
+{
+    confirmAction = std::move(action);
+}
+
 Emulator::Emulator()
     : checkText_(kDevelopmentCheckText)
     , confirmationText_(kDevelopmentConfirmationText)
@@ -77,7 +87,7 @@ Emulator::Emulator()
     markerExpected_[kPoll] = true;
     markerExpected_[kHandshake] = true;
     markerExpected_[kClose] = false;
-    markerExpected_[0x41] = false;
+    markerExpected_[kExtraData] = false;
 }
 
 Emulator::~Emulator() = default;
@@ -93,6 +103,9 @@ bool Emulator::Write(const uint8_t* report, size_t length)
     std::lock_guard lock(lock_);
     if (recording_)
         reports_.emplace_back(report, report + length);
+    ComeBackIfDue();
+    if (!plugged_)
+        return false;
     if (faults_.failWrites > 0) {
         if (faults_.failWritesAfter > 0) {
             --faults_.failWritesAfter;
@@ -167,12 +180,17 @@ int Emulator::Read(uint8_t* buffer, size_t capacity, int timeoutMs)
     const auto deadline
         = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
+        ComeBackIfDue();
+        if (!plugged_)
+            return -1;
         const auto now = std::chrono::steady_clock::now();
         if (!out_.empty() && out_.front().ready <= now) {
             std::vector<uint8_t> report = std::move(out_.front().report);
             out_.pop_front();
             const size_t n = std::min(report.size(), capacity);
             std::memcpy(buffer, report.data(), n);
+            if (out_.empty() && restartAfterDrainMs_ >= 0)
+                GoAway();
             return int(n);
         }
         if (timeoutMs >= 0 && now >= deadline)
@@ -232,7 +250,9 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
 {
     auto it = channels_.find(channelId);
     if (it == channels_.end()) {
-        Violation("a message on the unknown channel " + Hex(channelId));
+        // A host that has not yet seen the device restart still writes to its old channels.
+        if (!restarted_)
+            Violation("a message on the unknown channel " + Hex(channelId));
         SendError(channelId, 11);
         return;
     }
@@ -313,6 +333,12 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
     request.chunks.push_back(std::move(chunk));
 
     if (request.chunks.back().chunksRemaining > 0) {
+        if (auto check = chunkChecks_.find(command); check != chunkChecks_.end() && check->second) {
+            if (const uint16_t status = check->second(request); status != kOk) {
+                SendReply(channelId, &channel, { status, {}, false });
+                return;
+            }
+        }
         if (faults_.refuseChunk) {
             // The device gives up on the command: the host must not send the rest.
             SendReply(channelId, &channel, { std::exchange(faults_.refuseChunk, 0), {}, false });
@@ -351,10 +377,24 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
         return;
     }
 
-    auto handler = handlers_.find(request.command);
-    Reply reply = handler != handlers_.end() ? handler->second(request) : Reply{ 0x6D00, {}, false };
+    Reply reply;
+    confirmAction.reset();
+    if (request.command == kExtraData && channel.awaitingItems) {
+        reply = ExtraData(channel, request);
+    } else {
+        // A device forgets the binary items it waited for when another command comes.
+        channel.awaitingItems = nullptr;
+        auto handler = handlers_.find(request.command);
+        reply = handler != handlers_.end() ? handler->second(request) : Reply{ 0x6D00, {}, false };
+    }
+    std::function<Reply()> onConfirm = std::move(confirmAction).value_or(nullptr);
+    confirmAction.reset();
+    if (reply.extraData)
+        channel.awaitingItems = std::exchange(reply.extraData, nullptr);
     if (!reply.waitForUser) {
         SendReply(channelId, &channel, reply);
+        if (reply.delivered)
+            reply.delivered(true);
         return;
     }
     PendingRequest pending;
@@ -362,6 +402,7 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     pending.final = reply;
     pending.final.waitForUser = false;
     pending.autoAfter = autoResolveAfter_;
+    pending.onConfirm = std::move(onConfirm);
     // The request id is what the host reads in the first 4 bytes of the busy reply's data, as sent.
     std::vector<uint8_t> busyData(16);
     do {
@@ -435,13 +476,18 @@ Reply Emulator::Poll(Channel& channel, const Request& request)
     }
     ++it->polls;
     if (!it->resolved && it->autoAfter >= 0 && it->polls >= it->autoAfter) {
-        it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->final;
+        it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->Confirmed();
+        it->confirmed = autoRefuseStatus_ == 0;
     }
     if (it->resolved) {
         Reply reply = *it->resolved;
+        const bool confirmed = it->confirmed;
+        const auto delivered = it->final.delivered;
         pending_.erase(it);
         changed_.notify_all();
         SendReply(channelId, &channel, reply);
+        if (delivered)
+            delivered(confirmed);
         return {};
     }
     std::vector<uint8_t> busyData(16);
@@ -466,6 +512,8 @@ std::vector<uint8_t> Emulator::EncryptReplyData(
 
 void Emulator::SendReply(uint32_t channelId, const Channel* channel, const Reply& reply)
 {
+    if (reply.restartMs >= 0)
+        restartAfterDrainMs_ = reply.restartMs;
     const std::vector<uint8_t>& plain = reply.data;
     if (plain.empty() || !channel || !channel->secured) {
         std::vector<uint8_t> payload = plain;
@@ -582,6 +630,78 @@ void Emulator::SetHandler(uint8_t command, Handler handler)
     handlers_[command] = std::move(handler);
 }
 
+// Binary items, bulk images and restarts.
+
+Reply Emulator::ExtraData(Channel& channel, const Request& request)
+{
+    ExtraDataHandler handler = std::exchange(channel.awaitingItems, nullptr);
+    Items items;
+    std::string problem;
+    if (!ParseItemBlock(request.data, items, problem)) {
+        Violation("binary items: " + problem);
+        return { 0x6A80, {}, false };
+    }
+    return handler(items);
+}
+
+void Emulator::GoAway()
+{
+    backAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(restartAfterDrainMs_);
+    restartAfterDrainMs_ = -1;
+    plugged_ = false;
+    restarted_ = true;
+    channels_.clear();
+    assemblies_.clear();
+    pending_.clear();
+    out_.clear();
+    if (plugListener_)
+        plugListener_(false);
+    changed_.notify_all();
+}
+
+void Emulator::ComeBackIfDue()
+{
+    if (plugged_ || std::chrono::steady_clock::now() < backAt_)
+        return;
+    plugged_ = true;
+    if (plugListener_)
+        plugListener_(true);
+    changed_.notify_all();
+}
+
+void Emulator::SetChunkCheck(uint8_t command, ChunkCheck check)
+{
+    std::lock_guard lock(lock_);
+    chunkChecks_[command] = std::move(check);
+}
+
+void Emulator::SetPlugListener(std::function<void(bool plugged)> listener)
+{
+    std::lock_guard lock(lock_);
+    plugListener_ = std::move(listener);
+}
+
+bool Emulator::Plugged() const
+{
+    std::lock_guard lock(lock_);
+    return plugged_;
+}
+
+bool Emulator::WaitForPlugged(bool plugged, int timeoutMs)
+{
+    std::unique_lock lock(lock_);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        ComeBackIfDue();
+        if (plugged_ == plugged)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        changed_.wait_until(lock, plugged_ ? deadline : std::min(deadline, backAt_));
+    }
+}
+
 void Emulator::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(lock_);
@@ -640,7 +760,8 @@ void Emulator::Confirm()
     std::lock_guard lock(lock_);
     for (auto& p : pending_)
         if (!p.resolved) {
-            p.resolved = p.final;
+            p.resolved = p.Confirmed();
+            p.confirmed = true;
             return;
         }
 }

@@ -37,14 +37,38 @@ struct Request {
     bool ReplyMarker() const { return !chunks.empty() && chunks.back().replyMarker; }
 };
 
+// The binary items of a 0x41 exchange, by item id.
+using Items = std::map<uint32_t, std::vector<uint8_t>>;
+
+struct Reply;
+// Answers the binary items that follow a command (see Reply::extraData).
+using ExtraDataHandler = std::function<Reply(const Items&)>;
+
 struct Reply {
     uint16_t status = 0x9000;
     std::vector<uint8_t> data; // plain; the emulator pads and encrypts it
     // Answer busy now and give this reply once the user confirmed (see Emulator::Confirm).
     bool waitForUser = false;
+    // Binary items, bulk images and restarts:
+    // The command waits for its binary items: the 0x41 exchange that follows on the same channel is
+    // answered by this handler with the items it carried (instead of by a handler set for 0x41).
+    ExtraDataHandler extraData = nullptr;
+    // Once the host has read this reply the device restarts: it is away (unplugged) for this many
+    // milliseconds, then back without channels.
+    int restartMs = -1;
+    // Told, once the reply went out, whether it was this reply: false when the user refused the
+    // request in its place (see Emulator::Refuse). It runs under the emulator's lock.
+    std::function<void(bool confirmed)> delivered = nullptr;
 };
 
 using Handler = std::function<Reply(const Request&)>;
+// Looks at a command's chunk that further chunks follow (the request holds the chunks so far); a
+// status other than 0x9000 refuses it, and the host must not send the rest.
+using ChunkCheck = std::function<uint16_t(const Request&)>;
+
+// Called by a handler whose reply waits for the user: what the command does once the user confirmed,
+// and the reply it gives then. A refused request so changes nothing. Runs under the emulator's lock.
+void OnConfirm(std::function<Reply()> action);
 
 // Faults for the replies that follow; each counter is used up reply by reply.
 struct Faults {
@@ -79,6 +103,13 @@ public:
 
     // Handlers run while the emulator holds its lock: they must not call the emulator.
     void SetHandler(uint8_t command, Handler handler);
+    // Binary items, bulk images and restarts (see Reply::extraData and Reply::restartMs).
+    void SetChunkCheck(uint8_t command, ChunkCheck check);
+    // Told (under the emulator's lock: it must not call the emulator) when the device goes away and
+    // when it is back.
+    void SetPlugListener(std::function<void(bool plugged)> listener);
+    bool Plugged() const;
+    bool WaitForPlugged(bool plugged, int timeoutMs);
     void SetFaults(const Faults& faults);
     // The secrets of the device; the defaults are the development ones.
     void SetPrivateKey(const std::array<uint8_t, 32>& key);
@@ -120,6 +151,7 @@ private:
         bool secured = false;
         std::array<uint8_t, 32> key{};
         std::optional<Request> assembling; // a command whose further chunks are expected
+        ExtraDataHandler awaitingItems; // the command whose binary items are expected next
     };
     struct Assembly {
         uint8_t command = 0;
@@ -134,6 +166,9 @@ private:
         int polls = 0;
         int autoAfter = -1;
         std::optional<Reply> resolved;
+        std::function<Reply()> onConfirm;
+        Reply Confirmed() const { return onConfirm ? onConfirm() : final; }
+        bool confirmed = false; // resolved holds the final reply, not a refusal
     };
     struct Outgoing {
         std::vector<uint8_t> report;
@@ -141,6 +176,9 @@ private:
     };
 
     void Violation(const std::string& text);
+    Reply ExtraData(Channel& channel, const Request& request);
+    void GoAway();
+    void ComeBackIfDue();
     void HandleMessage(uint32_t channelId, uint8_t command, const std::vector<uint8_t>& payload);
     void HandleInit(uint32_t channelId, const std::vector<uint8_t>& payload);
     void HandleChannelMessage(uint32_t channelId, const std::vector<uint8_t>& payload);
@@ -175,6 +213,13 @@ private:
     uint16_t autoRefuseStatus_ = 0;
     int pollsSeen_ = 0;
     uint32_t nextChannelSeed_ = 0x1A2B3C01;
+    // Binary items, bulk images and restarts.
+    std::map<uint8_t, ChunkCheck> chunkChecks_;
+    std::function<void(bool)> plugListener_;
+    bool plugged_ = true;
+    bool restarted_ = false; // channels of the time before a restart may still be written to
+    int restartAfterDrainMs_ = -1;
+    std::chrono::steady_clock::time_point backAt_;
 };
 
 } // namespace emu

@@ -3,6 +3,8 @@
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/EmulatorServer.h"
+#include "emulator/ImageCommands.h"
+#include "emulator/SigningCommands.h"
 
 #include <csignal>
 #include <cstdio>
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     emulator.SetStrict(false);
     emulator.SetRecording(false);
     emu::DeviceCommands commands(emulator);
+    emu::SigningCommands signing(emulator, commands.SharedStore());
+    emu::ImageCommands images(emulator, commands);
     emu::EmulatorServer server(emulator, argv[1]);
     if (!server.Listening()) {
         std::fprintf(stderr, "cannot listen on %s\n", argv[1]);

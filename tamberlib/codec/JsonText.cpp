@@ -1,4 +1,4 @@
-#include "device/RequestText.h"
+#include "codec/JsonText.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -19,6 +19,12 @@ std::string JsonStringContents(std::string_view text)
         case '\\':
             out += "\\\\";
             break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         case '\n':
             out += "\\n";
             break;
@@ -28,17 +34,11 @@ std::string JsonStringContents(std::string_view text)
         case '\t':
             out += "\\t";
             break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
         default:
             if (u < 0x20) {
                 out += "\\u00";
                 out += kHex[u >> 4];
-                out += kHex[u & 15];
+                out += kHex[u & 0xF];
             } else {
                 out += c;
             }

@@ -1,0 +1,18 @@
+#pragma once
+// JSON texts: a text as the contents of a JSON string, and a value written back compactly.
+
+#include <rapidjson/document.h>
+
+#include <string>
+#include <string_view>
+
+namespace tamber {
+
+// The text as the contents of a JSON string: quote, backslash and control characters escaped.
+std::string JsonStringContents(std::string_view text);
+
+// The value as compact JSON text: no whitespace between tokens, members in their order, strings
+// with their escapes.
+std::string CompactJson(const rapidjson::Value& value);
+
+} // namespace tamber

@@ -1,0 +1,85 @@
+#pragma once
+// The library's core object, one per process: the device table (hardware devices found at start or
+// plugged in later, and view-only devices), the USB notifier, the notification callback towards the
+// program, the log level and option byte of the library start, and the web requests in flight; its
+// Providers part owns the currency rules and the web-service clients.
+
+#include "core/CoreNotifications.h"
+#include "core/DeviceTable.h"
+#include "device/DeviceCore.h"
+#include "platform/USBNotifications.h"
+#include "web/Providers.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace tamber {
+
+class Wallet : public CoreNotifications, public Providers, public DeviceCore {
+public:
+    // The notifier is the platform's unless one is given.
+    Wallet(uint8_t instanceId, std::unique_ptr<USBNotifications> notifier = nullptr);
+    ~Wallet() override;
+    Wallet(const Wallet&) = delete;
+    Wallet& operator=(const Wallet&) = delete;
+
+    using CoreNotifications::Log;
+
+    void SetOption(uint8_t option) { option_ = option; }
+    uint8_t Option() const { return option_; }
+
+    // Starts the HTTP client and the notifier and asks for the backend's endpoint list: 0, or 2
+    // (HTTP client), 3 (no notifier), 4 (the notifier refused its handler).
+    int Init(uintptr_t reserved);
+    // Rebuilds the device table from the stored view-only devices and the maker's HID devices,
+    // without callbacks.
+    void EnumerateDevices();
+    void RemoveAllDevices();
+    uint8_t LowestFreeDeviceId() const { return devices_.LowestFreeId(); }
+    // The notifier's handler: arrival, removal and change of a HID device.
+    void OnDeviceChange(uint32_t kind, const char* path);
+    // Stops the notifier, closes every device's channels, silences the callback for good and
+    // cancels the web requests in flight.
+    void Finish();
+
+    DeviceTable::DevicePtr Device(uint8_t id) const { return devices_.Find(id); }
+    const DeviceTable& Devices() const { return devices_; }
+    firmwareVersionS FirmwareVersion(uint8_t device);
+
+    // The address in the form of another address type of its chain (tl_AddressToType).
+    uint16_t AddressToType(uint8_t device, walletTypeE type, const char* address, uint8_t addressType,
+        char* out, uint16_t* length, uintptr_t extra);
+    // The key bytes of a private key text: the chain's own form (say WIF), else hexadecimal (an
+    // optional "0x"); empty when it is no key of the type. The caller wipes the answer.
+    std::vector<uint8_t> PrivateKeyBytes(walletTypeE type, const std::string& key);
+    // Extra fields that a wallet may carry: none (null or empty text), or a JSON object of one or
+    // more text members that the type's rules accept.
+    bool ExtraFieldsValid(walletTypeE type, const char* extraFields);
+
+    // DeviceCore
+    std::optional<std::string> AddressForType(
+        uint32_t walletType, const std::string& address, uint8_t targetType, const char* extra) override;
+
+protected:
+    LogFunction DeviceLog();
+    // A hardware device object for path; null when it does not open, does not tell its version.
+    DeviceTable::DevicePtr OpenHardwareDevice(const std::string& path);
+
+private:
+    static void DeviceChangeHandler(void* context, uint32_t kind, const char* path);
+
+    DeviceTable devices_;
+    // Keeps the rebuilding of the table and the arrivals and removals apart.
+    std::mutex changeLock_;
+    std::unique_ptr<USBNotifications> notifier_;
+    std::atomic<uint8_t> option_{ 1 };
+};
+
+} // namespace tamber

@@ -1,0 +1,26 @@
+#include "device/RequestText.h"
+
+#include <rapidjson/document.h>
+
+namespace tamber {
+
+bool IsJsonObjectText(std::string_view text)
+{
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    return !document.HasParseError() && document.IsObject();
+}
+
+std::string JoinPieces(std::initializer_list<std::string_view> pieces)
+{
+    size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
+} // namespace tamber
