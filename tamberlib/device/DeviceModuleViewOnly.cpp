@@ -9,10 +9,13 @@
 #include "device/SecureRandom.h"
 #include "device/ViewOnlyStore.h"
 #include "device/WalletAddressForm.h"
+#include "device/WalletListReply.h"
+#include "device/WalletTypeIds.h"
 #include "platform/XdgFolders.h"
 
 #include <tamberlib/LibraryVersionSettings.h>
 #include <tamberlib/StatusWords.h>
+#include <tamberlib/WalletListEntry.h>
 
 #include <rapidjson/document.h>
 
@@ -29,7 +32,6 @@ constexpr uint64_t kUnlimitedSpace = 2147483647;
 constexpr size_t kMaxUserData = 32;
 constexpr auto kOrderLifetime = std::chrono::seconds(120);
 constexpr size_t kOrderIdLength = 8;
-constexpr uint32_t kAllTypes = uint32_t(-2);
 
 bool Named(const char* address)
 {
@@ -61,12 +63,6 @@ std::optional<TextMap> StringMembers(const char* text)
 TextMap ToTextMap(const std::map<std::string, std::string>& fields)
 {
     return TextMap(fields.begin(), fields.end());
-}
-
-void AppendLittleEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(uint8_t(value >> (8 * i)));
 }
 
 // The four numbers of the build version A.B.C.D.
@@ -344,7 +340,7 @@ uint16_t DeviceModuleViewOnly::WalletsOfTypes(
     bool everyType = false;
     std::set<uint32_t> keys;
     for (uint16_t i = 0; i < typeCount; ++i) {
-        if (types[i] == kAllTypes) {
+        if (types[i] == uint32_t(kAllTypesCode)) {
             everyType = true;
             break;
         }
@@ -364,20 +360,12 @@ uint16_t DeviceModuleViewOnly::WalletsOfTypes(
             if (!shown.empty())
                 address = shown;
         }
-        const size_t userLength = (details & 1) ? wallet.userData.size() : 0;
-        const std::string extra
-            = (details & 2) ? StringMapToJsonText(ToTextMap(wallet.extraFields)) : std::string();
-        AppendLittleEndian(records, uint32_t(wallet.type), 4);
-        AppendLittleEndian(records, wallet.status, 2);
-        records.push_back(wallet.passId);
-        records.push_back(0);
-        AppendLittleEndian(records, address.size(), 2);
-        AppendLittleEndian(records, userLength + extra.size(), 2);
-        AppendLittleEndian(records, userLength, 2);
-        records.insert(records.end(), address.begin(), address.end());
-        records.insert(
-            records.end(), wallet.userData.begin(), wallet.userData.begin() + std::ptrdiff_t(userLength));
-        records.insert(records.end(), extra.begin(), extra.end());
+        const std::string extra = (details & WLD_extraFields)
+            ? StringMapToJsonText(ToTextMap(wallet.extraFields))
+            : std::string();
+        // Import keeps every record within its 16-bit lengths.
+        AppendWalletListEntry(records, uint32_t(wallet.type), wallet.status, wallet.passId, address,
+            wallet.userData, extra, details);
     }
 
     const uint32_t capacity = *length;
@@ -686,7 +674,7 @@ uint16_t DeviceModuleViewOnly::DeviceDataRemove(uint8_t, uint32_t)
     return EC_SECURITY_CONDITION_NOT_SATISFIED;
 }
 
-uint16_t DeviceModuleViewOnly::DeviceDataList(uint8_t kind, std::vector<ViewOnlyDataItem>* items)
+uint16_t DeviceModuleViewOnly::DeviceDataList(uint8_t kind, std::vector<deviceDataItemS>* items)
 {
     std::lock_guard guard(lock);
     if (kind != 0 || !items)
@@ -694,7 +682,7 @@ uint16_t DeviceModuleViewOnly::DeviceDataList(uint8_t kind, std::vector<ViewOnly
     items->clear();
     for (const ViewOnlyDataItem& item : state.deviceData)
         if (item.type == kind)
-            items->push_back(item);
+            items->push_back({ item.type, item.id, item.data });
     return EC_NO_ERROR;
 }
 

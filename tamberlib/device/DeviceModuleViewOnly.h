@@ -61,46 +61,47 @@ public:
     uint16_t TerminateChannel(int32_t channel) override;
 
     // Wallets.
-    uint16_t WalletsOfTypes(
-        const uint32_t* types, uint16_t typeCount, uint32_t details, uint8_t* buffer, uint32_t* length);
+    uint16_t WalletsOfTypes(const uint32_t* types, uint16_t typeCount, uint32_t details, uint8_t* buffer,
+        uint32_t* length) override;
     uint16_t GenerateWallet(uint32_t walletType, const uint8_t* password, uint16_t passwordLength,
         const uint8_t* userData, uint16_t userDataLength, char* address, uint16_t* addressLength,
-        const char* extraFields);
+        const char* extraFields) override;
     uint16_t ImportWallet(uint32_t walletType, const uint8_t* password, uint16_t passwordLength,
         const uint8_t* userData, uint16_t userDataLength, const uint8_t* privateKey,
-        uint16_t privateKeyLength, char* address, uint16_t* addressLength, const char* extraFields);
+        uint16_t privateKeyLength, char* address, uint16_t* addressLength, const char* extraFields) override;
     uint16_t RemoveWallet(
-        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength);
+        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength) override;
     uint16_t ChangeWalletPassword(uint32_t walletType, const char* address, const uint8_t* oldPassword,
-        uint16_t oldLength, const uint8_t* newPassword, uint16_t newLength);
+        uint16_t oldLength, const uint8_t* newPassword, uint16_t newLength) override;
     uint16_t CheckWalletPassword(
-        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength);
+        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength) override;
     uint16_t CopyWalletToType(uint32_t walletType, uint32_t newWalletType, const char* address,
-        const uint8_t* password, uint16_t passwordLength, char* newAddress, uint16_t* addressLength);
+        const uint8_t* password, uint16_t passwordLength, char* newAddress, uint16_t* addressLength) override;
     uint16_t WalletUserData(uint32_t walletType, const char* address, uint8_t* buffer, uint16_t* totalLength,
-        uint16_t* userDataLength, uint8_t* passId);
+        uint16_t* userDataLength, uint8_t* passId) override;
     uint16_t SetWalletUserData(uint32_t walletType, const char* address, const uint8_t* userData,
-        uint16_t userDataLength, const char* extraFields);
-    uint16_t WalletStatus(uint32_t walletType, const char* address, uint16_t* status);
-    uint16_t SetWalletStatus(uint32_t walletType, const char* address, uint16_t bits, uint16_t mask);
+        uint16_t userDataLength, const char* extraFields) override;
+    uint16_t WalletStatus(uint32_t walletType, const char* address, uint16_t* status) override;
+    uint16_t SetWalletStatus(uint32_t walletType, const char* address, uint16_t bits, uint16_t mask) override;
 
     // PIN, identity, display.
-    uint16_t MaxInputsForOutputs(uint32_t walletType, uint32_t outputs, uint32_t* maxInputs);
-    uint16_t EnterGlobalPin(const uint8_t* pin, uint16_t pinLength);
+    uint16_t MaxInputsForOutputs(uint32_t walletType, uint32_t outputs, uint32_t* maxInputs) override;
+    uint16_t EnterGlobalPin(const uint8_t* pin, uint16_t pinLength) override;
     uint16_t DisplayPrivateKey(
-        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength);
-    uint16_t DeviceID(std::vector<uint8_t>* id);
-    uint16_t ResetRNGSeed();
-    uint16_t ForgetGlobalPin();
-    uint16_t DisplayAddress(uint32_t walletType, const char* address, const char* extraInfo);
+        uint32_t walletType, const char* address, const uint8_t* password, uint16_t passwordLength) override;
+    uint16_t DeviceID(std::vector<uint8_t>* id) override;
+    uint16_t ResetRNGSeed() override;
+    uint16_t ForgetGlobalPin() override;
+    uint16_t DisplayAddress(uint32_t walletType, const char* address, const char* extraInfo) override;
 
     // Exchange orders and device data.
     uint16_t CreateExchangeTransactionID(std::array<char, 8> exchangeId, const std::string& fromCurrency,
         const std::string& toCurrency, const uint256_t& fromAmount, const std::string& fromAddress,
-        const std::string& toAddress, const std::string& refundAddress, char* out, uint32_t* outLength);
-    uint16_t DeviceDataAdd(uint8_t kind, const uint8_t* data, uint32_t length, uint32_t* id);
-    uint16_t DeviceDataRemove(uint8_t kind, uint32_t id);
-    uint16_t DeviceDataList(uint8_t kind, std::vector<ViewOnlyDataItem>* items);
+        const std::string& toAddress, const std::string& refundAddress, char* out,
+        uint32_t* outLength) override;
+    uint16_t DeviceDataAdd(uint8_t kind, const uint8_t* data, uint32_t length, uint32_t* id) override;
+    uint16_t DeviceDataRemove(uint8_t kind, uint32_t id) override;
+    uint16_t DeviceDataList(uint8_t kind, std::vector<deviceDataItemS>* items) override;
 
     // Backup and restore: the file document as a text, and back.
     uint16_t Backup(uint8_t kind, uint8_t* buffer, uint32_t* length);

@@ -585,13 +585,16 @@ TEST_F(ViewOnlyDevice, DeviceDataFromTheFile)
     Spit(DeviceFolder() / "deviceSnapShot.ini",
         R"({"general":{},"deviceData":[{"type":"CERT0000","ID":5,"data":"MNSXE5A="},{"type":"CERT0000","ID":4294967295,"data":""}]})");
     auto device = Make();
-    std::vector<tamber::ViewOnlyDataItem> items{ { 0, 1, {} } };
+    std::vector<deviceDataItemS> items{ { 0, 1, {} } };
     EXPECT_EQ(device->DeviceDataList(1, &items), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(device->DeviceDataList(0, nullptr), EC_WRONG_PARAMETER_VALUE);
     ASSERT_EQ(device->DeviceDataList(0, &items), EC_NO_ERROR) << "never locked";
-    const std::vector<tamber::ViewOnlyDataItem> expected{ { 0, 5, { 'c', 'e', 'r', 't' } },
-        { 0, 0xFFFFFFFFu, {} } };
-    EXPECT_EQ(items, expected);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].type, 0);
+    EXPECT_EQ(items[0].id, 5u);
+    EXPECT_EQ(items[0].data, (std::vector<uint8_t>{ 'c', 'e', 'r', 't' }));
+    EXPECT_EQ(items[1].id, 0xFFFFFFFFu);
+    EXPECT_TRUE(items[1].data.empty());
 }
 
 TEST_F(ViewOnlyDevice, SavedWalletTypes)
