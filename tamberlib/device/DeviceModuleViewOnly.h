@@ -104,8 +104,26 @@ public:
     uint16_t DeviceDataList(uint8_t kind, std::vector<deviceDataItemS>* items) override;
 
     // Backup and restore: the file document as a text, and back.
-    uint16_t Backup(uint8_t kind, uint8_t* buffer, uint32_t* length);
-    uint16_t Restore(uint8_t kind, const uint8_t* data, uint32_t length);
+    uint16_t Backup(uint8_t kind, uint8_t* buffer, uint32_t* length) override;
+    uint16_t Restore(uint8_t kind, const uint8_t* data, uint32_t length) override;
+
+    // Signing and card backups need the hardware device (firmware updates and card formatting
+    // answer the base's 0x6D00).
+    uint16_t GenerateTransaction(uint32_t, const char*, const uint8_t*, uint16_t, std::vector<uint8_t>*,
+        const uint256_t&, const char*, const exchangeSigInfoS*) override
+    {
+        return 0x6982;
+    }
+    uint16_t SignData(uint32_t, uint8_t, const char*, const uint8_t*, uint16_t, const std::vector<uint8_t>*,
+        std::vector<uint8_t>*) override
+    {
+        return 0x6982;
+    }
+    uint16_t AvailableBackups(std::vector<std::string>*) override { return 0x6982; }
+    uint16_t EraseBackups(const std::vector<std::string>&, std::vector<eraseResultS>*) override
+    {
+        return 0x6982;
+    }
 
 private:
     struct ExchangeOrder {

@@ -250,6 +250,18 @@ TEST_F(ViewOnlyDevice, RefusedOperations)
     uint8_t buffer[16];
     uint32_t size = sizeof buffer;
     EXPECT_EQ(device->Backup(1, buffer, &size), kLocked) << "no card to back up to";
+    std::vector<uint8_t> transaction{ 1, 2 }, signature;
+    std::vector<std::string> names;
+    std::vector<eraseResultS> results;
+    EXPECT_EQ(device->GenerateTransaction(
+                  WT_bitCoin, "1abc", Pw("p"), 1, &transaction, uint256_t(1), nullptr, nullptr),
+        kLocked);
+    EXPECT_EQ(transaction, (std::vector<uint8_t>{ 1, 2 }));
+    EXPECT_EQ(device->SignData(WT_bitCoin, 0, "1abc", Pw("p"), 1, &transaction, &signature), kLocked);
+    EXPECT_EQ(device->AvailableBackups(&names), kLocked);
+    EXPECT_EQ(device->EraseBackups(names, &results), kLocked);
+    EXPECT_EQ(device->UpdateFirmware(Pw("x"), 1), EC_INS_NOT_SUPPORTED);
+    EXPECT_EQ(device->FormatSDCard(), EC_INS_NOT_SUPPORTED);
 }
 
 TEST_F(ViewOnlyDevice, InitialisedFile)
