@@ -16,6 +16,18 @@ const rapidjson::Value* ReplyMember(const rapidjson::Value& root, const char* na
     return JsonMember(root, name);
 }
 
+std::optional<uint64_t> IntegerMember(const rapidjson::Value& root, const char* name)
+{
+    const rapidjson::Value* value = ReplyMember(root, name);
+    if (!value)
+        return std::nullopt;
+    if (value->IsUint64())
+        return value->GetUint64();
+    if (value->IsInt64())
+        return uint64_t(value->GetInt64());
+    return std::nullopt;
+}
+
 uint16_t ReplyTextList(const std::vector<uint8_t>& data, const char* name, std::vector<std::string>& texts)
 {
     rapidjson::Document document;

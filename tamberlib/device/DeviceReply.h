@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ bool ParseDeviceReply(const std::vector<uint8_t>& data, rapidjson::Document& doc
 
 // The root's member of that name, or null (also when the root is not an object).
 const rapidjson::Value* ReplyMember(const rapidjson::Value& root, const char* name);
+
+// The low 64 bits of an integer member; nothing when the member is absent or no integer.
+std::optional<uint64_t> IntegerMember(const rapidjson::Value& root, const char* name);
 
 // The texts of the array member name, in order; elements that are not texts are skipped.
 // 0x6602 when the data is not JSON, 0x6A80 when the member is absent or not an array.

@@ -28,19 +28,6 @@ std::vector<int32_t> IntegerParts(std::string_view text, char separator, size_t 
     return parts;
 }
 
-// The low 64 bits of an integer member; nothing when the member is absent or no integer.
-std::optional<uint64_t> IntegerMember(const rapidjson::Value& root, const char* name)
-{
-    const rapidjson::Value* value = ReplyMember(root, name);
-    if (!value)
-        return std::nullopt;
-    if (value->IsUint64())
-        return value->GetUint64();
-    if (value->IsInt64())
-        return uint64_t(value->GetInt64());
-    return std::nullopt;
-}
-
 std::optional<std::string_view> TextMember(const rapidjson::Value& root, const char* name)
 {
     const rapidjson::Value* value = ReplyMember(root, name);
