@@ -24,7 +24,7 @@ const rapidjson::Value* AcceptedResult(
     return ObjectMember(document, "result");
 }
 
-const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
+const rapidjson::Value* StringValueMember(const rapidjson::Value& object, const char* name)
 {
     const rapidjson::Value* v = JsonMember(object, name);
     return v && v->IsString() ? v : nullptr;

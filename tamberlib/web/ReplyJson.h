@@ -25,7 +25,7 @@ const rapidjson::Value* AcceptedResult(
     int32_t verifyError, int32_t httpStatus, std::string_view body, rapidjson::Document& document);
 
 // The member when it is a string / an object / an array, else null (also for a non-object).
-const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name);
+const rapidjson::Value* StringValueMember(const rapidjson::Value& object, const char* name);
 const rapidjson::Value* ObjectMember(const rapidjson::Value& object, const char* name);
 const rapidjson::Value* ArrayMember(const rapidjson::Value& object, const char* name);
 // The member when it is a number without fraction or exponent in 0 .. 2^64-1.

@@ -80,7 +80,7 @@ std::optional<uint64_t> ReadBalanceReply(int32_t verifyError, int32_t httpStatus
     rapidjson::Document document;
     const rapidjson::Value* result = AcceptedResult(verifyError, httpStatus, body, document);
     const rapidjson::Value* account = result ? ObjectMember(*result, "account_data") : nullptr;
-    const rapidjson::Value* balance = account ? StringMember(*account, "Balance") : nullptr;
+    const rapidjson::Value* balance = account ? StringValueMember(*account, "Balance") : nullptr;
     if (!balance)
         return std::nullopt;
     return LeadingDecimal(std::string_view(balance->GetString(), balance->GetStringLength()));
@@ -106,7 +106,7 @@ transactionDataS NewRecord()
 bool ParseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta, transactionDataS& record)
 {
     for (const char* name : { "Amount", "Fee", "Account", "Destination", "TransactionType", "hash" }) {
-        if (!StringMember(tx, name))
+        if (!StringValueMember(tx, name))
             return false;
     }
     const std::optional<uint64_t> date = Uint64Member(tx, "date");
@@ -117,7 +117,7 @@ bool ParseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta, 
     const std::optional<uint64_t> fee = ExactDecimal(JsonText(tx["Fee"]));
     if (!fee)
         return false;
-    const rapidjson::Value* result = StringMember(meta, "TransactionResult");
+    const rapidjson::Value* result = StringValueMember(meta, "TransactionResult");
     if (!result)
         return false;
     const bool success = JsonText(*result) == "tesSUCCESS";
@@ -157,7 +157,7 @@ uint16_t ReadAccountTxReply(
         return status;
     const rapidjson::Value& result = document["result"];
     const rapidjson::Value* transactions = ArrayMember(result, "transactions");
-    if (!StringMember(result, "account") || !transactions)
+    if (!StringValueMember(result, "account") || !transactions)
         return EC_RECORD_NOT_FOUND;
     for (const rapidjson::Value& element : transactions->GetArray()) {
         const rapidjson::Value* tx = JsonMember(element, "tx");
@@ -190,7 +190,7 @@ uint16_t ReadTxStatusReply(int32_t verifyError, std::string_view body, uint8_t& 
         return word;
     status = TXS_nonExistant;
     const rapidjson::Value* meta = ObjectMember(document["result"], "meta");
-    const rapidjson::Value* result = meta ? StringMember(*meta, "TransactionResult") : nullptr;
+    const rapidjson::Value* result = meta ? StringValueMember(*meta, "TransactionResult") : nullptr;
     if (result)
         status = JsonText(*result) == "tesSUCCESS" ? TXS_inBlockchain : TXS_rejected;
     return EC_NO_ERROR;
@@ -202,15 +202,15 @@ uint16_t ReadSubmitReply(int32_t verifyError, std::string_view body, std::string
     if (uint16_t status = ReadResult(verifyError, body, document); status != EC_NO_ERROR)
         return status;
     const rapidjson::Value& result = document["result"];
-    const rapidjson::Value* status = StringMember(result, "status");
-    const rapidjson::Value* engine = StringMember(result, "engine_result");
-    const rapidjson::Value* message = StringMember(result, "engine_result_message");
+    const rapidjson::Value* status = StringValueMember(result, "status");
+    const rapidjson::Value* engine = StringValueMember(result, "engine_result");
+    const rapidjson::Value* message = StringValueMember(result, "engine_result_message");
     if (!status || !engine || !message)
         return EC_RECORD_NOT_FOUND;
     if (JsonText(*status) != "error") {
         const std::string code = JsonText(*engine);
         const rapidjson::Value* txJson = ObjectMember(result, "tx_json");
-        const rapidjson::Value* hash = txJson ? StringMember(*txJson, "hash") : nullptr;
+        const rapidjson::Value* hash = txJson ? StringValueMember(*txJson, "hash") : nullptr;
         if ((code == "tesSUCCESS" || code == "terLAST" || code == "terQUEUED") && hash) {
             text = JsonText(*hash);
             return EC_NO_ERROR;
@@ -238,7 +238,7 @@ uint16_t ReadAccountExistsReply(int32_t verifyError, std::string_view body, bool
     rapidjson::Document document;
     if (uint16_t status = ReadResult(verifyError, body, document); status != EC_NO_ERROR)
         return status;
-    const rapidjson::Value* error = StringMember(document["result"], "error");
+    const rapidjson::Value* error = StringValueMember(document["result"], "error");
     exists = !(error && JsonText(*error) == "actNotFound");
     return EC_NO_ERROR;
 }

@@ -52,7 +52,7 @@ std::optional<uint64_t> TransferAmount(std::string_view program, const std::vect
     const rapidjson::Value* balances = ArrayMember(meta, "preTokenBalances");
     if (!balances || balances->Empty())
         return std::nullopt;
-    const rapidjson::Value* mint = StringMember((*balances)[0], "mint");
+    const rapidjson::Value* mint = StringValueMember((*balances)[0], "mint");
     if (!mint || JsonText(*mint) != contract)
         return std::nullopt;
     return LittleEndian64(data.data() + 1);
@@ -144,7 +144,7 @@ std::optional<uint64_t> ReadBalanceReply(int32_t verifyError, int32_t httpStatus
         return std::nullopt;
     if (value->IsUint64())
         return value->GetUint64();
-    if (const rapidjson::Value* amount = StringMember(*value, "amount"))
+    if (const rapidjson::Value* amount = StringValueMember(*value, "amount"))
         return LeadingDecimal(JsonText(*amount));
     return 0;
 }
@@ -168,7 +168,7 @@ uint16_t ReadSignaturesBatch(int32_t verifyError, std::string_view body, std::ve
         if (!result)
             continue;
         for (const rapidjson::Value& item : result->GetArray()) {
-            if (const rapidjson::Value* signature = StringMember(item, "signature"))
+            if (const rapidjson::Value* signature = StringValueMember(item, "signature"))
                 signatures.push_back(JsonText(*signature));
         }
     }
@@ -203,7 +203,7 @@ bool ReadTransaction(const rapidjson::Value& result, std::string_view contract, 
     for (const rapidjson::Value& instruction : instructions->GetArray()) {
         const rapidjson::Value* programIndex = JsonMember(instruction, "programIdIndex");
         const rapidjson::Value* accounts = ArrayMember(instruction, "accounts");
-        const rapidjson::Value* data = StringMember(instruction, "data");
+        const rapidjson::Value* data = StringValueMember(instruction, "data");
         if (!programIndex || !accounts || !data)
             continue;
         const rapidjson::Value* program = KeyAt(*keys, *programIndex);
@@ -254,7 +254,7 @@ uint16_t ReadSendReply(int32_t verifyError, std::string_view body, std::string& 
     rapidjson::Document document;
     if (uint16_t status = ParseReply(verifyError, body, document); status != EC_NO_ERROR)
         return status;
-    const rapidjson::Value* result = StringMember(document, "result");
+    const rapidjson::Value* result = StringValueMember(document, "result");
     if (!result || JsonMember(document, "error"))
         return EC_WRONG_CHECKSUM;
     signature = JsonText(*result);
@@ -274,7 +274,7 @@ uint16_t ReadSignatureStatuses(
     if (!context || !Uint64Member(*context, "slot") || !value)
         return EC_WRONG_CHECKSUM;
     for (const rapidjson::Value& entry : value->GetArray()) {
-        const rapidjson::Value* confirmation = StringMember(entry, "confirmationStatus");
+        const rapidjson::Value* confirmation = StringValueMember(entry, "confirmationStatus");
         const rapidjson::Value* error = JsonMember(entry, "err");
         if (!confirmation || !error) {
             statuses.push_back(std::nullopt);
@@ -320,14 +320,14 @@ uint16_t ReadTokenAccounts(int32_t verifyError, std::string_view body, std::vect
             if (!info)
                 break;
         }
-        const rapidjson::Value* mint = info ? StringMember(*info, "mint") : nullptr;
+        const rapidjson::Value* mint = info ? StringValueMember(*info, "mint") : nullptr;
         if (!mint)
             continue;
         tokenAccountS account;
         account.mint = JsonText(*mint);
         if (const rapidjson::Value* amount = ObjectMember(*info, "tokenAmount")) {
             const std::optional<uint64_t> decimals = Uint64Member(*amount, "decimals");
-            const rapidjson::Value* text = StringMember(*amount, "amount");
+            const rapidjson::Value* text = StringValueMember(*amount, "amount");
             if (decimals && *decimals <= std::numeric_limits<uint32_t>::max() && text) {
                 account.hasAmount = true;
                 account.decimals = static_cast<uint32_t>(*decimals);
@@ -336,7 +336,7 @@ uint16_t ReadTokenAccounts(int32_t verifyError, std::string_view body, std::vect
         }
         if (const rapidjson::Value* type = JsonMember(*info, "type"); type && type->IsInt())
             account.type = type->GetInt();
-        if (const rapidjson::Value* owner = StringMember(*info, "owner"))
+        if (const rapidjson::Value* owner = StringValueMember(*info, "owner"))
             account.owner = JsonText(*owner);
         accounts.push_back(std::move(account));
     }
@@ -388,7 +388,7 @@ std::optional<std::array<uint8_t, 32>> ReadLatestBlockhash(int32_t verifyError, 
         return std::nullopt;
     const rapidjson::Value* result = ObjectMember(document, "result");
     const rapidjson::Value* value = result ? ObjectMember(*result, "value") : nullptr;
-    const rapidjson::Value* hash = value ? StringMember(*value, "blockhash") : nullptr;
+    const rapidjson::Value* hash = value ? StringValueMember(*value, "blockhash") : nullptr;
     std::vector<uint8_t> bytes;
     if (!hash || !Base58Decode(JsonText(*hash), bytes, 0) || bytes.size() != 32)
         return std::nullopt;
@@ -403,7 +403,7 @@ uint16_t ReadVersion(int32_t verifyError, std::string_view body)
     if (uint16_t status = ParseReply(verifyError, body, document); status != EC_NO_ERROR)
         return status;
     const rapidjson::Value* result = ObjectMember(document, "result");
-    return result && StringMember(*result, "solana-core") ? EC_NO_ERROR : EC_WRONG_CHECKSUM;
+    return result && StringValueMember(*result, "solana-core") ? EC_NO_ERROR : EC_WRONG_CHECKSUM;
 }
 
 } // namespace tamber::solana
