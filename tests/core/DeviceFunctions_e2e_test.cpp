@@ -6,6 +6,7 @@
 
 #include "emulator/ImageCommands.h"
 #include "platform/InstanceTable.h"
+#include "support/Oracle.h"
 
 #include <tamberlib/WalletListEntry.h>
 #include <tamberlib/WalletTypes.h>
@@ -361,6 +362,53 @@ TEST_F(DeviceFunctionsTest, AWalletMadeListedGivenUserDataAndRemoved)
     EXPECT_THAT(BitcoinWallets(), ElementsAre(wallet));
     ASSERT_EQ(tl_RemoveWallet(1, WT_bitCoin, wallet.c_str(), kPassword.data(), 3), EC_NO_ERROR);
     EXPECT_THAT(BitcoinWallets(), IsEmpty());
+}
+
+std::string LastRequest(const ktest::EmulatedDevice& device, uint8_t command)
+{
+    return device.emulator->LastRequestText(command);
+}
+
+TEST_F(DeviceFunctionsTest, WalletTypesTheDeviceReceives)
+{
+    auto& device = PlugWithImages();
+    ASSERT_EQ(Init(), 0);
+    // A token code makes a wallet of its network.
+    char address[128];
+    uint16_t length = sizeof address;
+    ASSERT_EQ(tl_GenerateWallet(1, uint32_t(WT_ethereum) | uint32_t(CCT_Erc20) | 5u, kPassword.data(), 3,
+                  nullptr, 0, address, &length, nullptr),
+        EC_NO_ERROR);
+    EXPECT_THAT(LastRequest(device, emu::DeviceCommands::kGenerateWallet),
+        ::testing::HasSubstr("\"type\": \"Ethereum\""));
+    // Without a wallet text the password is the device's own: wallet type 0.
+    const std::vector<uint8_t> other{ 'n', 'e', 'w' };
+    for (const char* wallet : { "", static_cast<const char*>(nullptr) }) {
+        tl_ChangeWalletPassword(1, WT_ethereum, wallet, kPassword.data(), 3, other.data(), 3);
+        EXPECT_THAT(LastRequest(device, emu::DeviceCommands::kChangePassword),
+            ::testing::HasSubstr("\"type\": \"BitCoin1\""));
+        tl_CheckWalletPassword(1, WT_ethereum, wallet, kPassword.data(), 3);
+        EXPECT_THAT(LastRequest(device, emu::DeviceCommands::kCheckPassword),
+            ::testing::HasSubstr("\"type\": \"BitCoin1\""));
+    }
+    tl_CheckWalletPassword(1, WT_ethereum, address, kPassword.data(), 3);
+    EXPECT_THAT(LastRequest(device, emu::DeviceCommands::kCheckPassword),
+        ::testing::HasSubstr("\"type\": \"Ethereum\""));
+}
+
+TEST_F(DeviceFunctionsTest, ImportFromTheChainsOwnKeyText)
+{
+    auto& device = PlugWithImages();
+    ASSERT_EQ(Init(), 0);
+    const char wif[] = "5HueCGU8rMjxEXxiPuD5BDku4MkFqeZyd4dZ1jvhTVqvbTLvyTJ";
+    char address[128];
+    uint16_t length = sizeof address;
+    ASSERT_EQ(tl_ImportWallet(1, WT_bitCoin, kPassword.data(), 3, nullptr, 0, wif, uint16_t(strlen(wif)),
+                  address, &length, nullptr),
+        EC_NO_ERROR);
+    const auto stored = device.commands.Store().KeyOf("BitCoin1", address);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(ktest::ToHex(std::vector<uint8_t>(stored->key.begin(), stored->key.end())), kKeyHex);
 }
 
 // The changed flag of the other process's entry after one call.
