@@ -62,6 +62,14 @@ public:
     // Extra fields that a wallet may carry: none (null or empty text), or a JSON object of one or
     // more text members that the type's rules accept.
     bool ExtraFieldsValid(walletTypeE type, const char* extraFields);
+    // A wallet made on the device from a private key text (tl_ImportWallet); the key's text and
+    // bytes are wiped once used.
+    uint16_t ImportWallet(uint8_t device, walletTypeE type, const uint8_t* password, uint16_t passwordLength,
+        const uint8_t* userData, uint16_t userDataLength, const char* privateKey, uint16_t privateKeyLength,
+        char* address, uint16_t* addressLength, const char* extraFields);
+    // A wallet's user data followed by its extra fields (tl_WalletUserData).
+    uint16_t WalletUserData(uint8_t device, walletTypeE type, const char* address, uint8_t* buffer,
+        uint16_t* totalLength, uint16_t* userDataLength, uint8_t* passId);
 
     // DeviceCore
     std::optional<std::string> AddressForType(

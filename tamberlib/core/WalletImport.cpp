@@ -3,6 +3,8 @@
 #include "core/Wallet.h"
 
 #include "codec/TextCodecs.h"
+#include "codec/WalletTypeCodes.h"
+#include "codec/Wipe.h"
 #include "currency/Currency.h"
 
 #include <tamberlib/StatusWords.h>
@@ -82,6 +84,36 @@ bool Wallet::ExtraFieldsValid(walletTypeE type, const char* extraFields)
     }
     Currency* coin = FindCurrency(type);
     return coin && coin->ExtraFieldsValid(fields);
+}
+
+uint16_t Wallet::ImportWallet(uint8_t device, walletTypeE type, const uint8_t* password,
+    uint16_t passwordLength, const uint8_t* userData, uint16_t userDataLength, const char* privateKey,
+    uint16_t privateKeyLength, char* address, uint16_t* addressLength, const char* extraFields)
+{
+    DeviceTable::DevicePtr target = Device(device);
+    if (!target || !privateKey || !ExtraFieldsValid(type, extraFields))
+        return EC_WRONG_PARAMETER_VALUE;
+    const walletTypeE parent = parentType(type);
+    std::vector<uint8_t> bytes;
+    {
+        std::string text(privateKey, privateKeyLength);
+        WipeOnExit wipeText(text);
+        bytes = PrivateKeyBytes(parent, text);
+    }
+    WipeOnExit wipeBytes(bytes);
+    if (bytes.empty())
+        return EC_WRONG_PARAMETER_VALUE;
+    return target->ImportWallet(parent, password, passwordLength, userData, userDataLength, bytes.data(),
+        uint16_t(bytes.size()), address, addressLength, extraFields);
+}
+
+uint16_t Wallet::WalletUserData(uint8_t device, walletTypeE type, const char* address, uint8_t* buffer,
+    uint16_t* totalLength, uint16_t* userDataLength, uint8_t* passId)
+{
+    DeviceTable::DevicePtr target = Device(device);
+    if (!target)
+        return EC_WRONG_PARAMETER_VALUE;
+    return target->WalletUserData(type, address, buffer, totalLength, userDataLength, passId);
 }
 
 } // namespace tamber

@@ -88,16 +88,7 @@ protected:
             multiplier, ticker, exchange);
     }
     // The request text of the last signing command, without its padding.
-    std::string LastRequest(uint8_t command) const
-    {
-        auto requests = emulator->Requests(command);
-        if (requests.empty())
-            return {};
-        std::string text(requests.back().data.begin(), requests.back().data.end());
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        return text;
-    }
+    std::string LastRequest(uint8_t command) const { return emulator->LastRequestText(command); }
 
     // A wallet in the device's store, with the test's password.
     WalletKey AddWallet(const std::string& type, const emu::SecretKey& secret)

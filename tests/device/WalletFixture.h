@@ -75,16 +75,7 @@ protected:
     }
 
     // The text of the last request of a command, without its padding.
-    std::string LastRequest(uint8_t command) const
-    {
-        auto requests = emulator->Requests(command);
-        if (requests.empty())
-            return {};
-        std::string text(requests.back().data.begin(), requests.back().data.end());
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        return text;
-    }
+    std::string LastRequest(uint8_t command) const { return emulator->LastRequestText(command); }
 
     VelasCore core;
     std::mutex logLock;

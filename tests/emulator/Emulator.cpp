@@ -806,6 +806,17 @@ std::vector<Request> Emulator::Requests(uint8_t command) const
     return out;
 }
 
+std::string Emulator::LastRequestText(uint8_t command) const
+{
+    const std::vector<Request> requests = Requests(command);
+    if (requests.empty())
+        return {};
+    std::string text(requests.back().data.begin(), requests.back().data.end());
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 std::vector<std::vector<uint8_t>> Emulator::Reports() const
 {
     std::lock_guard lock(lock_);

@@ -134,6 +134,8 @@ public:
     // What the host sent.
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(uint8_t command) const;
+    // The text of the last request of a command without its padding; empty when there was none.
+    std::string LastRequestText(uint8_t command) const;
     std::vector<std::vector<uint8_t>> Reports() const; // every written report, as written
     void ClearRecords();
     // Records are kept by default; a long-running emulator turns them off.

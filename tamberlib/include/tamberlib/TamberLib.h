@@ -10,9 +10,12 @@
 
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/availableSpaceS.h>
+#include <tamberlib/eraseResultS.h>
 #include <tamberlib/firmwareVersionS.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #define TL_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -77,3 +80,76 @@ TL_EXPORT uint16_t tl_TerminateChannel(uint8_t device, int32_t channel);
 // length with the NUL out. 0x6A83 when the type has no rules or the address has no such form.
 TL_EXPORT uint16_t tl_AddressToType(uint8_t device, uint32_t walletType, const char* address,
     uint8_t newAddressType, char* out, uint16_t* outLength, uintptr_t extra);
+
+// ---- Wallets ----
+// Passwords and PINs are a byte pointer and a length, read during the call only. Outputs with a
+// length take the capacity in and give the needed length out. The functions that change what a
+// device stores (tl_GenerateWallet, tl_ImportWallet, tl_SetWalletUserData, tl_SetWalletStatus,
+// tl_RemoveWallet, tl_CopyWalletToType, tl_Restore) mark every other process changed on success.
+
+// The wallets of the types as packed WalletListEntry records; details: bit 0 user data, bit 1
+// extra fields, bit 2 status (0xFFFFFFFF all); *outSize in bytes.
+TL_EXPORT uint16_t tl_WalletsOfTypes(uint8_t device, const uint32_t* types, uint16_t typeCount,
+    uint32_t details, uint8_t* out, uint32_t* outSize);
+// A wallet made by the device; the address is written with its NUL. extraFields: null, empty or a
+// JSON object of text members the type's rules accept (else 0x6AF0). A token type makes a wallet
+// of its network.
+TL_EXPORT uint16_t tl_GenerateWallet(uint8_t device, uint32_t walletType, const uint8_t* password,
+    uint16_t passwordLength, const uint8_t* userData, uint16_t userDataLength, char* address,
+    uint16_t* addressLength, const char* extraFields);
+// A wallet from a private key text (the chain's own form, else hexadecimal with an optional "0x";
+// at least 16 characters): 0x6AF0 when it is no key of the type or the extra fields are invalid.
+TL_EXPORT uint16_t tl_ImportWallet(uint8_t device, uint32_t walletType, const uint8_t* password,
+    uint16_t passwordLength, const uint8_t* userData, uint16_t userDataLength, const char* privateKey,
+    uint16_t privateKeyLength, char* address, uint16_t* addressLength, const char* extraFields);
+// The wallet's user data followed by its extra fields text; *outLength: capacity in, the whole
+// length out; *userDataLength: the user data's part. Type -1 and an empty wallet: the device's own.
+TL_EXPORT uint16_t tl_WalletUserData(uint8_t device, uint32_t walletType, const char* wallet, uint8_t* out,
+    uint16_t* outLength, uint16_t* userDataLength, uint8_t* passId);
+TL_EXPORT uint16_t tl_SetWalletUserData(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* userData, uint16_t userDataLength, const char* extraFields);
+// Status bits: 1 hidden, 2 secure, 4 backed up; 0xFFFF when the device's answer was incomplete.
+TL_EXPORT uint16_t tl_WalletStatus(uint8_t device, uint32_t walletType, const char* wallet, uint16_t* status);
+// Sets the bits selected by mask to those of status.
+TL_EXPORT uint16_t tl_SetWalletStatus(
+    uint8_t device, uint32_t walletType, const char* wallet, uint16_t status, uint16_t mask);
+TL_EXPORT uint16_t tl_RemoveWallet(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* password, uint16_t passwordLength);
+// A null or empty wallet text changes or checks the device's own password (wallet type 0).
+TL_EXPORT uint16_t tl_ChangeWalletPassword(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* oldPassword, uint16_t oldLength, const uint8_t* newPassword, uint16_t newLength);
+TL_EXPORT uint16_t tl_CheckWalletPassword(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* password, uint16_t passwordLength);
+// The copy's address is written without a NUL.
+TL_EXPORT uint16_t tl_CopyWalletToType(uint8_t device, uint32_t walletType, uint32_t newWalletType,
+    const char* wallet, const uint8_t* password, uint16_t passwordLength, char* newAddress,
+    uint16_t* newAddressLength);
+TL_EXPORT uint16_t tl_MaxInputsForOutputs(
+    uint8_t device, uint32_t walletType, uint32_t outputs, uint32_t* maxInputs);
+
+// ---- Backup and restore (BackupTypeE: 0 host image, 1 the device's card) ----
+// Target 0: buffer receives the image, *length its capacity in and the image's length out.
+// Target 1: buffer and *length are an optional display name of the backup on the card.
+TL_EXPORT uint16_t tl_Backup(uint8_t device, uint8_t target, uint8_t* buffer, uint32_t* length);
+TL_EXPORT uint16_t tl_AvailableBackups(uint8_t device, std::vector<std::string>* names);
+// Source 0: data is a host backup image; source 1: the name of a backup on the card.
+TL_EXPORT uint16_t tl_Restore(uint8_t device, uint8_t source, const uint8_t* data, uint32_t length);
+TL_EXPORT uint16_t tl_FormatSDCard(uint8_t device);
+TL_EXPORT uint16_t tl_EraseBackups(
+    uint8_t device, const std::vector<std::string>* names, std::vector<eraseResultS>* results);
+
+// ---- Global PIN, identity and display ----
+TL_EXPORT uint16_t tl_EnterGlobalPin(uint8_t device, const uint8_t* pin, uint16_t pinLength);
+// The key is shown on the device's screen; nothing of it comes back.
+TL_EXPORT uint16_t tl_DisplayPrivateKey(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* password, uint16_t passwordLength);
+TL_EXPORT uint16_t tl_DeviceID(uint8_t device, std::vector<uint8_t>* id);
+TL_EXPORT uint16_t tl_ResetRNGSeed(uint8_t device);
+TL_EXPORT uint16_t tl_ForgetGlobalPin(uint8_t device);
+TL_EXPORT uint16_t tl_DisplayAddress(
+    uint8_t device, uint32_t walletType, const char* address, const char* extraInfo);
+
+// ---- Device data (an item's kind, its bytes and the id the device gives it) ----
+TL_EXPORT uint16_t tl_DeviceDataAdd(
+    uint8_t device, uint8_t dataType, const uint8_t* data, uint32_t length, uint32_t* id);
+TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_t id);
