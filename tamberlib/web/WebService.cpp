@@ -8,10 +8,7 @@
 #include <tamberlib/AddressVerifiedE.h>
 #include <tamberlib/StatusWords.h>
 
-#if __has_include("web/Providers.h")
 #include "web/Providers.h"
-#define KETTARA_HAVE_PROVIDERS 1
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -33,13 +30,8 @@ int64_t SystemSeconds()
 const WebServiceSettingsMap& BuiltIn(Providers* core, int side)
 {
     static const WebServiceSettingsMap empty;
-#ifdef KETTARA_HAVE_PROVIDERS
     if (core)
         return core->BuiltInTable(side);
-#else
-    (void)core;
-    (void)side;
-#endif
     return empty;
 }
 
@@ -450,14 +442,10 @@ void WebService::DecodeEvmInput(walletTypeE type, transactionDataS& record, cons
         in.note = AddressAt(hex, 32);
         out.address = AddressAt(hex, 96);
         out.amount = Parameter(data, 2);
-#ifdef KETTARA_HAVE_PROVIDERS
         if (baseType(type) != BT_tron && core_) {
             if (auto* rules = dynamic_cast<const CurrencyEthereum*>(core_->FindCurrency(type)))
                 out.address = rules->CrossChainAddressFromHex(out.address);
         }
-#else
-        (void)type;
-#endif
         break;
     }
     default:
