@@ -397,7 +397,10 @@ TEST_F(BusyTest, WithoutWaitingForTheUserTheBusyStatusReturns)
     // The poll thread goes on asking; the device's final answer is filed.
     emulator->Confirm();
     const auto polls = emulator->PollsSeen();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // A loaded machine may delay the next poll; it must come all the same.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while ((emulator->PollsSeen() <= polls || emulator->Pending() != 0) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GT(emulator->PollsSeen(), polls);
     EXPECT_EQ(emulator->Pending(), 0u);
 }
