@@ -93,7 +93,10 @@ TL_EXPORT uint16_t tl_WalletsOfTypes(uint8_t device, const uint32_t* types, uint
     uint32_t details, uint8_t* out, uint32_t* outSize);
 // A wallet made by the device; the address is written with its NUL. extraFields: null, empty or a
 // JSON object of text members the type's rules accept (else 0x6AF0). A token type makes a wallet
-// of its network.
+// of its network. Give the address room for the whole answer before asking: a Velas-family address
+// needs 41 bytes, and a smaller capacity (0x6700) or a null address with a non-zero capacity
+// (0x6AF0) is refused before the device makes anything, so a retry never makes a second wallet.
+// A capacity of 0 asks only for the needed size.
 TL_EXPORT uint16_t tl_GenerateWallet(uint8_t device, uint32_t walletType, const uint8_t* password,
     uint16_t passwordLength, const uint8_t* userData, uint16_t userDataLength, char* address,
     uint16_t* addressLength, const char* extraFields);
