@@ -13,7 +13,8 @@ namespace tamber {
 uint16_t RequestBalances(const std::vector<std::string>& addresses,
     const std::function<std::string(const std::string& address)>& urlOf,
     std::function<std::optional<balanceReply>(const AsioReplyS& reply)> read,
-    WebService::BalanceReplyFunction reply, RefusedBalanceRequest refused)
+    WebService::BalanceReplyFunction reply, RefusedBalanceRequest refused,
+    const HttpAsioClientBase::HeaderList& headers)
 {
     using Map = std::unordered_map<std::string, balanceReply>;
     // The map is written by the handlers only, one at a time on the event-loop thread. The counter
@@ -39,7 +40,7 @@ uint16_t RequestBalances(const std::vector<std::string>& addresses,
             return true;
         };
         if (HttpAsioClient::OpenUrlAsync(
-                urlOf(address), "", std::move(handler), "application/json", {}, false))
+                urlOf(address), "", std::move(handler), "application/json", headers, false))
             continue;
         // Ending the call leaves the counter above 0 for good: the reply function is never called.
         if (refused == RefusedBalanceRequest::EndCall)

@@ -2,6 +2,7 @@
 // The balance calls of the explorer clients: one asynchronous GET per address, one answer for all.
 
 #include "web/AsioReplyS.h"
+#include "web/HttpAsioClientBase.h"
 #include "web/WebService.h"
 
 #include <tamberlib/balanceReply.h>
@@ -22,10 +23,11 @@ enum class RefusedBalanceRequest {
 // Sends a GET of urlOf(address) (content type "application/json") for every address and calls
 // reply once, on the event-loop thread, with 0x9000 and the entries that read gave (an address
 // whose read gives nothing is left out). With no addresses reply is called at once with an empty
-// map. Answers 0x9000 unless a refused request ends the call.
+// map. Answers 0x9000 unless a refused request ends the call. headers go with every request.
 uint16_t RequestBalances(const std::vector<std::string>& addresses,
     const std::function<std::string(const std::string& address)>& urlOf,
     std::function<std::optional<balanceReply>(const AsioReplyS& reply)> read,
-    WebService::BalanceReplyFunction reply, RefusedBalanceRequest refused);
+    WebService::BalanceReplyFunction reply, RefusedBalanceRequest refused,
+    const HttpAsioClientBase::HeaderList& headers = {});
 
 } // namespace tamber

@@ -3,7 +3,7 @@
 #include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
-#include "web/BalanceFanOut.h"
+#include "web/ExplorerBalanceRequests.h"
 #include "web/HttpAsioClient.h"
 
 #include <tamberlib/StatusWords.h>
@@ -162,33 +162,22 @@ uint16_t WebServiceStellar::Balance(walletTypeE type, const std::vector<std::str
     std::string endpoint = Endpoint(*this, type);
     if (endpoint.empty())
         return EC_BAD_CURRENCY;
-    if (addresses.empty()) {
-        // Nothing to ask: the caller still gets its one answer.
-        if (reply)
-            reply(EC_NO_ERROR, {});
-        return EC_NO_ERROR;
-    }
-    auto fanOut = std::make_shared<BalanceFanOut>(addresses.size(), std::move(reply));
-    for (const auto& address : addresses) {
-        auto handler = [fanOut, address](const AsioReplyS* reply) {
-            if (reply->verifyError == 0 && reply->statusCode < 300) {
-                rapidjson::Document document;
-                if (ParseJsonBody(reply->body, document)) {
-                    if (auto stroops = HorizonNativeBalance(document)) {
-                        balanceReply entry;
-                        entry.simple.balance = *stroops;
-                        fanOut->results[address] = entry;
-                    }
-                }
-            }
-            fanOut->Done();
-            return true;
-        };
-        std::string url = endpoint + "/accounts/" + PercentEncode(address);
-        if (!HttpAsioClient::OpenUrlAsync(url, "", std::move(handler), "application/json", {}, false))
-            fanOut->Done();
-    }
-    return EC_NO_ERROR;
+    // With no addresses the caller still gets its one answer.
+    return RequestBalances(
+        addresses,
+        [&](const std::string& address) { return endpoint + "/accounts/" + PercentEncode(address); },
+        [](const AsioReplyS& reply) -> std::optional<balanceReply> {
+            rapidjson::Document document;
+            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseJsonBody(reply.body, document))
+                return std::nullopt;
+            auto stroops = HorizonNativeBalance(document);
+            if (!stroops)
+                return std::nullopt;
+            balanceReply entry;
+            entry.simple.balance = *stroops;
+            return entry;
+        },
+        std::move(reply), RefusedBalanceRequest::CountAsAnswered);
 }
 
 uint16_t WebServiceStellar::UnspentTransactions(walletTypeE type, const std::vector<std::string>& addresses,

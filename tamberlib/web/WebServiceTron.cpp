@@ -3,9 +3,8 @@
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "currency/TronAddresses.h"
-#include "web/BalanceFanOut.h"
+#include "web/ExplorerBalanceRequests.h"
 #include "web/HttpAsioClient.h"
-#include "web/HttpAsioClientMulti.h"
 
 #include <tamberlib/AddressTypes.h>
 #include <tamberlib/StatusWords.h>
@@ -19,7 +18,6 @@ namespace tamber {
 namespace {
 
 constexpr int kTimeout = 15;
-constexpr int kRetries = 3;
 constexpr size_t kPageSize = 200;
 const char* const kJson = "application/json";
 
@@ -128,33 +126,22 @@ uint16_t WebServiceTron::Balance(walletTypeE type, const std::vector<std::string
     std::string base = Setting(SI_explorerUrl, type);
     if (base.empty())
         return EC_BAD_CURRENCY;
-    if (addresses.empty()) {
-        if (reply)
-            reply(EC_NO_ERROR, {});
-        return EC_NO_ERROR;
-    }
-    auto fanOut = std::make_shared<BalanceFanOut>(addresses.size(), std::move(reply));
-    auto headers = ApiKeyHeaders(type);
-    for (const auto& address : addresses) {
-        auto handler = [fanOut, address, tokenContract](const AsioReplyS* reply) {
+    // With no addresses the caller still gets its one answer.
+    return RequestBalances(
+        addresses,
+        [&](const std::string& address) { return base + "/v1/accounts/" + PercentEncode(address); },
+        [tokenContract](const AsioReplyS& reply) -> std::optional<balanceReply> {
             rapidjson::Document document;
-            if (reply->verifyError == 0 && reply->statusCode < 300 && ParseJsonBody(reply->body, document)) {
-                if (auto total = TronAccountBalance(document, tokenContract)) {
-                    balanceReply entry;
-                    AmountToWords(*total, entry.big.balance);
-                    fanOut->results[address] = entry;
-                }
-            }
-            fanOut->Done();
-            return true;
-        };
-        void* request
-            = HttpAsioClientMulti::Instance()->Request(base + "/v1/accounts/" + PercentEncode(address), "",
-                std::move(handler), kJson, kTimeout, kRetries, headers, false);
-        if (!request)
-            fanOut->Done();
-    }
-    return EC_NO_ERROR;
+            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseJsonBody(reply.body, document))
+                return std::nullopt;
+            auto total = TronAccountBalance(document, tokenContract);
+            if (!total)
+                return std::nullopt;
+            balanceReply entry;
+            AmountToWords(*total, entry.big.balance);
+            return entry;
+        },
+        std::move(reply), RefusedBalanceRequest::CountAsAnswered, ApiKeyHeaders(type));
 }
 
 uint16_t WebServiceTron::UnspentTransactions(walletTypeE type, const std::vector<std::string>& addresses,
