@@ -1,0 +1,154 @@
+#pragma once
+// The client of the maker's backend (provider 1, "Halvern"). It answers the chain operations of
+// the wallet types it supports (handing some to the explorer clients) and the backend's own
+// operations: rates, fees, exchange, tokens, staking, names, signed lists and debug logs.
+//
+// The frame (this header's first block, WebServiceHalvern.cpp) holds what every operation shares:
+// the URLs, the request body, the reply envelope and the mapping of backend failures. The
+// operations live in files of their own, one block each below.
+
+#include "web/ProviderTable.h"
+#include "web/WebService.h"
+#include "web/optWebServiceSettingS.h"
+
+#include <tamberlib/uint256_t.h>
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tamber {
+
+class Currency;
+struct AsioReplyS;
+
+// The request body of a backend call: one JSON object whose values are strings (escaped), lists
+// joined with "," with empty pieces left out.
+class BackendRequestBody {
+public:
+    BackendRequestBody& Text(std::string_view name, std::string_view value);
+    BackendRequestBody& List(std::string_view name, const std::vector<std::string>& values);
+    // A member written as it stands (a number, an array or an object the caller made valid).
+    BackendRequestBody& Raw(std::string_view name, std::string_view json);
+    std::string Json() const { return text_ + "}"; }
+
+private:
+    void Name(std::string_view name);
+    std::string text_ = "{";
+};
+
+// What the reply envelope left for the operation: the status and, on 0x9000, "responseBody".
+struct backendReplyS {
+    uint16_t status = 0x6602;
+    rapidjson::Document document;
+    const rapidjson::Value* body = nullptr; // into document; null unless status is 0x9000
+    int32_t httpStatus = 0;
+};
+
+// The JSON type an operation needs "responseBody" to have before "errorCode" is looked at.
+enum class BackendBodyCheck { Any, Object, Array };
+
+// Applies the envelope rules to a reply: certificate check, byte-order mark, JSON, the two
+// members, the error code, the provider name (copied into providerName, 128 bytes, when given).
+void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, backendReplyS& reply,
+    char* providerName = nullptr, BackendBodyCheck check = BackendBodyCheck::Any);
+
+// Members of backend records: numbers arrive as JSON strings. Amounts are decimal or "0x" hex
+// text of at most 256 bits, counts decimal text of 64 bits; another JSON type counts as missing.
+bool BackendAmount(const rapidjson::Value& object, const char* name, uint256_t* out);
+bool BackendCount(const rapidjson::Value& object, const char* name, uint64_t* out);
+bool BackendText(const rapidjson::Value& object, const char* name, std::string* out);
+
+class WebServiceHalvern : public WebService {
+public:
+    WebServiceHalvern(LogFunction log, RegisterRequestFunction registerRequest,
+        UnregisterRequestFunction unregisterRequest, Providers* core, const WebServiceSettingsMap& explorerSettings,
+        const WebServiceSettingsMap& nodeSettings);
+    ~WebServiceHalvern() override;
+
+    // ---- Frame -------------------------------------------------------------------------------
+
+    // The backend host: KETTARA_BACKEND_HOST from the environment, else the build setting.
+    static std::string Host();
+    // "https://" + host + "/api-live/" + path.
+    std::string BackendUrl(std::string_view path) const;
+    // The chain URL of an exact wallet-type code + method; empty when the type has none.
+    std::string ChainUrl(walletTypeE type, std::string_view method) const;
+    bool Supports(walletTypeE type) const { return supportedTypes_.count(type) != 0; }
+    // Product major * 10000 + minor.
+    uint64_t ApiVersion() const { return apiVersion_; }
+
+    // Which explorer client answers an operation instead of the backend (null: the backend).
+    enum class DelegatedOperation {
+        Balance, SendTransaction, AddressExists, Nonce, UnspentTransactions, FeeForMessage
+    };
+    WebService* DelegateFor(DelegatedOperation operation, walletTypeE type) const;
+
+    // Synchronous POST (or GET with an empty body and get set) on the caller's thread; never on
+    // the HTTP event thread. The reply has passed the envelope.
+    struct requestOptionsS {
+        bool log = true;
+        bool get = false;
+        char* providerName = nullptr;
+        BackendBodyCheck check = BackendBodyCheck::Any;
+        int timeoutSecs = 15;
+    };
+    backendReplyS Post(const std::string& url, const std::string& body) const { return Post(url, body, {}); }
+    backendReplyS Post(const std::string& url, const std::string& body, const requestOptionsS& options) const;
+    // Asynchronous POST: 0x9000 once the engine took it (handler called once on the HTTP event
+    // thread with the reply after the envelope), 0x6985 when refused (handler never called).
+    using BackendReplyHandler = std::function<void(backendReplyS& reply)>;
+    uint16_t PostAsync(const std::string& url, const std::string& body, BackendReplyHandler handler) const
+    {
+        return PostAsync(url, body, std::move(handler), {});
+    }
+    uint16_t PostAsync(const std::string& url, const std::string& body, BackendReplyHandler handler,
+        const requestOptionsS& options) const;
+
+    // ---- Chain operations: balances, raw transactions, broadcast, nonce, account checks,
+    // history and status, unspent outputs (WebServiceHalvernChain*.cpp) ----------------------
+
+    uint16_t Balance(walletTypeE type, const std::vector<std::string>& addresses, const std::string& tokenContract,
+        BalanceReplyFunction reply) override;
+    uint16_t UnspentTransactions(walletTypeE type, const std::vector<std::string>& addresses,
+        std::vector<unspentOutputS>* outputs, bool withUnconfirmed, char* sourceInfo) override;
+    uint16_t Transactions(walletTypeE type, const std::vector<std::string>& addresses,
+        std::vector<transactionDataS>* records, const char* cursor, std::string* nextCursor) override;
+    uint16_t TransactionDetails(
+        walletTypeE type, const std::string& id, transactionDataS* record, char* sourceInfo) override;
+    uint16_t SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly) override;
+
+    // ---- Staking, tokens and name resolution (WebServiceHalvernStaking.cpp,
+    // WebServiceHalvernTokens.cpp) ---------------------------------------------------------------
+
+    // ---- Fees, network parameters, market rates and currency lists (WebServiceHalvernFees.cpp,
+    // WebServiceHalvernRates.cpp) ------------------------------------------------------------
+
+    // The network records of the wallet types; reply called once on the HTTP event thread.
+    uint16_t CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply);
+
+    // ---- Exchange (WebServiceHalvernExchange.cpp) ---------------------------------------------
+
+    // ---- Signed lists, EVM chain list, debug logs (WebServiceHalvernLists.cpp) ----------------
+
+    // The backend's signed endpoint list for an application name ("" for the library's own).
+    uint16_t EndpointSInfo(const std::string& application, EndpointListReplyFunction reply);
+
+private:
+    std::unordered_map<walletTypeE, std::string> chainUrls_;
+    std::unordered_map<walletTypeE, std::unique_ptr<Currency>> currencies_;
+    WebService* ripple_ = nullptr;
+    WebService* subScan_ = nullptr;
+    WebService* solScan_ = nullptr;
+    WebService* etherScan_ = nullptr;
+    uint64_t apiVersion_ = 0;
+    std::string host_;
+};
+
+} // namespace tamber
