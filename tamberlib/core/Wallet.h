@@ -75,6 +75,27 @@ public:
     std::optional<std::string> AddressForType(
         uint32_t walletType, const std::string& address, uint8_t targetType, const char* extra) override;
 
+    // ---- Chain queries, unsigned and device-signed transaction generation, network information ----
+    // (end of block)
+
+    // ---- Bitcoin-family input selection and Cardano preparation ----
+    // (end of block)
+
+    // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+    // (end of block)
+
+    // ---- Rates, market data and fees ----
+    // (end of block)
+
+    // ---- Exchange offers and transactions ----
+    // (end of block)
+
+    // ---- Token search, NFT holdings, staking information, provider removal ----
+    // (end of block)
+
+    // ---- View-only devices, signed lists, EVM chain list, debug logs ----
+    // (end of block)
+
 protected:
     LogFunction DeviceLog();
     // A hardware device object for path; null when it does not open, does not tell its version.
@@ -88,6 +109,27 @@ private:
     std::mutex changeLock_;
     std::unique_ptr<USBNotifications> notifier_;
     std::atomic<uint8_t> option_{ 1 };
+
+    // ---- members: Chain queries, unsigned and device-signed transaction generation, network information ----
+    // (end of block)
+
+    // ---- members: Bitcoin-family input selection and Cardano preparation ----
+    // (end of block)
+
+    // ---- members: Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+    // (end of block)
+
+    // ---- members: Rates, market data and fees ----
+    // (end of block)
+
+    // ---- members: Exchange offers and transactions ----
+    // (end of block)
+
+    // ---- members: Token search, NFT holdings, staking information, provider removal ----
+    // (end of block)
+
+    // ---- members: View-only devices, signed lists, EVM chain list, debug logs ----
+    // (end of block)
 };
 
 } // namespace tamber

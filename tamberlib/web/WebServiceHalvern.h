@@ -124,8 +124,12 @@ public:
         walletTypeE type, const std::string& id, transactionDataS* record, char* sourceInfo) override;
     uint16_t SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly) override;
 
+    // (end of block)
+
     // ---- Staking, tokens and name resolution (WebServiceHalvernStaking.cpp,
     // WebServiceHalvernTokens.cpp) ---------------------------------------------------------------
+
+    // (end of block)
 
     // ---- Fees, network parameters, market rates and currency lists (WebServiceHalvernFees.cpp,
     // WebServiceHalvernRates.cpp) ------------------------------------------------------------
@@ -133,12 +137,18 @@ public:
     // The network records of the wallet types; reply called once on the HTTP event thread.
     uint16_t CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply);
 
+    // (end of block)
+
     // ---- Exchange (WebServiceHalvernExchange.cpp) ---------------------------------------------
+
+    // (end of block)
 
     // ---- Signed lists, EVM chain list, debug logs (WebServiceHalvernLists.cpp) ----------------
 
     // The backend's signed endpoint list for an application name ("" for the library's own).
     uint16_t EndpointSInfo(const std::string& application, EndpointListReplyFunction reply);
+
+    // (end of block)
 
 private:
     std::unordered_map<walletTypeE, std::string> chainUrls_;
@@ -149,6 +159,21 @@ private:
     WebService* etherScan_ = nullptr;
     uint64_t apiVersion_ = 0;
     std::string host_;
+
+    // ---- members: chain operations ----
+    // (end of block)
+
+    // ---- members: staking, tokens, names ----
+    // (end of block)
+
+    // ---- members: fees, rates ----
+    // (end of block)
+
+    // ---- members: exchange ----
+    // (end of block)
+
+    // ---- members: signed lists, chain list, debug logs ----
+    // (end of block)
 };
 
 } // namespace tamber

@@ -156,3 +156,24 @@ TL_EXPORT uint16_t tl_DisplayAddress(
 TL_EXPORT uint16_t tl_DeviceDataAdd(
     uint8_t device, uint8_t dataType, const uint8_t* data, uint32_t length, uint32_t* id);
 TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_t id);
+
+// ---- Chain queries, unsigned and device-signed transaction generation, network information ----
+// (end of block)
+
+// ---- Bitcoin-family input selection and Cardano preparation ----
+// (end of block)
+
+// ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+// (end of block)
+
+// ---- Rates, market data and fees ----
+// (end of block)
+
+// ---- Exchange offers and transactions ----
+// (end of block)
+
+// ---- Token search, NFT holdings, staking information, provider removal ----
+// (end of block)
+
+// ---- View-only devices, signed lists, EVM chain list, debug logs ----
+// (end of block)
