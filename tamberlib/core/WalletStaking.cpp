@@ -47,7 +47,12 @@ uint16_t Wallet::WalletStakingInfo(
 
 uint16_t Wallet::RemoveProvider(walletTypeE type)
 {
-    return Providers::RemoveProvider(type);
+    const uint16_t status = Providers::RemoveProvider(type);
+    // The next network information of the type comes from the service now selected, whatever the
+    // removal answered.
+    std::lock_guard lock(currencyInfoCache_.lock);
+    currencyInfoCache_.records.erase(type);
+    return status;
 }
 
 } // namespace tamber
