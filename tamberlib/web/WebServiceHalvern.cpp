@@ -247,16 +247,9 @@ WebService* WebServiceHalvern::DelegateFor(DelegatedOperation operation, walletT
         return solana ? when(solScan_) : nullptr;
     case DelegatedOperation::Nonce:
         return xrp ? when(ripple_) : nullptr;
-    case DelegatedOperation::UnspentTransactions:
-        if (xrp)
-            return ripple_;
-        if (solana)
-            return when(solScan_);
-        if (polkadot)
-            return subScan_;
-        return cronos ? etherScan_ : nullptr;
     case DelegatedOperation::FeeForMessage:
         return solana ? solScan_ : nullptr;
+    case DelegatedOperation::UnspentTransactions:
     case DelegatedOperation::Transactions:
         if (xrp)
             return ripple_;
@@ -264,7 +257,8 @@ WebService* WebServiceHalvern::DelegateFor(DelegatedOperation operation, walletT
             return when(solScan_);
         if (polkadot)
             return subScan_;
-        return cronos || erc721 ? etherScan_ : nullptr;
+        // Ethereum NFT histories come from the explorer too.
+        return cronos || (erc721 && operation == DelegatedOperation::Transactions) ? etherScan_ : nullptr;
     case DelegatedOperation::TransactionDetails:
         if (xrp)
             return when(ripple_);
