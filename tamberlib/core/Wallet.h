@@ -127,6 +127,20 @@ public:
     // (end of block)
 
     // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+    // The device signs unsignedTransaction into signedTransaction (may be the same vector) after
+    // the user confirmed it; the family's rules parse both forms and every recipient, amount and
+    // compared text must agree, else 0x9D1A. A signed answer that fails the check (0x9D1A, or a
+    // signed form that does not parse: 0x6A80) is cleared, so nothing unchecked can be broadcast.
+    // exchange may be null; multiplier is in smallest units per coin.
+    uint16_t SignTransactionData(uint8_t device, walletTypeE type, const char* wallet, const uint8_t* password,
+        uint16_t passwordLength, const std::vector<uint8_t>* unsignedTransaction,
+        std::vector<uint8_t>* signedTransaction, const uint256_t& multiplier, const char* ticker,
+        const exchangeSigInfoS* exchange);
+    // Data signed by the device as signDataType (SignDataTypeE) asks; a Cardano answer is split into
+    // the signature and the public key (publicKey may be null).
+    uint16_t SignData(uint8_t device, walletTypeE type, uint8_t signDataType, const char* wallet,
+        const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* data,
+        std::vector<uint8_t>* signature, std::vector<uint8_t>* publicKey);
     // (end of block)
 
     // ---- Rates, market data and fees ----
