@@ -7,6 +7,7 @@
 #include "core/Wallet.h"
 
 #include "fixtures/BackendCompletion.h"
+#include "fixtures/BackendFixture.h"
 #include "fixtures/ServiceTesting.h"
 
 #include <tamberlib/WebServiceTypes.h>
@@ -45,19 +46,19 @@ protected:
     static void SetUpTestSuite()
     {
         try {
-            server = new ktest::HttpsFixture();
+            backend = new ktest::BackendFixture(); // the library core is made after it, in SetUp
         } catch (const std::exception& e) {
             startError = e.what();
             return;
         }
-        server->TrustTestCa();
-        setenv("KETTARA_BACKEND_HOST", ("127.0.0.1:" + std::to_string(server->Port("good"))).c_str(), 1);
+        server = &backend->Https();
     }
     static void TearDownTestSuite()
     {
         unsetenv("KETTARA_BACKEND_HOST");
-        delete server;
         server = nullptr;
+        delete backend;
+        backend = nullptr;
     }
     void SetUp() override
     {
@@ -111,10 +112,12 @@ protected:
             EC_NO_ERROR);
     }
 
+    static ktest::BackendFixture* backend;
     static ktest::HttpsFixture* server;
     static std::string startError;
 };
 
+ktest::BackendFixture* TokensStakingTest::backend = nullptr;
 ktest::HttpsFixture* TokensStakingTest::server = nullptr;
 std::string TokensStakingTest::startError;
 
