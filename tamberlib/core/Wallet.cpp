@@ -3,6 +3,8 @@
 #include "core/MakerDevices.h"
 #include "currency/Currency.h"
 #include "device/DeviceModuleHW.h"
+#include "device/DeviceModuleViewOnly.h"
+#include "device/ViewOnlyStore.h"
 #include "platform/USBNotificationsUdev.h"
 #include "web/HttpAsioClientMulti.h"
 #include "web/WebServiceHalvern.h"
@@ -88,6 +90,10 @@ void Wallet::EnumerateDevices()
 {
     std::lock_guard change(changeLock_);
     RemoveAllDevices();
+    // The stored view-only devices come first.
+    for (const std::string& name : ListViewOnlyDeviceFiles())
+        if (devices_.Insert(std::make_shared<DeviceModuleViewOnly>(this, DeviceLog(), name)) == 0)
+            break;
     for (const std::string& path : MakerDevicePaths()) {
         if (devices_.LowestFreeId() == 0)
             break;

@@ -170,6 +170,26 @@ public:
     // (end of block)
 
     // ---- View-only devices, signed lists, EVM chain list, debug logs ----
+
+    // View-only devices share the device table (ids 1 to 254, lowest free first) with the hardware
+    // devices; entering one calls back kind 0, taking one out kind 1. A full table refuses the
+    // device (0x910E) and enters nothing.
+    // A (locked) device of that name, read from its file when there is one.
+    uint16_t AddViewOnlyDevice(const std::string& name, uint8_t* deviceId);
+    // Deletes the device's file and takes the device out of the table: 0x6AF0 unknown id, 0x6A80 a
+    // hardware device, 0x6501 the file could not be deleted (the device stays).
+    uint16_t RemoveViewOnlyDevice(uint8_t deviceId);
+    // Makes the view-only device of that name (the first in the table, else a new one) a fresh copy
+    // with this identifier and no wallets, unlocked, with the new password.
+    uint16_t InitViewOnlyDevice(const std::string& name, const std::vector<uint8_t>& newPassword,
+        const std::vector<uint8_t>& uniqueId, uint8_t* deviceId);
+
+    // DeviceCore: what a view-only device asks of the currency rules.
+    std::vector<uint32_t> SupportedWalletTypes() override;
+    bool HasCurrencyRules(uint32_t walletType) override;
+    bool ExtraFieldsValid(uint32_t walletType, const TextMap& fields) override;
+    std::optional<std::vector<uint8_t>> WalletAddressTypes(uint32_t walletType) override;
+
     // (end of block)
 
 protected:

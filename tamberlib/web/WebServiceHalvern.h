@@ -11,8 +11,11 @@
 #include "web/WebService.h"
 #include "web/optWebServiceSettingS.h"
 
+#include <tamberlib/bannersInfoS.h>
+#include <tamberlib/evmChainInfoS.h>
 #include <tamberlib/nftTokenInfoReplyS.h>
 #include <tamberlib/resolveAddressS.h>
+#include <tamberlib/signedEventListT.h>
 #include <tamberlib/stakingRecordsS.h>
 #include <tamberlib/uint256_t.h>
 
@@ -226,8 +229,30 @@ public:
 
     // ---- Signed lists, EVM chain list, debug logs (WebServiceHalvernLists.cpp) ----------------
 
+    // Each operation posts its request and returns 0x9000, then calls reply once on the HTTP
+    // event thread with the status and the result (empty unless the status says otherwise); it
+    // returns 0x6985 when the HTTPS client refuses the request, and reply is never called. The
+    // signed lists keep only the items whose signatures verify against the backend's key; they
+    // and the debug-log upload are sent with logging off.
+    using EventListReplyFunction = std::function<void(uint16_t status, const signedEventListT& events)>;
+    using BannerListReplyFunction = std::function<void(uint16_t status, const bannersInfoS& banners)>;
+    using EvmChainListReplyFunction
+        = std::function<void(uint16_t status, const std::vector<evmChainInfoS>& networks)>;
+    using DebugLogReplyFunction = std::function<void(uint16_t status, const std::string& answer)>;
+
+    // The signed event list for an application name (the program's client identifier).
+    uint16_t FetchEvents(const std::string& application, EventListReplyFunction reply) const;
+    // The signed banner list; 0x9301 when the list's own signature fails (the banners that
+    // verified one by one still come).
+    uint16_t FetchBanners(const std::string& application, BannerListReplyFunction reply) const;
     // The backend's signed endpoint list for an application name ("" for the library's own).
-    uint16_t EndpointSInfo(const std::string& application, EndpointListReplyFunction reply);
+    uint16_t EndpointSInfo(const std::string& application, EndpointListReplyFunction reply) const;
+    // The catalogue of EVM networks. filter: empty, or one JSON value sent as "testnets" (0x6AF0,
+    // and nothing sent, when it is not one JSON value).
+    uint16_t EvmChainList(const std::string& filter, EvmChainListReplyFunction reply) const;
+    // Uploads a debug log for a support ticket; the answer of a 0x9000 reply is the ticket id.
+    uint16_t SubmitDebugLog(const std::string& ticketId, const std::string& description,
+        const std::string& debugLog, DebugLogReplyFunction reply) const;
 
     // (end of block)
 

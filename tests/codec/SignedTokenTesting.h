@@ -12,6 +12,7 @@
 #include <secp256k1.h>
 #include <tamberlib/uint256_t.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,6 +92,20 @@ inline Bytes RandomPrivateKey()
         if (secp256k1_ec_seckey_verify(TestSecpContext(), key.data()))
             return key;
     }
+}
+
+// A random key pair: the private key and the compressed public key.
+struct TestKey {
+    Bytes privateKey;
+    uint8_t publicKey[33];
+};
+
+inline TestKey RandomTestKey()
+{
+    TestKey key{ RandomPrivateKey(), {} };
+    const Bytes pub = PublicKey(key.privateKey);
+    std::copy(pub.begin(), pub.end(), key.publicKey);
+    return key;
 }
 
 inline Bytes ToBytes32(const uint256_t& value)

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,6 +217,33 @@ void RunHoldPart()
     lib.Unload();
 }
 
+// Loads the library with a view-only device of its own, says so, and on each byte from the parent
+// changes what the device stores (which marks every other process changed) and says so again.
+void RunMarkPart()
+{
+    Library lib;
+    ASSERT_TRUE(lib.Load()) << ::dlerror();
+    const auto initCopy
+        = reinterpret_cast<decltype(&tl_InitViewOnlyDevice)>(::dlsym(lib.handle, "tl_InitViewOnlyDevice"));
+    const auto setUserData
+        = reinterpret_cast<decltype(&tl_SetWalletUserData)>(::dlsym(lib.handle, "tl_SetWalletUserData"));
+    ASSERT_TRUE(initCopy && setUserData);
+    ASSERT_EQ(lib.init(nullptr, nullptr, 1, 0, 0), 0);
+    uint8_t copy = 0;
+    ASSERT_EQ(initCopy("copy-" + std::to_string(::getpid()), {}, { 1, 2, 3 }, &copy), EC_NO_ERROR);
+    const int ready = std::atoi(std::getenv("KETTARA_CHILD_READY_FD"));
+    const int wait = std::atoi(std::getenv("KETTARA_CHILD_WAIT_FD"));
+    char byte = 1;
+    ASSERT_EQ(::write(ready, &byte, 1), 1);
+    while (::read(wait, &byte, 1) == 1) {
+        const uint8_t name[] = { 'c', 'h', 'a', 'n', 'g', 'e', 'd' };
+        ASSERT_EQ(setUserData(copy, uint32_t(-1), "", name, sizeof name, nullptr), EC_NO_ERROR);
+        ASSERT_EQ(::write(ready, &byte, 1), 1);
+    }
+    lib.finish();
+    lib.Unload();
+}
+
 TEST(LibraryChild, Run)
 {
     const char* part = std::getenv("KETTARA_LIBRARY_CHILD");
@@ -223,6 +253,8 @@ TEST(LibraryChild, Run)
         RunDevicesPart();
     else if (std::string(part) == "hold")
         RunHoldPart();
+    else if (std::string(part) == "mark")
+        RunMarkPart();
     else
         FAIL() << "unknown part " << part;
 }
@@ -254,6 +286,11 @@ struct Child {
         char byte;
         return ::read(readyFd, &byte, 1) == 1;
     }
+    bool Tell()
+    {
+        const char byte = 1;
+        return ::write(waitFd, &byte, 1) == 1;
+    }
 };
 
 Child Start(const std::string& part, const std::vector<std::string>& extra = {})
@@ -261,6 +298,10 @@ Child Start(const std::string& part, const std::vector<std::string>& extra = {})
     int ready[2], wait[2];
     if (::pipe(ready) != 0 || ::pipe(wait) != 0)
         return {};
+    // The parent's ends stay out of children started later, so that each child sees its own
+    // wait descriptor close.
+    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(wait[1], F_SETFD, FD_CLOEXEC);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -367,6 +408,53 @@ TEST(SharedLibrary, TheEntryOfAProcessThatDiedIsReclaimed)
     const pid_t nextPid = next.pid;
     EXPECT_EQ(next.Wait(), 0);
     EXPECT_FALSE(HasEntryOf(nextPid)); // left at unload
+}
+
+// The shared memory of this test process and its children: a tmpfs of their own on /dev/shm, so
+// that no other program's library on the machine marks the children. False where the system does
+// not allow it; the shared table of the user is used then.
+bool PrivateSharedMemory()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount("tmpfs", "/dev/shm", "tmpfs", 0, "mode=1777") == 0;
+}
+
+TEST(SharedLibrary, TwoProcessesMarkEachOtherChanged)
+{
+    const bool alone = PrivateSharedMemory();
+    std::string home = (fs::temp_directory_path() / "kettara-mark-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(home.data()), nullptr);
+    Child first = Start("mark", { "XDG_DATA_HOME=" + home });
+    Child second = Start("mark", { "XDG_DATA_HOME=" + home });
+    ASSERT_TRUE(first.WaitReady());
+    ASSERT_TRUE(second.WaitReady());
+    auto changed = [](const Child& child) {
+        for (const auto& entry : InstanceTable::Read(InstanceTable::DefaultName()))
+            if (entry.pid == child.pid)
+                return int(entry.changed);
+        return -1;
+    };
+    if (alone) {
+        EXPECT_EQ(changed(first), 0);
+        EXPECT_EQ(changed(second), 0);
+    }
+
+    ASSERT_TRUE(first.Tell());
+    ASSERT_TRUE(first.WaitReady());
+    EXPECT_EQ(changed(second), 1);
+    if (alone) {
+        EXPECT_EQ(changed(first), 0); // its own flag is left alone
+    }
+
+    ASSERT_TRUE(second.Tell());
+    ASSERT_TRUE(second.WaitReady());
+    EXPECT_EQ(changed(first), 1);
+    EXPECT_EQ(changed(second), 1);
+
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
 }
 
 } // namespace

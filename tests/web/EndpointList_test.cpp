@@ -19,18 +19,8 @@ using ktest::Quoted;
 using tamber::EndpointListMap;
 using tamber::ReadEndpointList;
 
-struct Key {
-    Bytes privateKey;
-    uint8_t publicKey[33];
-};
-
-Key RandomKey()
-{
-    Key key{ ktest::RandomPrivateKey(), {} };
-    const Bytes pub = ktest::PublicKey(key.privateKey);
-    std::copy(pub.begin(), pub.end(), key.publicKey);
-    return key;
-}
+using Key = ktest::TestKey;
+using ktest::RandomTestKey;
 
 endpointEntryS Ethereum()
 {
@@ -47,7 +37,7 @@ uint16_t Read(const std::string& body, const Key& key, EndpointListMap& out, int
 
 TEST(EndpointListTest, VerifiedEntriesAreRead)
 {
-    const Key key = RandomKey();
+    const Key key = RandomTestKey();
     endpointEntryS polygon{ tamber::AssetId(WT_polygon, "", ""), 2, {}, {} };
     polygon.rpc.url = Quoted("https://polygon.test");
     EndpointListMap out;
@@ -69,8 +59,8 @@ TEST(EndpointListTest, VerifiedEntriesAreRead)
 
 TEST(EndpointListTest, EachEntryStandsOrFallsAlone)
 {
-    const Key key = RandomKey();
-    const Key other = RandomKey();
+    const Key key = RandomTestKey();
+    const Key other = RandomTestKey();
     const endpointEntryS eth = Ethereum();
     const Bytes signature = ktest::EndpointSignature(eth, key.privateKey);
     Bytes high = signature;
@@ -152,7 +142,7 @@ TEST(EndpointListTest, EachEntryStandsOrFallsAlone)
 
 TEST(EndpointListTest, ALaterEntryOfTheSameTypeWins)
 {
-    const Key key = RandomKey();
+    const Key key = RandomTestKey();
     endpointEntryS second = Ethereum();
     second.explorer.apiKey = Quoted("SECOND");
     EndpointListMap out;
@@ -164,7 +154,7 @@ TEST(EndpointListTest, ALaterEntryOfTheSameTypeWins)
 
 TEST(EndpointListTest, EnvelopeFailures)
 {
-    const Key key = RandomKey();
+    const Key key = RandomTestKey();
     const std::string good = ktest::EndpointListBody({ ktest::SignedEntryJson(Ethereum(), key.privateKey) });
     const struct {
         const char* name;
@@ -195,7 +185,7 @@ TEST(EndpointListTest, EnvelopeFailures)
 
 TEST(EndpointListTest, AKeyThatDoesNotParseVerifiesNothing)
 {
-    const Key key = RandomKey();
+    const Key key = RandomTestKey();
     Key broken = key;
     broken.publicKey[0] = 0x05;
     EndpointListMap out;

@@ -219,4 +219,52 @@ TL_EXPORT uint16_t tl_ResolveAddress(
 // (end of block)
 
 // ---- View-only devices, signed lists, EVM chain list, debug logs ----
+
+#include <tamberlib/bannersInfoS.h>
+#include <tamberlib/evmChainInfoS.h>
+#include <tamberlib/signedEventListT.h>
+
+#include <functional>
+
+// View-only devices: copies of a hardware device's public data, kept in files of the user's data
+// folder, that answer the device functions under their own ids. They are loaded at tl_Init (no
+// callbacks; ask tl_Devices); adding one calls back kind 0, removing one kind 1. A full device
+// table refuses a new one with 0x910E.
+
+// A device of that name, locked; a stored device of that name is read (its own password unlocks
+// it). Writes no file. 0x6AF0 for a null id.
+TL_EXPORT uint16_t tl_AddViewOnlyDevice(const std::string& name, uint8_t* deviceId);
+// The names of the stored view-only devices (their files, whether in the table or not).
+TL_EXPORT uint16_t tl_ViewOnlyDevices(std::vector<std::string>* names);
+// Deletes the device's file and takes it out of the table: 0x6AF0 unknown id, 0x6A80 a hardware
+// device, 0x6501 the file could not be deleted (the device stays).
+TL_EXPORT uint16_t tl_RemoveViewOnlyDevice(uint8_t deviceId);
+// Makes the view-only device of that name (added when there is none) an empty copy with the
+// identifier uniqueId and the password newPassword (at most 65535 bytes), unlocked; its id is
+// written to deviceId when given. The program then imports the wallets into it.
+TL_EXPORT uint16_t tl_InitViewOnlyDevice(const std::string& name, const std::vector<uint8_t>& newPassword,
+    const std::vector<uint8_t>& uniqueId, uint8_t* deviceId);
+
+// Lists of the maker's backend. Each function answers 0x9000 once the request is under way and
+// calls its completion once, later, on the HTTP client's thread (which a completion must not block
+// with a synchronous tl_ call); any other answer means the completion is never called. The signed
+// lists hold only the items whose signatures verify against the backend's key built into the
+// library.
+
+// The signed event list; application: the program's client identifier.
+TL_EXPORT uint16_t tl_FetchEvents(
+    const std::string& application, std::function<void(uint16_t status, const signedEventListT& events)> reply);
+// The signed banner list; status 0x9301 when the list's own signature fails (the banners that
+// verified one by one still come, bundleId is empty).
+TL_EXPORT uint16_t tl_FetchBanners(
+    const std::string& application, std::function<void(uint16_t status, const bannersInfoS& banners)> reply);
+// The catalogue of EVM networks. filter: empty, or one JSON value that the backend receives as
+// "testnets" (0x6AF0 when it is not one JSON value).
+TL_EXPORT uint16_t tl_EvmChainList(const std::string& filter,
+    std::function<void(uint16_t status, const std::vector<evmChainInfoS>& networks)> reply);
+// Uploads a debug log (the Base64 text of the compressed log; empty for a test submission) for a
+// support ticket; the answer of a 0x9000 reply is the ticket id of the submission.
+TL_EXPORT uint16_t tl_SubmitDebugLog(const std::string& ticketId, const std::string& description,
+    const std::string& debugLog, std::function<void(uint16_t status, const std::string& answer)> reply);
+
 // (end of block)

@@ -1,0 +1,199 @@
+#include "web/SignedLists.h"
+
+#include "codec/BackendSignature.h"
+#include "codec/JsonBody.h"
+#include "codec/Keccak.h"
+#include "codec/SignedTokenRecord.h"
+#include "codec/TextCodecs.h"
+#include "web/WebServiceHalvern.h"
+
+#include <tamberlib/BackendSigningSettings.h>
+#include <tamberlib/StatusWords.h>
+
+#include <secp256k1.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace tamber {
+
+namespace {
+
+constexpr std::string_view kConfiguredKey = KETTARA_BACKEND_SIGNING_KEY;
+static_assert(kConfiguredKey.empty() || kConfiguredKey.size() == 2 * kCompressedKeySize);
+
+struct keyS {
+    SigningKey bytes{};
+};
+
+keyS LoadBackendKey()
+{
+    keyS key;
+    if (kConfiguredKey.empty()) {
+        std::memcpy(key.bytes, TokenSigningKey(), kCompressedKeySize);
+        return key;
+    }
+    const std::vector<uint8_t> bytes = HexDecode(kConfiguredKey);
+    if (bytes.size() == kCompressedKeySize)
+        std::memcpy(key.bytes, bytes.data(), kCompressedKeySize);
+    return key; // all zero otherwise: a key that parses not, so nothing verifies
+}
+
+std::string_view Text(const rapidjson::Value& value)
+{
+    return { value.GetString(), value.GetStringLength() };
+}
+
+// A member of any type must be there; its text when it is a string, else the empty text.
+std::string TextOrEmpty(const rapidjson::Value& value)
+{
+    return value.IsString() ? std::string(Text(value)) : std::string();
+}
+
+const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = JsonMember(object, name);
+    return value && value->IsString() ? value : nullptr;
+}
+
+bool Int32Member(const rapidjson::Value& object, const char* name, int32_t& out)
+{
+    const rapidjson::Value* value = JsonMember(object, name);
+    if (!value || !value->IsInt())
+        return false;
+    out = value->GetInt();
+    return true;
+}
+
+// The signature text of a list over a digest: the steps of one item's check without the hashing.
+bool VerifyDigestText(const uint8_t (&digest)[32], std::string_view signatureText, const SigningKey& key)
+{
+    const std::vector<uint8_t> signature = HexDecode(signatureText);
+    return signature.size() >= 64 && VerifyDigestSignature(digest, signature.data(), key);
+}
+
+// One theme element of an event, verified; nothing when it is malformed or its signature fails.
+bool ReadThemeElement(const rapidjson::Value& element, const SigningKey& key, signedEventFieldsT& out)
+{
+    static constexpr const char* kIntegers[]
+        = { "marginLeft", "marginRight", "marginTop", "marginBottom", "rotation" };
+    const rapidjson::Value* qmlId = StringMember(element, "qmlId");
+    const rapidjson::Value* baseTheme = JsonMember(element, "baseTheme");
+    const rapidjson::Value* image = StringMember(element, "image");
+    const rapidjson::Value* signature = StringMember(element, "signature");
+    if (!qmlId || !baseTheme || !image || !signature)
+        return false;
+    std::string message(Text(*qmlId));
+    signedEventFieldsT fields;
+    for (const char* name : kIntegers) {
+        int32_t number = 0;
+        if (!Int32Member(element, name, number))
+            return false;
+        fields[name] = std::to_string(number);
+        message += fields[name];
+    }
+    message += Text(*image);
+    if (!VerifyBackendSignature(message, Text(*signature), key))
+        return false;
+    fields["qmlId"] = std::string(Text(*qmlId));
+    fields["baseTheme"] = TextOrEmpty(*baseTheme);
+    fields["image"] = std::string(Text(*image));
+    out = std::move(fields);
+    return true;
+}
+
+} // namespace
+
+const SigningKey& BackendSigningKey()
+{
+    static const keyS key = LoadBackendKey();
+    return key.bytes;
+}
+
+bool SigningKeyParses(const SigningKey& key)
+{
+    secp256k1_pubkey parsed;
+    return secp256k1_ec_pubkey_parse(secp256k1_context_static, &parsed, key, kCompressedKeySize) == 1;
+}
+
+uint16_t ReadEventList(
+    int32_t verifyError, const std::vector<char>& body, const SigningKey& key, signedEventListT& out)
+{
+    out.clear();
+    backendReplyS reply;
+    ReadBackendEnvelope(verifyError, body, reply);
+    if (reply.status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+        return reply.status;
+    // A null list is no answer at all, whatever the error code says.
+    const rapidjson::Value* list
+        = reply.document.IsObject() ? JsonMember(reply.document, "responseBody") : nullptr;
+    if (list && list->IsNull() && JsonMember(reply.document, "errorCode"))
+        return EC_WRONG_CHECKSUM;
+    if (reply.status != EC_NO_ERROR)
+        return reply.status;
+    if (!SigningKeyParses(key) || !reply.body->IsArray())
+        return EC_NO_ERROR;
+
+    for (const rapidjson::Value& event : reply.body->GetArray()) {
+        const rapidjson::Value* name = StringMember(event, "name");
+        const rapidjson::Value* description = JsonMember(event, "description");
+        const rapidjson::Value* elements = JsonMember(event, "elements");
+        if (!name || !description || !elements || !elements->IsArray())
+            continue;
+        signedEventFieldsT fields{ { "name", std::string(Text(*name)) },
+            { "description", TextOrEmpty(*description) } };
+        std::vector<signedEventFieldsT> verified;
+        for (const rapidjson::Value& element : elements->GetArray()) {
+            signedEventFieldsT theme;
+            if (ReadThemeElement(element, key, theme))
+                verified.push_back(std::move(theme));
+        }
+        out.emplace_back(std::move(fields), std::move(verified));
+    }
+    return EC_NO_ERROR;
+}
+
+uint16_t ReadBannerList(
+    int32_t verifyError, const std::vector<char>& body, const SigningKey& key, bannersInfoS& out)
+{
+    out = {};
+    backendReplyS reply;
+    ReadBackendEnvelope(verifyError, body, reply);
+    if (reply.status != EC_NO_ERROR)
+        return reply.status;
+    const rapidjson::Value* listSignature = StringMember(*reply.body, "signature");
+    const rapidjson::Value* banners = JsonMember(*reply.body, "banners");
+    if (!reply.body->IsObject() || !listSignature || !banners)
+        return EC_WRONG_CHECKSUM;
+    if (!SigningKeyParses(key) || !banners->IsArray())
+        return EC_NO_ERROR;
+
+    KeccakContext listDigest;
+    KeccakInit(&listDigest, 136);
+    for (const rapidjson::Value& banner : banners->GetArray()) {
+        const rapidjson::Value* name = StringMember(banner, "name");
+        const rapidjson::Value* description = JsonMember(banner, "description");
+        const rapidjson::Value* link = JsonMember(banner, "link");
+        const rapidjson::Value* image = StringMember(banner, "image");
+        const rapidjson::Value* signature = StringMember(banner, "signature");
+        if (!name || !description || !link || !image || !signature)
+            continue;
+        // The list's digest covers every well-formed banner's signature, verified or not.
+        KeccakUpdate(&listDigest, reinterpret_cast<const uint8_t*>(signature->GetString()),
+            signature->GetStringLength());
+        bannerEntryS entry{ std::string(Text(*name)), TextOrEmpty(*description), std::string(Text(*image)),
+            TextOrEmpty(*link) };
+        const std::string message = entry.name + entry.description + entry.link + entry.image;
+        if (VerifyBackendSignature(message, Text(*signature), key))
+            out.banners.push_back(std::move(entry));
+    }
+    uint8_t digest[32];
+    KeccakFinal(&listDigest, digest);
+    if (!VerifyDigestText(digest, Text(*listSignature), key))
+        return EC_INTEGRITY_ERROR;
+    out.bundleId = HexEncode(std::vector<uint8_t>(digest, digest + sizeof digest), false);
+    return EC_NO_ERROR;
+}
+
+} // namespace tamber
