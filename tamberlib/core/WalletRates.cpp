@@ -116,10 +116,12 @@ uint16_t Wallet::ExchangeFiatValue(
     if (pieces.empty())
         return EC_WRONG_PARAMETER_VALUE;
     {
-        // Both lists must be known before values are asked for; they do not filter the codes.
+        // Both lists must be known before values are asked for (an old list will do); they do
+        // not filter the codes.
         std::lock_guard<std::mutex> lock(supportedLock_);
-        RefreshSupportedList(0);
-        RefreshSupportedList(1);
+        for (int kind : { 0, 1 })
+            if (!supported_.count(kind))
+                RefreshSupportedList(kind);
         if (!supported_.count(0) || !supported_.count(1))
             return EC_SERVICE_NOT_AVAILABLE;
     }

@@ -3,7 +3,7 @@
 // (requests counted on the server, time from the core's injected clock).
 
 #include "CoreFixture.h"
-#include "fixtures/ServiceTesting.h"
+#include "fixtures/BackendFixture.h"
 
 #include <tamberlib/TamberLib.h>
 
@@ -21,56 +21,38 @@ protected:
     static void SetUpTestSuite()
     {
         try {
-            server = new ktest::HttpsFixture();
+            backend = std::make_unique<ktest::BackendFixture>();
         } catch (const std::exception& e) {
             startError = e.what();
         }
     }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
+    static void TearDownTestSuite() { backend.reset(); }
 
     void SetUp() override
     {
-        ASSERT_NE(server, nullptr) << startError;
-        server->Clear();
-        server->TrustTestCa();
-        setenv("KETTARA_BACKEND_HOST", ("localhost:" + std::to_string(server->Port("good"))).c_str(), 1);
+        ASSERT_NE(backend, nullptr) << startError;
+        backend->Clear();
         CoreTest::SetUp();
         tamber::LibraryCore()->SetRatesClock([this] { return now.load(); });
         ASSERT_EQ(Init(), 0);
-    }
-    void TearDown() override
-    {
-        CoreTest::TearDown();
-        unsetenv("KETTARA_BACKEND_HOST");
     }
 
     static void Answer(
         const std::string& method, const std::string& path, int status, const std::string& body)
     {
-        server->Route("\"method\":\"" + method + "\",\"path\":\"/api-live/rates/" + path
-            + "\",\"reply\":{\"status\":" + std::to_string(status) + ",\"body\":" + ktest::JsonQuote(body)
-            + "}");
+        backend->Raw(method, "/api-live/rates/" + path, status, body);
     }
     static void AnswerLists()
     {
         Answer("GET", "SupportedCrypto", 200, R"({"currencies":["btc","ETH",""]})");
         Answer("GET", "SupportedFiat", 200, R"({"currencies":["USD","eur"]})");
     }
-    // The bodies of the requests of a rates path so far ("*": of every rates path).
+    // The bodies of the requests of a rates path so far ("": of every rates path).
     static std::vector<std::string> Sent(const std::string& path)
     {
         std::vector<std::string> bodies;
-        const rapidjson::Document log = server->Log();
-        for (const auto& entry : log.GetArray())
-            if (entry.HasMember("url")
-                && (entry["url"].GetString() == "/api-live/rates/" + path
-                    || (path == "*"
-                        && std::string(entry["url"].GetString()).rfind("/api-live/rates/", 0) == 0)))
-                bodies.push_back(entry.HasMember("body") ? entry["body"].GetString() : "");
+        for (const auto& request : backend->RequestsTo("/api-live/rates/" + path))
+            bodies.push_back(request.body);
         return bodies;
     }
 
@@ -91,12 +73,9 @@ protected:
     }
 
     std::atomic<int64_t> now{ 1000 };
-    static ktest::HttpsFixture* server;
-    static std::string startError;
+    static inline std::unique_ptr<ktest::BackendFixture> backend;
+    static inline std::string startError;
 };
-
-ktest::HttpsFixture* ExportedRatesTest::server = nullptr;
-std::string ExportedRatesTest::startError;
 
 TEST_F(ExportedRatesTest, BeforeInitEverythingIsRefused)
 {
@@ -170,7 +149,7 @@ TEST_F(ExportedRatesTest, FiatValueArgumentChecks)
     EXPECT_EQ(tl_ExchangeFiatValue("BTC", {}, &out), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(tl_ExchangeFiatValue("BTC", { 1 }, nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(tl_ExchangeFiatValue("", { 1 }, &out), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_TRUE(Sent("*").empty());
+    EXPECT_TRUE(Sent("").empty());
 
     // Without both supported lists nothing is asked.
     Answer("GET", "SupportedCrypto", 200, R"({"currencies":["BTC"]})");
@@ -205,7 +184,7 @@ TEST_F(ExportedRatesTest, FiatValuesSplitAtCommasAndAreReusedForTwoMinutes)
     EXPECT_EQ(again[1].milPercent24h, -25);
     EXPECT_EQ(Sent("CryptoFiatValueBatch").size(), 1u);
 
-    // After it: asked again (the supported lists too).
+    // After it: asked again (the supported lists are only needed to be known).
     now += 1;
     Answer("POST", "CryptoFiatValueBatch", 200, "[" + FiatReply("BTC", "USD", 44000000, -30) + "]");
     ASSERT_EQ(tl_ExchangeFiatValue("BTC", { FT_USDollar }, &again), EC_NO_ERROR);
@@ -213,7 +192,7 @@ TEST_F(ExportedRatesTest, FiatValuesSplitAtCommasAndAreReusedForTwoMinutes)
     EXPECT_EQ(again[0].fiatValues.at(FT_USDollar).fiatMilUnits, 44000000u);
     EXPECT_EQ(again[0].milPercent24h, -30);
     EXPECT_EQ(Sent("CryptoFiatValueBatch").size(), 2u);
-    EXPECT_EQ(Sent("SupportedCrypto").size(), 2u);
+    EXPECT_EQ(Sent("SupportedCrypto").size(), 1u);
 }
 
 TEST_F(ExportedRatesTest, OnlyMissingPairsAreAskedAndUnansweredOnesStayAbsent)
@@ -223,7 +202,7 @@ TEST_F(ExportedRatesTest, OnlyMissingPairsAreAskedAndUnansweredOnesStayAbsent)
     std::vector<cryptoFiatValuesS> out;
     ASSERT_EQ(tl_ExchangeFiatValue("BTC", { FT_USDollar }, &out), EC_NO_ERROR);
 
-    server->Clear();
+    backend->Clear();
     AnswerLists();
     Answer("POST", "CryptoFiatValueBatch", 200, "[" + FiatReply("BTC", "EUR", 4, 0) + "]");
     ASSERT_EQ(tl_ExchangeFiatValue("BTC,ETH", { FT_USDollar, FT_Euro, 99 }, &out), EC_NO_ERROR);
@@ -261,7 +240,7 @@ TEST_F(ExportedRatesTest, MarketCapChecksAndTheWindowOfItsAttempts)
     EXPECT_EQ(tl_ExchangeMarketCap("BTC", FT_USDollar, nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(
         tl_ExchangeMarketCap(std::string(256, 'A').c_str(), FT_USDollar, &cap), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_TRUE(Sent("*").empty());
+    EXPECT_TRUE(Sent("").empty());
 
     Answer("POST", "CryptoMarketCap", 200, R"({"btc":"800000000000","eth":"250000000000"})");
     EXPECT_EQ(tl_ExchangeMarketCap("btc", FT_USDollar, &cap), EC_NO_ERROR);
