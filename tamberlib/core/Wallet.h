@@ -17,6 +17,8 @@
 #include <tamberlib/transactionDataS.h>
 #include <tamberlib/unspentOutputS.h>
 
+#include <tamberlib/cryptoFiatDetailS.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -26,6 +28,8 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tamber {
@@ -144,6 +148,17 @@ public:
     // (end of block)
 
     // ---- Rates, market data and fees ----
+    // Answers of the rate service are reused for 120 seconds; a failed request keeps what was
+    // cached. The codes the rate service knows (kind 0 crypto, any other kind fiat), upper case,
+    // joined with ","; *length: capacity in, the text's length with its NUL out.
+    uint16_t ExchangeSupportedCurrencies(int32_t kind, char* out, uint32_t* length);
+    // Market data of the comma-separated codes in the fiat ids: one record per code, in order; a
+    // fiat the service did not answer is absent from the record's map.
+    uint16_t ExchangeFiatValue(const char* codes, const std::vector<int32_t>& fiats, std::vector<cryptoFiatValuesS>* out);
+    // The market capitalisation of a code in a fiat currency.
+    uint16_t ExchangeMarketCap(const char* code, int32_t fiat, uint64_t* out);
+    // The clock of these caches in seconds (monotonic by default); tests replace it before use.
+    void SetRatesClock(std::function<int64_t()> clock) { ratesClock_ = std::move(clock); }
     // (end of block)
 
     // ---- Exchange offers and transactions ----
@@ -233,6 +248,30 @@ private:
     // (end of block)
 
     // ---- members: Rates, market data and fees ----
+    struct supportedListS {
+        std::vector<std::string> codes;
+        int64_t fetched = 0;
+    };
+    struct cachedFiatValueS {
+        int64_t fetched = 0;
+        fiatValueS value;
+    };
+    struct marketCapsS {
+        bool tried = false;
+        int64_t attempted = 0;
+        std::unordered_map<std::string, uint64_t> caps;
+    };
+    int64_t RatesNow() const;
+    // Fetches the list of a kind (0 crypto, 1 fiat) unless a fresh one is held; supportedLock_ held.
+    void RefreshSupportedList(int kind);
+    std::function<int64_t()> ratesClock_;
+    std::mutex supportedLock_;
+    std::map<int, supportedListS> supported_;
+    std::mutex ratesLock_;
+    std::map<std::pair<std::string, int32_t>, cachedFiatValueS> fiatValues_;
+    std::map<std::string, cryptoFiatValuesS> marketFigures_; // fiat maps left empty
+    std::mutex marketCapLock_;
+    std::map<std::string, marketCapsS> marketCaps_; // by fiat ISO letters
     // (end of block)
 
     // ---- members: Exchange offers and transactions ----

@@ -12,6 +12,7 @@
 #include "web/optWebServiceSettingS.h"
 
 #include <tamberlib/bannersInfoS.h>
+#include <tamberlib/cryptoFiatDetailS.h>
 #include <tamberlib/evmChainInfoS.h>
 #include <tamberlib/nftTokenInfoReplyS.h>
 #include <tamberlib/resolveAddressS.h>
@@ -218,8 +219,37 @@ public:
     // ---- Fees, network parameters, market rates and currency lists (WebServiceHalvernFees.cpp,
     // WebServiceHalvernRates.cpp) ------------------------------------------------------------
 
-    // The network records of the wallet types; reply called once on the HTTP event thread.
+    // Fee levels of the chains of the types (one request, codes of the ticker table); reply called
+    // once on the HTTP event thread. 0x6985 when the engine refused the request.
+    uint16_t MinMaxFees(const std::vector<walletTypeE>& types, FeesReplyFunction reply) override;
+    // The network records of the wallet types; reply called once on the HTTP event thread (twice
+    // for a single Solana type when this client has settings for it: the Solana client answers too).
     uint16_t CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply);
+
+    // The codes the rate service knows: fiat (true) or crypto (false). Blocking; on 0x9000 the list
+    // is replaced, otherwise it keeps what it held.
+    uint16_t ExchangeSupportedCurrencies(bool fiat, std::vector<std::string>* currencies);
+    // Market data of the codes in the fiat currencies: one record per code, in request order.
+    uint16_t ExchangeFiatValue(const std::vector<std::string>& codes, const std::vector<FiatTypeE>& fiats,
+        std::vector<cryptoFiatDetailS>* out);
+    // The market capitalisation of every currency in one fiat currency (ISO letters), by the
+    // upper-cased code. The map is cleared first.
+    uint16_t ExchangeMarketCap(const std::string& fiat, std::unordered_map<std::string, uint64_t>* out);
+
+    // The reply readers of these operations (outside input; kept apart so they can be fuzzed).
+    // codeTypes: the requested code -> the wallet type its record is stored under.
+    // The fee and network readers take the reply after the envelope (ReadBackendEnvelope with
+    // BackendBodyCheck::Array).
+    static uint16_t ReadFeeRecommendations(
+        const backendReplyS& reply, std::unordered_map<walletTypeE, minMaxFeesS>* out);
+    static uint16_t ReadCurrencyInfo(const backendReplyS& reply,
+        const std::unordered_map<std::string, walletTypeE>& codeTypes, CurrencyInfoMap* out);
+    static uint16_t ReadSupportedCurrencies(
+        int32_t verifyError, const std::vector<char>& body, std::vector<std::string>* currencies);
+    static uint16_t ReadFiatValues(int32_t verifyError, const std::vector<char>& body,
+        const std::vector<std::string>& codes, std::vector<cryptoFiatDetailS>* out);
+    static uint16_t ReadMarketCaps(
+        int32_t verifyError, const std::vector<char>& body, std::unordered_map<std::string, uint64_t>* out);
 
     // (end of block)
 

@@ -167,6 +167,34 @@ TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_
 // (end of block)
 
 // ---- Rates, market data and fees ----
+// Answers of the maker's rate service are reused for 120 seconds; a failed request keeps what was
+// held. Codes are asset identifiers ("BTC", "FIAT~USD", ...), compared in upper case; fiat ids
+// are FiatTypeE values.
+#include <tamberlib/WalletTypes.h>
+#include <tamberlib/cryptoFiatDetailS.h>
+#include <tamberlib/minMaxFeesS.h>
+
+#include <functional>
+#include <unordered_map>
+
+// The codes the rate service knows, upper case and joined with ",": kind 0 crypto, any other kind
+// fiat. *length: capacity in, the text's length with its NUL out (0x6700 when smaller). 0x9789
+// when no list could be fetched.
+TL_EXPORT uint16_t tl_ExchangeSupportedCurrencies(int32_t kind, char* out, uint32_t* length);
+// Market data of the comma-separated codes (pieces trimmed) in the fiat ids: one record per piece,
+// in order (a piece given twice gets two records); a fiat the service did not answer for a code is
+// absent from its record's map. 0x9789 when the supported lists are not available.
+TL_EXPORT uint16_t tl_ExchangeFiatValue(
+    const char* codes, const std::vector<int32_t>& fiats, std::vector<cryptoFiatValuesS>* out);
+// The market capitalisation of a code (shorter than 256 characters) in a fiat currency: 0x6A88
+// for an unknown fiat id, 0x9789 when the service gave none for the code. A failed request is
+// not repeated within 120 seconds.
+TL_EXPORT uint16_t tl_ExchangeMarketCap(const char* code, int32_t fiat, uint64_t* out);
+// Fee levels of the wallet types' chains (user-added networks from their selected clients, the
+// rest from the backend). The completion runs on the HTTP client's thread with the merged answer;
+// an empty completion is refused with 0x6AF0.
+TL_EXPORT uint16_t tl_MinMaxFees(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t status, const std::unordered_map<walletTypeE, minMaxFeesS>& fees)> completion);
 // (end of block)
 
 // ---- Exchange offers and transactions ----

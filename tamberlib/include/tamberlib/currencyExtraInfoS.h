@@ -40,5 +40,5 @@ struct currencyExtraInfoS {
             uint64_t chainId;
         } evm;
         uint8_t raw[328];
-    } family{};
+    } family{ .raw = {} }; // the largest arm: every byte of the union starts zero
 };
