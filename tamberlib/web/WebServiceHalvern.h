@@ -11,6 +11,9 @@
 #include "web/WebService.h"
 #include "web/optWebServiceSettingS.h"
 
+#include <tamberlib/nftTokenInfoReplyS.h>
+#include <tamberlib/resolveAddressS.h>
+#include <tamberlib/stakingRecordsS.h>
 #include <tamberlib/uint256_t.h>
 
 #include <rapidjson/document.h>
@@ -171,6 +174,41 @@ public:
 
     // ---- Staking, tokens and name resolution (WebServiceHalvernStaking.cpp,
     // WebServiceHalvernTokens.cpp) ---------------------------------------------------------------
+
+    using StakePoolReplyFunction = std::function<void(uint16_t status, const std::vector<stakePoolInfoS>&)>;
+    using DrepReplyFunction = std::function<void(uint16_t status, const std::vector<dRepInfoS>&)>;
+    using WalletStakingReplyFunction
+        = std::function<void(uint16_t status, const std::vector<walletStakingInfoS>&)>;
+    using TokenDetailsReplyFunction
+        = std::function<void(uint16_t status, const std::vector<nftTokenInfoReplyS>&)>;
+    using ResolveNameReplyFunction
+        = std::function<void(uint16_t status, const std::vector<std::pair<std::string, std::string>>&)>;
+    using ResolveAddressReplyFunction
+        = std::function<void(uint16_t status, const std::vector<resolveAddressS>&)>;
+    // (contract address, token ids) pairs of a details request.
+    using TokenContractList = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The stake pools of the type's currency (all of them for an empty id), the delegated
+    // representatives (all for an empty id) and the staking state of addresses. Asynchronous:
+    // 0x9000 once the request is under way (done called once on the HTTP event thread), else
+    // done is never called.
+    uint16_t StakePoolInfo(walletTypeE type, const std::string& poolId, StakePoolReplyFunction done) const;
+    uint16_t DrepInfo(walletTypeE type, const std::string& drepId, DrepReplyFunction done) const;
+    uint16_t WalletStakingInfo(
+        walletTypeE type, const std::vector<std::string>& addresses, WalletStakingReplyFunction done) const;
+
+    // Tokens by contract, holder or part of the name (blocking; appends to tokens). Solana-family
+    // searches go to the Solana client.
+    uint16_t TokenSearch(const std::string& walletTypeText, const tokenSearchFilterS& filter,
+        std::vector<tokenSearchResultS>* tokens) override;
+    // Details of token or NFT collections and their items (asynchronous, as above).
+    uint16_t TokenDetailsInfo(
+        walletTypeE type, const TokenContractList& contracts, TokenDetailsReplyFunction done) const;
+    // Names to addresses and addresses to names through the naming services (asynchronous).
+    uint16_t ResolveName(
+        const std::string& crypto, const std::vector<std::string>& names, ResolveNameReplyFunction done) const;
+    uint16_t ResolveAddress(const std::string& crypto, const std::vector<std::string>& addresses,
+        ResolveAddressReplyFunction done) const;
 
     // (end of block)
 
