@@ -7,9 +7,8 @@
 
 #include "codec/TextCodecs.h"
 
+#include "fixtures/BackendFixture.h"
 #include "fixtures/ExchangeFixture.h"
-#include "fixtures/HttpsFixture.h"
-#include "fixtures/ServiceTesting.h"
 #include "web/ExchangeReplies.h"
 
 #include <condition_variable>
@@ -38,26 +37,23 @@ protected:
     static void SetUpTestSuite()
     {
         try {
-            server = new ktest::HttpsFixture();
+            backend = new ktest::BackendFixture(); // before the core: it points the backend client here
         } catch (const std::exception& e) {
             startError = e.what();
-            return;
         }
-        server->TrustTestCa();
-        setenv("KETTARA_BACKEND_HOST", ("localhost:" + std::to_string(server->Port("good"))).c_str(), 1);
     }
     static void TearDownTestSuite()
     {
-        delete server;
-        server = nullptr;
+        delete backend;
+        backend = nullptr;
     }
     void SetUp() override
     {
-        ASSERT_NE(server, nullptr) << startError;
+        ASSERT_NE(backend, nullptr) << startError;
         CoreTest::SetUp();
         ASSERT_EQ(Init(), 0);
         tamber::LibraryCore()->SetExchangeClock([this] { return now.load(); });
-        server->Clear();
+        backend->Clear();
     }
     void TearDown() override
     {
@@ -67,18 +63,15 @@ protected:
 
     static void Backend(const std::string& operation, const std::string& reply)
     {
-        server->Route(R"("method":"POST","path":)" + ktest::JsonQuote(kPath + operation)
-            + R"(,"reply":{"status":200,"body":)" + ktest::JsonQuote(reply) + "}");
+        backend->Raw("POST", kPath + operation, 200, reply);
     }
     // The bodies of the requests made to one operation since the last Clear.
     static std::vector<std::string> Bodies(const std::string& operation)
     {
         std::vector<std::string> bodies;
-        rapidjson::Document log = server->Log();
-        for (const auto& entry : log.GetArray())
-            if (std::string(entry["url"].GetString()) == kPath + operation)
-                bodies.push_back(
-                    entry.HasMember("body") && entry["body"].IsString() ? entry["body"].GetString() : "");
+        for (const auto& request : backend->Requests())
+            if (request.path == kPath + operation)
+                bodies.push_back(request.body);
         return bodies;
     }
 
@@ -94,13 +87,10 @@ protected:
         return status;
     }
 
-    static ktest::HttpsFixture* server;
-    static std::string startError;
+    static inline ktest::BackendFixture* backend = nullptr;
+    static inline std::string startError;
     std::atomic<int64_t> now{ 1700000000 };
 };
-
-ktest::HttpsFixture* ExchangeFunctions::server = nullptr;
-std::string ExchangeFunctions::startError;
 
 TEST_F(ExchangeFunctions, DetailsAreReusedForTwoMinutes)
 {
@@ -201,9 +191,8 @@ TEST_F(ExchangeFunctions, PairsWithoutAnswerAndFailedRequests)
     EXPECT_EQ(Bodies("getExchangeDetails").size(), 1u);
 
     // A failed request leaves the good entries: BTC>ETH still answers from the cache.
-    server->Clear();
-    server->Route(R"("method":"POST","path":)" + ktest::JsonQuote(kPath + "getExchangeDetails")
-        + R"(,"reply":{"status":500,"body":"","fault":"badjson"})");
+    backend->Clear();
+    backend->Raw("POST", kPath + "getExchangeDetails", 500, "", R"("fault":"badjson")");
     EXPECT_EQ(Details("BTC", "ETH,XLM", 1, 0, 0, &records), EC_WRONG_CHECKSUM);
     EXPECT_EQ(Bodies("getExchangeDetails"),
         (std::vector<std::string>{ R"({ "fromCurrency":"BTC", "toCurrency":"XLM"})" }));
