@@ -18,6 +18,11 @@
 #include <tamberlib/unspentOutputS.h>
 
 #include <tamberlib/cryptoFiatDetailS.h>
+#include <tamberlib/exchangeDetailsS.h>
+#include <tamberlib/exchangeSigInfoS.h>
+#include <tamberlib/exchangeTransactionS.h>
+#include <tamberlib/metaTransactionDetailS.h>
+#include <tamberlib/pairExchangeDetailS.h>
 
 #include <atomic>
 #include <cstdint>
@@ -162,6 +167,31 @@ public:
     // (end of block)
 
     // ---- Exchange offers and transactions ----
+    // Offers and supported conversions for every pair of the comma-separated currency lists
+    // (upper-cased). Without an exchange id, answers of the backend are reused for 120 seconds
+    // (same amount, an offer of txType among them); a pair the backend had nothing for is not
+    // asked again. *count: capacity in, number of records out. 0x91CA with results for a partial
+    // answer.
+    uint16_t ExchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
+        int32_t txType, uint64_t exchangeId, uint8_t offer, pairExchangeDetailS* out, uint32_t* count);
+    // Registers an exchange with the backend, which fills the record (a null fromAddress is sent
+    // as empty text).
+    uint16_t CreateExchangeTransaction(uint64_t exchangeId, const char* fromCurrency, const char* toCurrency,
+        const uint256_t& fromAmount, const char* fromAddress, const char* address, const char* toExtraId,
+        const char* refundAddress, const char* refundExtraId, const char* offerId, const uint256_t& sigDestMultiplier,
+        exchangeTransactionS* record);
+    // The partner payload's texts joined with ";;" after its signature verified (value: the
+    // multiplier of the sent currency); empty text for a payload without signature. A payload
+    // that does not verify answers 0x9D1A. *length: capacity in, text length out (no NUL).
+    uint16_t DecodeExchangeInfo(const exchangeSigInfoS& info, const uint256_t& value, char* out, uint64_t* length);
+    // The partner's ids of the comma-separated currencies, joined with ","; no NUL written.
+    uint16_t ExchangeCurrencyID(uint64_t exchangeId, const char* currencies, char* out, uint32_t* length);
+    uint16_t ExchangeTransactionSent(uint64_t bundleHash);
+    uint16_t MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
+        std::function<void(uint16_t, const std::vector<metaTransactionDetailS>&)> reply);
+    // The clock of the exchange-details cache and of the backend's exchange records (seconds since
+    // 1970); tests replace it.
+    void SetExchangeClock(std::function<int64_t()> clock);
     // (end of block)
 
     // ---- Token search, NFT holdings, staking information, provider removal ----
@@ -275,6 +305,12 @@ private:
     // (end of block)
 
     // ---- members: Exchange offers and transactions ----
+    int64_t ExchangeNow();
+    // Behind exchangeCacheLock_, never held during a request: upper-case from-currency ->
+    // upper-case to-currency -> the backend's records (an empty list: it had none).
+    std::mutex exchangeCacheLock_;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<exchangeDetailsS>>> exchangeCache_;
+    std::function<int64_t()> exchangeClock_;
     // (end of block)
 
     // ---- members: Token search, NFT holdings, staking information, provider removal ----

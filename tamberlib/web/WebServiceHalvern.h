@@ -14,6 +14,9 @@
 #include <tamberlib/bannersInfoS.h>
 #include <tamberlib/cryptoFiatDetailS.h>
 #include <tamberlib/evmChainInfoS.h>
+#include <tamberlib/exchangeDetailsS.h>
+#include <tamberlib/exchangeTransactionS.h>
+#include <tamberlib/metaTransactionDetailS.h>
 #include <tamberlib/nftTokenInfoReplyS.h>
 #include <tamberlib/resolveAddressS.h>
 #include <tamberlib/signedEventListT.h>
@@ -255,6 +258,37 @@ public:
 
     // ---- Exchange (WebServiceHalvernExchange.cpp) ---------------------------------------------
 
+    // Partners and conversions between the currencies (exchangeId 0), or one partner's offer
+    // (isOffer) or conversion details. Blocking. 0x9000, or 0x91CA for a partial answer whose
+    // records are in the map all the same.
+    uint16_t ExchangeDetails(const std::vector<std::string>& fromCurrencies,
+        const std::vector<std::string>& toCurrencies, const uint256_t& fromAmount, int32_t offerType,
+        uint64_t exchangeId, bool isOffer,
+        std::unordered_map<std::string, std::unordered_map<std::string, std::vector<exchangeDetailsS>>>* result);
+    // Registers an exchange with the partner and fills the record: the deposit address, the
+    // amount expected back and the partner's signed payload. Blocking. toExtraId, refundExtraId
+    // and offerId may be null or empty; refundAddress may be empty but not null. A deposit reply
+    // whose partner payload does not verify is refused with 0x9D1A (a purchase with fiat money,
+    // where the wallet sends nothing, excepted). The bundle of a deposit exchange is kept for
+    // ExchangeTransactionSent; bundles older than 300 s go when the next exchange is registered.
+    uint16_t CreateExchangeTransaction(uint64_t exchangeId, const std::string& fromCurrency,
+        const std::string& toCurrency, const uint256_t& fromAmount, const std::string& fromAddress,
+        const std::string& toAddress, const char* toExtraId, const char* refundAddress, const char* refundExtraId,
+        const char* offerId, const uint256_t& sigDestMultiplier, exchangeTransactionS* record);
+    // Tells the backend that the deposit of the exchange with this bundleHash was sent. Blocking.
+    // 0x6AF0 without a request for an unknown key; the bundle goes once the backend said "OK".
+    uint16_t ExchangeTransactionSent(uint64_t bundleHash);
+    // The partner's own ids of the currencies, in order. Blocking.
+    uint16_t ExchangeCurrencyID(
+        uint64_t exchangeId, const std::vector<std::string>& currencies, std::vector<std::string>* ids);
+    // The exchange records of the addresses; reply runs once on the HTTP event thread after 0x9000
+    // (never after 0x6985, a request the HTTPS client refused). extraList is not read.
+    uint16_t MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
+        const std::vector<std::string>& extraList,
+        std::function<void(uint16_t, const std::vector<metaTransactionDetailS>&)> reply) const;
+    // The clock of the exchange records and bundles (seconds since 1970); tests replace it.
+    void SetExchangeClock(std::function<int64_t()> clock);
+
     // (end of block)
 
     // ---- Signed lists, EVM chain list, debug logs (WebServiceHalvernLists.cpp) ----------------
@@ -321,6 +355,15 @@ private:
     // (end of block)
 
     // ---- members: exchange ----
+    struct pendingBundleS {
+        std::string bundle; // the "txInfoBundle" text
+        int64_t stored = 0; // when it was kept
+    };
+    int64_t ExchangeNow() const;
+    // Two worker threads may register an exchange and send a notice at once.
+    mutable std::mutex exchangeLock_;
+    std::unordered_map<uint64_t, pendingBundleS> exchangeBundles_;
+    std::function<int64_t()> exchangeClock_;
     // (end of block)
 
     // ---- members: signed lists, chain list, debug logs ----

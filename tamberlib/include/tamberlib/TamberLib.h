@@ -198,6 +198,45 @@ TL_EXPORT uint16_t tl_MinMaxFees(const std::vector<walletTypeE>& types,
 // (end of block)
 
 // ---- Exchange offers and transactions ----
+#include <tamberlib/exchangeSigInfoS.h>
+#include <tamberlib/exchangeTransactionS.h>
+#include <tamberlib/metaTransactionDetailS.h>
+#include <tamberlib/pairExchangeDetailS.h>
+#include <tamberlib/uint256_t.h>
+
+#include <functional>
+
+// Exchange partner ids are 8-character texts packed into a uint64_t, first character in the
+// lowest byte; currencies are asset identifiers ("BTC", "FIAT~EUR", "ETH~ERC20~<contract>").
+
+// Offers and conversions for every pair of the comma-separated lists: without an exchange id the
+// partners and conversions (answers reused for 120 s), with one the partner's offer (offer 1) or
+// conversion details. *count: capacity in, number of records out. 0x91CA: a partial answer, with
+// its records.
+TL_EXPORT uint16_t tl_ExchangeDetails(const char* fromCurrencies, const char* toCurrencies,
+    const uint256_t& fromAmount, int32_t txType, uint64_t exchangeId, uint8_t offer, pairExchangeDetailS* out,
+    uint32_t* count);
+// Registers an exchange with the partner. fromAddress may be null; toExtraId, refundExtraId and
+// offerId may be null or empty; refundAddress may be empty. The record's exchangeSigInfo.sigData
+// may carry {"deviceTxId": "<the device's exchange order id>"}. 0x9D1A when the partner's signed
+// payload for the deposit is missing or does not verify.
+TL_EXPORT uint16_t tl_CreateExchangeTransaction(uint64_t exchangeId, const char* fromCurrency,
+    const char* toCurrency, const uint256_t& fromAmount, const char* fromAddress, const char* address,
+    const char* toExtraId, const char* refundAddress, const char* refundExtraId, const char* offerId,
+    const uint256_t& sigDestMultiplier, exchangeTransactionS* record);
+// The texts of a partner's payload joined with ";;" once its signature verified; value is the
+// multiplier of the sent currency. A payload without signature gives empty text; one that does not
+// verify 0x9D1A. *length: capacity in, text length out; no NUL is written.
+TL_EXPORT uint16_t tl_DecodeExchangeInfo(
+    const exchangeSigInfoS& info, const uint256_t& value, char* out, uint64_t* length);
+// The partner's own ids of the comma-separated currencies, joined with ","; no NUL is written.
+TL_EXPORT uint16_t tl_ExchangeCurrencyID(uint64_t exchangeId, const char* currencies, char* out, uint32_t* length);
+// Tells the backend that the deposit of a registered exchange (its record's bundleHash) was sent:
+// 0x6AF0 for a key this process did not register or already reported.
+TL_EXPORT uint16_t tl_ExchangeTransactionSent(uint64_t bundleHash);
+// The exchange records of the addresses; reply runs once on the HTTP thread after 0x9000.
+TL_EXPORT uint16_t tl_MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
+    void* reserved, std::function<void(uint16_t, const std::vector<metaTransactionDetailS>&)> reply);
 // (end of block)
 
 // ---- Token search, NFT holdings, staking information, provider removal ----
