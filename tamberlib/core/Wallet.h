@@ -9,12 +9,20 @@
 #include "device/DeviceCore.h"
 #include "platform/USBNotifications.h"
 #include "web/Providers.h"
+#include "web/WebServiceHalvern.h"
+
+#include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/exchangeSigInfoS.h>
+#include <tamberlib/generateTransactionParameters.h>
+#include <tamberlib/transactionDataS.h>
+#include <tamberlib/unspentOutputS.h>
 
 #include <tamberlib/deviceDataBlockS.h>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -78,6 +86,43 @@ public:
         uint32_t walletType, const std::string& address, uint8_t targetType, const char* extra) override;
 
     // ---- Chain queries, unsigned and device-signed transaction generation, network information ----
+    // The unsigned transaction of one wallet type from the caller's parameters, with every field
+    // the caller left open completed from the web services (and the device where a chain needs
+    // it); the values chosen are written back into parameters (tl_GenerateUnsignedTransaction).
+    uint16_t GenerateUnsignedTransaction(uint8_t device, walletTypeE type, std::vector<uint8_t>* transaction,
+        const char* from, generateTransactionParameters* parameters);
+    // The unsigned transaction, then signed by the device in place (tl_GenerateTransaction).
+    uint16_t GenerateTransaction(uint8_t device, walletTypeE type, std::vector<uint8_t>* data, const char* from,
+        const uint8_t* password, uint16_t passwordLength, generateTransactionParameters* parameters,
+        const exchangeSigInfoS* exchange);
+    // The preparations of the two families that choose inputs; the build's status is the answer.
+    uint16_t PrepareBitcoinFamily(uint8_t device, walletTypeE type, std::vector<uint8_t>* transaction,
+        const char* from, generateTransactionParameters* parameters, Currency* coin);
+    uint16_t PrepareCardano(uint8_t device, walletTypeE type, std::vector<uint8_t>* transaction,
+        const char* from, generateTransactionParameters* parameters, Currency* coin);
+    // Fresh network information of one wallet type, waited for on the caller's thread: the
+    // answer's status (a refused request's at once, 0x6401 when no answer comes in time).
+    uint16_t awaitedCurrencyInfo(walletTypeE type, currencyExtraInfoS* record);
+    // The maker's signed description of a token of the type's chain (empty when there is none or
+    // it does not verify); canTransfer (may be null): the token may be moved to another chain.
+    uint16_t SignedTokenBlob(walletTypeE type, const std::string& token, std::vector<uint8_t>* blob, bool* canTransfer);
+    // Network information of wallet types (tl_CurrencyInfo): cached answers at once on the
+    // caller's thread, the rest through the services; callback may therefore run several times.
+    uint16_t CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction callback, bool fresh,
+        uint8_t flag);
+    // Whether an address or account exists on the type's chain (tl_AddressExists).
+    uint16_t AddressExists(walletTypeE type, const char* address, bool* exists);
+    // Unspent outputs of comma-separated addresses; the same question within the same second is
+    // answered from the last answer.
+    uint16_t UnspentTransactions(
+        walletTypeE type, const char* addresses, std::vector<unspentOutputS>* out, uint8_t flag, char* provider);
+    // Raw transactions of comma-separated ids; *length: capacity in, needed length out.
+    uint16_t RawTransactions(walletTypeE type, const char* ids, uint8_t* out, uint64_t* length, char* provider);
+    // One transaction's details; answers younger than 15 seconds are reused.
+    uint16_t TransactionDetails(walletTypeE type, const char* id, transactionDataS* out, char* provider);
+    // The fee the chain asks for the transaction the parameters describe (completed in place).
+    uint16_t FeeForTransaction(uint8_t device, walletTypeE type, const char* wallet,
+        generateTransactionParameters* parameters, uint256_t* fee);
     // (end of block)
 
     // ---- Bitcoin-family input selection and Cardano preparation ----
@@ -130,6 +175,23 @@ public:
     // (end of block)
 
     // ---- Token search, NFT holdings, staking information, provider removal ----
+    // Tokens of a family (query: its TokenTypeId text) by contract, holder or part of the name,
+    // appended to results. A BNB Beacon Chain or Solana holder search asks the chain's service
+    // first; the backend then describes the contracts found (a Solana testnet search ends there).
+    uint16_t TokenSearch(const char* query, const tokenSearchFilterS* request, std::vector<tokenSearchResultS>* results);
+    // The NFTs that the comma-separated addresses hold; *count: capacity in records in, the number
+    // of holdings out. Solana and Cardano holdings are made from the chain's token search.
+    uint16_t WalletNftBalance(walletTypeE type, const char* addresses, nftHoldingS* out, uint64_t* count);
+    // Cardano stake pools, delegated representatives (a null id: all of them) and the staking
+    // state of comma-separated addresses, from the backend; done is called once on the HTTP event
+    // thread when the request was started (0x9000), else never.
+    uint16_t StakePoolInfo(walletTypeE type, const char* poolId, WebServiceHalvern::StakePoolReplyFunction done);
+    uint16_t DrepInfo(walletTypeE type, const char* drepId, WebServiceHalvern::DrepReplyFunction done);
+    uint16_t WalletStakingInfo(
+        walletTypeE type, const char* addresses, WebServiceHalvern::WalletStakingReplyFunction done);
+    // Removes the user's provider of the type (its built-in settings return) and forgets the
+    // type's cached network record.
+    uint16_t RemoveProvider(walletTypeE type);
     // (end of block)
 
     // ---- View-only devices, signed lists, EVM chain list, debug logs ----
@@ -150,6 +212,23 @@ private:
     std::atomic<uint8_t> option_{ 1 };
 
     // ---- members: Chain queries, unsigned and device-signed transaction generation, network information ----
+    struct unspentCacheS {
+        std::mutex lock;
+        walletTypeE type{};
+        std::string addresses;
+        uint8_t flag = 0;
+        uint32_t providerId = 0;
+        int64_t second = -1;
+        std::vector<unspentOutputS> outputs;
+    } unspentCache_;
+    struct detailsCacheS {
+        std::mutex lock;
+        std::list<std::pair<int64_t, transactionDataS>> entries;
+    } detailsCache_;
+    struct currencyInfoCacheS {
+        std::mutex lock;
+        std::map<walletTypeE, std::pair<int64_t, currencyExtraInfoS>> records;
+    } currencyInfoCache_;
     // (end of block)
 
     // ---- members: Bitcoin-family input selection and Cardano preparation ----

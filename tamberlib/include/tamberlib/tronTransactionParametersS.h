@@ -16,7 +16,7 @@ struct tronTransactionParametersS {
     const uint8_t* customData; // contract text, asset id text, call data or a whole Contract message
     uint32_t customDataLength;
     uint64_t multiplier[4];
-    char currencyTicker[9];
+    char currencyTicker[40];
     uint8_t contractKind; // 0 TRX, 1 TRC-20 trigger, 3 TRC-10 asset, 0xF0 any other contract
     uint32_t callFunction; // EthCallE
     int64_t feeLimit; // sun; -1 means 1 000 000 000
