@@ -18,6 +18,7 @@
 #include <tamberlib/unspentOutputS.h>
 
 #include <tamberlib/cryptoFiatDetailS.h>
+#include <tamberlib/deviceDataBlockS.h>
 #include <tamberlib/exchangeDetailsS.h>
 #include <tamberlib/exchangeSigInfoS.h>
 #include <tamberlib/exchangeTransactionS.h>
@@ -150,6 +151,29 @@ public:
     uint16_t SignData(uint8_t device, walletTypeE type, uint8_t signDataType, const char* wallet,
         const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* data,
         std::vector<uint8_t>* signature, std::vector<uint8_t>* publicKey);
+
+    // Asks the update server (url, or the built-in one: its release check, or its "/alerts" when
+    // alerts is non-zero) about component (null: the device firmware) at version (may be null; out:
+    // the newest release). notes/notesLength: the release notes (or the alert text) and the
+    // buffer's capacity in, the needed size out. *path: the newest release's download address as a
+    // copy the caller releases with free(), or null. 0x6996 when the newest release differs.
+    uint16_t UpdateCheck(char** path, const char* component, firmwareVersionS* version, char* notes,
+        uint32_t* notesLength, const char* url, uint8_t alerts);
+    // Streams a firmware image into the device; a null image fetches the newest release from the
+    // update server first. The image's length and checksum blocks are checked before anything is
+    // sent; the device checks the rest.
+    uint16_t UpdateFirmware(uint8_t device, const uint8_t* image, uint32_t length);
+
+    // Whether input (InputTypeE) is a destination address, a private key or a token id of the type:
+    // 0x9000 valid, 0x6A80 not.
+    uint16_t IsInputValid(uint8_t device, walletTypeE type, uint8_t inputType, const char* input);
+    // The device's id of an exchange order; fromAmount is four words, least significant first.
+    uint16_t CreateExchangeTransactionID(uint8_t device, uint64_t exchangeId, const char* fromCurrency,
+        const char* toCurrency, const uint64_t fromAmount[4], const char* fromAddress, const char* toAddress,
+        const char* refundAddress, char* out, uint32_t* outLength);
+    // The device's data items of one kind laid out in one buffer (deviceDataBlockS); *length: the
+    // capacity in bytes in, the needed size out.
+    uint16_t DeviceDataList(uint8_t device, uint8_t dataType, deviceDataBlockS* out, uint64_t* length);
     // (end of block)
 
     // ---- Rates, market data and fees ----
@@ -275,6 +299,19 @@ private:
     // (end of block)
 
     // ---- members: Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+    // The last release check's answer per component: the system and platform it was asked for and
+    // the newest release's download address.
+    struct updateEntryS {
+        std::string os;
+        std::string platform;
+        std::string path;
+    };
+    // The release check itself; *path receives the download address, or nothing when the server
+    // listed no release (left alone for alerts and failures).
+    uint16_t CheckForUpdate(std::optional<std::string>* path, const char* component, firmwareVersionS* version, char* notes,
+        uint32_t* notesLength, const char* url, uint8_t alerts);
+    std::mutex updateLock_;
+    std::map<std::string, updateEntryS> updates_;
     // (end of block)
 
     // ---- members: Rates, market data and fees ----

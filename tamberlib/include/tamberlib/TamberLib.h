@@ -164,6 +164,66 @@ TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_
 // (end of block)
 
 // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+#include <tamberlib/deviceDataBlockS.h>
+#include <tamberlib/exchangeSigInfoS.h>
+#include <tamberlib/transactionDataS.h>
+#include <tamberlib/transactionSizeParameters.h>
+
+// Signing after the user confirmed on the device. The transaction's rules read the unsigned and
+// the signed form; 0x9D1A when any recipient, amount or compared text differs, 0x6A80 when either
+// form does not read, and in both cases signedTransaction is left empty so nothing unchecked can be
+// broadcast. multiplier: smallest units per coin as four words, least significant first. exchange
+// (may be null) carries the exchange partner's signed order.
+TL_EXPORT uint16_t tl_SignTransactionData(uint8_t device, uint32_t walletType, const char* wallet,
+    const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* unsignedTransaction,
+    std::vector<uint8_t>* signedTransaction, const uint64_t multiplier[4], const char* ticker,
+    const exchangeSigInfoS* exchange);
+// Data (a message, typed data) signed as signDataType (SignDataTypeE) asks. A Cardano answer gives
+// the signature and the public key (publicKey may be null; other families leave it alone).
+TL_EXPORT uint16_t tl_SignData(uint8_t device, uint32_t walletType, uint8_t signDataType, const char* wallet,
+    const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* data,
+    std::vector<uint8_t>* signature, std::vector<uint8_t>* publicKey);
+
+// Streams a firmware image into the device (null: the newest release from the update server, when
+// it is newer than the device's). The image's length and checksum blocks are checked first; the
+// device checks the rest. Marks the other processes changed on success.
+TL_EXPORT uint16_t tl_UpdateFirmware(uint8_t device, const uint8_t* image, uint32_t length);
+// Asks the update server over verified HTTPS (0x6385 when the certificate does not verify or the
+// address is no https address; 0x9789 for an empty or failed answer) about component (null: the
+// device firmware) at *version (may be null; out: the newest release and its date). url: null for
+// the built-in server. alerts non-zero: notes receives the alert text as it came, without a NUL.
+// Otherwise notes receives the release notes with a NUL (both may be null; *notesLength: capacity
+// in, needed size out), and *path the newest release's download address as a copy the caller
+// releases with free() (null when the server lists no release). 0x9000 when *version already is
+// the newest, 0x6996 when another release is the newest.
+TL_EXPORT uint16_t tl_UpdateCheck(char** path, const char* component, firmwareVersionS* version, char* notes,
+    uint32_t* notesLength, const char* url, uint8_t alerts);
+
+// 0x9000 when input (InputTypeE) is valid for the wallet type, 0x6A80 when not; 0x6985 when the
+// type has no rules for an address or token check.
+TL_EXPORT uint16_t tl_IsInputValid(uint8_t device, uint32_t walletType, uint8_t inputType, const char* input);
+// The device makes and signs an exchange order and answers its id (written without a NUL).
+// exchangeId: the partner's 8-character id, first character in the lowest byte; fromAmount: four
+// words, least significant first; the three addresses may be null (sent empty).
+TL_EXPORT uint16_t tl_CreateExchangeTransactionID(uint8_t device, uint64_t exchangeId,
+    const char* fromCurrency, const char* toCurrency, const uint64_t fromAmount[4], const char* fromAddress,
+    const char* toAddress, const char* refundAddress, char* out, uint32_t* outLength);
+// The device's data items of one kind as a deviceDataBlockS in out; *length: capacity in bytes in,
+// the needed size out.
+TL_EXPORT uint16_t tl_DeviceDataList(uint8_t device, uint8_t dataType, deviceDataBlockS* out, uint64_t* length);
+
+// The rules of a wallet type, asked directly. tl_DecodeTransaction: 0x6985 when the type has no
+// rules, 0x6A80 when the bytes do not decode. tl_TransactionSize: 0x6A83 when the type has no
+// rules. tl_TransactionIdFromData needs no device. tl_AddressType answers the AddressTypeE of the
+// address, 24 when it is none, the type has no rules, the device is unknown or the library is not
+// initialised.
+TL_EXPORT uint16_t tl_DecodeTransaction(uint8_t device, uint32_t walletType, const uint8_t* data,
+    uint32_t length, uint8_t isSigned, transactionDataS* out);
+TL_EXPORT uint16_t tl_TransactionSize(
+    uint8_t device, uint32_t walletType, const transactionSizeParameters* parameters, int32_t* size);
+TL_EXPORT uint16_t tl_TransactionIdFromData(
+    uint32_t walletType, const uint8_t* data, uint32_t length, char* out, uint32_t* outLength);
+TL_EXPORT uint8_t tl_AddressType(uint8_t device, uint32_t walletType, const char* address);
 // (end of block)
 
 // ---- Rates, market data and fees ----

@@ -1,0 +1,26 @@
+#pragma once
+// The update server's answer to a release check: a JSON array of release records, newest first.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamber {
+
+struct updateReleaseS {
+    bool any = false; // the answer held at least one record
+    // The newest release: its version (0 where absent) and calendar date (0 where absent).
+    uint8_t major = 0, minor = 0;
+    uint16_t revision = 0;
+    uint8_t day = 0, month = 0;
+    uint16_t year = 0;
+    std::string path; // its download address, empty when absent
+    std::string notes; // every record's release notes, each followed by CR LF
+};
+
+// Nothing when the body is not JSON (an optional UTF-8 byte-order mark before it is skipped). A
+// root that is no array, or an empty one, gives a record with any false.
+std::optional<updateReleaseS> ReadUpdateReply(const std::vector<char>& body);
+
+} // namespace tamber

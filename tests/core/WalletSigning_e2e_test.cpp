@@ -1,0 +1,310 @@
+// Transactions and data signed through the library by an emulated device: the signed form must
+// carry what the unsigned one did. Real signed forms come from the reference libraries (Bitcoin:
+// bitcoinjs-lib, EVM: ethers) and from the Cardano rules with a witness added; the device's
+// signing hook answers them, or a form with one amount changed, as a tampered device would.
+
+#include "CoreFixture.h"
+
+#include "currency/BitcoinTransactionsOracle.h"
+#include "currency/CardanoTesting.h"
+#include "currency/EvmTesting.h"
+#include "currency/EvmTransactionReader.h"
+#include "emulator/SigningCommands.h"
+#include "emulator/WalletKeys.h"
+#include "support/Oracle.h"
+
+#include "codec/BinaryCodecs.h"
+
+#include <tamberlib/SignDataType.h>
+#include <tamberlib/WalletTypes.h>
+
+#include <cstring>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kPassword = { 's', 'e', 'c', 'r', 'e', 't', '-', '1' };
+
+// One family's transaction: the unsigned form the library is handed, the signed form an honest
+// device answers, and a signed form with one amount changed.
+struct FamilyCase {
+    std::string name;
+    uint32_t walletType;
+    std::string typeId;
+    uint256_t multiplier;
+    Bytes unsignedForm, signedForm, tamperedForm;
+};
+
+// The first place where value stands as 8 little-endian bytes gets one unit more.
+Bytes BumpLe64(Bytes bytes, uint64_t value)
+{
+    uint8_t pattern[8];
+    for (int i = 0; i < 8; ++i)
+        pattern[i] = uint8_t(value >> (8 * i));
+    for (size_t at = 0; at + 8 <= bytes.size(); ++at)
+        if (std::memcmp(bytes.data() + at, pattern, 8) == 0) {
+            uint64_t bumped = value + 1;
+            for (int i = 0; i < 8; ++i)
+                bytes[at + size_t(i)] = uint8_t(bumped >> (8 * i));
+            return bytes;
+        }
+    ADD_FAILURE() << "amount not found";
+    return bytes;
+}
+
+FamilyCase BitcoinCase()
+{
+    FamilyCase c{ "bitcoin", WT_bitCoin, "BitCoin1", uint256_t(100000000), {}, {}, {} };
+    const std::vector<ctest::SignedCase> built = ctest::BuildAndSign({ "btc" }, 1);
+    if (built.empty() || built[0].signedForm.empty()) {
+        ADD_FAILURE() << "no signed Bitcoin transaction from the reference";
+        return c;
+    }
+    c.unsignedForm = built[0].unsignedForm;
+    c.signedForm = built[0].signedForm;
+    c.tamperedForm = BumpLe64(c.signedForm, built[0].outputs[0].amount.lower().lower());
+    return c;
+}
+
+FamilyCase EvmCase()
+{
+    FamilyCase c{ "evm", WT_ethereum, "Ethereum", uint256_t(1000000000000000000ull), {}, {}, {} };
+    tamber::CurrencyEthereum rules;
+    const std::string destination = etest::RandomAddressHex();
+    const uint256_t amount(123456789012345ull);
+    c.unsignedForm = etest::Build(rules, etest::Parameters(destination, amount));
+    const Bytes changed = etest::Build(rules, etest::Parameters(destination, amount + uint256_t(1)));
+    const std::string key = etest::Hex(Bytes(32, 0x42));
+    auto body = [&](const Bytes& form) {
+        tamber::evmTransactionS read;
+        EXPECT_TRUE(tamber::ParseEvmTransaction(rules, form.data(), uint32_t(form.size()), read, false));
+        return etest::Hex(Bytes(form.begin(), form.begin() + read.bodyLength));
+    };
+    const std::vector<std::string> lines
+        = { "sign " + body(c.unsignedForm) + " " + key, "sign " + body(changed) + " " + key };
+    const auto answers = ktest::RunOracle("evm.js", lines);
+    if (answers.size() != 2) {
+        ADD_FAILURE() << "no signed EVM transaction from the reference";
+        return c;
+    }
+    c.signedForm = etest::HexBytes(answers[0].substr(0, answers[0].find(' ')));
+    c.tamperedForm = etest::HexBytes(answers[1].substr(0, answers[1].find(' ')));
+    return c;
+}
+
+FamilyCase CardanoCase()
+{
+    using namespace cardanotest;
+    FamilyCase c{ "cardano", WT_cardano, "Cardano1", uint256_t(1000000), {}, {}, {} };
+    tamber::CurrencyCardano cardano;
+    const std::string from = cardano.AddressForType(KeyText(Random(96)), AT_CardanoShelley, nullptr);
+    const std::string to = cardano.AddressForType(KeyText(Random(96)), AT_CardanoShelley, nullptr);
+    EXPECT_EQ(cardano.BuildUnsignedTransaction(from.c_str(), &c.unsignedForm, { Output(to, 3000000) },
+                  { Unspent(5000000, from) }, Parameters(2000000), {}),
+        EC_NO_ERROR);
+    c.signedForm = SignedForm(cardano, c.unsignedForm, Random(64));
+    tamber::cardanoTransactionS tx;
+    EXPECT_TRUE(cardano.ParseTransactionCbor(c.signedForm.data(), uint32_t(c.signedForm.size()), tx, true));
+    if (!tx.outputs.empty())
+        tx.outputs[0].lovelace += 1;
+    c.tamperedForm = cardano.SerializeTransactionCbor(tx, false);
+    return c;
+}
+
+class SigningCoreTest : public ktest::CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        ktest::EmulatedDevice& device = Plug("/dev/hidraw-signing");
+        emulator = device.emulator;
+        commands = &device.commands;
+        signing = std::make_unique<emu::SigningCommands>(*emulator, device.commands.SharedStore());
+        emulator->AutoResolveAfterPolls(1);
+        ASSERT_EQ(Init(), TLI_Ok);
+        const auto ids = DeviceIds();
+        ASSERT_EQ(ids.size(), 1u);
+        id = ids[0];
+    }
+    void TearDown() override
+    {
+        EXPECT_THAT(signing->Violations(), ::testing::IsEmpty());
+        CoreTest::TearDown();
+    }
+
+    emu::StoredWallet AddWallet(const std::string& typeId)
+    {
+        emu::StoredWallet added;
+        EXPECT_EQ(commands->Store().Add(typeId, std::nullopt, emu::PasswordDigest(kPassword), {}, {}, &added),
+            emu::WalletStore::AddResult::added)
+            << typeId;
+        return added;
+    }
+
+    // The device answers form (then its signature, which the library cuts off) whatever it was asked.
+    void DeviceAnswers(const Bytes& form)
+    {
+        signing->SetHook(emu::hooks::Transform([form](std::vector<uint8_t>& bytes) { bytes = form; }));
+    }
+
+    uint16_t Sign(const FamilyCase& c, const std::string& wallet, std::vector<uint8_t>& out,
+        const exchangeSigInfoS* exchange = nullptr)
+    {
+        uint64_t words[4];
+        AmountToWords(c.multiplier, words);
+        return tl_SignTransactionData(id, c.walletType, wallet.c_str(), kPassword.data(),
+            uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, exchange);
+    }
+
+    std::shared_ptr<emu::Emulator> emulator;
+    emu::DeviceCommands* commands = nullptr;
+    std::unique_ptr<emu::SigningCommands> signing;
+    uint8_t id = 0;
+};
+
+TEST_F(SigningCoreTest, SignedFormMustCarryWhatTheUnsignedOneDid)
+{
+    for (const FamilyCase& c : { BitcoinCase(), EvmCase(), CardanoCase() }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.unsignedForm.empty());
+        ASSERT_FALSE(c.signedForm.empty());
+        ASSERT_NE(c.tamperedForm, c.signedForm);
+        const std::string wallet = AddWallet(c.typeId).address;
+
+        // An honest device: the signed form comes back, cut to what the transaction's rules read.
+        DeviceAnswers(c.signedForm);
+        std::vector<uint8_t> out;
+        ASSERT_EQ(Sign(c, wallet, out), EC_NO_ERROR);
+        EXPECT_EQ(out, c.signedForm);
+        ASSERT_FALSE(signing->Seen().empty());
+        EXPECT_EQ(signing->Seen().back().data, c.unsignedForm);
+
+        // One amount changed by the device: refused, and nothing is left to broadcast.
+        DeviceAnswers(c.tamperedForm);
+        out = { 1, 2, 3 };
+        EXPECT_EQ(Sign(c, wallet, out), EC_INVALID_SIGNATURE);
+        EXPECT_TRUE(out.empty());
+
+        // An answer that is no signed transaction of the family.
+        DeviceAnswers(Bytes{ 0x00, 0x01, 0x02 });
+        out = { 1, 2, 3 };
+        EXPECT_EQ(Sign(c, wallet, out), EC_WRONG_DATA);
+        EXPECT_TRUE(out.empty());
+
+        // What the device itself answers passes through, before any check.
+        signing->SetHook(emu::hooks::Refuse(0x6985));
+        EXPECT_EQ(Sign(c, wallet, out), 0x6985);
+    }
+}
+
+TEST_F(SigningCoreTest, RefusedBeforeTheDeviceIsAsked)
+{
+    const FamilyCase c = EvmCase();
+    const std::string wallet = AddWallet(c.typeId).address;
+    DeviceAnswers(c.signedForm);
+    std::vector<uint8_t> out;
+    uint64_t words[4] = { 1, 0, 0, 0 };
+
+    // An unsigned form the rules cannot read.
+    const std::vector<uint8_t> garbage = { 0xC0 };
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &garbage, &out, words, nullptr, nullptr),
+        EC_WRONG_DATA);
+    // No output vector, no multiplier, a type without rules, an unknown device.
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &c.unsignedForm, nullptr, words, nullptr, nullptr),
+        EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &c.unsignedForm, &out, nullptr, nullptr, nullptr),
+        EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(tl_SignTransactionData(id, 0x7FFFFFF0u, wallet.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
+        EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(tl_SignTransactionData(uint8_t(id + 1), WT_ethereum, wallet.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
+        EC_WRONG_PARAMETER_VALUE);
+
+    // An exchange signature type the device does not offer (it lists the first two partners).
+    exchangeSigInfoS exchange;
+    exchange.sigType = EST_changeHero;
+    EXPECT_EQ(Sign(c, wallet, out, &exchange), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_TRUE(signing->Seen().empty());
+}
+
+// The signature answers of data signing: most families give the signature alone, Cardano a CBOR
+// array of the signature and the public key.
+emu::SigningHook DataHook(size_t cardanoItems)
+{
+    return [cardanoItems](const emu::SignRequest& request) {
+        if (request.command != emu::SigningCommands::kSignData || request.type != "Cardano1")
+            return emu::hooks::Signed(request);
+        const Bytes signature = emu::SignWithKey(request.key, request.data);
+        const Bytes key = emu::PublicKeyOf(request.key.curve, request.key.key);
+        Bytes answer;
+        tamber::CborWriteHead({ 0x80, cardanoItems }, answer);
+        for (size_t i = 0; i < cardanoItems; ++i) {
+            const Bytes& item = i % 2 == 0 ? signature : key;
+            tamber::CborWriteHead({ 0x40, item.size() }, answer);
+            answer.insert(answer.end(), item.begin(), item.end());
+        }
+        return emu::SignOutcome{ 0x9000, answer };
+    };
+}
+
+TEST_F(SigningCoreTest, DataSignedInEachChainsForm)
+{
+    struct Case {
+        const char* typeId;
+        uint32_t walletType;
+        uint8_t kind;
+        const char* kindId; // as the device reads it
+        bool withKey;
+    };
+    const Case cases[] = {
+        { "BitCoin1", WT_bitCoin, SDT_BtcWPKH, "SDTBWPKH", false },
+        { "Ethereum", WT_ethereum, SDT_Default, "SDTDefau", false },
+        { "Ethereum", WT_ethereum, SDT_Eip712, "SDTEi712", false },
+        { "Cardano1", WT_cardano, SDT_CardanoShelley, "SDTCSHEL", true },
+    };
+    signing->SetHook(DataHook(2));
+    const Bytes message = { 'h', 'e', 'l', 'l', 'o', ' ', 0x00, 0xFF };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeId) + " " + std::to_string(c.kind));
+        const emu::StoredWallet wallet = AddWallet(c.typeId);
+        const emu::WalletKey key{ c.typeId, wallet.address, wallet.key, emu::CurveOf(c.typeId) };
+        std::vector<uint8_t> signature, publicKey = { 0xAA };
+        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kPassword.data(),
+                      uint16_t(kPassword.size()), &message, &signature, &publicKey),
+            EC_NO_ERROR);
+        EXPECT_EQ(signature, emu::SignWithKey(key, message));
+        EXPECT_EQ(publicKey, c.withKey ? emu::PublicKeyOf(key.curve, key.key) : Bytes{ 0xAA });
+        EXPECT_EQ(signing->Seen().back().signatureType, c.kindId);
+        // Without a public-key vector the signature still comes.
+        signature.clear();
+        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kPassword.data(),
+                      uint16_t(kPassword.size()), &message, &signature, nullptr),
+            EC_NO_ERROR);
+        EXPECT_EQ(signature, emu::SignWithKey(key, message));
+    }
+
+    // A Cardano answer of another shape, and the device's own refusal.
+    const emu::StoredWallet cardano = AddWallet("Cardano1");
+    std::vector<uint8_t> signature;
+    for (size_t items : { size_t(1), size_t(3) }) {
+        signing->SetHook(DataHook(items));
+        EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
+                      uint16_t(kPassword.size()), &message, &signature, nullptr),
+            EC_WRONG_CHECKSUM)
+            << items;
+    }
+    signing->SetHook(emu::hooks::Refuse(0x6982));
+    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &message, &signature, nullptr),
+        0x6982);
+    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), &message, nullptr, nullptr),
+        EC_WRONG_PARAMETER_VALUE);
+}
+
+} // namespace
