@@ -115,11 +115,13 @@ public:
         walletTypeE type, const char* addresses, std::vector<unspentOutputS>* out, uint8_t flag, char* provider);
     // Raw transactions of comma-separated ids; *length: capacity in, needed length out.
     uint16_t RawTransactions(walletTypeE type, const char* ids, uint8_t* out, uint64_t* length, char* provider);
-    // One transaction's details; answers younger than 15 seconds are reused.
+    // One transaction's details; answers younger than 15 seconds for the same type are reused.
     uint16_t TransactionDetails(walletTypeE type, const char* id, transactionDataS* out, char* provider);
     // The fee the chain asks for the transaction the parameters describe (completed in place).
     uint16_t FeeForTransaction(uint8_t device, walletTypeE type, const char* wallet,
         generateTransactionParameters* parameters, uint256_t* fee);
+    // Seconds since 1970 for the chain-query caches; tests replace it.
+    std::function<int64_t()> chainQueryClock;
     // (end of block)
 
     // ---- Bitcoin-family input selection and Cardano preparation ----
@@ -164,9 +166,14 @@ private:
         int64_t second = -1;
         std::vector<unspentOutputS> outputs;
     } unspentCache_;
+    struct detailsEntryS {
+        int64_t second = 0;
+        walletTypeE type{}; // the same id on two chains is two entries
+        transactionDataS record;
+    };
     struct detailsCacheS {
         std::mutex lock;
-        std::list<std::pair<int64_t, transactionDataS>> entries;
+        std::list<detailsEntryS> entries;
     } detailsCache_;
     struct currencyInfoCacheS {
         std::mutex lock;
