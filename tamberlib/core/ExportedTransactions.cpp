@@ -15,6 +15,16 @@ TL_EXPORT uint16_t tl_GenerateUnsignedTransaction(uint8_t device, uint32_t walle
     });
 }
 
+TL_EXPORT uint16_t tl_GenerateTransaction(uint8_t device, uint32_t walletType,
+    std::vector<uint8_t>* transaction, const char* wallet, const uint8_t* password, uint16_t passwordLength,
+    generateTransactionParameters* parameters, const exchangeSigInfoS* exchange)
+{
+    return WithDevice(device, [&](Wallet& core, DeviceModule&) -> uint16_t {
+        return core.GenerateTransaction(device, walletTypeE(walletType), transaction, wallet, password,
+            passwordLength, parameters, exchange);
+    });
+}
+
 TL_EXPORT uint16_t tl_FeeForTransaction(uint8_t device, uint32_t walletType, const char* wallet,
     generateTransactionParameters* parameters, uint256_t* fee)
 {

@@ -4,6 +4,7 @@
 
 #include <tamberlib/WalletTypes.h>
 #include <tamberlib/generateTransactionParameters.h>
+#include <tamberlib/uint256_t.h>
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,14 @@ template <size_t N> void SetFieldText(char (&field)[N], const std::string& text)
     text.copy(field, length);
     field[length] = '\0';
 }
+
+// The unit in which the device shows the amounts of a transaction of the type: the wallet-type
+// table's row of exactly that code, else the record's own token fields.
+struct displayUnitS {
+    uint256_t multiplier;
+    std::string ticker;
+};
+displayUnitS DisplayUnit(walletTypeE type, const generateTransactionParameters& parameters);
 
 // The account sequence when the field asks for it: 0x6A88 without a service.
 uint16_t AccountSequenceStep(const generationS& g, const std::string& address, uint64_t* field);

@@ -75,9 +75,7 @@ uint16_t Wallet::SignedTokenBlob(
     filter.contractAddress = token.c_str();
     filter.signedBlob = true;
     std::vector<tokenSearchResultS> results;
-    WebService* backend = BackendService();
-    const uint16_t status = backend == nullptr ? uint16_t(EC_REFERENCED_DATA_NOT_FOUND)
-                                               : backend->TokenSearch(query, filter, &results);
+    const uint16_t status = TokenSearch(query.c_str(), &filter, &results);
     if (status != EC_NO_ERROR)
         return status;
     blob->clear();

@@ -5,9 +5,11 @@
 #include "CoreFixture.h"
 
 #include "codec/TextCodecs.h"
+#include "currency/EvmEncoding.h"
 #include "emulator/SigningCommands.h"
 #include "web/WebService.h"
 
+#include "fixtures/BackendFixture.h"
 #include "fixtures/GanacheNode.h"
 #include "support/Oracle.h"
 
@@ -28,6 +30,7 @@ protected:
     {
         try {
             node = new ktest::GanacheNode();
+            backend = new ktest::BackendFixture();
         } catch (const std::exception& e) {
             startError = e.what();
         }
@@ -35,12 +38,14 @@ protected:
     static void TearDownTestSuite()
     {
         delete node;
+        delete backend;
         node = nullptr;
+        backend = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(node) << startError;
+        ASSERT_TRUE(node && backend) << startError;
         CoreTest::SetUp();
         device = &Plug("hid:evm");
         signing = std::make_unique<emu::SigningCommands>(*device->emulator, device->commands.SharedStore());
@@ -123,13 +128,56 @@ protected:
         return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min(total, bytes.size()));
     }
 
+    // The device signs as the chain wants it: the node's reference library (ethers) signs the
+    // transaction part of the unsigned form with the wallet's key.
+    void SignLikeTheDevice()
+    {
+        signing->SetHook([](const emu::SignRequest& request) {
+            const std::string key
+                = ktest::ToHex(std::vector<uint8_t>(request.key.key.begin(), request.key.key.end()));
+            const auto answers
+                = ktest::RunOracle("evm.js", { "sign " + ktest::ToHex(RlpPart(request.data)) + " " + key });
+            if (answers.size() != 1 || answers[0].find(' ') == std::string::npos)
+                return emu::SignOutcome{ 0x6F00, {} };
+            return emu::SignOutcome{ 0x9000, ktest::FromHex(answers[0].substr(0, answers[0].find(' '))) };
+        });
+    }
+    // Broadcasts through the selected service and waits until the node reports it mined.
+    void Broadcast(const std::vector<uint8_t>& signedTransaction)
+    {
+        tamber::WebService* service = Core().FindService(WT_ethereum);
+        ASSERT_NE(service, nullptr);
+        std::vector<uint8_t> buffer = signedTransaction;
+        ASSERT_EQ(service->SendTransaction(WT_ethereum, buffer.data(), uint32_t(buffer.size()), false),
+            EC_NO_ERROR);
+        uint8_t digest[32];
+        tamber::Keccak256(signedTransaction.data(), signedTransaction.size(), digest);
+        const std::string id = ktest::ToHex(std::vector<uint8_t>(digest, digest + 32));
+        ASSERT_FALSE(id.empty());
+        uint8_t status = 0;
+        for (int i = 0; i < 100 && status != TXS_inBlockchain; ++i) {
+            ASSERT_EQ(service->TransactionStatus(WT_ethereum, { id }, &status, 1), EC_NO_ERROR);
+            if (status != TXS_inBlockchain)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(status, TXS_inBlockchain) << id;
+    }
+    static uint256_t TokenBalance(const std::string& holder)
+    {
+        const std::string data = "0x70a08231" + std::string(24, '0') + holder.substr(2);
+        return Quantity(node->Rpc(
+            "eth_call", R"([{"to":")" + node->Erc20() + R"(","data":")" + data + R"("},"latest"])"));
+    }
+
     static ktest::GanacheNode* node;
+    static ktest::BackendFixture* backend;
     static std::string startError;
     ktest::EmulatedDevice* device = nullptr;
     std::unique_ptr<emu::SigningCommands> signing;
 };
 
 ktest::GanacheNode* GenerateEvmTest::node = nullptr;
+ktest::BackendFixture* GenerateEvmTest::backend = nullptr;
 std::string GenerateEvmTest::startError;
 
 TEST_F(GenerateEvmTest, CoinTransferTakesTheNonceFromTheNode)
@@ -159,6 +207,62 @@ TEST_F(GenerateEvmTest, CoinTransferTakesTheNonceFromTheNode)
     for (auto& c : answer)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(answer, expected);
+}
+
+TEST_F(GenerateEvmTest, CoinTransferSignedByTheDeviceMovesTheBalance)
+{
+    SignLikeTheDevice();
+    const std::string from = DeviceWallet(0);
+    const std::string to = node->Accounts()[1].address;
+    const uint256_t before = Balance(to);
+    auto p = Transfer(to, 1000000007);
+    std::vector<uint8_t> transaction;
+    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethereum, &transaction, from.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), Block(p), nullptr),
+        EC_NO_ERROR);
+    EXPECT_EQ(uint64_t(p.nonce), Nonce(node->Accounts()[0].address));
+    ASSERT_NO_FATAL_FAILURE(Broadcast(transaction));
+    EXPECT_EQ(Balance(to), before + uint256_t(1000000007));
+
+    // The device showed the table's unit of the coin.
+    const auto seen = signing->Seen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().multiplier, "1000000000000000000");
+    EXPECT_EQ(std::string(seen.back().ticker.begin(), seen.back().ticker.end()), "ETH");
+}
+
+TEST_F(GenerateEvmTest, TokenTransferSignedByTheDeviceMovesTheTokens)
+{
+    // The maker's token search knows no signed description of the contract: the transfer goes
+    // without one.
+    backend->Clear();
+    backend->Success("POST", "/api-live/blockChain/token/search", "[]");
+    SignLikeTheDevice();
+    const std::string from = DeviceWallet(0);
+    const std::string holder = node->Accounts()[1].address;
+    const uint256_t before = TokenBalance(holder);
+    const std::string contract = node->Erc20();
+    auto p = Transfer(holder, 4321);
+    p.callFunction = ETHC_Transfer;
+    p.customData = reinterpret_cast<const uint8_t*>(contract.data());
+    p.customDataLength = uint32_t(contract.size());
+    std::vector<uint8_t> transaction;
+    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethErc20Custom, &transaction, from.c_str(), kPassword.data(),
+                  uint16_t(kPassword.size()), Block(p), nullptr),
+        EC_NO_ERROR);
+    // The record now names the contract, carries no coin and holds the encoded call.
+    std::string destination = p.destination;
+    EXPECT_EQ(tamber::HexDecode(destination), tamber::HexDecode(contract.substr(2)));
+    EXPECT_EQ(AmountFromWords(p.amount), uint256_t(0));
+    const auto call = ktest::RunOracle("evm.js", { "call transfer(address,uint256) " + holder + " 4321" });
+    ASSERT_EQ(call.size(), 1u);
+    EXPECT_EQ(ktest::ToHex(std::vector<uint8_t>(p.customData, p.customData + p.customDataLength)), call[0]);
+    ASSERT_NO_FATAL_FAILURE(Broadcast(transaction));
+    EXPECT_EQ(TokenBalance(holder), before + uint256_t(4321));
+
+    const auto requests = backend->RequestsTo("/api-live/blockChain/token/search");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].body.find(contract.substr(2)), std::string::npos) << requests[0].body;
 }
 
 TEST_F(GenerateEvmTest, RefusedBeforeAnyRequest)
