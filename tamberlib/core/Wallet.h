@@ -99,7 +99,8 @@ public:
     uint16_t PrepareCardano(uint8_t device, walletTypeE type, std::vector<uint8_t>* transaction,
         const char* from, generateTransactionParameters* parameters, Currency* coin);
     // Fresh network information of one wallet type, waited for on the caller's thread: the
-    // answer's status (a refused request's at once, 0x6401 when no answer comes in time).
+    // answer's status (a refused request's at once, 0x6401 when no answer comes in time, 0x6A88
+    // when the answer holds no record of the type).
     uint16_t awaitedCurrencyInfo(walletTypeE type, currencyExtraInfoS* record);
     // The maker's signed description of a token of the type's chain (empty when there is none or
     // it does not verify); canTransfer (may be null): the token may be moved to another chain.

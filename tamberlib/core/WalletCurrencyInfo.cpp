@@ -76,9 +76,14 @@ uint16_t Wallet::awaitedCurrencyInfo(walletTypeE type, currencyExtraInfoS* recor
     if (started != EC_NO_ERROR)
         return started;
     const uint16_t status = AwaitReply(*reply);
-    if (status == EC_NO_ERROR && reply->value.found)
-        *record = reply->value.record;
-    return status;
+    if (status != EC_NO_ERROR)
+        return status;
+    // An answer without the type (its service failed) is no network information: building on an
+    // all-zero record would make a transaction the chain refuses.
+    if (!reply->value.found)
+        return EC_REFERENCED_DATA_NOT_FOUND;
+    *record = reply->value.record;
+    return EC_NO_ERROR;
 }
 
 uint16_t Wallet::AddressExists(walletTypeE type, const char* address, bool* exists)

@@ -6,6 +6,7 @@
 
 #include "codec/TextCodecs.h"
 #include "currency/Currency.h"
+#include "emulator/WalletKeys.h"
 #include "web/webServiceSettingS.h"
 
 #include "support/Oracle.h"
@@ -166,6 +167,55 @@ TEST_F(GenerateAccountsTest, XrpPaymentWithAGivenSequenceAsksNothing)
     EXPECT_EQ(tl_GenerateUnsignedTransaction(1, WT_ripple, &bytes, kXrpSource.c_str(), Block(arm)),
         EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(arm.nonce, ~0ull);
+}
+
+TEST_F(GenerateAccountsTest, SolanaRecentBlockhashComesFromTheNode)
+{
+    tamber::webServiceSettingS rpc;
+    rpc.url = server->Url("good", "/solana");
+    ASSERT_EQ(Core().SetWebServiceInfo(WT_solana, WS_SolScan, {}, rpc), EC_NO_ERROR);
+    const std::string blockhash = "EETubP5AKHgjPAhzPAFcb8BAY1hMH639CWCFTqi3hq1k";
+    Answer("POST", "/solana", 200,
+        R"({"jsonrpc":"2.0","id":1,"result":{"context":{"slot":9},"value":{"blockhash":")" + blockhash
+            + R"(","lastValidBlockHeight":99}}})",
+        "getLatestBlockhash");
+    auto wallet = [] {
+        const auto key = emu::PublicKeyOf(emu::Curve::ed25519, emu::RandomSecret(emu::Curve::ed25519));
+        return tamber::Base58Encode(key.data(), key.size(), 0);
+    };
+    const std::string from = wallet(), to = wallet();
+    auto arm = ZeroArm<solanaTransactionParametersS>();
+    std::snprintf(arm.destination, sizeof arm.destination, "%s", to.c_str());
+    arm.amount[0] = 5000123;
+    arm.type = SF_Transfer;
+    arm.createAccount = 7; // always written
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(tl_GenerateUnsignedTransaction(1, WT_solana, &bytes, from.c_str(), Block(arm)), EC_NO_ERROR);
+    EXPECT_EQ(arm.createAccount, 0);
+    std::vector<uint8_t> expectedHash;
+    ASSERT_TRUE(tamber::Base58Decode(blockhash.c_str(), expectedHash, 0));
+    EXPECT_EQ(std::vector<uint8_t>(arm.refBlockHash, arm.refBlockHash + 32), expectedHash);
+    EXPECT_EQ(Requests(), 1u);
+
+    const auto answers
+        = ktest::RunOracle("solana.js", { "sol " + from + " " + to + " 5000123 " + blockhash });
+    ASSERT_EQ(answers.size(), 1u);
+    const std::string message = answers[0].substr(0, answers[0].find(' '));
+    EXPECT_EQ(ktest::ToHex(bytes).substr(0, message.size()), message);
+
+    // A given blockhash is used as it stands: nothing is asked.
+    server->Clear();
+    ASSERT_EQ(tl_GenerateUnsignedTransaction(1, WT_solana, &bytes, from.c_str(), Block(arm)), EC_NO_ERROR);
+    EXPECT_EQ(Requests(), 0u);
+
+    // A node that cannot answer gives no network record: nothing is built on a zero blockhash.
+    std::memset(arm.refBlockHash, 0, sizeof arm.refBlockHash);
+    Answer("POST", "/solana", 500, "{}", "getLatestBlockhash");
+    bytes.clear();
+    EXPECT_EQ(tl_GenerateUnsignedTransaction(1, WT_solana, &bytes, from.c_str(), Block(arm)),
+        EC_REFERENCED_DATA_NOT_FOUND);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(std::vector<uint8_t>(arm.refBlockHash, arm.refBlockHash + 32), std::vector<uint8_t>(32, 0));
 }
 
 } // namespace
