@@ -122,7 +122,7 @@ public:
     // The fee the chain asks for the transaction the parameters describe (completed in place).
     uint16_t FeeForTransaction(uint8_t device, walletTypeE type, const char* wallet,
         generateTransactionParameters* parameters, uint256_t* fee);
-    // Seconds since 1970 for the chain-query caches; tests replace it.
+    // Seconds since 1970 for the chain-query and network-information caches; tests replace it.
     std::function<int64_t()> chainQueryClock;
     // (end of block)
 
@@ -190,6 +190,7 @@ private:
     std::atomic<uint8_t> option_{ 1 };
 
     // ---- members: Chain queries, unsigned and device-signed transaction generation, network information ----
+    int64_t CacheSeconds() const;
     struct unspentCacheS {
         std::mutex lock;
         walletTypeE type{};

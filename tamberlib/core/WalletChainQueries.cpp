@@ -17,12 +17,12 @@ namespace {
 
 constexpr int64_t kDetailsLifetime = 15; // seconds
 
-int64_t Now(const std::function<int64_t()>& clock)
-{
-    return clock ? clock() : int64_t(std::time(nullptr));
-}
-
 } // namespace
+
+int64_t Wallet::CacheSeconds() const
+{
+    return chainQueryClock ? chainQueryClock() : int64_t(std::time(nullptr));
+}
 
 uint16_t Wallet::UnspentTransactions(
     walletTypeE type, const char* addresses, std::vector<unspentOutputS>* out, uint8_t flag, char* provider)
@@ -36,7 +36,7 @@ uint16_t Wallet::UnspentTransactions(
     {
         std::lock_guard<std::mutex> hold(unspentCache_.lock);
         const auto& c = unspentCache_;
-        if (c.second == Now(chainQueryClock) && c.type == type && c.addresses == text && c.flag == flag
+        if (c.second == CacheSeconds() && c.type == type && c.addresses == text && c.flag == flag
             && c.providerId == service->ProviderId()) {
             *out = c.outputs;
             return EC_NO_ERROR;
@@ -51,7 +51,7 @@ uint16_t Wallet::UnspentTransactions(
     unspentCache_.addresses = text;
     unspentCache_.flag = flag;
     unspentCache_.providerId = service->ProviderId();
-    unspentCache_.second = Now(chainQueryClock);
+    unspentCache_.second = CacheSeconds();
     unspentCache_.outputs = *out;
     return EC_NO_ERROR;
 }
@@ -88,7 +88,7 @@ uint16_t Wallet::TransactionDetails(walletTypeE type, const char* id, transactio
     const std::string wanted(id);
     bool found = false;
     {
-        const int64_t now = Now(chainQueryClock);
+        const int64_t now = CacheSeconds();
         std::lock_guard<std::mutex> hold(detailsCache_.lock);
         for (auto entry = detailsCache_.entries.begin(); entry != detailsCache_.entries.end();) {
             if (now - entry->second > kDetailsLifetime) {
@@ -108,7 +108,7 @@ uint16_t Wallet::TransactionDetails(walletTypeE type, const char* id, transactio
     if (status != EC_NO_ERROR)
         return status;
     std::lock_guard<std::mutex> hold(detailsCache_.lock);
-    detailsCache_.entries.push_back({ Now(chainQueryClock), type, *out });
+    detailsCache_.entries.push_back({ CacheSeconds(), type, *out });
     return EC_NO_ERROR;
 }
 

@@ -7,7 +7,6 @@
 
 #include <tamberlib/StatusWords.h>
 
-#include <ctime>
 
 namespace tamber {
 namespace {
@@ -19,7 +18,7 @@ constexpr int64_t kCurrencyInfoLifetime = 120; // seconds
 uint16_t Wallet::CurrencyInfo(
     const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction callback, bool fresh, uint8_t flag)
 {
-    const int64_t now = int64_t(std::time(nullptr));
+    const int64_t now = CacheSeconds();
     CurrencyInfoMap immediate;
     std::vector<walletTypeE> requested;
     {
@@ -38,7 +37,7 @@ uint16_t Wallet::CurrencyInfo(
 
     auto completion = [this, fresh, callback](uint16_t status, const CurrencyInfoMap& records) {
         if (status == EC_NO_ERROR && !fresh) {
-            const int64_t answered = int64_t(std::time(nullptr));
+            const int64_t answered = CacheSeconds();
             std::lock_guard<std::mutex> hold(currencyInfoCache_.lock);
             for (const auto& [type, record] : records)
                 currencyInfoCache_.records[type] = { answered, record };

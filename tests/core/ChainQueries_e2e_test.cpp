@@ -8,6 +8,7 @@
 #include <tamberlib/WebServiceTypes.h>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -155,6 +156,44 @@ TEST_F(ChainQueriesTest, AddressExistsAsksTheChainService)
     EXPECT_EQ(tl_AddressExists(int32_t(WT_ripple), nullptr, &exists), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(tl_AddressExists(int32_t(WT_ripple), kMe.c_str(), nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(tl_AddressExists(int32_t(0x01FE0FFF), kMe.c_str(), &exists), EC_REFERENCED_DATA_NOT_FOUND);
+}
+
+TEST_F(ChainQueriesTest, NetworkInformationIsReusedForTwoMinutes)
+{
+    struct Call {
+        uint16_t status;
+        std::unordered_map<walletTypeE, currencyExtraInfoS> records;
+    };
+    std::mutex lock;
+    std::vector<Call> calls;
+    auto record = [&](uint16_t status, const std::unordered_map<walletTypeE, currencyExtraInfoS>& records) {
+        std::lock_guard hold(lock);
+        calls.push_back({ status, records });
+    };
+    // With the flag the EVM chains are answered from the library's rules (at once, no request).
+    ASSERT_EQ(tl_CurrencyInfo({ WT_ethereum, WT_polygon }, record, 1), EC_NO_ERROR);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].status, EC_NO_ERROR);
+    ASSERT_EQ(calls[0].records.size(), 2u);
+    EXPECT_EQ(calls[0].records[WT_ethereum].family.evm.chainId, 1u);
+    EXPECT_EQ(calls[0].records[WT_polygon].family.evm.chainId, 137u);
+
+    // Within 120 s the cached records come at once, before the (now empty) request path answers.
+    now += 120;
+    calls.clear();
+    ASSERT_EQ(tl_CurrencyInfo({ WT_polygon }, record, 1), EC_NO_ERROR);
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls[0].records.size(), 1u);
+    EXPECT_EQ(calls[0].records[WT_polygon].family.evm.chainId, 137u);
+    EXPECT_EQ(calls[1].status, EC_NO_ERROR);
+    EXPECT_TRUE(calls[1].records.empty());
+
+    // Older: asked again, and the answer is kept anew.
+    now += 1;
+    calls.clear();
+    ASSERT_EQ(tl_CurrencyInfo({ WT_polygon }, record, 1), EC_NO_ERROR);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].records[WT_polygon].family.evm.chainId, 137u);
 }
 
 } // namespace

@@ -203,6 +203,20 @@ TEST_F(GenerateAccountsTest, SolanaRecentBlockhashComesFromTheNode)
     const std::string message = answers[0].substr(0, answers[0].find(' '));
     EXPECT_EQ(ktest::ToHex(bytes).substr(0, message.size()), message);
 
+    // The fee question sends the node exactly that message.
+    server->Clear();
+    Answer("POST", "/solana", 200, R"({"jsonrpc":"2.0","id":1,"result":{"context":{"slot":9},"value":5000}})",
+        "getFeeForMessage");
+    uint256_t fee;
+    ASSERT_EQ(tl_FeeForTransaction(1, WT_solana, from.c_str(), Block(arm), &fee), EC_NO_ERROR);
+    EXPECT_EQ(fee, uint256_t(5000));
+    const auto log = server->Log();
+    ASSERT_EQ(log.Size(), 1u);
+    const std::string body = log[0]["body"].GetString();
+    EXPECT_NE(body.find(tamber::Base64Encode(ktest::FromHex(message))), std::string::npos) << body;
+    EXPECT_EQ(
+        tl_FeeForTransaction(1, WT_solana, from.c_str(), Block(arm), nullptr), EC_WRONG_PARAMETER_VALUE);
+
     // A given blockhash is used as it stands: nothing is asked.
     server->Clear();
     ASSERT_EQ(tl_GenerateUnsignedTransaction(1, WT_solana, &bytes, from.c_str(), Block(arm)), EC_NO_ERROR);
