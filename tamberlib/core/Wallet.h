@@ -109,7 +109,8 @@ public:
     uint16_t PrepareCardano(uint8_t device, walletTypeE type, std::vector<uint8_t>* transaction,
         const char* from, generateTransactionParameters* parameters, Currency* coin);
     // Fresh network information of one wallet type, waited for on the caller's thread: the
-    // answer's status (a refused request's at once, 0x6401 when no answer comes in time).
+    // answer's status (a refused request's at once, 0x6401 when no answer comes in time, 0x6A88
+    // when the answer holds no record of the type).
     uint16_t awaitedCurrencyInfo(walletTypeE type, currencyExtraInfoS* record);
     // The maker's signed description of a token of the type's chain (empty when there is none or
     // it does not verify); canTransfer (may be null): the token may be moved to another chain.
@@ -126,11 +127,13 @@ public:
         walletTypeE type, const char* addresses, std::vector<unspentOutputS>* out, uint8_t flag, char* provider);
     // Raw transactions of comma-separated ids; *length: capacity in, needed length out.
     uint16_t RawTransactions(walletTypeE type, const char* ids, uint8_t* out, uint64_t* length, char* provider);
-    // One transaction's details; answers younger than 15 seconds are reused.
+    // One transaction's details; answers younger than 15 seconds for the same type are reused.
     uint16_t TransactionDetails(walletTypeE type, const char* id, transactionDataS* out, char* provider);
     // The fee the chain asks for the transaction the parameters describe (completed in place).
     uint16_t FeeForTransaction(uint8_t device, walletTypeE type, const char* wallet,
         generateTransactionParameters* parameters, uint256_t* fee);
+    // Seconds since 1970 for the chain-query and network-information caches; tests replace it.
+    std::function<int64_t()> chainQueryClock;
     // (end of block)
 
     // ---- Bitcoin-family input selection and Cardano preparation ----
@@ -276,6 +279,7 @@ private:
     std::atomic<uint8_t> option_{ 1 };
 
     // ---- members: Chain queries, unsigned and device-signed transaction generation, network information ----
+    int64_t CacheSeconds() const;
     struct unspentCacheS {
         std::mutex lock;
         walletTypeE type{};
@@ -285,9 +289,14 @@ private:
         int64_t second = -1;
         std::vector<unspentOutputS> outputs;
     } unspentCache_;
+    struct detailsEntryS {
+        int64_t second = 0;
+        walletTypeE type{}; // the same id on two chains is two entries
+        transactionDataS record;
+    };
     struct detailsCacheS {
         std::mutex lock;
-        std::list<std::pair<int64_t, transactionDataS>> entries;
+        std::list<detailsEntryS> entries;
     } detailsCache_;
     struct currencyInfoCacheS {
         std::mutex lock;

@@ -158,6 +158,49 @@ TL_EXPORT uint16_t tl_DeviceDataAdd(
 TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_t id);
 
 // ---- Chain queries, unsigned and device-signed transaction generation, network information ----
+#include <tamberlib/WalletTypes.h>
+#include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/exchangeSigInfoS.h>
+#include <tamberlib/generateTransactionParameters.h>
+#include <tamberlib/transactionDataS.h>
+#include <tamberlib/uint256_t.h>
+#include <tamberlib/unspentOutputS.h>
+
+#include <functional>
+#include <unordered_map>
+
+// Builds the unsigned transaction of wallet (an address of walletType on the device) from the
+// parameters; every field left open (all bits set) is completed from the web services and written
+// back, with every other value the generation chose.
+TL_EXPORT uint16_t tl_GenerateUnsignedTransaction(uint8_t device, uint32_t walletType,
+    std::vector<uint8_t>* transaction, const char* wallet, generateTransactionParameters* parameters);
+// As tl_GenerateUnsignedTransaction, then has the device sign it (the user confirms on the
+// device): transaction receives the signed transaction. exchange may be null.
+TL_EXPORT uint16_t tl_GenerateTransaction(uint8_t device, uint32_t walletType, std::vector<uint8_t>* transaction,
+    const char* wallet, const uint8_t* password, uint16_t passwordLength, generateTransactionParameters* parameters,
+    const exchangeSigInfoS* exchange);
+// The fee the chain's service asks for the transaction the parameters describe (the parameters
+// are completed as for tl_GenerateUnsignedTransaction). Only the Solana family's services answer.
+TL_EXPORT uint16_t tl_FeeForTransaction(uint8_t device, uint32_t walletType, const char* wallet,
+    generateTransactionParameters* parameters, uint256_t* fee);
+// Unspent outputs of comma-separated addresses; provider: a 128-byte buffer for the name of the
+// provider that answered, or null (not written when the answer came from the one-second cache).
+TL_EXPORT uint16_t tl_UnspentTransactions(
+    uint32_t walletType, const char* addresses, std::vector<unspentOutputS>* out, uint8_t flag, char* provider);
+// The raw transactions of comma-separated ids; *length: capacity in, bytes needed out.
+TL_EXPORT uint16_t tl_RawTransactions(
+    uint32_t walletType, const char* ids, uint8_t* out, uint64_t* length, char* provider);
+// One transaction's details (answers of the last 15 seconds are reused, whatever the wallet type).
+TL_EXPORT uint16_t tl_TransactionDetails(
+    uint32_t walletType, const char* transactionId, transactionDataS* out, char* provider);
+// Network information of wallet types. callback runs at once on the caller's thread for the types
+// answered from the 120-second cache and once more per answering service on the HTTP thread.
+// flag non-zero: EVM chains are answered from the library's own chain ids.
+TL_EXPORT uint16_t tl_CurrencyInfo(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback,
+    uint8_t flag);
+// Whether an address or account exists on walletType's chain; result: a bool.
+TL_EXPORT uint16_t tl_AddressExists(int32_t walletType, const char* address, void* result);
 // (end of block)
 
 // ---- Bitcoin-family input selection and Cardano preparation ----
