@@ -5,8 +5,10 @@
 #include "device/DeviceModuleHW.h"
 #include "platform/USBNotificationsUdev.h"
 #include "web/HttpAsioClientMulti.h"
+#include "web/WebServiceHalvern.h"
 
 #include <tamberlib/TamberLib.h>
+#include <tamberlib/WebServiceTypes.h>
 
 #include <optional>
 #include <utility>
@@ -149,6 +151,10 @@ void Wallet::Finish()
         entry.second->CloseChannels();
     SilenceCallbacks();
     CancelRequests();
+    // The backend's side requests run on threads of their own, calling the explorer clients:
+    // they end here, before the clients can go.
+    if (auto* backend = dynamic_cast<WebServiceHalvern*>(FindServiceById(WS_halvern)))
+        backend->FinishSideRequests();
 }
 
 firmwareVersionS Wallet::FirmwareVersion(uint8_t id)

@@ -9,6 +9,7 @@
 #include "device/DeviceCore.h"
 #include "platform/USBNotifications.h"
 #include "web/Providers.h"
+#include "web/WebServiceHalvern.h"
 
 #include <tamberlib/currencyExtraInfoS.h>
 #include <tamberlib/exchangeSigInfoS.h>
@@ -129,6 +130,20 @@ public:
     // (end of block)
 
     // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
+    // The device signs unsignedTransaction into signedTransaction (may be the same vector) after
+    // the user confirmed it; the family's rules parse both forms and every recipient, amount and
+    // compared text must agree, else 0x9D1A. A signed answer that fails the check (0x9D1A, or a
+    // signed form that does not parse: 0x6A80) is cleared, so nothing unchecked can be broadcast.
+    // exchange may be null; multiplier is in smallest units per coin.
+    uint16_t SignTransactionData(uint8_t device, walletTypeE type, const char* wallet, const uint8_t* password,
+        uint16_t passwordLength, const std::vector<uint8_t>* unsignedTransaction,
+        std::vector<uint8_t>* signedTransaction, const uint256_t& multiplier, const char* ticker,
+        const exchangeSigInfoS* exchange);
+    // Data signed by the device as signDataType (SignDataTypeE) asks; a Cardano answer is split into
+    // the signature and the public key (publicKey may be null).
+    uint16_t SignData(uint8_t device, walletTypeE type, uint8_t signDataType, const char* wallet,
+        const uint8_t* password, uint16_t passwordLength, const std::vector<uint8_t>* data,
+        std::vector<uint8_t>* signature, std::vector<uint8_t>* publicKey);
     // (end of block)
 
     // ---- Rates, market data and fees ----
@@ -138,6 +153,23 @@ public:
     // (end of block)
 
     // ---- Token search, NFT holdings, staking information, provider removal ----
+    // Tokens of a family (query: its TokenTypeId text) by contract, holder or part of the name,
+    // appended to results. A BNB Beacon Chain or Solana holder search asks the chain's service
+    // first; the backend then describes the contracts found (a Solana testnet search ends there).
+    uint16_t TokenSearch(const char* query, const tokenSearchFilterS* request, std::vector<tokenSearchResultS>* results);
+    // The NFTs that the comma-separated addresses hold; *count: capacity in records in, the number
+    // of holdings out. Solana and Cardano holdings are made from the chain's token search.
+    uint16_t WalletNftBalance(walletTypeE type, const char* addresses, nftHoldingS* out, uint64_t* count);
+    // Cardano stake pools, delegated representatives (a null id: all of them) and the staking
+    // state of comma-separated addresses, from the backend; done is called once on the HTTP event
+    // thread when the request was started (0x9000), else never.
+    uint16_t StakePoolInfo(walletTypeE type, const char* poolId, WebServiceHalvern::StakePoolReplyFunction done);
+    uint16_t DrepInfo(walletTypeE type, const char* drepId, WebServiceHalvern::DrepReplyFunction done);
+    uint16_t WalletStakingInfo(
+        walletTypeE type, const char* addresses, WebServiceHalvern::WalletStakingReplyFunction done);
+    // Removes the user's provider of the type (its built-in settings return) and forgets the
+    // type's cached network record.
+    uint16_t RemoveProvider(walletTypeE type);
     // (end of block)
 
     // ---- View-only devices, signed lists, EVM chain list, debug logs ----

@@ -19,6 +19,13 @@ constexpr int32_t kRefusedStatus = 408;
 HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string& body,
     const std::string& contentType, int timeoutSecs, const HttpAsioClientBase::HeaderList& extraHeaders)
 {
+    return OpenUrlSync(url, body, contentType, timeoutSecs, kRetries, extraHeaders, false);
+}
+
+HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string& body,
+    const std::string& contentType, int timeoutSecs, int, const HttpAsioClientBase::HeaderList& extraHeaders,
+    bool noLog)
+{
     HttpAsioClientMulti* client = HttpAsioClientMulti::Instance();
     SioReplyS refused;
     refused.status = kRefusedStatus;
@@ -41,17 +48,10 @@ HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, co
         return true;
     };
     if (!client->Request(
-            url, body, std::move(handler), contentType, timeoutSecs, kRetries, extraHeaders, false))
+            url, body, std::move(handler), contentType, timeoutSecs, kRetries, extraHeaders, noLog))
         return refused;
     WaitFlag(waiter->flag);
     return std::move(waiter->reply);
-}
-
-HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string& body,
-    const std::string& contentType, int timeoutSecs, int, const HttpAsioClientBase::HeaderList& extraHeaders,
-    bool)
-{
-    return OpenUrlSync(url, body, contentType, timeoutSecs, extraHeaders);
 }
 
 void* HttpAsioClient::OpenUrlAsync(const std::string& url, const std::string& body,

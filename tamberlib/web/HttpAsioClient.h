@@ -25,8 +25,8 @@ public:
     static SioReplyS OpenUrlSync(const std::string& url, const std::string& body,
         const std::string& contentType, int timeoutSecs,
         const HttpAsioClientBase::HeaderList& extraHeaders = {});
-    // The same, in the form some clients call it: the retry count and the no-log flag are not read
-    // (synchronous requests always use 3 retries and always log).
+    // The same, in the form some clients call it: the retry count is not read (synchronous requests
+    // always use 3 retries); noLog keeps the request and its reply out of the log.
     static SioReplyS OpenUrlSync(const std::string& url, const std::string& body,
         const std::string& contentType, int timeoutSecs, int retries,
         const HttpAsioClientBase::HeaderList& extraHeaders, bool noLog);

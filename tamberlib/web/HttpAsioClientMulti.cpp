@@ -27,6 +27,9 @@ namespace tamber {
 
 namespace {
 
+// The request group of the requests this thread starts (0: none).
+thread_local uint64_t tCurrentGroup = 0;
+
 constexpr int kLevelError = 1;
 constexpr int kLevelVerbose = 4;
 constexpr int kLevelExtended = 5;
@@ -246,10 +249,12 @@ void HttpAsioClientMulti::OnWake(int, short, void* self)
 {
     auto* client = static_cast<HttpAsioClientMulti*>(self);
     std::deque<StartTask> tasks;
+    std::vector<uint64_t> cancelled;
     bool shutdown;
     {
         std::lock_guard<std::mutex> lock(client->queueMutex_);
         tasks.swap(client->startQueue_);
+        cancelled.swap(client->cancelQueue_);
         shutdown = client->shutdownAsked_;
     }
     for (StartTask& task : tasks) {
@@ -257,9 +262,12 @@ void HttpAsioClientMulti::OnWake(int, short, void* self)
         if (client->stopping_)
             delete task.record;
         else
-            started = client->StartRequest(task.record);
+            started = client->StartRequest(task.record, task.group);
         task.started.set_value(started);
     }
+    if (!client->stopping_)
+        for (uint64_t group : cancelled)
+            client->FailGroup(group);
     client->FreeDeadConnections();
     if (shutdown && !client->stopping_) {
         client->stopping_ = true;
@@ -282,7 +290,8 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
 {
     Handler taken = std::move(handler);
     handler = nullptr;
-    if (url.size() > kMaxRequestUrlLength || !eventBase_.load())
+    const uint64_t group = tCurrentGroup;
+    if (url.size() > kMaxRequestUrlLength || !eventBase_.load() || GroupCancelled(group))
         return nullptr;
     std::optional<RequestUrl> target = ParseRequestUrl(url);
     if (!target)
@@ -318,7 +327,7 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
             delete raw;
             return nullptr;
         }
-        return StartRequest(raw) ? raw : nullptr;
+        return StartRequest(raw, group) ? raw : nullptr;
     }
     std::future<bool> started;
     {
@@ -327,7 +336,7 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
             delete raw;
             return nullptr;
         }
-        startQueue_.push_back(StartTask{ raw, std::promise<bool>() });
+        startQueue_.push_back(StartTask{ raw, std::promise<bool>(), group });
         started = startQueue_.back().started.get_future();
         event_active(wakeEvent_, EV_READ, 1);
     }
@@ -335,11 +344,17 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
     return started.get() ? raw : nullptr;
 }
 
-bool HttpAsioClientMulti::StartRequest(AsioReplyS* record)
+bool HttpAsioClientMulti::StartRequest(AsioReplyS* record, uint64_t group)
 {
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
+        if (group && cancelledGroups_.count(group)) {
+            delete record;
+            return false;
+        }
         pending_.insert(record);
+        if (group)
+            groupOf_[record] = group;
     }
     // The reply may arrive before StartAttempt returns (a refused connection, say), so the record
     // is not touched once the attempt started.
@@ -348,6 +363,7 @@ bool HttpAsioClientMulti::StartRequest(AsioReplyS* record)
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         pending_.erase(record);
+        groupOf_.erase(record);
     }
     delete record;
     return false;
@@ -575,6 +591,7 @@ void HttpAsioClientMulti::Finish(AsioReplyS* record)
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         pending_.erase(record);
+        groupOf_.erase(record);
     }
     if (record->retryTimer)
         event_free(record->retryTimer);
@@ -588,24 +605,92 @@ void HttpAsioClientMulti::FailAllPending()
         std::lock_guard<std::mutex> lock(pendingMutex_);
         records.assign(pending_.begin(), pending_.end());
     }
-    for (AsioReplyS* record : records) {
-        if (record->ssl) {
-            SSL_set_app_data(record->ssl, nullptr);
-            record->ssl = nullptr;
-        }
-        if (record->connection) {
-            // Frees the request too, without calling back.
-            evhttp_connection_free(record->connection);
-            record->connection = nullptr;
-        }
-        record->request = nullptr;
-        if (record->retryTimer)
-            evtimer_del(record->retryTimer);
-        record->body.clear();
-        record->headers.clear();
-        record->statusCode = kNoReplyStatus;
-        Deliver(record, false);
+    for (AsioReplyS* record : records)
+        FailPending(record);
+}
+
+void HttpAsioClientMulti::FailPending(AsioReplyS* record)
+{
+    if (record->ssl) {
+        SSL_set_app_data(record->ssl, nullptr);
+        record->ssl = nullptr;
     }
+    if (record->connection) {
+        // Frees the request too, without calling back.
+        evhttp_connection_free(record->connection);
+        record->connection = nullptr;
+    }
+    record->request = nullptr;
+    if (record->retryTimer)
+        evtimer_del(record->retryTimer);
+    record->body.clear();
+    record->headers.clear();
+    record->statusCode = kNoReplyStatus;
+    Deliver(record, false);
+}
+
+void HttpAsioClientMulti::FailGroup(uint64_t group)
+{
+    std::vector<AsioReplyS*> records;
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        for (const auto& [record, of] : groupOf_)
+            if (of == group)
+                records.push_back(record);
+    }
+    // Loop thread: nothing else finishes these records meanwhile.
+    for (AsioReplyS* record : records)
+        FailPending(record);
+}
+
+uint64_t HttpAsioClientMulti::NewRequestGroup()
+{
+    static std::atomic<uint64_t> next{ 1 };
+    return next++;
+}
+
+HttpAsioClientMulti::GroupScope::GroupScope(uint64_t group)
+    : previous_(tCurrentGroup)
+{
+    tCurrentGroup = group;
+}
+
+HttpAsioClientMulti::GroupScope::~GroupScope()
+{
+    tCurrentGroup = previous_;
+}
+
+bool HttpAsioClientMulti::GroupCancelled(uint64_t group) const
+{
+    if (!group)
+        return false;
+    std::lock_guard<std::mutex> lock(pendingMutex_);
+    return cancelledGroups_.count(group) != 0;
+}
+
+void HttpAsioClientMulti::CancelGroup(uint64_t group)
+{
+    if (!group)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(pendingMutex_);
+        cancelledGroups_.insert(group);
+    }
+    if (IsLoopThread()) {
+        if (!stopping_)
+            FailGroup(group);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    cancelQueue_.push_back(group);
+    if (wakeEvent_)
+        event_active(wakeEvent_, EV_READ, 1);
+}
+
+void HttpAsioClientMulti::ForgetGroup(uint64_t group)
+{
+    std::lock_guard<std::mutex> lock(pendingMutex_);
+    cancelledGroups_.erase(group);
 }
 
 int HttpAsioClientMulti::OnVerify(int ok, X509_STORE_CTX* store)

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 struct event;
@@ -71,10 +72,29 @@ public:
     // Requests handed over whose handlers have not finished them yet.
     std::size_t PendingCount() const;
 
+    // Request groups: the requests a thread starts while a GroupScope of a group is alive on it
+    // belong to that group, so that one piece of work can be called off as a whole.
+    static uint64_t NewRequestGroup();
+    class GroupScope {
+    public:
+        explicit GroupScope(uint64_t group);
+        ~GroupScope();
+        GroupScope(const GroupScope&) = delete;
+        GroupScope& operator=(const GroupScope&) = delete;
+
+    private:
+        uint64_t previous_;
+    };
+    // Ends every pending request of the group with status 408 (its handler is called once more, on
+    // the event-loop thread) and refuses the group's new requests until ForgetGroup.
+    void CancelGroup(uint64_t group);
+    void ForgetGroup(uint64_t group);
+
 private:
     struct StartTask {
         AsioReplyS* record;
         std::promise<bool> started;
+        uint64_t group = 0;
     };
 
     void RunLoop(std::atomic<uint8_t>& started);
@@ -85,7 +105,7 @@ private:
     static void OnTlsInfo(const ssl_st* ssl, int where, int ret);
 
     void WakeLoop();
-    bool StartRequest(AsioReplyS* record);
+    bool StartRequest(AsioReplyS* record, uint64_t group);
     bool StartAttempt(AsioReplyS* record);
     bool ConfigureSession(ssl_st* ssl, AsioReplyS* record);
     void DetachAttempt(AsioReplyS* record);
@@ -94,6 +114,9 @@ private:
     void Deliver(AsioReplyS* record, bool replied);
     void Finish(AsioReplyS* record);
     void FailAllPending();
+    void FailPending(AsioReplyS* record);
+    void FailGroup(uint64_t group);
+    bool GroupCancelled(uint64_t group) const;
     void FreeDeadConnections();
     std::string LoggedUrl(const std::string& url);
 
@@ -106,13 +129,16 @@ private:
     std::mutex sslMutex_;
     mutable std::mutex pendingMutex_;
     std::set<AsioReplyS*> pending_;
+    std::unordered_map<AsioReplyS*, uint64_t> groupOf_; // pending requests of a group
+    std::set<uint64_t> cancelledGroups_;
     std::atomic<event_base*> eventBase_{ nullptr };
 
     std::thread loopThread_;
     std::atomic<std::thread::id> loopThreadId_{};
-    std::mutex queueMutex_; // guards the four members below
+    std::mutex queueMutex_; // guards the five members below
     event* wakeEvent_ = nullptr; // runs queued work on the loop thread
     std::deque<StartTask> startQueue_; // requests from other threads, to be created on the loop
+    std::vector<uint64_t> cancelQueue_; // groups to call off on the loop
     bool accepting_ = false;
     bool shutdownAsked_ = false;
     bool stopping_ = false; // loop thread only

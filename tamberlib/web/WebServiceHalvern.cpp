@@ -68,8 +68,10 @@ bool IsXrp(walletTypeE type)
 
 void BackendRequestBody::Name(std::string_view name)
 {
-    if (text_.size() > 1)
-        text_ += ',';
+    if (text_.size() > 1 && text_ != "{ ")
+        text_ += layout_ == BackendBodyLayout::Plain ? "," : ", ";
+    else if (text_.size() == 1 && layout_ == BackendBodyLayout::SpacedOpen)
+        text_ += ' ';
     text_ += '"';
     text_ += JsonStringContents(name);
     text_ += "\":";
@@ -122,7 +124,8 @@ void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, bac
     if (!errorCode || !responseBody)
         return;
     if ((check == BackendBodyCheck::Object && !responseBody->IsObject())
-        || (check == BackendBodyCheck::Array && !responseBody->IsArray()))
+        || (check == BackendBodyCheck::Array && !responseBody->IsArray())
+        || (check == BackendBodyCheck::NotNull && responseBody->IsNull()))
         return;
     if (errorCode->IsInt64()) {
         reply.status = mapBackendError(errorCode->GetInt64());
@@ -198,7 +201,10 @@ WebServiceHalvern::WebServiceHalvern(LogFunction log, RegisterRequestFunction re
     apiVersion_ = VersionNumber(KETTARA_LIBRARY_VERSION);
 }
 
-WebServiceHalvern::~WebServiceHalvern() = default;
+WebServiceHalvern::~WebServiceHalvern()
+{
+    FinishSideRequests();
+}
 
 std::string WebServiceHalvern::Host()
 {
@@ -222,31 +228,49 @@ std::string WebServiceHalvern::ChainUrl(walletTypeE type, std::string_view metho
 WebService* WebServiceHalvern::DelegateFor(DelegatedOperation operation, walletTypeE type) const
 {
     const uint32_t base = baseType(type);
-    const bool solana = base == 0x120000;
-    auto configured = [type](WebService* explorer) {
-        return explorer && explorer->HasTypeSettings(parentType(type)) ? explorer : nullptr;
-    };
+    const bool xrp = IsXrp(type);
+    const bool solana = base == BT_solana;
+    const bool polkadot = (type & WTM_family) == BT_polkadot;
+    const uint32_t network = static_cast<uint32_t>(parentType(type)) & ~kTestnetBit;
+    const bool cronos = network == WT_cronos;
+    const bool erc721 = (type & WTM_kind) == (CCT_Erc721 & WTM_kind) && network == WT_ethereum;
+    // A network has settings here when the user (or the endpoint list) configured a provider
+    // for it; the explorers' own built-in endpoints do not count.
+    const bool configured = HasTypeSettings(parentType(type));
+    auto when = [configured](WebService* explorer) { return configured ? explorer : nullptr; };
     switch (operation) {
     case DelegatedOperation::Balance:
     case DelegatedOperation::SendTransaction:
     case DelegatedOperation::AddressExists:
-        if (IsXrp(type))
-            return configured(ripple_);
-        return solana ? configured(solScan_) : nullptr;
+        if (xrp)
+            return when(ripple_);
+        return solana ? when(solScan_) : nullptr;
     case DelegatedOperation::Nonce:
-        return IsXrp(type) ? configured(ripple_) : nullptr;
-    case DelegatedOperation::UnspentTransactions:
-        if (IsXrp(type))
-            return ripple_;
-        if (solana)
-            return configured(solScan_);
-        if (base == 0x100000)
-            return subScan_;
-        if ((static_cast<uint32_t>(parentType(type)) & ~kTestnetBit) == 0x1006000)
-            return etherScan_;
-        return nullptr;
+        return xrp ? when(ripple_) : nullptr;
     case DelegatedOperation::FeeForMessage:
         return solana ? solScan_ : nullptr;
+    case DelegatedOperation::UnspentTransactions:
+    case DelegatedOperation::Transactions:
+        if (xrp)
+            return ripple_;
+        if (solana)
+            return when(solScan_);
+        if (polkadot)
+            return subScan_;
+        // Ethereum NFT histories come from the explorer too.
+        return cronos || (erc721 && operation == DelegatedOperation::Transactions) ? etherScan_ : nullptr;
+    case DelegatedOperation::TransactionDetails:
+        if (xrp)
+            return when(ripple_);
+        if (polkadot)
+            return subScan_;
+        return cronos ? etherScan_ : nullptr;
+    case DelegatedOperation::TransactionStatus:
+        if (xrp)
+            return when(ripple_);
+        if (solana)
+            return solScan_;
+        return polkadot ? subScan_ : nullptr;
     }
     return nullptr;
 }

@@ -11,15 +11,22 @@
 #include "web/WebService.h"
 #include "web/optWebServiceSettingS.h"
 
+#include <tamberlib/nftTokenInfoReplyS.h>
+#include <tamberlib/resolveAddressS.h>
+#include <tamberlib/stakingRecordsS.h>
 #include <tamberlib/uint256_t.h>
 
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -28,10 +35,19 @@ namespace tamber {
 class Currency;
 struct AsioReplyS;
 
+// How a request body is spaced: Plain {"a":"1","b":"2"}, SpacedOpen { "a":"1", "b":"2"},
+// Spaced {"a":"1", "b":"2"} (the backend reads them all alike; the chain operations send the two
+// spaced forms).
+enum class BackendBodyLayout { Plain, SpacedOpen, Spaced };
+
 // The request body of a backend call: one JSON object whose values are strings (escaped), lists
 // joined with "," with empty pieces left out.
 class BackendRequestBody {
 public:
+    explicit BackendRequestBody(BackendBodyLayout layout = BackendBodyLayout::Plain)
+        : layout_(layout)
+    {
+    }
     BackendRequestBody& Text(std::string_view name, std::string_view value);
     BackendRequestBody& List(std::string_view name, const std::vector<std::string>& values);
     // A member written as it stands (a number, an array or an object the caller made valid).
@@ -40,6 +56,7 @@ public:
 
 private:
     void Name(std::string_view name);
+    BackendBodyLayout layout_;
     std::string text_ = "{";
 };
 
@@ -52,7 +69,7 @@ struct backendReplyS {
 };
 
 // The JSON type an operation needs "responseBody" to have before "errorCode" is looked at.
-enum class BackendBodyCheck { Any, Object, Array };
+enum class BackendBodyCheck { Any, Object, Array, NotNull };
 
 // Applies the envelope rules to a reply: certificate check, byte-order mark, JSON, the two
 // members, the error code, the provider name (copied into providerName, 128 bytes, when given).
@@ -86,7 +103,8 @@ public:
 
     // Which explorer client answers an operation instead of the backend (null: the backend).
     enum class DelegatedOperation {
-        Balance, SendTransaction, AddressExists, Nonce, UnspentTransactions, FeeForMessage
+        Balance, SendTransaction, AddressExists, Nonce, UnspentTransactions, FeeForMessage, Transactions,
+        TransactionDetails, TransactionStatus
     };
     WebService* DelegateFor(DelegatedOperation operation, walletTypeE type) const;
 
@@ -116,18 +134,81 @@ public:
 
     uint16_t Balance(walletTypeE type, const std::vector<std::string>& addresses, const std::string& tokenContract,
         BalanceReplyFunction reply) override;
+    // withUnconfirmed: the backend's "ignoreMempoolFilter".
     uint16_t UnspentTransactions(walletTypeE type, const std::vector<std::string>& addresses,
         std::vector<unspentOutputS>* outputs, bool withUnconfirmed, char* sourceInfo) override;
+    // out receives one CompactSize list item per transaction, each the list {id bytes, raw bytes};
+    // *length is its room on entry and the size written (or needed, with 0x6700) on return.
+    uint16_t RawTransactions(
+        walletTypeE type, const std::vector<std::string>& ids, uint8_t* out, uint32_t* length) override;
+    // cursor: the token contract of a token type; nextCursor: receives the backend's provider text
+    // and, when given, asks for a marker record (empty hash) after a batch the backend cut short.
     uint16_t Transactions(walletTypeE type, const std::vector<std::string>& addresses,
         std::vector<transactionDataS>* records, const char* cursor, std::string* nextCursor) override;
     uint16_t TransactionDetails(
         walletTypeE type, const std::string& id, transactionDataS* record, char* sourceInfo) override;
     uint16_t SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly) override;
+    uint16_t OutboundTransactionsCount(walletTypeE type, const std::string& address, uint64_t* count) override;
+    uint16_t TransactionStatus(
+        walletTypeE type, const std::vector<std::string>& ids, uint8_t* statuses, uint32_t count) override;
+    uint16_t AddressExists(walletTypeE type, const std::string& address, bool* exists) override;
+    // EOS accounts as "name:ownerKey:activeKey"; results[i] gets the AddressVerifiedE of address i.
+    uint16_t VerifyAddress(
+        walletTypeE type, std::vector<std::string> addresses, uint32_t* results, uint32_t count) override;
+    uint16_t FeeForMessage(walletTypeE type, const std::vector<uint8_t>& message, uint64_t* fee) override;
+
+    // One element of a history reply as a record (false: not usable, record unchanged).
+    bool ParseTransactionRecord(walletTypeE type, const rapidjson::Value& element, transactionDataS* record) const;
+
+    // ERC-20 histories on Ethereum also ask the Etherscan client, on a thread of their own; the
+    // call waits for it at most sideRequestLimit after its start, by this clock (tests replace both).
+    std::function<std::chrono::steady_clock::time_point()> sideRequestClock = [] {
+        return std::chrono::steady_clock::now();
+    };
+    std::chrono::milliseconds sideRequestLimit{ 30000 };
+    // Calls off every side request still running (its web requests end at once) and waits for its
+    // thread; later side requests are not started. Run before the explorer clients go.
+    void FinishSideRequests();
 
     // (end of block)
 
     // ---- Staking, tokens and name resolution (WebServiceHalvernStaking.cpp,
     // WebServiceHalvernTokens.cpp) ---------------------------------------------------------------
+
+    using StakePoolReplyFunction = std::function<void(uint16_t status, const std::vector<stakePoolInfoS>&)>;
+    using DrepReplyFunction = std::function<void(uint16_t status, const std::vector<dRepInfoS>&)>;
+    using WalletStakingReplyFunction
+        = std::function<void(uint16_t status, const std::vector<walletStakingInfoS>&)>;
+    using TokenDetailsReplyFunction
+        = std::function<void(uint16_t status, const std::vector<nftTokenInfoReplyS>&)>;
+    using ResolveNameReplyFunction
+        = std::function<void(uint16_t status, const std::vector<std::pair<std::string, std::string>>&)>;
+    using ResolveAddressReplyFunction
+        = std::function<void(uint16_t status, const std::vector<resolveAddressS>&)>;
+    // (contract address, token ids) pairs of a details request.
+    using TokenContractList = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The stake pools of the type's currency (all of them for an empty id), the delegated
+    // representatives (all for an empty id) and the staking state of addresses. Asynchronous:
+    // 0x9000 once the request is under way (done called once on the HTTP event thread), else
+    // done is never called.
+    uint16_t StakePoolInfo(walletTypeE type, const std::string& poolId, StakePoolReplyFunction done) const;
+    uint16_t DrepInfo(walletTypeE type, const std::string& drepId, DrepReplyFunction done) const;
+    uint16_t WalletStakingInfo(
+        walletTypeE type, const std::vector<std::string>& addresses, WalletStakingReplyFunction done) const;
+
+    // Tokens by contract, holder or part of the name (blocking; appends to tokens). Solana-family
+    // searches go to the Solana client.
+    uint16_t TokenSearch(const std::string& walletTypeText, const tokenSearchFilterS& filter,
+        std::vector<tokenSearchResultS>* tokens) override;
+    // Details of token or NFT collections and their items (asynchronous, as above).
+    uint16_t TokenDetailsInfo(
+        walletTypeE type, const TokenContractList& contracts, TokenDetailsReplyFunction done) const;
+    // Names to addresses and addresses to names through the naming services (asynchronous).
+    uint16_t ResolveName(
+        const std::string& crypto, const std::vector<std::string>& names, ResolveNameReplyFunction done) const;
+    uint16_t ResolveAddress(const std::string& crypto, const std::vector<std::string>& addresses,
+        ResolveAddressReplyFunction done) const;
 
     // (end of block)
 
@@ -161,6 +242,21 @@ private:
     std::string host_;
 
     // ---- members: chain operations ----
+    struct sideRequestS;
+    struct sideWorkerS {
+        std::thread thread;
+        std::shared_ptr<sideRequestS> state;
+    };
+    uint16_t SideRequestStart(walletTypeE type, const std::vector<std::string>& addresses,
+        const std::string& contract, sideWorkerS* worker);
+    void SideRequestMerge(sideWorkerS& worker, std::vector<transactionDataS>* records, std::string* sourceInfo);
+    void SideRequestAbandon(sideWorkerS& worker);
+    uint16_t BackendHistory(walletTypeE type, const std::vector<std::string>& addresses,
+        std::vector<transactionDataS>* records, const std::string& contract, std::string* sourceInfo);
+    std::mutex sideLock_;
+    std::list<sideWorkerS> abandonedWorkers_; // called off, not yet joined
+    std::set<uint64_t> runningGroups_; // request groups of the side requests being waited for
+    bool sideFinished_ = false;
     // (end of block)
 
     // ---- members: staking, tokens, names ----

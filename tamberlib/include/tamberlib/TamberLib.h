@@ -173,6 +173,49 @@ TL_EXPORT uint16_t tl_DeviceDataRemove(uint8_t device, uint8_t dataType, uint32_
 // (end of block)
 
 // ---- Token search, NFT holdings, staking information, provider removal ----
+// Asynchronous functions take their completion by value: when the answer is 0x9000 it is called
+// once, later, on the HTTP client's thread (it must not call a blocking tl_ function from there);
+// any other answer means it is never called.
+#include <tamberlib/nftHoldingLayouts.h>
+#include <tamberlib/nftTokenInfoReplyS.h>
+#include <tamberlib/resolveAddressS.h>
+#include <tamberlib/stakingRecordsS.h>
+#include <tamberlib/tokenSearchS.h>
+
+#include <functional>
+#include <utility>
+
+using tlStakePoolDoneF = std::function<void(uint16_t status, const std::vector<stakePoolInfoS>& pools)>;
+using tlDrepDoneF = std::function<void(uint16_t status, const std::vector<dRepInfoS>& representatives)>;
+using tlWalletStakingDoneF = std::function<void(uint16_t status, const std::vector<walletStakingInfoS>& states)>;
+using tlTokenDetailsDoneF = std::function<void(uint16_t status, const std::vector<nftTokenInfoReplyS>& tokens)>;
+using tlResolveNameDoneF
+    = std::function<void(uint16_t status, const std::vector<std::pair<std::string, std::string>>& nameAddress)>;
+using tlResolveAddressDoneF = std::function<void(uint16_t status, const std::vector<resolveAddressS>& names)>;
+
+// Tokens of a family (query: its text, say "ETH~ERC20") by contract, holder or part of the name,
+// appended to results (pass an empty list). 0x6AF0 for a null argument.
+TL_EXPORT uint16_t tl_TokenSearch(
+    const char* query, const tokenSearchFilterS* request, std::vector<tokenSearchResultS>* results);
+// The NFTs that the comma-separated addresses hold; *count: capacity in records in, the number of
+// holdings out. Solana and Cardano holdings have the layouts of nftHoldingLayouts.h.
+TL_EXPORT uint16_t tl_WalletNftBalance(
+    uint32_t walletType, const char* addresses, nftHoldingS* out, uint64_t* count);
+// Cardano stake pools and delegated representatives (a null id: all of them).
+TL_EXPORT uint16_t tl_StakePoolInfo(uint32_t walletType, const char* poolId, tlStakePoolDoneF done);
+TL_EXPORT uint16_t tl_DrepInfo(uint32_t walletType, const char* drepId, tlDrepDoneF done);
+// The staking state of comma-separated addresses; 0x6AF0 for a null or empty text.
+TL_EXPORT uint16_t tl_WalletStakingInfo(uint32_t walletType, const char* addresses, tlWalletStakingDoneF done);
+// Removes the user's provider of the type; its built-in settings and service return.
+TL_EXPORT uint16_t tl_RemoveProvider(uint32_t walletType);
+// Details of token or NFT collections: (contract address, token ids) pairs.
+TL_EXPORT uint16_t tl_TokenDetailsInfo(uint32_t walletType,
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& contracts, tlTokenDetailsDoneF done);
+// Names to addresses, and addresses to the names held for them, through the naming services.
+TL_EXPORT uint16_t tl_ResolveName(
+    const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done);
+TL_EXPORT uint16_t tl_ResolveAddress(
+    const std::string& crypto, const std::vector<std::string>& addresses, tlResolveAddressDoneF done);
 // (end of block)
 
 // ---- View-only devices, signed lists, EVM chain list, debug logs ----

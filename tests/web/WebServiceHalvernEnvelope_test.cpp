@@ -1,0 +1,138 @@
+#include "web/WebServiceHalvern.h"
+
+#include <tamberlib/StatusWords.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tamber::BackendBodyCheck;
+using tamber::BackendBodyLayout;
+using tamber::BackendRequestBody;
+
+std::vector<char> Bytes(const std::string& text)
+{
+    return { text.begin(), text.end() };
+}
+
+struct EnvelopeCase {
+    const char* name;
+    std::string body;
+    BackendBodyCheck check;
+    uint16_t expected;
+};
+
+class EnvelopeTable : public ::testing::TestWithParam<EnvelopeCase> {};
+
+TEST_P(EnvelopeTable, GivesTheStatus)
+{
+    const EnvelopeCase& c = GetParam();
+    tamber::backendReplyS reply;
+    tamber::ReadBackendEnvelope(0, Bytes(c.body), reply, nullptr, c.check);
+    EXPECT_EQ(reply.status, c.expected);
+    EXPECT_EQ(reply.body != nullptr, c.expected == EC_NO_ERROR);
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(Replies, EnvelopeTable,
+    ::testing::Values(EnvelopeCase{ "success", R"({"errorCode":null,"responseBody":[]})", BackendBodyCheck::Array, EC_NO_ERROR },
+        EnvelopeCase{ "unsupported", R"({"errorCode":3009,"responseBody":[]})", BackendBodyCheck::Array, EC_BAD_CURRENCY },
+        EnvelopeCase{ "codeZero", R"({"errorCode":0,"responseBody":[]})", BackendBodyCheck::Array, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "c1400", R"({"errorCode":1400,"responseBody":null})", BackendBodyCheck::Any, EC_WRONG_PARAMETER_VALUE },
+        EnvelopeCase{ "c1503", R"({"errorCode":1503,"responseBody":null})", BackendBodyCheck::Any, EC_UNKNOWN },
+        EnvelopeCase{ "c3000", R"({"errorCode":3000,"responseBody":null})", BackendBodyCheck::Any, EC_CANDIDATE_S2_INVALID },
+        EnvelopeCase{ "c3006", R"({"errorCode":3006,"responseBody":null})", BackendBodyCheck::Any, EC_CANDIDATE_S2_INVALID },
+        EnvelopeCase{ "c3001", R"({"errorCode":3001,"responseBody":null})", BackendBodyCheck::Any, EC_FILE_INVALID },
+        EnvelopeCase{ "c3002", R"({"errorCode":3002,"responseBody":null})", BackendBodyCheck::Any, EC_FILE_ALREADY_EXISTS },
+        EnvelopeCase{ "c3004", R"({"errorCode":3004,"responseBody":null})", BackendBodyCheck::Any, EC_INSUFFICIENT_MEMORY },
+        EnvelopeCase{ "c3005", R"({"errorCode":3005,"responseBody":null})", BackendBodyCheck::Any, EC_CONDITIONS_NOT_SATISFIED },
+        EnvelopeCase{ "c3007", R"({"errorCode":3007,"responseBody":null})", BackendBodyCheck::Any, EC_CANDIDATE_AMOUNT_TOO_LOW },
+        EnvelopeCase{ "c3010", R"({"errorCode":3010,"responseBody":null})", BackendBodyCheck::Any, EC_NO_INFORMATION_GIVEN },
+        EnvelopeCase{ "c3011", R"({"errorCode":3011,"responseBody":null})", BackendBodyCheck::Any, EC_RECORD_NOT_FOUND },
+        EnvelopeCase{ "unknownCode", R"({"errorCode":-7,"responseBody":null})", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "codeBeyondSigned", R"({"errorCode":18446744073709551615,"responseBody":null})",
+            BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "textCodeIsNoFailure", R"({"errorCode":"3009","responseBody":{}})", BackendBodyCheck::Object,
+            EC_NO_ERROR },
+        EnvelopeCase{ "noBody", R"({"errorCode":null})", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "noCode", R"({"responseBody":[]})", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "rootArray", R"([{"errorCode":null,"responseBody":[]}])", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "html", "<html><body>500</body></html>", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "empty", "", BackendBodyCheck::Any, EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "byteOrderMark", kBom + R"({"errorCode":null,"responseBody":[1]})", BackendBodyCheck::Array,
+            EC_NO_ERROR },
+        // The body's type is looked at before the error code where the operation asks for it.
+        EnvelopeCase{ "shapeBeforeCode", R"({"errorCode":3009,"responseBody":{}})", BackendBodyCheck::Array,
+            EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "objectWanted", R"({"errorCode":null,"responseBody":[]})", BackendBodyCheck::Object,
+            EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "nullRefused", R"({"errorCode":null,"responseBody":null})", BackendBodyCheck::NotNull,
+            EC_WRONG_CHECKSUM },
+        EnvelopeCase{ "nullAccepted", R"({"errorCode":null,"responseBody":null})", BackendBodyCheck::Any,
+            EC_NO_ERROR }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Envelope, CertificateFailureWinsOverAGoodBody)
+{
+    tamber::backendReplyS reply;
+    tamber::ReadBackendEnvelope(20, Bytes(R"({"errorCode":null,"responseBody":[]})"), reply);
+    EXPECT_EQ(reply.status, EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+    EXPECT_EQ(reply.body, nullptr);
+}
+
+TEST(Envelope, ProviderNameIsCopiedCutAndTerminated)
+{
+    char provider[128];
+    std::memset(provider, 'x', sizeof provider);
+    tamber::backendReplyS reply;
+    const std::string longName(200, 'n');
+    tamber::ReadBackendEnvelope(0,
+        Bytes(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":")" + longName + R"("}})"), reply,
+        provider);
+    ASSERT_EQ(reply.status, EC_NO_ERROR);
+    EXPECT_EQ(std::string(provider), std::string(127, 'n'));
+
+    std::strcpy(provider, "before");
+    tamber::ReadBackendEnvelope(0, Bytes(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":7}})"),
+        reply, provider);
+    EXPECT_STREQ(provider, "before");
+}
+
+TEST(RequestBody, LayoutsAndEscaping)
+{
+    BackendRequestBody plain;
+    plain.Text("a", "x\"y").List("b", { "1", "", "2" });
+    EXPECT_EQ(plain.Json(), R"({"a":"x\"y","b":"1,2"})");
+    BackendRequestBody open(BackendBodyLayout::SpacedOpen);
+    open.Text("a", "1").Raw("b", "false");
+    EXPECT_EQ(open.Json(), R"({ "a":"1", "b":false})");
+    BackendRequestBody spaced(BackendBodyLayout::Spaced);
+    spaced.Text("a", "1").Raw("v", "30303");
+    EXPECT_EQ(spaced.Json(), R"({"a":"1", "v":30303})");
+    EXPECT_EQ(BackendRequestBody(BackendBodyLayout::SpacedOpen).Json(), "{}");
+}
+
+TEST(BackendMembers, NumbersArriveAsTexts)
+{
+    rapidjson::Document d;
+    d.Parse(R"({"dec":"1000","hex":"0x10","num":5,"bad":"12a","count":"18446744073709551615"})");
+    uint256_t amount;
+    EXPECT_TRUE(tamber::BackendAmount(d, "dec", &amount));
+    EXPECT_EQ(amount, uint256_t(1000u));
+    EXPECT_TRUE(tamber::BackendAmount(d, "hex", &amount));
+    EXPECT_EQ(amount, uint256_t(16u));
+    EXPECT_FALSE(tamber::BackendAmount(d, "num", &amount));
+    EXPECT_FALSE(tamber::BackendAmount(d, "bad", &amount));
+    EXPECT_FALSE(tamber::BackendAmount(d, "none", &amount));
+    uint64_t count = 0;
+    EXPECT_TRUE(tamber::BackendCount(d, "count", &count));
+    EXPECT_EQ(count, UINT64_MAX);
+    EXPECT_FALSE(tamber::BackendCount(d, "num", &count));
+}
+
+} // namespace
