@@ -85,7 +85,7 @@ TEST_F(RequestWrappers, SyncGetAndPost)
         server->Url("good", "/s"), "{\"a\":1}", "application/json", 10, { { "X-Extra", "e" } });
     EXPECT_EQ(post.status, 201);
     EXPECT_EQ(Text(post.body), "posted");
-    // The form with a retry count and a no-log flag sends the same and still logs.
+    // The form with a retry count and a no-log flag sends the same and keeps it out of the log.
     HttpAsioClient::SioReplyS again = HttpAsioClient::OpenUrlSync(
         server->Url("good", "/s"), "{\"a\":1}", "application/json", 10, 0, { { "X-Extra", "e" } }, true);
     EXPECT_EQ(again.status, 201);
@@ -96,14 +96,14 @@ TEST_F(RequestWrappers, SyncGetAndPost)
         headers += std::string(v.GetString()) + "|";
     EXPECT_EQ(
         headers, "Host|localhost|Connection|close|Content-Type|application/json|X-Extra|e|Content-Length|7|");
-    // Logging is always on for synchronous requests.
+    // The first two requests are logged, the no-log one is not.
     int open = 0, reply = 0;
     for (const std::string& line : Lines()) {
         open += line.rfind("OPEN URL", 0) == 0;
         reply += line.rfind("REPLY", 0) == 0;
     }
-    EXPECT_EQ(open, 3);
-    EXPECT_EQ(reply, 3);
+    EXPECT_EQ(open, 2);
+    EXPECT_EQ(reply, 2);
 }
 
 TEST_F(RequestWrappers, SyncRefusalsAndFailures)
