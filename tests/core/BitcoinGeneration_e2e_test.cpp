@@ -252,6 +252,11 @@ struct ChangeCase {
     uint8_t changeForm; // 2 the sender itself, 3 its script-hash form
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // The device's answer is kept per wallet type, so each case gets a device of its own.
 class DefaultChange : public BitcoinGeneration, public ::testing::WithParamInterface<ChangeCase> { };
 
