@@ -137,6 +137,9 @@ public:
     // (end of block)
 
     // ---- Bitcoin-family input selection and Cardano preparation ----
+    // The wallet's address in every address form that the device lists for the wallet type,
+    // by address-type code; empty when the device does not answer.
+    std::map<uint8_t, std::string> WalletAddressForms(uint8_t device, walletTypeE type, const std::string& address);
     // (end of block)
 
     // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----

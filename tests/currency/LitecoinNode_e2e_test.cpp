@@ -1,31 +1,15 @@
 // Litecoin transactions built by our rules and signed with a test key, decoded by a real Litecoin
 // node (litecoind in regtest mode, started for the test in a temporary folder).
 #include "currency/BitcoinTransactionsOracle.h"
+#include "currency/LitecoinRegtestNode.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 // The output script that pays an address, from its type and payload.
 ctest::Bytes ScriptOf(tamber::CurrencyBitCoin& coin, const std::string& address)
@@ -51,37 +35,16 @@ class LitecoinNode : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        char dir[] = "/tmp/kettara-litecoind-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        dataDir_ = dir;
-        const int base = 20000 + static_cast<int>(getpid() % 20000) * 2;
-        cli_ = "litecoin-cli -regtest -datadir=" + dataDir_ + " -rpcport=" + std::to_string(base);
-        const std::string start = "litecoind -regtest -daemon -listen=0 -server -datadir=" + dataDir_
-            + " -rpcport=" + std::to_string(base) + " -port=" + std::to_string(base + 1) + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(start.c_str()), 0) << "litecoind (Debian package litecoind) did not start";
-        started_ = RunCommand(cli_ + " -rpcwait -rpcclienttimeout=60 getblockcount").find('0')
-            != std::string::npos;
-        ASSERT_TRUE(started_) << "litecoind did not answer";
+        started_ = node_.Start(20000 + static_cast<int>(getpid() % 20000) * 2);
+        ASSERT_TRUE(started_) << "litecoind (Debian package litecoind) did not start or answer";
     }
 
-    static void TearDownTestSuite()
-    {
-        if (!dataDir_.empty()) {
-            RunCommand(cli_ + " stop 2>/dev/null");
-            // Give the node a moment to let go of its folder.
-            for (int i = 0; i < 50 && std::filesystem::exists(dataDir_ + "/regtest/litecoind.pid"); ++i)
-                usleep(100000);
-            std::error_code ec;
-            std::filesystem::remove_all(dataDir_, ec);
-        }
-    }
+    static void TearDownTestSuite() { node_.Stop(); }
 
-    static std::string cli_, dataDir_;
+    static inline ktest::LitecoinRegtestNode node_;
     static bool started_;
 };
 
-std::string LitecoinNode::cli_;
-std::string LitecoinNode::dataDir_;
 bool LitecoinNode::started_ = false;
 
 TEST_F(LitecoinNode, DecodesOurTransactions)
@@ -92,7 +55,7 @@ TEST_F(LitecoinNode, DecodesOurTransactions)
     tamber::CurrencyLiteCoin ltc;
     for (const auto& c : cases) {
         ASSERT_FALSE(c.signedForm.empty());
-        const std::string reply = RunCommand(cli_ + " decoderawtransaction " + ctest::Hex(c.signedForm));
+        const std::string reply = node_.Cli("decoderawtransaction " + ctest::Hex(c.signedForm));
         rapidjson::Document doc;
         doc.Parse(reply.c_str());
         ASSERT_TRUE(doc.IsObject()) << reply;
