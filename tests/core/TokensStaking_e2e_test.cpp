@@ -86,14 +86,15 @@ protected:
         Route("POST", "/api-live/" + path, body, bodyContains);
     }
 
-    // The requests under a path start, in order: (method + " " + target, body).
+    // The requests under a path start, in order: (method + " " + target, body). The endpoint-list
+    // request of the library start may arrive at any time and is left out.
     static std::vector<std::pair<std::string, std::string>> Seen(const std::string& prefix)
     {
         std::vector<std::pair<std::string, std::string>> seen;
         rapidjson::Document log = server->Log();
         for (const auto& entry : log.GetArray()) {
             const std::string url = entry["url"].GetString();
-            if (url.rfind(prefix, 0) != 0)
+            if (url.rfind(prefix, 0) != 0 || url == "/api-live/blockChain/application/endpointsInfo")
                 continue;
             seen.emplace_back(std::string(entry["method"].GetString()) + " " + url,
                 entry.HasMember("body") && entry["body"].IsString() ? entry["body"].GetString() : "");
