@@ -4,6 +4,7 @@
 // function's default).
 
 #include "core/LibraryInstance.h"
+#include "web/WebServiceHalvern.h"
 
 #include <tamberlib/StatusWords.h>
 
@@ -70,6 +71,17 @@ Result DeviceValue(uint8_t id, Result fallback, Body&& body) noexcept
         if (!device)
             return fallback;
         return body(*device);
+    });
+}
+
+// body(backend) with the core's maker backend client; 0x6A88 in a build without it.
+template <typename Body> uint16_t WithBackend(Body&& body) noexcept
+{
+    return WithCore([&](Wallet& core) -> uint16_t {
+        auto* backend = dynamic_cast<WebServiceHalvern*>(core.BackendService());
+        if (!backend)
+            return EC_REFERENCED_DATA_NOT_FOUND;
+        return body(*backend);
     });
 }
 

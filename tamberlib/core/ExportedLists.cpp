@@ -11,21 +11,6 @@
 
 using namespace tamber;
 
-namespace {
-
-// body(backend) with the core's backend client; 0x6A88 when the core has none.
-template <typename Body> uint16_t WithBackend(Body&& body) noexcept
-{
-    return WithCore([&](Wallet& core) -> uint16_t {
-        auto* backend = dynamic_cast<WebServiceHalvern*>(core.BackendService());
-        if (!backend)
-            return EC_REFERENCED_DATA_NOT_FOUND;
-        return body(*backend);
-    });
-}
-
-} // namespace
-
 TL_EXPORT uint16_t tl_FetchEvents(const std::string& application,
     std::function<void(uint16_t status, const signedEventListT& events)> reply)
 {

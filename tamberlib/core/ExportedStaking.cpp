@@ -7,21 +7,6 @@
 
 using namespace tamber;
 
-namespace {
-
-// body(backend) with the maker backend client; 0x6A88 in a build without it.
-template <typename Body> uint16_t WithBackend(Body&& body) noexcept
-{
-    return WithCore([&](Wallet& core) -> uint16_t {
-        auto* backend = dynamic_cast<WebServiceHalvern*>(core.BackendService());
-        if (!backend)
-            return EC_REFERENCED_DATA_NOT_FOUND;
-        return body(*backend);
-    });
-}
-
-} // namespace
-
 TL_EXPORT uint16_t tl_TokenSearch(
     const char* query, const tokenSearchFilterS* request, std::vector<tokenSearchResultS>* results)
 {

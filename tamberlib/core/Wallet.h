@@ -134,13 +134,11 @@ public:
         generateTransactionParameters* parameters, uint256_t* fee);
     // Seconds since 1970 for the chain-query and network-information caches; tests replace it.
     std::function<int64_t()> chainQueryClock;
-    // (end of block)
 
     // ---- Bitcoin-family input selection and Cardano preparation ----
     // The wallet's address in every address form that the device lists for the wallet type,
     // by address-type code; empty when the device does not answer.
     std::map<uint8_t, std::string> WalletAddressForms(uint8_t device, walletTypeE type, const std::string& address);
-    // (end of block)
 
     // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
     // The device signs unsignedTransaction into signedTransaction (may be the same vector) after
@@ -180,7 +178,6 @@ public:
     // The device's data items of one kind laid out in one buffer (deviceDataBlockS); *length: the
     // capacity in bytes in, the needed size out.
     uint16_t DeviceDataList(uint8_t device, uint8_t dataType, deviceDataBlockS* out, uint64_t* length);
-    // (end of block)
 
     // ---- Rates, market data and fees ----
     // Answers of the rate service are reused for 120 seconds; a failed request keeps what was
@@ -194,7 +191,6 @@ public:
     uint16_t ExchangeMarketCap(const char* code, int32_t fiat, uint64_t* out);
     // The clock of these caches in seconds (monotonic by default); tests replace it before use.
     void SetRatesClock(std::function<int64_t()> clock) { ratesClock_ = std::move(clock); }
-    // (end of block)
 
     // ---- Exchange offers and transactions ----
     // Offers and supported conversions for every pair of the comma-separated currency lists
@@ -222,7 +218,6 @@ public:
     // The clock of the exchange-details cache and of the backend's exchange records (seconds since
     // 1970); tests replace it.
     void SetExchangeClock(std::function<int64_t()> clock);
-    // (end of block)
 
     // ---- Token search, NFT holdings, staking information, provider removal ----
     // Tokens of a family (query: its TokenTypeId text) by contract, holder or part of the name,
@@ -242,7 +237,6 @@ public:
     // Removes the user's provider of the type (its built-in settings return) and forgets the
     // type's cached network record.
     uint16_t RemoveProvider(walletTypeE type);
-    // (end of block)
 
     // ---- View-only devices, signed lists, EVM chain list, debug logs ----
 
@@ -264,8 +258,6 @@ public:
     bool HasCurrencyRules(uint32_t walletType) override;
     bool ExtraFieldsValid(uint32_t walletType, const TextMap& fields) override;
     std::optional<std::vector<uint8_t>> WalletAddressTypes(uint32_t walletType) override;
-
-    // (end of block)
 
 protected:
     LogFunction DeviceLog();
@@ -305,10 +297,6 @@ private:
         std::mutex lock;
         std::map<walletTypeE, std::pair<int64_t, currencyExtraInfoS>> records;
     } currencyInfoCache_;
-    // (end of block)
-
-    // ---- members: Bitcoin-family input selection and Cardano preparation ----
-    // (end of block)
 
     // ---- members: Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
     // The last release check's answer per component: the system and platform it was asked for and
@@ -324,7 +312,6 @@ private:
         uint32_t* notesLength, const char* url, uint8_t alerts);
     std::mutex updateLock_;
     std::map<std::string, updateEntryS> updates_;
-    // (end of block)
 
     // ---- members: Rates, market data and fees ----
     struct supportedListS {
@@ -351,7 +338,6 @@ private:
     std::map<std::string, cryptoFiatValuesS> marketFigures_; // fiat maps left empty
     std::mutex marketCapLock_;
     std::map<std::string, marketCapsS> marketCaps_; // by fiat ISO letters
-    // (end of block)
 
     // ---- members: Exchange offers and transactions ----
     int64_t ExchangeNow();
@@ -360,13 +346,6 @@ private:
     std::mutex exchangeCacheLock_;
     std::unordered_map<std::string, std::unordered_map<std::string, std::vector<exchangeDetailsS>>> exchangeCache_;
     std::function<int64_t()> exchangeClock_;
-    // (end of block)
-
-    // ---- members: Token search, NFT holdings, staking information, provider removal ----
-    // (end of block)
-
-    // ---- members: View-only devices, signed lists, EVM chain list, debug logs ----
-    // (end of block)
 };
 
 } // namespace tamber

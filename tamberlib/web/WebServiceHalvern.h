@@ -177,8 +177,6 @@ public:
     // thread; later side requests are not started. Run before the explorer clients go.
     void FinishSideRequests();
 
-    // (end of block)
-
     // ---- Staking, tokens and name resolution (WebServiceHalvernStaking.cpp,
     // WebServiceHalvernTokens.cpp) ---------------------------------------------------------------
 
@@ -217,8 +215,6 @@ public:
     uint16_t ResolveAddress(const std::string& crypto, const std::vector<std::string>& addresses,
         ResolveAddressReplyFunction done) const;
 
-    // (end of block)
-
     // ---- Fees, network parameters, market rates and currency lists (WebServiceHalvernFees.cpp,
     // WebServiceHalvernRates.cpp) ------------------------------------------------------------
 
@@ -254,8 +250,6 @@ public:
     static uint16_t ReadMarketCaps(
         int32_t verifyError, const std::vector<char>& body, std::unordered_map<std::string, uint64_t>* out);
 
-    // (end of block)
-
     // ---- Exchange (WebServiceHalvernExchange.cpp) ---------------------------------------------
 
     // Partners and conversions between the currencies (exchangeId 0), or one partner's offer
@@ -289,8 +283,6 @@ public:
     // The clock of the exchange records and bundles (seconds since 1970); tests replace it.
     void SetExchangeClock(std::function<int64_t()> clock);
 
-    // (end of block)
-
     // ---- Signed lists, EVM chain list, debug logs (WebServiceHalvernLists.cpp) ----------------
 
     // Each operation posts its request and returns 0x9000, then calls reply once on the HTTP
@@ -318,8 +310,6 @@ public:
     uint16_t SubmitDebugLog(const std::string& ticketId, const std::string& description,
         const std::string& debugLog, DebugLogReplyFunction reply) const;
 
-    // (end of block)
-
 private:
     std::unordered_map<walletTypeE, std::string> chainUrls_;
     std::unordered_map<walletTypeE, std::unique_ptr<Currency>> currencies_;
@@ -346,13 +336,6 @@ private:
     std::list<sideWorkerS> abandonedWorkers_; // called off, not yet joined
     std::set<uint64_t> runningGroups_; // request groups of the side requests being waited for
     bool sideFinished_ = false;
-    // (end of block)
-
-    // ---- members: staking, tokens, names ----
-    // (end of block)
-
-    // ---- members: fees, rates ----
-    // (end of block)
 
     // ---- members: exchange ----
     struct pendingBundleS {
@@ -364,10 +347,6 @@ private:
     mutable std::mutex exchangeLock_;
     std::unordered_map<uint64_t, pendingBundleS> exchangeBundles_;
     std::function<int64_t()> exchangeClock_;
-    // (end of block)
-
-    // ---- members: signed lists, chain list, debug logs ----
-    // (end of block)
 };
 
 } // namespace tamber

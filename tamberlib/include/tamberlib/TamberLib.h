@@ -201,10 +201,6 @@ TL_EXPORT uint16_t tl_CurrencyInfo(const std::vector<walletTypeE>& types,
     uint8_t flag);
 // Whether an address or account exists on walletType's chain; result: a bool.
 TL_EXPORT uint16_t tl_AddressExists(int32_t walletType, const char* address, void* result);
-// (end of block)
-
-// ---- Bitcoin-family input selection and Cardano preparation ----
-// (end of block)
 
 // ---- Signing with its check, firmware update and update check, input checks, exchange orders, device data lists ----
 #include <tamberlib/deviceDataBlockS.h>
@@ -267,7 +263,6 @@ TL_EXPORT uint16_t tl_TransactionSize(
 TL_EXPORT uint16_t tl_TransactionIdFromData(
     uint32_t walletType, const uint8_t* data, uint32_t length, char* out, uint32_t* outLength);
 TL_EXPORT uint8_t tl_AddressType(uint8_t device, uint32_t walletType, const char* address);
-// (end of block)
 
 // ---- Rates, market data and fees ----
 // Answers of the maker's rate service are reused for 120 seconds; a failed request keeps what was
@@ -298,7 +293,6 @@ TL_EXPORT uint16_t tl_ExchangeMarketCap(const char* code, int32_t fiat, uint64_t
 // an empty completion is refused with 0x6AF0.
 TL_EXPORT uint16_t tl_MinMaxFees(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t status, const std::unordered_map<walletTypeE, minMaxFeesS>& fees)> completion);
-// (end of block)
 
 // ---- Exchange offers and transactions ----
 #include <tamberlib/exchangeSigInfoS.h>
@@ -340,7 +334,6 @@ TL_EXPORT uint16_t tl_ExchangeTransactionSent(uint64_t bundleHash);
 // The exchange records of the addresses; reply runs once on the HTTP thread after 0x9000.
 TL_EXPORT uint16_t tl_MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
     void* reserved, std::function<void(uint16_t, const std::vector<metaTransactionDetailS>&)> reply);
-// (end of block)
 
 // ---- Token search, NFT holdings, staking information, provider removal ----
 // Asynchronous functions take their completion by value: when the answer is 0x9000 it is called
@@ -386,7 +379,6 @@ TL_EXPORT uint16_t tl_ResolveName(
     const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done);
 TL_EXPORT uint16_t tl_ResolveAddress(
     const std::string& crypto, const std::vector<std::string>& addresses, tlResolveAddressDoneF done);
-// (end of block)
 
 // ---- View-only devices, signed lists, EVM chain list, debug logs ----
 
@@ -437,4 +429,3 @@ TL_EXPORT uint16_t tl_EvmChainList(const std::string& filter,
 TL_EXPORT uint16_t tl_SubmitDebugLog(const std::string& ticketId, const std::string& description,
     const std::string& debugLog, std::function<void(uint16_t status, const std::string& answer)> reply);
 
-// (end of block)
