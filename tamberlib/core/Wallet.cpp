@@ -161,6 +161,10 @@ void Wallet::Finish()
     // they end here, before the clients can go.
     if (auto* backend = dynamic_cast<WebServiceHalvern*>(FindServiceById(WS_halvern)))
         backend->FinishSideRequests();
+    // Requests still pending end now (their completions run before this returns), so no
+    // completion reaches the program after it has finished the library; a new start starts the
+    // engine again.
+    HttpAsioClientMulti::Instance()->Shutdown();
 }
 
 firmwareVersionS Wallet::FirmwareVersion(uint8_t id)

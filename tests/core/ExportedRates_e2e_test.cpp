@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -293,6 +294,29 @@ TEST_F(ExportedRatesTest, MinMaxFeesReachTheBackend)
     EXPECT_EQ(calls[0].second.at(WT_bitCoin).avg, 10u);
     EXPECT_EQ(calls[0].second.at(WT_ethereum).max, 3u);
     EXPECT_THAT(Sent("feeRecommendation"), ElementsAre(R"({ "crypto":"BTC,ETH"})"));
+}
+
+TEST_F(ExportedRatesTest, APendingRequestEndsWithinFinishNeverAfterIt)
+{
+    // The backend answers only after 3 s: tl_Finish comes first.
+    backend->Raw("POST", "/api-live/rates/feeRecommendation", 200,
+        R"({"errorCode":null,"responseBody":[]})", R"("fault":"delay","delayMs":3000)");
+    std::atomic<bool> finished{ false };
+    std::atomic<int> calls{ 0 };
+    std::atomic<int> callsAfterFinish{ 0 };
+    ASSERT_EQ(tl_MinMaxFees({ WT_bitCoin },
+                  [&](uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&) {
+                      ++calls;
+                      if (finished)
+                          ++callsAfterFinish;
+                  }),
+        EC_NO_ERROR);
+    tl_Finish();
+    finished = true;
+    EXPECT_EQ(calls.load(), 1); // ended (as failed) inside tl_Finish
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    EXPECT_EQ(callsAfterFinish.load(), 0);
+    EXPECT_EQ(calls.load(), 1);
 }
 
 } // namespace
