@@ -135,9 +135,9 @@ std::optional<currencyExtraInfoS> NetworkRecord(const rapidjson::Value& element,
     }
     case BT_polkadot: {
         auto& polkadot = record.family.polkadot;
-        if (const auto spec = Uint64Member(element, "specVersion");
-            spec && *spec <= std::numeric_limits<uint32_t>::max())
-            polkadot.specVersion = uint32_t(*spec);
+        if (const auto runtimeVersion = Uint64Member(element, "specVersion");
+            runtimeVersion && *runtimeVersion <= std::numeric_limits<uint32_t>::max())
+            polkadot.specVersion = uint32_t(*runtimeVersion);
         if (const rapidjson::Value* fee = StringValueMember(element, "weightFee"))
             polkadot.weightFee = SignedDecimalText32(JsonText(*fee));
         if (!HexField(element, "genesisHash", polkadot.genesisHash, sizeof polkadot.genesisHash, nullptr)
