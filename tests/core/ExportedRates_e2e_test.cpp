@@ -2,8 +2,7 @@
 // their argument checks and count conventions, and the 120-second reuse of what the backend said
 // (requests counted on the server, time from the core's injected clock).
 
-#include "CoreFixture.h"
-#include "fixtures/BackendFixture.h"
+#include "CoreBackendFixture.h"
 
 #include <tamberlib/TamberLib.h>
 
@@ -17,23 +16,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ExportedRatesTest : public ktest::CoreTest {
+class ExportedRatesTest : public ktest::CoreBackendTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        try {
-            backend = std::make_unique<ktest::BackendFixture>();
-        } catch (const std::exception& e) {
-            startError = e.what();
-        }
-    }
-    static void TearDownTestSuite() { backend.reset(); }
-
     void SetUp() override
     {
-        ASSERT_NE(backend, nullptr) << startError;
-        backend->Clear();
-        CoreTest::SetUp();
+        CoreBackendTest::SetUp();
+        if (HasFatalFailure())
+            return;
         tamber::LibraryCore()->SetRatesClock([this] { return now.load(); });
         ASSERT_EQ(Init(), 0);
     }
@@ -74,8 +63,6 @@ protected:
     }
 
     std::atomic<int64_t> now{ 1000 };
-    static inline std::unique_ptr<ktest::BackendFixture> backend;
-    static inline std::string startError;
 };
 
 TEST_F(ExportedRatesTest, BeforeInitEverythingIsRefused)
@@ -299,8 +286,8 @@ TEST_F(ExportedRatesTest, MinMaxFeesReachTheBackend)
 TEST_F(ExportedRatesTest, APendingRequestEndsWithinFinishNeverAfterIt)
 {
     // The backend answers only after 3 s: tl_Finish comes first.
-    backend->Raw("POST", "/api-live/rates/feeRecommendation", 200,
-        R"({"errorCode":null,"responseBody":[]})", R"("fault":"delay","delayMs":3000)");
+    backend->Raw("POST", "/api-live/rates/feeRecommendation", 200, R"({"errorCode":null,"responseBody":[]})",
+        R"("fault":"delay","delayMs":3000)");
     std::atomic<bool> finished{ false };
     std::atomic<int> calls{ 0 };
     std::atomic<int> callsAfterFinish{ 0 };

@@ -380,6 +380,68 @@ TL_EXPORT uint16_t tl_ResolveName(
 TL_EXPORT uint16_t tl_ResolveAddress(
     const std::string& crypto, const std::vector<std::string>& addresses, tlResolveAddressDoneF done);
 
+// ---- Chain services and the provider table ----
+// The functions with a wallet type reach the service selected for the type's chain (0x6A88 when
+// there is none). Comma-separated lists are split at every comma, leading blanks dropped.
+#include <tamberlib/AddressVerifiedE.h>
+#include <tamberlib/WebServiceTypes.h>
+#include <tamberlib/balanceReply.h>
+#include <tamberlib/transactionDataS.h>
+
+#include <functional>
+#include <unordered_map>
+
+using tlBalanceDoneF
+    = std::function<void(uint16_t status, const std::unordered_map<std::string, balanceReply>& balances)>;
+
+// Balances of the addresses (contract: a token's contract, empty for the coin). 0x9000: the request
+// is under way and done is called once, later, on the HTTP client's thread; otherwise never. An
+// empty completion is 0x6AF0.
+TL_EXPORT uint16_t tl_WalletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
+    const std::string& contract, tlBalanceDoneF done);
+// The allowance that spender holds on each comma-separated owner's tokens of contract, one record
+// per owner in the order of the text; count: the number of records of out.
+TL_EXPORT uint16_t tl_SpenderBalance(uint32_t walletType, const char* addresses, balanceReply* out,
+    uint32_t count, const char* contract, const char* spender);
+// The history of comma-separated addresses (answers of the last 15 seconds are reused); cursor and
+// nextCursor page through it where the service pages (both may be null).
+TL_EXPORT uint16_t tl_Transactions(uint32_t walletType, const char* addresses,
+    std::vector<transactionDataS>* out, const char* cursor, std::string* nextCursor);
+// One txStatusE byte per comma-separated id; count: the room of statuses.
+TL_EXPORT uint16_t tl_TransactionStatus(
+    uint32_t walletType, const char* ids, uint8_t* statuses, uint32_t count);
+// The number of transactions the address has sent (an account chain's next nonce or sequence).
+TL_EXPORT uint16_t tl_OutboundTransactionsCount(uint32_t walletType, const char* address, uint64_t* count);
+// One AddressVerifiedE per comma-separated address; count: the room of results.
+TL_EXPORT uint16_t tl_VerifyAddress(
+    uint32_t walletType, const char* addresses, int32_t* results, uint32_t count);
+// Broadcasts the signed transaction in buffer (length bytes, also the room for the answer); where
+// the service answers a text (the transaction id, or its error message) it is written to buffer,
+// NUL-terminated. flag non-zero: the service only decodes it, where it can.
+TL_EXPORT uint16_t tl_SendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, uint8_t flag);
+
+// The providers that serve the type's chain; *count: capacity in, number of providers out.
+TL_EXPORT uint16_t tl_WebServices(uint32_t walletType, webServiceEntryS* out, uint16_t* count);
+// Makes provider providerId serve the type's chain: 0x6A88 unknown provider, 0x6AF0 it does not
+// serve the chain.
+TL_EXPORT uint16_t tl_SelectWebService(uint32_t walletType, int32_t providerId);
+// Puts back the provider that serves the type when nothing is chosen (0x6A88 when it has none).
+TL_EXPORT uint16_t tl_SetDefaultWebService(uint32_t walletType);
+// The user's endpoints for the provider selected for the type: explorer {URL, site text, API key,
+// extra text (an EVM chain's id)}, node {URL, site text, API key}. Empty URLs and keys take the
+// built-in values. reserved is not read. 0x6AF0 when no provider serves the type.
+TL_EXPORT uint16_t tl_SetWebServiceInfo(uint32_t walletType, uint32_t reserved,
+    const std::string explorerSettings[4], const std::string nodeSettings[3]);
+// Adds a user's EVM network under an EVM parent type (name is not read; source: the site text;
+// endpoint: the explorer URL, empty for the built-in one); its new wallet type goes to newType.
+TL_EXPORT uint16_t tl_AddProvider(uint32_t parentType, const std::string& ticker, uint64_t chainId,
+    const std::string& name, const std::string& source, const std::string& endpoint,
+    const std::string& apiKey, const std::string& rpcUrl, int32_t* newType);
+// Tries endpoints before they are added: baseType 0x1000000 or 0x1020000 (EVM; *chainId in: the
+// expected chain id, out: the node's), 0x120000 (Solana) or 0x40000 (XRP Ledger). Blocks.
+TL_EXPORT uint16_t tl_CheckProviderInfo(uint32_t baseType, const std::string& nodeUrl,
+    const std::string& explorerUrl, const std::string& apiKey, uint64_t* chainId);
+
 // ---- View-only devices, signed lists, EVM chain list, debug logs ----
 
 #include <tamberlib/bannersInfoS.h>

@@ -20,3 +20,10 @@ enum WebServiceTypeE : uint32_t {
 constexpr uint32_t kBscTraceProviderId = 11;
 // A client made for one endpoint check only.
 constexpr uint32_t kCheckOnlyProviderId = 0x10000000;
+
+// One provider that serves a wallet type, as tl_WebServices lists it. name points into the
+// library's provider table and stays valid while the library is loaded.
+struct webServiceEntryS {
+    int32_t id; // WebServiceTypeE
+    const char* name;
+};
