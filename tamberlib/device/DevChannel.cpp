@@ -132,6 +132,16 @@ bool DevChannel::Encrypt(std::vector<uint8_t>& data) const
 
 bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount)
 {
+    // The caller counts itself in activeOps (ActiveOp) before this check: a Close that has begun is
+    // seen here, or it waits for this send to end.
+    if (closing_)
+        return false;
+    return Transmit(command, data, replyMarker, chunkCount);
+}
+
+bool DevChannel::Transmit(
+    uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount)
+{
     if (!opened_ || !transport_)
         return false;
     // Nothing but the handshake goes out before the channel key is agreed.
@@ -181,9 +191,18 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
 
 CommandResult DevChannel::Receive(bool noWait, int32_t timeoutMs)
 {
+    // Counted first, checked after: a Close that has begun is seen here, or it waits for this
+    // receive to end, so the transport never goes while it is read.
+    ActiveOp op(*this);
+    if (closing_)
+        return { EC_CONDITIONS_NOT_SATISFIED, {} };
+    return ReadReply(noWait, timeoutMs);
+}
+
+CommandResult DevChannel::ReadReply(bool noWait, int32_t timeoutMs)
+{
     if (!opened_ || !transport_)
         return { EC_CONDITIONS_NOT_SATISFIED, {} };
-    ActiveOp op(*this);
 
     std::vector<uint8_t> buffer(kReadCapacity);
     std::vector<uint8_t> gathered;
@@ -298,6 +317,9 @@ void DevChannel::PollPass()
             Send(kPollRequest, idBytes, true, 0);
         }
         CommandResult reply = Receive(true, kReplyTimeoutMs);
+        // A closing channel answers nothing more: Close files what is still pending.
+        if (closing_)
+            return;
         if (reply.status == EC_PREVIOUS_COMMAND_NOT_COMPLETED && !cancelRequested_) {
             ++it;
             continue;
@@ -314,6 +336,8 @@ void DevChannel::PollPass()
 void DevChannel::Close()
 {
     if (opened_ && transport_) {
+        // No new operation starts from here on; those under way end before the channel goes.
+        closing_ = true;
         stopPolling_ = true;
         while (activeOps_ > 0)
             std::this_thread::sleep_for(milliseconds(10));
@@ -325,11 +349,8 @@ void DevChannel::Close()
             pendingRequests_.clear();
         }
         cancelRequested_ = false;
-        {
-            ActiveOp op(*this);
-            Send(kCloseSecureChannel, {}, false, -1);
-        }
-        Receive(true, 1);
+        Transmit(kCloseSecureChannel, {}, false, -1);
+        ReadReply(true, 1);
         transport_->Close();
     }
     transport_.reset();

@@ -89,6 +89,9 @@ public:
 private:
     void PollLoop();
     void PollPass();
+    // Send and Receive without the closing check, for Close's own close message.
+    bool Transmit(uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount);
+    CommandResult ReadReply(bool noWait, int32_t timeoutMs);
     void Log(int32_t level, const std::string& text) const;
 
     LogFunction log_;
@@ -97,6 +100,7 @@ private:
     std::vector<uint8_t> channelKey_;
     std::atomic<bool> pollRunning_{ false };
     std::atomic<bool> stopPolling_{ false };
+    std::atomic<bool> closing_{ false }; // set when Close begins; no operation starts afterwards
     std::atomic<bool> waitForUser_{ true };
     std::atomic<bool> cancelRequested_{ false };
     std::atomic<int32_t> activeOps_{ 0 };

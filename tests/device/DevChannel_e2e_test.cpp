@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 
 namespace {
@@ -449,6 +450,11 @@ TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
     DevChannel& channel = Connected();
     auto waiting = Start(channel);
     ASSERT_TRUE(emulator->WaitForPending(1, 2000));
+    // The first poll shows that the waiter has read the busy reply and waits for the user.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (emulator->PollsSeen() == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(emulator->PollsSeen(), 0);
     std::thread closer([&] { channel.Close(); });
     ASSERT_EQ(waiting.wait_for(std::chrono::seconds(3)), std::future_status::ready);
     EXPECT_EQ(waiting.get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
@@ -456,6 +462,34 @@ TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
     EXPECT_FALSE(channel.PollRunning());
     EXPECT_EQ(emulator->OpenChannels(), 0u);
     EXPECT_EQ(emulator->Requests().back().command, DevChannel::kCloseSecureChannel);
+}
+
+// Commands that keep coming while the channel closes: each either runs whole on the open channel
+// or finds it closed; none reads a transport that Close has already released.
+TEST_F(ChannelTest, CloseWhileCommandsKeepComingLeavesNoneOnAReleasedTransport)
+{
+    Echo(kCommand);
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        DevChannel& channel = Connected();
+        std::atomic<int> answered{ 0 };
+        std::thread commands([&] {
+            for (;;) {
+                const CommandResult result = sender.SendCommand(&channel, kCommand, "{}", {}, true, true);
+                if (result.status != EC_NO_ERROR)
+                    return;
+                ++answered;
+            }
+        });
+        while (answered == 0)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+        channel.Close();
+        commands.join();
+        EXPECT_FALSE(channel.IsOpen());
+        EXPECT_EQ(
+            sender.SendCommand(&channel, kCommand, "{}", {}, true, true).status, EC_COMMAND_NOT_ACCEPTED);
+    }
 }
 
 } // namespace
