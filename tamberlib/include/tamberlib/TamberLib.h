@@ -403,8 +403,9 @@ TL_EXPORT uint16_t tl_WalletBalance(uint32_t walletType, const std::vector<std::
 // per owner in the order of the text; count: the number of records of out.
 TL_EXPORT uint16_t tl_SpenderBalance(uint32_t walletType, const char* addresses, balanceReply* out,
     uint32_t count, const char* contract, const char* spender);
-// The history of comma-separated addresses (answers of the last 15 seconds are reused); cursor and
-// nextCursor page through it where the service pages (both may be null).
+// The history of comma-separated addresses (answers of the last 15 seconds are reused). cursor: a
+// token type's contract (empty or null for the coin); nextCursor receives the answering provider's
+// site text. Both may be null.
 TL_EXPORT uint16_t tl_Transactions(uint32_t walletType, const char* addresses,
     std::vector<transactionDataS>* out, const char* cursor, std::string* nextCursor);
 // One txStatusE byte per comma-separated id; count: the room of statuses.
