@@ -13,11 +13,11 @@ namespace tamber {
 
 namespace {
 
-std::string Lower(std::string text)
+void LowerInPlace(std::string& text)
 {
     for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
 }
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
@@ -49,14 +49,17 @@ uint16_t SelectBitcoinInputs(
 {
     if (selection == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
-    SortByInputKey(candidates);
+    // Only the outputs taken are moved, in key order; the others stay where they are.
+    const std::vector<size_t> order
+        = KeyOrder(candidates, [](const unspentOutputS& o) { return InputKey(o.txHash, o.index); });
     selection->chosen.clear();
     selection->total = 0;
-    for (unspentOutputS& candidate : candidates) {
+    for (size_t position : order) {
         if (selection->total >= needed && !selection->chosen.empty())
             break;
+        unspentOutputS& candidate = candidates[position];
         selection->total += candidate.amount;
-        candidate.txHash = Lower(std::move(candidate.txHash));
+        LowerInPlace(candidate.txHash);
         selection->chosen.push_back(std::move(candidate));
     }
     return selection->total >= needed ? EC_NO_ERROR : EC_CANDIDATE_AMOUNT_TOO_LOW;

@@ -26,7 +26,9 @@ bool InputKeyLess(const unspentOutputS& a, const unspentOutputS& b);
 void SortByInputKey(std::vector<unspentOutputS>& outputs);
 
 // Sorts items by the key that keyOf makes of each (once per item); equal keys keep their order.
-template <typename T, typename KeyOf> void SortByKey(std::vector<T>& items, KeyOf keyOf)
+// The positions of items in the order of their keys (equal keys keep their order); each key is
+// made once.
+template <typename T, typename KeyOf> std::vector<size_t> KeyOrder(const std::vector<T>& items, KeyOf keyOf)
 {
     std::vector<std::pair<std::string, size_t>> keys;
     keys.reserve(items.size());
@@ -34,10 +36,20 @@ template <typename T, typename KeyOf> void SortByKey(std::vector<T>& items, KeyO
         keys.emplace_back(keyOf(items[i]), i);
     std::stable_sort(
         keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<size_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys)
+        order.push_back(key.second);
+    return order;
+}
+
+template <typename T, typename KeyOf> void SortByKey(std::vector<T>& items, KeyOf keyOf)
+{
+    const std::vector<size_t> order = KeyOrder(items, keyOf);
     std::vector<T> sorted;
     sorted.reserve(items.size());
-    for (const auto& key : keys)
-        sorted.push_back(std::move(items[key.second]));
+    for (size_t position : order)
+        sorted.push_back(std::move(items[position]));
     items = std::move(sorted);
 }
 

@@ -79,13 +79,15 @@ TEST(BitcoinSpend, SignedInputsVerifyAgainstTheirPreviousOutputs)
             continue; // the random amounts asked for more than the key holds
         ASSERT_EQ(status, 0x9000);
         const uint256_t change = selection.total - needed;
-        if (s.change >= 0)
+        if (s.change >= 0) {
             ASSERT_EQ(change, uint256_t(uint64_t(s.change)));
+        }
         b.fee = s.fee;
         const std::string changeAddress = coin->AddressForType(key.source, 3, nullptr);
         ASSERT_TRUE(tamber::ApplyChange(change, coin->DustLimit(), changeAddress, b.paid, b.fee));
-        if (s.change >= 0)
+        if (s.change >= 0) {
             EXPECT_EQ(b.paid.size(), uint64_t(s.change) > coin->DustLimit() ? 2u : 1u);
+        }
 
         std::vector<std::string> ids;
         for (const auto& in : selection.chosen)

@@ -50,19 +50,19 @@ TEST(DisplayUnit, TheTableRowOfTheExactCodeWinsElseTheRecordsTokenFields)
                 std::strcpy(p.evm.currencyTicker, "tPOL");
             },
             uint256_t(1000), "tPOL" },
-        { "testnet Solana token", CCT_Spl | WT_solana | kTestnet,
+        { "testnet Solana token", uint32_t(CCT_Spl) | WT_solana | kTestnet,
             [](generateTransactionParameters& p) {
                 p.solana.multiplier = 1000000;
                 std::strcpy(p.solana.currencyTicker, "SPLT");
             },
             uint256_t(1000000), "SPLT" },
-        { "testnet Cardano token", CCT_Native | WT_cardano | kTestnet,
+        { "testnet Cardano token", uint32_t(CCT_Native) | WT_cardano | kTestnet,
             [](generateTransactionParameters& p) {
                 p.cardano.multiplier = 100;
                 std::strcpy(p.cardano.currencyTicker, "HOSKY");
             },
             uint256_t(100), "HOSKY" },
-        { "testnet Tron token: 256 bits", CCT_Trc10 | WT_tron | kTestnet,
+        { "testnet Tron token: 256 bits", uint32_t(CCT_Trc10) | WT_tron | kTestnet,
             [](generateTransactionParameters& p) {
                 p.tron.multiplier[3] = 1;
                 std::strcpy(p.tron.currencyTicker, "TRT");

@@ -288,8 +288,9 @@ TEST_F(ChainTest, AccountExists)
         backend->Envelope("POST", kChain + "XLM/accountExists", c.code, c.body);
         bool exists = !c.exists;
         EXPECT_EQ(client.AddressExists(WT_stellar, "G1", &exists), c.expected) << c.body;
-        if (c.expected == EC_NO_ERROR)
+        if (c.expected == EC_NO_ERROR) {
             EXPECT_EQ(exists, c.exists);
+        }
     }
 }
 
