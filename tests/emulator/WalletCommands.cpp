@@ -15,6 +15,8 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <regex>
 
 namespace emu {
@@ -269,9 +271,16 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         return walletWithPassword(c, "password", wallet);
     };
 
-    // Creation and import.
-    const auto create = [store = store_](bool import) {
-        return [store, import](Call& c) -> Outcome {
+    // Creation and import. A new wallet's key is drawn once and kept until a wallet is made with
+    // it, so a request refused as too small is answered with the size of the wallet that the retry
+    // then makes.
+    struct DrawnKeys {
+        std::mutex lock;
+        std::map<std::string, SecretKey> byType;
+    };
+    const auto drawn = std::make_shared<DrawnKeys>();
+    const auto create = [store = store_, drawn](bool import) {
+        return [store, drawn, import](Call& c) -> Outcome {
             const std::string pattern = "\\{ \"type\": \"" + kId + "\", " + Password("password")
                 + ", \"userData\": \"" + kB58 + "\", " + (import ? "\"privateKey\": \"" + kB58 + "\", " : "")
                 + "\"publicIDSize\": \"\\d{1,9}\"(, \"extraFields\":\\{.*\\})? \\}";
@@ -292,7 +301,11 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
                 key.emplace();
                 std::copy(bytes.begin(), bytes.end(), key->begin());
             } else {
-                key = RandomSecret(CurveOf(type));
+                std::lock_guard lock(drawn->lock);
+                auto kept = drawn->byType.find(type);
+                if (kept == drawn->byType.end())
+                    kept = drawn->byType.emplace(type, RandomSecret(CurveOf(type))).first;
+                key = kept->second;
             }
             const std::string address = AddressOf(type, *key);
             const size_t capacity = std::stoul(Member(c.request, "publicIDSize"));
@@ -312,6 +325,10 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
                 if (!m->value.IsObject())
                     return { kWrongData };
                 extra = Compact(m->value);
+            }
+            if (!import) {
+                std::lock_guard lock(drawn->lock);
+                drawn->byType.erase(type);
             }
             Add(c.reply, "wallet", TextValue(address, c.reply));
             std::vector<uint8_t> userData = Decoded(Member(c.request, "userData"));
