@@ -452,6 +452,8 @@ TEST_F(GenerateCryptoOrgTest, FailuresBuildNothing)
     const std::string account
         = ktest::Envelope(R"([{"address":)" + Quoted(sender) + R"(,"totalBalance":"1","accountId":"4711"}])");
     const std::string refused = ktest::Envelope("null", "3009");
+    const std::string network = ktest::Envelope(
+        R"([{"currency":"CRORG","networkId":"crypto-org-chain-mainnet-1","headBlockNumber":5}])");
     struct Case {
         const char* what;
         std::string from; // empty: the wallet's key
@@ -465,6 +467,13 @@ TEST_F(GenerateCryptoOrgTest, FailuresBuildNothing)
         { "sequence refused", "", 7, { { nonce, refused } }, EC_BAD_CURRENCY, 1 },
         { "account number refused", "", 128,
             { { nonce, sequence }, { balance, ktest::Envelope("[]", "3009") } }, EC_BAD_CURRENCY, 2 },
+        // Nothing to build on: the sender has no account number yet.
+        { "account number not in the answer", "", 7,
+            { { nonce, sequence },
+                { balance,
+                    ktest::Envelope(R"([{"address":"cro1other","totalBalance":"1","accountId":"5"}])") },
+                { kInfo, network } },
+            EC_REFERENCED_DATA_NOT_FOUND, 2 },
         { "network information without the chain", "", 7,
             { { nonce, sequence }, { balance, account },
                 { kInfo, ktest::Envelope(R"([{"currency":"TRX","headBlockNumber":5}])") } },
