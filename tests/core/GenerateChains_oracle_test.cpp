@@ -30,7 +30,6 @@ namespace {
 
 using Asked = std::vector<std::pair<std::string, std::string>>; // path, body
 
-const std::string kApi = "/api-live/";
 const std::string kInfo = "/api-live/rates/CryptoInfoBatch";
 const std::string kChain = "/api-live/blockChain/";
 const std::vector<uint8_t> kUntouched = { 0xEE, 0xEE }; // what the output vector holds before a call
