@@ -5,6 +5,10 @@
 //   raw KIND OWNER TO AMOUNT REFBYTES REFHASH EXPIRATION TIMESTAMP [FEELIMIT DATA|ASSET]
 //                                   -> the raw data and the transaction id (kind transfer, asset, trigger)
 //   trc20 TO40 AMOUNT               -> the call data of transfer(address,uint256)
+//   decode RAWHEX                   -> the raw data as tronweb reads it back:
+//                                      TYPE TYPEURL OWNER TO AMOUNT REFBYTES REFHASH EXPIRATION TIMESTAMP
+//                                      FEELIMIT DATA (addresses as base58check text; for a trigger TO is
+//                                      the contract, AMOUNT the call value; DATA "-" for a transfer)
 const readline = require('readline');
 const { TronWeb, utils } = require('tronweb');
 
@@ -34,6 +38,27 @@ function raw(words) {
   return utils.transaction.txPbToRawDataHex(pb).toLowerCase() + ' ' + utils.transaction.txPbToTxID(pb).replace(/^0x/, '');
 }
 
+function decode(rawHex) {
+  const types = ['TransferContract', 'TriggerSmartContract'];
+  for (const type of types) {
+    let tx;
+    try {
+      tx = utils.deserializeTx.deserializeTransaction(type, rawHex);
+    } catch (e) {
+      if (/dismatches/.test(String(e.message))) continue;
+      throw e;
+    }
+    const contract = tx.contract[0];
+    const v = contract.parameter.value;
+    const trigger = type === 'TriggerSmartContract';
+    return [type, contract.parameter.type_url, TronWeb.address.fromHex(v.owner_address),
+      TronWeb.address.fromHex(trigger ? v.contract_address : v.to_address), String(trigger ? v.call_value : v.amount),
+      tx.ref_block_bytes.toLowerCase(), tx.ref_block_hash.toLowerCase(), String(tx.expiration), String(tx.timestamp),
+      String(tx.fee_limit), trigger ? v.data.toLowerCase() : '-'].join(' ');
+  }
+  throw new Error('not a transfer or trigger contract');
+}
+
 function answer(words) {
   switch (words[0]) {
     case 'fromhex':
@@ -42,6 +67,8 @@ function answer(words) {
       return TronWeb.address.toHex(words[1]).toLowerCase();
     case 'raw':
       return raw(words.slice(1));
+    case 'decode':
+      return decode(words[1]);
     case 'trc20':
       return 'a9059cbb' + utils.abi.encodeParams(['address', 'uint256'], ['0x' + words[1], words[2]]).replace(/^0x/, '');
     default:
