@@ -434,6 +434,9 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
 {
     const std::string from = TronAddress(), to = TronAddress(), contract = TronAddress();
     const uint32_t token = CCT_Erc20 | uint32_t(BT_tron);
+    const std::string network = ktest::Envelope(
+        R"([{"currency":"TRX","headBlockTime":1765000000,"headBlockNumber":5,"headBlockId32":")"
+        + std::string(64, 'a') + R"("}])");
     struct Case {
         const char* what;
         uint32_t type;
@@ -441,6 +444,7 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         Replies replies;
         uint16_t status;
         size_t requests;
+        std::string tokenText = {}; // of a token type; empty: a contract address
     } cases[] = {
         { "network information with an error code", WT_tron, nullptr,
             { { kInfo, ktest::Envelope("[]", "3009") } }, EC_WRONG_CHECKSUM, 1 },
@@ -450,22 +454,17 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         { "token transfer to no address", token, "TNotAnAddress", {}, EC_WRONG_PARAMETER_VALUE, 0 },
         { "token search refused", token, nullptr,
             { { kChain + "token/search", ktest::Envelope("null", "3009") } }, EC_BAD_CURRENCY, 1 },
+        { "asset search refused", CCT_Trc10 | uint32_t(BT_tron), nullptr,
+            { { kChain + "token/search", ktest::Envelope("null", "3009") } }, EC_BAD_CURRENCY, 1, "1002000" },
+        { "token text neither a contract nor an asset id", token, nullptr, { { kInfo, network } },
+            EC_WRONG_PARAMETER_VALUE, 0, "100200" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        generateTransactionParameters block = ZeroBlock();
+        const std::string tokenText = c.tokenText.empty() ? contract : c.tokenText;
+        generateTransactionParameters block
+            = OpenTransfer(c.destination ? c.destination : to, 10, c.type == WT_tron ? nullptr : &tokenText);
         auto& p = block.tron;
-        std::snprintf(p.destination, sizeof p.destination, "%s", c.destination ? c.destination : to.c_str());
-        p.amount[0] = 10;
-        p.timeStamp = -1;
-        p.expiration = -1;
-        p.refBlockBytes = ~0u;
-        std::memset(p.refBlockHash, 0xFF, sizeof p.refBlockHash);
-        if (c.type == token) {
-            p.customData = reinterpret_cast<const uint8_t*>(contract.data());
-            p.customDataLength = uint32_t(contract.size());
-            p.callFunction = ETHC_Transfer;
-        }
         ExpectRefused(c.type, from, block, c.replies, c.status, c.requests);
         EXPECT_EQ(p.timeStamp, -1);
         EXPECT_EQ(p.expiration, -1);
