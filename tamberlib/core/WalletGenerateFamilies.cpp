@@ -243,6 +243,10 @@ uint16_t PrepareTron(generationS& g)
             SetFieldText(p.destination, callerForm.empty() ? contract : callerForm);
         } else if (p.contractKind == 3) {
             tokenText.assign(reinterpret_cast<const char*>(p.customData), p.customDataLength);
+        } else if (p.contractKind == 0xFF) {
+            // Neither a contract nor an asset id: the builder would write the text itself as the
+            // contract.
+            return EC_WRONG_PARAMETER_VALUE;
         }
     }
     std::vector<uint8_t> blob;

@@ -1,4 +1,4 @@
-// Tron, Crypto.org and Polkadot transactions generated through the exported functions: the fields
+// Tron, Crypto.org, Polkadot and Kusama transactions generated through the exported functions: the fields
 // the program leaves open are completed from the maker's backend (the fixture server), the
 // requests are checked as the backend receives them, and the unsigned bytes are read back by the
 // chains' reference libraries (tronweb, cosmjs-types, @polkadot/types).
@@ -7,8 +7,11 @@
 
 #include "codec/TextCodecs.h"
 #include "currency/CurrencyCryptoOrg.h"
+#include "currency/CurrencyKusama.h"
+#include "currency/CurrencyTron.h"
 #include "currency/PolkadotTesting.h"
 #include "currency/TronAddresses.h"
+#include "currency/TronTesting.h"
 #include "currency/TronTransaction.h"
 #include "emulator/WalletKeys.h"
 #include "web/WebService.h"
@@ -171,16 +174,42 @@ protected:
                 + Hex(blockId) + R"("}])"));
     }
 
-    // The raw data of an unsigned transaction: what follows it must be the zero room of the
-    // signature.
-    static std::string RawData(const std::vector<uint8_t>& bytes)
+    // The raw data of an unsigned transaction: what follows it must be the token block of the
+    // record (none when it is empty), then the zero room of the signature.
+    static std::string RawData(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& record = {})
     {
         tamber::tronTransactionS t;
         EXPECT_TRUE(tamber::TronParseTransaction(bytes.data(), uint32_t(bytes.size()), t, false));
-        EXPECT_LT(t.bodyLength, bytes.size());
-        EXPECT_TRUE(std::all_of(bytes.begin() + t.bodyLength, bytes.end(), [](uint8_t b) { return b == 0; }));
+        EXPECT_EQ(Hex(t.tokenRecord), Hex(record));
+        EXPECT_LT(t.totalLength, bytes.size());
+        EXPECT_TRUE(std::all_of(bytes.begin() + std::min<size_t>(t.totalLength, bytes.size()), bytes.end(),
+            [](uint8_t b) { return b == 0; }));
         return Hex(std::vector<uint8_t>(
             bytes.begin(), bytes.begin() + std::min<size_t>(t.bodyLength, bytes.size())));
+    }
+
+    // A transfer with the block reference, the times and the fee limit left open; with a token
+    // text it is a token call (the text must outlive the block).
+    static generateTransactionParameters OpenTransfer(
+        const std::string& to, uint64_t amount, const std::string* token = nullptr)
+    {
+        generateTransactionParameters block = ZeroBlock();
+        auto& p = block.tron;
+        std::snprintf(p.destination, sizeof p.destination, "%s", to.c_str());
+        p.amount[0] = amount;
+        p.destinationType = AT_PKH;
+        p.timeStamp = -1;
+        p.expiration = -1;
+        p.refBlockBytes = ~0u;
+        std::memset(p.refBlockHash, 0xFF, sizeof p.refBlockHash);
+        p.feeLimit = -1;
+        p.callFunction = ETHC_None;
+        if (token != nullptr) {
+            p.customData = reinterpret_cast<const uint8_t*>(token->data());
+            p.customDataLength = uint32_t(token->size());
+            p.callFunction = ETHC_Transfer;
+        }
+        return block;
     }
 
     static std::string RefBytes(uint32_t value)
@@ -261,18 +290,8 @@ TEST_F(GenerateTronTest, Trc20TransferCallsTheContractWithTheRecipientAndAmount)
     const std::string from = TronAddress(), to = TronAddress(), contract = TronAddress();
     backend->Success("POST", kChain + "token/search", "[]");
     AnswerNetwork();
-    generateTransactionParameters block = ZeroBlock();
+    generateTransactionParameters block = OpenTransfer(to, 2500000, &contract);
     auto& p = block.tron;
-    std::snprintf(p.destination, sizeof p.destination, "%s", to.c_str());
-    p.amount[0] = 2500000;
-    p.destinationType = AT_PKH;
-    p.timeStamp = -1;
-    p.expiration = -1;
-    p.refBlockBytes = ~0u;
-    std::memset(p.refBlockHash, 0xFF, sizeof p.refBlockHash);
-    p.customData = reinterpret_cast<const uint8_t*>(contract.data());
-    p.customDataLength = uint32_t(contract.size());
-    p.callFunction = ETHC_Transfer;
     p.feeLimit = 40000000;
     std::vector<uint8_t> bytes = kUntouched;
     ASSERT_EQ(Generate(type, from, block, bytes), EC_NO_ERROR);
@@ -303,10 +322,121 @@ TEST_F(GenerateTronTest, Trc20TransferCallsTheContractWithTheRecipientAndAmount)
             + std::to_string(time + 600000) + " " + std::to_string(time) + " 40000000 " + callData);
 }
 
+TEST_F(GenerateTronTest, Trc10TransferNamesTheAssetAndTakesTheOpenFieldsFromTheNetworkRecord)
+{
+    const uint32_t type = CCT_Trc10 | uint32_t(BT_tron);
+    const std::string from = TronAddress(), to = TronAddress(), asset = "1002000";
+    const int64_t networkTime = kBlockTime * 1000;
+    const std::vector<uint8_t> networkHash(blockId.begin() + 8, blockId.begin() + 16);
+    const std::vector<uint8_t> givenHash = { 8, 7, 6, 5, 4, 3, 2, 1 };
+    struct Case {
+        const char* what;
+        bool open; // time, block reference and expiration left open, else given
+        int64_t timeStampAfter, expirationAfter;
+        uint32_t refAfter;
+        std::vector<uint8_t> hashAfter;
+    } cases[] = {
+        { "everything open", true, networkTime, networkTime + 600000, uint32_t(kBlockNumber & 0xFFFF),
+            networkHash },
+        { "everything given: only the token search", false, 1700000000000, 1700000090000, 0x4321, givenHash },
+    };
+    const std::pair<std::string, std::string> search = { kChain + "token/search",
+        R"({ "type":"TRX~ANY", "contractAddress":")" + asset + R"(", "signedBlob": true})" };
+    std::vector<std::string> lines, expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend->Clear();
+        backend->Success("POST", kChain + "token/search", "[]");
+        AnswerNetwork();
+        generateTransactionParameters block = OpenTransfer(to, 777000, &asset);
+        auto& p = block.tron;
+        if (!c.open) {
+            p.timeStamp = 1700000000000;
+            p.expiration = 1700000090000;
+            p.refBlockBytes = 0x4321;
+            std::memcpy(p.refBlockHash, givenHash.data(), givenHash.size());
+        }
+        std::vector<uint8_t> bytes = kUntouched;
+        ASSERT_EQ(Generate(type, from, block, bytes), EC_NO_ERROR);
+
+        // An asset transfer keeps the recipient, the amount and the asset id as given.
+        EXPECT_EQ(p.contractKind, 3);
+        EXPECT_EQ(std::string(p.destination), to);
+        EXPECT_EQ(p.amount[0], 777000u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(p.customData), p.customDataLength), asset);
+        EXPECT_EQ(p.timeStamp, c.timeStampAfter);
+        EXPECT_EQ(p.expiration, c.expirationAfter);
+        EXPECT_EQ(p.refBlockBytes, c.refAfter);
+        EXPECT_EQ(FieldHex(p.refBlockHash, 8), Hex(c.hashAfter));
+        const Asked asked = c.open ? Asked{ search, InfoRequest("TRX") } : Asked{ search };
+        EXPECT_EQ(AskedSoFar(), asked);
+        lines.push_back("decode " + RawData(bytes));
+        expected.push_back("TransferAssetContract type.googleapis.com/protocol.TransferAssetContract " + from
+            + " " + to + " 777000 " + RefBytes(c.refAfter) + " " + Hex(c.hashAfter) + " "
+            + std::to_string(c.expirationAfter) + " " + std::to_string(c.timeStampAfter) + " 0 " + asset);
+    }
+    EXPECT_EQ(ktest::RunOracle("tron.js", lines), expected);
+}
+
+TEST_F(GenerateTronTest, Trc20TokenRecordSignedByTheMakerIsCarriedAfterTheRawData)
+{
+    const uint32_t type = CCT_Erc20 | uint32_t(BT_tron);
+    const std::string from = TronAddress(), to = TronAddress(), contract = TronAddress();
+    const auto maker = ttest::TokenRecord(contract, "USDT", 6);
+    const auto foreign = ttest::TokenRecord(contract, "USDT", 6, -1, ktest::RandomPrivateKey());
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> answered, carried;
+        std::string shown; // the output's unit when parsed
+    } cases[] = {
+        { "signed by the maker", maker, maker, "USDT" },
+        // Without a record the unit is the chain's and the contract is named in the details.
+        { "signed by another key: left out", foreign, {}, "TRX" },
+    };
+    std::vector<std::string> lines, expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend->Clear();
+        backend->Success("POST", kChain + "token/search",
+            R"([{"contractAddress":)" + Quoted(contract)
+                + R"(,"name":"Tether USD","shortName":"USDT","decimals":6,"signedBlob":")" + Hex(c.answered)
+                + R"("}])");
+        AnswerNetwork();
+        generateTransactionParameters block = OpenTransfer(to, 3000000, &contract);
+        auto& p = block.tron;
+        p.feeLimit = 30000000;
+        std::vector<uint8_t> bytes = kUntouched;
+        ASSERT_EQ(Generate(type, from, block, bytes), EC_NO_ERROR);
+        const std::string callData = FieldHex(p.customData, p.customDataLength);
+
+        // What is shown before signing: the record's ticker names the token.
+        tamber::CurrencyTron trx;
+        tamber::parsedTransactionS parsed;
+        ASSERT_NE(trx.ParseTransaction(bytes.data(), uint32_t(bytes.size()), &parsed, false, nullptr,
+                      uint256_t(1000000), nullptr),
+            0u);
+        ASSERT_EQ(parsed.outputs.size(), 1u);
+        EXPECT_EQ(parsed.outputs[0].address, to);
+        EXPECT_EQ(parsed.outputs[0].detail, c.shown);
+        EXPECT_EQ(parsed.details.empty(), !c.carried.empty());
+
+        const int64_t time = kBlockTime * 1000;
+        lines.push_back("decode " + RawData(bytes, c.carried));
+        expected.push_back("TriggerSmartContract type.googleapis.com/protocol.TriggerSmartContract " + from
+            + " " + contract + " 0 " + RefBytes(uint32_t(kBlockNumber)) + " "
+            + FieldHex(blockId.data() + 8, 8) + " " + std::to_string(time + 600000) + " "
+            + std::to_string(time) + " 30000000 " + callData);
+    }
+    EXPECT_EQ(ktest::RunOracle("tron.js", lines), expected);
+}
+
 TEST_F(GenerateTronTest, FailuresBuildNothing)
 {
     const std::string from = TronAddress(), to = TronAddress(), contract = TronAddress();
     const uint32_t token = CCT_Erc20 | uint32_t(BT_tron);
+    const std::string network = ktest::Envelope(
+        R"([{"currency":"TRX","headBlockTime":1765000000,"headBlockNumber":5,"headBlockId32":")"
+        + std::string(64, 'a') + R"("}])");
     struct Case {
         const char* what;
         uint32_t type;
@@ -314,6 +444,7 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         Replies replies;
         uint16_t status;
         size_t requests;
+        std::string tokenText = {}; // of a token type; empty: a contract address
     } cases[] = {
         { "network information with an error code", WT_tron, nullptr,
             { { kInfo, ktest::Envelope("[]", "3009") } }, EC_WRONG_CHECKSUM, 1 },
@@ -323,22 +454,17 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         { "token transfer to no address", token, "TNotAnAddress", {}, EC_WRONG_PARAMETER_VALUE, 0 },
         { "token search refused", token, nullptr,
             { { kChain + "token/search", ktest::Envelope("null", "3009") } }, EC_BAD_CURRENCY, 1 },
+        { "asset search refused", CCT_Trc10 | uint32_t(BT_tron), nullptr,
+            { { kChain + "token/search", ktest::Envelope("null", "3009") } }, EC_BAD_CURRENCY, 1, "1002000" },
+        { "token text neither a contract nor an asset id", token, nullptr, { { kInfo, network } },
+            EC_WRONG_PARAMETER_VALUE, 0, "100200" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        generateTransactionParameters block = ZeroBlock();
+        const std::string tokenText = c.tokenText.empty() ? contract : c.tokenText;
+        generateTransactionParameters block
+            = OpenTransfer(c.destination ? c.destination : to, 10, c.type == WT_tron ? nullptr : &tokenText);
         auto& p = block.tron;
-        std::snprintf(p.destination, sizeof p.destination, "%s", c.destination ? c.destination : to.c_str());
-        p.amount[0] = 10;
-        p.timeStamp = -1;
-        p.expiration = -1;
-        p.refBlockBytes = ~0u;
-        std::memset(p.refBlockHash, 0xFF, sizeof p.refBlockHash);
-        if (c.type == token) {
-            p.customData = reinterpret_cast<const uint8_t*>(contract.data());
-            p.customDataLength = uint32_t(contract.size());
-            p.callFunction = ETHC_Transfer;
-        }
         ExpectRefused(c.type, from, block, c.replies, c.status, c.requests);
         EXPECT_EQ(p.timeStamp, -1);
         EXPECT_EQ(p.expiration, -1);
@@ -496,9 +622,9 @@ protected:
         GenerateChainsTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(ServedBy(WT_polkadot, WS_halvern));
+        ASSERT_TRUE(ServedBy(walletTypeE(type), WS_halvern));
         const auto key = ktest::RandomBytes(32);
-        to = dot.PublicKeyToAddress(std::vector<uint8_t>(key.begin(), key.end()));
+        to = Rules().PublicKeyToAddress(std::vector<uint8_t>(key.begin(), key.end()));
         blockHash = ktest::RandomBytes(32);
         table = dtest::TransferTable(26);
     }
@@ -506,9 +632,10 @@ protected:
     // The network record; a runtime data text of "-" leaves the member out.
     std::string NetworkRecord(const std::string& runtime) const
     {
-        return ktest::Envelope(R"([{"currency":"DOT","headBlockNumber":)" + std::to_string(kBlockNumber)
-            + R"(,"headBlockId32":")" + Hex(blockHash) + R"(","specVersion":1003000,"genesisHash":"0x)"
-            + kGenesis + R"(")" + (runtime == "-" ? "" : R"(,"runtimeData":")" + runtime + R"(")") + "}]");
+        return ktest::Envelope(R"([{"currency":")" + code + R"(","headBlockNumber":)"
+            + std::to_string(kBlockNumber) + R"(,"headBlockId32":")" + Hex(blockHash)
+            + R"(","specVersion":1003000,"genesisHash":"0x)" + genesis + R"(")"
+            + (runtime == "-" ? "" : R"(,"runtimeData":")" + runtime + R"(")") + "}]");
     }
 
     static generateTransactionParameters Transfer(
@@ -525,10 +652,70 @@ protected:
         return block;
     }
 
+    virtual tamber::CurrencyPolkadot& Rules() { return dot; }
+
+    struct FailureCase {
+        const char* what;
+        std::string destination; // empty: a good one
+        int64_t nonce;
+        Replies replies;
+        uint16_t status;
+        size_t requests;
+    };
+    // Keep-alive transfers that must be refused, the nonce field as it was.
+    void ExpectFailures(const std::vector<FailureCase>& cases)
+    {
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            generateTransactionParameters block
+                = Transfer(c.destination.empty() ? to : c.destination, DF_BalanceSendKeepAlive, c.nonce, 0);
+            ExpectRefused(type, from, block, c.replies, c.status, c.requests);
+            EXPECT_EQ(block.polkadot.nonce, c.nonce);
+        }
+    }
+
+    struct TransferCase {
+        const char* what;
+        uint8_t kind;
+        int64_t nonce;
+        uint64_t tip;
+        int64_t nonceAfter;
+        const char* call; // pallet and call index
+    };
+    // Transfers generated with the backend answering the network record and a nonce of 12, read
+    // back with the destination in the chain's own form.
+    void ExpectTransfers(const std::vector<TransferCase>& cases)
+    {
+        std::vector<std::string> lines, expected;
+        for (const TransferCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            backend->Clear();
+            Reply(kInfo, NetworkRecord(Hex(table)));
+            Reply(kChain + code + "/getNonce",
+                ktest::Envelope(R"([{"from":)" + Quoted(from) + R"(,"nonce":"12"}])"));
+            generateTransactionParameters block = Transfer(to, c.kind, c.nonce, c.tip);
+            std::vector<uint8_t> bytes = kUntouched;
+            ASSERT_EQ(Generate(type, from, block, bytes), EC_NO_ERROR);
+            EXPECT_EQ(block.polkadot.nonce, c.nonceAfter);
+            Asked asked = { InfoRequest(code) };
+            if (c.nonce == -1)
+                asked.push_back(NonceRequest(code, from));
+            EXPECT_EQ(AskedSoFar(), asked);
+            lines.push_back("payload mode " + Hex(bytes) + " " + std::to_string(Rules().Ss58Prefix()));
+            expected.push_back(std::string(c.call) + " " + to + " 25000000000 64 "
+                + std::to_string(kBlockNumber % 64) + " " + std::to_string(c.nonceAfter) + " "
+                + std::to_string(c.tip) + " 1003000 26 " + genesis + " " + Hex(blockHash) + " " + Hex(table));
+        }
+        EXPECT_EQ(ktest::RunOracle("polkadot.js", lines), expected);
+    }
+
     static constexpr uint64_t kBlockNumber = 25000123;
     static inline const std::string kGenesis
         = "91b171bb158e2d3848fa23a9f1c25182fb8e20313b2c1eb49219da7a70ce90c3";
     static inline const std::string kFrom = dtest::kPolkadotAddress;
+    // The chain: Polkadot here, Kusama in the fixture below.
+    uint32_t type = WT_polkadot;
+    std::string code = "DOT", genesis = kGenesis, from = kFrom;
     tamber::CurrencyPolkadot dot;
     std::string to;
     std::vector<uint8_t> blockHash, table;
@@ -536,38 +723,10 @@ protected:
 
 TEST_F(GeneratePolkadotTest, NonceAndRuntimeComeFromTheBackend)
 {
-    struct Case {
-        const char* what;
-        uint8_t kind;
-        int64_t nonce;
-        uint64_t tip;
-        int64_t nonceAfter;
-        const char* call; // pallet and call index
-    } cases[] = {
+    ExpectTransfers({
         { "keep-alive transfer, nonce asked", DF_BalanceSendKeepAlive, -1, 0, 12, "5 3" },
         { "plain transfer with a tip, nonce given", DF_BalanceSend, 3, 1000, 3, "5 0" },
-    };
-    std::vector<std::string> lines, expected;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        backend->Clear();
-        Reply(kInfo, NetworkRecord(Hex(table)));
-        Reply(
-            kChain + "DOT/getNonce", ktest::Envelope(R"([{"from":)" + Quoted(kFrom) + R"(,"nonce":"12"}])"));
-        generateTransactionParameters block = Transfer(to, c.kind, c.nonce, c.tip);
-        std::vector<uint8_t> bytes = kUntouched;
-        ASSERT_EQ(Generate(WT_polkadot, kFrom, block, bytes), EC_NO_ERROR);
-        EXPECT_EQ(block.polkadot.nonce, c.nonceAfter);
-        Asked asked = { InfoRequest("DOT") };
-        if (c.nonce == -1)
-            asked.push_back(NonceRequest("DOT", kFrom));
-        EXPECT_EQ(AskedSoFar(), asked);
-        lines.push_back("payload mode " + Hex(bytes));
-        expected.push_back(std::string(c.call) + " " + to + " 25000000000 64 "
-            + std::to_string(kBlockNumber % 64) + " " + std::to_string(c.nonceAfter) + " "
-            + std::to_string(c.tip) + " 1003000 26 " + kGenesis + " " + Hex(blockHash) + " " + Hex(table));
-    }
-    EXPECT_EQ(ktest::RunOracle("polkadot.js", lines), expected);
+    });
 }
 
 TEST_F(GeneratePolkadotTest, FailuresBuildNothing)
@@ -576,14 +735,7 @@ TEST_F(GeneratePolkadotTest, FailuresBuildNothing)
     const std::string foreignTable
         = Hex(ktest::Blob(payload, ktest::Sign(payload, ktest::RandomPrivateKey())));
     const std::string nonce = kChain + "DOT/getNonce";
-    struct Case {
-        const char* what;
-        std::string destination; // empty: a good one
-        int64_t nonce;
-        Replies replies;
-        uint16_t status;
-        size_t requests;
-    } cases[] = {
+    ExpectFailures({
         { "a Kusama destination", dtest::kKusamaAddress, -1, {}, EC_WRONG_PARAMETER_VALUE, 0 },
         { "network information without the chain", "", -1,
             { { kInfo, ktest::Envelope(R"([{"currency":"KSM","headBlockNumber":5}])") } },
@@ -594,14 +746,50 @@ TEST_F(GeneratePolkadotTest, FailuresBuildNothing)
         { "no runtime data", "", 3, { { kInfo, NetworkRecord("-") } }, EC_FILE_INVALID, 1 },
         { "runtime data not signed by the maker", "", 3, { { kInfo, NetworkRecord(foreignTable) } },
             EC_FILE_INVALID, 1 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        generateTransactionParameters block
-            = Transfer(c.destination.empty() ? to : c.destination, DF_BalanceSendKeepAlive, c.nonce, 0);
-        ExpectRefused(WT_polkadot, kFrom, block, c.replies, c.status, c.requests);
-        EXPECT_EQ(block.polkadot.nonce, c.nonce);
+    });
+}
+
+// ---- Kusama -----------------------------------------------------------------------------------
+
+class GenerateKusamaTest : public GeneratePolkadotTest {
+protected:
+    GenerateKusamaTest()
+    {
+        type = WT_kusama;
+        code = "KSM";
+        genesis = "b0a8d493285c2df73290dfb7e61f870f17b41801197a149ca93654499ea3dafe";
+        from = dtest::kKusamaAddress;
     }
+    tamber::CurrencyPolkadot& Rules() override { return ksm; }
+
+    tamber::CurrencyKusama ksm;
+};
+
+TEST_F(GenerateKusamaTest, NonceAndRuntimeComeFromTheBackend)
+{
+    ExpectTransfers({
+        { "keep-alive transfer, nonce asked", DF_BalanceSendKeepAlive, -1, 0, 12, "5 3" },
+        { "plain transfer with a tip, nonce given", DF_BalanceSend, 40, 2500, 40, "5 0" },
+    });
+}
+
+TEST_F(GenerateKusamaTest, FailuresBuildNothing)
+{
+    // The reference library refuses the Polkadot form for Kusama too.
+    const auto refused
+        = ktest::RunOracle("polkadot.js", { "decode 2 " + std::string(dtest::kPolkadotAddress) });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].rfind("ERR ", 0), 0u) << refused[0];
+    ExpectFailures({
+        { "a Polkadot destination", dtest::kPolkadotAddress, -1, {}, EC_WRONG_PARAMETER_VALUE, 0 },
+        { "network information of Polkadot only", "", -1,
+            { { kInfo, ktest::Envelope(R"([{"currency":"DOT","headBlockNumber":5}])") } },
+            EC_REFERENCED_DATA_NOT_FOUND, 1 },
+        { "nonce refused", "", -1,
+            { { kInfo, NetworkRecord(Hex(table)) },
+                { kChain + "KSM/getNonce", ktest::Envelope("null", "3009") } },
+            EC_BAD_CURRENCY, 2 },
+    });
 }
 
 } // namespace

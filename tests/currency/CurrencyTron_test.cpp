@@ -29,24 +29,6 @@ Bytes Signed(const Bytes& built, bool withToken = false)
     return out;
 }
 
-Bytes TokenRecord(
-    const std::string& contractText, const std::string& ticker, int64_t decimals, int64_t kind = -1)
-{
-    Bytes payload;
-    ktest::Head(payload, 0xA0, 3 + (kind >= 0));
-    ktest::Head(payload, 0x00, 8);
-    ktest::ByteString(payload, Bytes(contractText.begin(), contractText.end()));
-    ktest::Head(payload, 0x00, 9);
-    ktest::ByteString(payload, Bytes(ticker.begin(), ticker.end()), 0x60);
-    ktest::Head(payload, 0x00, 10);
-    ktest::Head(payload, 0x00, static_cast<uint64_t>(decimals));
-    if (kind >= 0) {
-        ktest::Head(payload, 0x00, 12);
-        ktest::Head(payload, 0x00, static_cast<uint64_t>(kind));
-    }
-    return ktest::Blob(payload, ktest::Sign(payload, HexBytes(ktest::kDevelopmentTokenKey)));
-}
-
 Request Trc20(uint64_t amount, int64_t feeLimit = -1)
 {
     Request r;

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures of the Tron tests: parameter blocks of the three contract kinds and the record helpers.
 
+#include "codec/SignedTokenTesting.h"
 #include "currency/CurrencyTron.h"
 #include "currency/TronAddresses.h"
 
@@ -65,6 +66,26 @@ inline Bytes Build(tamber::CurrencyTron& rules, const Request& r, const Bytes& t
                   reinterpret_cast<generateTransactionParameters*>(&p), tokenRecord),
         EC_NO_ERROR);
     return out;
+}
+
+// A signed token record naming the contract text, ticker, decimals and (when not negative) the
+// kind code; signed with the development key unless another is given.
+inline Bytes TokenRecord(const std::string& contractText, const std::string& ticker, int64_t decimals,
+    int64_t kind = -1, const Bytes& signingKey = HexBytes(ktest::kDevelopmentTokenKey))
+{
+    Bytes payload;
+    ktest::Head(payload, 0xA0, 3 + (kind >= 0));
+    ktest::Head(payload, 0x00, 8);
+    ktest::ByteString(payload, Bytes(contractText.begin(), contractText.end()));
+    ktest::Head(payload, 0x00, 9);
+    ktest::ByteString(payload, Bytes(ticker.begin(), ticker.end()), 0x60);
+    ktest::Head(payload, 0x00, 10);
+    ktest::Head(payload, 0x00, static_cast<uint64_t>(decimals));
+    if (kind >= 0) {
+        ktest::Head(payload, 0x00, 12);
+        ktest::Head(payload, 0x00, static_cast<uint64_t>(kind));
+    }
+    return ktest::Blob(payload, ktest::Sign(payload, signingKey));
 }
 
 // The 68-byte transfer(address,uint256) call data.

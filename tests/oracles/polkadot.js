@@ -5,10 +5,11 @@
 //   decode PREFIX TEXT     -> the key of an SS58 text of that prefix
 //   compact N              -> the SCALE compact encoding of N
 //   era PERIOD BLOCK       -> the two-byte mortal era of a period at a block number
-//   payload EXT BYTES      -> an unsigned transfer (signing payload, the tagged call table, zero bytes) read
+//   payload EXT BYTES [PREFIX]
+//                          -> an unsigned transfer (signing payload, the tagged call table, zero bytes) read
 //                             back: PALLET CALL DEST AMOUNT PERIOD PHASE NONCE TIP SPEC TXVERSION GENESIS
 //                             BLOCKHASH TABLE; EXT "mode" when the metadata-hash extension is in use,
-//                             "plain" when not; DEST as Polkadot SS58 text
+//                             "plain" when not; DEST as SS58 text of PREFIX (0, Polkadot, when left out)
 const readline = require('readline');
 const { encodeAddress, decodeAddress, checkAddress } = require('@polkadot/util-crypto');
 const { compactToU8a, compactFromU8a, u8aToHex, hexToU8a, u8aEq } = require('@polkadot/util');
@@ -26,7 +27,7 @@ for (const [name, extensions] of [['plain', baseExtensions], ['mode', [...baseEx
 }
 const trailerTag = hexToU8a('0x0100edfe');
 
-function payload(extensions, text) {
+function payload(extensions, text, prefix) {
   const reg = payloadRegistries[extensions];
   if (!reg) throw new Error('unknown extension set ' + extensions);
   const bytes = hexToU8a('0x' + text);
@@ -44,7 +45,7 @@ function payload(extensions, text) {
   if (call[2].type !== 'Id') throw new Error('destination not an account id');
   if (!p.era.isMortalEra) throw new Error('immortal era');
   const era = p.era.asMortalEra;
-  return [call[0].toNumber(), call[1].toNumber(), encodeAddress(call[2].value.toU8a(), 0), call[3].unwrap().toString(),
+  return [call[0].toNumber(), call[1].toNumber(), encodeAddress(call[2].value.toU8a(), prefix), call[3].unwrap().toString(),
     era.period.toString(), era.phase.toString(), p.nonce.unwrap().toString(), p.tip.unwrap().toString(),
     p.specVersion.toString(), p.transactionVersion.toString(), hex(p.genesisHash), hex(p.blockHash),
     hex(table)].join(' ');
@@ -62,7 +63,7 @@ function answer(words) {
     case 'compact':
       return hex(compactToU8a(BigInt(words[1])));
     case 'payload':
-      return payload(words[1], words[2]);
+      return payload(words[1], words[2], words.length > 3 ? Number(words[3]) : 0);
     case 'era':
       return hex(registry.createType('ExtrinsicEra', { current: Number(words[2]), period: Number(words[1]) }).toU8a());
     default:

@@ -8,7 +8,9 @@
 //   decode RAWHEX                   -> the raw data as tronweb reads it back:
 //                                      TYPE TYPEURL OWNER TO AMOUNT REFBYTES REFHASH EXPIRATION TIMESTAMP
 //                                      FEELIMIT DATA (addresses as base58check text; for a trigger TO is
-//                                      the contract, AMOUNT the call value; DATA "-" for a transfer)
+//                                      the contract, AMOUNT the call value; DATA the call data of a
+//                                      trigger, the asset name as text of an asset transfer, "-" for
+//                                      a TRX transfer)
 const readline = require('readline');
 const { TronWeb, utils } = require('tronweb');
 
@@ -39,7 +41,7 @@ function raw(words) {
 }
 
 function decode(rawHex) {
-  const types = ['TransferContract', 'TriggerSmartContract'];
+  const types = ['TransferContract', 'TransferAssetContract', 'TriggerSmartContract'];
   for (const type of types) {
     let tx;
     try {
@@ -51,12 +53,15 @@ function decode(rawHex) {
     const contract = tx.contract[0];
     const v = contract.parameter.value;
     const trigger = type === 'TriggerSmartContract';
+    let data = '-';
+    if (trigger) data = v.data.toLowerCase();
+    else if (type === 'TransferAssetContract') data = Buffer.from(v.asset_name, 'hex').toString('utf8');
     return [type, contract.parameter.type_url, TronWeb.address.fromHex(v.owner_address),
       TronWeb.address.fromHex(trigger ? v.contract_address : v.to_address), String(trigger ? v.call_value : v.amount),
       tx.ref_block_bytes.toLowerCase(), tx.ref_block_hash.toLowerCase(), String(tx.expiration), String(tx.timestamp),
-      String(tx.fee_limit), trigger ? v.data.toLowerCase() : '-'].join(' ');
+      String(tx.fee_limit), data].join(' ');
   }
-  throw new Error('not a transfer or trigger contract');
+  throw new Error('not a transfer, asset transfer or trigger contract');
 }
 
 function answer(words) {
