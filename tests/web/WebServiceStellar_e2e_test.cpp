@@ -6,6 +6,8 @@
 
 #include <tamberlib/StatusWords.h>
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -63,7 +65,13 @@ TEST_F(StellarTest, BalanceReadsTheNativeEntryInStroops)
     EXPECT_EQ(results->at(kAccount).simple.available, 0u);
     EXPECT_EQ(results->at(kOther).simple.balance, 0u);
     EXPECT_EQ(wait.Calls(), 1);
-    EXPECT_EQ(Requests()[0].url, "/accounts/" + kAccount);
+    // One request per address, sent together: they may arrive in any order.
+    std::vector<std::string> urls;
+    for (const auto& request : Requests())
+        urls.push_back(request.url);
+    EXPECT_THAT(urls,
+        ::testing::UnorderedElementsAre(
+            "/accounts/" + kAccount, "/accounts/" + kOther, "/accounts/GNOBALANCES", "/accounts/GMISSING"));
 }
 
 TEST_F(StellarTest, BalanceWithoutAddressesOrEndpoint)
