@@ -48,4 +48,14 @@ uint16_t AwaitReply(awaitedReplyS<Value>& reply, std::chrono::milliseconds deadl
     return reply.status;
 }
 
+// As AwaitReply, for a value with a found flag: a successful answer that did not name what was
+// asked is 0x6A88 (building on the caller's field as it was would make something the chain refuses).
+template <typename Value> uint16_t AwaitFoundReply(awaitedReplyS<Value>& reply)
+{
+    const uint16_t status = AwaitReply(reply);
+    if (status != EC_NO_ERROR)
+        return status;
+    return reply.value.found ? uint16_t(EC_NO_ERROR) : uint16_t(EC_REFERENCED_DATA_NOT_FOUND);
+}
+
 } // namespace tamber

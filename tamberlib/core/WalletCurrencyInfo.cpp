@@ -7,7 +7,6 @@
 
 #include <tamberlib/StatusWords.h>
 
-
 namespace tamber {
 namespace {
 
@@ -74,13 +73,9 @@ uint16_t Wallet::awaitedCurrencyInfo(walletTypeE type, currencyExtraInfoS* recor
         true, 0);
     if (started != EC_NO_ERROR)
         return started;
-    const uint16_t status = AwaitReply(*reply);
-    if (status != EC_NO_ERROR)
+    // An answer without the type (its service failed) is no network information.
+    if (const uint16_t status = AwaitFoundReply(*reply); status != EC_NO_ERROR)
         return status;
-    // An answer without the type (its service failed) is no network information: building on an
-    // all-zero record would make a transaction the chain refuses.
-    if (!reply->value.found)
-        return EC_REFERENCED_DATA_NOT_FOUND;
     *record = reply->value.record;
     return EC_NO_ERROR;
 }

@@ -122,13 +122,9 @@ uint16_t AccountNumberStep(const generationS& g, const std::string& address, uin
         });
     if (started != EC_NO_ERROR)
         return started;
-    const uint16_t status = AwaitReply(*reply);
-    if (status != EC_NO_ERROR)
+    // An answer that does not name the sender has no account number for it.
+    if (const uint16_t status = AwaitFoundReply(*reply); status != EC_NO_ERROR)
         return status;
-    // An answer that does not name the sender has no account number for it: a transaction built
-    // on the field as it was would carry a number the chain does not know.
-    if (!reply->value.found)
-        return EC_REFERENCED_DATA_NOT_FOUND;
     *accountNumber = reply->value.accountNumber;
     return EC_NO_ERROR;
 }
