@@ -104,7 +104,7 @@ constexpr std::uint64_t kRound[80] = {
 inline void Round(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& d, std::uint64_t e,
     std::uint64_t f, std::uint64_t g, std::uint64_t& h, std::uint64_t kw)
 {
-    const std::uint64_t t1 = h + (Rotr64(e, 14) ^ Rotr64(e, 18) ^ Rotr64(e, 41)) + (((f ^ g) & e) ^ g) + kw;
+    const std::uint64_t t1 = (h + kw) + (((f ^ g) & e) ^ g) + (Rotr64(e, 14) ^ Rotr64(e, 18) ^ Rotr64(e, 41));
     const std::uint64_t t2 = (Rotr64(a, 28) ^ Rotr64(a, 34) ^ Rotr64(a, 39)) + (((a ^ b) & (b ^ c)) ^ b);
     d += t1;
     h = t1 + t2;
