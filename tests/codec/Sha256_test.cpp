@@ -23,6 +23,12 @@ std::string Sha256Hex(const Bytes& data)
 class Sha256 : public ktest::BothCodePaths { };
 KTEST_ON_BOTH_CODE_PATHS(Sha256);
 
+// A processor that has them gets the SHA extensions: the self-test at first use passed.
+TEST(Sha256Paths, FastFormIsTakenWherePresent)
+{
+    EXPECT_EQ(tamber::instructionsets::Sha256Accelerated(), tamber::instructionsets::HaveShaExtensions());
+}
+
 TEST_P(Sha256, PublishedVectors)
 {
     struct Case {

@@ -25,6 +25,12 @@ std::string Sha512Hex(const Bytes& data)
 class Sha512 : public ktest::BothCodePaths { };
 KTEST_ON_BOTH_CODE_PATHS(Sha512);
 
+// A processor that has them gets the AVX2 form: the self-test at first use passed.
+TEST(Sha512Paths, FastFormIsTakenWherePresent)
+{
+    EXPECT_EQ(tamber::instructionsets::Sha512Accelerated(), tamber::instructionsets::HaveAvx2());
+}
+
 TEST_P(Sha512, PublishedVectors)
 {
     struct Case {
