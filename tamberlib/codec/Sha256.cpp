@@ -96,8 +96,8 @@ constexpr std::uint32_t kInitial[8] = {
 };
 
 // One round: d and h take the new e and a; the caller renames the registers.
-inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
-    std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t kw)
+__attribute__((always_inline)) inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+    std::uint32_t& d, std::uint32_t e, std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t kw)
 {
     const std::uint32_t t1 = h + (Rotr32(e, 6) ^ Rotr32(e, 11) ^ Rotr32(e, 25)) + (((f ^ g) & e) ^ g) + kw;
     const std::uint32_t t2 = (Rotr32(a, 2) ^ Rotr32(a, 13) ^ Rotr32(a, 22)) + (((a ^ b) & (b ^ c)) ^ b);
@@ -106,7 +106,7 @@ inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32
 }
 
 // sigma0 of word i - 15 plus sigma1 of word i - 2.
-inline std::uint32_t Sigmas(std::uint32_t w15, std::uint32_t w2)
+__attribute__((always_inline)) inline std::uint32_t Sigmas(std::uint32_t w15, std::uint32_t w2)
 {
     return (Rotr32(w15, 7) ^ Rotr32(w15, 18) ^ (w15 >> 3)) + (Rotr32(w2, 17) ^ Rotr32(w2, 19) ^ (w2 >> 10));
 }

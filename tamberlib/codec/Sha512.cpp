@@ -101,8 +101,8 @@ constexpr std::uint64_t kRound[80] = {
 };
 
 // One round: d and h take the new e and a; the caller renames the registers.
-inline void Round(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& d, std::uint64_t e,
-    std::uint64_t f, std::uint64_t g, std::uint64_t& h, std::uint64_t kw)
+__attribute__((always_inline)) inline void Round(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+    std::uint64_t& d, std::uint64_t e, std::uint64_t f, std::uint64_t g, std::uint64_t& h, std::uint64_t kw)
 {
     const std::uint64_t t1 = (h + kw) + (((f ^ g) & e) ^ g) + (Rotr64(e, 14) ^ Rotr64(e, 18) ^ Rotr64(e, 41));
     const std::uint64_t t2 = (Rotr64(a, 28) ^ Rotr64(a, 34) ^ Rotr64(a, 39)) + (((a ^ b) & (b ^ c)) ^ b);
@@ -111,7 +111,7 @@ inline void Round(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64
 }
 
 // sigma0 of word i - 15 plus sigma1 of word i - 2.
-inline std::uint64_t Sigmas(std::uint64_t w15, std::uint64_t w2)
+__attribute__((always_inline)) inline std::uint64_t Sigmas(std::uint64_t w15, std::uint64_t w2)
 {
     return (Rotr64(w15, 1) ^ Rotr64(w15, 8) ^ (w15 >> 7)) + (Rotr64(w2, 19) ^ Rotr64(w2, 61) ^ (w2 >> 6));
 }
@@ -129,7 +129,7 @@ void PortableBlocks(std::uint64_t chain[8], const std::uint8_t* data, std::size_
 
 #ifdef TAMBER_SHA512_AVX2
 // The AVX2 form: the message schedules of four blocks at once, one block in each 64-bit lane,
-// then the rounds of each block in turn on the general registers (with the BMI rotations).
+// and the rounds of each block in turn on the general registers (with the BMI rotations).
 #define TAMBER_SHA512_TARGET __attribute__((target("avx2,bmi,bmi2")))
 
 template <int N> TAMBER_SHA512_TARGET inline __m256i RotrLanes(__m256i x)
@@ -152,54 +152,89 @@ TAMBER_SHA512_TARGET inline void StoreWithConstant(std::uint64_t* kw, int t, __m
         _mm256_add_epi64(words, _mm256_set1_epi64x(static_cast<long long>(kRound[t]))));
 }
 
-// kw[4 t + j]: round constant t plus message word t of block j.
-TAMBER_SHA512_TARGET void ScheduleFour(std::uint64_t* kw, const std::uint8_t* const block[4])
-{
-    const __m256i byteSwap = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
-        4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+// The message schedules of a run of up to four blocks, one block in each lane: kw[4 t + j] is
+// round constant t plus message word t of block j. Made a step at a time, so that the steps of
+// the next run go between the rounds of this one (the vector and the general registers work
+// side by side).
+struct FourSchedules {
+    std::uint64_t* kw;
+    const std::uint8_t* block[4];
     __m256i w[16];
-    for (int t = 0; t < 16; t += 4) {
-        __m256i r[4];
-        for (int j = 0; j < 4; ++j)
-            r[j] = _mm256_shuffle_epi8(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block[j] + 8 * t)), byteSwap);
-        // Words t..t+3 of the four blocks, turned into word t of blocks 0..3 and so on.
-        const __m256i lo01 = _mm256_unpacklo_epi64(r[0], r[1]), hi01 = _mm256_unpackhi_epi64(r[0], r[1]);
-        const __m256i lo23 = _mm256_unpacklo_epi64(r[2], r[3]), hi23 = _mm256_unpackhi_epi64(r[2], r[3]);
-        w[t] = _mm256_permute2x128_si256(lo01, lo23, 0x20);
-        w[t + 1] = _mm256_permute2x128_si256(hi01, hi23, 0x20);
-        w[t + 2] = _mm256_permute2x128_si256(lo01, lo23, 0x31);
-        w[t + 3] = _mm256_permute2x128_si256(hi01, hi23, 0x31);
+    int t; // the next word to make; 80 when done
+
+    TAMBER_SHA512_TARGET void Start(std::uint64_t* out, const std::uint8_t* data, std::size_t blocks)
+    {
+        kw = out;
+        for (std::size_t j = 0; j < 4; ++j)
+            block[j] = data + 128 * (j < blocks ? j : 0); // lanes past the run repeat its first block
+        t = blocks > 0 ? 0 : 80;
     }
-    for (int t = 0; t < 16; ++t)
-        StoreWithConstant(kw, t, w[t]);
-#pragma GCC unroll 16
-    for (int t = 16; t < 80; ++t) {
+
+    // Words 0 to 15 four at a time, then one word.
+    TAMBER_SHA512_TARGET __attribute__((always_inline)) inline void Step()
+    {
+        if (t >= 80)
+            return;
+        if (t < 16) {
+            const __m256i byteSwap = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7,
+                6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+            __m256i r[4];
+            for (int j = 0; j < 4; ++j)
+                r[j] = _mm256_shuffle_epi8(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block[j] + 8 * t)), byteSwap);
+            // Words t..t+3 of the four blocks, turned into word t of blocks 0..3 and so on.
+            const __m256i lo01 = _mm256_unpacklo_epi64(r[0], r[1]), hi01 = _mm256_unpackhi_epi64(r[0], r[1]);
+            const __m256i lo23 = _mm256_unpacklo_epi64(r[2], r[3]), hi23 = _mm256_unpackhi_epi64(r[2], r[3]);
+            w[t] = _mm256_permute2x128_si256(lo01, lo23, 0x20);
+            w[t + 1] = _mm256_permute2x128_si256(hi01, hi23, 0x20);
+            w[t + 2] = _mm256_permute2x128_si256(lo01, lo23, 0x31);
+            w[t + 3] = _mm256_permute2x128_si256(hi01, hi23, 0x31);
+            for (int i = t; i < t + 4; ++i)
+                StoreWithConstant(kw, i, w[i]);
+            t += 4;
+            return;
+        }
         w[t & 15] = _mm256_add_epi64(
             _mm256_add_epi64(w[t & 15], w[(t + 9) & 15]), SigmasLanes(w[(t + 1) & 15], w[(t + 14) & 15]));
         StoreWithConstant(kw, t, w[t & 15]);
+        ++t;
     }
-}
 
+    TAMBER_SHA512_TARGET void Finish()
+    {
+        while (t < 80)
+            Step();
+    }
+};
+
+// One block's words from its lane, with a step of the next run's schedules every fourth round.
 struct ScheduledWords {
     const std::uint64_t* kw; // every fourth word: one block's lane
+    FourSchedules* next;
 
-    template <std::size_t I> std::uint64_t At() { return kw[4 * I]; }
+    template <std::size_t I> TAMBER_SHA512_TARGET std::uint64_t At()
+    {
+        if constexpr (I % 4 == 3)
+            next->Step();
+        return kw[4 * I];
+    }
 };
 
 TAMBER_SHA512_TARGET void BlocksWithAvx2(std::uint64_t chain[8], const std::uint8_t* data, std::size_t blocks)
 {
-    alignas(32) std::uint64_t kw[4 * 80];
-    while (blocks > 0) {
+    alignas(32) std::uint64_t kw[2][4 * 80];
+    FourSchedules schedules;
+    schedules.Start(kw[0], data, blocks < 4 ? blocks : 4);
+    schedules.Finish();
+    for (int current = 0; blocks > 0; current ^= 1) {
         const std::size_t n = blocks < 4 ? blocks : 4;
-        const std::uint8_t* block[4];
-        for (std::size_t j = 0; j < 4; ++j)
-            block[j] = data + 128 * (j < n ? j : 0); // lanes past the run repeat its first block
-        ScheduleFour(kw, block);
+        const std::size_t following = blocks - n < 4 ? blocks - n : 4;
+        schedules.Start(kw[current ^ 1], data + 128 * n, following);
         for (std::size_t j = 0; j < n; ++j) {
-            ScheduledWords words{ kw + j };
+            ScheduledWords words{ kw[current] + j, &schedules };
             Sha2Rounds<std::uint64_t, 80, Round>(chain, words);
         }
+        schedules.Finish();
         data += 128 * n;
         blocks -= n;
     }
