@@ -311,25 +311,32 @@ CommandResult DevChannel::ReadReply(bool noWait, int32_t timeoutMs)
         // Without the request id the device gave, there is nothing to ask for.
         if (requestIdBytes < 4)
             return { EC_WRONG_LENGTH, {} };
-        // Only the poll thread brings the answer: without it there is nothing to wait for, and
-        // the request is not kept (it would hold the channel for ever).
-        if (!pollRunning_ || stopPolling_)
-            return { status, std::move(gathered) };
         const uint32_t id = digestbits::LoadLe32(requestId);
         const bool wait = waitForUser_;
         if (wait) {
             std::lock_guard lock(resultsLock_);
             waiters_.insert(id);
         }
+        bool pending = false;
         {
+            // Only the poll thread brings the answer: without it there is nothing to wait for,
+            // and the request is not kept (it would hold the channel for ever). The poll thread
+            // clears pollRunning under this lock when it leaves.
             std::lock_guard lock(pendingLock_);
-            pendingRequests_.push_back(id);
-            pendingCount_ = pendingRequests_.size();
+            if (pollRunning_ && !stopPolling_) {
+                pendingRequests_.push_back(id);
+                pendingCount_ = pendingRequests_.size();
+                pending = true;
+            }
         }
         // Without waiting for the user, the busy status returns at once and the request stays
         // pending until the poll thread has its final reply (or it is cancelled).
-        if (wait)
+        if (wait && pending) {
             AwaitResult(id, gathered, status);
+        } else if (wait) {
+            std::lock_guard lock(resultsLock_);
+            waiters_.erase(id);
+        }
     }
     if (!noWait)
         Log(kTraceLevel,
@@ -410,8 +417,8 @@ void DevChannel::PollLoop()
         std::lock_guard pending(pendingLock_);
         pendingRequests_.clear();
         pendingCount_ = 0;
+        pollRunning_ = false;
     }
-    pollRunning_ = false;
     --activeOps_;
 }
 
