@@ -206,7 +206,9 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
             auto value = StringMember(transfer, "value");
             uint64_t gas = 0, gasPrice = 0, time = 0, gasUsed = 0;
             auto receipt = transfer.FindMember("receiptsStatus");
-            if (!hash || !from || !to || !value || !Uint64Member(transfer, "gas", gas)
+            // A value that is no number is skipped with its transfer, never shown as 0.
+            const std::optional<uint256_t> amount = value ? ReadAmount(*value) : std::nullopt;
+            if (!hash || !from || !to || !amount || !Uint64Member(transfer, "gas", gas)
                 || !Uint64Member(transfer, "gasPrice", gasPrice)
                 || !Uint64Member(transfer, "blockTimeStamp", time)
                 || !Uint64Member(transfer, "gasUsed", gasUsed) || receipt == transfer.MemberEnd()
@@ -224,7 +226,7 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
             record.hash = WithoutHexPrefix(*hash);
             transactionIoS input;
             input.address = from->size() >= 2 ? std::string(from->substr(2)) : std::string();
-            input.amount = uint256_t(*value);
+            input.amount = *amount;
             input.detail = contract;
             transactionIoS output;
             output.address = to->size() >= 2 ? std::string(to->substr(2)) : std::string();

@@ -77,22 +77,24 @@ std::string AccountKey(std::string_view account)
     return std::string(account);
 }
 
-// The low 64 bits of a quantity text; nothing when the text is no number.
+// A quantity text ("0x" hexadecimal or decimal) as a 64-bit number; nothing when the text is no
+// number or the number does not fit (it is never cut to its low bits).
 std::optional<uint64_t> ReadQuantity64(std::string_view text)
 {
     auto value = ReadAmount(text);
-    if (!value)
+    if (!value || *value > uint256_t(UINT64_MAX))
         return std::nullopt;
     return value->low64();
 }
 
-// A JSON-RPC "0x" quantity or decimal text of a member, low 64 bits; nothing when absent.
+// A JSON-RPC "0x" quantity or decimal text of a member as a 64-bit number; nothing when absent,
+// no number or too large.
 std::optional<uint64_t> NumberMember(const rapidjson::Value& object, const char* name)
 {
     auto text = StringMember(object, name);
     if (!text)
         return std::nullopt;
-    return uint256_t(*text).low64();
+    return ReadQuantity64(*text);
 }
 
 std::string DropFirstTwo(std::string_view text)
@@ -584,6 +586,11 @@ bool WebServiceEtherScan::ParseHistoryRecord(
     auto gasPrice = StringMember(entry, "gasPrice");
     if (!hash || !from || !to || !amountText || !gasPrice)
         return false;
+    // An amount or a price that is no number is skipped with its record, never shown as 0.
+    const std::optional<uint256_t> amount = ReadAmount(*amountText);
+    const std::optional<uint64_t> unitPrice = ReadQuantity64(*gasPrice);
+    if (!amount || !unitPrice)
+        return false;
 
     record.nonce = NumberMember(entry, "nonce").value_or(~0ull);
     record.time = ~0ull;
@@ -600,17 +607,16 @@ bool WebServiceEtherScan::ParseHistoryRecord(
         record.confirmations = ReadLeadingDecimal(*confirmations).value_or(0);
     record.chainId = NumberMember(entry, "chainId").value_or(kUnknownChainId);
 
-    uint256_t amount(*amountText);
     record.hash = DropFirstTwo(*hash);
     record.size = 0;
-    record.feeUnitPrice = uint256_t(*gasPrice).low64();
+    record.feeUnitPrice = *unitPrice;
     transactionIoS input;
     input.address = AccountKey(*from);
-    input.amount = amount;
+    input.amount = *amount;
     input.detail = contractText;
     transactionIoS output;
     output.address = AccountKey(*to);
-    output.amount = amount;
+    output.amount = *amount;
     record.inputs.push_back(std::move(input));
     record.outputs.push_back(std::move(output));
 
@@ -709,10 +715,10 @@ uint16_t ReadCountResultImpl(const rapidjson::Document& doc, uint64_t* count)
     auto result = StringMember(doc, "result");
     if (!result)
         return EC_WRONG_CHECKSUM;
-    auto value = ReadAmount(*result);
+    auto value = ReadQuantity64(*result);
     if (!value)
         return EC_WRONG_CHECKSUM;
-    *count = value->lower().lower();
+    *count = *value;
     return EC_NO_ERROR;
 }
 
@@ -722,10 +728,16 @@ constexpr const char* kChainIdRequest = R"({"method":"eth_chainId", "params":[] 
 
 } // namespace
 
-uint16_t WebServiceEtherScan::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool)
+uint16_t WebServiceEtherScan::SendTransaction(
+    walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (!buffer || length == 0)
         return EC_WRONG_PARAMETER_VALUE;
+    if (testOnly) {
+        // Neither the nodes nor the explorers check a transaction without sending it on.
+        CopyReplyText(buffer, length, "EVM node doesn't support testing.");
+        return EC_SERVICE_NOT_AVAILABLE;
+    }
     std::string hex = HexEncode(std::vector<uint8_t>(buffer, buffer + length), false);
     rapidjson::Document doc;
     std::vector<char> raw;
@@ -952,8 +964,9 @@ uint16_t WebServiceEtherScan::MinMaxFees(const std::vector<walletTypeE>& types, 
         HttpAsioClientBase::Handler handler = [state, chain](const AsioReplyS* answer) {
             rapidjson::Document doc;
             if (answer->verifyError == 0 && ParseReplyBody(answer->body.data(), answer->body.size(), doc)) {
+                // A price whose fourfold would not fit gives no fee levels, not wrapped ones.
                 if (auto result = StringMember(doc, "result"))
-                    if (auto price = ReadQuantity64(*result))
+                    if (auto price = ReadQuantity64(*result); price && *price <= UINT64_MAX / 4)
                         state->fees[chain] = minMaxFeesS{ *price, *price * 2, *price * 4 };
             }
             if (--state->pending == 0) {
