@@ -38,15 +38,19 @@ std::optional<int64_t> DecimalInt64(std::string_view text);
 // Digits only, below 2^128.
 std::optional<uint256_t> DecimalUint128(std::string_view text);
 
-// A "YYYY-MM-DDTHH:MM:SS" text (whatever follows the seconds, such as fractions or a zone letter,
-// is ignored) read as UTC, in seconds since 1970; nothing when the text does not begin with a
-// valid calendar time of that form. The local time zone plays no part.
+// A "YYYY-MM-DDTHH:MM:SS" text in seconds since 1970: UTC, or the zone offset that follows the
+// seconds and their fraction ("+05:00", "-0330", "+01"; a "Z" or anything else after the seconds is
+// read as UTC). Nothing when the text does not begin with a valid calendar time of that form or
+// its offset is malformed. The local time zone plays no part.
 std::optional<int64_t> UtcCalendarSeconds(std::string_view text);
 
 // The text percent-encoded (every byte but A-Z a-z 0-9 - . _ ~ as "%XX"), so that it stands as one
 // path segment or query value; a text of dots only has its dots encoded too, so that no segment
 // becomes "." or "..".
 std::string UrlPart(std::string_view text);
+
+// The text with its ASCII capitals made small; every other byte stays as it is (whatever the locale).
+std::string AsciiLowerCase(std::string text);
 
 // Copies text into a caller's buffer of room bytes: at most room - 1 bytes, then a NUL. Nothing is
 // written when the buffer is null or room is 0.
