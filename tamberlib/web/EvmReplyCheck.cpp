@@ -1,6 +1,7 @@
 #include "web/EvmReplyCheck.h"
 
 #include "codec/JsonBody.h"
+#include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>
 
@@ -82,13 +83,8 @@ std::optional<uint64_t> ReadLeadingDecimal(std::string_view text)
 {
     if (text.empty() || text[0] < '0' || text[0] > '9')
         return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + uint64_t(c - '0');
-    }
-    return value;
+    // Beyond 64 bits the value stays at the largest one instead of wrapping around.
+    return LeadingDecimal(text);
 }
 
 } // namespace tamber

@@ -32,8 +32,8 @@ EvmReplyVerdict CheckEvmReply(
 // digits. Nothing for any other text, so that an error text is never read as an amount of 0.
 std::optional<uint256_t> ReadAmount(std::string_view text);
 
-// The leading decimal digits of the text (a 64-bit value, wrapping like the explorers' own
-// numbers never do); nothing when the text does not start with a digit.
+// The leading decimal digits of the text as a 64-bit value (2^64 - 1 for a longer number, never
+// wrapped around); nothing when the text does not start with a digit.
 std::optional<uint64_t> ReadLeadingDecimal(std::string_view text);
 
 // The string member's text, or nothing when the member is absent or no string.

@@ -72,22 +72,6 @@ uint64_t LeadingDecimal(std::string_view text)
     return value;
 }
 
-std::optional<uint64_t> ExactDecimal(std::string_view text)
-{
-    if (text.empty())
-        return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 bool CopyToBuffer(std::string_view text, char* buffer, uint64_t room)
 {
     if (!buffer || room == 0)

@@ -36,9 +36,6 @@ std::string JsonText(const rapidjson::Value& value);
 // Reads the decimal digits at the start of a text: no leading digit gives 0, a value beyond 64
 // bits gives 2^64-1. Blanks and signs are not digits.
 uint64_t LeadingDecimal(std::string_view text);
-// The whole text as an unsigned 64-bit decimal number; nothing for an empty text, another
-// character than a digit, or a value beyond 64 bits.
-std::optional<uint64_t> ExactDecimal(std::string_view text);
 
 // Copies a text into a caller's buffer of room bytes: at most room - 1 bytes and a NUL. Nothing
 // for a null buffer or no room. True when the whole text fitted.
