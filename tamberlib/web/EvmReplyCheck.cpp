@@ -7,22 +7,6 @@
 
 namespace tamber {
 
-bool ParseReplyBody(const char* body, std::size_t length, rapidjson::Document& doc)
-{
-    doc.SetNull();
-    return ParseJsonBody(body, length, doc);
-}
-
-std::optional<std::string_view> StringMember(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return std::nullopt;
-    auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsString())
-        return std::nullopt;
-    return std::string_view(member->value.GetString(), member->value.GetStringLength());
-}
-
 EvmReplyVerdict CheckEvmReply(
     const char* body, std::size_t length, int32_t verifyError, rapidjson::Document& doc)
 {
@@ -30,7 +14,7 @@ EvmReplyVerdict CheckEvmReply(
         doc.SetNull();
         return { EC_SECURED_TRANSMISSION_NOT_SUPPORTED, false };
     }
-    if (!ParseReplyBody(body, length, doc))
+    if (!ParseReplyJson(std::string_view(body, length), doc))
         return { EC_WRONG_CHECKSUM, false };
     if (doc.IsArray())
         return { EC_NO_ERROR, false };

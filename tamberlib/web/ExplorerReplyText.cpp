@@ -9,44 +9,6 @@
 
 namespace tamber {
 
-bool StringMember(const rapidjson::Value& object, const char* name, std::string& out)
-{
-    const rapidjson::Value* member = JsonMember(object, name);
-    if (!member || !member->IsString())
-        return false;
-    out.assign(member->GetString(), member->GetStringLength());
-    return true;
-}
-
-namespace {
-
-// The member when it exists and holds a T (an integer that fits, for the integer types).
-template <typename T> bool TypedMember(const rapidjson::Value& object, const char* name, T& out)
-{
-    const rapidjson::Value* member = JsonMember(object, name);
-    if (!member || !member->Is<T>())
-        return false;
-    out = member->Get<T>();
-    return true;
-}
-
-} // namespace
-
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
-bool Int64Member(const rapidjson::Value& object, const char* name, int64_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
-bool Uint32Member(const rapidjson::Value& object, const char* name, uint32_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
 namespace {
 
 bool AllDigits(std::string_view text)

@@ -1,12 +1,12 @@
 #pragma once
-// Reading explorer replies and writing explorer requests: typed JSON members, exact integer and calendar
-// texts, URL path parts and caller text buffers.
+// Reading explorer replies and writing explorer requests: exact integer and calendar texts, URL
+// path parts and caller text buffers (the JSON readers are those of web/ReplyJson.h).
 //
 // Free functions without state, safe on any thread; none throws on bad input.
 
-#include <tamberlib/uint256_t.h>
+#include "web/ReplyJson.h"
 
-#include <rapidjson/document.h>
+#include <tamberlib/uint256_t.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +16,6 @@
 #include <vector>
 
 namespace tamber {
-
-// Typed members of a JSON object: true and the value written when the member exists and is of
-// that kind; an integer member must be a JSON integer that fits the type (never a string or a
-// fraction).
-bool StringMember(const rapidjson::Value& object, const char* name, std::string& out);
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& out);
-bool Int64Member(const rapidjson::Value& object, const char* name, int64_t& out);
-bool Uint32Member(const rapidjson::Value& object, const char* name, uint32_t& out);
 
 // A reply body as text.
 inline std::string_view BodyText(const std::vector<char>& body)

@@ -31,15 +31,6 @@ std::string HistoryRequest(const std::string& address, const std::string& catego
         + JsonQuoted(address) + ",\"jsonrpc\":\"2.0\"}";
 }
 
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& value)
-{
-    auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsUint64())
-        return false;
-    value = member->value.GetUint64();
-    return true;
-}
-
 uint64_t ChainIdOf(const std::string& text)
 {
     if (text.empty() || text.size() > 19)

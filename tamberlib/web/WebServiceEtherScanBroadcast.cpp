@@ -295,7 +295,8 @@ uint16_t WebServiceEtherScan::MinMaxFees(const std::vector<walletTypeE>& types, 
         walletTypeE chain = target.type;
         HttpAsioClientBase::Handler handler = [state, chain](const AsioReplyS* answer) {
             rapidjson::Document doc;
-            if (answer->verifyError == 0 && ParseReplyBody(answer->body.data(), answer->body.size(), doc)) {
+            if (answer->verifyError == 0
+                && ParseReplyJson(std::string_view(answer->body.data(), answer->body.size()), doc)) {
                 // A price whose fourfold would not fit gives no fee levels, not wrapped ones.
                 if (auto result = StringMember(doc, "result"))
                     if (auto price = ReadQuantity64(*result); price && *price <= UINT64_MAX / 4)

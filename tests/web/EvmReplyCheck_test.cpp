@@ -59,9 +59,9 @@ TEST(EvmReplyCheck, MarkedBodyParsesLikeTheBareOne)
 {
     std::string bare = R"({"result":[{"account":"0xab","balance":"5"}]})";
     rapidjson::Document a, b;
-    ASSERT_TRUE(tamber::ParseReplyBody(bare.data(), bare.size(), a));
+    ASSERT_TRUE(tamber::ParseReplyJson(bare, a));
     std::string marked = "\xEF\xBB\xBF" + bare;
-    ASSERT_TRUE(tamber::ParseReplyBody(marked.data(), marked.size(), b));
+    ASSERT_TRUE(tamber::ParseReplyJson(marked, b));
     EXPECT_TRUE(a == b);
 }
 
