@@ -204,8 +204,14 @@ void KtInfoTest::walletTypeWithAddressAsHashKey()
     QCOMPARE(cache.value(WalletTypeWithAddress(KtInfo::WalletTypeE(0x23021000), "0xABCDEF", "CHAIN-A")), 2);
     QCOMPARE(cache.value(WalletTypeWithAddress(KtInfo::WalletTypeE(0x23021000), "0xabcdef", "chain-b")), 3);
     QVERIFY(!cache.contains(WalletTypeWithAddress(KtInfo::WT_bscErc20Custom, "0xabcdef")));
+    // Any 32-bit code is a wallet type, with the variant flag or the special bit set too.
+    for (quint32 code : { 0x63000000u, 0x7FFFF000u, 0xC1000000u, 0xFFFFF000u }) {
+        const WalletTypeWithAddress key(KtInfo::WalletTypeE(code), "0xabcdef");
+        cache.insert(key, int(code & 0xFF));
+        QCOMPARE(quint32(cache.find(key).key().walletType), code);
+    }
     cache.insert(WalletTypeWithAddress(KtInfo::WT_polygonErc20Custom, "0xABCDEF"), 4);
-    QCOMPARE(cache.size(), 3);
+    QCOMPARE(cache.size(), 7);
 }
 
 // The record travels in variants and queued signals; a variant compares it with its own equality.
