@@ -18,7 +18,7 @@ void FieldSwap(Ed25519Field& f, Ed25519Field& g, std::int32_t mask)
 }
 
 // (A - 2) / 4 for the curve constant A = 486662.
-const Ed25519Field kA24 = { { 121665, 0, 0, 0, 0, 0, 0, 0, 0, 0 } };
+constexpr std::int32_t kA24 = 121665;
 
 struct Ladder {
     Ed25519Field x1, x2, z2, x3, z3;
@@ -65,7 +65,7 @@ int X25519(std::uint8_t out[32], const std::uint8_t scalar[32], const std::uint8
         Ed25519FieldSquare(l.t, l.t);
         Ed25519FieldMul(l.z3, l.x1, l.t);
         Ed25519FieldMul(l.x2, l.aa, l.bb);
-        Ed25519FieldMul(l.t, kA24, l.e);
+        Ed25519FieldMulSmall(l.t, l.e, kA24);
         Ed25519FieldAdd(l.t, l.aa, l.t);
         Ed25519FieldMul(l.z2, l.e, l.t);
     }
