@@ -59,8 +59,10 @@ KtChart::KtChart(QQuickItem* parent)
     connect(m_margins, &KtMargins::rightChanged, this, &KtChart::changeMargins);
     connect(m_root, &KtChartW::plotAreaChanged, this, &KtChart::plotAreaChanged);
 
-    if (parent != nullptr)
+    if (parent != nullptr) {
+        setParent(parent);
         setParentItem(parent);
+    }
 }
 
 KtChart::~KtChart()
