@@ -1,6 +1,8 @@
 // The chart item: its properties and margins, the one series it holds and its axes, pointer input
 // forwarded into the scene, and the order in which chart, series and axes may go away.
 #include "ChartTestKit.h"
+#include "ChartDefaults.h"
+#include "KtAxes.h"
 #include "KtCartesianChartLayout.h"
 #include "KtChart.h"
 #include "KtChartPresenter.h"
@@ -76,6 +78,38 @@ private slots:
         QVERIFY(chart.acceptHoverEvents());
         QCOMPARE(chart.scene()->items(), (QList<QGraphicsItem*> {chart.chartRoot()->presenter()->plotAreaBackground(),
                                              chart.chartRoot()}));
+    }
+
+    void unsetMarkers()
+    {
+        QCOMPARE(chartDefaultPen(), chartDefaultPen());
+        QCOMPARE(&chartDefaultPen(), &chartDefaultPen());
+        QVERIFY(chartDefaultPen() != QPen(QBrush(Qt::black), 1, Qt::SolidLine));
+        QCOMPARE(chartDefaultPen().color(), QColor(1, 2, 0, 255));
+        QCOMPARE(chartDefaultPen().widthF(), 0.93247536);
+        QCOMPARE(chartDefaultBrush().style(), Qt::Dense7Pattern);
+        QCOMPARE(chartDefaultFont().pointSizeF(), 8.34563465);
+        QCOMPARE(chartPenOrDefault(chartDefaultPen()), QPen());
+        QCOMPARE(chartPenOrDefault(QPen(Qt::red)), QPen(Qt::red));
+        QCOMPARE(chartBrushOrDefault(chartDefaultBrush()), QBrush());
+        QCOMPARE(chartFontOrDefault(chartDefaultFont()), QFont());
+        QCOMPARE(chartColorOrBlack(QColor(1, 2, 0, 255)), QColor(Qt::black));
+        QCOMPARE(chartColorOrBlack(QColor(1, 2, 0, 254)), QColor(1, 2, 0, 254));
+    }
+
+    void axesHolderAnnouncesEveryWrite()
+    {
+        KtAxes holder;
+        TestAxis axis;
+        QSignalSpy x(&holder, &KtAxes::axisXChanged);
+        holder.setAxisX(&axis);
+        holder.setAxisX(&axis);
+        QCOMPARE(x.count(), 2);
+        QCOMPARE(holder.axisX(), &axis);
+        auto* gone = new TestAxis;
+        holder.setAxisYRight(gone);
+        delete gone;
+        QCOMPARE(holder.axisYRight(), nullptr);
     }
 
     void unknownSeriesTypesCreateNothing_data()
