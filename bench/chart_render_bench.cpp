@@ -81,7 +81,8 @@ struct Fixture {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         if (chart->antialiasing())
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            painter.setRenderHints(
+                QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const QRectF target(QPointF(0, 0), QSizeF(kChartSize));
         chart->scene()->render(&painter, target, target, Qt::KeepAspectRatio);
     }
@@ -155,7 +156,7 @@ int main(int argc, char** argv)
     auto owned = std::make_unique<Fixture>();
     fixture = owned.get();
     const QString dpr = QStringLiteral("dpr%1").arg(fixture->window.devicePixelRatio());
-    for (bool aa : {false, true}) {
+    for (bool aa : { false, true }) {
         const std::string tail = (dpr + (aa ? "_aa" : "_plain")).toStdString();
         benchmark::RegisterBenchmark(("OursChartFrame/" + tail).c_str(), Ours, aa)
             ->UseManualTime()

@@ -15,8 +15,8 @@ const QColor& markerColor()
 
 const QPen& chartDefaultPen()
 {
-    static const QPen pen(QBrush(markerColor(), Qt::SolidPattern), 0.93247536, Qt::SolidLine, Qt::SquareCap,
-        Qt::BevelJoin);
+    static const QPen pen(
+        QBrush(markerColor(), Qt::SolidPattern), 0.93247536, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     return pen;
 }
 

@@ -39,7 +39,8 @@ QMargins KtCartesianChartLayout::margins() const
 QRectF KtCartesianChartLayout::contentRect(const QRectF& rect) const
 {
     return QRectF(rect.x() + m_margins.left(), rect.y() + m_margins.top(),
-        rect.width() - m_margins.left() - m_margins.right(), rect.height() - m_margins.top() - m_margins.bottom());
+        rect.width() - m_margins.left() - m_margins.right(),
+        rect.height() - m_margins.top() - m_margins.bottom());
 }
 
 QRectF KtCartesianChartLayout::contentMinimumRect(const QRectF& rect) const
@@ -111,19 +112,18 @@ QRectF KtCartesianChartLayout::placeAxes(const QRectF& g, const QList<KtChartAxi
     }
 
     const qreal v = (std::max(leftMinHeight, rightMinHeight) + 1) * 0.5;
-    const qreal top = std::max({v, topSum, verticalPrefHeight});
-    const qreal bottom = std::max({v, bottomSum, verticalPrefHeight});
+    const qreal top = std::max({ v, topSum, verticalPrefHeight });
+    const qreal bottom = std::max({ v, bottomSum, verticalPrefHeight });
     const qreal h = (std::max(topMinWidth, bottomMinWidth) + 1) * 0.5;
-    const qreal left = std::max({h, leftSum, horizontalPrefWidth});
-    const qreal right = std::max({h, rightSum, horizontalPrefWidth});
+    const qreal left = std::max({ h, leftSum, horizontalPrefWidth });
+    const qreal right = std::max({ h, rightSum, horizontalPrefWidth });
     QRectF plot(g.x() + left, g.y() + top, g.width() - left - right, g.height() - top - bottom);
     if (m_presenter->hasFixedPlotArea())
         plot = m_presenter->fixedPlotArea();
 
     qreal leftOffset = 0, rightOffset = 0, topOffset = 0, bottomOffset = 0;
-    const auto whole = [](qreal x, qreal y, qreal w, qreal ht) {
-        return QRectF(int(x), int(y), int(w), int(ht));
-    };
+    const auto whole
+        = [](qreal x, qreal y, qreal w, qreal ht) { return QRectF(int(x), int(y), int(w), int(ht)); };
     for (KtChartAxisElement* axis : axes) {
         if (!axis->isVisible())
             continue;
@@ -184,7 +184,8 @@ QRectF KtCartesianChartLayout::axesMinimumRect(const QRectF& m, const QList<KtCh
             break;
         }
     }
-    return QRectF(m.x(), m.y(), left.width() + right.width() + std::max(top.width(), bottom.width()) + m.width(),
+    return QRectF(m.x(), m.y(),
+        left.width() + right.width() + std::max(top.width(), bottom.width()) + m.width(),
         std::max(left.height(), right.height()) + bottom.height() + top.height() + m.height());
 }
 
@@ -211,7 +212,9 @@ QSizeF KtCartesianChartLayout::sizeHint(Qt::SizeHint which, const QSizeF&) const
 {
     if (which == Qt::MinimumSize) {
         const QSize size
-            = axesMinimumRect(contentMinimumRect(QRectF(0, 0, 0, 0)), m_presenter->axisElements()).size().toSize();
+            = axesMinimumRect(contentMinimumRect(QRectF(0, 0, 0, 0)), m_presenter->axisElements())
+                  .size()
+                  .toSize();
         return QSizeF(size.width(), size.height());
     }
     return QSizeF(-1, -1);

@@ -30,5 +30,5 @@ protected:
 
 private:
     KtChartPresenter* const m_presenter;
-    QMargins m_margins {20, 20, 20, 20};
+    QMargins m_margins{ 20, 20, 20, 20 };
 };

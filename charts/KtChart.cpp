@@ -189,9 +189,7 @@ void KtChart::setAxisX(KtAxis* axis, KtSeries* series)
         attachAxis(series, axis, Qt::Horizontal, Qt::AlignBottom);
 }
 
-void KtChart::setAxisX(KtAxis*)
-{
-}
+void KtChart::setAxisX(KtAxis*) { }
 
 void KtChart::setAxisY(KtAxis* axis, KtSeries* series)
 {
@@ -199,9 +197,7 @@ void KtChart::setAxisY(KtAxis* axis, KtSeries* series)
         attachAxis(series, axis, Qt::Vertical, Qt::AlignLeft);
 }
 
-void KtChart::setAxisY(KtAxis*)
-{
-}
+void KtChart::setAxisY(KtAxis*) { }
 
 KtAxis* KtChart::axisX(KtSeries* series)
 {
@@ -280,7 +276,8 @@ void KtChart::changeMargins(int top, int bottom, int left, int right)
     emit marginsChanged();
 }
 
-void KtChart::attachAxis(KtSeries* series, KtAxis* axis, Qt::Orientations orientation, Qt::Alignment alignment)
+void KtChart::attachAxis(
+    KtSeries* series, KtAxis* axis, Qt::Orientations orientation, Qt::Alignment alignment)
 {
     if (series->attachedAxes().contains(axis))
         return;
@@ -344,10 +341,11 @@ void KtChart::wireSeries(KtSeries* series)
         const char* connectSignal;
         const char* slot;
     } axisSignals[] = {
-        {"axisXChanged(KtAxis*)", SIGNAL(axisXChanged(KtAxis*)), SLOT(handleAxisXSet(KtAxis*))},
-        {"axisXTopChanged(KtAxis*)", SIGNAL(axisXTopChanged(KtAxis*)), SLOT(handleAxisXTopSet(KtAxis*))},
-        {"axisYChanged(KtAxis*)", SIGNAL(axisYChanged(KtAxis*)), SLOT(handleAxisYSet(KtAxis*))},
-        {"axisYRightChanged(KtAxis*)", SIGNAL(axisYRightChanged(KtAxis*)), SLOT(handleAxisYRightSet(KtAxis*))},
+        { "axisXChanged(KtAxis*)", SIGNAL(axisXChanged(KtAxis*)), SLOT(handleAxisXSet(KtAxis*)) },
+        { "axisXTopChanged(KtAxis*)", SIGNAL(axisXTopChanged(KtAxis*)), SLOT(handleAxisXTopSet(KtAxis*)) },
+        { "axisYChanged(KtAxis*)", SIGNAL(axisYChanged(KtAxis*)), SLOT(handleAxisYSet(KtAxis*)) },
+        { "axisYRightChanged(KtAxis*)", SIGNAL(axisYRightChanged(KtAxis*)),
+            SLOT(handleAxisYRightSet(KtAxis*)) },
     };
     for (const auto& s : axisSignals) {
         if (hasSignal(series, s.signal))
@@ -464,8 +462,9 @@ QSGNode* KtChart::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     const QRectF bounds = boundingRect();
     if (m_imageUpdated && m_image != nullptr) {
-        QSGTexture* texture = node->window->createTextureFromImage(
-            *m_image, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureOwnsGLTexture));
+        QSGTexture* texture = node->window->createTextureFromImage(*m_image,
+            QQuickWindow::CreateTextureOptions(
+                QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureOwnsGLTexture));
         if (node->imageNode != nullptr) {
             node->imageNode->setTexture(texture);
         } else {

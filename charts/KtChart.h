@@ -31,12 +31,13 @@ class KtChart : public QQuickItem {
     Q_PROPERTY(KtChartInfo::AnimationOption animationOptions READ animationOptions WRITE setAnimationOptions)
     Q_PROPERTY(int animationDuration READ animationDuration WRITE setAnimationDuration NOTIFY
             animationDurationChanged)
-    Q_PROPERTY(QEasingCurve animationEasingCurve READ animationEasingCurve WRITE setAnimationEasingCurve NOTIFY
-            animationEasingCurveChanged)
+    Q_PROPERTY(QEasingCurve animationEasingCurve READ animationEasingCurve WRITE setAnimationEasingCurve
+            NOTIFY animationEasingCurveChanged)
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(KtMargins* margins READ margins NOTIFY marginsChanged)
     Q_PROPERTY(QRectF plotArea READ plotArea WRITE setPlotArea NOTIFY plotAreaChanged)
-    Q_PROPERTY(bool localizeNumbers READ localizeNumbers WRITE setLocalizeNumbers NOTIFY localizeNumbersChanged)
+    Q_PROPERTY(
+        bool localizeNumbers READ localizeNumbers WRITE setLocalizeNumbers NOTIFY localizeNumbersChanged)
     Q_PROPERTY(QLocale locale READ locale WRITE setLocale NOTIFY localeChanged)
 
 public:
@@ -64,7 +65,8 @@ public:
     const QImage* sceneImage() const { return m_image; }
 
     Q_INVOKABLE KtSeries* series(int index);
-    Q_INVOKABLE KtSeries* createSeries(int type, const QString& name, KtAxis* axisX = nullptr, KtAxis* axisY = nullptr);
+    Q_INVOKABLE KtSeries* createSeries(
+        int type, const QString& name, KtAxis* axisX = nullptr, KtAxis* axisY = nullptr);
     Q_INVOKABLE void removeSeries(KtSeries* series);
     Q_INVOKABLE void removeAllSeries();
     Q_INVOKABLE void setAxisX(KtAxis* axis, KtSeries* series);

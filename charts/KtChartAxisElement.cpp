@@ -15,6 +15,4 @@ QRectF KtChartAxisElement::boundingRect() const
     return QRectF();
 }
 
-void KtChartAxisElement::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
-{
-}
+void KtChartAxisElement::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { }

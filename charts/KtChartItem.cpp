@@ -6,10 +6,6 @@ KtChartItem::KtChartItem(KtSeries* series, QGraphicsItem* parent)
     m_series = series;
 }
 
-void KtChartItem::cleanup()
-{
-}
+void KtChartItem::cleanup() { }
 
-void KtChartItem::chartHovered(QHoverEvent*)
-{
-}
+void KtChartItem::chartHovered(QHoverEvent*) { }

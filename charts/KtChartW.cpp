@@ -44,8 +44,10 @@ void KtChartW::addSeries(KtSeries* series)
     if (m_series)
         removeSeries();
     m_series = series;
-    connect(series, &KtSeries::axisAdded, m_presenter, &KtChartPresenter::handleAxisAdded, Qt::UniqueConnection);
-    connect(series, &KtSeries::axisRemoved, m_presenter, &KtChartPresenter::handleAxisRemoved, Qt::UniqueConnection);
+    connect(
+        series, &KtSeries::axisAdded, m_presenter, &KtChartPresenter::handleAxisAdded, Qt::UniqueConnection);
+    connect(series, &KtSeries::axisRemoved, m_presenter, &KtChartPresenter::handleAxisRemoved,
+        Qt::UniqueConnection);
     series->setDomain(new KtXYDomain);
     series->setupDomain();
     series->setParent(this);
@@ -84,8 +86,8 @@ QList<KtAxis*> KtChartW::axes(Qt::Orientations orientation, KtSeries* series) co
 void KtChartW::passAnimationsToSeries()
 {
     if (KtSeries* series = m_presenter->currentSeries()) {
-        series->setupAnimations(
-            m_presenter->animationOptions(), m_presenter->animationDuration(), m_presenter->animationEasingCurve());
+        series->setupAnimations(m_presenter->animationOptions(), m_presenter->animationDuration(),
+            m_presenter->animationEasingCurve());
     }
 }
 

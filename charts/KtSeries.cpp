@@ -20,17 +20,11 @@ KtSeries::~KtSeries()
     delete m_chartItem.data();
 }
 
-void KtSeries::setupDomain()
-{
-}
+void KtSeries::setupDomain() { }
 
-void KtSeries::setupAnimations(KtChartInfo::AnimationOptions, int, const QEasingCurve&)
-{
-}
+void KtSeries::setupAnimations(KtChartInfo::AnimationOptions, int, const QEasingCurve&) { }
 
-void KtSeries::onAxisAttached(KtAxis*)
-{
-}
+void KtSeries::onAxisAttached(KtAxis*) { }
 
 int KtSeries::defaultAxisKind(Qt::Orientation) const
 {
@@ -143,8 +137,8 @@ void KtSeries::removeAllAxes()
 
 bool KtSeries::attachAxis(KtAxis* axis)
 {
-    if (axis == nullptr || !m_ownedAxes.contains(axis) || m_attachedAxes.contains(axis) || axis->series() == this
-        || m_domain == nullptr)
+    if (axis == nullptr || !m_ownedAxes.contains(axis) || m_attachedAxes.contains(axis)
+        || axis->series() == this || m_domain == nullptr)
         return false;
     if (axis->orientation() == Qt::Vertical) {
         connect(axis, &KtAxis::rangeChanged, m_domain, &KtXYDomain::handleVerticalAxisRangeChanged);
@@ -164,7 +158,8 @@ bool KtSeries::attachAxis(KtAxis* axis)
 
 bool KtSeries::detachAxis(KtAxis* axis)
 {
-    if (axis == nullptr || !m_ownedAxes.contains(axis) || !m_attachedAxes.contains(axis) || axis->series() != this)
+    if (axis == nullptr || !m_ownedAxes.contains(axis) || !m_attachedAxes.contains(axis)
+        || axis->series() != this)
         return false;
     if (m_domain != nullptr) {
         if (axis->orientation() == Qt::Vertical) {

@@ -31,7 +31,8 @@ public:
     virtual KtChartInfo::SeriesType type() const = 0;
     virtual void setupDomain();
     virtual void createChartItem(QGraphicsItem* parent) = 0;
-    virtual void setupAnimations(KtChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve);
+    virtual void setupAnimations(
+        KtChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve);
     virtual void onAxisAttached(KtAxis* axis);
     virtual int defaultAxisKind(Qt::Orientation orientation) const;
     virtual KtAxis* makeDefaultAxis(Qt::Orientation orientation);

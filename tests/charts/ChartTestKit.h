@@ -9,7 +9,6 @@
 #include "KtSeries.h"
 #include "KtXYDomain.h"
 
-#include <QDir>
 #include <QGraphicsSceneEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -17,7 +16,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPointer>
-#include <QString>
 
 #include <cmath>
 #include <functional>
@@ -63,7 +61,8 @@ public:
     void handleDomainUpdated() override
     {
         ++domainUpdates;
-        const QSizeF size = m_series != nullptr && m_series->domain() != nullptr ? m_series->domain()->size() : QSizeF();
+        const QSizeF size
+            = m_series != nullptr && m_series->domain() != nullptr ? m_series->domain()->size() : QSizeF();
         if (size != m_size) {
             prepareGeometryChange();
             m_size = size.isValid() ? size : QSizeF();
@@ -92,14 +91,14 @@ protected:
         case QEvent::GraphicsSceneMouseMove:
         case QEvent::GraphicsSceneMouseDoubleClick: {
             auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
-            seen.append({event->type(), e->scenePos(), e->lastScenePos(), e->button(), e->buttons()});
+            seen.append({ event->type(), e->scenePos(), e->lastScenePos(), e->button(), e->buttons() });
             break;
         }
         case QEvent::GraphicsSceneHoverEnter:
         case QEvent::GraphicsSceneHoverMove:
         case QEvent::GraphicsSceneHoverLeave: {
             auto* e = static_cast<QGraphicsSceneHoverEvent*>(event);
-            seen.append({event->type(), e->scenePos(), e->lastScenePos(), Qt::NoButton, Qt::NoButton});
+            seen.append({ event->type(), e->scenePos(), e->lastScenePos(), Qt::NoButton, Qt::NoButton });
             break;
         }
         default:
@@ -131,7 +130,8 @@ public:
         connectDomainToItem();
     }
 
-    void setupAnimations(KtChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve) override
+    void setupAnimations(
+        KtChartInfo::AnimationOptions options, int duration, const QEasingCurve& curve) override
     {
         ++animationSetups;
         auto* item = testItem();
@@ -172,8 +172,8 @@ public:
     KtChartAnimation* animation() const override { return m_animation; }
     void setAnimation(KtChartAnimation* animation) { m_animation = animation; }
 
-    QSizeF preferred {46, 8};
-    QSizeF minimum {30, 6};
+    QSizeF preferred{ 46, 8 };
+    QSizeF minimum{ 30, 6 };
     QRectF placedAxis;
     QRectF placedPlot;
 
@@ -219,8 +219,14 @@ public:
         setAxisElement(orientation() != Qt::Orientation(0) ? new TestAxisElement(this, parent) : nullptr);
     }
 
-    void setMin(const QVariant& value) override { setRange(value.toDouble(), std::max(value.toDouble(), m_max)); }
-    void setMax(const QVariant& value) override { setRange(std::min(m_min, value.toDouble()), value.toDouble()); }
+    void setMin(const QVariant& value) override
+    {
+        setRange(value.toDouble(), std::max(value.toDouble(), m_max));
+    }
+    void setMax(const QVariant& value) override
+    {
+        setRange(std::min(m_min, value.toDouble()), value.toDouble());
+    }
     void setRange(qreal min, qreal max) override
     {
         if (min > max || !std::isfinite(min) || !std::isfinite(max))
@@ -231,7 +237,10 @@ public:
         m_max = max;
         emit rangeChanged(m_min, m_max);
     }
-    void setRange(const QVariant& min, const QVariant& max) override { setRange(min.toDouble(), max.toDouble()); }
+    void setRange(const QVariant& min, const QVariant& max) override
+    {
+        setRange(min.toDouble(), max.toDouble());
+    }
     qreal min() const override { return m_min; }
     qreal max() const override { return m_max; }
 
@@ -241,15 +250,5 @@ private:
     qreal m_min;
     qreal m_max;
 };
-
-// Saves a picture for a person to look at, under the test's screenshot folder.
-inline void saveShot(const QImage& image, const QString& name)
-{
-    QString dir = qEnvironmentVariable("KETTARA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 } // namespace charttest

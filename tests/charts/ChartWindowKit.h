@@ -58,7 +58,7 @@ struct ChartWindow {
     QQuickWindow window;
     KtChart* chart = nullptr;
     TestSeries* series = nullptr;
-    std::atomic<int> frames {0};
+    std::atomic<int> frames{ 0 };
 };
 
 inline bool sameColor(QRgb pixel, const QColor& color, int tolerance = 2)

@@ -20,7 +20,8 @@ private:
             scene.addItem(root);
             root->addSeries(series);
         }
-        TestAxis* addAxis(Qt::Alignment side, QSizeF preferred = QSizeF(46, 8), QSizeF minimum = QSizeF(30, 6))
+        TestAxis* addAxis(
+            Qt::Alignment side, QSizeF preferred = QSizeF(46, 8), QSizeF minimum = QSizeF(30, 6))
         {
             auto* axis = new TestAxis(0, 1);
             series->addAxis(axis, side);
@@ -62,7 +63,8 @@ private slots:
         TestAxis* second = c.addAxis(Qt::AlignLeft, QSizeF(100, 8));
         c.layOut(QSizeF(440, 300)); // content 400 wide: the left side gets 160 for 300 asked
         QCOMPARE(c.root->presenter()->geometry().left(), 20 + 160.0);
-        QCOMPARE(wide->testElement()->placedAxis, QRectF(int(180 - 200 * 160.0 / 300), 20, int(200 * 160.0 / 300), 260));
+        QCOMPARE(wide->testElement()->placedAxis,
+            QRectF(int(180 - 200 * 160.0 / 300), 20, int(200 * 160.0 / 300), 260));
         QCOMPARE(second->testElement()->placedAxis.width(), qreal(int(100 * 160.0 / 300)));
     }
 

@@ -4,6 +4,7 @@
 #include "KtCartesianChartLayout.h"
 #include "KtChartPresenter.h"
 #include "KtChartW.h"
+#include "support/ProgramTesting.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -18,13 +19,6 @@ QRectF measure(const QString& text, qreal angle = 0)
     return KtChartPresenter::textBoundingRect(QFont(), text, angle);
 }
 
-unsigned testSeed()
-{
-    bool ok = false;
-    const unsigned seed = qEnvironmentVariableIntValue("KETTARA_TEST_SEED", &ok);
-    return ok ? seed : std::random_device {}();
-}
-
 } // namespace
 
 class KtChartPresenterTest : public QObject {
@@ -35,15 +29,15 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("candidates");
-        QTest::newRow("entity in one step") << "ab&amp;" << QStringList {"ab...", "a..."};
-        QTest::newRow("entities to nothing") << "&lt;b&gt;" << QStringList {"&lt;b...", "&lt;...", "..."};
+        QTest::newRow("entity in one step") << "ab&amp;" << QStringList{ "ab...", "a..." };
+        QTest::newRow("entities to nothing") << "&lt;b&gt;" << QStringList{ "&lt;b...", "&lt;...", "..." };
         QTest::newRow("closing tag in one step")
             << "x<b>bold</b>"
-            << QStringList {"x<b>bold...", "x<b>bol...", "x<b>bo...", "x<b>b...", "x<b>...", "x..."};
-        QTest::newRow("numeric reference") << "a&#38;" << QStringList {"a..."};
-        QTest::newRow("';' without a reference") << "a b;" << QStringList {"a b...", "a ...", "a..."};
-        QTest::newRow("'>' without '<'") << "a>b>" << QStringList {"a>b...", "a>...", "a..."};
-        QTest::newRow("one character") << "W" << QStringList {};
+            << QStringList{ "x<b>bold...", "x<b>bol...", "x<b>bo...", "x<b>b...", "x<b>...", "x..." };
+        QTest::newRow("numeric reference") << "a&#38;" << QStringList{ "a..." };
+        QTest::newRow("';' without a reference") << "a b;" << QStringList{ "a b...", "a ...", "a..." };
+        QTest::newRow("'>' without '<'") << "a>b>" << QStringList{ "a>b...", "a>...", "a..." };
+        QTest::newRow("one character") << "W" << QStringList{};
     }
 
     void candidateLists()
@@ -58,7 +52,7 @@ private slots:
     void truncatedToMeasuredLimits_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char* text : {"ab&amp;", "&lt;b&gt;", "x<b>bold</b>"})
+        for (const char* text : { "ab&amp;", "&lt;b&gt;", "x<b>bold</b>" })
             QTest::newRow(text) << QString::fromLatin1(text);
     }
 
@@ -132,11 +126,9 @@ private slots:
 
     void randomTextsShortenStepByStep()
     {
-        const unsigned seed = testSeed();
-        qInfo("seed %u (KETTARA_TEST_SEED repeats it)", seed);
-        std::mt19937 rng(seed);
-        const QStringList pieces {"a", "W", "7", " ", "%", "<b>", "</b>", "<i>", "</i>", "&amp;", "&#38;", "&lt;",
-            "&#x41;", ";", ">", "<br/>"};
+        std::mt19937_64& rng = ktest::rng();
+        const QStringList pieces{ "a", "W", "7", " ", "%", "<b>", "</b>", "<i>", "</i>", "&amp;", "&#38;",
+            "&lt;", "&#x41;", ";", ">", "<br/>" };
         for (int round = 0; round < 200; ++round) {
             QString text;
             const int parts = std::uniform_int_distribution<int>(1, 14)(rng);
@@ -171,7 +163,7 @@ private slots:
         root->addSeries(series);
         KtChartPresenter* presenter = root->presenter();
         QCOMPARE(presenter->currentSeries(), series);
-        QCOMPARE(presenter->chartItems(), (QList<KtChartItem*> {series->chartItem()}));
+        QCOMPARE(presenter->chartItems(), (QList<KtChartItem*>{ series->chartItem() }));
         QCOMPARE(series->chartItem()->parentItem(), root);
         QCOMPARE(series->chartItem()->presenter(), presenter);
         QCOMPARE(series->presenter(), presenter);
@@ -276,8 +268,8 @@ private slots:
         QPointer<KtChartAxisElement> element = axis->axisElement();
         QVERIFY(element);
         QCOMPARE(element->presenter(), root->presenter());
-        QCOMPARE(root->presenter()->axisElements(), (QList<KtChartAxisElement*> {element}));
-        QCOMPARE(root->presenter()->axes(), (QList<KtAxis*> {axis}));
+        QCOMPARE(root->presenter()->axisElements(), (QList<KtChartAxisElement*>{ element }));
+        QCOMPARE(root->presenter()->axes(), (QList<KtAxis*>{ axis }));
 
         auto* running = new KtChartAnimation(element);
         running->setDuration(10000);
@@ -308,7 +300,7 @@ private slots:
         charttest::TestAxis axis;
         root.presenter()->handleAxisAdded(&axis); // no orientation: the axis builds no element
         QCOMPARE(axis.axisElement(), nullptr);
-        QCOMPARE(root.presenter()->axes(), (QList<KtAxis*> {&axis}));
+        QCOMPARE(root.presenter()->axes(), (QList<KtAxis*>{ &axis }));
         root.presenter()->handleAxisRemoved(&axis);
         QVERIFY(root.presenter()->axes().isEmpty());
     }

@@ -1,6 +1,7 @@
 // Rendering on a window of device pixel ratio 2: the image has twice the pixels of the item, is shown
 // over the item's logical size, is reused while the size stays and cleared before each painting.
 #include "ChartWindowKit.h"
+#include "support/ProgramTesting.h"
 
 using charttest::ChartWindow;
 using charttest::sameColor;
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(image->devicePixelRatio(), 2.0);
 
         const QImage shown = w.grab();
-        charttest::saveShot(shown, QStringLiteral("dpr2_plot_area"));
+        ktest::saveScreenshot(shown, QStringLiteral("dpr2_plot_area"));
         QCOMPARE(shown.size(), QSize(600, 400));
         // The plot area (20.5, 20.5, 259, 159) in logical units, at twice the pixels.
         QVERIFY(sameColor(shown.pixel(44, 44), kFill));
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(qAlpha(image->pixel(300, 280)), 0);
         QVERIFY(sameColor(image->pixel(100, 100), kFill));
         const QImage shown = w.grab();
-        charttest::saveShot(shown, QStringLiteral("dpr2_resized"));
+        ktest::saveScreenshot(shown, QStringLiteral("dpr2_resized"));
         QVERIFY(sameColor(shown.pixel(300, 280), Qt::white));
         QVERIFY(sameColor(shown.pixel(100, 100), kFill));
     }

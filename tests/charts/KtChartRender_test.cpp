@@ -2,6 +2,7 @@
 // antialiasing toggle always renders, and the item keeps showing its last rendering.
 #include "ChartWindowKit.h"
 #include "KtChartW.h"
+#include "support/ProgramTesting.h"
 
 #include <QGraphicsScene>
 
@@ -59,7 +60,7 @@ private slots:
             for (int x = 0; x < image.width(); x += 7)
                 QCOMPARE(qAlpha(image.pixel(x, y)), 0);
         const QImage shown = window.grabWindow();
-        charttest::saveShot(shown, QStringLiteral("empty_chart"));
+        ktest::saveScreenshot(shown, QStringLiteral("empty_chart"));
         QVERIFY(sameColor(shown.pixel(150, 100), Qt::white));
     }
 
@@ -70,7 +71,7 @@ private slots:
         w.settle();
         QVERIFY(w.renders() >= 1);
         const QImage shown = w.grab();
-        charttest::saveShot(shown, QStringLiteral("plot_area_filled"));
+        ktest::saveScreenshot(shown, QStringLiteral("plot_area_filled"));
         QCOMPARE(shown.size(), QSize(300, 200));
         QVERIFY(sameColor(shown.pixel(150, 100), kFill));
         QVERIFY(sameColor(shown.pixel(22, 22), kFill));
@@ -94,8 +95,8 @@ private slots:
         w.settle();
         const int before = w.renders();
         if (direct) {
-            w.chart->sceneChanged({QRectF(0, 0, 10, 10)});
-            w.chart->sceneChanged({QRectF(50, 50, 10, 10)});
+            w.chart->sceneChanged({ QRectF(0, 0, 10, 10) });
+            w.chart->sceneChanged({ QRectF(50, 50, 10, 10) });
         } else {
             w.item()->update(QRectF(0, 0, 10, 10));
             w.item()->update(QRectF(50, 50, 10, 10));
@@ -114,10 +115,10 @@ private slots:
         w.item()->onPaint = [&] {
             if (once) {
                 once = false;
-                w.chart->sceneChanged({QRectF(0, 0, 10, 10)});
+                w.chart->sceneChanged({ QRectF(0, 0, 10, 10) });
             }
         };
-        w.chart->sceneChanged({QRectF(0, 0, 10, 10)});
+        w.chart->sceneChanged({ QRectF(0, 0, 10, 10) });
         w.settle();
         QCOMPARE(w.renders(), before + 2);
         w.item()->onPaint = nullptr;
@@ -127,11 +128,12 @@ private slots:
     {
         QTest::addColumn<QList<QRectF>>("region");
         QTest::addColumn<int>("renders");
-        QTest::newRow("empty list") << QList<QRectF> {} << 0;
-        QTest::newRow("0.005 + 0.0025") << QList<QRectF> {QRectF(0, 0, 0.05, 0.1), QRectF(3, 3, 0.05, 0.05)} << 0;
-        QTest::newRow("zero-width") << QList<QRectF> {QRectF(0, 0, 0, 100)} << 0;
-        QTest::newRow("0.005 + 0.005 reaches 0.01") << QList<QRectF> {QRectF(0, 0, 0.05, 0.1), QRectF(3, 3, 0.1, 0.05)}
-                                                    << 1;
+        QTest::newRow("empty list") << QList<QRectF>{} << 0;
+        QTest::newRow("0.005 + 0.0025")
+            << QList<QRectF>{ QRectF(0, 0, 0.05, 0.1), QRectF(3, 3, 0.05, 0.05) } << 0;
+        QTest::newRow("zero-width") << QList<QRectF>{ QRectF(0, 0, 0, 100) } << 0;
+        QTest::newRow("0.005 + 0.005 reaches 0.01")
+            << QList<QRectF>{ QRectF(0, 0, 0.05, 0.1), QRectF(3, 3, 0.1, 0.05) } << 1;
     }
 
     void smallChangesRepaintOnly()
@@ -156,7 +158,7 @@ private slots:
         QVERIFY(w.exposed());
         w.settle();
         const int before = w.renders();
-        w.chart->sceneChanged({QRectF(0, 0, 10, 10)});
+        w.chart->sceneChanged({ QRectF(0, 0, 10, 10) });
         w.chart->setAntialiasing(!w.chart->antialiasing());
         w.settle();
         QCOMPARE(w.renders(), before + 2);
@@ -172,13 +174,13 @@ private slots:
         w.chart->setAntialiasing(false);
         w.settle();
         const QImage aliased = *w.chart->sceneImage();
-        charttest::saveShot(w.grab(), QStringLiteral("diagonal_aliased"));
+        ktest::saveScreenshot(w.grab(), QStringLiteral("diagonal_aliased"));
         QVERIFY(opaquePixels(aliased) > 200);
         QCOMPARE(partialPixels(aliased), 0);
 
         w.chart->setAntialiasing(true);
         w.settle();
-        charttest::saveShot(w.grab(), QStringLiteral("diagonal_antialiased"));
+        ktest::saveScreenshot(w.grab(), QStringLiteral("diagonal_antialiased"));
         QVERIFY(partialPixels(*w.chart->sceneImage()) > 50);
     }
 
@@ -195,7 +197,7 @@ private slots:
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
         const QImage shown = second.grabWindow();
-        charttest::saveShot(shown, QStringLiteral("second_window"));
+        ktest::saveScreenshot(shown, QStringLiteral("second_window"));
         QVERIFY(sameColor(shown.pixel(150, 100), kFill));
         QCOMPARE(w.renders(), before);
         w.chart->setParentItem(w.window.contentItem());

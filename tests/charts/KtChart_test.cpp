@@ -1,7 +1,7 @@
 // The chart item: its properties and margins, the one series it holds and its axes, pointer input
 // forwarded into the scene, and the order in which chart, series and axes may go away.
-#include "ChartTestKit.h"
 #include "ChartDefaults.h"
+#include "ChartTestKit.h"
 #include "KtAxes.h"
 #include "KtCartesianChartLayout.h"
 #include "KtChart.h"
@@ -76,8 +76,9 @@ private slots:
         QVERIFY(chart.flags() & QQuickItem::ItemHasContents);
         QCOMPARE(chart.acceptedMouseButtons(), Qt::AllButtons);
         QVERIFY(chart.acceptHoverEvents());
-        QCOMPARE(chart.scene()->items(), (QList<QGraphicsItem*> {chart.chartRoot()->presenter()->plotAreaBackground(),
-                                             chart.chartRoot()}));
+        QCOMPARE(chart.scene()->items(),
+            (QList<QGraphicsItem*>{
+                chart.chartRoot()->presenter()->plotAreaBackground(), chart.chartRoot() }));
     }
 
     void unsetMarkers()
@@ -134,16 +135,17 @@ private slots:
         QTest::addColumn<QVariant>("current");
         QTest::addColumn<QVariant>("other");
         QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("animationDuration") << QByteArray("animationDuration") << QVariant(1000) << QVariant(250)
-                                           << QByteArray(SIGNAL(animationDurationChanged(int)));
+        QTest::newRow("animationDuration")
+            << QByteArray("animationDuration") << QVariant(1000) << QVariant(250)
+            << QByteArray(SIGNAL(animationDurationChanged(int)));
         QTest::newRow("animationEasingCurve")
             << QByteArray("animationEasingCurve") << QVariant::fromValue(QEasingCurve(QEasingCurve::OutQuart))
             << QVariant::fromValue(QEasingCurve(QEasingCurve::InBack))
             << QByteArray(SIGNAL(animationEasingCurveChanged(QEasingCurve)));
         QTest::newRow("localizeNumbers") << QByteArray("localizeNumbers") << QVariant(false) << QVariant(true)
                                          << QByteArray(SIGNAL(localizeNumbersChanged()));
-        QTest::newRow("locale") << QByteArray("locale") << QVariant(QLocale()) << QVariant(QLocale(QLocale::German))
-                                << QByteArray(SIGNAL(localeChanged()));
+        QTest::newRow("locale") << QByteArray("locale") << QVariant(QLocale())
+                                << QVariant(QLocale(QLocale::German)) << QByteArray(SIGNAL(localeChanged()));
     }
 
     void equalWritesEmitNothing()
@@ -179,9 +181,10 @@ private slots:
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("read");
         QTest::addColumn<int>("setups");
-        QTest::newRow("AllAnimations") << int(KtChartInfo::AllAnimations) << int(KtChartInfo::AllAnimations) << 1;
-        QTest::newRow("SeriesAnimations") << int(KtChartInfo::SeriesAnimations)
-                                          << int(KtChartInfo::SeriesAnimations) << 1;
+        QTest::newRow("AllAnimations")
+            << int(KtChartInfo::AllAnimations) << int(KtChartInfo::AllAnimations) << 1;
+        QTest::newRow("SeriesAnimations")
+            << int(KtChartInfo::SeriesAnimations) << int(KtChartInfo::SeriesAnimations) << 1;
         QTest::newRow("NoAnimation") << int(KtChartInfo::NoAnimation) << int(KtChartInfo::NoAnimation) << 0;
     }
 
@@ -211,10 +214,10 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::addColumn<QVariantList>("signalled");
         QTest::addColumn<int>("stored");
-        QTest::newRow("-5 is ignored") << -5 << QVariantList {} << 20;
-        QTest::newRow("20 is the current") << 20 << QVariantList {} << 20;
-        QTest::newRow("10") << 10 << QVariantList {10, 20, 20, 20} << 10;
-        QTest::newRow("0") << 0 << QVariantList {0, 20, 20, 20} << 0;
+        QTest::newRow("-5 is ignored") << -5 << QVariantList{} << 20;
+        QTest::newRow("20 is the current") << 20 << QVariantList{} << 20;
+        QTest::newRow("10") << 10 << QVariantList{ 10, 20, 20, 20 } << 10;
+        QTest::newRow("0") << 0 << QVariantList{ 0, 20, 20, 20 } << 0;
     }
 
     void margins()
@@ -287,7 +290,7 @@ private slots:
         QCOMPARE(chart.series(0), second);
         QCOMPARE(first->chart(), nullptr);
         QCOMPARE(first->parent(), nullptr);
-        QCOMPARE(chart.chartRoot()->presenter()->chartItems(), (QList<KtChartItem*> {second->chartItem()}));
+        QCOMPARE(chart.chartRoot()->presenter()->chartItems(), (QList<KtChartItem*>{ second->chartItem() }));
         delete first;
         QCOMPARE(chart.series(0), second);
 
@@ -327,7 +330,8 @@ private slots:
         QCOMPARE(chart.series(0), series);
         QCOMPARE(series->setupDomains, 1);
         // The chart's hover reaches the series item's slot.
-        QVERIFY(QObject::disconnect(&chart, &KtChart::chartHovered, series->chartItem(), &KtChartItem::chartHovered));
+        QVERIFY(QObject::disconnect(
+            &chart, &KtChart::chartHovered, series->chartItem(), &KtChartItem::chartHovered));
     }
 
     void axesOfTheSeries()
@@ -370,10 +374,10 @@ private slots:
         chart.setAxisX(x2, series);
         QVERIFY(!replaced);
         QCOMPARE(chart.axisX(series), x2);
-        QCOMPARE(series->ownedAxes(), (QList<KtAxis*> {y, x2}));
-        QCOMPARE(chart.chartRoot()->presenter()->axes(), (QList<KtAxis*> {y, x2}));
+        QCOMPARE(series->ownedAxes(), (QList<KtAxis*>{ y, x2 }));
+        QCOMPARE(chart.chartRoot()->presenter()->axes(), (QList<KtAxis*>{ y, x2 }));
         chart.setAxisX(x2, series);
-        QCOMPARE(series->ownedAxes(), (QList<KtAxis*> {y, x2}));
+        QCOMPARE(series->ownedAxes(), (QList<KtAxis*>{ y, x2 }));
     }
 
     void chartGoesFirst()
@@ -449,8 +453,9 @@ private slots:
         QCoreApplication::sendEvent(&chart, &hover);
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(130, 80));
         const QList<Seen> seen = mouseOnly(item->seen);
-        QCOMPARE(types(seen), (QList<QEvent::Type> {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,
-                                  QEvent::GraphicsSceneMouseRelease}));
+        QCOMPARE(types(seen),
+            (QList<QEvent::Type>{ QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,
+                QEvent::GraphicsSceneMouseRelease }));
         QCOMPARE(seen[0].scenePos, QPointF(100, 60));
         QCOMPARE(seen[0].button, Qt::LeftButton);
         QCOMPARE(seen[1].scenePos, QPointF(120, 71));
@@ -465,7 +470,7 @@ private slots:
         QTest::mouseMove(&window, QPoint(140, 90));
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(140, 90));
         QCOMPARE(types(mouseOnly(item->seen)),
-            (QList<QEvent::Type> {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}));
+            (QList<QEvent::Type>{ QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease }));
 
         // Hover moves reach the scene as moves, which it turns into enter and leave for the item.
         QTest::mouseMove(&window, QPoint(10, 100));
@@ -482,8 +487,8 @@ private slots:
         QVERIFY(hovered.count() > before);
 
         // A press where no scene item takes it is left to what lies below the chart.
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&chart, &press);
         QVERIFY(!press.isAccepted());
     }

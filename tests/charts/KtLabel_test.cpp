@@ -1,6 +1,7 @@
 // The label item paints its plain text as one filled path, without an outline.
 #include "ChartTestKit.h"
 #include "KtLabel.h"
+#include "support/ProgramTesting.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(label.toPlainText(), QStringLiteral("5 %"));
 
         const QImage painted = paintLabel(label);
-        charttest::saveShot(painted, QStringLiteral("label_5_percent"));
+        ktest::saveScreenshot(painted, QStringLiteral("label_5_percent"));
         QVERIFY(inked(painted) > 50);
         QCOMPARE(painted, fillPath(font, QStringLiteral("5 %"), QColor(200, 30, 60)));
 

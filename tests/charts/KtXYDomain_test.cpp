@@ -43,16 +43,19 @@ private slots:
         QTest::addColumn<QList<double>>("next");
         QTest::addColumn<QString>("order");
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("relatively equal") << QList<double> {1, 2, 3, 4}
-                                          << QList<double> {1 + 1e-13, 2, 3, 4 - 4e-13} << QString() << false;
-        QTest::newRow("maxY only") << QList<double> {0, 10, 0, 100} << QList<double> {0, 10, 0, 50} << "vu" << false;
-        QTest::newRow("both") << QList<double> {0, 10, 0, 100} << QList<double> {1, 10, 0, 50} << "hvu" << false;
-        QTest::newRow("0 to 1e-300 changes") << QList<double> {0, 10, 0, 100} << QList<double> {1e-300, 10, 0, 100}
-                                             << "hu" << false;
-        QTest::newRow("NaN always changes") << QList<double> {0, 10, 0, 100}
-                                            << QList<double> {0, 10, std::nan(""), 100} << "vu" << false;
-        QTest::newRow("blocked: updated only") << QList<double> {0, 10, 0, 100} << QList<double> {2, 3, 4, 5}
-                                               << "u" << true;
+        QTest::newRow("relatively equal")
+            << QList<double>{ 1, 2, 3, 4 } << QList<double>{ 1 + 1e-13, 2, 3, 4 - 4e-13 } << QString()
+            << false;
+        QTest::newRow("maxY only") << QList<double>{ 0, 10, 0, 100 } << QList<double>{ 0, 10, 0, 50 } << "vu"
+                                   << false;
+        QTest::newRow("both") << QList<double>{ 0, 10, 0, 100 } << QList<double>{ 1, 10, 0, 50 } << "hvu"
+                              << false;
+        QTest::newRow("0 to 1e-300 changes")
+            << QList<double>{ 0, 10, 0, 100 } << QList<double>{ 1e-300, 10, 0, 100 } << "hu" << false;
+        QTest::newRow("NaN always changes")
+            << QList<double>{ 0, 10, 0, 100 } << QList<double>{ 0, 10, std::nan(""), 100 } << "vu" << false;
+        QTest::newRow("blocked: updated only")
+            << QList<double>{ 0, 10, 0, 100 } << QList<double>{ 2, 3, 4, 5 } << "u" << true;
     }
 
     void setRange()
@@ -68,7 +71,7 @@ private slots:
         d.setRange(next[0], next[1], next[2], next[3]);
         QCOMPARE(s.order, order);
         if (order.contains(QLatin1Char('v')) && !std::isnan(next[2]))
-            QCOMPARE(s.vertical.at(0), (QVariantList {next[2], next[3]}));
+            QCOMPARE(s.vertical.at(0), (QVariantList{ next[2], next[3] }));
     }
 
     void setSize_data()
@@ -108,8 +111,8 @@ private slots:
         d.setRange(2, 3, 4, 5);
         d.blockRangeSignals(false);
         QCOMPARE(s.order, QStringLiteral("uhv"));
-        QCOMPARE(s.horizontal.at(0), (QVariantList {2.0, 3.0}));
-        QCOMPARE(s.vertical.at(0), (QVariantList {4.0, 5.0}));
+        QCOMPARE(s.horizontal.at(0), (QVariantList{ 2.0, 3.0 }));
+        QCOMPARE(s.vertical.at(0), (QVariantList{ 4.0, 5.0 }));
         d.blockRangeSignals(false);
         QCOMPARE(s.order, QStringLiteral("uhv"));
     }
@@ -120,13 +123,13 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QPointF>("value");
         QTest::addColumn<QPointF>("pixel");
-        QTest::newRow("plain") << QList<double> {0, 10, 0, 100} << QSizeF(200, 50) << QPointF(5, 25)
+        QTest::newRow("plain") << QList<double>{ 0, 10, 0, 100 } << QSizeF(200, 50) << QPointF(5, 25)
                                << QPointF(100, 37.5);
-        QTest::newRow("corners") << QList<double> {0, 10, 0, 100} << QSizeF(200, 50) << QPointF(10, 100)
+        QTest::newRow("corners") << QList<double>{ 0, 10, 0, 100 } << QSizeF(200, 50) << QPointF(10, 100)
                                  << QPointF(200, 0);
-        QTest::newRow("mirrored x") << QList<double> {10, 0, 0, 100} << QSizeF(200, 50) << QPointF(2, 0)
+        QTest::newRow("mirrored x") << QList<double>{ 10, 0, 0, 100 } << QSizeF(200, 50) << QPointF(2, 0)
                                     << QPointF(160, 50);
-        QTest::newRow("offset") << QList<double> {-5, 5, 10, 20} << QSizeF(100, 100) << QPointF(0, 12.5)
+        QTest::newRow("offset") << QList<double>{ -5, 5, 10, 20 } << QSizeF(100, 100) << QPointF(0, 12.5)
                                 << QPointF(50, 75);
     }
 
@@ -142,15 +145,15 @@ private slots:
         bool ok = false;
         QCOMPARE(d.calculateGeometryPoint(value, ok), pixel);
         QVERIFY(ok);
-        QCOMPARE(d.calculateGeometryPoints({value, value}), (QList<QPointF> {pixel, pixel}));
+        QCOMPARE(d.calculateGeometryPoints({ value, value }), (QList<QPointF>{ pixel, pixel }));
         QCOMPARE(d.calculateDomainPoint(pixel), value);
     }
 
     void degenerateRanges_data()
     {
         QTest::addColumn<QList<double>>("range");
-        QTest::newRow("x 5..5") << QList<double> {5, 5, 0, 1};
-        QTest::newRow("y within 1e-12") << QList<double> {0, 1, 3, 3 + 1e-13};
+        QTest::newRow("x 5..5") << QList<double>{ 5, 5, 0, 1 };
+        QTest::newRow("y within 1e-12") << QList<double>{ 0, 1, 3, 3 + 1e-13 };
     }
 
     void degenerateRanges()
@@ -160,7 +163,7 @@ private slots:
         d.setRange(range[0], range[1], range[2], range[3]);
         d.setSize(QSizeF(100, 100));
         QVERIFY(d.isEmpty());
-        QVERIFY(d.calculateGeometryPoints({QPointF(1, 1), QPointF(2, 2)}).isEmpty());
+        QVERIFY(d.calculateGeometryPoints({ QPointF(1, 1), QPointF(2, 2) }).isEmpty());
         QCOMPARE(d.calculateDomainPoint(QPointF(30, 40)), QPointF(0, 0));
         bool ok = false;
         QCOMPARE(d.calculateGeometryPoint(QPointF(1, 1), ok), QPointF(0, 0));
