@@ -3,10 +3,11 @@
 // QVariants and queued signals, and its less-than (the unsigned order of the values) is the
 // metatype's ordering. The conversion to text is registered by the composition root.
 
-// Qt's headers come first: moc cannot read <compare> (pulled in by uint256_t.h) unless they have
-// been seen.
 #include <QMetaType>
 
+// moc reads no further than it must: the 256-bit integer's C++20 library headers are beyond it.
+#ifndef Q_MOC_RUN
 #include <tamberlib/uint256_t.h>
+#endif
 
 Q_DECLARE_METATYPE(uint256_t)

@@ -85,6 +85,9 @@ private slots:
         QVERIFY(decodeBase64("Zm9vYg=").empty());
         QVERIFY(decodeBase64("Zm9v-g==").empty()); // URL-safe alphabet is not this one
         QVERIFY(decodeBase64("Z===").empty());
+        // Padding after a full group is no RFC 4648 text (Python's decoder reads past it).
+        QVERIFY(decodeBase64("Zm9v====").empty());
+        QVERIFY(decodeBase32("MZXW6YTB========").empty());
     }
 
     void hex()
