@@ -1,0 +1,79 @@
+#include "ProgramTesting.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace ktest {
+
+QString saveScreenshot(const QImage &image, const QString &name)
+{
+    QString dir = qEnvironmentVariable("KETTARA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/kettara-screenshots");
+    if (!QDir().mkpath(dir))
+        return {};
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!image.save(path, "PNG"))
+        return {};
+    return path;
+}
+
+std::optional<QStringList> runOracle(const QString &script, const QStringList &input)
+{
+    const QString dir = QStringLiteral(KETTARA_ORACLE_DIR);
+    QString program;
+    if (script.endsWith(QStringLiteral(".js")))
+        program = QStringLiteral("node");
+    else if (script.endsWith(QStringLiteral(".py")))
+        program = QStringLiteral("python3");
+    else {
+        qWarning("unknown reference script kind: %s", qPrintable(script));
+        return std::nullopt;
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, {dir + QLatin1Char('/') + script});
+    if (!process.waitForStarted(30000)) {
+        qWarning("cannot start %s %s", qPrintable(program), qPrintable(script));
+        return std::nullopt;
+    }
+    QByteArray all;
+    for (const QString &line : input)
+        all += line.toUtf8() + '\n';
+    process.write(all);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(script), process.readAllStandardError().constData());
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        return std::nullopt;
+    }
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    if (out.isEmpty())
+        return QStringList{};
+    return out.split(QLatin1Char('\n'));
+}
+
+std::mt19937_64 &rng()
+{
+    static std::mt19937_64 generator = [] {
+        bool ok = false;
+        quint64 seed = qEnvironmentVariable("KETTARA_TEST_SEED").toULongLong(&ok);
+        if (!ok)
+            seed = std::random_device{}() ^ (quint64(std::random_device{}()) << 32);
+        std::fprintf(stderr, "KETTARA_TEST_SEED=%llu\n", static_cast<unsigned long long>(seed));
+        return std::mt19937_64(seed);
+    }();
+    return generator;
+}
+
+} // namespace ktest

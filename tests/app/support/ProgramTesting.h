@@ -1,0 +1,27 @@
+#pragma once
+// Helpers of the program's QtTest programs: screenshots, reference scripts, random seeds.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace ktest {
+
+// Saves an image as <name>.png in the test's screenshot folder (KETTARA_SCREENSHOT_DIR, set by the
+// Xvfb launcher) and returns the file's path; empty when it could not be written.
+QString saveScreenshot(const QImage &image, const QString &name);
+
+// Runs tests/oracles/<script> (.js under node, .py under python3) with one case per line on its
+// standard input; returns its output lines, or nothing when it could not run or failed (the
+// reason goes to the test log).
+std::optional<QStringList> runOracle(const QString &script, const QStringList &input);
+
+// The run's random generator. Its seed is new on every run and printed once; KETTARA_TEST_SEED=<n>
+// repeats a run.
+std::mt19937_64 &rng();
+
+} // namespace ktest

@@ -1,0 +1,2 @@
+#pragma once
+#include "types/Value.h"

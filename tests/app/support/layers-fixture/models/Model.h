@@ -1,0 +1,3 @@
+#pragma once
+#include "bridge/Bridge.h"
+#include "types/Value.h"

@@ -1,0 +1,3 @@
+#include "types/Value.h"
+// A value type that reaches down into the models breaks the order.
+#include "models/Model.h"
