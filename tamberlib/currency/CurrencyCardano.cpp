@@ -576,6 +576,8 @@ bool CurrencyCardano::ParseTransactionCbor(
             }
         }
         tx.bodyLength = static_cast<uint32_t>(reader.p - data);
+        tx.bodyOffset = signedForm ? 1 : 0;
+        tx.bodySize = tx.bodyLength - tx.bodyOffset;
 
         if (!signedForm) {
             if (static_cast<size_t>(reader.end - reader.p) < 4 + tx.inputs.size()
@@ -727,6 +729,14 @@ uint16_t CurrencyCardano::BuildUnsignedTransaction(const char* sender, std::vect
 
 uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p) const
 {
+    const uint64_t inputs = p.numInputs, outputs = p.numOutputs;
+    // The least the counts add (an output adds 69 bytes or more): counts too large for any size are
+    // answered before a type list is read.
+    if (SizeAnswer(33 + 40 * inputs + 69 * outputs) == kSizeOutOfRange) {
+        if (p.feeSize != nullptr)
+            *p.feeSize = 0;
+        return kSizeOutOfRange;
+    }
     bool shelleyInput = p.inputTypes == nullptr;
     bool byronInput = p.inputTypes == nullptr;
     for (uint32_t i = 0; p.inputTypes != nullptr && i < p.numInputs; ++i) {
@@ -740,10 +750,14 @@ uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p
             break;
         }
     }
-    uint64_t size = 33 + 40 * uint64_t(p.numInputs);
-    for (uint32_t i = 0; i < p.numOutputs; ++i) {
-        const uint8_t type = p.outputTypes == nullptr ? 0 : p.outputTypes[i];
-        size += type == AT_CardanoShelley ? 69 : type == AT_CardanoToken ? 145 : 99;
+    uint64_t size = 33 + 40 * inputs;
+    if (p.outputTypes == nullptr) {
+        size += 99 * outputs;
+    } else {
+        for (uint32_t i = 0; i < p.numOutputs; ++i) {
+            const uint8_t type = p.outputTypes[i];
+            size += type == AT_CardanoShelley ? 69 : type == AT_CardanoToken ? 145 : 99;
+        }
     }
     const uint32_t tasks = p.delegation;
     const bool registration = (tasks & (DT_Register | DT_Unregister)) != 0;
@@ -762,9 +776,9 @@ uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p
         if (tasks & (DT_Unregister | DT_Delegate | DT_Withdraw | DT_DelegateRep))
             size += 101;
     }
-    const uint32_t answer = size > std::numeric_limits<uint32_t>::max() ? 0 : static_cast<uint32_t>(size);
+    const uint32_t answer = SizeAnswer(size);
     if (p.feeSize != nullptr)
-        *p.feeSize = answer;
+        *p.feeSize = answer == kSizeOutOfRange ? 0 : answer;
     return answer;
 }
 
@@ -785,10 +799,11 @@ uint16_t CurrencyCardano::TransactionIdFromData(
         cardanoTransactionS tx;
         if (!ParseTransactionCbor(data, length, tx, true))
             return EC_WRONG_CHECKSUM;
-        tx.witnessSet.clear();
-        const std::vector<uint8_t> body = SerializeTransactionCbor(tx, false);
+        // The id is the digest of the body exactly as it was signed; written anew, a body with
+        // other (longer) integer heads would give another id.
         uint8_t digest[32];
-        if (body.empty() || !HashByAlgorithm(HASH_BLAKE2B, body.data(), body.size(), digest, sizeof digest))
+        if (tx.bodySize == 0
+            || !HashByAlgorithm(HASH_BLAKE2B, data + tx.bodyOffset, tx.bodySize, digest, sizeof digest))
             return EC_WRONG_CHECKSUM;
         WriteHexIdText(digest, out);
         return EC_NO_ERROR;
