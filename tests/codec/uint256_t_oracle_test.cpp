@@ -38,8 +38,15 @@ std::string Hex(const Unsigned128& v)
     return WordsHex({ v.upper(), v.lower() });
 }
 
-using ktest::RandomValue;
-using ktest::RandomWord;
+std::uint64_t RandomWord()
+{
+    return ktest::RandomWord(ktest::Rng());
+}
+
+uint256_t RandomValue()
+{
+    return ktest::RandomValue(ktest::Rng());
+}
 
 Unsigned128 RandomValue128()
 {

@@ -14,13 +14,8 @@ namespace ktest {
 
 // Runs tests/oracles/<script> with the lines on its standard input and returns its output lines.
 // A script that cannot be started or exits with a failure records a test failure and gives
-// an empty result; so does an answer of another number of lines (which is returned).
+// an empty result.
 std::vector<std::string> RunOracle(const std::string& script, const std::vector<std::string>& input);
-
-// The same without a test framework (OracleProcess.cpp, for the QtTest programs): the reason for
-// a failure is written to failure, which is left empty when the script answered every line.
-std::vector<std::string> RunOracleProcess(
-    const std::string& script, const std::vector<std::string>& input, std::string* failure);
 
 // Hex text of bytes, lower case: the form in which the oracles exchange binary data.
 std::string ToHex(const std::vector<unsigned char>& bytes);

@@ -5,44 +5,41 @@
 
 #include "types/KtAmount.h"
 
-#include "support/Oracle.h"
-#include "support/Random.h"
+#include "support/OracleComparison.h"
 #include "support/RandomUint256.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace {
 
 KtAmount randomAmount()
 {
-    KtAmount a{ ktest::RandomValue() };
-    a.state = static_cast<std::uint8_t>(ktest::Rng()() % 3);
+    KtAmount a{ ktest::RandomValue(ktest::rng()) };
+    a.state = static_cast<std::uint8_t>(ktest::rng()() % 3);
     return a;
 }
 
-std::string hex(const uint256_t& v)
+// Hexadecimal digits without leading zeros.
+QString hex(const uint256_t& v)
 {
-    std::string s = v.str(16);
+    const std::string s = v.str(16);
     const size_t first = s.find_first_not_of('0');
-    return first == std::string::npos ? "0" : s.substr(first);
+    return QString::fromStdString(first == std::string::npos ? "0" : s.substr(first));
 }
 
 // An amount as the oracle reads and answers it: value and state.
-std::string answer(const KtAmount& a)
+QString text(const KtAmount& a)
 {
-    return hex(a.value) + " " + std::to_string(a.state);
+    return hex(a.value) + " " + QString::number(a.state);
 }
 
-template <typename Op> std::string guarded(Op op)
+template <typename Op>
+QString guarded(Op op)
 {
     try {
-        return answer(op());
+        return text(op());
     } catch (const std::domain_error&) {
-        return "div0";
+        return QStringLiteral("div0");
     }
 }
 
@@ -54,52 +51,38 @@ class KtAmountOracleTest : public QObject {
 private slots:
     void operatorsAgreeWithPythonIntegers()
     {
-        std::vector<std::string> cases;
-        std::vector<std::string> ours;
+        QStringList cases;
+        QStringList ours;
+        const auto add = [&](const QString& line, const QString& answer) {
+            cases << line;
+            ours << answer;
+        };
         for (int n = 0; n < 3000; ++n) {
             const KtAmount a = randomAmount();
             KtAmount b = randomAmount();
             if (n % 50 == 0)
                 b.value = uint256_t(); // a zero divisor now and then
             const uint256_t plain = b.value;
-            const std::uint64_t small = ktest::RandomWord();
-            const std::string ab = answer(a) + " " + answer(b);
+            const std::uint64_t small = ktest::RandomWord(ktest::rng());
+            const QString ab = text(a) + " " + text(b);
+            const QString an = text(a) + " " + hex(plain);
 
-            cases.push_back("add " + ab);
-            ours.push_back(answer(a + b));
-            cases.push_back("sub " + ab);
-            ours.push_back(answer(a - b));
-            cases.push_back("mul " + ab);
-            ours.push_back(answer(a * b));
-            cases.push_back("div " + ab);
-            ours.push_back(guarded([&] { return a / b; }));
-            cases.push_back("addn " + answer(a) + " " + hex(plain));
-            ours.push_back(answer(a + plain));
-            cases.push_back("subn " + answer(a) + " " + hex(plain));
-            ours.push_back(answer(a - plain));
-            cases.push_back("muln " + answer(a) + " " + hex(plain));
-            ours.push_back(answer(a * plain));
-            cases.push_back("divn " + answer(a) + " " + hex(plain));
-            ours.push_back(guarded([&] { return a / plain; }));
-            cases.push_back("inc " + answer(a) + " " + hex(uint256_t(small)));
+            add("add " + ab, text(a + b));
+            add("sub " + ab, text(a - b));
+            add("mul " + ab, text(a * b));
+            add("div " + ab, guarded([&] { return a / b; }));
+            add("addn " + an, text(a + plain));
+            add("subn " + an, text(a - plain));
+            add("muln " + an, text(a * plain));
+            add("divn " + an, guarded([&] { return a / plain; }));
             KtAmount sum = a;
             sum += small;
-            ours.push_back(answer(sum));
-            cases.push_back("eq " + ab);
-            ours.push_back(a == b ? "1" : "0");
-            cases.push_back("eq " + answer(a) + " " + answer(a));
-            ours.push_back(a == KtAmount(a) ? "1" : "0");
-            cases.push_back("lt " + ab);
-            ours.push_back(a < b ? "1" : "0");
+            add("inc " + text(a) + " " + hex(uint256_t(small)), text(sum));
+            add("eq " + ab, a == b ? "1" : "0");
+            add("eq " + text(a) + " " + text(a), a == KtAmount(a) ? "1" : "0");
+            add("lt " + ab, a < b ? "1" : "0");
         }
-        std::string failure;
-        const std::vector<std::string> expected = ktest::RunOracleProcess("ktamount.py", cases, &failure);
-        QVERIFY2(failure.empty(), failure.c_str());
-        QCOMPARE(expected.size(), cases.size());
-        for (size_t i = 0; i < cases.size(); ++i)
-            QVERIFY2(ours[i] == expected[i],
-                qPrintable(
-                    QString::fromStdString(cases[i] + ": ours " + ours[i] + ", Python " + expected[i])));
+        ktest::compareWithOracle("ktamount.py", cases, ours);
     }
 
     void movesLeaveRandomSourcesZeroWithTheirState()

@@ -9,10 +9,8 @@
 #include "types/KtValue.h"
 #include "types/Multipliers.h"
 
-#include "support/Oracle.h"
-#include "support/Random.h"
+#include "support/OracleComparison.h"
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -22,15 +20,20 @@ struct Separators {
     QString group;
 };
 
-std::string hexOf(const QString& text)
+QString hexOf(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return utf8.isEmpty() ? "-" : utf8.toHex().toStdString();
+    return utf8.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(utf8.toHex());
 }
 
-QString textOfHex(const std::string& hex)
+QString textOfHex(const QString& hex)
 {
-    return hex == "-" ? QString() : QString::fromUtf8(QByteArray::fromHex(QByteArray::fromStdString(hex)));
+    return hex == "-" ? QString() : QString::fromUtf8(QByteArray::fromHex(hex.toLatin1()));
+}
+
+QString decimal(const uint256_t& v)
+{
+    return QString::fromStdString(v.str());
 }
 
 std::vector<uint256_t> multipliers()
@@ -45,7 +48,7 @@ std::vector<uint256_t> multipliers()
 // An amount of a random size, often near a multiple of the multiplier.
 uint256_t randomAmount(const uint256_t& m)
 {
-    auto& rng = ktest::Rng();
+    auto& rng = ktest::rng();
     switch (rng() % 6) {
     case 0:
         return uint256_t(rng() % 1000);
@@ -66,17 +69,17 @@ QString randomText(const Separators& s)
 {
     static const QString kOthers = QStringLiteral("0123456789x a-");
     QString t;
-    const size_t n = ktest::RandomLength(30);
+    const size_t n = ktest::rng()() % 31;
     for (size_t i = 0; i < n; ++i) {
-        const unsigned pick = ktest::Rng()() % 20;
+        const unsigned pick = ktest::rng()() % 20;
         if (pick == 0)
             t += s.decimal;
         else if (pick == 1)
             t += s.group;
         else if (pick < 4)
-            t += kOthers[qsizetype(ktest::Rng()() % kOthers.size())];
+            t += kOthers[qsizetype(ktest::rng()() % kOthers.size())];
         else
-            t += QChar(u'0' + int(ktest::Rng()() % 10));
+            t += QChar(u'0' + int(ktest::rng()() % 10));
     }
     return t;
 }
@@ -95,10 +98,10 @@ private slots:
             locales.push_back({ locale.decimalPoint(), locale.groupSeparator() });
         }
 
-        std::vector<std::string> cases;
-        std::vector<QString> ours;
+        QStringList cases;
+        QStringList ours;
         for (int n = 0; n < 4000; ++n) {
-            auto& rng = ktest::Rng();
+            auto& rng = ktest::rng();
             const std::vector<uint256_t> ms = multipliers();
             const uint256_t m = ms[rng() % ms.size()];
             const Separators& s = locales[rng() % locales.size()];
@@ -116,32 +119,30 @@ private slots:
             const uint256_t amount = randomAmount(m);
             v.setNumber(KtAmount(uint256_t(amount)));
 
-            const std::string common = m.str() + " " + hexOf(s.decimal) + " " + hexOf(s.group) + " ";
-            cases.push_back("fmt " + m.str() + " " + std::to_string(decimals) + " " + (trim ? "1 " : "0 ")
-                + (group ? "1 " : "0 ") + hexOf(s.decimal) + " " + hexOf(s.group) + " " + amount.str());
+            const QString separators = hexOf(s.decimal) + " " + hexOf(s.group);
+            cases << QStringLiteral("fmt %1 %2 %3 %4 %5 %6")
+                         .arg(decimal(m))
+                         .arg(decimals)
+                         .arg(int(trim))
+                         .arg(int(group))
+                         .arg(separators, decimal(amount));
             const QString shown = v.string();
-            ours.push_back(shown);
+            ours << shown;
 
             for (const QString& text : { shown, randomText(s) }) {
-                cases.push_back("parse " + common + hexOf(text));
-                ours.push_back(QString::fromStdString(v.stringToMultiplied(text).value.str()));
+                const QString common = decimal(m) + " " + separators + " " + hexOf(text);
+                cases << "parse " + common;
+                ours << decimal(v.stringToMultiplied(text).value);
                 QVERIFY(v.stringToMultiplied(text).isValid());
-                cases.push_back("base " + common + hexOf(text));
-                ours.push_back(QString::fromStdString(v.multipliedFromMultipliedString(text).value.str()));
+                cases << "base " + common;
+                ours << decimal(v.multipliedFromMultipliedString(text).value);
             }
         }
 
-        std::string failure;
-        const std::vector<std::string> expected = ktest::RunOracleProcess("ktvalue.py", cases, &failure);
-        QVERIFY2(failure.empty(), failure.c_str());
-        QCOMPARE(expected.size(), cases.size());
-        for (size_t i = 0; i < cases.size(); ++i) {
-            const QString model = cases[i].rfind("fmt", 0) == 0 ? textOfHex(expected[i])
-                                                                : QString::fromStdString(expected[i]);
-            QVERIFY2(ours[i] == model,
-                qPrintable(QString::fromStdString(cases[i]) + ": ours \"" + ours[i] + "\", model \"" + model
-                    + "\""));
-        }
+        // The model answers texts as hex of their UTF-8 bytes.
+        ktest::compareWithOracle("ktvalue.py", cases, ours, [](const QString& line, const QString& answer) {
+            return line.startsWith("fmt") ? textOfHex(answer) : answer;
+        });
     }
 };
 

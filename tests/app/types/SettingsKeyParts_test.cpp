@@ -4,7 +4,7 @@
 
 #include "types/SettingsKeyParts.h"
 
-#include "support/Random.h"
+#include "support/ProgramTesting.h"
 
 class SettingsKeyPartsTest : public QObject {
     Q_OBJECT
@@ -70,9 +70,9 @@ private slots:
         static const char kChars[] = "\\./\";2ef";
         for (int n = 0; n < 5000; ++n) {
             std::string text;
-            const size_t length = ktest::RandomLength(24);
+            const size_t length = ktest::rng()() % 25;
             for (size_t i = 0; i < length; ++i)
-                text += kChars[ktest::Rng()() % (sizeof kChars - 1)];
+                text += kChars[ktest::rng()() % (sizeof kChars - 1)];
             const std::string escaped = escapeKeyPart(text);
             QCOMPARE(unescapeKeyPart(escaped), text);
             QVERIFY(escaped.find_first_of("./\"") == std::string::npos); // the key cannot split
