@@ -1,0 +1,128 @@
+#include "models/KtSortFilterLimitProxyModel.h"
+
+KtSortFilterLimitProxyModel::KtSortFilterLimitProxyModel()
+{
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setSortLocaleAware(true);
+}
+
+KtSortFilterLimitProxyModel::~KtSortFilterLimitProxyModel()
+{
+    disconnect(removed_);
+    disconnect(inserted_);
+}
+
+void KtSortFilterLimitProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    disconnect(removed_);
+    disconnect(inserted_);
+    QSortFilterProxyModel::setSourceModel(model);
+    if (model) {
+        // After the inherited handling of the same rows: row numbers behind them have moved, so the
+        // window is tested again over every row.
+        removed_ = connect(model, &QAbstractItemModel::rowsRemoved, this, &KtSortFilterLimitProxyModel::onSourceRowsRemoved);
+        inserted_ = connect(model, &QAbstractItemModel::rowsInserted, this,
+                            &KtSortFilterLimitProxyModel::onSourceRowsInserted);
+    }
+}
+
+QModelIndexList KtSortFilterLimitProxyModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                                   Qt::MatchFlags flags) const
+{
+    QAbstractItemModel *source = sourceModel();
+    if (!source)
+        return {};
+    QModelIndexList found;
+    const QModelIndexList hitsInSource = source->match(start, role, value, hits, flags);
+    for (const QModelIndex &hit : hitsInSource)
+        found.append(mapFromSource(hit));
+    return found;
+}
+
+QList<int> KtSortFilterLimitProxyModel::numericRoles() const
+{
+    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
+    return additions ? additions->numericRoles() : QList<int>();
+}
+
+QList<int> KtSortFilterLimitProxyModel::boolRoles() const
+{
+    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
+    return additions ? additions->boolRoles() : QList<int>();
+}
+
+QList<int> KtSortFilterLimitProxyModel::dateTimeRoles() const
+{
+    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
+    return additions ? additions->dateTimeRoles() : QList<int>();
+}
+
+void KtSortFilterLimitProxyModel::classBegin()
+{
+}
+
+void KtSortFilterLimitProxyModel::componentComplete()
+{
+    if (sortRole() > Qt::UserRole)
+        sort(sortRole() - (Qt::UserRole + 1), Qt::AscendingOrder);
+}
+
+void KtSortFilterLimitProxyModel::setStartPos(int position)
+{
+    if (position == startPos_)
+        return;
+    startPos_ = position;
+    invalidate();
+    emit startPosChanged();
+}
+
+void KtSortFilterLimitProxyModel::setEndPos(int position)
+{
+    if (position == endPos_)
+        return;
+    endPos_ = position;
+    invalidate();
+    emit endPosChanged();
+}
+
+int KtSortFilterLimitProxyModel::roleForName(const QString &roleName) const
+{
+    const QByteArray name = roleName.toLatin1();
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() == name)
+            return it.key();
+    }
+    return -1;
+}
+
+QVariant KtSortFilterLimitProxyModel::dataFromRow(int row, const QString &role) const
+{
+    const QByteArray name = role.toUtf8();
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() == name)
+            return data(index(row, 0), it.key());
+    }
+    return {};
+}
+
+void KtSortFilterLimitProxyModel::defaultSort()
+{
+    sort(sortRole() - (Qt::UserRole + 1), Qt::AscendingOrder);
+}
+
+void KtSortFilterLimitProxyModel::onSourceRowsRemoved(const QModelIndex &, int, int)
+{
+    invalidateFilter();
+}
+
+void KtSortFilterLimitProxyModel::onSourceRowsInserted(const QModelIndex &, int, int)
+{
+    invalidateFilter();
+}
+
+bool KtSortFilterLimitProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    return sourceRow >= startPos_ && sourceRow <= endPos_;
+}
