@@ -3,7 +3,6 @@
 #include "types/Multipliers.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 
 #include <cmath>
 #include <limits>
@@ -92,7 +91,10 @@ KtValue::KtValue(QObject* parent)
     , separator_(QLocale().decimalPoint())
     , groupSeparator_(QLocale().groupSeparator())
 {
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
+    // Ownership is the QML engine's default: an object that QML creates is QML's, one that an
+    // invokable method returns without a parent becomes QML's. Setting it here would give the
+    // object QML data of its own, which the engine replaces (and so leaks) when it creates the
+    // object itself.
 }
 
 // ---- properties ----

@@ -14,7 +14,7 @@
 // Negative amounts (bit 255 set) are formatted and compared as their unsigned two's complement;
 // code that shows signed amounts tests isNegative and formats the absolute value.
 //
-// Lives on the GUI thread. On construction it hands its ownership to the QML engine.
+// Lives on the GUI thread.
 
 #include <QDebug>
 #include <QObject>
