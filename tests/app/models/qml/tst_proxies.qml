@@ -42,7 +42,8 @@ TestCase {
         compare(names(proxy), ["Avalanche", "Cardano"])
         compare(proxy.multiFilter["used"], "true")
         compare(proxy.sortRoles, ["name"])
-        compare(proxy.roleForName("fiat") > 0, true)
+        verify(proxy.roleForName("fiat") !== -1)
+        compare(proxy.roleForName("Fiat"), -1)
         compare(proxy.dataFromRow(0, "missing"), undefined)
     }
 
@@ -50,6 +51,7 @@ TestCase {
         var proxy = createTemporaryObject(flatProxy, this, {"orFilter": true})
         proxy.sourceModel = currencies
         proxy.multiFilterList = [{"name": "^E"}, {"name": "^B"}]
+        proxy.sortRoles = ["name"]
         compare(names(proxy), ["Bitcoin", "Ether"])
         var item = proxy.itemObject(1, ["name", "used"])
         compare(item.name, "Ether")
