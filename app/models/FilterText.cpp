@@ -1,5 +1,7 @@
 #include "models/FilterText.h"
 
+#include "models/KtFilterProxyModel.h"
+
 #include "types/KtAmount.h"
 
 RoleKinds roleKindsOf(const ModelAdditions *additions)
@@ -57,31 +59,6 @@ FilterText::FilterText(int role, const QString &text, const RoleKinds &kinds, Qt
         expression_.optimize();
 }
 
-namespace {
-
-template <typename T>
-bool relation(const T &a, const T &b, compareOperatorE op)
-{
-    switch (op) {
-    case CO_Less:
-        return a < b;
-    case CO_LessOrEqual:
-        return a <= b;
-    case CO_Greater:
-        return a > b;
-    case CO_GreaterOrEqual:
-        return a >= b;
-    case CO_Equal:
-        return a == b;
-    case CO_NotEqual:
-        return a != b;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool FilterText::passes(const QVariant &value) const
 {
     if (text_.isEmpty())
@@ -103,8 +80,8 @@ bool FilterText::passes(const QVariant &value) const
         bool ok = false;
         const qlonglong left = value.toLongLong(&ok);
         if (ok)
-            return relation(left, integer_, op_);
-        return relation(value.toDouble(), number_, op_);
+            return compareByOperator(left, integer_, op_);
+        return compareByOperator(value.toDouble(), number_, op_);
     }
     case Kind::Text:
         break;

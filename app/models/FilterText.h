@@ -8,7 +8,9 @@
 //   any other role:  a regular expression the value's text must contain, or "!=" and one it must not.
 // An empty text always passes; a row without the role never does.
 
-#include "models/KtFilterProxyModel.h"
+#include "models/CompareOperator.h"
+#include "models/ModelAdditions.h"
+#include "types/Uint256Metatype.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

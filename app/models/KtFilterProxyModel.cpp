@@ -6,11 +6,6 @@
 
 namespace {
 
-ModelAdditions *additionsOf(QAbstractItemModel *model)
-{
-    return dynamic_cast<ModelAdditions *>(model);
-}
-
 template <typename T>
 int threeWay(const T &a, const T &b)
 {
@@ -25,6 +20,12 @@ KtFilterProxyModel::KtFilterProxyModel()
     setSortLocaleAware(true);
     sortAscending_ = sortOrder() == Qt::AscendingOrder;
     blockSignals(updatesDisabled_);
+    connect(this, &QSortFilterProxyModel::filterCaseSensitivityChanged, this, [this] {
+        inheritedReady_ = false;
+        recompileFilter();
+        invalidateFilter();
+    });
+    connect(this, &QSortFilterProxyModel::filterRoleChanged, this, [this] { inheritedReady_ = false; });
 }
 
 KtFilterProxyModel::~KtFilterProxyModel() = default;
@@ -47,32 +48,37 @@ void KtFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     if (sourceReset_)
         disconnect(sourceReset_);
     QSortFilterProxyModel::setSourceModel(model);
-    if (model)
-        sourceReset_ = connect(model, &QAbstractItemModel::modelReset, this, &KtFilterProxyModel::followSourceReset);
+    kinds_ = roleKindsOf(additionsOf(model));
+    inheritedReady_ = false;
     resolveSortRoles();
+    if (!model)
+        return;
+    reapplyFilter();
+    sourceReset_ = connect(model, &QAbstractItemModel::modelReset, this, &KtFilterProxyModel::followSourceReset);
 }
 
 void KtFilterProxyModel::followSourceReset()
 {
+    kinds_ = roleKindsOf(additionsOf(sourceModel()));
+    inheritedReady_ = false;
     resolveSortRoles();
+    reapplyFilter();
 }
 
-QList<int> KtFilterProxyModel::numericRoles() const
+FilterText KtFilterProxyModel::filterEntry(const QString &roleName, const QString &text) const
 {
-    ModelAdditions *additions = additionsOf(sourceModel());
-    return additions ? additions->numericRoles() : QList<int>();
+    const int id = roleOfName(roleName.toUtf8());
+    return FilterText(id == -1 ? 0 : id, text, kinds_, filterCaseSensitivity());
 }
 
-QList<int> KtFilterProxyModel::boolRoles() const
+bool KtFilterProxyModel::inheritedFilterPasses(const QModelIndex &sourceIndex) const
 {
-    ModelAdditions *additions = additionsOf(sourceModel());
-    return additions ? additions->boolRoles() : QList<int>();
-}
-
-QList<int> KtFilterProxyModel::dateTimeRoles() const
-{
-    ModelAdditions *additions = additionsOf(sourceModel());
-    return additions ? additions->dateTimeRoles() : QList<int>();
+    const QString pattern = filterRegularExpression().pattern();
+    if (!inheritedReady_ || inherited_.text() != pattern || inherited_.role() != filterRole()) {
+        inherited_ = FilterText(filterRole(), pattern, kinds_, filterCaseSensitivity());
+        inheritedReady_ = true;
+    }
+    return inherited_.isEmpty() || inherited_.passes(sourceIndex.model()->data(sourceIndex, filterRole()));
 }
 
 void KtFilterProxyModel::classBegin()
@@ -87,12 +93,7 @@ void KtFilterProxyModel::componentComplete()
 
 int KtFilterProxyModel::roleOfName(const QByteArray &name) const
 {
-    const QHash<int, QByteArray> names = sourceModel() ? sourceModel()->roleNames() : roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return -1;
+    return roleIdOf(sourceModel() ? sourceModel()->roleNames() : roleNames(), name);
 }
 
 QStringList KtFilterProxyModel::sortRoles() const
@@ -229,39 +230,14 @@ compareOperatorE KtFilterProxyModel::parseCompareOperator(QString &text)
     }
 }
 
-namespace {
-
-template <typename T>
-bool compareBy(const T &a, const T &b, int code)
-{
-    switch (code) {
-    case CO_Less:
-        return a < b;
-    case CO_LessOrEqual:
-        return a <= b;
-    case CO_Greater:
-        return a > b;
-    case CO_GreaterOrEqual:
-        return a >= b;
-    case CO_Equal:
-        return a == b;
-    case CO_NotEqual:
-        return a != b;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool KtFilterProxyModel::compareDateTimes(const QDateTime &a, const QDateTime &b, int code)
 {
-    return compareBy(a, b, code);
+    return compareByOperator(a, b, code);
 }
 
 bool KtFilterProxyModel::compareAmounts(const uint256_t &a, const uint256_t &b, int code)
 {
-    return compareBy(a, b, code);
+    return compareByOperator(a, b, code);
 }
 
 int KtFilterProxyModel::compareValues(const QVariant &left, const QVariant &right, bool numericRole) const

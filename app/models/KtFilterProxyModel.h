@@ -4,7 +4,9 @@
 // booleans, date-times, texts); row access by role name for QML; a switch that silences a hidden
 // list's proxy; and the role kinds of its source passed on, so proxies stack.
 
-#include "models/ModelAdditions.h"
+#include "models/CompareOperator.h"
+#include "models/FilterText.h"
+#include "models/RoleNames.h"
 
 #include <QDateTime>
 #include <QQmlParserStatus>
@@ -16,19 +18,9 @@
 
 #include "types/Uint256Metatype.h"
 
-// Comparison operators of filter expressions.
-enum compareOperatorE {
-    CO_Less = 0,
-    CO_LessOrEqual = 1,
-    CO_Greater = 2,
-    CO_GreaterOrEqual = 3,
-    CO_Equal = 4,
-    CO_NotEqual = 5,
-    // A "!" not followed by "=".
-    CO_Not = 6,
-};
-
-class KtFilterProxyModel : public QSortFilterProxyModel, public ModelAdditions, public QQmlParserStatus {
+class KtFilterProxyModel : public QSortFilterProxyModel,
+                           public SourceRoleKinds<KtFilterProxyModel>,
+                           public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
@@ -44,10 +36,6 @@ public:
     QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
     void setSourceModel(QAbstractItemModel *sourceModel) override;
-
-    QList<int> numericRoles() const override;
-    QList<int> boolRoles() const override;
-    QList<int> dateTimeRoles() const override;
 
     void classBegin() override;
     void componentComplete() override;
@@ -86,6 +74,17 @@ protected:
     // there is no source; -1 when none has it.
     int roleOfName(const QByteArray &name) const;
 
+    // For the filter proxies: called when a source model is set or resets (the role names and kinds
+    // may have changed), and when the filter's case sensitivity changes.
+    virtual void reapplyFilter() {}
+    virtual void recompileFilter() {}
+    // The source's role kinds, read once per source model or reset.
+    const RoleKinds &filterKinds() const { return kinds_; }
+    // A filter entry of a role (id 0 when the name is unknown), compiled for the current source.
+    FilterText filterEntry(const QString &roleName, const QString &text) const;
+    // The row test without entries: the inherited filter role and pattern, read as a filter text.
+    bool inheritedFilterPasses(const QModelIndex &sourceIndex) const;
+
 private:
     void resolveSortRoles();
     void followSourceReset();
@@ -98,4 +97,7 @@ private:
     // since QML may assign them before the source model.
     QStringList sortRoleNames_;
     QMetaObject::Connection sourceReset_;
+    RoleKinds kinds_;
+    mutable FilterText inherited_;
+    mutable bool inheritedReady_ = false;
 };

@@ -110,24 +110,13 @@ void KtGroupProxyModel::setSourceModel(QAbstractItemModel *model)
 
 QVariant KtGroupProxyModel::dataFromRow(int row, const QString &role) const
 {
-    const QByteArray name = role.toUtf8();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return data(index(row, 0), it.key());
-    }
-    return {};
+    const int id = roleIdOf(roleNames(), role.toUtf8());
+    return id == -1 ? QVariant() : data(index(row, 0), id);
 }
 
 int KtGroupProxyModel::roleForName(const QString &roleName) const
 {
-    const QByteArray name = roleName.toLatin1();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return -1;
+    return roleIdOf(roleNames(), roleName.toLatin1());
 }
 
 QModelIndex KtGroupProxyModel::index(int row, int column, const QModelIndex &parent) const
@@ -172,24 +161,6 @@ QModelIndex KtGroupProxyModel::mapFromSource(const QModelIndex &sourceIndex) con
     if (found == groupOfKey_.cend())
         return {};
     return index(*found, 0);
-}
-
-QList<int> KtGroupProxyModel::numericRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->numericRoles() : QList<int>();
-}
-
-QList<int> KtGroupProxyModel::boolRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->boolRoles() : QList<int>();
-}
-
-QList<int> KtGroupProxyModel::dateTimeRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->dateTimeRoles() : QList<int>();
 }
 
 void KtGroupProxyModel::onRowsInserted(const QModelIndex &index, int first, int last)

@@ -3,7 +3,7 @@
 // values of its group's first source row. The exchange popup turns the offers of one currency into
 // the list of destination currencies with it.
 
-#include "models/ModelAdditions.h"
+#include "models/RoleNames.h"
 
 #include <QAbstractProxyModel>
 #include <QHash>
@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class KtGroupProxyModel : public QAbstractProxyModel, public ModelAdditions {
+class KtGroupProxyModel : public QAbstractProxyModel, public SourceRoleKinds<KtGroupProxyModel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int groupRole READ groupRole WRITE setGroupRole NOTIFY groupRoleChanged)
@@ -35,9 +35,6 @@ public:
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
-    QList<int> numericRoles() const override;
-    QList<int> boolRoles() const override;
-    QList<int> dateTimeRoles() const override;
 
 signals:
     void groupRoleChanged();

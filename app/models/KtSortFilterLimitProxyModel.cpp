@@ -39,24 +39,6 @@ QModelIndexList KtSortFilterLimitProxyModel::match(const QModelIndex &start, int
     return found;
 }
 
-QList<int> KtSortFilterLimitProxyModel::numericRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->numericRoles() : QList<int>();
-}
-
-QList<int> KtSortFilterLimitProxyModel::boolRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->boolRoles() : QList<int>();
-}
-
-QList<int> KtSortFilterLimitProxyModel::dateTimeRoles() const
-{
-    auto *additions = dynamic_cast<ModelAdditions *>(sourceModel());
-    return additions ? additions->dateTimeRoles() : QList<int>();
-}
-
 void KtSortFilterLimitProxyModel::classBegin()
 {
 }
@@ -87,24 +69,13 @@ void KtSortFilterLimitProxyModel::setEndPos(int position)
 
 int KtSortFilterLimitProxyModel::roleForName(const QString &roleName) const
 {
-    const QByteArray name = roleName.toLatin1();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return -1;
+    return roleIdOf(roleNames(), roleName.toLatin1());
 }
 
 QVariant KtSortFilterLimitProxyModel::dataFromRow(int row, const QString &role) const
 {
-    const QByteArray name = role.toUtf8();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return data(index(row, 0), it.key());
-    }
-    return {};
+    const int id = roleIdOf(roleNames(), role.toUtf8());
+    return id == -1 ? QVariant() : data(index(row, 0), id);
 }
 
 void KtSortFilterLimitProxyModel::defaultSort()

@@ -3,13 +3,15 @@
 // Screens page a list with it (twelve QR codes a printed page) or split it (the header's first
 // currencies and the overflow menu's rest, endPos 99999 meaning up to the last row).
 
-#include "models/ModelAdditions.h"
+#include "models/RoleNames.h"
 
 #include <QQmlParserStatus>
 #include <QSortFilterProxyModel>
 #include <QtQml/qqmlregistration.h>
 
-class KtSortFilterLimitProxyModel : public QSortFilterProxyModel, public ModelAdditions, public QQmlParserStatus {
+class KtSortFilterLimitProxyModel : public QSortFilterProxyModel,
+                                    public SourceRoleKinds<KtSortFilterLimitProxyModel>,
+                                    public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -24,10 +26,6 @@ public:
     Q_INVOKABLE void setSourceModel(QAbstractItemModel *sourceModel) override;
     QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
-
-    QList<int> numericRoles() const override;
-    QList<int> boolRoles() const override;
-    QList<int> dateTimeRoles() const override;
 
     void classBegin() override;
     void componentComplete() override;

@@ -1,68 +1,31 @@
 #include "models/KtSortMultiFilterProxyModel.h"
 
-KtSortMultiFilterProxyModel::KtSortMultiFilterProxyModel()
-{
-    // The entries' expressions follow the case sensitivity the screen sets.
-    connect(this, &QSortFilterProxyModel::filterCaseSensitivityChanged, this, [this] {
-        recompile();
-        invalidateFilter();
-    });
-    connect(this, &QSortFilterProxyModel::filterRoleChanged, this, [this] { inheritedReady_ = false; });
-}
+KtSortMultiFilterProxyModel::KtSortMultiFilterProxyModel() = default;
 
-KtSortMultiFilterProxyModel::~KtSortMultiFilterProxyModel()
-{
-    if (sourceResetConnection_)
-        disconnect(sourceResetConnection_);
-}
-
-void KtSortMultiFilterProxyModel::setSourceModel(QAbstractItemModel *model)
-{
-    if (sourceResetConnection_)
-        disconnect(sourceResetConnection_);
-    KtFilterProxyModel::setSourceModel(model);
-    kinds_ = roleKindsOf(dynamic_cast<ModelAdditions *>(model));
-    inheritedReady_ = false;
-    if (!model)
-        return;
-    setMultiFilter(multiFilter_);
-    sourceResetConnection_ = connect(model, &QAbstractItemModel::modelReset, this,
-                                     &KtSortMultiFilterProxyModel::onSourceModelReset);
-}
+KtSortMultiFilterProxyModel::~KtSortMultiFilterProxyModel() = default;
 
 void KtSortMultiFilterProxyModel::onSourceModelReset()
 {
-    kinds_ = roleKindsOf(dynamic_cast<ModelAdditions *>(sourceModel()));
-    inheritedReady_ = false;
     setMultiFilter(multiFilter_);
 }
 
 void KtSortMultiFilterProxyModel::addEntries(const QVariantMap &filter)
 {
-    const QHash<int, QByteArray> names = sourceModel() ? sourceModel()->roleNames() : roleNames();
     for (auto it = filter.cbegin(); it != filter.cend(); ++it) {
-        const QByteArray name = it.key().toUtf8();
-        int id = 0;
-        for (auto role = names.cbegin(); role != names.cend(); ++role) {
-            if (role.value() == name) {
-                id = role.key();
-                break;
-            }
-        }
-        roleFilters_.insert(id, FilterText(id, it.value().toString(), kinds_, filterCaseSensitivity()));
+        FilterText entry = filterEntry(it.key(), it.value().toString());
+        roleFilters_.insert(entry.role(), entry);
     }
 }
 
-void KtSortMultiFilterProxyModel::recompile()
+void KtSortMultiFilterProxyModel::recompileFilter()
 {
     QMultiMap<int, FilterText> compiled;
     // Reinserting in reverse keeps the most recent entry of a role first.
     for (auto it = roleFilters_.cend(); it != roleFilters_.cbegin();) {
         --it;
-        compiled.insert(it.key(), FilterText(it.key(), it.value().text(), kinds_, filterCaseSensitivity()));
+        compiled.insert(it.key(), FilterText(it.key(), it.value().text(), filterKinds(), filterCaseSensitivity()));
     }
     roleFilters_ = compiled;
-    inheritedReady_ = false;
 }
 
 void KtSortMultiFilterProxyModel::refilter()
@@ -116,22 +79,14 @@ bool KtSortMultiFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIn
     QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;
+    const QModelIndex at = source->index(sourceRow, 0, sourceParent);
     auto test = [&](const FilterText &entry) {
         if (entry.isEmpty())
             return true;
-        const QModelIndex at = source->index(sourceRow, 0, sourceParent);
-        if (!at.isValid())
-            return false;
-        return entry.passes(source->data(at, entry.role()));
+        return at.isValid() && entry.passes(source->data(at, entry.role()));
     };
-    if (roleFilters_.isEmpty()) {
-        const QString pattern = filterRegularExpression().pattern();
-        if (!inheritedReady_ || inherited_.text() != pattern || inherited_.role() != filterRole()) {
-            inherited_ = FilterText(filterRole(), pattern, kinds_, filterCaseSensitivity());
-            inheritedReady_ = true;
-        }
-        return test(inherited_);
-    }
+    if (roleFilters_.isEmpty())
+        return at.isValid() && inheritedFilterPasses(at);
     for (const FilterText &entry : roleFilters_) {
         const bool passed = test(entry);
         if (orFilter_ && passed)

@@ -2,7 +2,6 @@
 // The filter proxy most lists stand behind: the multi-role sorting of its base, plus a filter given
 // as a map from role names to filter texts, combined with AND (all must pass) or OR (orFilter).
 
-#include "models/FilterText.h"
 #include "models/KtFilterProxyModel.h"
 
 #include <QMultiMap>
@@ -19,7 +18,7 @@ public:
     KtSortMultiFilterProxyModel();
     ~KtSortMultiFilterProxyModel() override;
 
-    Q_INVOKABLE void setSourceModel(QAbstractItemModel *sourceModel) override;
+    Q_INVOKABLE void setSourceModel(QAbstractItemModel *sourceModel) override { KtFilterProxyModel::setSourceModel(sourceModel); }
     Q_INVOKABLE void setMultiFilter(const QVariantMap &filter);
     QVariantMap multiFilter() const;
     QVariantList multiFilterList() const;
@@ -40,19 +39,15 @@ public slots:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    void reapplyFilter() override { setMultiFilter(multiFilter_); }
+    void recompileFilter() override;
 
 private:
     void addEntries(const QVariantMap &filter);
-    void recompile();
     void refilter();
 
     QVariantMap multiFilter_;
     // Role id to filter text; entries of one role most recently inserted first.
     QMultiMap<int, FilterText> roleFilters_;
     bool orFilter_ = false;
-    RoleKinds kinds_;
-    // The inherited filter pattern, read when there are no entries.
-    mutable FilterText inherited_;
-    mutable bool inheritedReady_ = false;
-    QMetaObject::Connection sourceResetConnection_;
 };

@@ -13,38 +13,12 @@ const bool layerTypesRegistered = [] {
 KtSortMultiLayerFilterProxyModel::KtSortMultiLayerFilterProxyModel()
 {
     Q_UNUSED(layerTypesRegistered);
-    connect(this, &QSortFilterProxyModel::filterCaseSensitivityChanged, this, [this] {
-        compiled_ = compile(top_);
-        inheritedReady_ = false;
-        invalidateFilter();
-    });
-    connect(this, &QSortFilterProxyModel::filterRoleChanged, this, [this] { inheritedReady_ = false; });
 }
 
-KtSortMultiLayerFilterProxyModel::~KtSortMultiLayerFilterProxyModel()
-{
-    if (sourceResetConnection_)
-        disconnect(sourceResetConnection_);
-}
-
-void KtSortMultiLayerFilterProxyModel::setSourceModel(QAbstractItemModel *model)
-{
-    if (sourceResetConnection_)
-        disconnect(sourceResetConnection_);
-    KtFilterProxyModel::setSourceModel(model);
-    kinds_ = roleKindsOf(dynamic_cast<ModelAdditions *>(model));
-    inheritedReady_ = false;
-    if (!model)
-        return;
-    setMultiFilter(multiFilter_);
-    sourceResetConnection_ = connect(model, &QAbstractItemModel::modelReset, this,
-                                     &KtSortMultiLayerFilterProxyModel::onSourceModelReset);
-}
+KtSortMultiLayerFilterProxyModel::~KtSortMultiLayerFilterProxyModel() = default;
 
 void KtSortMultiLayerFilterProxyModel::onSourceModelReset()
 {
-    kinds_ = roleKindsOf(dynamic_cast<ModelAdditions *>(sourceModel()));
-    inheritedReady_ = false;
     setMultiFilter(multiFilter_);
 }
 
@@ -76,14 +50,7 @@ KtSortMultiLayerFilterProxyModel::FilterData KtSortMultiLayerFilterProxyModel::p
             break;
         const QVariantMap entry = element.toMap();
         if (entry.size() == 1) {
-            const QByteArray name = entry.firstKey().toUtf8();
-            int id = 0;
-            for (auto role = roleNames.cbegin(); role != roleNames.cend(); ++role) {
-                if (role.value() == name) {
-                    id = role.key();
-                    break;
-                }
-            }
+            const int id = std::max(0, roleIdOf(roleNames, entry.firstKey().toUtf8()));
             layer.filter.append(QVariant::fromValue(roleValue{{id, entry.first().toString()}}));
         } else {
             layer.filter.append(QVariant::fromValue(parseLayer(element, roleNames)));
@@ -105,7 +72,7 @@ std::shared_ptr<KtSortMultiLayerFilterProxyModel::Layer> KtSortMultiLayerFilterP
                 layer->elements.emplace_back(Broken{});
             else
                 layer->elements.emplace_back(
-                    FilterText(test.firstKey(), test.first(), kinds_, filterCaseSensitivity()));
+                    FilterText(test.firstKey(), test.first(), filterKinds(), filterCaseSensitivity()));
         } else if (element.metaType() == QMetaType::fromType<FilterData>()) {
             layer->elements.emplace_back(compile(element.value<FilterData>()));
         } else {
@@ -146,10 +113,5 @@ bool KtSortMultiLayerFilterProxyModel::filterAcceptsRow(int sourceRow, const QMo
         return false;
     if (compiled_ && !compiled_->elements.empty())
         return evaluate(*compiled_, at);
-    const QString pattern = filterRegularExpression().pattern();
-    if (!inheritedReady_ || inherited_.text() != pattern || inherited_.role() != filterRole()) {
-        inherited_ = FilterText(filterRole(), pattern, kinds_, filterCaseSensitivity());
-        inheritedReady_ = true;
-    }
-    return inherited_.isEmpty() || inherited_.passes(source->data(at, filterRole()));
+    return inheritedFilterPasses(at);
 }

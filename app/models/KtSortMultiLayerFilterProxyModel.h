@@ -3,7 +3,6 @@
 // "filter": [elements]}; an element is a one-entry map {role name: filter text} (the filter texts of
 // the multi-filter proxy) or another layer.
 
-#include "models/FilterText.h"
 #include "models/KtFilterProxyModel.h"
 
 #include <QMap>
@@ -30,7 +29,6 @@ public:
     KtSortMultiLayerFilterProxyModel();
     ~KtSortMultiLayerFilterProxyModel() override;
 
-    void setSourceModel(QAbstractItemModel *sourceModel) override;
     QVariantMap multiFilter() const { return multiFilter_; }
     void setMultiFilter(const QVariantMap &filter);
 
@@ -45,6 +43,8 @@ public slots:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    void reapplyFilter() override { setMultiFilter(multiFilter_); }
+    void recompileFilter() override { compiled_ = compile(top_); }
 
 private:
     // The parsed layer with every test's expression compiled, as the row test walks it.
@@ -62,10 +62,6 @@ private:
     QVariantMap multiFilter_;
     FilterData top_;
     std::shared_ptr<Layer> compiled_;
-    RoleKinds kinds_;
-    mutable FilterText inherited_;
-    mutable bool inheritedReady_ = false;
-    QMetaObject::Connection sourceResetConnection_;
 };
 
 Q_DECLARE_METATYPE(KtSortMultiLayerFilterProxyModel::FilterData)
