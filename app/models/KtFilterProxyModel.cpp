@@ -33,14 +33,7 @@ KtFilterProxyModel::~KtFilterProxyModel() = default;
 QModelIndexList KtFilterProxyModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
                                           Qt::MatchFlags flags) const
 {
-    QAbstractItemModel *source = sourceModel();
-    if (!source)
-        return {};
-    QModelIndexList found;
-    const QModelIndexList hitsInSource = source->match(start, role, value, hits, flags);
-    for (const QModelIndex &hit : hitsInSource)
-        found.append(mapFromSource(hit));
-    return found;
+    return matchThroughSource(*this, start, role, value, hits, flags);
 }
 
 void KtFilterProxyModel::setSourceModel(QAbstractItemModel *model)

@@ -17,6 +17,22 @@ inline int roleIdOf(const QHash<int, QByteArray> &names, const QByteArray &name)
     return -1;
 }
 
+// A proxy's match: the source's own, each hit mapped to the proxy (a hit the proxy filters out becomes
+// an invalid index).
+template <typename Proxy>
+QModelIndexList matchThroughSource(const Proxy &proxy, const QModelIndex &start, int role, const QVariant &value,
+                                   int hits, Qt::MatchFlags flags)
+{
+    QAbstractItemModel *source = proxy.sourceModel();
+    if (!source)
+        return {};
+    QModelIndexList found;
+    const QModelIndexList hitsInSource = source->match(start, role, value, hits, flags);
+    for (const QModelIndex &hit : hitsInSource)
+        found.append(proxy.mapFromSource(hit));
+    return found;
+}
+
 // The role kinds of a model that lists them, else nothing.
 inline const ModelAdditions *additionsOf(const QAbstractItemModel *model)
 {

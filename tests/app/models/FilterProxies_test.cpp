@@ -43,6 +43,26 @@ QStringList shown(QAbstractItemModel *proxy)
     return names;
 }
 
+// The one row of a filter-text case: a value in the case's role, or none.
+TestListModel *oneRowOfTheCase(QObject *owner)
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    TestListModel *model = kindsModel(owner);
+    model->append({{{Text, "row"}, {role == Text ? Other : Text, "row"}}});
+    if (value.isValid())
+        model->set(0, role, value);
+    return model;
+}
+
+// The case's filter entry: {role name: text}.
+QVariantMap testOfTheCase()
+{
+    QFETCH(int, role);
+    QFETCH(QString, text);
+    return {{QString::fromLatin1(kNames.at(role - Qt::UserRole - 1)), text}};
+}
+
 } // namespace
 
 class FilterProxiesTest : public QObject {
@@ -155,36 +175,21 @@ void FilterProxiesTest::filterText_data()
 
 void FilterProxiesTest::filterText()
 {
-    QFETCH(int, role);
-    QFETCH(QVariant, value);
-    QFETCH(QString, text);
     QFETCH(bool, passes);
     QObject owner;
-    TestListModel *model = kindsModel(&owner);
-    model->append({{{Text, "row"}, {role == Text ? Other : Text, "row"}}});
-    if (value.isValid())
-        model->set(0, role, value);
     KtSortMultiFilterProxyModel proxy;
-    proxy.setSourceModel(model);
-    proxy.setMultiFilter({{QString::fromLatin1(kNames.at(role - Qt::UserRole - 1)), text}});
+    proxy.setSourceModel(oneRowOfTheCase(&owner));
+    proxy.setMultiFilter(testOfTheCase());
     QCOMPARE(proxy.rowCount() == 1, passes);
 }
 
 void FilterProxiesTest::filterTextAsOneEntryLayer()
 {
-    QFETCH(int, role);
-    QFETCH(QVariant, value);
-    QFETCH(QString, text);
     QFETCH(bool, passes);
     QObject owner;
-    TestListModel *model = kindsModel(&owner);
-    model->append({{{Text, "row"}, {role == Text ? Other : Text, "row"}}});
-    if (value.isValid())
-        model->set(0, role, value);
     KtSortMultiLayerFilterProxyModel proxy;
-    proxy.setSourceModel(model);
-    const QVariantMap test{{QString::fromLatin1(kNames.at(role - Qt::UserRole - 1)), text}};
-    proxy.setMultiFilter({{"type", "AND"}, {"filter", QVariantList{test}}});
+    proxy.setSourceModel(oneRowOfTheCase(&owner));
+    proxy.setMultiFilter({{"type", "AND"}, {"filter", QVariantList{testOfTheCase()}}});
     QCOMPARE(proxy.rowCount() == 1, passes);
 }
 
