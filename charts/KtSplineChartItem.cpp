@@ -155,8 +155,8 @@ KtChartAnimation* KtSplineChartItem::animation() const
 
 void KtSplineChartItem::setSplineAnimation(KtSplineAnimation* animation)
 {
-    m_splineAnimation = animation;
     KtXYChartItem::setAnimation(animation);
+    m_splineAnimation = animation;
 }
 
 void KtSplineChartItem::setAnimation(KtXYAnimation* animation)

@@ -34,6 +34,8 @@ KtChartAnimation* KtXYChartItem::animation() const
 
 void KtXYChartItem::setAnimation(KtXYAnimation* animation)
 {
+    // A burst left open by the previous settings is applied under them.
+    flushChanges();
     m_animation = animation;
 }
 
@@ -135,15 +137,6 @@ bool KtXYChartItem::canDefer(qsizetype) const
     return domain != nullptr && !domain->isEmpty();
 }
 
-const QList<QPointF>& KtXYChartItem::oldListForEagerChange()
-{
-    if (m_pending) {
-        m_pending = false;
-        m_points = fullConversion();
-    }
-    return m_points;
-}
-
 void KtXYChartItem::deferChange(qsizetype oldCount, qsizetype newCount, int index)
 {
     const QList<QPointF>& series = m_xySeries->points();
@@ -191,7 +184,13 @@ void KtXYChartItem::pointChange(int index, Edit edit)
         deferChange(oldCount, seriesCount, index);
         return;
     }
-    const QList<QPointF> old = oldListForEagerChange();
+    if (m_pending) {
+        // The burst's earlier changes fold into this one, whose new list is the full conversion.
+        m_pending = false;
+        applyChange(m_points, oldCount, fullConversion(), index);
+        return;
+    }
+    const QList<QPointF> old = m_points;
     QList<QPointF> points;
     if (m_dirty || old.isEmpty()) {
         points = fullConversion();
@@ -243,8 +242,8 @@ void KtXYChartItem::handlePointsReplaced()
         deferChange(oldCount, seriesCount, -1);
         return;
     }
-    const QList<QPointF> old = oldListForEagerChange();
-    changeGeometry(old, fullConversion(), -1);
+    m_pending = false;
+    applyChange(m_points, oldCount, fullConversion(), -1);
 }
 
 void KtXYChartItem::handleDomainUpdated()
@@ -258,11 +257,17 @@ void KtXYChartItem::handleDomainUpdated()
 
 void KtXYChartItem::changeGeometry(const QList<QPointF>& oldPoints, const QList<QPointF>& newPoints, int index)
 {
+    applyChange(oldPoints, oldPoints.size(), newPoints, index);
+}
+
+void KtXYChartItem::applyChange(
+    const QList<QPointF>& oldPoints, qsizetype oldCount, const QList<QPointF>& newPoints, int index)
+{
     const qsizetype n = newPoints.size();
     QPointF before;
     if (n > 0)
         before = newPoints[index <= 0 ? 0 : std::min(qsizetype(index) - 1, n - 1)];
-    prepareChange(oldPoints, oldPoints.size(), n, index, before);
+    prepareChange(oldPoints, oldCount, n, index, before);
     completeChange(newPoints);
     if (m_animation) {
         m_dirty = false;

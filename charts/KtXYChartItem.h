@@ -109,8 +109,8 @@ private:
     // A change whose new list is the full conversion of the series' points, built at the burst's end.
     void deferChange(qsizetype oldCount, qsizetype newCount, int index);
     qsizetype currentCount() const;
-    // The old list of a change made at once; a deferred burst still open is given up first.
-    const QList<QPointF>& oldListForEagerChange();
+    // A change made at once; oldCount is the number of points before it.
+    void applyChange(const QList<QPointF>& oldPoints, qsizetype oldCount, const QList<QPointF>& newPoints, int index);
 
     QPointF m_pressPos;
     bool m_pressed = false;
