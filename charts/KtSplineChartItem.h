@@ -42,6 +42,7 @@ public:
     // The centre of the crossing of the outline with a band around the vertical line at x.
     QPointF crossing(qreal x, bool windowed) const;
     QPen vLinePen() const { return m_vLinePen; }
+    QPen linePen() const { return m_linePen; }
 
 public slots:
     void handleUpdated();
