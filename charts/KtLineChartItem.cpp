@@ -136,7 +136,12 @@ void KtLineChartItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawPath(m_linePath);
     } else {
         painter->setBrush(Qt::NoBrush);
-        if (m_linePen.style() == Qt::SolidLine) {
+        const qreal ratio = std::abs(painter->deviceTransform().m11());
+        if (m_linePen.style() == Qt::SolidLine
+            && drawsReduced(m_linePoints.size(), size.width(), ratio > 0 ? ratio : 1.0)) {
+            const QList<QPointF> reduced = reduceToColumns(m_linePoints, ratio > 0 ? ratio : 1.0);
+            painter->drawPolyline(reduced.constData(), int(reduced.size()));
+        } else if (m_linePen.style() == Qt::SolidLine) {
             QList<QLineF> segments;
             segments.reserve(m_linePoints.size());
             for (qsizetype i = 1; i < m_linePoints.size(); ++i)

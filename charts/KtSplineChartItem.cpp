@@ -277,13 +277,33 @@ void KtSplineChartItem::rebuildPath()
     const qsizetype segments = std::min(n - 1, m_controls.size() / 2);
     for (qsizetype i = 1; i <= segments; ++i)
         path.cubicTo(m_controls[2 * (i - 1)], m_controls[2 * (i - 1) + 1], m_points[i]);
-    const QPainterPath outline = strokeOutline(path);
-    if (storable(outline.boundingRect()) && storable(path.boundingRect())) {
+    // The outline is stroked when first asked for (hover, the crossing): stroking a long curve
+    // costs more than drawing it. The bounds hold it: no stroke reaches further than strokeReach.
+    const qreal reach = strokeReach();
+    const QRectF bounds = path.boundingRect().adjusted(-reach, -reach, reach, reach);
+    if (storable(bounds) && storable(path.boundingRect())) {
         m_path = path;
         prepareGeometryChange();
-        m_outline = outline;
-        m_rect = outline.boundingRect();
+        m_outlineStale = true;
+        m_rect = bounds;
     }
+}
+
+qreal KtSplineChartItem::strokeReach() const
+{
+    // A square cap reaches half the width times the square root of 2, a miter join half the width
+    // times the miter limit.
+    return m_linePen.width() * 1.42 / 2 * std::max<qreal>(m_linePen.miterLimit(), M_SQRT2);
+}
+
+const QPainterPath& KtSplineChartItem::outline() const
+{
+    ensureCurrent();
+    if (m_outlineStale) {
+        m_outline = strokeOutline(m_path);
+        m_outlineStale = false;
+    }
+    return m_outline;
 }
 
 QRectF KtSplineChartItem::boundingRect() const
@@ -294,8 +314,7 @@ QRectF KtSplineChartItem::boundingRect() const
 
 QPainterPath KtSplineChartItem::shape() const
 {
-    ensureCurrent();
-    return m_outline;
+    return outline();
 }
 
 QPainterPath KtSplineChartItem::outlineNear(qreal x, qreal bandHalfWidth) const
@@ -303,8 +322,7 @@ QPainterPath KtSplineChartItem::outlineNear(qreal x, qreal bandHalfWidth) const
     ensureCurrent();
     // A Bezier segment lies inside the hull of its end and control points, and its stroke within
     // the pen's reach (a miter join reaching furthest) around it.
-    const qreal halfStroke = m_linePen.width() * 1.42 / 2;
-    const qreal reach = halfStroke * std::max<qreal>(m_linePen.miterLimit(), M_SQRT2) + bandHalfWidth + 1.0;
+    const qreal reach = strokeReach() + bandHalfWidth + 1.0;
     const qsizetype segments = std::min(m_points.size() - 1, m_controls.size() / 2);
     QPainterPath path;
     bool inRun = false;
@@ -334,8 +352,8 @@ QPointF KtSplineChartItem::crossing(qreal x, bool windowed) const
     QPainterPath line;
     line.moveTo(x, 0);
     line.lineTo(x, area.height());
-    const QPainterPath outline = windowed ? outlineNear(x, kBandHalfWidth) : m_outline;
-    return outline.intersected(band(line)).boundingRect().center();
+    const QPainterPath near = windowed ? outlineNear(x, kBandHalfWidth) : outline();
+    return near.intersected(band(line)).boundingRect().center();
 }
 
 QRectF KtSplineChartItem::plotArea() const

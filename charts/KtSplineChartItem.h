@@ -60,13 +60,17 @@ protected:
 private:
     class VLineItem;
     QPainterPath strokeOutline(const QPainterPath& path) const;
+    qreal strokeReach() const;
+    // The curve stroked 1.42 times the pen's width wide, built when first needed.
+    const QPainterPath& outline() const;
     QRectF plotArea() const;
     // The points drawn: the geometry points, or their per-pixel-column reduction for a long curve.
     const QList<QPointF>* reducedPoints(qreal devicePixelRatio) const;
 
     KtSplineSeries* m_splineSeries;
     QPainterPath m_path;
-    QPainterPath m_outline;
+    mutable QPainterPath m_outline;
+    mutable bool m_outlineStale = false;
     qreal m_lastVLineX = -1.0;
     QRectF m_rect;
     QPen m_linePen;
