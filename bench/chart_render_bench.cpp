@@ -5,12 +5,12 @@
 // QT_SCALE_FACTOR=2; each prints its ratios. Needs an X display (xvfb-run -a bench_chart_render).
 #include "ChartTestKit.h"
 #include "KtChart.h"
+#include "ChartBench.h"
 #include "Ratio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 
@@ -139,11 +139,10 @@ void Reference(benchmark::State& state, bool antialiasing)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "bench_chart_render needs an X display: run it under xvfb-run -a\n");
+    if (!kbench::haveDisplay("bench_chart_render"))
         return 1;
-    }
-    const bool child = qEnvironmentVariableIsSet("KETTARA_BENCH_DPR_CHILD");
+    const bool child = kbench::isPixelRatioChild();
+    const QStringList args = kbench::arguments(argc, argv);
     // Frames as fast as they can go: no swap interval, no idle delay before an update request.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
@@ -170,20 +169,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     owned.reset();
 
-    if (!child) {
-        std::fflush(stdout);
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        env.insert(QStringLiteral("KETTARA_BENCH_DPR_CHILD"), QStringLiteral("1"));
-        second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
-        second.start(QCoreApplication::applicationFilePath(), args);
-        second.waitForFinished(-1);
-        return second.exitCode();
-    }
+    if (!child)
+        return kbench::runAtPixelRatio2(args);
     return 0;
 }

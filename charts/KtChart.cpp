@@ -6,8 +6,12 @@
 #include "KtChartNode.h"
 #include "KtChartPresenter.h"
 #include "KtChartW.h"
+#include "KtLineSeries.h"
 #include "KtMargins.h"
 #include "KtSeries.h"
+#include "KtSplineSeries.h"
+#include "KtValueAxis.h"
+#include "KtXYDomain.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -22,9 +26,16 @@
 namespace {
 
 // The series kinds the module can build on request; a type it does not know gives none.
-KtSeries* newSeriesOfType(int)
+KtSeries* newSeriesOfType(int type)
 {
-    return nullptr;
+    switch (type) {
+    case KtChartInfo::SeriesTypeLine:
+        return new KtLineSeries;
+    case KtChartInfo::SeriesTypeSpline:
+        return new KtSplineSeries;
+    default:
+        return nullptr;
+    }
 }
 
 bool hasSignal(const QObject* object, const char* signature)
@@ -165,6 +176,10 @@ KtSeries* KtChart::createSeries(int type, const QString&, KtAxis* axisX, KtAxis*
         return nullptr;
     m_root->addSeries(series);
     wireSeries(series);
+    if (axisX == nullptr || axisY == nullptr) {
+        if (auto* line = qobject_cast<KtLineSeries*>(series))
+            setupDefaultAxes(line);
+    }
     if (axisX != nullptr)
         attachAxis(series, axisX, Qt::Horizontal, Qt::AlignBottom);
     if (axisY != nullptr)
@@ -355,6 +370,48 @@ void KtChart::wireSeries(KtSeries* series)
         connect(this, &KtChart::chartHovered, item, &KtChartItem::chartHovered, Qt::UniqueConnection);
 }
 
+KtAxis* KtChart::findDefaultAxis(KtSeries* series, Qt::Orientation orientation)
+{
+    const int kind = series->defaultAxisKind(orientation);
+    const QList<KtAxis*> present = m_root->axes(orientation);
+    for (KtAxis* axis : present) {
+        if (axis->type() == kind)
+            return axis;
+    }
+    return kind == 1 ? new KtValueAxis(this) : nullptr;
+}
+
+void KtChart::setupDefaultAxes(KtLineSeries* series)
+{
+    KtAxes* holder = series->axes();
+    const KtXYDomain* domain = series->domain();
+    const auto rangeOf = [](qreal lo, qreal hi) {
+        return lo == hi ? std::pair(lo - 0.5, hi + 0.5) : std::pair(lo, hi);
+    };
+    if (holder->axisX() != nullptr) {
+        emit holder->axisXChanged(holder->axisX());
+    } else if (holder->axisXTop() != nullptr) {
+        emit holder->axisXTopChanged(holder->axisXTop());
+    } else if (KtAxis* axis = findDefaultAxis(series, Qt::Horizontal)) {
+        holder->setAxisX(axis);
+        if (domain != nullptr) {
+            const auto [lo, hi] = rangeOf(domain->minX(), domain->maxX());
+            axis->setRange(lo, hi);
+        }
+    }
+    if (holder->axisY() != nullptr) {
+        emit holder->axisYChanged(holder->axisY());
+    } else if (holder->axisYRight() != nullptr) {
+        emit holder->axisYRightChanged(holder->axisYRight());
+    } else if (KtAxis* axis = findDefaultAxis(series, Qt::Vertical)) {
+        holder->setAxisY(axis);
+        if (domain != nullptr) {
+            const auto [lo, hi] = rangeOf(domain->minY(), domain->maxY());
+            axis->setRange(lo, hi);
+        }
+    }
+}
+
 void KtChart::childEvent(QChildEvent* event)
 {
     if (event->type() == QEvent::ChildAdded) {
@@ -373,6 +430,8 @@ void KtChart::componentComplete()
             continue;
         m_root->addSeries(series);
         wireSeries(series);
+        if (auto* line = qobject_cast<KtLineSeries*>(series))
+            setupDefaultAxes(line);
     }
     QQuickItem::componentComplete();
 }

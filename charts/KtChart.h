@@ -16,6 +16,7 @@
 class KtAxis;
 class KtChartW;
 class KtMargins;
+class KtLineSeries;
 class KtSeries;
 class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
@@ -114,6 +115,9 @@ protected:
 
 private:
     void wireSeries(KtSeries* series);
+    // Gives a line or spline series its axes: those declared for it, else default value axes.
+    void setupDefaultAxes(KtLineSeries* series);
+    KtAxis* findDefaultAxis(KtSeries* series, Qt::Orientation orientation);
     void attachAxis(KtSeries* series, KtAxis* axis, Qt::Orientations orientation, Qt::Alignment alignment);
     void attachFromSender(KtAxis* axis, Qt::Orientation orientation, Qt::Alignment alignment);
     void forwardMouse(QEvent::Type type, QMouseEvent* event);
