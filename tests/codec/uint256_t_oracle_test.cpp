@@ -3,6 +3,7 @@
 
 #include "support/Oracle.h"
 #include "support/Random.h"
+#include "support/RandomUint256.h"
 
 #include <gtest/gtest.h>
 
@@ -39,27 +40,12 @@ std::string Hex(const Unsigned128& v)
 
 std::uint64_t RandomWord()
 {
-    static const std::uint64_t special[]
-        = { 0, 1, 2, 0x7FFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFE, 0xFFFFFFFFFFFFFFFF };
-    auto& rng = ktest::Rng();
-    if (rng() % 4 == 0)
-        return special[rng() % std::size(special)];
-    return rng();
+    return ktest::RandomWord(ktest::Rng());
 }
 
-// A random value of a random size: the top words are often zero and the words often extreme,
-// which is where carries, borrows and the quotient estimate of long division go wrong.
 uint256_t RandomValue()
 {
-    auto& rng = ktest::Rng();
-    std::uint64_t w[4] = { RandomWord(), RandomWord(), RandomWord(), RandomWord() };
-    const unsigned zeroWords = rng() % 4;
-    for (unsigned i = 0; i < zeroWords; ++i)
-        w[i] = 0;
-    uint256_t v(w[0], w[1], w[2], w[3]);
-    if (rng() % 3 == 0)
-        v = v >> uint256_t(rng() % 256);
-    return v;
+    return ktest::RandomValue(ktest::Rng());
 }
 
 Unsigned128 RandomValue128()
