@@ -38,11 +38,6 @@ std::string Hex(const Unsigned128& v)
     return WordsHex({ v.upper(), v.lower() });
 }
 
-std::uint64_t RandomWord()
-{
-    return ktest::RandomWord(ktest::Rng());
-}
-
 uint256_t RandomValue()
 {
     return ktest::RandomValue(ktest::Rng());

@@ -15,8 +15,8 @@ namespace ktest {
 // Runs the script on the cases, one per line, and checks that its answer to each equals ours.
 // readAnswer, when given, turns the script's line into the form of ours first. A failure names
 // the case.
-inline void compareWithOracle(const QString &script, const QStringList &cases, const QStringList &ours,
-    const std::function<QString(const QString &caseLine, const QString &answer)> &readAnswer = {})
+inline void compareWithOracle(const QString& script, const QStringList& cases, const QStringList& ours,
+    const std::function<QString(const QString& caseLine, const QString& answer)>& readAnswer = {})
 {
     QCOMPARE(ours.size(), cases.size());
     const std::optional<QStringList> answers = runOracle(script, cases);

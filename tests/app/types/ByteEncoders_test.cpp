@@ -1,5 +1,5 @@
 // The byte encoders on the documented cases, including every failure the decoders must report
-// (the random comparison with reference libraries is in ByteEncoders_oracle_test).
+// (the random comparison with reference libraries is in ByteEncodersRandom_oracle_test).
 #include <QTest>
 
 #include "types/ByteEncoders.h"

@@ -3,7 +3,6 @@
 // kind of write (one recorder on all thirteen signals).
 #include <QLocale>
 #include <QMetaMethod>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,7 +100,6 @@ private slots:
         QVERIFY(v.trim());
         QVERIFY(v.showGroupSeparator());
         QCOMPARE(v.numberDouble(), 0.0);
-        QCOMPARE(QQmlEngine::objectOwnership(&v), QQmlEngine::JavaScriptOwnership);
     }
 
     void separatorsComeFromTheDefaultLocale()

@@ -18,7 +18,8 @@ using Bytes = std::vector<uint8_t>;
 
 QString hexOf(const Bytes& bytes)
 {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex());
 }
 
 QString textHex(const std::string& text)
@@ -48,7 +49,8 @@ Bytes randomBytes(size_t minimum, size_t max)
     Bytes bytes(minimum + randomLength(max));
     for (uint8_t& b : bytes)
         b = static_cast<uint8_t>(ktest::rng()());
-    const size_t zeros = ktest::rng()() % 3 == 0 ? ktest::rng()() % (std::min<size_t>(bytes.size(), 5) + 1) : 0;
+    const size_t zeros
+        = ktest::rng()() % 3 == 0 ? ktest::rng()() % (std::min<size_t>(bytes.size(), 5) + 1) : 0;
     std::fill_n(bytes.begin(), zeros, 0);
     return bytes;
 }
@@ -169,4 +171,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ByteEncodersOracleTest)
-#include "ByteEncoders_oracle_test.moc"
+#include "ByteEncodersRandom_oracle_test.moc"

@@ -33,8 +33,7 @@ QString text(const KtAmount& a)
     return hex(a.value) + " " + QString::number(a.state);
 }
 
-template <typename Op>
-QString guarded(Op op)
+template <typename Op> QString guarded(Op op)
 {
     try {
         return text(op());
@@ -111,4 +110,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(KtAmountOracleTest)
-#include "KtAmount_oracle_test.moc"
+#include "KtAmountArithmetic_oracle_test.moc"

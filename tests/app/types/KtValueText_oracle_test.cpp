@@ -147,4 +147,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(KtValueOracleTest)
-#include "KtValue_oracle_test.moc"
+#include "KtValueText_oracle_test.moc"
