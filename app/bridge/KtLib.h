@@ -1,0 +1,313 @@
+#pragma once
+// KtLib: the program's one gateway to the library. Synchronous invokables call a tl_ function on
+// the caller's thread and return its result; asynchronous launchers copy their arguments into a
+// worker that runs the call on a thread of its own (WorkerSemaphore.h, ThreadedObject.h) and
+// answer with one of the result signals below, emitted on the worker thread and delivered queued.
+// Every asynchronous operation answers each request it accepted exactly once, whatever the status.
+//
+// Shutdown: shutdown() (the destructor calls it when nobody did) stops the launchers, calls
+// tl_Finish so that waiting library calls return, forgets queued requests, and waits at most
+// 4999 ms for the running workers while delivering their results. No worker is ever terminated:
+// shutdown() returns how many still run, and a caller that gets a non-zero count ends the process
+// with _exit instead of unloading the library under a live thread.
+
+#include "bridge/ObjThread.h"
+#include "bridge/TlApi.h"
+#include "types/KtAmount.h"
+#include "types/KtInfo.h"
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariantMap>
+
+#ifndef Q_MOC_RUN
+#include <tamberlib/balanceReply.h>
+#include <tamberlib/cryptoFiatDetailS.h>
+#include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/minMaxFeesS.h>
+#include <tamberlib/transactionDataS.h>
+#endif
+
+#include <cstdint>
+#include <functional>
+
+class KtLib : public QObject {
+    Q_OBJECT
+
+public:
+    // One backup on the device's card, read from its file name (parseBackupFileName).
+    struct bkpInfoS {
+        QString name; // the backup's own name; empty when the file name holds none
+        QDateTime timeStamp;
+        QString fileName; // as the device lists it
+    };
+    // One unspent output.
+    struct unspentTxS {
+        QString txId;
+        int outputIndex = 0;
+        uint256_t amount;
+        QList<QPair<uint256_t, QString>> outputs; // (amount, address)
+        int addressType = 0; // KtInfo::AddressTypeE
+    };
+    // One non-fungible token of a balance answer.
+    struct nftItemS {
+        quint32 walletType = 0xFFFFFFFF;
+        QString collection;
+        QString detail;
+        QString token;
+    };
+    // One name of an address and the naming service that holds it.
+    struct resolvedAddressS {
+        QString name;
+        QString provider;
+    };
+    // One wallet on the device.
+    struct libWalletDetailsS {
+        QString address;
+        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
+        quint16 status = 0; // 1 hidden, 2 secure, 4 backed up
+        quint8 passId = 0;
+        QByteArray userData;
+        QVariantMap extraFields;
+    };
+    struct libWalletDetailsWithErrS {
+        KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR;
+        QList<libWalletDetailsS> wallets;
+    };
+    // One queued non-fungible balance request.
+    struct walletBalanceS {
+        KtInfo::walletTypeWithAddressS walletType;
+        QStringList addresses;
+    };
+
+    KtLib();
+    // The same bridge over another table of library functions (tests).
+    explicit KtLib(const TlApi& api);
+    ~KtLib() override;
+
+    // See the header comment; returns the number of workers still running. Idempotent.
+    int shutdown();
+    bool isFinishing() const { return finishing.loadAcquire() != 0; }
+    int runningWorkerCount() const { return runningWorkers.loadAcquire(); }
+
+    // ---- worker scheme ----
+    // Runs body once on a new thread named name. Does nothing when the bridge is finishing (unless
+    // ignoreFinishing). With every permit taken the launch waits for one and this call returns at
+    // once; a thread that cannot start answers through failed with EC_INSUFFICIENT_MEMORY.
+    void launchWorker(const QString& name, std::function<void(ObjThread*)> body,
+        std::function<void(KtInfo::ErrorCodeE)> failed, bool ignoreFinishing = false);
+    // The first and the last step of every worker body.
+    void beginWorker(ObjThread* thread);
+    void endWorker(ObjThread* thread);
+    // The stack size of the worker threads started from now on (0: the system's; tests).
+    static void setWorkerStackSize(uint bytes);
+
+    // ---- current device ----
+    Q_INVOKABLE uchar currentDevice() const;
+    Q_INVOKABLE void setCurrentDevice(uchar deviceId);
+
+    // ---- synchronous calls ----
+    Q_INVOKABLE void TerminateCurrentAction(uchar device);
+    Q_INVOKABLE QVariantMap FirmwareVersion(uchar device);
+    Q_INVOKABLE QVariantMap AvailableSpace(uchar device);
+    Q_INVOKABLE QList<int> Devices();
+    Q_INVOKABLE QStringList ExchangeSignatureTypes(uchar device);
+    Q_INVOKABLE KtInfo::ErrorCodeE MaxInputsForOutputs(
+        uchar device, KtInfo::WalletTypeE walletType, uint outputs, quint32* maxInputs);
+    Q_INVOKABLE QList<KtInfo::WebServiceDescS> WebServices(KtInfo::WalletTypeE walletType);
+    Q_INVOKABLE KtInfo::ErrorCodeE SelectWebService(KtInfo::WalletTypeE walletType, KtInfo::WebServiceTypeE serviceType);
+    Q_INVOKABLE KtInfo::ErrorCodeE SetDefaultWebService(KtInfo::WalletTypeE walletType);
+    Q_INVOKABLE KtInfo::ErrorCodeE RemoveProvider(KtInfo::WalletTypeE type);
+    Q_INVOKABLE KtInfo::ErrorCodeE RemoveViewOnlyDevice(uchar id);
+    Q_INVOKABLE KtInfo::ErrorCodeE InitViewOnlyDevice(
+        const QString& fileName, const QString& newPassword, const QByteArray& uniqueId, uint8_t* newId);
+
+    // ---- wallet queries ----
+    Q_INVOKABLE void WalletTypes(uchar device);
+    Q_INVOKABLE void WalletAddressTypesAsync(uchar device, KtInfo::WalletTypeE walletType);
+    Q_INVOKABLE QList<KtInfo::AddressTypeE> WalletAddressTypes(uchar device, KtInfo::WalletTypeE walletType);
+    Q_INVOKABLE QList<KtInfo::WalletTypeE> SavedWalletTypes(uchar device);
+    libWalletDetailsWithErrS WalletsOfTypes(uchar device, const QList<KtInfo::WalletTypeE>& walletTypes);
+    KtInfo::ErrorCodeE WalletUserData(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        QByteArray* userData, QVariantMap* extraFields = nullptr, quint8* passId = nullptr);
+    KtInfo::ErrorCodeE WalletStatus(
+        uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID, quint16* statusData);
+    Q_INVOKABLE KtInfo::ErrorCodeE SetWalletStatus(uchar device, KtInfo::WalletTypeE walletType,
+        const QString& sourcePublicID, quint16 statusData, quint16 statusMask);
+    Q_INVOKABLE QString AddressToType(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        KtInfo::AddressTypeE newType, const QString& extraData = QString());
+    Q_INVOKABLE KtInfo::AddressTypeE AddressType(uchar device, KtInfo::WalletTypeE walletType, const QString& address);
+    Q_INVOKABLE KtInfo::ErrorCodeE IsInputValid(
+        uchar device, KtInfo::WalletTypeE walletType, KtInfo::InputTypeE type, const QString& input);
+
+    // ---- device maintenance ----
+    Q_INVOKABLE void AvailableBackups(uchar device);
+    Q_INVOKABLE void Backup(uchar device, KtInfo::BackupTypeE type, const QString& name);
+    Q_INVOKABLE void Restore(uchar device, KtInfo::BackupTypeE type, const QByteArray& data);
+    Q_INVOKABLE void FormatSDCard(uchar device);
+    Q_INVOKABLE void EraseBackups(uchar device, const QStringList& names);
+    Q_INVOKABLE void UpdateFirmware(uchar device, QByteArray* firmwareData = nullptr);
+    Q_INVOKABLE void EnterGlobalPin(uchar device, const QString& password);
+    Q_INVOKABLE void ForgetGlobalPin(uchar device);
+    Q_INVOKABLE void ResetRNGSeed(uchar device);
+    KtInfo::ErrorCodeE DeviceID(uchar device, QByteArray* id);
+
+    // ---- wallet creation and changes ----
+    Q_INVOKABLE void GenerateWallet(uchar device, KtInfo::WalletTypeE walletType, const QString& password,
+        const QByteArray& userData, const QVariantMap& extraFields, const QString& uiId = QString(),
+        const QString& privateKey = QString());
+    Q_INVOKABLE void SetWalletUserData(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        const QByteArray& userData, const QVariantMap& extraFields);
+    Q_INVOKABLE void RemoveWallet(
+        uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID, const QString& password);
+    Q_INVOKABLE void ChangeWalletPassword(uchar device, KtInfo::WalletTypeE walletType,
+        const QString& sourcePublicID, const QString& oldPassword, const QString& newPassword);
+    Q_INVOKABLE void CheckWalletPassword(
+        uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID, const QString& password);
+    Q_INVOKABLE void CopyWalletToType(uchar device, KtInfo::WalletTypeE walletType,
+        KtInfo::WalletTypeE newWalletType, const QString& sourcePublicID, const QString& password);
+    Q_INVOKABLE void DisplayPrivateKey(
+        uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID, const QString& password);
+    Q_INVOKABLE void DisplayAddress(
+        uchar device, const KtInfo::walletTypeWithAddressS& walletType, const QString& publicID);
+
+    // The backup named by a file name of the device's card; needs no bridge.
+    static bkpInfoS parseBackupFileName(const QString& name);
+
+signals:
+    void currentDeviceChanged(uchar newId);
+    void walletTypesFilled(KtInfo::ErrorCodeE err, uchar device, QList<KtInfo::WalletTypeE> types);
+    void addressTypesFilled(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        QList<KtInfo::AddressTypeE> addressTypes);
+    void walletCreated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address,
+        QByteArray userData, QVariantMap extraFields, QString uiId);
+    void walletUserDataset(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        QString sourcePublicID, QByteArray userData, QVariantMap extraFields);
+    void transactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data,
+        QString sourcePublicID);
+    void unsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        QByteArray data, QString sourcePublicID);
+    void dataSigned(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray signedData,
+        QByteArray pubKey, QString sourcePublicID, KtInfo::SignDataTypeE dataType);
+    void walletRemoved(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address);
+    void passwordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address);
+    void passwordChecked(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address);
+    void walletCopied(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        KtInfo::WalletTypeE newWalletType, QString oldAddress, QString newAddress, QByteArray userData,
+        QVariantMap extraFields);
+    void firmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray* firmwareData);
+    void availableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups);
+    void backupData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray bkpData);
+    void restoreData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type);
+    void backupsErased(KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results);
+    void formatSDCardFinished(KtInfo::ErrorCodeE err, uchar device);
+    void globalPinEntered(KtInfo::ErrorCodeE err, uchar device);
+    void privateKeyDisplayed(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        QString sourcePublicID);
+    void rNGSeedReset(KtInfo::ErrorCodeE err, uchar device);
+    void globalPinForgotten(KtInfo::ErrorCodeE err, uchar device);
+    void addressDisplayed(
+        KtInfo::ErrorCodeE err, uchar device, KtInfo::walletTypeWithAddressS walletType, QString publicID);
+    void updateChecked(KtInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+        QStringList releaseNotes);
+    void transactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data,
+        qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash, QString context);
+    void walletBalanceFinished(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
+        QStringList address, QHash<QString, balanceReply> balances);
+    void walletNftBalanceFinished(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
+        QStringList address, QHash<QString, QList<KtLib::nftItemS>> balances);
+    void spenderBalanceFinished(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
+        QStringList address, QString spender, QList<balanceReply> balances);
+    void unspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address,
+        QList<KtLib::unspentTxS> unspentTransactions, QString sourceInfo);
+    void transactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList address,
+        QList<transactionDataS> filledTransactions, QString sourceInfo);
+    void transactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString txID,
+        transactionDataS transaction, QString sourceInfo, QString context);
+    void transactionStatusFilled(
+        KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::TransactionStatusE> stats);
+    void outboundTransactionsCountFilled(
+        KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString sourcePublicID, qulonglong count);
+    void addressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString sourcePublicID,
+        bool exists, bool explicitCall, bool internalCall);
+    void addressVerifiedFilled(
+        KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::AddressVerifiedE> results);
+    void exchangeSupportedCurrenciesFilled(
+        KtInfo::ErrorCodeE err, KtInfo::ExchangeCurrencyTypeE currencyType, QStringList ids);
+    void exchangeFiatValueFilled(KtInfo::ErrorCodeE err,
+        QList<QPair<QPair<KtInfo::WalletTypeE, KtInfo::FiatTypeE>, KtInfo::CurrencyValuesS>> values);
+    void exchangeCurrencyInfoFilled(
+        KtInfo::ErrorCodeE err, QHash<KtInfo::walletTypeWithAddressS, cryptoFiatDetailS> exchangeCurrencyInfo);
+    void minMaxFeesFilled(KtInfo::ErrorCodeE err, QHash<KtInfo::WalletTypeE, minMaxFeesS> reply);
+    void currencyExtraInfoFilled(KtInfo::ErrorCodeE err, QHash<KtInfo::WalletTypeE, currencyExtraInfoS> reply);
+    void exchangePairsFilled(KtInfo::ErrorCodeE err,
+        QHash<KtInfo::walletTypeWithAddressS, QList<KtInfo::walletTypeWithAddressS>> pairs);
+    void exchangeDetailsFilled(KtInfo::ErrorCodeE err, QList<KtInfo::walletTypeWithAddressS> from,
+        QList<KtInfo::walletTypeWithAddressS> to, KtAmount fromAmount, QString exchangeID, bool isOffer,
+        QList<KtInfo::fullExchangeDetailsS> details);
+    void exchangeTransactionFilled(KtInfo::ErrorCodeE err, KtInfo::fullExchangeTransactionS offer);
+    void metaTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
+        QStringList address, QList<KtInfo::metaTransactionS> filledTransactions);
+    void tokenSearchFilled(
+        KtInfo::ErrorCodeE err, KtInfo::fullCustomTypeS type, QVariantList tokenData, bool internalCall);
+    void stakePoolInfoFilled(
+        KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QList<KtInfo::stakePoolInfoS> poolInfo);
+    void dRepInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QList<KtInfo::dRepInfoS> poolInfo);
+    void walletStakingInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType,
+        QHash<QString, KtInfo::walletStakingInfoS> walletStakingInfoS);
+    void nftCollectionsFilled(QHash<KtInfo::WalletTypeE, QList<KtInfo::nftTokenInfoReplyS>> collections);
+    void resolveNameFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList requested,
+        QHash<QString, QString> resolved);
+    void resolveAddressFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
+        QStringList requested, QHash<QString, QList<KtLib::resolvedAddressS>> resolved, bool ownCall);
+    void eventsFetched(KtInfo::ErrorCodeE err, QList<KtInfo::eventInfoS> events);
+    void bannersFetched(KtInfo::ErrorCodeE err, QList<KtInfo::bannerInfoS> banners, QString bundleId);
+    void evmChainListFetched(KtInfo::ErrorCodeE err, QList<KtInfo::evmChainInfoS> chainInfo);
+    void debugLogSubmitted(KtInfo::ErrorCodeE err, QString ticketId, bool testOnly);
+    void providerInfoChecked(
+        KtInfo::ErrorCodeE err, QString rpcAddr, QString explorerAddr, QString apiKey, qlonglong chainId);
+    void networkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode = KtInfo::EC_NO_ERROR,
+        QString description = QString(), KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType);
+    void alert(QString component, uint severity, QString message, QDateTime date);
+    void logIt(KtInfo::DebugLevelE level, QString message);
+
+private:
+    void startWorker(const QString& name, const std::function<void(ObjThread*)>& body,
+        const std::function<void(KtInfo::ErrorCodeE)>& failed);
+    void handOnPermit(const QString& name, const std::function<void(ObjThread*)>& body,
+        const std::function<void(KtInfo::ErrorCodeE)>& failed, bool ignoreFinishing);
+    // Runs body between beginWorker and endWorker on a worker named name.
+    void launch(const char* name, std::function<void()> body, std::function<void(KtInfo::ErrorCodeE)> failed);
+    void availableBackupsBody(uchar device);
+
+    TlApi api;
+    QAtomicInt runningWorkers{ 0 };
+    QThread* ownThread = nullptr;
+    QAtomicInt finishing{ 0 };
+    // WalletAddressTypesAsync's queue: (device, wallet type) pairs in request order, no duplicates.
+    QMutex addressTypesMutex;
+    QList<QPair<uchar, KtInfo::WalletTypeE>> pendingAddressTypes;
+    QMutex runningThreadsMutex;
+    QList<ObjThread*> runningThreads;
+    QAtomicInteger<quint8> curDevice{ 0xFF };
+    bool shutDown = false;
+    int stillRunning = 0;
+};
+
+Q_DECLARE_METATYPE(KtLib::bkpInfoS)
+Q_DECLARE_METATYPE(KtLib::unspentTxS)
+Q_DECLARE_METATYPE(KtLib::nftItemS)
+Q_DECLARE_METATYPE(KtLib::resolvedAddressS)
+Q_DECLARE_METATYPE(KtLib::libWalletDetailsS)
+Q_DECLARE_METATYPE(KtLib::libWalletDetailsWithErrS)
+Q_DECLARE_METATYPE(KtLib::walletBalanceS)

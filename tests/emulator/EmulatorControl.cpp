@@ -1,0 +1,163 @@
+#include "emulator/EmulatorControl.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace emu {
+
+namespace {
+
+constexpr uint8_t kImageCommandsFirst = 0x20, kImageCommandsLast = 0x25;
+
+bool ReadLine(int fd, std::string& line)
+{
+    line.clear();
+    char c;
+    while (line.size() < 4096) {
+        pollfd p{ fd, POLLIN, 0 };
+        if (::poll(&p, 1, 5000) <= 0)
+            return false;
+        if (::read(fd, &c, 1) != 1)
+            return false;
+        if (c == '\n')
+            return true;
+        line += c;
+    }
+    return false;
+}
+
+} // namespace
+
+EmulatorControl::EmulatorControl(
+    Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath)
+    : emulator_(emulator)
+    , commands_(commands)
+    , images_(images)
+    , socketPath_(std::move(socketPath))
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath_.size() >= sizeof address.sun_path)
+        return;
+    std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size());
+    ::unlink(socketPath_.c_str());
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0)
+        return;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 8) != 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return;
+    }
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+}
+
+EmulatorControl::~EmulatorControl()
+{
+    stopping_ = true;
+    if (acceptThread_.joinable())
+        acceptThread_.join();
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        ::unlink(socketPath_.c_str());
+    }
+}
+
+void EmulatorControl::AcceptLoop()
+{
+    while (!stopping_) {
+        pollfd p{ listenFd_, POLLIN, 0 };
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        std::string line;
+        while (ReadLine(fd, line)) {
+            const std::string answer = Run(line) + "\n";
+            if (::write(fd, answer.data(), answer.size()) != ssize_t(answer.size()))
+                break;
+        }
+        ::close(fd);
+    }
+}
+
+std::string EmulatorControl::Run(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    auto hex = [&](uint32_t fallback) {
+        std::string text;
+        if (!(in >> text))
+            return fallback;
+        return uint32_t(std::stoul(text, nullptr, 16));
+    };
+    try {
+        if (command == "confirm") {
+            if (emulator_.Pending() == 0)
+                return "error nothing waits";
+            emulator_.Confirm();
+        } else if (command == "refuse") {
+            if (emulator_.Pending() == 0)
+                return "error nothing waits";
+            emulator_.Refuse(uint16_t(hex(0x6982)));
+        } else if (command == "ask") {
+            const uint8_t code = uint8_t(hex(0x100));
+            std::string onOff;
+            in >> onOff;
+            if (onOff != "on" && onOff != "off")
+                return "error ask COMMAND on|off";
+            const bool on = onOff == "on";
+            if (code >= kImageCommandsFirst && code <= kImageCommandsLast) {
+                auto state = images_.State();
+                on ? void(state->askUser.insert(code)) : void(state->askUser.erase(code));
+            } else {
+                auto state = commands_.State();
+                on ? void(state->askUser.insert(code)) : void(state->askUser.erase(code));
+            }
+        } else if (command == "auto") {
+            int polls = 0;
+            if (!(in >> polls))
+                return "error auto POLLS [STATUS]";
+            emulator_.AutoResolveAfterPolls(polls, uint16_t(hex(0)));
+        } else if (command == "pending") {
+            return std::to_string(emulator_.Pending());
+        } else if (command == "wait") {
+            size_t count = 0;
+            int ms = 0;
+            if (!(in >> count >> ms))
+                return "error wait COUNT MS";
+            return emulator_.WaitForPending(count, ms) ? "ok" : "timeout";
+        } else if (command == "pin") {
+            std::string text;
+            if (in >> text)
+                commands_.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
+            else
+                commands_.Store().SetGlobalPin(std::nullopt);
+        } else if (command == "pad") {
+            size_t bytes = 0;
+            if (!(in >> bytes) || bytes > (64u << 20))
+                return "error pad BYTES";
+            commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "reset") {
+            emulator_.AutoResolveAfterPolls(-1);
+            while (emulator_.Pending() > 0)
+                emulator_.Refuse();
+            commands_.Store().Restore(WalletStore().Serialize());
+        } else {
+            return "error unknown command";
+        }
+    } catch (const std::exception&) {
+        return "error bad number";
+    }
+    return "ok";
+}
+
+} // namespace emu
