@@ -22,10 +22,10 @@ public:
                 continue;
             std::string name = r.benchmark_name();
             double t = r.GetAdjustedRealTime();
-            auto slash = name.find('/');
-            if (slash == std::string::npos)
-                continue;
-            std::string side = name.substr(0, slash), rest = name.substr(slash + 1);
+            // A benchmark without arguments pairs by its name alone.
+            const auto slash = name.find('/');
+            const std::string side = name.substr(0, slash);
+            const std::string rest = slash == std::string::npos ? "" : name.substr(slash + 1);
             if (side.rfind("Ours", 0) == 0)
                 ours_[side.substr(4) + "/" + rest] = t;
             else if (side.rfind("Reference", 0) == 0)

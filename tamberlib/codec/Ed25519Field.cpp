@@ -112,6 +112,14 @@ void Ed25519FieldMul(Ed25519Field& out, const Ed25519Field& f, const Ed25519Fiel
     Carry(out, h);
 }
 
+void Ed25519FieldMulSmall(Ed25519Field& out, const Ed25519Field& f, std::int32_t c)
+{
+    int64_t h[10];
+    for (int i = 0; i < 10; ++i)
+        h[i] = int64_t{ f.h[i] } * c;
+    Carry(out, h);
+}
+
 namespace {
 
 void SquareTerms(int64_t h[10], const Ed25519Field& f)

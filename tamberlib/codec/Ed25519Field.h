@@ -53,6 +53,8 @@ void Ed25519FieldMul(Ed25519Field& h, const Ed25519Field& f, const Ed25519Field&
 void Ed25519FieldSquare(Ed25519Field& h, const Ed25519Field& f);
 // h = 2 f^2
 void Ed25519FieldSquareDouble(Ed25519Field& h, const Ed25519Field& f);
+// h = c f for a small constant 0 <= c < 2^20 (f as for multiplication).
+void Ed25519FieldMulSmall(Ed25519Field& h, const Ed25519Field& f, std::int32_t c);
 
 // z^(p-2), the inverse of z (0 for z = 0).
 void Ed25519FieldInvert(Ed25519Field& out, const Ed25519Field& z);

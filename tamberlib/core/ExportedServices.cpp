@@ -3,6 +3,7 @@
 
 #include "core/AddressList.h"
 #include "core/ExportFrame.h"
+#include "currency/BroadcastLimits.h"
 #include "web/webServiceSettingS.h"
 
 #include <tamberlib/TamberLib.h>
@@ -89,8 +90,9 @@ TL_EXPORT uint16_t tl_VerifyAddress(
 
 TL_EXPORT uint16_t tl_SendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, uint8_t flag)
 {
-    // The services take a 32-bit length; a longer buffer holds no transaction any chain takes.
-    const bool argumentsOk = buffer && length != 0 && length <= std::numeric_limits<uint32_t>::max();
+    // A buffer longer than any transaction of the chain is refused before a service copies,
+    // encodes or parses it (every bound is far below the services' 32-bit length).
+    const bool argumentsOk = buffer && length != 0 && length <= LongestBroadcast(walletTypeE(walletType));
     return WithService(walletType, argumentsOk, [&](WebService& service, walletTypeE type) {
         return service.SendTransaction(type, buffer, uint32_t(length), flag != 0);
     });

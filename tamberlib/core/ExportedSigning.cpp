@@ -7,6 +7,8 @@
 #include <tamberlib/AddressTypes.h>
 #include <tamberlib/TamberLib.h>
 
+#include <limits>
+
 using namespace tamber;
 
 TL_EXPORT uint16_t tl_SignTransactionData(uint8_t device, uint32_t walletType, const char* wallet,
@@ -79,7 +81,13 @@ TL_EXPORT uint16_t tl_TransactionSize(
         Currency* coin = core.FindCurrency(walletTypeE(walletType));
         if (!coin)
             return EC_RECORD_NOT_FOUND;
-        *size = int32_t(coin->TransactionSize(parameters));
+        const uint32_t answer = coin->TransactionSize(parameters);
+        if (answer > uint32_t(std::numeric_limits<int32_t>::max())) {
+            // Counts too large to size (Currency::kSizeOutOfRange).
+            *size = 0;
+            return EC_WRONG_PARAMETER_VALUE;
+        }
+        *size = int32_t(answer);
         return EC_NO_ERROR;
     });
 }

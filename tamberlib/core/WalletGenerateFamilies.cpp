@@ -216,6 +216,9 @@ uint16_t PrepareTron(generationS& g)
     std::string tokenText;
     uint16_t status = EC_NO_ERROR;
     if (p.callFunction == ETHC_None) {
+        // A TRX transfer: the destination is the recipient.
+        if (Decoded(g, FieldText(p.destination)).empty())
+            return EC_WRONG_PARAMETER_VALUE;
         p.contractKind = 0;
     } else if (p.callFunction == ETHC_Unknown) {
         p.contractKind = 0xF0;

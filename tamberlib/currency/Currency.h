@@ -13,6 +13,7 @@
 #include <tamberlib/transactionSizeParameters.h>
 #include <tamberlib/uint256_t.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,16 @@ public:
     virtual uint16_t TransactionIdFromData(
         const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)
         = 0;
+    // The estimated size in the chain's size unit, also written through the record's result pointer
+    // where the family's record has one. 0 when the parameters cannot be sized; kSizeOutOfRange when
+    // the counts give a size beyond a signed 32-bit size (the result pointers then receive 0).
     virtual uint32_t TransactionSize(const transactionSizeParameters* parameters);
+    static constexpr uint32_t kSizeOutOfRange = 0xFFFFFFFF;
+    // A size worked out in 64 bits as TransactionSize answers it.
+    static uint32_t SizeAnswer(uint64_t size)
+    {
+        return size > uint64_t(INT32_MAX) ? kSizeOutOfRange : static_cast<uint32_t>(size);
+    }
     virtual std::vector<uint8_t> WalletAddressTypes() const;
     virtual std::vector<uint8_t> DestinationAddressTypes() const;
     // The address of the same key in another address type of the chain, or an empty text.

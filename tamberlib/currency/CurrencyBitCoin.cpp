@@ -394,6 +394,14 @@ uint32_t CurrencyBitCoin::TransactionSize(const transactionSizeParameters* param
     if (p.numInputs == 0 || p.numOutputs == 0)
         return 0;
     const uint64_t a = CompactSizeLength(p.numInputs), b = CompactSizeLength(p.numOutputs);
+    const uint64_t in = p.numInputs, out = p.numOutputs;
+    // 32-bit counts times these factors stay far inside 64 bits.
+    const uint64_t size = p.signedData
+        ? 34 * out + 66 * in + 97 * in + (SupportsSegwit() ? 105 * in : 0) + a + b + 12
+        : 38 * out + 74 * in + a + b + 20;
+    const uint32_t answer = SizeAnswer(size);
+    if (answer == kSizeOutOfRange)
+        return answer; // before the type lists are read: counts that large name no real lists
     if (p.inputTypes != nullptr && p.outputTypes != nullptr && p.virtualSize != nullptr) {
         uint64_t v = a + b + 12;
         for (uint32_t i = 0; i < p.numInputs; ++i) {
@@ -437,15 +445,11 @@ uint32_t CurrencyBitCoin::TransactionSize(const transactionSizeParameters* param
                 return 0;
             }
         }
+        if (SizeAnswer(v) == kSizeOutOfRange)
+            return kSizeOutOfRange;
         *p.virtualSize = static_cast<uint32_t>(v);
     }
-    const uint64_t in = p.numInputs, out = p.numOutputs;
-    uint64_t size;
-    if (p.signedData)
-        size = 34 * out + 66 * in + 97 * in + (SupportsSegwit() ? 105 * in : 0) + a + b + 12;
-    else
-        size = 38 * out + 74 * in + a + b + 20;
-    return size > UINT32_MAX ? 0 : static_cast<uint32_t>(size);
+    return answer;
 }
 
 bool CurrencyBitCoin::Read(BitcoinTransactionReader& reader, const uint8_t* data, uint32_t length) const
@@ -509,7 +513,8 @@ uint32_t CurrencyBitCoin::ParseTransaction(const uint8_t* data, uint32_t length,
         size.bitcoin.numInputs = static_cast<uint32_t>(reader.Previous().size());
         size.bitcoin.numOutputs = static_cast<uint32_t>(reader.Outputs().size());
         size.bitcoin.signedData = 1;
-        return TransactionSize(&size);
+        const uint32_t figure = TransactionSize(&size);
+        return figure == kSizeOutOfRange ? 0 : figure;
     } catch (...) {
         return 0;
     }
@@ -734,7 +739,7 @@ uint16_t CurrencyBitCoin::BuildUnsignedTransaction(const char* source, std::vect
         sizeParameters.bitcoin.numOutputs = static_cast<uint32_t>(outputs.size());
         sizeParameters.bitcoin.signedData = 1;
         const uint64_t signedSize = TransactionSize(&sizeParameters);
-        if (signedSize == 0 || inputs.size() > UINT32_MAX)
+        if (signedSize == 0 || signedSize == kSizeOutOfRange || inputs.size() > UINT32_MAX)
             return EC_WRONG_DATA;
         uint64_t expected = signedSize;
         if (carryPrevious)

@@ -727,6 +727,14 @@ uint16_t CurrencyCardano::BuildUnsignedTransaction(const char* sender, std::vect
 
 uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p) const
 {
+    const uint64_t inputs = p.numInputs, outputs = p.numOutputs;
+    // The least the counts add (an output adds 69 bytes or more): counts too large for any size are
+    // answered before a type list is read.
+    if (SizeAnswer(33 + 40 * inputs + 69 * outputs) == kSizeOutOfRange) {
+        if (p.feeSize != nullptr)
+            *p.feeSize = 0;
+        return kSizeOutOfRange;
+    }
     bool shelleyInput = p.inputTypes == nullptr;
     bool byronInput = p.inputTypes == nullptr;
     for (uint32_t i = 0; p.inputTypes != nullptr && i < p.numInputs; ++i) {
@@ -740,10 +748,14 @@ uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p
             break;
         }
     }
-    uint64_t size = 33 + 40 * uint64_t(p.numInputs);
-    for (uint32_t i = 0; i < p.numOutputs; ++i) {
-        const uint8_t type = p.outputTypes == nullptr ? 0 : p.outputTypes[i];
-        size += type == AT_CardanoShelley ? 69 : type == AT_CardanoToken ? 145 : 99;
+    uint64_t size = 33 + 40 * inputs;
+    if (p.outputTypes == nullptr) {
+        size += 99 * outputs;
+    } else {
+        for (uint32_t i = 0; i < p.numOutputs; ++i) {
+            const uint8_t type = p.outputTypes[i];
+            size += type == AT_CardanoShelley ? 69 : type == AT_CardanoToken ? 145 : 99;
+        }
     }
     const uint32_t tasks = p.delegation;
     const bool registration = (tasks & (DT_Register | DT_Unregister)) != 0;
@@ -762,9 +774,9 @@ uint32_t CurrencyCardano::CardanoTransactionSize(const cardanoSizeParametersS& p
         if (tasks & (DT_Unregister | DT_Delegate | DT_Withdraw | DT_DelegateRep))
             size += 101;
     }
-    const uint32_t answer = size > std::numeric_limits<uint32_t>::max() ? 0 : static_cast<uint32_t>(size);
+    const uint32_t answer = SizeAnswer(size);
     if (p.feeSize != nullptr)
-        *p.feeSize = answer;
+        *p.feeSize = answer == kSizeOutOfRange ? 0 : answer;
     return answer;
 }
 

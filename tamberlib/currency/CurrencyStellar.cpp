@@ -203,9 +203,9 @@ uint32_t CurrencyStellar::TransactionSize(const transactionSizeParameters* param
     const uint64_t size = stellar->signedData != 0
         ? 100 + 72 * uint64_t(stellar->numSignatures) + 56 * uint64_t(stellar->numOperations)
         : 132 + 56 * uint64_t(stellar->numOperations);
-    const uint32_t answer = size > UINT32_MAX ? 0 : static_cast<uint32_t>(size);
+    const uint32_t answer = SizeAnswer(size);
     if (stellar->size != nullptr)
-        *stellar->size = answer;
+        *stellar->size = answer == kSizeOutOfRange ? 0 : answer;
     return answer;
 }
 
@@ -293,7 +293,9 @@ std::vector<uint8_t> CurrencyStellar::SerializeXdr(const stellarTransactionS& tr
     stellarSizeParametersS size{ 1, static_cast<uint32_t>(transaction.operations.size()),
         isSigned ? uint8_t(1) : uint8_t(0), nullptr };
     std::vector<uint8_t> out;
-    out.reserve(TransactionSize(reinterpret_cast<const transactionSizeParameters*>(&size)));
+    if (const uint32_t estimate = TransactionSize(reinterpret_cast<const transactionSizeParameters*>(&size));
+        estimate != kSizeOutOfRange)
+        out.reserve(estimate);
     if (!isSigned) {
         PutBytes(out, transaction.networkId, 32);
         Put32(out, transaction.envelopeType);

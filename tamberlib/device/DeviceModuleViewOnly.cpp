@@ -372,7 +372,7 @@ uint16_t DeviceModuleViewOnly::WalletsOfTypes(
     *length = uint32_t(records.size());
     if (capacity < records.size())
         return EC_WRONG_LENGTH;
-    if (!buffer && !records.empty())
+    if (!buffer)
         return EC_WRONG_PARAMETER_VALUE;
     std::copy(records.begin(), records.end(), buffer);
     return EC_NO_ERROR;

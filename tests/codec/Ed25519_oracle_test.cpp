@@ -1,4 +1,5 @@
 #include "codec/Ed25519.h"
+#include "codec/Ed25519Sign.h"
 
 #include "Ed25519Testing.h"
 #include "support/Oracle.h"
@@ -39,20 +40,6 @@ Bytes RandomFieldBytes()
     return b;
 }
 
-// Compares each answer with ours; stops after a few reported differences.
-void CompareAll(const std::vector<std::string>& lines, const std::vector<std::string>& ours,
-    const std::vector<std::string>& answers)
-{
-    ASSERT_EQ(answers.size(), lines.size());
-    int failures = 0;
-    for (std::size_t i = 0; i < lines.size() && failures < 10; ++i) {
-        if (ours[i] != answers[i]) {
-            ADD_FAILURE() << lines[i] << "\n  ours " << ours[i] << "\n  reference " << answers[i];
-            ++failures;
-        }
-    }
-}
-
 } // namespace
 
 TEST(Ed25519Oracle, FieldArithmeticIsExact)
@@ -87,7 +74,7 @@ TEST(Ed25519Oracle, FieldArithmeticIsExact)
             one("pow22523", a, [](Ed25519Field& r, const Ed25519Field& x) { Ed25519FieldPow22523(r, x); });
         }
     }
-    CompareAll(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
 }
 
 TEST(Ed25519Oracle, ScalarReductionIsExact)
@@ -102,7 +89,7 @@ TEST(Ed25519Oracle, ScalarReductionIsExact)
         Ed25519ScalarReduce(s.data());
         ours.push_back(ToHex(Bytes(s.begin(), s.begin() + 32)));
     }
-    CompareAll(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
 }
 
 TEST(Ed25519Oracle, DoubleScalarMultiplicationIsExact)
@@ -126,7 +113,7 @@ TEST(Ed25519Oracle, DoubleScalarMultiplicationIsExact)
         lines.push_back("dsm " + ToHex(x) + " " + ToHex(enc) + " " + ToHex(y));
         ours.push_back(ktest::PointHex(r));
     }
-    CompareAll(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
 }
 
 TEST(Ed25519Oracle, PointDecodingAgreesWithNoble)
@@ -148,7 +135,7 @@ TEST(Ed25519Oracle, PointDecodingAgreesWithNoble)
         ours.push_back(decoded == "x" ? "x" : "ok " + decoded);
         EXPECT_EQ(Ed25519IsOnCurve(s.data()), decoded == "x" ? 0 : 1);
     }
-    CompareAll(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
 }
 
 TEST(Ed25519Oracle, SignatureChecksAgreeWithNoble)
@@ -188,10 +175,24 @@ TEST(Ed25519Oracle, SignatureChecksAgreeWithNoble)
         const auto& other = signed_[(i + 1) % signed_.size()];
         check(sig, msg, FromHex(other.substr(0, other.find(' ')))); // another signer's key
     }
-    CompareAll(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
     // Exactly the untouched signatures are accepted.
     int accepted = 0;
     for (const auto& o : ours)
         accepted += o == "1";
     EXPECT_EQ(accepted, static_cast<int>(signed_.size()));
+}
+
+TEST(Ed25519Oracle, SigningAgreesWithNoble)
+{
+    std::vector<std::string> lines, ours;
+    for (int i = 0; i < 150; ++i) {
+        const Bytes seed = ktest::RandomBytes(32), message = ktest::RandomBytes(ktest::RandomLength(300));
+        Bytes pk(32), expanded(64), sig(64);
+        Ed25519CreateKeyPair(pk.data(), expanded.data(), seed.data());
+        Ed25519Sign(sig.data(), message.data(), message.size(), pk.data(), expanded.data());
+        lines.push_back("sign " + ToHex(seed) + " " + ToHex(message));
+        ours.push_back(ToHex(pk) + " " + ToHex(sig));
+    }
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_noble.js", lines));
 }

@@ -125,35 +125,6 @@ TEST(Ed25519, ScalarReduceEdges)
 
 namespace {
 
-struct SignatureVector {
-    const char* publicKey;
-    const char* message;
-    const char* signature;
-};
-
-// RFC 8032, section 7.1: TEST 1, 2, 3 and SHA(abc).
-const SignatureVector kRfc8032[] = {
-    { "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
-        "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25b"
-        "f5f0595bbe2"
-        "4655141438e7a100b" },
-    { "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c", "72",
-        "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b"
-        "2eaeb4302ae"
-        "eb00d291612bb0c00" },
-    { "fc51cd8e6218a1a38da47ed00230f0580816ed13ba3303ac5deb911548908025", "af82",
-        "6291d657deec24024827e69c3abe01a30ce548a284743a445e3680d7db5ac3ac18ff9b538d16f290ae67f760984dc6594a7c"
-        "15e9716ed28"
-        "dc027beceea1ec40a" },
-    { "ec172b93ad5e563bf4932c70e1245034c35467ef2efd4d64ebf819683467e2bf",
-        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d"
-        "4423643ce80e2a"
-        "9ac94fa54ca49f",
-        "dc2a4459e7369633a52b1bf277839a00201009a3efbf3ecb69bea2186c26b58909351fc9ac90b3ecfdfbc7c66431e0303dca"
-        "179c138ac17"
-        "ad9bef1177331a704" },
-};
-
 int Verify(const std::vector<unsigned char>& sig, const std::vector<unsigned char>& msg,
     const std::vector<unsigned char>& pk)
 {
@@ -178,12 +149,12 @@ std::vector<unsigned char> PlusL(const unsigned char* s)
 
 TEST(Ed25519, Rfc8032VectorsVerifyAndAnyFlippedBitFails)
 {
-    for (const auto& v : kRfc8032) {
+    for (const auto& v : ktest::kRfc8032) {
         SCOPED_TRACE(v.publicKey);
         const auto pk = FromHex(v.publicKey), msg = FromHex(v.message), sig = FromHex(v.signature);
         ASSERT_EQ(Verify(sig, msg, pk), 1);
         // Every bit of TEST 2, every third bit of the others (each check takes a while here).
-        const std::size_t step = &v == &kRfc8032[1] ? 1 : 3;
+        const std::size_t step = &v == &ktest::kRfc8032[1] ? 1 : 3;
         for (std::size_t bit = 0; bit < 8 * sig.size(); bit += step) {
             auto bad = sig;
             bad[bit / 8] ^= static_cast<unsigned char>(1 << (bit % 8));
@@ -207,12 +178,12 @@ TEST(Ed25519, Rfc8032VectorsVerifyAndAnyFlippedBitFails)
 
 TEST(Ed25519, SignatureEdges)
 {
-    const auto pk = FromHex(kRfc8032[1].publicKey), msg = FromHex(kRfc8032[1].message);
-    const auto sig = FromHex(kRfc8032[1].signature);
+    const auto pk = FromHex(ktest::kRfc8032[1].publicKey), msg = FromHex(ktest::kRfc8032[1].message);
+    const auto sig = FromHex(ktest::kRfc8032[1].signature);
 
     // S of 2^253 or more is refused at once; S + L below 2^253 verifies (the check does not
     // ask for S < L).
-    for (const auto& v : kRfc8032) {
+    for (const auto& v : ktest::kRfc8032) {
         const auto s = FromHex(v.signature);
         auto plusL = s;
         const auto sum = PlusL(s.data() + 32);
@@ -227,7 +198,7 @@ TEST(Ed25519, SignatureEdges)
     EXPECT_EQ(
         Verify(sig, msg, FromHex("0200000000000000000000000000000000000000000000000000000000000000")), 0);
     EXPECT_EQ(Verify(sig, msg, std::vector<unsigned char>(32, 0)), 0);
-    EXPECT_EQ(Verify(sig, msg, FromHex(kRfc8032[0].publicKey)), 0);
+    EXPECT_EQ(Verify(sig, msg, FromHex(ktest::kRfc8032[0].publicKey)), 0);
     // Bit 255 of the key changes the sign of x.
     auto negated = pk;
     negated[31] ^= 0x80;

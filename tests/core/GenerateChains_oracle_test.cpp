@@ -451,6 +451,8 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         { "network information without the chain", WT_tron, nullptr,
             { { kInfo, ktest::Envelope(R"([{"currency":"ETH","headBlockNumber":5}])") } },
             EC_REFERENCED_DATA_NOT_FOUND, 1 },
+        { "TRX transfer to no address", WT_tron, "TNotAnAddress", {}, EC_WRONG_PARAMETER_VALUE, 0 },
+        { "TRX transfer without a destination", WT_tron, "", {}, EC_WRONG_PARAMETER_VALUE, 0 },
         { "token transfer to no address", token, "TNotAnAddress", {}, EC_WRONG_PARAMETER_VALUE, 0 },
         { "token search refused", token, nullptr,
             { { kChain + "token/search", ktest::Envelope("null", "3009") } }, EC_BAD_CURRENCY, 1 },
@@ -470,6 +472,10 @@ TEST_F(GenerateTronTest, FailuresBuildNothing)
         EXPECT_EQ(p.expiration, -1);
         EXPECT_EQ(p.refBlockBytes, ~0u);
     }
+
+    // A block the caller left all zero names no recipient.
+    generateTransactionParameters zero = ZeroBlock();
+    ExpectRefused(WT_tron, from, zero, {}, EC_WRONG_PARAMETER_VALUE, 0);
 }
 
 // ---- Crypto.org -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "CoreBackendFixture.h"
 
 #include "codec/TextCodecs.h"
+#include "currency/BroadcastLimits.h"
 #include "web/WebService.h"
 
 #include "fixtures/BackendCompletion.h"
@@ -13,8 +14,18 @@
 #include <tamberlib/AddressVerifiedE.h>
 #include <tamberlib/WebServiceTypes.h>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <signal.h>
+#include <spawn.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -291,6 +302,104 @@ TEST_F(ServiceFunctionsTest, NonceAccountChecksAndBroadcast)
         R"({"accounts":[{"accountName":"amy", "ownerPubKey":"OWN", "activePubKey":""},)"
         R"({"accountName":"bob", "ownerPubKey":"O", "activePubKey":"A"}]})");
     EXPECT_EQ(seen[2].json["hexStr"].GetString(), "AB01FF" + std::string(42, '0'));
+}
+
+// ---- Broadcasts longer than any transaction of the chain ----
+
+TEST_F(ServiceFunctionsTest, ABroadcastLongerThanTheChainTakesIsRefusedUnsent)
+{
+    const uint32_t types[] = { WT_bitCoin, WT_dogeCoin, WT_ethereum, WT_ethErc20Custom, WT_velas, WT_tron,
+        WT_cardano, WT_solana, WT_velasNative, WT_eos, WT_ripple, WT_stellar, WT_bnb, WT_polkadot, WT_kusama,
+        WT_cryptoOrg, WTF_ton, kNoSuchType };
+    for (const uint32_t type : types) {
+        const uint32_t longest = tamber::LongestBroadcast(walletTypeE(type));
+        std::vector<uint8_t> buffer(size_t(longest) + 1, 0x5A);
+        EXPECT_EQ(tl_SendTransaction(type, buffer.data(), buffer.size(), 0), EC_WRONG_PARAMETER_VALUE)
+            << std::hex << type;
+        EXPECT_EQ(buffer.front(), 0x5A) << std::hex << type;
+    }
+    EXPECT_TRUE(ChainRequests().empty());
+
+    // At the bound the transaction goes out.
+    backend->Success("POST", kChain + "BTC/sendTransaction", R"("ab")");
+    std::vector<uint8_t> longest(tamber::kLongestBitcoinBroadcast, 0x01);
+    ASSERT_EQ(tl_SendTransaction(WT_bitCoin, longest.data(), longest.size(), 0), EC_NO_ERROR);
+    const auto seen = ChainRequests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0].bodyLength, 2 * longest.size()); // the transaction in hexadecimal, and the rest
+}
+
+// The child's part of the test below: a readable buffer of nearly 4 GiB (zero pages, no memory
+// behind them) for XRP under an address-space limit of what the process already holds plus
+// 256 MiB, which a copy or an encoding of the buffer would overrun. The sanitizers' reservations
+// are in place before the limit is set, so it works in a sanitized build as well.
+TEST_F(ServiceFunctionsTest, HugeBroadcastChildPart)
+{
+    const char* marker = std::getenv("KETTARA_BROADCAST_CHILD");
+    if (!marker)
+        GTEST_SKIP() << "runs as the child of AHugeXrpBroadcastIsRefusedAtOnceUnderAMemoryLimit";
+    constexpr uint64_t kLength = 0xFFFFFFF0;
+    void* region = ::mmap(nullptr, kLength, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(region, MAP_FAILED);
+    uint64_t held = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            held = std::stoull(line.substr(7)) * 1024;
+    ASSERT_GT(held, kLength);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = held + (uint64_t(256) << 20);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    const uint16_t answer = tl_SendTransaction(WT_ripple, static_cast<uint8_t*>(region), kLength, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    ::munmap(region, kLength);
+
+    EXPECT_EQ(answer, EC_WRONG_PARAMETER_VALUE);
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_TRUE(ChainRequests().empty());
+    if (!HasFailure())
+        std::ofstream(marker) << "refused";
+}
+
+TEST(HugeBroadcast, AHugeXrpBroadcastIsRefusedAtOnceUnderAMemoryLimit)
+{
+    const std::string marker = "/tmp/kettara-broadcast-" + std::to_string(::getpid());
+    std::filesystem::remove(marker);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.push_back("KETTARA_BROADCAST_CHILD=" + marker);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=ServiceFunctionsTest.HugeBroadcastChildPart";
+    char* argv[] = { program.data(), filter.data(), nullptr };
+    pid_t child = -1;
+    ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+
+    // The child starts a backend stand-in and the library before its call; a minute covers that.
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    pid_t done = 0;
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the child did not finish";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::string text;
+    std::ifstream(marker) >> text;
+    EXPECT_EQ(text, "refused") << "the child's part did not run to its end";
+    std::filesystem::remove(marker);
 }
 
 // ---- The provider table ----

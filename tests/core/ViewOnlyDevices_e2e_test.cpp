@@ -140,6 +140,12 @@ TEST_F(ViewOnlyDevicesTest, ACopyIsInitialisedUsedAndRemoved)
     addressCount = sizeof addressTypes;
     EXPECT_EQ(tl_WalletAddressTypes(copy, 0x7FFFF, addressTypes, &addressCount), EC_WRONG_PARAMETER_VALUE);
 
+    // An empty list still needs a buffer to be copied into.
+    const uint32_t tron[] = { WT_tron };
+    uint32_t emptySize = 64;
+    EXPECT_EQ(tl_WalletsOfTypes(copy, tron, 1, 0, nullptr, &emptySize), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(emptySize, 0u);
+
     ASSERT_EQ(ImportEthereum(copy, kAddress), EC_NO_ERROR);
     EXPECT_GT(WalletListSize(copy), 0u);
     // A wallet with extra fields that the rules accept keeps them in the list.

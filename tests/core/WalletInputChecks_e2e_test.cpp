@@ -12,6 +12,7 @@
 #include <tamberlib/WalletTypes.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -248,6 +249,61 @@ TEST_F(InputCoreTest, RulesOfAWalletType)
     EXPECT_GT(bytes, int32_t(tx.size()));
     EXPECT_EQ(tl_TransactionSize(id, WT_err_walletType, &size, &bytes), EC_RECORD_NOT_FOUND);
     EXPECT_EQ(tl_TransactionSize(id, WT_bitCoin, &size, nullptr), EC_WRONG_PARAMETER_VALUE);
+}
+
+// Counts whose size does not fit the interface's signed 32-bit size are refused; the size and the
+// record's own result are then 0. Zero counts size nothing and are no refusal.
+TEST_F(InputCoreTest, TransactionSizesBeyondASignedSizeAreRefused)
+{
+    const uint8_t oneType[] = { AT_PKH };
+    uint32_t written = 0;
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::function<void(transactionSizeParameters&)> fill;
+        uint16_t status;
+        int32_t size;
+    };
+    const auto bitcoin = [&](uint32_t inputs, uint32_t outputs, uint8_t isSigned, const uint8_t* types) {
+        return [=, &written](transactionSizeParameters& p) {
+            p.bitcoin = { inputs, outputs, isSigned, types, types, &written };
+        };
+    };
+    const auto cardano = [&](uint32_t inputs, uint32_t outputs) {
+        return [=, &written](transactionSizeParameters& p) {
+            p.cardano = { inputs, outputs, 0, 1, nullptr, nullptr, &written };
+        };
+    };
+    const Case cases[] = {
+        { "Bitcoin, all ones", WT_bitCoin, bitcoin(~0u, ~0u, 1, nullptr), EC_WRONG_PARAMETER_VALUE, 0 },
+        { "Bitcoin, all ones, type lists of one entry (not read)", WT_bitCoin, bitcoin(~0u, ~0u, 1, oneType),
+            EC_WRONG_PARAMETER_VALUE, 0 },
+        { "Bitcoin, the most outputs that fit", WT_bitCoin, bitcoin(1, 56512724, 0, nullptr), EC_NO_ERROR,
+            38 * 56512724 + 74 + 1 + 5 + 20 },
+        { "Bitcoin, one output more", WT_bitCoin, bitcoin(1, 56512725, 0, nullptr), EC_WRONG_PARAMETER_VALUE,
+            0 },
+        { "Bitcoin, no inputs", WT_bitCoin, bitcoin(0, 1, 1, nullptr), EC_NO_ERROR, 0 },
+        { "Cardano, all ones", WT_cardano, cardano(~0u, ~0u), EC_WRONG_PARAMETER_VALUE, 0 },
+        { "Cardano, twenty million of each", WT_cardano, cardano(20000000, 20000000),
+            EC_WRONG_PARAMETER_VALUE, 0 },
+        { "Cardano, twenty million outputs", WT_cardano, cardano(1, 20000000), EC_NO_ERROR,
+            33 + 40 + 99 * 20000000 + 136 + 138 },
+        { "Stellar, all ones", WT_stellar,
+            [&](transactionSizeParameters& p) {
+                p.stellar = { ~0u, ~0u, 1, &written };
+            },
+            EC_WRONG_PARAMETER_VALUE, 0 },
+    };
+    for (const Case& c : cases) {
+        transactionSizeParameters parameters{};
+        c.fill(parameters);
+        written = 12345;
+        int32_t size = -7;
+        EXPECT_EQ(tl_TransactionSize(id, c.type, &parameters, &size), c.status) << c.what;
+        EXPECT_EQ(size, c.size) << c.what;
+        // No Bitcoin case here gives a virtual size: that needs both type lists and counts in range.
+        EXPECT_EQ(written, c.type == WT_bitCoin ? 0u : uint32_t(c.size)) << c.what;
+    }
 }
 
 // Before tl_Init every function refuses, and tl_TransactionIdFromData needs no device at all.

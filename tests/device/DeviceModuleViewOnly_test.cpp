@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -108,12 +109,13 @@ protected:
         uint32_t length = 0;
         const uint16_t sizing
             = device.WalletsOfTypes(types.data(), uint16_t(types.size()), details, nullptr, &length);
-        EXPECT_TRUE(sizing == EC_WRONG_LENGTH || (sizing == EC_NO_ERROR && length == 0))
+        EXPECT_TRUE(sizing == EC_WRONG_LENGTH || (sizing == EC_WRONG_PARAMETER_VALUE && length == 0))
             << std::hex << sizing;
-        std::vector<uint8_t> buffer(length);
+        std::vector<uint8_t> buffer(std::max<uint32_t>(length, 1)); // a buffer even for an empty list
         EXPECT_EQ(
             device.WalletsOfTypes(types.data(), uint16_t(types.size()), details, buffer.data(), &length),
             EC_NO_ERROR);
+        buffer.resize(length);
         return ReadRecords(buffer);
     }
 
@@ -274,6 +276,11 @@ TEST_F(ViewOnlyDevice, InitialisedFile)
             + tamber::HexEncode(hardwareId, false) + R"(","deviceData":[]})");
     ASSERT_EQ(device->EnterGlobalPin(nullptr, 0), EC_NO_ERROR);
     EXPECT_TRUE(List(*device).empty());
+    const uint32_t all = uint32_t(-2);
+    uint32_t length = 7;
+    EXPECT_EQ(device->WalletsOfTypes(&all, 1, 3, nullptr, &length), EC_WRONG_PARAMETER_VALUE)
+        << "an empty list still needs a buffer";
+    EXPECT_EQ(length, 0u);
 }
 
 TEST_F(ViewOnlyDevice, InitialiseImportListSaveReload)

@@ -3,7 +3,9 @@
 //                       decoding accepts y >= p and x = 0 with the sign bit set
 //   sign SEED MSG    -> "PUBLICKEY SIGNATURE"
 //   verify SIG MSG PK -> "1" or "0" (RFC 8032 rules: canonical encodings, S < L)
-const { ed25519 } = require('@noble/curves/ed25519');
+//   x25519 SCALAR U   -> X25519 (the scalar clamped, bit 255 of U ignored), or "x" when the
+//                        result is all zero
+const { ed25519, x25519 } = require('@noble/curves/ed25519');
 const readline = require('readline');
 
 const hex = (b) => Buffer.from(b).toString('hex');
@@ -21,6 +23,13 @@ function answer(line) {
   if (cmd === 'sign') {
     const seed = bytes(a);
     return hex(ed25519.getPublicKey(seed)) + ' ' + hex(ed25519.sign(bytes(b), seed));
+  }
+  if (cmd === 'x25519') {
+    try {
+      return hex(x25519.scalarMult(bytes(a), bytes(b)));
+    } catch (e) {
+      return 'x';
+    }
   }
   if (cmd === 'verify') return ed25519.verify(bytes(a), bytes(b), bytes(c), { zip215: false }) ? '1' : '0';
   return 'unknown';

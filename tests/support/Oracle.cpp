@@ -126,4 +126,17 @@ std::vector<unsigned char> FromHex(const std::string& hex)
     return out;
 }
 
+void CompareAnswers(const std::vector<std::string>& lines, const std::vector<std::string>& ours,
+    const std::vector<std::string>& answers)
+{
+    ASSERT_EQ(answers.size(), lines.size());
+    int failures = 0;
+    for (std::size_t i = 0; i < lines.size() && failures < 10; ++i) {
+        if (ours[i] != answers[i]) {
+            ADD_FAILURE() << lines[i] << "\n  ours " << ours[i] << "\n  reference " << answers[i];
+            ++failures;
+        }
+    }
+}
+
 }  // namespace ktest

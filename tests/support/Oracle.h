@@ -17,6 +17,11 @@ namespace ktest {
 // an empty result.
 std::vector<std::string> RunOracle(const std::string& script, const std::vector<std::string>& input);
 
+// Expects each answer to equal ours, case by case; reports the first few differences with their
+// input lines.
+void CompareAnswers(const std::vector<std::string>& lines, const std::vector<std::string>& ours,
+    const std::vector<std::string>& answers);
+
 // Hex text of bytes, lower case: the form in which the oracles exchange binary data.
 std::string ToHex(const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> FromHex(const std::string& hex);
