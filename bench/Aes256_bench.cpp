@@ -1,7 +1,9 @@
-// AES-256-CBC: our table-based, byte-oriented cipher beside OpenSSL's EVP (which uses AES-NI where
-// the processor has it; OPENSSL_ia32cap="~0x200000200000000" turns that off for a second run).
+// AES-256-CBC: our cipher beside OpenSSL's EVP, both on the processor's AES instructions where it
+// has them. The *PortableCode cases hold ours to its portable (constant-time) code; beside them,
+// OPENSSL_ia32cap="~0x200000200000000" turns OpenSSL's AES instructions off for a second run.
 #include "Ratio.h"
 #include "codec/Aes256.h"
+#include "codec/InstructionSets.h"
 
 #include <openssl/evp.h>
 
@@ -16,8 +18,9 @@ const uint8_t kKey[32]
           0x35, 0x2c, 0x07, 0x3b, 0x61, 0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4 };
 const uint8_t kIv[16] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
 
-template <bool Encrypt> void Ours(benchmark::State& state)
+template <bool Encrypt, bool Portable = false> void Ours(benchmark::State& state)
 {
+    tamber::instructionsets::SetPortableOnly(Portable);
     std::vector<uint8_t> buf(static_cast<size_t>(state.range(0)), 0x20);
     tamber::Aes256Context ctx;
     tamber::Aes256ExpandKey(ctx, kKey);
@@ -29,6 +32,7 @@ template <bool Encrypt> void Ours(benchmark::State& state)
             tamber::Aes256CbcDecrypt(ctx, buf.data(), static_cast<uint32_t>(buf.size()));
         benchmark::DoNotOptimize(buf.data());
     }
+    tamber::instructionsets::SetPortableOnly(false);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
@@ -64,11 +68,32 @@ void ReferenceAes256CbcDecrypt(benchmark::State& state)
     Reference<false>(state);
 }
 
+void OursAes256CbcEncryptPortableCode(benchmark::State& state)
+{
+    Ours<true, true>(state);
+}
+void ReferenceAes256CbcEncryptPortableCode(benchmark::State& state)
+{
+    Reference<true>(state);
+}
+void OursAes256CbcDecryptPortableCode(benchmark::State& state)
+{
+    Ours<false, true>(state);
+}
+void ReferenceAes256CbcDecryptPortableCode(benchmark::State& state)
+{
+    Reference<false>(state);
+}
+
 } // namespace
 
 BENCHMARK(OursAes256CbcEncrypt)->Arg(1024)->Arg(64 * 1024);
 BENCHMARK(ReferenceAes256CbcEncrypt)->Arg(1024)->Arg(64 * 1024);
 BENCHMARK(OursAes256CbcDecrypt)->Arg(1024)->Arg(64 * 1024);
 BENCHMARK(ReferenceAes256CbcDecrypt)->Arg(1024)->Arg(64 * 1024);
+BENCHMARK(OursAes256CbcEncryptPortableCode)->Arg(1024);
+BENCHMARK(ReferenceAes256CbcEncryptPortableCode)->Arg(1024);
+BENCHMARK(OursAes256CbcDecryptPortableCode)->Arg(1024);
+BENCHMARK(ReferenceAes256CbcDecryptPortableCode)->Arg(1024);
 
 KETTARA_BENCH_MAIN();

@@ -3,12 +3,16 @@
 // ReferenceSha256), registered with the same arguments.
 // RatioReporter prints the usual table and then, for every pair of one run, ours / reference
 // (above 1 means we are slower). Use KETTARA_BENCH_MAIN() instead of BENCHMARK_MAIN().
+// On a busy machine, --benchmark_repetitions=N --benchmark_enable_random_interleaving=true
+// steadies the figures: each side's time is then the median of its repetitions.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kbench {
 
@@ -27,24 +31,34 @@ public:
             const std::string side = name.substr(0, slash);
             const std::string rest = slash == std::string::npos ? "" : name.substr(slash + 1);
             if (side.rfind("Ours", 0) == 0)
-                ours_[side.substr(4) + "/" + rest] = t;
+                ours_[side.substr(4) + "/" + rest].push_back(t);
             else if (side.rfind("Reference", 0) == 0)
-                refs_[side.substr(9) + "/" + rest] = t;
+                refs_[side.substr(9) + "/" + rest].push_back(t);
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-60s %12s\n", "case", "ours/ref");
-        for (const auto& [key, t] : ours_) {
+        for (auto& [key, times] : ours_) {
             auto it = refs_.find(key);
-            if (it != refs_.end() && it->second > 0)
-                std::printf("%-60s %12.3f\n", key.c_str(), t / it->second);
+            if (it == refs_.end())
+                continue;
+            const double reference = Median(it->second);
+            if (reference > 0)
+                std::printf("%-60s %12.3f\n", key.c_str(), Median(times) / reference);
         }
     }
 
 private:
-    std::map<std::string, double> ours_, refs_;
+    static double Median(std::vector<double>& times)
+    {
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> ours_, refs_;
 };
 
 }  // namespace kbench

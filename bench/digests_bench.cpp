@@ -1,10 +1,12 @@
 // Our digests beside OpenSSL's EVP of the same digest (and BLAKE2b beside libsodium's
 // crypto_generichash), one-shot over 64 bytes and 1 MiB. Keccak-256 has no EVP form in
-// OpenSSL 3.0; it is the same sponge as SHA3-256 and timed beside it.
+// OpenSSL 3.0; it is the same sponge as SHA3-256 and timed beside it. SHA-256 and SHA-512 are
+// timed once more held to their portable code (*PortableCode).
 
 #include "Ratio.h"
 
 #include "codec/HashByAlgorithm.h"
+#include "codec/InstructionSets.h"
 
 #include <openssl/evp.h>
 #include <sodium.h>
@@ -23,14 +25,16 @@ std::vector<std::uint8_t> Message(std::size_t n)
     return m;
 }
 
-void Ours(benchmark::State& state, std::uint8_t id, std::size_t outSize)
+void Ours(benchmark::State& state, std::uint8_t id, std::size_t outSize, bool portable = false)
 {
+    tamber::instructionsets::SetPortableOnly(portable);
     const auto message = Message(std::size_t(state.range(0)));
     std::uint8_t out[64];
     for (auto _ : state) {
         tamber::HashByAlgorithm(id, message.data(), message.size(), out, outSize);
         benchmark::DoNotOptimize(out);
     }
+    tamber::instructionsets::SetPortableOnly(false);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
@@ -65,6 +69,23 @@ void OursSha512(benchmark::State& s)
     Ours(s, tamber::HASH_SHA2_512, 64);
 }
 void ReferenceSha512(benchmark::State& s)
+{
+    Evp(s, "SHA512");
+}
+// Ours held to the portable code (no SHA or AVX2 instructions).
+void OursSha256PortableCode(benchmark::State& s)
+{
+    Ours(s, tamber::HASH_SHA2_256, 32, true);
+}
+void ReferenceSha256PortableCode(benchmark::State& s)
+{
+    Evp(s, "SHA256");
+}
+void OursSha512PortableCode(benchmark::State& s)
+{
+    Ours(s, tamber::HASH_SHA2_512, 64, true);
+}
+void ReferenceSha512PortableCode(benchmark::State& s)
 {
     Evp(s, "SHA512");
 }
@@ -126,6 +147,8 @@ void ReferenceBlake2b512Sodium(benchmark::State& state)
 
 DIGEST_PAIR(Sha256);
 DIGEST_PAIR(Sha512);
+DIGEST_PAIR(Sha256PortableCode);
+DIGEST_PAIR(Sha512PortableCode);
 DIGEST_PAIR(Sha3_256);
 DIGEST_PAIR(Keccak256AsSha3_256);
 DIGEST_PAIR(Ripemd160);

@@ -1,6 +1,8 @@
 #pragma once
 // AES with a 256-bit key (FIPS 197) and cipher-block chaining (NIST SP 800-38A), in place on the
-// caller's buffer. Table-based and byte-oriented; no allocation.
+// caller's buffer; no allocation. The processor's AES instructions do the work where it has them
+// (checked against the portable code at first use); the portable code takes no secret-dependent
+// branch or memory address: its S-box is computed, not looked up.
 //
 // Use: Aes256ExpandKey, write the 16-byte IV into ctx.iv, then any number of CBC calls; each call
 // continues the chain of the one before (ctx.iv holds the last ciphertext block). The context

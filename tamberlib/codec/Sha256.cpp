@@ -1,12 +1,12 @@
 #include "codec/Sha256.h"
 
 #include "codec/DigestBits.h"
+#include "codec/InstructionSets.h"
 #include "codec/Sha2Rounds.h"
 
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <cpuid.h>
 #include <immintrin.h>
 #define TAMBER_SHA256_SHANI 1
 #endif
@@ -96,13 +96,19 @@ constexpr std::uint32_t kInitial[8] = {
 };
 
 // One round: d and h take the new e and a; the caller renames the registers.
-inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
-    std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t kw)
+__attribute__((always_inline)) inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+    std::uint32_t& d, std::uint32_t e, std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t kw)
 {
-    const std::uint32_t t1 = h + (Rotr32(e, 6) ^ Rotr32(e, 11) ^ Rotr32(e, 25)) + ((e & f) ^ (~e & g)) + kw;
-    const std::uint32_t t2 = (Rotr32(a, 2) ^ Rotr32(a, 13) ^ Rotr32(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+    const std::uint32_t t1 = h + (Rotr32(e, 6) ^ Rotr32(e, 11) ^ Rotr32(e, 25)) + (((f ^ g) & e) ^ g) + kw;
+    const std::uint32_t t2 = (Rotr32(a, 2) ^ Rotr32(a, 13) ^ Rotr32(a, 22)) + (((a ^ b) & (b ^ c)) ^ b);
     d += t1;
     h = t1 + t2;
+}
+
+// sigma0 of word i - 15 plus sigma1 of word i - 2.
+__attribute__((always_inline)) inline std::uint32_t Sigmas(std::uint32_t w15, std::uint32_t w2)
+{
+    return (Rotr32(w15, 7) ^ Rotr32(w15, 18) ^ (w15 >> 3)) + (Rotr32(w2, 17) ^ Rotr32(w2, 19) ^ (w2 >> 10));
 }
 
 #ifdef TAMBER_SHA256_SHANI
@@ -144,23 +150,26 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BlocksWithShaExtensions(
     _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + 4), _mm_alignr_epi8(cdgh, t, 8)); // HGFE
 }
 
-bool HaveShaExtensions()
-{
-    unsigned a, b, c, d;
-    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1) || !(c & bit_SSSE3))
-        return false;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
-}
 #endif
 
 void Sha256PortableBlocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks);
+
+#ifdef TAMBER_SHA256_SHANI
+// The extensions are taken only after they have given the portable code's chaining value here.
+bool ShaExtensionsUsable()
+{
+    static const bool agrees = instructionsets::HaveShaExtensions()
+        && FastBlocksAgree<std::uint32_t, 64, 3>(
+            kInitial, Sha256PortableBlocks, BlocksWithShaExtensions, { 3, 1 });
+    return agrees;
+}
+#endif
 
 // Runs of blocks go to the SHA extensions when the processor has them.
 void Sha256Blocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t blocks)
 {
 #ifdef TAMBER_SHA256_SHANI
-    static const bool fast = HaveShaExtensions();
-    if (fast) {
+    if (ShaExtensionsUsable() && !instructionsets::PortableOnly()) {
         BlocksWithShaExtensions(chain, data, blocks);
         return;
     }
@@ -172,15 +181,11 @@ void Sha256Blocks(std::uint32_t chain[8], const std::uint8_t* data, std::size_t 
 
 void Sha256Transform(std::uint32_t chain[8], const std::uint8_t* block)
 {
-    std::uint32_t w[64];
+    RollingSchedule<std::uint32_t, Sigmas> schedule;
     for (int i = 0; i < 16; ++i)
-        w[i] = LoadBe32(block + 4 * i);
-    for (int i = 16; i < 64; ++i) {
-        const std::uint32_t s0 = Rotr32(w[i - 15], 7) ^ Rotr32(w[i - 15], 18) ^ (w[i - 15] >> 3);
-        const std::uint32_t s1 = Rotr32(w[i - 2], 17) ^ Rotr32(w[i - 2], 19) ^ (w[i - 2] >> 10);
-        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-    }
-    Sha2Rounds<std::uint32_t, 64, Round>(chain, w, kRound);
+        schedule.w[i] = LoadBe32(block + 4 * i);
+    schedule.k = kRound;
+    Sha2Rounds<std::uint32_t, 64, Round>(chain, schedule);
 }
 
 namespace {
@@ -192,6 +197,15 @@ void Sha256PortableBlocks(std::uint32_t chain[8], const std::uint8_t* data, std:
 }
 
 } // namespace
+
+bool instructionsets::Sha256Accelerated()
+{
+#ifdef TAMBER_SHA256_SHANI
+    return ShaExtensionsUsable();
+#else
+    return false;
+#endif
+}
 
 void Sha256Init(Sha256Context* ctx)
 {

@@ -1,4 +1,5 @@
 #include "codec/Aes256.h"
+#include "codec/CodePaths.h"
 #include "support/Oracle.h"
 #include "support/Random.h"
 
@@ -33,8 +34,18 @@ Bytes Iv(const tamber::Aes256Context& ctx)
     return Bytes(ctx.iv, ctx.iv + 16);
 }
 
+// Every test runs on the processor's AES instructions (where present) and on the portable code.
+class Aes256 : public ktest::BothCodePaths { };
+KTEST_ON_BOTH_CODE_PATHS(Aes256);
+
+// A processor with the instructions gets them: the self-test at first use passed.
+TEST(Aes256Paths, InstructionsAreTakenWherePresent)
+{
+    EXPECT_EQ(tamber::instructionsets::Aes256Accelerated(), tamber::instructionsets::HaveAesNi());
+}
+
 // FIPS 197, appendix A.3: all 60 words of the expanded key.
-TEST(Aes256, KeyScheduleOfFips197)
+TEST_P(Aes256, KeyScheduleOfFips197)
 {
     const std::string words = "603deb10 15ca71be 2b73aef0 857d7781 1f352c07 3b6108d7 2d9810a3 0914dff4 "
                               "9ba35411 8e6925af a51a8b5f 2067fcde a8b09c1a 93d194cd be49846e b75d5b9a "
@@ -58,7 +69,7 @@ TEST(Aes256, KeyScheduleOfFips197)
 }
 
 // FIPS 197, appendix C.3.
-TEST(Aes256, BlockOfFips197)
+TEST_P(Aes256, BlockOfFips197)
 {
     const auto ctx
         = Context(B("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"), Bytes(16));
@@ -71,7 +82,7 @@ TEST(Aes256, BlockOfFips197)
 
 // NIST SP 800-38A, F.2.5 (encryption) and F.2.6 (decryption): CBC-AES256 over four blocks, fed
 // to the cipher in pieces of every whole-block size: the chain carries over from call to call.
-TEST(Aes256, CbcOfSp800_38a)
+TEST_P(Aes256, CbcOfSp800_38a)
 {
     const Bytes key = B("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
     const Bytes iv = B("000102030405060708090a0b0c0d0e0f");
@@ -105,7 +116,7 @@ TEST(Aes256, CbcOfSp800_38a)
     }
 }
 
-TEST(Aes256, LengthsThatAreNoWholeBlocksChangeNothing)
+TEST_P(Aes256, LengthsThatAreNoWholeBlocksChangeNothing)
 {
     const Bytes key = ktest::RandomBytes(32), iv = ktest::RandomBytes(16);
     const Bytes data = ktest::RandomBytes(48);
@@ -125,32 +136,32 @@ TEST(Aes256, LengthsThatAreNoWholeBlocksChangeNothing)
     }
 }
 
-// Our cipher against OpenSSL's on random keys, IVs and data, block by block and chained.
-TEST(Aes256, AgreesWithOpenSsl)
+// OpenSSL's EVP form of a cipher over data, without padding.
+Bytes OpenSsl(const EVP_CIPHER* cipher, bool encrypt, const Bytes& key, const Bytes& iv, Bytes data)
 {
     EVP_CIPHER_CTX* evp = EVP_CIPHER_CTX_new();
-    ASSERT_NE(evp, nullptr);
-    auto openssl = [&](const EVP_CIPHER* cipher, bool encrypt, const Bytes& key, const Bytes& iv,
-                       Bytes data) {
-        int n = 0;
-        EXPECT_EQ(
-            EVP_CipherInit_ex(evp, cipher, nullptr, key.data(), iv.empty() ? nullptr : iv.data(), encrypt),
-            1);
-        EVP_CIPHER_CTX_set_padding(evp, 0);
-        EXPECT_EQ(EVP_CipherUpdate(evp, data.data(), &n, data.data(), static_cast<int>(data.size())), 1);
-        EXPECT_EQ(static_cast<size_t>(n), data.size());
-        return data;
-    };
+    int n = 0;
+    EXPECT_EQ(
+        EVP_CipherInit_ex(evp, cipher, nullptr, key.data(), iv.empty() ? nullptr : iv.data(), encrypt), 1);
+    EVP_CIPHER_CTX_set_padding(evp, 0);
+    EXPECT_EQ(EVP_CipherUpdate(evp, data.data(), &n, data.data(), static_cast<int>(data.size())), 1);
+    EXPECT_EQ(static_cast<size_t>(n), data.size());
+    EVP_CIPHER_CTX_free(evp);
+    return data;
+}
 
+// Our cipher against OpenSSL's on random keys, IVs and data, block by block and chained.
+TEST_P(Aes256, AgreesWithOpenSsl)
+{
     for (int i = 0; i < 300; ++i) {
         const Bytes key = ktest::RandomBytes(32), iv = ktest::RandomBytes(16);
         const auto ctx = Context(key, iv);
 
         Bytes block = ktest::RandomBytes(16);
-        const Bytes encrypted = openssl(EVP_aes_256_ecb(), true, key, {}, block);
+        const Bytes encrypted = OpenSsl(EVP_aes_256_ecb(), true, key, {}, block);
         tamber::Aes256EncryptBlock(block.data(), ctx);
         ASSERT_EQ(block, encrypted) << "key " << ktest::ToHex(key);
-        const Bytes decrypted = openssl(EVP_aes_256_ecb(), false, key, {}, block);
+        const Bytes decrypted = OpenSsl(EVP_aes_256_ecb(), false, key, {}, block);
         tamber::Aes256DecryptBlock(block.data(), ctx);
         ASSERT_EQ(block, decrypted) << "key " << ktest::ToHex(key);
 
@@ -158,14 +169,41 @@ TEST(Aes256, AgreesWithOpenSsl)
         Bytes buf = plain;
         auto enc = Context(key, iv);
         ASSERT_TRUE(tamber::Aes256CbcEncrypt(enc, buf.data(), static_cast<uint32_t>(buf.size())));
-        ASSERT_EQ(buf, openssl(EVP_aes_256_cbc(), true, key, iv, plain)) << "key " << ktest::ToHex(key);
+        ASSERT_EQ(buf, OpenSsl(EVP_aes_256_cbc(), true, key, iv, plain)) << "key " << ktest::ToHex(key);
         const Bytes cipherText = buf;
         auto dec = Context(key, iv);
         ASSERT_TRUE(tamber::Aes256CbcDecrypt(dec, buf.data(), static_cast<uint32_t>(buf.size())));
         ASSERT_EQ(buf, plain);
-        ASSERT_EQ(buf, openssl(EVP_aes_256_cbc(), false, key, iv, cipherText));
+        ASSERT_EQ(buf, OpenSsl(EVP_aes_256_cbc(), false, key, iv, cipherText));
     }
-    EVP_CIPHER_CTX_free(evp);
+}
+
+// Long chains, 16 bytes to 64 KiB, fed in random whole-block pieces so that the chain crosses
+// calls in the middle of the runs that are decrypted several blocks at a time.
+TEST_P(Aes256, LongChainsAgreeWithOpenSsl)
+{
+    std::vector<uint32_t> blockCounts = { 1, 7, 8, 9, 15, 16, 17, 4096 };
+    for (int i = 0; i < 8; ++i)
+        blockCounts.push_back(1 + static_cast<uint32_t>(ktest::Rng()() % 4096));
+    for (uint32_t blocks : blockCounts) {
+        const Bytes key = ktest::RandomBytes(32), iv = ktest::RandomBytes(16);
+        const Bytes plain = ktest::RandomBytes(16 * blocks);
+        const Bytes cipher = OpenSsl(EVP_aes_256_cbc(), true, key, iv, plain);
+        const Bytes lastBlock(cipher.end() - 16, cipher.end());
+        using Cbc = bool (*)(tamber::Aes256Context&, uint8_t*, uint32_t);
+        for (bool encrypt : { true, false }) {
+            auto ctx = Context(key, iv);
+            Bytes buf = encrypt ? plain : cipher;
+            for (uint32_t at = 0; at < blocks;) {
+                const uint32_t piece = std::min<uint32_t>(blocks - at, 1 + ktest::Rng()() % 40);
+                const Cbc cbc = encrypt ? Cbc(tamber::Aes256CbcEncrypt) : Cbc(tamber::Aes256CbcDecrypt);
+                ASSERT_TRUE(cbc(ctx, buf.data() + 16 * at, 16 * piece));
+                at += piece;
+            }
+            EXPECT_EQ(buf, encrypt ? cipher : plain) << blocks << " blocks, encrypt " << encrypt;
+            EXPECT_EQ(Iv(ctx), lastBlock) << blocks << " blocks, encrypt " << encrypt;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "codec/Sha256.h"
 #include "codec/Sha512.h"
 
+#include "codec/CodePaths.h"
 #include "codec/DigestTesting.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,11 @@ void CompareWith(const std::string& script, const std::vector<Reference>& digest
 
 } // namespace
 
-TEST(DigestOracle, Sha2AgainstPythonHashlib)
+// SHA-256 and SHA-512 on the processor's fast forms (where present) and on the portable code.
+class Sha2Oracle : public ktest::BothCodePaths { };
+KTEST_ON_BOTH_CODE_PATHS(Sha2Oracle);
+
+TEST_P(Sha2Oracle, AgainstPythonHashlib)
 {
     CompareWith("hashlib_digest.py", { { "sha256", OurSha256 }, { "sha512", OurSha512 } }, 400, 1200);
 }

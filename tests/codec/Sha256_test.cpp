@@ -1,5 +1,6 @@
 #include "codec/Sha256.h"
 
+#include "codec/CodePaths.h"
 #include "codec/DigestTesting.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,17 @@ std::string Sha256Hex(const Bytes& data)
 
 } // namespace
 
-TEST(Sha256, PublishedVectors)
+// Every test runs on the processor's fast form (where present) and on the portable code.
+class Sha256 : public ktest::BothCodePaths { };
+KTEST_ON_BOTH_CODE_PATHS(Sha256);
+
+// A processor that has them gets the SHA extensions: the self-test at first use passed.
+TEST(Sha256Paths, FastFormIsTakenWherePresent)
+{
+    EXPECT_EQ(tamber::instructionsets::Sha256Accelerated(), tamber::instructionsets::HaveShaExtensions());
+}
+
+TEST_P(Sha256, PublishedVectors)
 {
     struct Case {
         std::string message;
@@ -46,7 +57,7 @@ TEST(Sha256, PublishedVectors)
 
 // The padding built by hand (0x80, zeros, the bit length big-endian in the last 8 bytes) and run
 // block by block through the compression gives the same digest, and uses the expected blocks.
-TEST(Sha256, PaddingTakesOneOrTwoBlocks)
+TEST_P(Sha256, PaddingTakesOneOrTwoBlocks)
 {
     const struct {
         std::size_t length;
@@ -76,7 +87,7 @@ TEST(Sha256, PaddingTakesOneOrTwoBlocks)
     }
 }
 
-TEST(Sha256, PiecesAtRandomPointsEqualOneShot)
+TEST_P(Sha256, PiecesAtRandomPointsEqualOneShot)
 {
     for (int round = 0; round < 200; ++round) {
         const Bytes data = RandomBytes(RandomLength(700));
@@ -89,7 +100,7 @@ TEST(Sha256, PiecesAtRandomPointsEqualOneShot)
     }
 }
 
-TEST(Sha256, FinalWithoutOutputStillFinishes)
+TEST_P(Sha256, FinalWithoutOutputStillFinishes)
 {
     const Bytes data = TextBytes("abc");
     tamber::Sha256Context a, b;

@@ -1,5 +1,6 @@
 #include "codec/Sha512.h"
 
+#include "codec/CodePaths.h"
 #include "codec/DigestTesting.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,17 @@ std::string Sha512Hex(const Bytes& data)
 
 } // namespace
 
-TEST(Sha512, PublishedVectors)
+// Every test runs on the processor's fast form (where present) and on the portable code.
+class Sha512 : public ktest::BothCodePaths { };
+KTEST_ON_BOTH_CODE_PATHS(Sha512);
+
+// A processor that has them gets the AVX2 form: the self-test at first use passed.
+TEST(Sha512Paths, FastFormIsTakenWherePresent)
+{
+    EXPECT_EQ(tamber::instructionsets::Sha512Accelerated(), tamber::instructionsets::HaveAvx2());
+}
+
+TEST_P(Sha512, PublishedVectors)
 {
     struct Case {
         std::string message;
@@ -60,7 +71,7 @@ TEST(Sha512, PublishedVectors)
     }
 }
 
-TEST(Sha512, PaddingTakesOneOrTwoBlocks)
+TEST_P(Sha512, PaddingTakesOneOrTwoBlocks)
 {
     const struct {
         std::size_t length;
@@ -90,7 +101,7 @@ TEST(Sha512, PaddingTakesOneOrTwoBlocks)
     }
 }
 
-TEST(Sha512, ByteCountCarriesIntoTheHighWord)
+TEST_P(Sha512, ByteCountCarriesIntoTheHighWord)
 {
     tamber::Sha512Context ctx;
     tamber::Sha512Init(&ctx);
@@ -101,7 +112,7 @@ TEST(Sha512, ByteCountCarriesIntoTheHighWord)
     EXPECT_EQ(ctx.byteCount[0], 20u);
 }
 
-TEST(Sha512, PiecesAtRandomPointsEqualOneShot)
+TEST_P(Sha512, PiecesAtRandomPointsEqualOneShot)
 {
     for (int round = 0; round < 200; ++round) {
         const Bytes data = RandomBytes(RandomLength(900));
