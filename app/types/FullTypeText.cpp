@@ -89,7 +89,9 @@ std::string fullTypeString(uint32_t code, const std::string& contractAddress, co
 QString fullTypeString(const KtInfo::walletTypeWithAddressS& type)
 {
     uint32_t code = static_cast<uint32_t>(type.walletType);
-    if (code != WT_any_walletType && (code & WTM_customFlag) != 0)
+    // The two special values keep their bits: without its low bits "no type" would read as the
+    // fiat code of the euro.
+    if ((code & WTM_special) == 0 && (code & WTM_customFlag) != 0)
         code &= ~WTM_subType;
     return QString::fromStdString(
         fullTypeString(code, type.address.toStdString(), type.network.toStdString()));

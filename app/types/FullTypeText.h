@@ -22,7 +22,8 @@
 // fiat id outside the fiat table, for a code without a table name, and for a token kind without
 // the custom-token flag.
 std::string fullTypeString(uint32_t code, const std::string& contractAddress, const std::string& networkId);
-// The same for a record, with the token index of a custom-token type cleared first.
+// The same for a record, with the token index of a custom-token type cleared first; the empty
+// text for WT_any_walletType and WT_err_walletType.
 QString fullTypeString(const KtInfo::walletTypeWithAddressS& type);
 
 // The type key: the type id, "_" and the network id for a user-added EVM network, "~" and the

@@ -83,6 +83,9 @@ private slots:
         QCOMPARE(fullTypeString(token), QString::fromUtf8("Ethereum~ERC20~0xÄb"));
         const KtInfo::walletTypeWithAddressS any(KtInfo::WT_any_walletType);
         QCOMPARE(fullTypeString(any), QString());
+        // "No type" (a default record) is no currency: not the euro that its bits would give
+        // with the token index cleared.
+        QCOMPARE(fullTypeString(KtInfo::walletTypeWithAddressS()), QString());
         const KtInfo::walletTypeWithAddressS network(static_cast<KtInfo::WalletTypeE>(0x1021000), {}, "5");
         QCOMPARE(fullTypeString(network), QString("EthCusto_5"));
     }
