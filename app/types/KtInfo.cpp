@@ -20,7 +20,7 @@
 
 // Every enumerator that the library's headers also name has the library's value (compared as the
 // 32-bit pattern, so -1 here matches 0xFFFFFFFF there).
-#define SAME_AS_LIBRARY(name)                                                                        \
+#define SAME_AS_LIBRARY(name)                                                                                \
     static_assert(uint32_t(KtInfo::name) == uint32_t(::name), "KtInfo::" #name " differs from the library")
 
 // BackupTypeE
@@ -254,14 +254,16 @@ static_assert(uint32_t(KtInfo::WT_any_walletType) == 0xFFFFFFFEu);
 static_assert(uint32_t(KtInfo::WT_err_walletType) == 0xFFFFFFFFu);
 static_assert(uint32_t(KtInfo::MDDT_error) == 0xFFFFFFFFu);
 static_assert(uint32_t(KtInfo::WS_err_webServiceType) == 0xFFFFFFFFu);
-static_assert(sizeof(KtInfo::WalletTypeE) == 4 && sizeof(KtInfo::EthCallE) == 4 && sizeof(KtInfo::BnbCallE) == 4);
+static_assert(
+    sizeof(KtInfo::WalletTypeE) == 4 && sizeof(KtInfo::EthCallE) == 4 && sizeof(KtInfo::BnbCallE) == 4);
 
 bool operator==(const KtInfo::walletTypeWithAddressS& a, const KtInfo::walletTypeWithAddressS& b)
 {
     // The address is compared in the lower-cased form the hash is made of, so that equal keys
     // always hash equally (a case-insensitive compare also folds characters that lower-casing
     // keeps apart).
-    return a.walletType == b.walletType && (a.address == b.address || a.address.toLower() == b.address.toLower())
+    return a.walletType == b.walletType
+        && (a.address == b.address || a.address.toLower() == b.address.toLower())
         && a.network.compare(b.network, Qt::CaseInsensitive) == 0;
 }
 

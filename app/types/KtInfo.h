@@ -3,6 +3,8 @@
 // QML. The enumerators are the numbers the library returns, the numbers stored in settings and the
 // constants QML compares against, so none of them may change. QML reads every enumerator as a
 // signed 32-bit int: codes above 0x7FFFFFFF are written here as the negative numbers QML sees.
+// Every enumeration is an int underneath, so any 32-bit code (a token on a network without a name
+// here, a variant-flagged type, a fiat id) is a valid value of its type.
 //
 // The values that TamberLib's public headers also name are checked against them in KtInfo.cpp.
 
@@ -33,7 +35,7 @@ class KtInfo : public QObject {
 
 public:
     // Target of a device backup: a file on the host or the device's microSD card.
-    enum BackupTypeE {
+    enum BackupTypeE : int {
         BT_host = 0,
         BT_microSD = 1,
     };
@@ -41,7 +43,7 @@ public:
 
     // The named wallet-type codes (layout and table: WalletTypeTable.h). Any other 32-bit value is
     // a code too: tokens of other networks, user-added EVM networks, fiat codes.
-    enum WalletTypeE {
+    enum WalletTypeE : int {
         WT_bitCoin = 0,
         WT_bitCoinCash = 1,
         WT_liteCoin = 3,
@@ -92,7 +94,7 @@ public:
     Q_ENUM(WalletTypeE)
 
     // Custom-token flag and kind as one value (bits 25-29 of a wallet-type code).
-    enum CustomizableCurrencyTypeE {
+    enum CustomizableCurrencyTypeE : int {
         CCT_Erc20 = 0x22000000,
         CCT_Bep2 = 0x24000000,
         CCT_Native = 0x26000000,
@@ -109,7 +111,7 @@ public:
     // Section of the currency lists: core currencies, core Ethereum tokens, per network its custom
     // tokens (even values) and its test custom tokens (one above), user-added EVM networks and
     // their tokens.
-    enum WalletGroupE {
+    enum WalletGroupE : int {
         WG_Base = 0,
         WG_Token = 1,
         WG_EthCustom = 2,
@@ -145,7 +147,7 @@ public:
     Q_ENUM(WalletGroupE)
 
     // Fiat currency id; also bits 0-11 of a fiat wallet-type code.
-    enum FiatTypeE {
+    enum FiatTypeE : int {
         FT_Euro = 0,
         FT_USDollar = 1,
         FT_Yen = 2,
@@ -169,7 +171,7 @@ public:
     Q_ENUM(FiatTypeE)
 
     // Direction of a history record.
-    enum TransactionDirectionE {
+    enum TransactionDirectionE : int {
         TD_None = 0,
         TD_Sent = 1,
         TD_Received = 2,
@@ -178,7 +180,7 @@ public:
     Q_ENUM(TransactionDirectionE)
 
     // Kind of a history record.
-    enum TransactionTypeE {
+    enum TransactionTypeE : int {
         TT_Transfer = 0,
         TT_BuyRam = 1,
         TT_BuyRamBytes = 2,
@@ -201,7 +203,7 @@ public:
     Q_ENUM(TransactionTypeE)
 
     // Status of a transaction.
-    enum TransactionStatusE {
+    enum TransactionStatusE : int {
         TS_Finished = 0,
         TS_Pending = 1,
         TS_Rejected = 2,
@@ -210,7 +212,7 @@ public:
     Q_ENUM(TransactionStatusE)
 
     // Kind of chain-data provider selectable per wallet type.
-    enum WebServiceTypeE {
+    enum WebServiceTypeE : int {
         WS_blockCypher = 0,
         WS_halvern = 1,
         WS_ethereum = 2,
@@ -227,7 +229,7 @@ public:
     Q_ENUM(WebServiceTypeE)
 
     // The 16-bit status word of every library and device operation; EC_NO_ERROR is success.
-    enum ErrorCodeE {
+    enum ErrorCodeE : int {
         EC_RESPONSE_STILL_AVAILABLE = 0x6100,
         EC_NO_INFORMATION_GIVEN = 0x6300,
         EC_SECURED_TRANSMISSION_NOT_SUPPORTED = 0x6385,
@@ -266,14 +268,14 @@ public:
     Q_ENUM(ErrorCodeE)
 
     // Side of an exchange offer: crypto or fiat.
-    enum ExchangeCurrencyTypeE {
+    enum ExchangeCurrencyTypeE : int {
         XC_excCrypto = 0,
         XC_excFiat = 1,
     };
     Q_ENUM(ExchangeCurrencyTypeE)
 
     // Component named by an update check or alert.
-    enum UpdateCodeE {
+    enum UpdateCodeE : int {
         UC_firmware = 0,
         UC_cApi = 1,
         UC_app = 2,
@@ -282,7 +284,7 @@ public:
     Q_ENUM(UpdateCodeE)
 
     // Result of checking backup data before a restore.
-    enum RestoreErrorE {
+    enum RestoreErrorE : int {
         RE_noError = 0,
         RE_differentBackup = 1,
         RE_notBackup = 2,
@@ -292,7 +294,7 @@ public:
     Q_ENUM(RestoreErrorE)
 
     // Overall state of the web services: all answering, some failing, all failing.
-    enum NetworkStatusE {
+    enum NetworkStatusE : int {
         NS_OK = 0,
         NS_Limited = 1,
         NS_Failed = 2,
@@ -300,7 +302,7 @@ public:
     Q_ENUM(NetworkStatusE)
 
     // Conversion applied when a setting is read.
-    enum SettingTypeE {
+    enum SettingTypeE : int {
         ST_Default = 0,
         ST_Int = 1,
         ST_Bool = 2,
@@ -312,7 +314,7 @@ public:
     Q_ENUM(SettingTypeE)
 
     // Address format of a wallet; AT_errType marks an invalid address.
-    enum AddressTypeE {
+    enum AddressTypeE : int {
         AT_All = 0,
         AT_Base = 1,
         AT_PKH = 2,
@@ -337,7 +339,7 @@ public:
     Q_ENUM(AddressTypeE)
 
     // Result of verifying a stored address.
-    enum AddressVerifiedE {
+    enum AddressVerifiedE : int {
         AV_OK = 0,
         AV_Unknown = 1,
         AV_Mismatched = 2,
@@ -346,7 +348,7 @@ public:
     Q_ENUM(AddressVerifiedE)
 
     // Fee model of a currency.
-    enum FeeTypeE {
+    enum FeeTypeE : int {
         FT_Normal = 0,
         FT_Fixed = 1,
         FT_None = 2,
@@ -354,7 +356,7 @@ public:
     Q_ENUM(FeeTypeE)
 
     // Result of checking a transaction before it is generated.
-    enum TransactionErrorE {
+    enum TransactionErrorE : int {
         TE_noError = 0,
         TE_amountTooLow = 1,
         TE_unknownCurrency = 2,
@@ -364,7 +366,7 @@ public:
     Q_ENUM(TransactionErrorE)
 
     // Debug log level; lines above the configured level are dropped.
-    enum DebugLevelE {
+    enum DebugLevelE : int {
         DL_None = 0,
         DL_Error = 1,
         DL_Warning = 2,
@@ -375,7 +377,7 @@ public:
     Q_ENUM(DebugLevelE)
 
     // Kind of user input to validate.
-    enum InputTypeE {
+    enum InputTypeE : int {
         IT_address = 0,
         IT_privateKey = 1,
         IT_contractAddress = 2,
@@ -383,7 +385,7 @@ public:
     Q_ENUM(InputTypeE)
 
     // Error of loading a theme file.
-    enum ThemeErrorE {
+    enum ThemeErrorE : int {
         THE_NoError = 0,
         THE_DuplicateThemeID = 1,
         THE_MissingBaseClass = 2,
@@ -394,7 +396,7 @@ public:
     Q_ENUM(ThemeErrorE)
 
     // Exchange partner whose signed payloads a device accepts.
-    enum ExchangeSigTypeE {
+    enum ExchangeSigTypeE : int {
         EST_changelly = 0,
         EST_changeNow = 1,
         EST_changeHero = 2,
@@ -404,7 +406,7 @@ public:
     Q_ENUM(ExchangeSigTypeE)
 
     // Kind of a device-list change reported by the library callback.
-    enum DeviceConnectionChangeE {
+    enum DeviceConnectionChangeE : int {
         DCC_Added = 0,
         DCC_Removed = 1,
         DCC_Changed = 2,
@@ -413,7 +415,7 @@ public:
 
     // Chain family of a wallet type (bits 17-24), plus XRP and Stellar, the two coins of family 0
     // that are no Bitcoin-family coins. Velas EVM counts as BT_ethereum; TON (0x160000) is unnamed.
-    enum BaseTypeE {
+    enum BaseTypeE : int {
         BT_bitcoin = 0,
         BT_stellar = 0x20000,
         BT_ripple = 0x40000,
@@ -431,14 +433,14 @@ public:
     Q_ENUM(BaseTypeE)
 
     // Polkadot transfer call.
-    enum DotFunctionE {
+    enum DotFunctionE : int {
         DF_BalanceSend = 0,
         DF_BalanceSendKeepAlive = 1,
     };
     Q_ENUM(DotFunctionE)
 
     // Decoded EVM call; a named call's value is its 4-byte function selector.
-    enum EthCallE {
+    enum EthCallE : int {
         ETHC_None = 0,
         ETHC_Unknown = 1,
         ETHC_Transfer = -0x56FA6345, // 0xA9059CBB
@@ -451,7 +453,7 @@ public:
     Q_ENUM(EthCallE)
 
     // Solana instruction kind.
-    enum SolFunctionE {
+    enum SolFunctionE : int {
         SF_Transfer = 0,
         SF_TransferToken = 1,
         SF_CustomInstructions = 254,
@@ -459,7 +461,7 @@ public:
     Q_ENUM(SolFunctionE)
 
     // Decoded BNB Beacon Chain message; a named message's value is its 4-byte prefix.
-    enum BnbCallE {
+    enum BnbCallE : int {
         BNBC_Unknown = 1,
         BNBC_Transfer = 0x2A2C87FA,
         BNBC_TransferOut = -0x7FF7E640, // 0x800819C0
@@ -468,7 +470,7 @@ public:
     Q_ENUM(BnbCallE)
 
     // State of a WalletConnect connection.
-    enum WalletConnectStateE {
+    enum WalletConnectStateE : int {
         WC_Disconnected = 0,
         WC_StartConnecting = 1,
         WC_ConnectionHadshake = 2,
@@ -478,7 +480,7 @@ public:
     Q_ENUM(WalletConnectStateE)
 
     // Classification of a message to be signed for a WalletConnect peer.
-    enum WalletConnectMessageStatusE {
+    enum WalletConnectMessageStatusE : int {
         WCMS_Normal = 0,
         WCMS_NonText = 1,
         WCMS_WarnSignIn = 2,
@@ -487,7 +489,7 @@ public:
     Q_ENUM(WalletConnectMessageStatusE)
 
     // Result of checking a WalletConnect peer's web origin.
-    enum WalletConnectSiteStateE {
+    enum WalletConnectSiteStateE : int {
         WCSS_Checking = 0,
         WCSS_DomainMatched = 1,
         WCSS_Unverified = 2,
@@ -498,7 +500,7 @@ public:
     Q_ENUM(WalletConnectSiteStateE)
 
     // Kind of a data-signing request.
-    enum SignDataTypeE {
+    enum SignDataTypeE : int {
         SDT_Default = 0,
         SDT_Eip712 = 1,
         SDT_BtcPKH = 2,
@@ -511,7 +513,7 @@ public:
     Q_ENUM(SignDataTypeE)
 
     // Bit flags: parts of the device data exported to the mobile application.
-    enum MobileDeviceDataTypeE {
+    enum MobileDeviceDataTypeE : int {
         MDDT_WalletData = 1,
         MDDT_CustomNetworksData = 2,
         MDDT_CustomTokensData = 4,
@@ -522,7 +524,7 @@ public:
     Q_ENUM(MobileDeviceDataTypeE)
 
     // Operating system.
-    enum OSTypeE {
+    enum OSTypeE : int {
         OST_Windows = 1,
         OST_Mac = 2,
         OST_Linux = 3,
@@ -532,7 +534,7 @@ public:
     Q_ENUM(OSTypeE)
 
     // Text encoding of bytes shown to or read from the user.
-    enum TextEncodingTypeE {
+    enum TextEncodingTypeE : int {
         TET_Utf8 = 0,
         TET_Hex = 1,
         TET_Base64 = 2,
@@ -540,7 +542,7 @@ public:
     Q_ENUM(TextEncodingTypeE)
 
     // Result of a file write.
-    enum FileOperationResultE {
+    enum FileOperationResultE : int {
         FOR_Success = 0,
         FOR_NotFound = 1,
         FOR_WriteError = 2,
@@ -548,7 +550,7 @@ public:
     Q_ENUM(FileOperationResultE)
 
     // Kind of an exchange offer.
-    enum ExchangeOfferTypeE {
+    enum ExchangeOfferTypeE : int {
         EOT_Floating = 0,
         EOT_Fixed = 1,
         EOT_Invalid = 2,
@@ -556,7 +558,7 @@ public:
     Q_ENUM(ExchangeOfferTypeE)
 
     // Bit flags: Cardano staking and delegation tasks of a transaction.
-    enum DelegationTaskE {
+    enum DelegationTaskE : int {
         DT_None = 0,
         DT_Register = 1,
         DT_Unregister = 2,
@@ -568,7 +570,7 @@ public:
     Q_ENUM(DelegationTaskE)
 
     // Kind of a Cardano delegated representative.
-    enum DRepTypeE {
+    enum DRepTypeE : int {
         DRT_KeyHash = 0,
         DRT_ScriptHash = 1,
         DRT_Abstain = 2,
@@ -578,7 +580,7 @@ public:
     Q_ENUM(DRepTypeE)
 
     // Status of an exchange transaction.
-    enum ExchangeTxStatusE {
+    enum ExchangeTxStatusE : int {
         ETS_Waiting = 0,
         ETS_Confirming = 1,
         ETS_Exchanging = 2,
@@ -594,14 +596,14 @@ public:
     Q_ENUM(ExchangeTxStatusE)
 
     // Direction of an exchange.
-    enum ExchangeDirectionE {
+    enum ExchangeDirectionE : int {
         ED_Buy = 0,
         ED_Sell = 1,
     };
     Q_ENUM(ExchangeDirectionE)
 
     // Status of an EVM chain in the chain list.
-    enum EvmChainStatusE {
+    enum EvmChainStatusE : int {
         ECS_Active = 0,
         ECS_Deprecated = 1,
         ECS_Incubating = 2,
@@ -609,7 +611,7 @@ public:
     Q_ENUM(EvmChainStatusE)
 
     // State of an EVM RPC endpoint.
-    enum EvmRpcStatusE {
+    enum EvmRpcStatusE : int {
         ERS_OK = 0,
         ERS_Behind = 1,
         ERS_Unresponsive = 2,
@@ -617,7 +619,7 @@ public:
     Q_ENUM(EvmRpcStatusE)
 
     // Availability of the platform biometric store.
-    enum BiometricsAvailability {
+    enum BiometricsAvailability : int {
         BA_Available = 0,
         BA_Unavailable = 1,
         BA_CurrentlyUnavailable = 2,
@@ -627,7 +629,7 @@ public:
     Q_ENUM(BiometricsAvailability)
 
     // Result of a biometric prompt.
-    enum BiometricsError {
+    enum BiometricsError : int {
         BE_NoError = 0,
         BE_Cancelled = 1,
         BE_DontUse = 2,

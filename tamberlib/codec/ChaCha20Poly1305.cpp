@@ -296,7 +296,7 @@ void ChaCha20Poly1305Tag(std::uint8_t tag[16], const std::uint8_t key[32], const
 bool ChaCha20Poly1305Seal(std::uint8_t* out, const std::uint8_t key[32], const std::uint8_t nonce[12],
     const std::uint8_t* aad, std::size_t aadLength, const std::uint8_t* plaintext, std::size_t length)
 {
-    if (Overlap(out, length + 16, plaintext, length))
+    if (length > SIZE_MAX - 16 || Overlap(out, length + 16, plaintext, length))
         return false;
     ChaCha20Xor(out, plaintext, length, key, nonce, 1);
     ChaCha20Poly1305Tag(out + length, key, nonce, aad, aadLength, out, length);

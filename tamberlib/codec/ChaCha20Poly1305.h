@@ -46,7 +46,7 @@ void ChaCha20Poly1305Tag(std::uint8_t tag[16], const std::uint8_t key[32], const
     const std::uint8_t* aad, std::size_t aadLength, const std::uint8_t* ciphertext, std::size_t length);
 
 // Writes length bytes of ciphertext and the tag (length + 16 bytes) to out. False, and nothing
-// written, when out overlaps the plaintext.
+// written, when out overlaps the plaintext (or length + 16 does not fit a size_t).
 bool ChaCha20Poly1305Seal(std::uint8_t* out, const std::uint8_t key[32], const std::uint8_t nonce[12],
     const std::uint8_t* aad, std::size_t aadLength, const std::uint8_t* plaintext, std::size_t length);
 // Checks the tag of input (ciphertext then tag) and writes the inputLength - 16 bytes of

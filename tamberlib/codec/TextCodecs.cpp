@@ -1,5 +1,7 @@
 #include "codec/TextCodecs.h"
 
+#include "codec/Wipe.h"
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -134,9 +136,14 @@ std::string Base58Encode(const uint8_t* data, size_t len, int alphabet)
         while (zeros < len && data[zeros] == 0)
             ++zeros;
 
-        // Big digits, least significant first.
+        // Big digits, least significant first. The number is the data itself (a key, a password):
+        // the digits are wiped before they are freed, and room for all of them is made at once.
         std::vector<uint32_t> big;
-        big.reserve(((len - zeros) * 138 / 100 + 1) / kBase58BigDigits + 1);
+        struct WipeDigits {
+            std::vector<uint32_t>& digits;
+            ~WipeDigits() { WipeBytes(digits.data(), digits.size() * sizeof(uint32_t)); }
+        } wipeDigits{ big };
+        big.reserve(((len - zeros) * 138 / 100 + 1) / kBase58BigDigits + 2);
         size_t i = zeros;
         while (i < len) {
             // Up to four bytes at a time: big digit x 2^32 + carry stays below 2^64.
@@ -174,6 +181,7 @@ std::string Base58Encode(const uint8_t* data, size_t len, int alphabet)
                     ++from;
             }
             text.append(five + from, five + kBase58BigDigits);
+            WipeBytes(five, sizeof five);
         }
         return text;
     } catch (const std::exception&) {
@@ -206,8 +214,13 @@ bool Base58Decode(std::string_view text, std::vector<uint8_t>& out, int alphabet
             return false;
 
     try {
-        // 64-bit limbs, least significant first.
+        // 64-bit limbs, least significant first; wiped before they are freed, as is the output's
+        // old content.
         std::vector<uint64_t> limbs;
+        struct WipeLimbs {
+            std::vector<uint64_t>& limbs;
+            ~WipeLimbs() { WipeBytes(limbs.data(), limbs.size() * sizeof(uint64_t)); }
+        } wipeLimbs{ limbs };
         limbs.reserve(((text.size() - zeros) * 733 / 1000 + 1) / 8 + 1);
         size_t i = zeros;
         while (i < text.size()) {
@@ -243,6 +256,7 @@ bool Base58Decode(std::string_view text, std::vector<uint8_t>& out, int alphabet
             }
         }
         out.swap(bytes);
+        WipeBytes(bytes.data(), bytes.size());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -363,7 +377,9 @@ std::string StripHexPrefix(std::string_view text)
 
 std::vector<uint8_t> HexDecode(std::string_view text)
 {
-    const std::string t = StripHexPrefix(text);
+    // The working copy may be a key's text: wiped on the way out.
+    std::string t = StripHexPrefix(text);
+    WipeOnExit<std::string> wipeText(t);
     if (t.size() % 2 != 0)
         return {};
     for (char c : t)

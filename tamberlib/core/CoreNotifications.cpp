@@ -2,6 +2,7 @@
 
 #include <tamberlib/TamberLib.h>
 
+#include <chrono>
 #include <utility>
 
 namespace tamber {
@@ -39,11 +40,16 @@ void CoreNotifications::Callback(uint32_t kind, void* data)
     --callbackDepth;
 }
 
-void CoreNotifications::SilenceCallbacks()
+void CoreNotifications::SilenceCallbacks(int32_t waitMs)
 {
     callbacksOn_ = false;
-    if (callbackDepth == 0)
-        std::unique_lock wait(callbackGate_);
+    if (callbackDepth == 0) {
+        // The gate outlives the wait (it belongs to the core), so a callback that is still running
+        // after the deadline releases it safely later.
+        std::unique_lock wait(callbackGate_, std::defer_lock);
+        if (wait.try_lock_for(std::chrono::milliseconds(waitMs)))
+            wait.unlock();
+    }
 }
 
 void CoreNotifications::Log(uint32_t level, const char* text)

@@ -43,8 +43,9 @@ protected:
 
     // Calls the program back (kind, data), unless the callback has been silenced.
     void Callback(uint32_t kind, void* data);
-    // No callback from now on; returns once the callbacks in progress on other threads have ended.
-    void SilenceCallbacks();
+    // No callback from now on; returns once the callbacks in progress on other threads have ended,
+    // or after waitMs when one of them does not return (the program's callback must not block).
+    void SilenceCallbacks(int32_t waitMs = 5000);
     // Calls every cancel function once, in key order, and forgets them.
     void CancelRequests();
 
@@ -53,7 +54,7 @@ private:
     std::atomic<NotificationFunction> notification_{ nullptr };
     std::atomic<bool> callbacksOn_{ true };
     // Held shared by every callback in progress; SilenceCallbacks takes it alone to wait for them.
-    std::shared_mutex callbackGate_;
+    std::shared_timed_mutex callbackGate_;
     std::atomic<int32_t> logLevel_{ 0 };
     std::mutex requestsLock_;
     std::map<uint64_t, CancelFunction> requests_;

@@ -1,5 +1,6 @@
 #include "core/FirmwareImageCheck.h"
 
+#include "codec/DigestBits.h"
 #include "codec/HashByAlgorithm.h"
 
 #include <tamberlib/StatusWords.h>
@@ -8,33 +9,24 @@
 
 namespace tamber {
 
-namespace {
-
-uint32_t Le32(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
-} // namespace
-
 uint16_t CheckFirmwareImage(const uint8_t* image, uint32_t length)
 {
-    if (!image || length < 12 || Le32(image) != kFirmwareLengthTag || Le32(image + 4) != 4
-        || Le32(image + 8) != length)
+    if (!image || length < 12 || digestbits::LoadLe32(image) != kFirmwareLengthTag
+        || digestbits::LoadLe32(image + 4) != 4 || digestbits::LoadLe32(image + 8) != length)
         return EC_WRONG_DATA;
     // 64-bit offsets: a block length near 2^32 cannot wrap around.
     uint64_t offset = 0;
     bool found = false;
     while (offset + 12 < length) {
-        offset += 8 + uint64_t(Le32(image + offset + 4));
+        offset += 8 + uint64_t(digestbits::LoadLe32(image + offset + 4));
         if (offset + 12 > length)
             return EC_WRONG_DATA;
-        if (Le32(image + offset) == kFirmwareChecksumTag) {
+        if (digestbits::LoadLe32(image + offset) == kFirmwareChecksumTag) {
             found = true;
             break;
         }
     }
-    if (!found || Le32(image + offset + 4) != 4)
+    if (!found || digestbits::LoadLe32(image + offset + 4) != 4)
         return EC_WRONG_DATA;
     uint8_t digest[32];
     if (!HashByAlgorithm(HASH_SHA2_256, image, offset, digest, sizeof digest)

@@ -119,6 +119,8 @@ uint16_t Wallet::FeeForTransaction(uint8_t device, walletTypeE type, const char*
     Currency* coin = FindCurrency(type);
     if (service == nullptr || coin == nullptr || fee == nullptr)
         return EC_WRONG_PARAMETER_VALUE;
+    if (!coin->HasTransactionParser())
+        return EC_INS_NOT_SUPPORTED;
     std::vector<uint8_t> bytes;
     uint16_t status = GenerateUnsignedTransaction(device, type, &bytes, wallet, parameters);
     if (status != EC_NO_ERROR)

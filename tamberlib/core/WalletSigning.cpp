@@ -77,6 +77,10 @@ uint16_t Wallet::SignTransactionData(uint8_t id, walletTypeE type, const char* w
     Currency* coin = FindCurrency(type);
     if (!device || !coin || !unsignedTransaction)
         return EC_WRONG_PARAMETER_VALUE;
+    // A transaction the rules cannot read cannot be checked before or after the device signs it:
+    // such a family is not signed here, as it is not generated.
+    if (!coin->HasTransactionParser())
+        return EC_INS_NOT_SUPPORTED;
     if (exchange && exchange->sigType != EST_unknown) {
         const std::vector<int32_t> offered = device->ExchangeSignatureTypes();
         if (std::find(offered.begin(), offered.end(), int32_t(exchange->sigType)) == offered.end())

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace tamber {
 
@@ -26,6 +28,15 @@ bool DeviceFileRemains(const std::string& name)
         && std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
+// The id and object of the view-only device of that name in the table; 0 and null when there is none.
+std::pair<uint8_t, DeviceTable::DevicePtr> FindViewOnly(const DeviceTable& devices, const std::string& name)
+{
+    for (const auto& [id, device] : devices.Snapshot())
+        if (device->ViewOnly() && device->Path() == name)
+            return { id, device };
+    return { 0, nullptr };
+}
+
 } // namespace
 
 uint16_t Wallet::AddViewOnlyDevice(const std::string& name, uint8_t* deviceId)
@@ -35,6 +46,12 @@ uint16_t Wallet::AddViewOnlyDevice(const std::string& name, uint8_t* deviceId)
     uint8_t id = 0;
     {
         std::lock_guard change(changeLock_);
+        // One object per file: a name already in the table answers its device, so that no two
+        // objects ever write the same file.
+        if (const uint8_t existing = FindViewOnly(devices_, name).first; existing != 0) {
+            *deviceId = existing;
+            return EC_NO_ERROR;
+        }
         id = devices_.Insert(std::make_shared<DeviceModuleViewOnly>(this, DeviceLog(), name));
     }
     if (id == 0)
@@ -74,13 +91,7 @@ uint16_t Wallet::InitViewOnlyDevice(const std::string& name, const std::vector<u
     bool added = false;
     {
         std::lock_guard change(changeLock_);
-        for (const auto& [entryId, entry] : devices_.Snapshot()) {
-            if (entry->ViewOnly() && entry->Path() == name) {
-                device = entry;
-                id = entryId;
-                break;
-            }
-        }
+        std::tie(id, device) = FindViewOnly(devices_, name);
         if (!device) {
             device = std::make_shared<DeviceModuleViewOnly>(this, DeviceLog(), name);
             id = devices_.Insert(device);

@@ -42,6 +42,9 @@ public:
     virtual uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed,
         bool isSigned, const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* ticker)
         = 0;
+    // False for a family whose transactions are not read here (ParseTransaction then answers
+    // 0x6D00, which is no length): nothing of such a transaction can be checked.
+    virtual bool HasTransactionParser() const { return true; }
     // Writes the id text and a NUL; 0x6700 with the needed capacity written back when it does not fit.
     virtual uint16_t TransactionIdFromData(
         const uint8_t* data, uint32_t length, char* out, uint32_t* capacity)

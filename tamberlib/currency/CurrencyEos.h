@@ -14,9 +14,10 @@ public:
     std::string ValidatedAddress(const char* address) override;
     bool IsBitcoinFamily() const override { return false; }
     bool IsSequenced() const override { return false; }
-    // Not offered: answers 0x6D00, which the signing step takes as a parse without a check.
+    // Not offered: answers 0x6D00.
     uint32_t ParseTransaction(const uint8_t* data, uint32_t length, parsedTransactionS* parsed, bool isSigned,
         const exchangeSigInfoS* exchange, const uint256_t& multiplier, const char* ticker) override;
+    bool HasTransactionParser() const override { return false; }
     uint16_t TransactionIdFromData(
         const uint8_t* data, uint32_t length, char* out, uint32_t* capacity) override;
     std::vector<uint8_t> WalletAddressTypes() const override;

@@ -1,5 +1,6 @@
 #include "device/BackupReply.h"
 
+#include "codec/DigestBits.h"
 #include "codec/HashByAlgorithm.h"
 #include "device/DeviceReply.h"
 
@@ -22,7 +23,7 @@ size_t HostBackupImageLength(const std::vector<uint8_t>& reply)
     if (reply.size() < kLengthField + kCheckValue)
         return 0;
     const uint8_t* p = reply.data();
-    const size_t length = size_t(p[0]) | size_t(p[1]) << 8 | size_t(p[2]) << 16 | size_t(p[3]) << 24;
+    const size_t length = digestbits::LoadLe32(p);
     if (length > reply.size() - kLengthField - kCheckValue)
         return 0;
     uint8_t digest[32];

@@ -1,15 +1,12 @@
 #include "device/BinaryBlobs.h"
 
+#include "codec/DigestBits.h"
+
 namespace tamber {
 
 namespace {
 
 constexpr uint32_t kRestOfBlock = 0xFFFFFFFF;
-
-uint32_t Read32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 void Append32(std::vector<uint8_t>& out, uint32_t v)
 {
@@ -24,13 +21,13 @@ BinaryItems ParseBinaryBlobs(const uint8_t* data, size_t length)
     BinaryItems items;
     if (length < 4)
         return items;
-    const uint32_t count = Read32(data);
+    const uint32_t count = digestbits::LoadLe32(data);
     size_t pos = 4;
     for (uint32_t i = 0; i < count; ++i) {
         if (length - pos < 8)
             return {};
-        const uint32_t id = Read32(data + pos);
-        uint32_t itemLength = Read32(data + pos + 4);
+        const uint32_t id = digestbits::LoadLe32(data + pos);
+        uint32_t itemLength = digestbits::LoadLe32(data + pos + 4);
         pos += 8;
         if (itemLength == kRestOfBlock) {
             if (i + 1 != count)

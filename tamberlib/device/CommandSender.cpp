@@ -92,13 +92,10 @@ bool CommandSender::OpenSecureChannel(DevChannel& channel)
     if (!channel.IsOpen())
         return false;
     std::lock_guard lock(channel.ExchangeLock());
+    // Counted from the send to the end of the reply, so that a Close waits for the whole exchange.
+    DevChannel::ActiveOp op(channel);
     channel.ClearCancel();
-    bool sent;
-    {
-        DevChannel::ActiveOp op(channel);
-        sent = channel.Send(DevChannel::kOpenSecureChannel, handshake, true, -1);
-    }
-    if (!sent)
+    if (!channel.Send(DevChannel::kOpenSecureChannel, handshake, true, -1))
         return false;
     CommandResult reply = channel.Receive(false, DevChannel::kReplyTimeoutMs);
     const bool confirmed = reply.status == EC_NO_ERROR
@@ -116,14 +113,15 @@ CommandResult CommandSender::SendCommand(DevChannel* channel, uint8_t command, s
         return { EC_COMMAND_NOT_ACCEPTED, {} };
     CommandResult result{ EC_WRITE_ERROR, {} };
     std::lock_guard lock(channel->ExchangeLock());
+    // One command at a time per channel: not while a request the device answered busy is pending.
+    if (channel->HasPendingRequest())
+        return { EC_PREVIOUS_COMMAND_NOT_COMPLETED, {} };
 
+    // Counted from the send to the end of the reply, so that a Close waits for the whole exchange.
+    DevChannel::ActiveOp op(*channel);
     std::vector<uint8_t> bytes(json.begin(), json.end());
-    bool sent;
-    {
-        DevChannel::ActiveOp op(*channel);
-        channel->ClearCancel();
-        sent = channel->Send(command, bytes, replyMarker, -1);
-    }
+    channel->ClearCancel();
+    const bool sent = channel->Send(command, bytes, replyMarker, -1);
     Wipe(bytes);
     if (!sent)
         return result;
@@ -152,12 +150,9 @@ CommandResult CommandSender::SendBlocks(DevChannel& channel, uint8_t command, co
         const size_t size = std::min<size_t>(remaining, kBlockSize);
         const auto chunksRemaining = int32_t(std::min<size_t>((remaining - 1) / kBlockSize, 256));
         block.assign(data + offset, data + offset + size);
-        bool sent;
-        {
-            DevChannel::ActiveOp op(channel);
-            channel.ClearCancel();
-            sent = channel.Send(command, block, false, chunksRemaining);
-        }
+        DevChannel::ActiveOp op(channel);
+        channel.ClearCancel();
+        const bool sent = channel.Send(command, block, false, chunksRemaining);
         Wipe(block);
         if (!sent)
             return { EC_WRITE_ERROR, {} };

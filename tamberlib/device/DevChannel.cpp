@@ -1,5 +1,6 @@
 #include "device/DevChannel.h"
 
+#include "codec/DigestBits.h"
 #include "codec/Wipe.h"
 #include "device/ChannelCrypto.h"
 #include "device/SecureRandom.h"
@@ -27,9 +28,16 @@ void SleepMs(int ms)
     std::this_thread::sleep_for(milliseconds(ms));
 }
 
-uint32_t LittleEndian32(const uint8_t* p)
+// The most detailed log level: one line per command and per reply, never their data.
+constexpr int32_t kTraceLevel = 5;
+
+std::string Hex(uint32_t value, int digits)
 {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        text += kDigits[(value >> shift) & 0xF];
+    return text;
 }
 
 } // namespace
@@ -71,9 +79,23 @@ DevChannel::DevChannel(LogFunction log, UsbNotifier* notifier)
 DevChannel::~DevChannel()
 {
     Close();
-    while (activeOps_ > 0)
-        std::this_thread::sleep_for(milliseconds(10));
+    // A channel held by shared pointers dies after its last user and after its poll thread, which
+    // holds one too; what may still count here is a poll thread of a channel owned otherwise, and it
+    // leaves within one pass once stopPolling is set. Freeing the channel under it is never an option.
+    while (!WaitIdle(limits_.closeWaitMs))
+        Log(1, "a device channel waits for its poll thread to end");
     WipeBytes(channelKey_.data(), channelKey_.size());
+}
+
+bool DevChannel::WaitIdle(int32_t waitMs) const
+{
+    const auto deadline = Clock::now() + milliseconds(waitMs);
+    while (activeOps_ > 0) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    return true;
 }
 
 void DevChannel::Log(int32_t level, const std::string& text) const
@@ -90,8 +112,9 @@ void DevChannel::SetChannelKey(const uint8_t key[32])
 
 bool DevChannel::Open(const std::string& path, const HandlePair* shared)
 {
-    if (path.empty() || !transport_ || opened_)
+    if (path.empty() || !transport_ || opened_ || closing_)
         return false;
+    std::lock_guard transport(transportLock_);
     if (!transport_->Open(path, shared))
         return false;
 
@@ -110,7 +133,7 @@ bool DevChannel::Open(const std::string& path, const HandlePair* shared)
         if (n < 0)
             break;
         if (n >= 12 && std::memcmp(buffer.data(), nonce, sizeof nonce) == 0) {
-            channelId_ = LittleEndian32(buffer.data() + 8);
+            channelId_ = digestbits::LoadLe32(buffer.data() + 8);
             opened_ = true;
             return true;
         }
@@ -125,7 +148,9 @@ bool DevChannel::Encrypt(std::vector<uint8_t>& data) const
 {
     if (channelKey_.size() != 32)
         return false;
-    data.resize((data.size() + 15) / 16 * 16, 0x20);
+    const size_t padded = (data.size() + 15) / 16 * 16;
+    ReserveWiping(data, padded);
+    data.resize(padded, 0x20);
     AesCbcZeroIvEncrypt(channelKey_.data(), data.data(), data.size());
     return true;
 }
@@ -135,6 +160,10 @@ bool DevChannel::Send(uint8_t command, const std::vector<uint8_t>& data, bool re
     // The caller counts itself in activeOps (ActiveOp) before this check: a Close that has begun is
     // seen here, or it waits for this send to end.
     if (closing_)
+        return false;
+    // While a request is pending, only its polls go out: the reply to any other command could be
+    // taken for the poll's, or the other way round.
+    if (command != kPollRequest && pendingCount_ > 0)
         return false;
     return Transmit(command, data, replyMarker, chunkCount);
 }
@@ -153,8 +182,21 @@ bool DevChannel::Transmit(
         ? size_t(chunkCount)
         : (total <= kChunkSize ? 0 : (total + kChunkSize - 1) / kChunkSize - 1);
     size_t offset = 0;
+    // Room for a whole padded chunk from the start: the buffers never grow, so no copy of the
+    // plain data is left behind in freed memory; both are wiped on the way out.
     std::vector<uint8_t> chunk;
+    chunk.reserve(kChunkSize);
     std::vector<uint8_t> message;
+    message.reserve(kChunkSize + 8);
+    struct WipeBoth {
+        std::vector<uint8_t>& a;
+        std::vector<uint8_t>& b;
+        ~WipeBoth()
+        {
+            Wipe(a);
+            Wipe(b);
+        }
+    } wipe{ chunk, message };
     for (;;) {
         const size_t length = std::min<size_t>(total - offset, kChunkSize);
         const bool last = total - offset <= kChunkSize;
@@ -176,12 +218,21 @@ bool DevChannel::Transmit(
         }
         message.insert(message.end(), chunk.begin(), chunk.end());
 
-        if (transport_->Write(
-                channelId_, DevTransportHID::kMsg, uint32_t(message.size()), message.data(), true)
-            == -1)
+        int32_t written;
+        {
+            std::lock_guard transport(transportLock_);
+            written = transport_->Write(
+                channelId_, DevTransportHID::kMsg, uint32_t(message.size()), message.data(), true);
+        }
+        if (written == -1)
             return false;
-        if (last)
+        if (last) {
+            if (command != kPollRequest)
+                Log(kTraceLevel,
+                    "device channel " + Hex(channelId_, 8) + ": command " + Hex(command, 2) + " sent, "
+                        + std::to_string(total) + " bytes");
             return true;
+        }
         if (Receive(false, kReplyTimeoutMs).status != EC_NO_ERROR)
             return false;
         if (remaining > 0)
@@ -210,15 +261,27 @@ CommandResult DevChannel::ReadReply(bool noWait, int32_t timeoutMs)
     size_t requestIdBytes = 0;
     uint16_t status = 0;
     const auto partsDeadline = Clock::now() + milliseconds(limits_.replyPartsMs);
+    uint8_t lastError = 0;
+    auto read = [&] {
+        std::lock_guard transport(transportLock_);
+        const int32_t n = transport_->Read(channelId_, buffer.data(), kReadCapacity, timeoutMs);
+        lastError = transport_->LastError();
+        return n;
+    };
     for (;;) {
-        int32_t n = transport_->Read(channelId_, buffer.data(), kReadCapacity, timeoutMs);
-        for (int retry = 0; n < 0 && transport_->LastError() == 6 && retry < kBusyRetries; ++retry) {
+        int32_t n = read();
+        // A closing channel does not wait out a busy device.
+        for (int retry = 0; n < 0 && lastError == 6 && retry < kBusyRetries && !stopPolling_; ++retry) {
             SleepMs(limits_.busyRetryMs);
-            n = transport_->Read(channelId_, buffer.data(), kReadCapacity, timeoutMs);
+            n = read();
         }
         if (n < 0) {
             WipeBytes(gathered.data(), gathered.size());
-            return { StatusForTransportError(transport_->LastError()), {} };
+            if (!noWait)
+                Log(3,
+                    "device channel " + Hex(channelId_, 8) + ": no reply, transport error "
+                        + std::to_string(lastError));
+            return { StatusForTransportError(lastError), {} };
         }
         if (n < 2) {
             WipeBytes(gathered.data(), gathered.size());
@@ -233,12 +296,12 @@ CommandResult DevChannel::ReadReply(bool noWait, int32_t timeoutMs)
         requestIdBytes = std::min<size_t>(dataLength, 4);
         std::memcpy(requestId, buffer.data(), requestIdBytes);
         AesCbcZeroIvDecrypt(channelKey_.data(), buffer.data(), dataLength);
-        gathered.insert(gathered.end(), buffer.begin(), buffer.begin() + long(dataLength));
+        AppendWiping(gathered, buffer.data(), dataLength);
         WipeBytes(buffer.data(), dataLength);
 
         if (status != EC_RESPONSE_STILL_AVAILABLE || cancelRequested_)
             break;
-        if (Clock::now() >= partsDeadline) {
+        if (Clock::now() >= partsDeadline || stopPolling_) {
             WipeBytes(gathered.data(), gathered.size());
             return { EC_COMMAND_TIMEOUT, {} };
         }
@@ -248,30 +311,77 @@ CommandResult DevChannel::ReadReply(bool noWait, int32_t timeoutMs)
         // Without the request id the device gave, there is nothing to ask for.
         if (requestIdBytes < 4)
             return { EC_WRONG_LENGTH, {} };
-        const uint32_t id = LittleEndian32(requestId);
-        {
-            std::lock_guard lock(pendingLock_);
-            pendingRequests_.push_back(id);
+        const uint32_t id = digestbits::LoadLe32(requestId);
+        const bool wait = waitForUser_;
+        if (wait) {
+            std::lock_guard lock(resultsLock_);
+            waiters_.insert(id);
         }
-        if (waitForUser_) {
-            const auto deadline = Clock::now() + milliseconds(limits_.userWaitMs);
-            // Only the poll thread brings the answer: without it, or past the deadline, the caller
-            // gets the busy status and the request stays pending.
-            while (!stopPolling_ && pollRunning_ && Clock::now() < deadline) {
-                SleepMs(kStepMs);
-                std::lock_guard lock(resultsLock_);
-                auto it = results_.find(id);
-                if (it != results_.end()) {
-                    WipeBytes(gathered.data(), gathered.size());
-                    status = it->second.status;
-                    gathered = std::move(it->second.data);
-                    results_.erase(it);
-                    break;
-                }
+        bool pending = false;
+        {
+            // Only the poll thread brings the answer: without it there is nothing to wait for,
+            // and the request is not kept (it would hold the channel for ever). The poll thread
+            // clears pollRunning under this lock when it leaves.
+            std::lock_guard lock(pendingLock_);
+            if (pollRunning_ && !stopPolling_) {
+                pendingRequests_.push_back(id);
+                pendingCount_ = pendingRequests_.size();
+                pending = true;
             }
         }
+        // Without waiting for the user, the busy status returns at once and the request stays
+        // pending until the poll thread has its final reply (or it is cancelled).
+        if (wait && pending) {
+            AwaitResult(id, gathered, status);
+        } else if (wait) {
+            std::lock_guard lock(resultsLock_);
+            waiters_.erase(id);
+        }
     }
+    if (!noWait)
+        Log(kTraceLevel,
+            "device channel " + Hex(channelId_, 8) + ": reply " + Hex(status, 4) + ", "
+                + std::to_string(gathered.size()) + " bytes");
     return { status, std::move(gathered) };
+}
+
+bool DevChannel::AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16_t& status)
+{
+    auto take = [&] {
+        std::lock_guard lock(resultsLock_);
+        auto it = results_.find(id);
+        if (it == results_.end())
+            return false;
+        WipeBytes(gathered.data(), gathered.size());
+        status = it->second.status;
+        gathered = std::move(it->second.data);
+        results_.erase(it);
+        waiters_.erase(id);
+        return true;
+    };
+    const auto deadline = Clock::now() + milliseconds(limits_.userWaitMs);
+    while (!stopPolling_ && pollRunning_ && Clock::now() < deadline) {
+        SleepMs(kStepMs);
+        if (take())
+            return true;
+    }
+    // The wait is over (deadline, close, or no poll thread): the request ends here, so that no
+    // poll for it crosses the channel's next command. The caller has the busy status.
+    RemovePending(id);
+    if (take())
+        return true; // filed while the wait ended
+    std::lock_guard lock(resultsLock_);
+    waiters_.erase(id);
+    return false;
+}
+
+void DevChannel::RemovePending(uint32_t id)
+{
+    // pendingLock_ is held by the poll thread for a whole pass: once it is taken here, no poll
+    // exchange is under way.
+    std::lock_guard lock(pendingLock_);
+    pendingRequests_.remove(id);
+    pendingCount_ = pendingRequests_.size();
 }
 
 CommandResult DevChannel::ReceiveWithPoll(int32_t timeoutMs)
@@ -280,7 +390,8 @@ CommandResult DevChannel::ReceiveWithPoll(int32_t timeoutMs)
         // The thread counts in activeOps from before it starts, so that Close never misses it.
         ++activeOps_;
         try {
-            std::thread(&DevChannel::PollLoop, this).detach();
+            // A channel held by shared pointers is kept alive by its poll thread too.
+            std::thread([this, self = weak_from_this().lock()] { PollLoop(); }).detach();
         } catch (const std::system_error& e) {
             --activeOps_;
             pollRunning_ = false;
@@ -301,7 +412,13 @@ void DevChannel::PollLoop()
         // Nothing leaves the thread: the waiters then end at their deadline or on close.
         Log(1, std::string("The poll thread stopped: ") + e.what());
     }
-    pollRunning_ = false;
+    {
+        // Nothing asks for these requests any more; their waiters end on pollRunning.
+        std::lock_guard pending(pendingLock_);
+        pendingRequests_.clear();
+        pendingCount_ = 0;
+        pollRunning_ = false;
+    }
     --activeOps_;
 }
 
@@ -326,7 +443,14 @@ void DevChannel::PollPass()
         }
         cancelRequested_ = false;
         it = pendingRequests_.erase(it);
+        pendingCount_ = pendingRequests_.size();
         std::lock_guard results(resultsLock_);
+        // A final reply that nobody waits for any more (the busy status went back at once) is
+        // dropped: nothing in the library would read it.
+        if (!waiters_.count(id)) {
+            Wipe(reply.data);
+            continue;
+        }
         auto& slot = results_[id];
         WipeBytes(slot.data.data(), slot.data.size());
         slot = std::move(reply);
@@ -337,24 +461,32 @@ void DevChannel::Close()
 {
     if (opened_ && transport_) {
         // No new operation starts from here on; those under way end before the channel goes.
-        closing_ = true;
+        if (closing_.exchange(true))
+            return; // another thread closes the channel
         stopPolling_ = true;
-        while (activeOps_ > 0)
-            std::this_thread::sleep_for(milliseconds(10));
+        // Every operation ends by itself: waits for polled replies and the busy retries stop on
+        // stopPolling, the poll thread leaves after its current exchange, reads end with their
+        // timeout. One that still runs at the deadline finds the transport closed.
+        if (!WaitIdle(limits_.closeWaitMs))
+            Log(1, "a device channel closes while an operation is still running");
         {
             std::lock_guard pending(pendingLock_);
             std::lock_guard results(resultsLock_);
             for (uint32_t id : pendingRequests_)
-                results_[id] = { EC_COMMAND_NOT_ALLOWED, {} };
+                if (waiters_.count(id))
+                    results_[id] = { EC_COMMAND_NOT_ALLOWED, {} };
             pendingRequests_.clear();
+            pendingCount_ = 0;
         }
         cancelRequested_ = false;
         Transmit(kCloseSecureChannel, {}, false, -1);
         ReadReply(true, 1);
+        std::lock_guard transport(transportLock_);
         transport_->Close();
     }
-    transport_.reset();
+    closing_ = true;
     opened_ = false;
+    std::lock_guard results(resultsLock_);
     for (auto& [id, result] : results_)
         WipeBytes(result.data.data(), result.data.size());
 }

@@ -7,6 +7,8 @@
 #include "device/DevTransportHID.h"
 #include "device/DeviceLog.h"
 
+#include <tamberlib/StatusWords.h>
+
 #include <atomic>
 #include <cstdint>
 #include <list>
@@ -14,11 +16,12 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tamber {
 
-class DevChannel {
+class DevChannel : public std::enable_shared_from_this<DevChannel> {
 public:
     static constexpr uint8_t kClassByte = 0x69;
     static constexpr uint8_t kPollRequest = 0x40;
@@ -29,13 +32,14 @@ public:
     static constexpr int32_t kReplyTimeoutMs = 2000;
     // Status words the channel makes that are not part of the library interface.
     static constexpr uint16_t kCipherLengthError = 0x6669;
-    static constexpr uint16_t kUnknownChannel = 0x6881;
+    static constexpr uint16_t kUnknownChannel = EC_UNKNOWN_CHANNEL;
 
     // Overall deadlines of the waits that the device could otherwise keep going for ever.
     struct Limits {
         int32_t userWaitMs = 300000; // a request waiting for the user's answer on the device
         int32_t replyPartsMs = 600000; // the parts of one reply (0x6100 ... final status)
         int32_t busyRetryMs = 100; // between reads while the device reports its channel busy
+        int32_t closeWaitMs = 30000; // for the operations still running when the channel closes
     };
 
     DevChannel(LogFunction log, UsbNotifier* notifier);
@@ -65,6 +69,9 @@ public:
     void RequestCancel() { cancelRequested_ = true; }
     void ClearCancel() { cancelRequested_ = false; }
     bool PollRunning() const { return pollRunning_; }
+    // A request the device answered busy and that is still asked for: the channel carries no
+    // other command until it ended or was cancelled.
+    bool HasPendingRequest() const { return pendingCount_ > 0; }
     void SetLimits(const Limits& limits) { limits_ = limits; }
 
     // Held by a sender for a whole command exchange.
@@ -93,6 +100,12 @@ private:
     bool Transmit(uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount);
     CommandResult ReadReply(bool noWait, int32_t timeoutMs);
     void Log(int32_t level, const std::string& text) const;
+    // Waits for a busy request's final reply; false when the wait ended without one (the request
+    // then no longer pending).
+    bool AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16_t& status);
+    void RemovePending(uint32_t id);
+    // Waits until no operation is in progress, at most waitMs; false when some still runs.
+    bool WaitIdle(int32_t waitMs) const;
 
     LogFunction log_;
     std::atomic<bool> opened_{ false };
@@ -108,7 +121,12 @@ private:
     std::mutex resultsLock_;
     std::mutex exchangeLock_;
     std::list<uint32_t> pendingRequests_;
+    std::atomic<size_t> pendingCount_{ 0 }; // the size of pendingRequests_, set under pendingLock_
     std::unordered_map<uint32_t, CommandResult> results_;
+    std::unordered_set<uint32_t> waiters_; // requests whose sender waits for the result (resultsLock_)
+    // Every use of the transport (a write, or a read and its error code) holds transportLock_; the
+    // transport object lives as long as the channel, closed by Close.
+    std::mutex transportLock_;
     std::unique_ptr<DevTransportHID> transport_;
     Limits limits_;
 };

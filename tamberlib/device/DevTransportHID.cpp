@@ -1,5 +1,7 @@
 #include "device/DevTransportHID.h"
 
+#include "codec/DigestBits.h"
+
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
@@ -15,19 +17,6 @@ constexpr size_t kReportSize = 64;
 constexpr size_t kWorkBufferSize = 8192;
 
 using Clock = std::chrono::steady_clock;
-
-uint32_t ReadChannelId(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void WriteChannelId(uint8_t* p, uint32_t id)
-{
-    p[0] = uint8_t(id);
-    p[1] = uint8_t(id >> 8);
-    p[2] = uint8_t(id >> 16);
-    p[3] = uint8_t(id >> 24);
-}
 
 // Milliseconds left until deadline, never negative.
 int RemainingMs(Clock::time_point deadline)
@@ -82,7 +71,7 @@ int32_t DevTransportHID::Write(
         return -1;
 
     uint8_t report[kReportSize + 1] = {};
-    WriteChannelId(report + 1, channelId);
+    digestbits::StoreLe32(report + 1, channelId);
     report[5] = command;
     report[6] = uint8_t(count >> 8);
     report[7] = uint8_t(count);
@@ -95,7 +84,7 @@ int32_t DevTransportHID::Write(
 
     for (uint8_t sequence = 0; sent < length; ++sequence) {
         std::memset(report, 0, sizeof report);
-        WriteChannelId(report + 1, channelId);
+        digestbits::StoreLe32(report + 1, channelId);
         report[5] = sequence;
         const uint32_t part = std::min(length - sent, kContPayload);
         std::memcpy(report + 6, data + sent, part);
@@ -130,7 +119,7 @@ int32_t DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, uint32_t capa
             lastError_ = kErrInvalidLength;
             return -1;
         }
-        if (ReadChannelId(work.data()) == channelId)
+        if (digestbits::LoadLe32(work.data()) == channelId)
             break;
         if (Clock::now() >= firstDeadline) {
             lastError_ = kErrInvalidLength;
@@ -159,7 +148,7 @@ int32_t DevTransportHID::Read(uint32_t channelId, uint8_t* buffer, uint32_t capa
         n = hid_read_timeout(pair_.handle, work.data(), work.size(), RemainingMs(deadline));
         if (n < 5)
             break;
-        if (ReadChannelId(work.data()) != channelId) {
+        if (digestbits::LoadLe32(work.data()) != channelId) {
             if (Clock::now() >= deadline)
                 break;
             continue;

@@ -62,9 +62,10 @@ DeviceModuleHW::DeviceModuleHW(DeviceCore* coreObject, LogFunction logFunction, 
     , notifier(usbNotifier)
     , sender(identity)
 {
-    channels.emplace(0, MakeChannel());
+    std::shared_ptr<DevChannel> first = MakeChannel();
+    channels.emplace(0, first);
     channelOrder.push_back(0);
-    if (!Connect(*channels[0], option, nullptr)) {
+    if (!Connect(*first, option, nullptr)) {
         Log(1, "the device did not answer the channel set-up");
         return;
     }
@@ -76,12 +77,11 @@ DeviceModuleHW::DeviceModuleHW(DeviceCore* coreObject, LogFunction logFunction, 
 DeviceModuleHW::~DeviceModuleHW()
 {
     CloseChannels();
-    channels.clear();
 }
 
-std::unique_ptr<DevChannel> DeviceModuleHW::MakeChannel() const
+std::shared_ptr<DevChannel> DeviceModuleHW::MakeChannel() const
 {
-    return std::make_unique<DevChannel>(log, notifier);
+    return std::make_shared<DevChannel>(log, notifier);
 }
 
 bool DeviceModuleHW::Connect(DevChannel& channel, uint8_t option, const HandlePair* shared)
@@ -93,40 +93,53 @@ bool DeviceModuleHW::Connect(DevChannel& channel, uint8_t option, const HandlePa
     return false;
 }
 
-DevChannel* DeviceModuleHW::Channel(int32_t number)
+std::shared_ptr<DevChannel> DeviceModuleHW::Channel(int32_t number) const
 {
+    std::lock_guard lock(channelsLock);
     auto found = channels.find(number);
-    return found == channels.end() ? nullptr : found->second.get();
+    return found == channels.end() ? nullptr : found->second;
 }
 
 CommandResult DeviceModuleHW::SendCommand(
     uint8_t command, std::string json, const BinaryItems& extra, bool replyMarker, bool direct)
 {
-    return sender.SendCommand(Channel(selectedChannel), command, std::move(json), extra, replyMarker, direct);
+    const std::shared_ptr<DevChannel> channel = Channel(selectedChannel);
+    return sender.SendCommand(channel.get(), command, std::move(json), extra, replyMarker, direct);
 }
 
 void DeviceModuleHW::CloseChannels()
 {
-    for (auto number = channelOrder.rbegin(); number != channelOrder.rend(); ++number) {
-        auto found = channels.find(*number);
-        if (found == channels.end())
-            return;
-        found->second->Close();
-        channels.erase(found); // the destructor waits for the channel's operations
+    // Taken out under the lock, closed outside it, newest first (channel 0 owns the handle the
+    // others share). A call still using a channel keeps it alive and finds it closed.
+    std::vector<std::shared_ptr<DevChannel>> closing;
+    {
+        // A channel being made is entered first (and closed here), or never: after this no
+        // channel is made, as a new one would share the handle that channel 0 closes.
+        std::lock_guard generating(generateLock);
+        channelsClosed = true;
+        std::lock_guard lock(channelsLock);
+        for (auto number = channelOrder.rbegin(); number != channelOrder.rend(); ++number) {
+            auto found = channels.find(*number);
+            if (found != channels.end())
+                closing.push_back(std::move(found->second));
+        }
+        channels.clear();
+        channelOrder.clear();
     }
-    channelOrder.clear();
+    for (const auto& channel : closing)
+        channel->Close();
 }
 
 void DeviceModuleHW::TerminateCurrentAction()
 {
-    DevChannel* channel = Channel(selectedChannel);
+    const std::shared_ptr<DevChannel> channel = Channel(selectedChannel);
     if (channel && channel->IsOpen())
         channel->RequestCancel();
 }
 
 void DeviceModuleHW::SetWaitForUser(uint8_t option)
 {
-    if (DevChannel* channel = Channel(selectedChannel))
+    if (const std::shared_ptr<DevChannel> channel = Channel(selectedChannel))
         channel->SetWaitForUser(option != 0);
 }
 
@@ -286,17 +299,29 @@ uint16_t DeviceModuleHW::GenerateChannel(int32_t* channel)
 {
     if (!channel)
         return EC_WRONG_PARAMETER_VALUE;
-    uint32_t largest = 0;
-    for (const auto& entry : channels)
-        largest = std::max(largest, uint32_t(entry.first));
-    const auto number = channels.empty() ? 0 : int32_t(largest + 1);
-    DevChannel& created = *channels.emplace(number, MakeChannel()).first->second;
-    channelOrder.push_back(number);
-
-    DevChannel* first = Channel(0);
+    std::lock_guard generating(generateLock);
+    if (channelsClosed)
+        return EC_COMMAND_NOT_ACCEPTED;
+    int32_t number = 0;
+    {
+        std::lock_guard lock(channelsLock);
+        uint32_t largest = 0;
+        for (const auto& entry : channels)
+            largest = std::max(largest, uint32_t(entry.first));
+        number = channels.empty() ? 0 : int32_t(largest + 1);
+    }
+    // Connected before it is entered, so that no command reaches it during the handshake.
+    std::shared_ptr<DevChannel> created = MakeChannel();
+    const std::shared_ptr<DevChannel> first = Channel(0);
     const HandlePair* shared = first ? first->SharedHandle() : nullptr;
     const uint8_t option = first && first->WaitForUser() ? 1 : 0;
-    if (!Connect(created, option, shared))
+    const bool connected = Connect(*created, option, shared);
+    {
+        std::lock_guard lock(channelsLock);
+        channels.emplace(number, std::move(created));
+        channelOrder.push_back(number);
+    }
+    if (!connected)
         return EC_COMMAND_NOT_ACCEPTED;
     *channel = number;
     return EC_NO_ERROR;
@@ -304,6 +329,7 @@ uint16_t DeviceModuleHW::GenerateChannel(int32_t* channel)
 
 uint16_t DeviceModuleHW::SelectChannel(int32_t channel)
 {
+    std::lock_guard lock(channelsLock);
     if (!channels.count(channel))
         return EC_UNKNOWN_CHANNEL;
     selectedChannel = channel;
@@ -314,14 +340,19 @@ uint16_t DeviceModuleHW::TerminateChannel(int32_t channel)
 {
     if (channel == 0)
         return EC_UNKNOWN_CHANNEL;
-    auto found = channels.find(channel);
-    if (found == channels.end())
-        return EC_UNKNOWN_CHANNEL;
-    found->second->Close();
-    channels.erase(found);
-    channelOrder.erase(std::find(channelOrder.begin(), channelOrder.end(), channel));
-    if (selectedChannel == channel)
-        selectedChannel = 0;
+    std::shared_ptr<DevChannel> closing;
+    {
+        std::lock_guard lock(channelsLock);
+        auto found = channels.find(channel);
+        if (found == channels.end())
+            return EC_UNKNOWN_CHANNEL;
+        closing = std::move(found->second);
+        channels.erase(found);
+        channelOrder.erase(std::find(channelOrder.begin(), channelOrder.end(), channel));
+        if (selectedChannel == channel)
+            selectedChannel = 0;
+    }
+    closing->Close();
     return EC_NO_ERROR;
 }
 

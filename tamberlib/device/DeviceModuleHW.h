@@ -8,6 +8,7 @@
 #include "device/DevChannel.h"
 #include "device/DeviceModule.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -162,8 +163,8 @@ public:
     // The device's protocol version, major x 100 + minor; 0 until a version reply was read.
     uint32_t ProtocolVersion() const { return sender.ProtocolVersion(); }
     CommandSender& Sender() { return sender; }
-    // The channel of that number, or null.
-    DevChannel* Channel(int32_t number);
+    // The channel of that number, or null. A caller keeps it alive for as long as it holds it.
+    std::shared_ptr<DevChannel> Channel(int32_t number) const;
 
 private:
     // Signing, firmware transfer, backup and restore: the start message of a transfer on the
@@ -177,15 +178,21 @@ private:
     using IdTable = std::vector<std::pair<std::string, uint8_t>>;
     uint16_t CachedIdList(uint8_t command, const char* member, const IdTable& table,
         std::vector<uint8_t>& cache, uint8_t* ids, uint16_t* count);
-    std::unique_ptr<DevChannel> MakeChannel() const;
+    std::shared_ptr<DevChannel> MakeChannel() const;
     // Opens and secures the channel; a channel that could not be secured is closed again.
     bool Connect(DevChannel& channel, uint8_t option, const HandlePair* shared);
 
     UsbNotifier* notifier = nullptr;
     CommandSender sender;
-    std::unordered_map<int32_t, std::unique_ptr<DevChannel>> channels;
+    // The channels, their order and the selected number change under channelsLock (held only to
+    // look up or change them, never while a channel is used); channels are held by shared pointers,
+    // so one that is closed and dropped here lives on until its last user returns.
+    mutable std::mutex channelsLock;
+    std::mutex generateLock; // one channel creation at a time, none while the channels close
+    bool channelsClosed = false; // set by CloseChannels under generateLock
+    std::unordered_map<int32_t, std::shared_ptr<DevChannel>> channels;
     std::vector<int32_t> channelOrder;
-    int32_t selectedChannel = 0;
+    std::atomic<int32_t> selectedChannel{ 0 };
 
     std::mutex cacheLock;
     firmwareVersionS firmwareVersion;

@@ -10,7 +10,7 @@
 #include "codec/Wipe.h"
 #include "device/BackupReply.h"
 #include "device/DeviceReply.h"
-#include "device/JoinedText.h"
+#include "device/RequestText.h"
 
 #include <tamberlib/BackupType.h>
 #include <tamberlib/StatusWords.h>
@@ -35,17 +35,16 @@ const char* BackupKindText(uint8_t kind)
 CommandResult DeviceModuleHW::Transfer(uint8_t command, const std::vector<uint8_t>& start,
     const uint8_t* bytes, size_t length, int32_t firstTimeoutMs, int32_t lastTimeoutMs)
 {
-    DevChannel* channel = Channel(selectedChannel);
+    const std::shared_ptr<DevChannel> channel = Channel(CurrentChannel());
     if (!channel || !channel->IsOpen())
         return { EC_COMMAND_NOT_ACCEPTED, {} };
     std::lock_guard lock(channel->ExchangeLock());
-    bool sent;
-    {
-        DevChannel::ActiveOp op(*channel);
-        channel->ClearCancel();
-        sent = channel->Send(command, start, false, -1);
-    }
-    if (!sent)
+    if (channel->HasPendingRequest())
+        return { EC_PREVIOUS_COMMAND_NOT_COMPLETED, {} };
+    // Counted from the start message to the last block, so that a Close waits for the transfer.
+    DevChannel::ActiveOp op(*channel);
+    channel->ClearCancel();
+    if (!channel->Send(command, start, false, -1))
         return { EC_WRITE_ERROR, {} };
     CommandResult answer = channel->ReceiveWithPoll(DevChannel::kReplyTimeoutMs);
     if (answer.status != EC_NO_ERROR || !bytes)
@@ -55,7 +54,7 @@ CommandResult DeviceModuleHW::Transfer(uint8_t command, const std::vector<uint8_
 
 uint16_t DeviceModuleHW::UpdateFirmware(const uint8_t* image, uint32_t length)
 {
-    DevChannel* channel = Channel(selectedChannel);
+    const std::shared_ptr<DevChannel> channel = Channel(CurrentChannel());
     if (!channel || !channel->IsOpen())
         return EC_COMMAND_NOT_ACCEPTED;
     if (!image || length == 0)
@@ -75,7 +74,7 @@ uint16_t DeviceModuleHW::Backup(uint8_t kind, uint8_t* buffer, uint32_t* length)
         return EC_WRONG_PARAMETER_VALUE;
     }
     CommandResult reply = SendCommand(kBackup,
-        JoinedText({ "{ \"type\": \"", BackupKindText(kind), "\", \"name\": \"", name, "\" }" }), {}, true,
+        JoinPieces({ "{ \"type\": \"", BackupKindText(kind), "\", \"name\": \"", name, "\" }" }), {}, true,
         false);
     WipeOnExit<std::vector<uint8_t>> wipeReply(reply.data);
     if (kind == BT_microSD || (reply.status != EC_NO_ERROR && reply.status != EC_WRONG_LENGTH))

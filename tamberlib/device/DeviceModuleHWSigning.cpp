@@ -5,7 +5,7 @@
 
 #include "codec/JsonBody.h"
 #include "codec/Wipe.h"
-#include "device/JoinedText.h"
+#include "device/RequestText.h"
 #include "device/SigningRequest.h"
 #include "device/WalletAddressForm.h"
 #include "device/WalletTypeIds.h"
@@ -33,7 +33,7 @@ uint16_t DeviceModuleHW::GenerateTransaction(uint32_t walletType, const char* wa
         return EC_WRONG_PARAMETER_VALUE;
 
     std::string passwordMember = sender.PasswordField("password", password, passwordLength);
-    std::string request = JoinedText({ "{ \"type\": \"", typeId,
+    std::string request = JoinPieces({ "{ \"type\": \"", typeId,
         "\", \"wallet\": ", QuotedWallet(core, walletType, wallet), ", ", passwordMember, ", ",
         sender.DataField(data->data(), data->size()), ", \"multiplier\": ", MultiplierJson(multiplier),
         ", \"ticker\": \"", TickerText(ticker), "\"", ExchangeSignatureBlock(exchange), "}" });
@@ -55,7 +55,7 @@ uint16_t DeviceModuleHW::SignData(uint32_t walletType, uint8_t signatureType, co
         return EC_WRONG_PARAMETER_VALUE;
 
     std::string passwordMember = sender.PasswordField("password", password, passwordLength);
-    std::string request = JoinedText({ "{ \"type\": \"", typeId, "\", \"signatureType\":\"",
+    std::string request = JoinPieces({ "{ \"type\": \"", typeId, "\", \"signatureType\":\"",
         SignatureTypeId(signatureType), "\", \"wallet\": ", QuotedWallet(core, walletType, wallet), ", ",
         passwordMember, ", ", sender.DataField(data->data(), data->size()), " }" });
     Wipe(passwordMember);

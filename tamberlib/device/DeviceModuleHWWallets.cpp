@@ -81,6 +81,9 @@ uint16_t DeviceModuleHW::CreateWallet(uint8_t command, uint32_t walletType, cons
         uint64_t needed = 0;
         if (const uint16_t status = ReadNeededSize(reply.data, needed); status != EC_NO_ERROR)
             return status;
+        // A size no 16-bit length can state is no answer (cut, it would ask for too little).
+        if (needed > std::numeric_limits<uint16_t>::max())
+            return EC_WRONG_DATA;
         *addressLength = uint16_t(needed);
         return EC_WRONG_LENGTH;
     }

@@ -12,6 +12,7 @@
 #include "device/DeviceModule.h"
 #include "device/ViewOnlyState.h"
 
+#include <tamberlib/StatusWords.h>
 #include <tamberlib/uint256_t.h>
 
 #include <array>
@@ -112,17 +113,20 @@ public:
     uint16_t GenerateTransaction(uint32_t, const char*, const uint8_t*, uint16_t, std::vector<uint8_t>*,
         const uint256_t&, const char*, const exchangeSigInfoS*) override
     {
-        return 0x6982;
+        return EC_SECURITY_CONDITION_NOT_SATISFIED;
     }
     uint16_t SignData(uint32_t, uint8_t, const char*, const uint8_t*, uint16_t, const std::vector<uint8_t>*,
         std::vector<uint8_t>*) override
     {
-        return 0x6982;
+        return EC_SECURITY_CONDITION_NOT_SATISFIED;
     }
-    uint16_t AvailableBackups(std::vector<std::string>*) override { return 0x6982; }
+    uint16_t AvailableBackups(std::vector<std::string>*) override
+    {
+        return EC_SECURITY_CONDITION_NOT_SATISFIED;
+    }
     uint16_t EraseBackups(const std::vector<std::string>&, std::vector<eraseResultS>*) override
     {
-        return 0x6982;
+        return EC_SECURITY_CONDITION_NOT_SATISFIED;
     }
 
 private:

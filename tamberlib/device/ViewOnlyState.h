@@ -5,6 +5,8 @@
 // AES-256-CBC with a zero IV over the list's JSON text padded with spaces to a multiple of 16,
 // followed by the first 4 bytes of SHA-256(SHA-256(padded text)).
 
+#include "codec/Wipe.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -39,10 +41,33 @@ struct ViewOnlyDataItem {
 inline constexpr const char* kDeviceDataTypeName = "CERT0000";
 inline constexpr size_t kRandomSeedSize = 1024;
 
-// The key and check value that a password gives.
+// The key and check value that a password gives; the key is wiped when the keys go.
 struct PasswordKeys {
     std::vector<uint8_t> walletKey; // SHA-256(SHA-256(password))
     uint32_t passwordCheck = 0; // the first 4 bytes of SHA-256 applied four times
+
+    PasswordKeys() = default;
+    PasswordKeys(const PasswordKeys&) = default;
+    PasswordKeys(PasswordKeys&&) noexcept = default;
+    PasswordKeys& operator=(const PasswordKeys& other)
+    {
+        if (this != &other) {
+            Wipe(walletKey);
+            walletKey = other.walletKey;
+            passwordCheck = other.passwordCheck;
+        }
+        return *this;
+    }
+    PasswordKeys& operator=(PasswordKeys&& other) noexcept
+    {
+        if (this != &other) {
+            Wipe(walletKey);
+            walletKey = std::move(other.walletKey);
+            passwordCheck = other.passwordCheck;
+        }
+        return *this;
+    }
+    ~PasswordKeys() { WipeBytes(walletKey.data(), walletKey.size()); }
 };
 PasswordKeys KeysOfPassword(const uint8_t* password, size_t length);
 

@@ -11,8 +11,12 @@
 #include <tamberlib/WalletListEntry.h>
 #include <tamberlib/WalletTypes.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -362,6 +366,63 @@ TEST_F(DeviceFunctionsTest, AWalletMadeListedGivenUserDataAndRemoved)
     EXPECT_THAT(BitcoinWallets(), ElementsAre(wallet));
     ASSERT_EQ(tl_RemoveWallet(1, WT_bitCoin, wallet.c_str(), kPassword.data(), 3), EC_NO_ERROR);
     EXPECT_THAT(BitcoinWallets(), IsEmpty());
+}
+
+// The program's normal shutdown: tl_Finish while its workers still call the device, one of them
+// waiting for the user's answer and one making and dropping channels. Every call answers, and none
+// uses a channel that went (the sanitizer builds report any such use).
+TEST_F(DeviceFunctionsTest, FinishWhileDeviceCallsRunLetsEveryCallAnswer)
+{
+    auto& device = PlugWithImages();
+    ASSERT_EQ(Init(), 0);
+    const std::string wallet = Generate();
+    device.commands.State()->askUser.insert(emu::DeviceCommands::kCheckPassword);
+    auto waiting = std::async(std::launch::async,
+        [&] { return tl_CheckWalletPassword(1, WT_bitCoin, wallet.c_str(), kPassword.data(), 3); });
+    ASSERT_TRUE(device.emulator->WaitForPending(1, 5000));
+
+    std::atomic<bool> finished{ false };
+    std::atomic<int> answered{ 0 };
+    std::vector<std::thread> workers;
+    for (size_t w = 0; w < 3; ++w)
+        workers.emplace_back([&, w] {
+            const std::vector<Row> rows = Rows();
+            for (size_t i = w, after = 0; after < rows.size(); ++i) {
+                const bool late = finished;
+                rows[i % rows.size()].call(1, wallet);
+                ++answered;
+                after += late ? 1 : 0;
+            }
+        });
+    workers.emplace_back([&] {
+        for (int after = 0; after < 20;) {
+            const bool late = finished;
+            int32_t channel = 0;
+            if (tl_GenerateChannel(1, &channel) == EC_NO_ERROR) {
+                tl_SelectChannel(1, channel);
+                tl_WalletTypes(1, nullptr, nullptr);
+                tl_SelectChannel(1, 0);
+                tl_TerminateChannel(1, channel);
+            }
+            ++answered;
+            after += late ? 1 : 0;
+        }
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answered < 40 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    tl_Finish();
+    finished = true;
+    for (std::thread& worker : workers)
+        worker.join();
+
+    // The wait for the user ended with the channel; later calls find no channel.
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_NE(waiting.get(), EC_NO_ERROR);
+    uint32_t types[8];
+    uint16_t count = 8;
+    EXPECT_EQ(tl_SavedWalletTypes(1, types, &count), EC_COMMAND_NOT_ACCEPTED);
+    EXPECT_EQ(fakehid::OpenHandles("hid:one"), 0);
 }
 
 std::string LastRequest(const ktest::EmulatedDevice& device, uint8_t command)

@@ -252,11 +252,19 @@ TEST_F(ViewOnlyDevicesTest, AddingReadsAStoredCopyLocked)
     uint8_t id = 0;
     EXPECT_EQ(tl_AddViewOnlyDevice("copy", nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(tl_ViewOnlyDevices(nullptr), EC_WRONG_PARAMETER_VALUE);
-    InitCopy("stored", "pw", kUniqueId);
+    EXPECT_EQ(InitCopy("original", "pw", kUniqueId), 1);
+    // The file of another name holding the same copy, and no device of that name yet.
+    fs::copy_file(DeviceFile("original"), DeviceFile("stored"));
     ClearEvents();
 
+    // A name already in the table answers its device: never a second object on one file.
+    ASSERT_EQ(tl_AddViewOnlyDevice("original", &id), EC_NO_ERROR);
+    EXPECT_EQ(id, 1);
+    EXPECT_THAT(DeviceEvents(), IsEmpty());
+    EXPECT_THAT(DeviceIds(), ElementsAre(1));
+
     ASSERT_EQ(tl_AddViewOnlyDevice("stored", &id), EC_NO_ERROR);
-    EXPECT_EQ(id, 2); // beside the first one of that name
+    EXPECT_EQ(id, 2);
     EXPECT_THAT(DeviceEvents(), ElementsAre(Event{ CBM_DeviceAdded, 2, {} }));
     uint16_t status = 0;
     DeviceId(id, &status);
@@ -267,7 +275,7 @@ TEST_F(ViewOnlyDevicesTest, AddingReadsAStoredCopyLocked)
     // A name without a file gives a locked copy and writes nothing; removing it leaves no trace.
     ASSERT_EQ(tl_AddViewOnlyDevice("fresh", &id), EC_NO_ERROR);
     EXPECT_EQ(id, 3);
-    EXPECT_THAT(StoredNames(), ElementsAre("stored"));
+    EXPECT_THAT(StoredNames(), ElementsAre("original", "stored"));
     EXPECT_EQ(Unlock(id, ""), EC_SECURITY_CONDITION_NOT_SATISFIED);
     EXPECT_EQ(tl_RemoveViewOnlyDevice(id), EC_NO_ERROR);
     EXPECT_THAT(DeviceIds(), ElementsAre(1, 2));

@@ -232,6 +232,25 @@ TEST_F(SigningCoreTest, RefusedBeforeTheDeviceIsAsked)
     EXPECT_TRUE(signing->Seen().empty());
 }
 
+// Families whose transactions the rules cannot read are not signed: nothing could be checked before
+// or after the device step. A device that would answer with a long signed form is never asked.
+TEST_F(SigningCoreTest, FamiliesWithoutARuleReaderAreNotSigned)
+{
+    DeviceAnswers(Bytes(30000, 0x5A));
+    const Bytes transaction(40000, 0x11);
+    uint64_t words[4] = { 10000, 0, 0, 0 };
+    for (const auto& [walletType, wallet] : { std::pair<uint32_t, std::string>{ WT_eos, "kettaraeos11" },
+             std::pair<uint32_t, std::string>{ WT_bnb, "bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2" } }) {
+        SCOPED_TRACE(wallet);
+        Bytes out = { 7 };
+        EXPECT_EQ(tl_SignTransactionData(id, walletType, wallet.c_str(), kPassword.data(),
+                      uint16_t(kPassword.size()), &transaction, &out, words, nullptr, nullptr),
+            EC_INS_NOT_SUPPORTED);
+        EXPECT_EQ(out, Bytes{ 7 });
+    }
+    EXPECT_TRUE(signing->Seen().empty());
+}
+
 // The signature answers of data signing: most families give the signature alone, Cardano a CBOR
 // array of the signature and the public key.
 emu::SigningHook DataHook(size_t cardanoItems)

@@ -6,6 +6,7 @@
 #include <tamberlib/StatusWords.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <random>
 #include <thread>
@@ -462,6 +463,84 @@ TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
     EXPECT_FALSE(channel.PollRunning());
     EXPECT_EQ(emulator->OpenChannels(), 0u);
     EXPECT_EQ(emulator->Requests().back().command, DevChannel::kCloseSecureChannel);
+}
+
+// A command the device answers busy holds its channel until the request ends: commands that follow
+// get their own replies, never the late answer of the earlier request.
+class OneCommandPerChannelTest : public BusyTest {
+protected:
+    static constexpr uint8_t kEchoCommand = 0x06;
+    void SetUp() override
+    {
+        BusyTest::SetUp();
+        Echo(kEchoCommand);
+    }
+    CommandResult Busy(DevChannel& channel)
+    {
+        return sender.SendCommand(&channel, kCommand, "{}", {}, true, false);
+    }
+    CommandResult EchoOf(DevChannel& channel, int n)
+    {
+        return sender.SendCommand(
+            &channel, kEchoCommand, "{\"n\":" + std::to_string(n) + "}", {}, true, false);
+    }
+    // Every command gets its own reply.
+    void ExpectOwnReplies(DevChannel& channel, int count)
+    {
+        int wrong = 0;
+        for (int n = 0; n < count; ++n) {
+            const CommandResult result = EchoOf(channel, n);
+            if (result.status != EC_NO_ERROR
+                || result.data != Padded(Bytes("{\"n\":" + std::to_string(n) + "}")))
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "commands that got another reply than their own";
+    }
+    bool WaitUntil(const std::function<bool()>& done, int ms = 10000)
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    }
+};
+
+TEST_F(OneCommandPerChannelTest, ALateAnswerAfterTheUserWaitReachesNoOtherCommand)
+{
+    DevChannel& channel = Connected();
+    DevChannel::Limits limits;
+    limits.userWaitMs = 300;
+    channel.SetLimits(limits);
+    EXPECT_EQ(Busy(channel).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    // The wait is over: the request ended with it, and nothing asks for it any more.
+    EXPECT_FALSE(channel.HasPendingRequest());
+    emulator->Confirm(); // the user answers late
+    const int polls = emulator->PollsSeen();
+    ExpectOwnReplies(channel, 900);
+    EXPECT_EQ(emulator->PollsSeen(), polls);
+}
+
+TEST_F(OneCommandPerChannelTest, WithoutWaitingTheChannelCarriesNothingElseUntilTheRequestEnds)
+{
+    DevChannel& channel = Connected(0);
+    EXPECT_EQ(Busy(channel).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_TRUE(channel.HasPendingRequest());
+    // Refused on the host: the device never sees the commands.
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(EchoOf(channel, n).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_TRUE(emulator->Requests(kEchoCommand).empty());
+    emulator->Confirm();
+    ASSERT_TRUE(WaitUntil([&] { return !channel.HasPendingRequest(); }));
+    ExpectOwnReplies(channel, 200);
+
+    // A cancel ends the request as well.
+    EXPECT_EQ(Busy(channel).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(EchoOf(channel, 0).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    channel.RequestCancel();
+    ASSERT_TRUE(WaitUntil([&] { return !channel.HasPendingRequest(); }));
+    const int polls = emulator->PollsSeen();
+    ExpectOwnReplies(channel, 200);
+    EXPECT_EQ(emulator->PollsSeen(), polls);
 }
 
 // Commands that keep coming while the channel closes: each either runs whole on the open channel

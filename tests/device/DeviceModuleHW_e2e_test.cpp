@@ -323,9 +323,20 @@ TEST_F(DeviceTest, TerminateOnAClosedChannelDoesNothing)
 {
     DeviceModuleHW& d = Build();
     d.CloseChannels();
+    EXPECT_EQ(fakehid::OpenHandles(path), 0);
+    emulator->ClearRecords();
     d.TerminateCurrentAction();
     d.SetWaitForUser(0);
+    // Every command answers that there is no channel, and nothing reaches the device.
+    EXPECT_EQ(d.SendCommand(0x01, "{}", {}, true, false).status, EC_COMMAND_NOT_ACCEPTED);
+    uint32_t types[4];
+    uint16_t count = 4;
+    EXPECT_EQ(d.WalletTypes(types, &count), EC_COMMAND_NOT_ACCEPTED);
+    EXPECT_EQ(d.UpdateFirmware(reinterpret_cast<const uint8_t*>("image"), 5), EC_COMMAND_NOT_ACCEPTED);
     EXPECT_EQ(d.AvailableSpace().complete, 0u);
+    EXPECT_EQ(d.Channel(0), nullptr);
+    EXPECT_TRUE(emulator->Requests().empty());
+    EXPECT_TRUE(emulator->Reports().empty());
 }
 
 TEST_F(DeviceTest, CloseChannelsNewestFirst)

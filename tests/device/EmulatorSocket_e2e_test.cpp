@@ -18,8 +18,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -67,6 +69,10 @@ TEST_F(SocketTest, CommandsLongRepliesAndBusyRequests)
         EXPECT_EQ(result.status, EC_NO_ERROR);
         EXPECT_EQ(result.data.at(0), 'o');
     }
+    // The closing message crosses the socket and is handled on the server's thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (emulator.OpenChannels() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(emulator.OpenChannels(), 0u);
     fakehid::RemoveDevice(path);
 }

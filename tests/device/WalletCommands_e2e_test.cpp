@@ -7,6 +7,8 @@
 
 #include <tamberlib/WalletListEntry.h>
 
+#include <tuple>
+
 namespace {
 
 using emu::DeviceCommands;
@@ -160,6 +162,20 @@ TEST_F(WalletCommandTest, CapacityRetryDoesNotMakeASecondWallet)
     length = 64;
     EXPECT_EQ(d.GenerateWallet(WT_bitCoin, kPassword.data(), 3, nullptr, 0, nullptr, &length, nullptr),
         EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(commands.Store().Count(), 1u);
+
+    // A needed size is a 16-bit length: the largest one passes, a larger one is no answer.
+    for (const auto& [needed, status, answered] : { std::tuple{ 65535, EC_WRONG_LENGTH, 65535 },
+             std::tuple{ 65536, EC_WRONG_DATA, 10 }, std::tuple{ 70000, EC_WRONG_DATA, 10 } }) {
+        ReplyKnob knob;
+        knob.text = "{\"neededSize\":" + std::to_string(needed) + "}";
+        commands.SetKnob(DeviceCommands::kGenerateWallet, knob);
+        length = 10;
+        EXPECT_EQ(
+            d.GenerateWallet(WT_bitCoin, kPassword.data(), 3, nullptr, 0, address, &length, nullptr), status)
+            << needed;
+        EXPECT_EQ(length, answered) << needed;
+    }
     EXPECT_EQ(commands.Store().Count(), 1u);
 }
 
@@ -399,6 +415,9 @@ TEST_F(WalletCommandTest, SecretsNeverReachTheLog)
         d.CheckWalletPassword(WT_bitCoin, out, password.data(), uint16_t(password.size()));
         device.reset();
         const std::string log = Log();
+        // The device logged at its most detailed level: each command, and the reply that failed.
+        ASSERT_THAT(log, HasSubstr("command 0x30 sent"));
+        ASSERT_THAT(log, HasSubstr("no reply"));
         for (const std::vector<uint8_t>& secret :
             { password, pin, std::vector<uint8_t>(key.begin(), key.end()) }) {
             const std::string text(secret.begin(), secret.end());

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <openssl/evp.h>
+
 #include <functional>
 #include <vector>
 
@@ -160,6 +162,26 @@ private slots:
                 QCOMPARE(OurSha512(m, how), QCryptographicHash::hash(m, QCryptographicHash::Sha512).toHex());
                 QCOMPARE(OurKeccak(m, how), QCryptographicHash::hash(m, QCryptographicHash::Keccak_256).toHex());
             }
+        }
+    }
+
+    // Random messages in random uneven pieces against OpenSSL's EVP digests.
+    void agreesWithOpenSsl()
+    {
+        auto* rng = QRandomGenerator::global();
+        for (int round = 0; round < 200; ++round) {
+            const int n = int(rng->bounded(1200));
+            QByteArray m(n, Qt::Uninitialized);
+            for (int i = 0; i < n; ++i)
+                m[i] = static_cast<char>(rng->generate());
+            unsigned char d256[32], d512[64];
+            unsigned int len = 0;
+            QVERIFY(EVP_Digest(m.constData(), std::size_t(n), d256, &len, EVP_sha256(), nullptr) == 1);
+            QVERIFY(EVP_Digest(m.constData(), std::size_t(n), d512, &len, EVP_sha512(), nullptr) == 1);
+            const Pieces how = round % 2 ? Pieces::Uneven : Pieces::UnevenMisaligned;
+            QCOMPARE(OurSha256(m, how), Hex(d256, 32));
+            QCOMPARE(OurCodedSha256(m, how), Hex(d256, 32));
+            QCOMPARE(OurSha512(m, how), Hex(d512, 64));
         }
     }
 

@@ -101,16 +101,19 @@ void KtInfoTest::enumerationsReachTheMetaObject_data()
     QTest::newRow("status word") << QByteArray("EC_NO_ERROR") << 36864 << QByteArray("ErrorCodeE");
     QTest::newRow("all types") << QByteArray("WT_any_walletType") << -2 << QByteArray("WalletTypeE");
     QTest::newRow("no type") << QByteArray("WT_err_walletType") << -1 << QByteArray("WalletTypeE");
-    QTest::newRow("NFT kind") << QByteArray("CCT_NativeNft") << 0x30000000 << QByteArray("CustomizableCurrencyTypeE");
-    QTest::newRow("transfer selector") << QByteArray("ETHC_Transfer") << int(0xA9059CBBu) << QByteArray("EthCallE");
-    QTest::newRow("transfer-out selector") << QByteArray("ETHC_TransferOut") << int(0xAA7415F5u)
-                                           << QByteArray("EthCallE");
-    QTest::newRow("BNB transfer out") << QByteArray("BNBC_TransferOut") << int(0x800819C0u) << QByteArray("BnbCallE");
+    QTest::newRow("NFT kind") << QByteArray("CCT_NativeNft") << 0x30000000
+                              << QByteArray("CustomizableCurrencyTypeE");
+    QTest::newRow("transfer selector")
+        << QByteArray("ETHC_Transfer") << int(0xA9059CBBu) << QByteArray("EthCallE");
+    QTest::newRow("transfer-out selector")
+        << QByteArray("ETHC_TransferOut") << int(0xAA7415F5u) << QByteArray("EthCallE");
+    QTest::newRow("BNB transfer out")
+        << QByteArray("BNBC_TransferOut") << int(0x800819C0u) << QByteArray("BnbCallE");
     QTest::newRow("fiat family") << QByteArray("BT_fiat") << 0x1FE0000 << QByteArray("BaseTypeE");
-    QTest::newRow("spelling kept: handshake") << QByteArray("WC_ConnectionHadshake") << 2
-                                              << QByteArray("WalletConnectStateE");
-    QTest::newRow("spelling kept: non-existent") << QByteArray("TS_NonExistant") << 3
-                                                 << QByteArray("TransactionStatusE");
+    QTest::newRow("spelling kept: handshake")
+        << QByteArray("WC_ConnectionHadshake") << 2 << QByteArray("WalletConnectStateE");
+    QTest::newRow("spelling kept: non-existent")
+        << QByteArray("TS_NonExistant") << 3 << QByteArray("TransactionStatusE");
     QTest::newRow("no DRep") << QByteArray("DRT_None") << 255 << QByteArray("DRepTypeE");
     QTest::newRow("Byron fix flag") << QByteArray("DT_FixByron") << 0x10000 << QByteArray("DelegationTaskE");
     QTest::newRow("last enumeration") << QByteArray("BE_UnknownError") << 6 << QByteArray("BiometricsError");
@@ -147,20 +150,24 @@ void KtInfoTest::walletTypeWithAddressEquality_data()
     const QString upper = "0xA0B86991C6218B36C1D19D4A2E9EB0CE3606EB48";
     const QString lower = upper.toLower();
     QTest::newRow("address differs in case") << erc20 << upper << "" << erc20 << lower << "" << true << true;
-    QTest::newRow("network ids differ") << erc20 << upper << "net1" << erc20 << upper << "net2" << false << true;
-    QTest::newRow("network ids differ in case") << erc20 << upper << "NetA" << erc20 << lower << "neta" << true
-                                                << true;
+    QTest::newRow("network ids differ")
+        << erc20 << upper << "net1" << erc20 << upper << "net2" << false << true;
+    QTest::newRow("network ids differ in case")
+        << erc20 << upper << "NetA" << erc20 << lower << "neta" << true << true;
     QTest::newRow("types differ") << erc20 << upper << "" << int(KtInfo::WT_bscErc20Custom) << upper << ""
                                   << false << false;
-    QTest::newRow("addresses differ") << erc20 << upper << "" << erc20 << upper.chopped(1) << "" << false << false;
-    QTest::newRow("null and empty address") << int(KtInfo::WT_bitCoin) << QString() << QString()
-                                            << int(KtInfo::WT_bitCoin) << "" << "" << true << true;
+    QTest::newRow("addresses differ")
+        << erc20 << upper << "" << erc20 << upper.chopped(1) << "" << false << false;
+    QTest::newRow("null and empty address")
+        << int(KtInfo::WT_bitCoin) << QString() << QString() << int(KtInfo::WT_bitCoin) << ""
+        << "" << true << true;
     // U+017F LATIN SMALL LETTER LONG S folds to "s" but lower-cases to itself: such keys are kept
     // apart, so that equal keys never hash differently.
-    QTest::newRow("letters that only case folding joins") << erc20 << QString(QChar(0x17F)) << "" << erc20
-                                                          << "s" << "" << false << false;
-    QTest::newRow("non-ASCII letters in two cases") << erc20 << QString::fromUtf8("ÄÖ") << "" << erc20
-                                                    << QString::fromUtf8("äö") << "" << true << true;
+    QTest::newRow("letters that only case folding joins")
+        << erc20 << QString(QChar(0x17F)) << "" << erc20 << "s"
+        << "" << false << false;
+    QTest::newRow("non-ASCII letters in two cases")
+        << erc20 << QString::fromUtf8("ÄÖ") << "" << erc20 << QString::fromUtf8("äö") << "" << true << true;
 }
 
 void KtInfoTest::walletTypeWithAddressEquality()
@@ -197,8 +204,14 @@ void KtInfoTest::walletTypeWithAddressAsHashKey()
     QCOMPARE(cache.value(WalletTypeWithAddress(KtInfo::WalletTypeE(0x23021000), "0xABCDEF", "CHAIN-A")), 2);
     QCOMPARE(cache.value(WalletTypeWithAddress(KtInfo::WalletTypeE(0x23021000), "0xabcdef", "chain-b")), 3);
     QVERIFY(!cache.contains(WalletTypeWithAddress(KtInfo::WT_bscErc20Custom, "0xabcdef")));
+    // Any 32-bit code is a wallet type, with the variant flag or the special bit set too.
+    for (quint32 code : { 0x63000000u, 0x7FFFF000u, 0xC1000000u, 0xFFFFF000u }) {
+        const WalletTypeWithAddress key(KtInfo::WalletTypeE(code), "0xabcdef");
+        cache.insert(key, int(code & 0xFF));
+        QCOMPARE(quint32(cache.find(key).key().walletType), code);
+    }
     cache.insert(WalletTypeWithAddress(KtInfo::WT_polygonErc20Custom, "0xABCDEF"), 4);
-    QCOMPARE(cache.size(), 3);
+    QCOMPARE(cache.size(), 7);
 }
 
 // The record travels in variants and queued signals; a variant compares it with its own equality.
@@ -213,7 +226,7 @@ void KtInfoTest::walletTypeWithAddressThroughVariants()
     QCOMPARE(a.value<WalletTypeWithAddress>().address, QString("0xDeadBeef"));
 
     // A list of them, as exchange details carry it.
-    const QList<WalletTypeWithAddress> list { token, WalletTypeWithAddress(KtInfo::WT_bitCoin) };
+    const QList<WalletTypeWithAddress> list{ token, WalletTypeWithAddress(KtInfo::WT_bitCoin) };
     const QVariant listVariant = QVariant::fromValue(list);
     QCOMPARE(listVariant.metaType(), QMetaType::fromName("QList<KtInfo::walletTypeWithAddressS>"));
     QCOMPARE(listVariant.value<QList<WalletTypeWithAddress>>(), list);
@@ -258,7 +271,7 @@ void KtInfoTest::defaults()
 
 void KtInfoTest::fullCustomTypeEquality()
 {
-    const KtInfo::fullCustomTypeS a { int(KtInfo::WalletTypeE(0x1021000)), KtInfo::CCT_Erc20, "Chain" };
+    const KtInfo::fullCustomTypeS a{ int(KtInfo::WalletTypeE(0x1021000)), KtInfo::CCT_Erc20, "Chain" };
     KtInfo::fullCustomTypeS b = a;
     QVERIFY(a == b);
     b.network = "chain";

@@ -98,8 +98,8 @@ void WalletTypeTableTest::everyRowAndItsName_data()
     QCOMPARE(walletTypeTableSize, 52u);
     int i = 0;
     for (const Row& row : rows) {
-        QTest::addRow("row %d: 0x%x", i, row.code) << i << row.code << QString::fromLatin1(row.typeId)
-                                                    << QString::fromLatin1(row.name);
+        QTest::addRow("row %d: 0x%x", i, row.code)
+            << i << row.code << QString::fromLatin1(row.typeId) << QString::fromLatin1(row.name);
         ++i;
     }
 }
@@ -165,8 +165,8 @@ void WalletTypeTableTest::networks_data()
     QTest::newRow("Velas native SPL") << 0x28121000u << 0x121000u << 0x121000u << 0x121000u;
     QTest::newRow("TON token kind") << 0x22160000u << 0x160000u << 0x160000u << 0x160000u;
     QTest::newRow("variant Ethereum ERC20") << 0x63000000u << 0x41000000u << 0x41000000u << 0x1000000u;
-    QTest::newRow("variant Polkadot is no token family") << 0x40100000u << 0x40100000u << 0x40100000u
-                                                         << 0x100000u;
+    QTest::newRow("variant Polkadot is no token family")
+        << 0x40100000u << 0x40100000u << 0x40100000u << 0x100000u;
     QTest::newRow("fiat") << 0x1FE0010u << 0x1FE0010u << 0x1FE0010u << 0x1FE0010u;
     QTest::newRow("all types") << 0xFFFFFFFEu << 0xFFFFFFFEu << 0xFFFFFFFEu << 0xBFFFFFFEu;
     QTest::newRow("no type") << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xBFFFFFFFu;
