@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -53,26 +54,59 @@ int nextDigit(uint256_t& r, const uint256_t& m)
     return digit;
 }
 
-void appendLatin1(QString& out, std::string_view digits)
+// The number of group separators that the integer digits get.
+size_t groupCount(std::string_view whole, const QString* groupSeparator)
 {
-    out.append(QLatin1StringView(digits.data(), static_cast<qsizetype>(digits.size())));
+    if (groupSeparator == nullptr || groupSeparator->isEmpty() || whole.size() <= 3)
+        return 0;
+    return (whole.size() - 1) / 3;
 }
 
-// The integer digits, grouped in threes from the right when a group separator is given.
-void appendGrouped(QString& out, std::string_view digits, const QString* groupSeparator)
+QChar* put(QChar* out, std::string_view digits)
 {
-    if (groupSeparator == nullptr || groupSeparator->isEmpty() || digits.size() <= 3) {
-        appendLatin1(out, digits);
-        return;
+    for (const char c : digits)
+        *out++ = QLatin1Char(c);
+    return out;
+}
+
+QChar* put(QChar* out, const QString& text)
+{
+    return std::copy(text.cbegin(), text.cend(), out);
+}
+
+// The integer digits, grouped in threes from the right when a group separator is given, then,
+// when separator is given, the separator, the fraction digits and zeros more: built at its final
+// length.
+QString assemble(std::string_view whole, const QString* groupSeparator, const QString* separator,
+    std::string_view fraction, size_t zeros)
+{
+    const size_t groups = groupCount(whole, groupSeparator);
+    size_t length = whole.size() + (groups ? groups * size_t(groupSeparator->size()) : 0);
+    if (separator != nullptr)
+        length += size_t(separator->size()) + fraction.size() + zeros;
+    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (groups == 0) {
+        out = put(out, whole);
+    } else {
+        const size_t first = whole.size() - groups * 3;
+        out = put(out, whole.substr(0, first));
+        for (size_t i = first; i < whole.size(); i += 3) {
+            out = put(out, *groupSeparator);
+            out = put(out, whole.substr(i, 3));
+        }
     }
-    size_t first = digits.size() % 3;
-    if (first == 0)
-        first = 3;
-    appendLatin1(out, digits.substr(0, first));
-    for (size_t i = first; i < digits.size(); i += 3) {
-        out.append(*groupSeparator);
-        appendLatin1(out, digits.substr(i, 3));
+    if (separator != nullptr) {
+        out = put(out, *separator);
+        out = put(out, fraction);
+        std::fill_n(out, zeros, QLatin1Char('0'));
     }
+    return text;
+}
+
+bool hasDigit(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The text as the integer reader of uint256_t sees it: decimal digits, or hexadecimal after "0x";
@@ -279,53 +313,65 @@ QString KtValue::multipliedToString(const KtAmount& multiplied) const
     const uint256_t& m = multiplier_.value;
     if (m == kZero)
         return QStringLiteral("Illegal multiplier");
-    const int places = decimals_ == -1 ? decimalsOfMultiplier(m) : decimals_;
-    const QString* group = showGroupSeparator_ ? &groupSeparator_ : nullptr;
+    const int places = decimals_ == -1 ? multiplierDecimals_ : decimals_;
+    const size_t shown = places > 0 ? static_cast<size_t>(places) : 0;
 
-    QString text;
-    text.reserve(96);
+    std::string digits; // the integer digits, and those of the fraction where they come along
+    std::string_view whole;
+    std::string computed;
+    std::string_view fraction; // the digits shown after the separator, then zeros more
+    size_t zeros = 0;
+    bool remainder = false;
     if (multiplierPower_ >= 0) {
         // m = 10^p: the integer part and the fraction are the amount's own digits, the last p
-        // of them (zero-padded) being the fraction.
+        // of them (zero-padded) being the fraction; places beyond p are zeros.
         const size_t p = static_cast<size_t>(multiplierPower_);
-        const std::string all = multiplied.value.str(10, p + 1);
-        const std::string_view digits(all);
-        const std::string_view whole = digits.substr(0, digits.size() - p);
-        const std::string_view fraction = digits.substr(digits.size() - p);
-        appendGrouped(text, whole, group);
-        if (fraction.find_first_not_of('0') != std::string_view::npos) {
-            text.append(separator_);
-            if (places > 0) {
-                const size_t shown = static_cast<size_t>(places);
-                appendLatin1(text, fraction.substr(0, std::min(shown, p)));
-                if (shown > p)
-                    text.append(QString(static_cast<qsizetype>(shown - p), QLatin1Char('0')));
-            }
+        digits = multiplied.value.str(10, p + 1);
+        whole = std::string_view(digits).substr(0, digits.size() - p);
+        remainder = digits.find_first_not_of('0', digits.size() - p) != std::string::npos;
+        if (remainder) {
+            fraction = std::string_view(digits).substr(digits.size() - p, std::min(shown, p));
+            zeros = shown > p ? shown - p : 0;
         }
     } else {
         auto [q, r] = divmod(multiplied.value, m);
-        appendGrouped(text, q.str(), group);
-        if (r != kZero) {
-            text.append(separator_);
-            std::string fraction;
-            fraction.reserve(places > 0 ? static_cast<size_t>(places) : 0);
+        digits = q.str();
+        whole = digits;
+        remainder = r != kZero;
+        if (remainder) {
+            computed.reserve(shown);
             if (fitsOneWord(m)) {
                 // r < m < 2^64: ten times r fits 128 bits.
                 const unsigned __int128 mm = m.low64();
                 unsigned __int128 rr = r.low64();
-                for (int i = 0; i < places; ++i) {
+                for (size_t i = 0; i < shown; ++i) {
                     rr *= 10;
-                    fraction += static_cast<char>('0' + static_cast<int>(rr / mm));
+                    computed += static_cast<char>('0' + static_cast<int>(rr / mm));
                     rr %= mm;
                 }
             } else {
-                for (int i = 0; i < places; ++i)
-                    fraction += static_cast<char>('0' + nextDigit(r, m));
+                for (size_t i = 0; i < shown; ++i)
+                    computed += static_cast<char>('0' + nextDigit(r, m));
             }
-            appendLatin1(text, fraction);
+            fraction = computed;
         }
     }
-    return trimmed(std::move(text));
+
+    const QString* group = showGroupSeparator_ ? &groupSeparator_ : nullptr;
+    const QString* separator = remainder ? &separator_ : nullptr;
+    // Trimming works on the text. Where the separator can stand only before the fraction (it has
+    // no digit and is no part of a group separator shown), that is trimming the fraction digits.
+    const bool plainSeparator = !separator_.isEmpty() && !hasDigit(separator_)
+        && (groupCount(whole, group) == 0 || !groupSeparator_.contains(separator_));
+    if (!trim_ || !plainSeparator)
+        return trimmed(assemble(whole, group, separator, fraction, zeros));
+    if (remainder) {
+        const size_t last = fraction.find_last_not_of('0');
+        fraction = fraction.substr(0, last == std::string_view::npos ? 0 : last + 1);
+        if (fraction.empty())
+            fraction = "0";
+    }
+    return assemble(whole, group, separator, fraction, 0);
 }
 
 KtAmount KtValue::stringToMultiplied(const QString& text) const
@@ -395,8 +441,8 @@ void KtValue::updateMultiplierPlaces()
     const uint256_t& m = multiplier_.value;
     // The rounded decimal logarithm (halves away from zero); 0 for a zero multiplier.
     multPlaces_ = m == kZero ? 0 : static_cast<int>(std::llround(std::log(toDouble(m)) / std::log(10.0)));
-    const int decimals = decimalsOfMultiplier(m);
-    multiplierPower_ = m == powerOfTen(decimals) ? decimals : -1;
+    multiplierDecimals_ = decimalsOfMultiplier(m);
+    multiplierPower_ = m == powerOfTen(multiplierDecimals_) ? multiplierDecimals_ : -1;
 }
 
 void KtValue::updateCutStep()

@@ -161,6 +161,8 @@ private:
     QString groupSeparator_;
     bool trim_ = true;
     bool showGroupSeparator_ = true;
+    // The places shown when decimals is -1: the decimal digits of the multiplier, less one.
+    int multiplierDecimals_ = 8;
     // The multiplier is 10^multiplierPower_ (-1 when it is no power of ten): the text of such a
     // multiplier's amounts is cut from the amount's own decimal digits.
     int multiplierPower_ = 8;
