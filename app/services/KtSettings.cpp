@@ -226,8 +226,13 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         if (out.entry.isEmpty())
             return out;
     }
-    out.groups = parts.join(QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (!out.device && !lastIsGroup) {
+    if (key.contains(QLatin1Char('/'))) {
+        out.groups = parts.join(QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    } else {
+        parts.removeAll(QString());
+        out.groups = std::move(parts);
+    }
+    if (!out.device && !lastIsGroup && out.entry.contains(QLatin1Char('/'))) {
         // A "/" in a plain entry name opens groups of the file.
         QStringList entryParts = out.entry.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (entryParts.isEmpty())
@@ -239,12 +244,30 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
     return out;
 }
 
-QString KtSettings::nativePath(const Resolved &resolved, const QString &entry) const
+QString KtSettings::nativePath(const Resolved &resolved, const QString &entry, bool *complete) const
 {
     QStringList components = resolved.groups;
     if (!entry.isEmpty())
         components.append(entry);
-    return index_->storedPath(components);
+    return index_->storedPath(components, complete);
+}
+
+bool KtSettings::plainPath(const QString &key, QString &path)
+{
+    const quint64 generation = index_->generation();
+    if (generation != pathCacheGeneration_) {
+        pathCache_.clear();
+        pathCacheGeneration_ = generation;
+    }
+    const auto found = pathCache_.constFind(key);
+    if (found == pathCache_.constEnd())
+        return false;
+    path = found.value();
+    return true;
+}
+
+namespace {
+constexpr qsizetype kPathCacheLimit = 20000;
 }
 
 QString KtSettings::fixCurDevice(const QByteArray &deviceKey)
@@ -290,6 +313,12 @@ QVariant KtSettings::readSetting(const QString &key, KtInfo::SettingTypeE type)
     QVariant value;
     {
         QMutexLocker locker(&lock_);
+        QString cached;
+        if (plainPath(key, cached)) {
+            value = settings_->value(cached);
+            locker.unlock();
+            return value.isNull() ? value : converted(value, type);
+        }
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return {};
@@ -302,7 +331,14 @@ QVariant KtSettings::readSetting(const QString &key, KtInfo::SettingTypeE type)
                 wipe(bytes);
             }
         } else {
-            value = settings_->value(nativePath(resolved, resolved.entry));
+            bool complete = false;
+            const QString path = nativePath(resolved, resolved.entry, &complete);
+            if (complete) {
+                if (pathCache_.size() >= kPathCacheLimit)
+                    pathCache_.clear();
+                pathCache_.insert(key, path);
+            }
+            value = settings_->value(path);
         }
     }
     if (value.isNull())

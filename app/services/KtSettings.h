@@ -9,6 +9,7 @@
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
@@ -91,7 +92,9 @@ private:
     class LockedSettings;
 
     Resolved resolve(const QString &key, bool lastIsGroup) const;
-    QString nativePath(const Resolved &resolved, const QString &entry) const;
+    QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
+    // The stored path of a plain key, from the cache of keys already found whole in the file.
+    bool plainPath(const QString &key, QString &path);
     void loadCache();
     void refreshCache(const QString &key, const QVariant &value, bool &notify);
     void convertOldSettings();
@@ -101,6 +104,8 @@ private:
     mutable QMutex lock_;
     std::unique_ptr<LockedSettings> settings_;
     std::shared_ptr<SettingsKeyIndex> index_;
+    QHash<QString, QString> pathCache_; // plain key as given -> stored path
+    quint64 pathCacheGeneration_ = 0;
     KtDeviceSource *deviceSource_ = nullptr;
     QByteArray deviceKey_;
     quint8 currentDevice_ = 255;

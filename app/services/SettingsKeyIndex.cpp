@@ -23,7 +23,7 @@ SettingsKeyIndex::SettingsKeyIndex(const QStringList &keys)
         addLocked(key);
 }
 
-QString SettingsKeyIndex::storedPath(const QStringList &components) const
+QString SettingsKeyIndex::storedPath(const QStringList &components, bool *complete) const
 {
     QMutexLocker locker(&mutex_);
     QString path;
@@ -37,6 +37,8 @@ QString SettingsKeyIndex::storedPath(const QStringList &components) const
         }
         path += node ? node->name : component;
     }
+    if (complete)
+        *complete = node != nullptr && !components.isEmpty();
     return path;
 }
 
@@ -74,6 +76,7 @@ void SettingsKeyIndex::remove(const QString &storedPath)
     }
     if (trail.size() < 2)
         return;
+    generation_.fetch_add(1, std::memory_order_acq_rel);
     // Drop the node, then every group above it that no longer holds anything.
     for (std::size_t i = trail.size() - 1; i > 0; --i) {
         Node *node = trail[i];

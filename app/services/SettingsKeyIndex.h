@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -19,7 +20,11 @@ public:
 
     // The path of the components (none empty) as stored: each leading component that matches a
     // stored one ignoring case takes its spelling, the others stay as given; joined with "/".
-    QString storedPath(const QStringList &components) const;
+    // complete (when given) tells whether every component matched a stored one.
+    QString storedPath(const QStringList &components, bool *complete = nullptr) const;
+
+    // Grows with every removal: a path found complete before stays complete while it is unchanged.
+    quint64 generation() const { return generation_.load(std::memory_order_acquire); }
 
     // An entry was written at the stored path.
     void add(const QString &storedPath);
@@ -39,4 +44,5 @@ private:
 
     mutable QMutex mutex_;
     Node root_;
+    std::atomic<quint64> generation_{0};
 };

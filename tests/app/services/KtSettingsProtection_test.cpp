@@ -1,5 +1,6 @@
 #include "services/KtSettings.h"
 #include "services/SettingsTesting.h"
+#include "services/SettingsJsonFormat.h"
 #include "types/ByteEncoders.h"
 
 #include "services/ScriptedDeviceSource.h"
@@ -217,6 +218,17 @@ private slots:
         QVERIFY(settings.updateDevPass(2));
         QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 2);
         QVERIFY(!settings.updateDevPass(255));
+
+        // A stored value that was changed reads as missing and is left as it was.
+        source.select(1);
+        QVERIFY(settings.writeSetting(QStringLiteral("curDevice.bad"), 1));
+        const QByteArray key = padded(QByteArray(16, '1'));
+        const QString path = KtSettings::deviceGroupName(key) + QLatin1Char('/') + KtSettings::encodeData("bad", key);
+        const QString damaged = KtSettings::encodeData(QByteArray(8, 'x'), QByteArray(32, 'o'));
+        QSettings(settings.fileName(), settingsjson::format()).setValue(path, damaged);
+        QVERIFY(!settings.readSetting(QStringLiteral("curDevice.bad")).isValid());
+        QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).contains(QStringLiteral("bad")));
+        QCOMPARE(QSettings(settings.fileName(), settingsjson::format()).value(path).toString(), damaged);
     }
 
     // While one device's identifier is being read, another becomes current: the first key is

@@ -166,6 +166,11 @@ private slots:
         settings.removeSetting(QStringLiteral("programSettings.CUSTOM.x"));
         QVERIFY(other.writeSetting(QStringLiteral("programSettings.custom.y"), 6));
         QCOMPARE(other.enumerateKeys(QStringLiteral("programSettings"), true).count(QStringLiteral("custom")), 1);
+        // A key read before keeps up with a removal and a new spelling by another store object.
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.double.dots")).toInt(), 4);
+        QVERIFY(other.removeSetting(QStringLiteral("programSettings.DOUBLE")));
+        QVERIFY(other.writeSetting(QStringLiteral("programSettings.DOUBLE.DOTS"), 8));
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.double.dots")).toInt(), 8);
     }
 
     void fileModes()
