@@ -1,0 +1,755 @@
+#include "services/KtSettings.h"
+
+#include "services/KtDeviceSource.h"
+#include "services/SettingsJsonFormat.h"
+#include "services/SettingsKeyIndex.h"
+#include "types/Aes256Block.h"
+#include "types/ByteEncoders.h"
+#include "types/Digests.h"
+
+#include "codec/Wipe.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonValue>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+// QSettings saves some time after a change, from an event of its own; that save runs under the
+// store's lock like every other access.
+class KtSettings::LockedSettings : public QSettings
+{
+public:
+    LockedSettings(const QString &fileName, QMutex *lock)
+        : QSettings(fileName, settingsjson::format()), lock_(lock)
+    {
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            QMutexLocker locker(lock_);
+            return QSettings::event(event);
+        }
+        return QSettings::event(event);
+    }
+
+private:
+    QMutex *lock_;
+};
+
+namespace {
+
+const QString kCurDevice = QStringLiteral("curDevice");
+const QString kAppSettings = QStringLiteral("AppSettings");
+const QString kProgramSettings = QStringLiteral("programSettings");
+constexpr quint16 kStatusOk = 0x9000;
+constexpr int kKeyBytes = 32;
+
+// Entries that never travel in an export or an import: the output folder, service endpoints,
+// keys and credentials, so that an imported file cannot redirect anything.
+const QStringList kLocalOnlyEntries = {
+    QStringLiteral("writableLocation"),
+    QStringLiteral("managedCredentials"),
+    QStringLiteral("customEndpoints"),
+    QStringLiteral("customNetworks"),
+};
+
+void wipe(QByteArray &bytes)
+{
+    tamber::WipeBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    bytes.clear();
+}
+
+// The device key extended with zero bytes to at least 32 bytes.
+QByteArray extendedKey(const QByteArray &key)
+{
+    QByteArray out = key;
+    if (out.size() < kKeyBytes)
+        out.append(kKeyBytes - out.size(), '\0');
+    return out;
+}
+
+void doubleSha256(const uint8_t *data, std::size_t length, uint8_t out[32])
+{
+    Sha256Ctx ctx;
+    sha256Init(&ctx);
+    sha256Update(&ctx, data, length);
+    uint8_t first[32];
+    sha256Final(&ctx, first);
+    sha256Init(&ctx);
+    sha256Update(&ctx, first, sizeof first);
+    sha256Final(&ctx, out);
+}
+
+quint32 truncatedMinutes(const QVariant &value)
+{
+    const double minutes = value.toDouble();
+    if (!(minutes > 0))
+        return 0;
+    if (minutes >= double(std::numeric_limits<quint32>::max()))
+        return std::numeric_limits<quint32>::max();
+    return static_cast<quint32>(minutes);
+}
+
+QString settingsFileName()
+{
+    QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty())
+        organization = QStringLiteral("Unknown Organization");
+    QString application = QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + organization + QLatin1Char('/') + application + QStringLiteral(".json");
+}
+
+// The folder (0700) and the file (0600) exist before QSettings writes: its atomic save keeps the
+// file's mode.
+void prepareFile(const QString &fileName)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    ::chmod(folder.constData(), 0700);
+    const QByteArray file = QFile::encodeName(fileName);
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
+bool serialise(const QVariant &value, QByteArray &out)
+{
+    if (value.isValid() && !value.metaType().hasRegisteredDataStreamOperators())
+        return false;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << value;
+    return stream.status() == QDataStream::Ok;
+}
+
+QVariant deserialise(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_6_4);
+    QVariant value;
+    stream >> value;
+    return stream.status() == QDataStream::Ok ? value : QVariant();
+}
+
+QVariant converted(const QVariant &value, KtInfo::SettingTypeE type)
+{
+    switch (type) {
+    case KtInfo::ST_Int:
+        return value.toInt();
+    case KtInfo::ST_Bool:
+        return value.toBool();
+    case KtInfo::ST_String:
+        return value.toString();
+    case KtInfo::ST_Uint64:
+        return value.toULongLong();
+    case KtInfo::ST_Float:
+        return value.toFloat();
+    case KtInfo::ST_Double:
+        return value.toDouble();
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+KtSettings::KtSettings(KtDeviceSource *deviceSource, QObject *parent)
+    : QObject(parent), deviceSource_(deviceSource)
+{
+    fiatCode_ = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+    const QString file = settingsFileName();
+    prepareFile(file);
+    {
+        QMutexLocker locker(&lock_);
+        settings_ = std::make_unique<LockedSettings>(file, &lock_);
+        index_ = SettingsKeyIndex::forFile(file, settings_->allKeys());
+    }
+    loadCache();
+    if (deviceSource_)
+        // Direct: the key is emptied the moment another device is current, and the identifier is
+        // read on the bridge's short-lived thread, not on the GUI thread.
+        connect(deviceSource_, &KtDeviceSource::currentDeviceChanged, this,
+                &KtSettings::onCurrentDeviceChanged, Qt::DirectConnection);
+    convertOldSettings();
+}
+
+KtSettings::~KtSettings()
+{
+    QMutexLocker locker(&lock_);
+    settings_.reset();
+    wipe(deviceKey_);
+}
+
+QString KtSettings::fileName() const
+{
+    QMutexLocker locker(&lock_);
+    return settings_->fileName();
+}
+
+// ---- Keys ----
+
+KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) const
+{
+    Resolved out;
+    if (key.isEmpty())
+        return out;
+    QStringList parts = key.split(QLatin1Char('.'));
+    if (deviceSource_ && parts.first().compare(kCurDevice, Qt::CaseInsensitive) == 0) {
+        if (deviceKey_.isEmpty())
+            return out;
+        out.device = true;
+        parts.first() = fixCurDevice(deviceKey_);
+    }
+    if (!lastIsGroup) {
+        out.entry = parts.takeLast();
+        if (out.entry.isEmpty())
+            return out;
+    }
+    if (key.contains(QLatin1Char('/'))) {
+        out.groups = parts.join(QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    } else {
+        parts.removeAll(QString());
+        out.groups = std::move(parts);
+    }
+    if (!out.device && !lastIsGroup && out.entry.contains(QLatin1Char('/'))) {
+        // A "/" in a plain entry name opens groups of the file.
+        QStringList entryParts = out.entry.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (entryParts.isEmpty())
+            return out;
+        out.entry = entryParts.takeLast();
+        out.groups += entryParts;
+    }
+    out.ok = true;
+    return out;
+}
+
+QString KtSettings::nativePath(const Resolved &resolved, const QString &entry, bool *complete) const
+{
+    QStringList components = resolved.groups;
+    if (!entry.isEmpty())
+        components.append(entry);
+    return index_->storedPath(components, complete);
+}
+
+bool KtSettings::plainPath(const QString &key, QString &path)
+{
+    const quint64 generation = index_->generation();
+    if (generation != pathCacheGeneration_) {
+        pathCache_.clear();
+        pathCacheGeneration_ = generation;
+    }
+    const auto found = pathCache_.constFind(key);
+    if (found == pathCache_.constEnd())
+        return false;
+    path = found.value();
+    return true;
+}
+
+namespace {
+constexpr qsizetype kPathCacheLimit = 20000;
+}
+
+QString KtSettings::fixCurDevice(const QByteArray &deviceKey)
+{
+    return deviceGroupName(deviceKey);
+}
+
+// ---- The four operations ----
+
+bool KtSettings::writeSetting(const QString &key, const QVariant &value)
+{
+    bool notify = true;
+    {
+        QMutexLocker locker(&lock_);
+        if (!settings_->isWritable())
+            return false;
+        const Resolved resolved = resolve(key, false);
+        if (!resolved.ok)
+            return false;
+        QString entry = resolved.entry;
+        QVariant stored = value;
+        if (resolved.device) {
+            QByteArray bytes;
+            if (!serialise(value, bytes))
+                return false;
+            entry = encodeData(entry.toUtf8(), deviceKey_);
+            stored = encodeData(bytes, deviceKey_);
+        } else if (!settingsjson::canWrite(value)) {
+            return false;
+        }
+        const QString path = nativePath(resolved, entry);
+        settings_->setValue(path, stored);
+        index_->add(path);
+        refreshCache(key, value, notify);
+    }
+    if (notify)
+        emit settingChanged(key, value);
+    return true;
+}
+
+QVariant KtSettings::readSetting(const QString &key, KtInfo::SettingTypeE type)
+{
+    QVariant value;
+    {
+        QMutexLocker locker(&lock_);
+        QString cached;
+        if (plainPath(key, cached)) {
+            value = settings_->value(cached);
+            locker.unlock();
+            return value.isNull() ? value : converted(value, type);
+        }
+        const Resolved resolved = resolve(key, false);
+        if (!resolved.ok)
+            return {};
+        if (resolved.device) {
+            const QString path = nativePath(resolved, encodeData(resolved.entry.toUtf8(), deviceKey_));
+            const QVariant stored = settings_->value(path);
+            if (stored.isValid()) {
+                QByteArray bytes = decodeString(stored.toString(), deviceKey_);
+                value = deserialise(bytes);
+                wipe(bytes);
+            }
+        } else {
+            bool complete = false;
+            const QString path = nativePath(resolved, resolved.entry, &complete);
+            if (complete) {
+                if (pathCache_.size() >= kPathCacheLimit)
+                    pathCache_.clear();
+                pathCache_.insert(key, path);
+            }
+            value = settings_->value(path);
+        }
+    }
+    if (value.isNull())
+        return value;
+    return converted(value, type);
+}
+
+QStringList KtSettings::enumerateKeys(const QString &root, bool groups)
+{
+    QMutexLocker locker(&lock_);
+    const Resolved resolved = resolve(root, true);
+    if (!resolved.ok)
+        return {};
+    const QString path = nativePath(resolved, QString());
+    settings_->beginGroup(path);
+    QStringList names = groups ? settings_->childGroups() : settings_->childKeys();
+    settings_->endGroup();
+    if (resolved.device && !groups) {
+        for (QString &name : names) {
+            QByteArray bytes = decodeString(name, deviceKey_);
+            name = QString::fromUtf8(bytes);
+            wipe(bytes);
+        }
+    }
+    return names;
+}
+
+bool KtSettings::removeSetting(const QString &key)
+{
+    QMutexLocker locker(&lock_);
+    const Resolved resolved = resolve(key, false);
+    if (!resolved.ok)
+        return false;
+    const QString entry = resolved.device ? encodeData(resolved.entry.toUtf8(), deviceKey_) : resolved.entry;
+    const QString path = nativePath(resolved, entry);
+    settings_->remove(path);
+    index_->remove(path);
+    return true;
+}
+
+// ---- Cached values ----
+
+void KtSettings::loadCache()
+{
+    auto stored = [this](const char *key) {
+        return readSetting(QString::fromLatin1(key), KtInfo::ST_Default);
+    };
+    QVariant v;
+    {
+        v = stored("programSettings.confirmationsForConfirmed");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            confirmationsForConfirmed_ = v.toUInt();
+    }
+    {
+        v = stored("programSettings.transactionsCacheSecs");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            transactionsCacheSecs_ = v.toInt();
+    }
+    {
+        v = stored("programSettings.transactionsUpdateInterval");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            transactionsUpdateInterval_ = std::max(v.toInt(), 60);
+    }
+    {
+        v = stored("programSettings.fiatUpdateInterval");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            fiatUpdateInterval_ = std::max(v.toUInt(), 60u);
+    }
+    {
+        v = stored("programSettings.feeUpdateInterval");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            feeUpdateInterval_ = std::max(v.toInt(), 1);
+    }
+    {
+        v = stored("programSettings.countHiddenWalletBalance");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            countHiddenWalletBalance_ = v.toBool();
+    }
+    {
+        v = stored("programSettings.blockChainRejectedTime");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            blockChainRejectedTime_ = v.toUInt();
+    }
+    v = stored("programSettings.addressDomainLookup");
+    if (v.isValid()) {
+        QMutexLocker locker(&lock_);
+        addressDomainLookup_ = v.toBool();
+    } else {
+        writeSetting(QStringLiteral("programSettings.addressDomainLookup"), true);
+    }
+    {
+        v = stored("AppSettings.Fiat");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            fiatCode_ = v.toString();
+    }
+    {
+        v = stored("programSettings.inactivityTimeoutMinutes");
+        QMutexLocker locker(&lock_);
+        if (v.isValid())
+            inactivityTimeoutMinutes_ = truncatedMinutes(v);
+    }
+    v = stored("programSettings.bitcoinDisplayAddressType");
+    if (v.isValid()) {
+        QMutexLocker locker(&lock_);
+        bitcoinDisplayAddressType_ = v.toUInt();
+    } else {
+        writeSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType"), 2u);
+    }
+}
+
+void KtSettings::refreshCache(const QString &key, const QVariant &value, bool &notify)
+{
+    auto is = [&key](const char *name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    auto take = [&notify](auto &cached, auto fresh) {
+        if (cached == fresh)
+            notify = false;
+        else
+            cached = fresh;
+    };
+    if (is("programSettings.confirmationsForConfirmed"))
+        take(confirmationsForConfirmed_, value.toUInt());
+    else if (is("programSettings.transactionsCacheSecs"))
+        take(transactionsCacheSecs_, value.toInt());
+    else if (is("programSettings.transactionsUpdateInterval"))
+        take(transactionsUpdateInterval_, value.toInt());
+    else if (is("programSettings.feeUpdateInterval"))
+        take(feeUpdateInterval_, value.toInt());
+    else if (is("programSettings.fiatUpdateInterval"))
+        take(fiatUpdateInterval_, value.toUInt());
+    else if (is("programSettings.countHiddenWalletBalance"))
+        take(countHiddenWalletBalance_, value.toBool());
+    else if (is("programSettings.addressDomainLookup"))
+        take(addressDomainLookup_, value.toBool());
+    else if (is("programSettings.inactivityTimeoutMinutes"))
+        take(inactivityTimeoutMinutes_, truncatedMinutes(value));
+    else if (is("programSettings.bitcoinDisplayAddressType"))
+        take(bitcoinDisplayAddressType_, value.toUInt());
+    else if (is("AppSettings.Fiat"))
+        take(fiatCode_, value.toString());
+}
+
+#define KT_CACHED(type, name)                                                                                          \
+    type KtSettings::name() const                                                                                      \
+    {                                                                                                                  \
+        QMutexLocker locker(&lock_);                                                                                   \
+        return name##_;                                                                                                \
+    }
+KT_CACHED(quint32, confirmationsForConfirmed)
+KT_CACHED(qint32, transactionsCacheSecs)
+KT_CACHED(qint32, transactionsUpdateInterval)
+KT_CACHED(quint32, fiatUpdateInterval)
+KT_CACHED(qint32, feeUpdateInterval)
+KT_CACHED(bool, countHiddenWalletBalance)
+KT_CACHED(quint32, blockChainRejectedTime)
+KT_CACHED(bool, addressDomainLookup)
+KT_CACHED(QString, fiatCode)
+KT_CACHED(quint32, inactivityTimeoutMinutes)
+KT_CACHED(quint32, bitcoinDisplayAddressType)
+#undef KT_CACHED
+
+quint32 KtSettings::bannersUpdateSecs() const
+{
+    return 3600;
+}
+
+// ---- The device key ----
+
+void KtSettings::onCurrentDeviceChanged(quint8 newId)
+{
+    updateDevPass(newId);
+}
+
+bool KtSettings::updateDevPass(quint8 deviceId)
+{
+    quint64 generation = 0;
+    {
+        QMutexLocker locker(&lock_);
+        wipe(deviceKey_);
+        currentDevice_ = deviceId;
+        generation = ++deviceGeneration_;
+    }
+    if (deviceId == 255 || !deviceSource_)
+        return false;
+    // The identifier is read without the lock: the device may take its time, and the store stays
+    // usable (without device keys) meanwhile.
+    QByteArray id;
+    const quint16 status = deviceSource_->DeviceID(deviceId, &id);
+    if (status != kStatusOk) {
+        wipe(id);
+        return false;
+    }
+    QByteArray key = extendedKey(id);
+    wipe(id);
+    QMutexLocker locker(&lock_);
+    // Only the device that is still current gets its key in place.
+    if (generation != deviceGeneration_ || currentDevice_ != deviceId) {
+        wipe(key);
+        return false;
+    }
+    deviceKey_ = key;
+    wipe(key);
+    return true;
+}
+
+QString KtSettings::deviceGroupName(const QByteArray &deviceKey)
+{
+    uint8_t digest[32];
+    MakeHash(0, reinterpret_cast<const uint8_t *>(deviceKey.constData()), static_cast<size_t>(deviceKey.size()),
+             digest);
+    return QStringLiteral("device_")
+        + QString::fromLatin1(encodeBase32(std::vector<uint8_t>(digest, digest + sizeof digest)));
+}
+
+bool KtSettings::MakeHash(uint8_t algorithm, const uint8_t *data, size_t length, uint8_t *out)
+{
+    if (algorithm != 0 || !out || (!data && length))
+        return false;
+    Sha256Ctx ctx;
+    sha256Init(&ctx);
+    sha256Update(&ctx, data, length);
+    sha256Final(&ctx, out);
+    return true;
+}
+
+// ---- Protection ----
+
+std::vector<uint8_t> KtSettings::encrypt(const QByteArray &data, const QByteArray &key)
+{
+    QByteArray fullKey = extendedKey(key);
+    const std::size_t length = static_cast<std::size_t>(data.size());
+    const std::size_t padded = (length + 4 + 15) / 16 * 16;
+    std::vector<uint8_t> blob(padded + 4, 0);
+    const int32_t signedLength = static_cast<int32_t>(length);
+    for (int i = 0; i < 4; ++i)
+        blob[i] = static_cast<uint8_t>(static_cast<uint32_t>(signedLength) >> (8 * i));
+    if (length)
+        std::memcpy(blob.data() + 4, data.constData(), length);
+    uint8_t check[32];
+    doubleSha256(blob.data(), padded, check);
+    std::memcpy(blob.data() + padded, check, 4);
+
+    uint8_t schedule[240];
+    aesKeyExpansion(schedule, reinterpret_cast<const uint8_t *>(fullKey.constData()));
+    std::array<uint8_t, 16> chain{};
+    for (std::size_t offset = 0; offset < padded; offset += 16) {
+        uint8_t *block = blob.data() + offset;
+        for (int i = 0; i < 16; ++i)
+            block[i] ^= chain[i];
+        aesEncryptBlock(block, schedule);
+        std::memcpy(chain.data(), block, 16);
+    }
+    tamber::WipeBytes(schedule, sizeof schedule);
+    wipe(fullKey);
+    return blob;
+}
+
+QByteArray KtSettings::decrypt(const std::vector<uint8_t> &blob, const QByteArray &key)
+{
+    if (blob.size() < 20 || (blob.size() - 4) % 16 != 0)
+        return {};
+    const std::size_t padded = blob.size() - 4;
+    QByteArray fullKey = extendedKey(key);
+    std::vector<uint8_t> plain(blob.begin(), blob.begin() + static_cast<std::ptrdiff_t>(padded));
+    uint8_t schedule[240];
+    aesKeyExpansion(schedule, reinterpret_cast<const uint8_t *>(fullKey.constData()));
+    std::array<uint8_t, 16> chain{};
+    for (std::size_t offset = 0; offset < padded; offset += 16) {
+        uint8_t *block = plain.data() + offset;
+        std::array<uint8_t, 16> cipher;
+        std::memcpy(cipher.data(), block, 16);
+        aesDecryptBlock(block, schedule);
+        for (int i = 0; i < 16; ++i)
+            block[i] ^= chain[i];
+        chain = cipher;
+    }
+    tamber::WipeBytes(schedule, sizeof schedule);
+    wipe(fullKey);
+
+    QByteArray out;
+    uint8_t check[32];
+    doubleSha256(plain.data(), padded, check);
+    if (std::memcmp(check, blob.data() + padded, 4) == 0) {
+        uint32_t raw = 0;
+        for (int i = 0; i < 4; ++i)
+            raw |= uint32_t(plain[i]) << (8 * i);
+        const int32_t length = static_cast<int32_t>(raw);
+        if (length >= 0 && static_cast<std::size_t>(length) <= padded - 4)
+            out = QByteArray(reinterpret_cast<const char *>(plain.data() + 4), length);
+    }
+    tamber::Wipe(plain);
+    return out;
+}
+
+QString KtSettings::encodeData(const QByteArray &data, const QByteArray &key)
+{
+    return QString::fromLatin1(encodeBase32(encrypt(data, key)));
+}
+
+QByteArray KtSettings::decodeString(const QString &text, const QByteArray &key)
+{
+    return decrypt(decodeBase32(text.toStdString()), key);
+}
+
+// ---- Export, import and the earlier layout ----
+
+bool KtSettings::isPortableEntry(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')))
+        return false;
+    return !kLocalOnlyEntries.contains(name, Qt::CaseInsensitive);
+}
+
+QJsonObject KtSettings::applicationData()
+{
+    QJsonObject out;
+    for (const QString &group : {kAppSettings, kProgramSettings}) {
+        QJsonObject members;
+        for (const QString &name : enumerateKeys(group, false)) {
+            if (!isPortableEntry(name))
+                continue;
+            members.insert(name, QJsonValue::fromVariant(readSetting(group + QLatin1Char('.') + name)));
+        }
+        out.insert(group, members);
+    }
+    return out;
+}
+
+void KtSettings::applicationDataImport(const QJsonObject &object)
+{
+    for (const QString &group : {kAppSettings, kProgramSettings}) {
+        const QJsonValue member = object.value(group);
+        if (!member.isObject())
+            continue;
+        const QJsonObject entries = member.toObject();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (isPortableEntry(it.key()))
+                writeSetting(group + QLatin1Char('.') + it.key(), it.value().toVariant());
+    }
+}
+
+QString KtSettings::oldToNewName(const QString &text)
+{
+    const std::string latin = text.toStdString();
+    if (!decodeBase32(latin).empty())
+        return {};
+    std::vector<uint8_t> bytes;
+    if (!decodeBase58(latin, bytes) || bytes.empty())
+        return {};
+    return QString::fromLatin1(encodeBase32(bytes));
+}
+
+namespace {
+
+// A protected name or value of an old device group in Base32; empty when it is not Base58 of a
+// protected blob. Inside a group known to be old every text is Base58, so no Base32 test comes
+// first (a Base58 text may also read as Base32).
+QString reencodeOld(const QString &text)
+{
+    std::vector<uint8_t> bytes;
+    if (!decodeBase58(text.toStdString(), bytes) || bytes.size() < 20 || (bytes.size() - 4) % 16 != 0)
+        return {};
+    return QString::fromLatin1(encodeBase32(bytes));
+}
+
+} // namespace
+
+void KtSettings::convertOldSettings()
+{
+    QMutexLocker locker(&lock_);
+    const QString prefix = QStringLiteral("device_");
+    for (const QString &group : settings_->childGroups()) {
+        if (!group.startsWith(prefix))
+            continue;
+        const QString converted = oldToNewName(group.mid(prefix.size()));
+        if (converted.isEmpty())
+            continue;
+        const QString newGroup = prefix + converted;
+        settings_->beginGroup(group);
+        const QStringList paths = settings_->allKeys();
+        settings_->endGroup();
+        bool keptAny = false;
+        for (const QString &path : paths) {
+            QStringList parts = path.split(QLatin1Char('/'));
+            const QString oldPath = group + QLatin1Char('/') + path;
+            const QString value = reencodeOld(settings_->value(oldPath).toString());
+            const QString name = reencodeOld(parts.last());
+            if (value.isEmpty() || name.isEmpty()) {
+                // Left where it is: nothing is lost that a later release may still read.
+                keptAny = true;
+                continue;
+            }
+            parts.last() = name;
+            const QString newPath = index_->storedPath((newGroup + QLatin1Char('/') + parts.join(QLatin1Char('/')))
+                                                           .split(QLatin1Char('/'), Qt::SkipEmptyParts));
+            settings_->setValue(newPath, value);
+            index_->add(newPath);
+            settings_->remove(oldPath);
+            index_->remove(oldPath);
+        }
+        if (!keptAny) {
+            settings_->remove(group);
+            index_->remove(group);
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The program's configuration store. Keys are dotted paths: "programSettings." for program
+// behaviour, "AppSettings." for interface preferences and "curDevice." (any letter case) for the
+// settings of the device that is current, kept in a group of that device whose entry names and
+// values are protected with a key from the device's identifier. Components match stored names
+// ignoring case. Any thread: one lock covers each operation; settingChanged follows on the
+// writer's thread once the lock is released.
+
+#include "types/KtInfo.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KtDeviceSource;
+class SettingsKeyIndex;
+
+class KtSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // deviceSource may be null: "curDevice" then is an ordinary group.
+    explicit KtSettings(KtDeviceSource *deviceSource = nullptr, QObject *parent = nullptr);
+    ~KtSettings() override;
+
+    Q_INVOKABLE bool writeSetting(const QString &key, const QVariant &value);
+    Q_INVOKABLE QVariant readSetting(const QString &key, KtInfo::SettingTypeE type = KtInfo::ST_Default);
+    Q_INVOKABLE QStringList enumerateKeys(const QString &root, bool groups = false);
+    Q_INVOKABLE bool removeSetting(const QString &key);
+
+    // Cached values.
+    quint32 confirmationsForConfirmed() const;
+    qint32 transactionsCacheSecs() const;
+    qint32 transactionsUpdateInterval() const;
+    quint32 fiatUpdateInterval() const;
+    qint32 feeUpdateInterval() const;
+    bool countHiddenWalletBalance() const;
+    quint32 blockChainRejectedTime() const;
+    bool addressDomainLookup() const;
+    QString fiatCode() const;
+    quint32 inactivityTimeoutMinutes() const;
+    quint32 bitcoinDisplayAddressType() const;
+    quint32 bannersUpdateSecs() const;
+
+    // Export and import of the plain settings.
+    QJsonObject applicationData();
+    void applicationDataImport(const QJsonObject &object);
+    // Whether an entry of "AppSettings" or "programSettings" travels in exports and imports.
+    static bool isPortableEntry(const QString &name);
+
+    // Protection of the current device's names and values.
+    static std::vector<uint8_t> encrypt(const QByteArray &data, const QByteArray &key);
+    static QByteArray decrypt(const std::vector<uint8_t> &blob, const QByteArray &key);
+    static QString encodeData(const QByteArray &data, const QByteArray &key);
+    static QByteArray decodeString(const QString &text, const QByteArray &key);
+    // Algorithm 0 (SHA-256) writes the 32-byte digest; any other writes nothing and gives false.
+    static bool MakeHash(uint8_t algorithm, const uint8_t *data, size_t length, uint8_t *out);
+    // The group of a device key: "device_" and the Base32 of the SHA-256 of all its bytes.
+    static QString deviceGroupName(const QByteArray &deviceKey);
+    // An earlier release's Base58 text re-encoded in Base32; empty when the text already is
+    // Base32 or is neither.
+    static QString oldToNewName(const QString &text);
+
+    // The device-key refresh: true when the device's key was obtained and is in place.
+    bool updateDevPass(quint8 deviceId);
+
+    // The settings file.
+    QString fileName() const;
+
+signals:
+    void settingChanged(const QString &key, const QVariant &value);
+
+private:
+    struct Resolved {
+        bool ok = false;
+        bool device = false;
+        QStringList groups; // native path components of the groups, none empty
+        QString entry; // the plain entry name (protected later for a device key)
+    };
+
+    class LockedSettings;
+
+    Resolved resolve(const QString &key, bool lastIsGroup) const;
+    QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
+    // The stored path of a plain key, from the cache of keys already found whole in the file.
+    bool plainPath(const QString &key, QString &path);
+    void loadCache();
+    void refreshCache(const QString &key, const QVariant &value, bool &notify);
+    void convertOldSettings();
+    void onCurrentDeviceChanged(quint8 newId);
+    static QString fixCurDevice(const QByteArray &deviceKey);
+
+    mutable QMutex lock_;
+    std::unique_ptr<LockedSettings> settings_;
+    std::shared_ptr<SettingsKeyIndex> index_;
+    QHash<QString, QString> pathCache_; // plain key as given -> stored path
+    quint64 pathCacheGeneration_ = 0;
+    KtDeviceSource *deviceSource_ = nullptr;
+    QByteArray deviceKey_;
+    quint8 currentDevice_ = 255;
+    quint64 deviceGeneration_ = 0;
+
+    quint32 confirmationsForConfirmed_ = 4;
+    qint32 transactionsCacheSecs_ = 3600;
+    qint32 transactionsUpdateInterval_ = 180;
+    quint32 fiatUpdateInterval_ = 180;
+    qint32 feeUpdateInterval_ = 5;
+    bool countHiddenWalletBalance_ = true;
+    quint32 blockChainRejectedTime_ = 86400;
+    bool addressDomainLookup_ = true;
+    QString fiatCode_;
+    quint32 inactivityTimeoutMinutes_ = 0;
+    quint32 bitcoinDisplayAddressType_ = 2;
+};

@@ -1,0 +1,404 @@
+#include "services/KtSettings.h"
+#include "services/SettingsTesting.h"
+#include "services/SettingsJsonFormat.h"
+#include "types/SettingsKeyParts.h"
+
+#include "support/ProgramTesting.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimeZone>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+
+using settingstest::ConfigFolder;
+
+namespace {
+
+int mode(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+// The child of the crash test: writes without end until it is killed.
+int runWriter()
+{
+    KtSettings settings;
+    for (quint64 i = 0;; ++i) {
+        settings.writeSetting(QStringLiteral("programSettings.counter"), i);
+        settings.writeSetting(QStringLiteral("AppSettings.entry%1").arg(i % 50), QString(200, QChar(char16_t(u'a' + i % 26))));
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class KtSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        settingstest::setProgramNames();
+        qRegisterMetaType<QVariant>();
+    }
+
+    void typesReadBack_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("invalid") << QVariant();
+        QTest::newRow("null") << QVariant::fromValue(nullptr);
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("int") << QVariant(-7);
+        QTest::newRow("uint") << QVariant(4000000000u);
+        QTest::newRow("int64 above 2^53") << QVariant(qlonglong(-9007199254740993LL));
+        QTest::newRow("uint64 max") << QVariant(qulonglong(18446744073709551615ULL));
+        QTest::newRow("double") << QVariant(0.1);
+        QTest::newRow("double inf") << QVariant(-std::numeric_limits<double>::infinity());
+        QTest::newRow("float") << QVariant(1.25f);
+        QTest::newRow("text with NUL") << QVariant(QString::fromUtf8("a\0b\xc3\xa9\"\\", 7));
+        QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff\x10", 3));
+        QTest::newRow("string list") << QVariant(QStringList{QStringLiteral("x"), QString()});
+        QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("two"), QVariantList{3.5}, QVariant()});
+        QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("a/b"), 1}, {QStringLiteral("c"), QVariantMap{}}});
+        QTest::newRow("hash") << QVariant(QVariantHash{{QStringLiteral("k"), qulonglong(1) << 60}});
+        QTest::newRow("utc time") << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC));
+        QTest::newRow("offset time") << QVariant(QDateTime(QDate(2026, 6, 1), QTime(23, 59, 59, 1), Qt::OffsetFromUTC, 5 * 3600 + 1800));
+        QTest::newRow("local time") << QVariant(QDateTime(QDate(2025, 10, 26), QTime(2, 30), Qt::LocalTime));
+        QTest::newRow("zone time") << QVariant(QDateTime(QDate(2026, 3, 29), QTime(12, 0), QTimeZone("Europe/Berlin")));
+        QTest::newRow("invalid time") << QVariant(QDateTime());
+        QTest::newRow("date") << QVariant(QDate(1999, 12, 31));
+        QTest::newRow("time") << QVariant(QTime(13, 14, 15, 16));
+        QTest::newRow("url") << QVariant(QUrl(QStringLiteral("https://example.org/a%20b?c=d")));
+    }
+
+    // Every value comes back from the file with its type and value.
+    void typesReadBack()
+    {
+        QFETCH(QVariant, value);
+        ConfigFolder config;
+        {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.value"), value));
+        }
+        const QJsonObject file = config.fileObject();
+        QVERIFY(file.value(QStringLiteral("AppSettings/value")).isObject());
+        QSettings::SettingsMap entries;
+        {
+            QFile raw(config.file());
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            QVERIFY(settingsjson::read(raw.readAll(), entries));
+        }
+        KtSettings again;
+        const QVariant back = again.readSetting(QStringLiteral("AppSettings.value"));
+        QCOMPARE(entries.value(QStringLiteral("AppSettings/value")).metaType(), value.metaType());
+        if (value.isValid()) {
+            QCOMPARE(back.metaType(), value.metaType());
+            QCOMPARE(back, value);
+        } else {
+            QVERIFY(!back.isValid());
+        }
+        if (value.metaType().id() == QMetaType::QDateTime) {
+            QCOMPARE(back.toDateTime().timeSpec(), value.toDateTime().timeSpec());
+            QCOMPARE(back.toDateTime().offsetFromUtc(), value.toDateTime().offsetFromUtc());
+        }
+    }
+
+    void refusesWhatTheFileCannotHold()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        QSignalSpy changed(&settings, &KtSettings::settingChanged);
+        QVERIFY(!settings.writeSetting(QStringLiteral("AppSettings.object"), QVariant::fromValue<QObject *>(this)));
+        QVERIFY(!settings.writeSetting(QStringLiteral("AppSettings.list"), QVariantList{QVariant::fromValue<QObject *>(this)}));
+        QVERIFY(!settings.writeSetting(QStringLiteral("AppSettings.surrogate"), QString(QChar(0xd800))));
+        QVERIFY(!settings.writeSetting(QString(), 1));
+        QVERIFY(!settings.writeSetting(QStringLiteral("AppSettings."), 1));
+        QVERIFY(!settings.writeSetting(QStringLiteral("AppSettings.//"), 1));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!settings.readSetting(QStringLiteral("AppSettings.object")).isValid());
+    }
+
+    // Components match ignoring case and keep the spelling first written; only "/" opens a group.
+    void keyComponents()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.Theme"), QStringLiteral("dark")));
+        QVERIFY(settings.writeSetting(QStringLiteral("APPSETTINGS.theme"), QStringLiteral("light")));
+        QCOMPARE(settings.readSetting(QStringLiteral("appsettings.THEME")).toString(), QStringLiteral("light"));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.custom.Net.url"), 1));
+        QCOMPARE(settings.enumerateKeys(QStringLiteral("PROGRAMSETTINGS.CUSTOM"), true), QStringList{QStringLiteral("Net")});
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.a/b.c"), 2));
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.A.B.C")).toInt(), 2);
+        const QString escaped = escapeKeyPart(QStringLiteral("x.y/z\\w"));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.esc.") + escaped, 3));
+        QCOMPARE(settings.enumerateKeys(QStringLiteral("programSettings.esc")), QStringList{escaped});
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings..double..dots"), 4));
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.double.dots")).toInt(), 4);
+        QVERIFY(settings.removeSetting(QStringLiteral("programsettings.CUSTOM")));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.CUSTOM.x"), 5));
+        QCOMPARE(settings.enumerateKeys(QStringLiteral("programSettings"), true),
+                 (QStringList{QStringLiteral("CUSTOM"), QStringLiteral("a"), QStringLiteral("double"), QStringLiteral("esc")}));
+
+        // Other store objects on the file see the same spellings.
+        KtSettings other;
+        QVERIFY(other.writeSetting(QStringLiteral("appSETTINGS.THEME"), QStringLiteral("blue")));
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.Theme")).toString(), QStringLiteral("blue"));
+        settings.removeSetting(QStringLiteral("programSettings.CUSTOM.x"));
+        QVERIFY(other.writeSetting(QStringLiteral("programSettings.custom.y"), 6));
+        QCOMPARE(other.enumerateKeys(QStringLiteral("programSettings"), true).count(QStringLiteral("custom")), 1);
+        // A key read before keeps up with a removal and a new spelling by another store object.
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.double.dots")).toInt(), 4);
+        QVERIFY(other.removeSetting(QStringLiteral("programSettings.DOUBLE")));
+        QVERIFY(other.writeSetting(QStringLiteral("programSettings.DOUBLE.DOTS"), 8));
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.double.dots")).toInt(), 8);
+    }
+
+    void fileModes()
+    {
+        ConfigFolder config;
+        {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.x"), 1));
+        }
+        QCOMPARE(mode(config.file()), 0600);
+        QCOMPARE(mode(QFileInfo(config.file()).absolutePath()), 0700);
+        QCOMPARE(config.fileObject().value(QStringLiteral("AppSettings/x")).toObject(),
+                 (QJsonObject{{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), 1}}));
+    }
+
+    void unparsableFileMovedAside()
+    {
+        ConfigFolder config;
+        QDir().mkpath(QFileInfo(config.file()).absolutePath());
+        {
+            QFile file(config.file());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"AppSettings/x\": {\"type\": \"int\", \"value\": \"not a number\"}}");
+        }
+        {
+            KtSettings settings;
+            QVERIFY(!settings.readSetting(QStringLiteral("AppSettings.x")).isValid());
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.y"), 2));
+        }
+        const QStringList aside = QDir(QFileInfo(config.file()).absolutePath())
+                                      .entryList({QStringLiteral("Kettara.json.unreadable-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QFileInfo(config.file()).absolutePath() + QLatin1Char('/') + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("not a number"));
+        KtSettings again;
+        QCOMPARE(again.readSetting(QStringLiteral("AppSettings.y")).toInt(), 2);
+    }
+
+    void readTypes_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("missing int") << QVariant() << int(KtInfo::ST_Int) << QVariant();
+        QTest::newRow("text 12 as int") << QVariant(QStringLiteral("12")) << int(KtInfo::ST_Int) << QVariant(12);
+        QTest::newRow("int as text") << QVariant(12) << int(KtInfo::ST_String) << QVariant(QStringLiteral("12"));
+        QTest::newRow("text as bool") << QVariant(QStringLiteral("true")) << int(KtInfo::ST_Bool) << QVariant(true);
+        QTest::newRow("as uint64") << QVariant(QStringLiteral("18446744073709551615")) << int(KtInfo::ST_Uint64)
+                                   << QVariant(qulonglong(18446744073709551615ULL));
+        QTest::newRow("as float") << QVariant(0.5) << int(KtInfo::ST_Float) << QVariant(0.5f);
+        QTest::newRow("as double") << QVariant(3) << int(KtInfo::ST_Double) << QVariant(3.0);
+        QTest::newRow("unknown type") << QVariant(7u) << 99 << QVariant(7u);
+        QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << int(KtInfo::ST_Int) << QVariant(0);
+    }
+
+    void readTypes()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, type);
+        QFETCH(QVariant, expected);
+        ConfigFolder config;
+        KtSettings settings;
+        if (stored.isValid())
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.v"), stored));
+        const QVariant read = settings.readSetting(QStringLiteral("programSettings.v"), KtInfo::SettingTypeE(type));
+        QCOMPARE(read.metaType(), expected.metaType());
+        QCOMPARE(read, expected);
+    }
+
+    void cachedValues()
+    {
+        ConfigFolder config;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            KtSettings settings;
+            QCOMPARE(settings.fiatCode(), QStringLiteral("EUR"));
+            QVERIFY(!settings.readSetting(QStringLiteral("AppSettings.Fiat")).isValid());
+            // A fresh store gains two entries.
+            QCOMPARE(settings.readSetting(QStringLiteral("programSettings.addressDomainLookup")), QVariant(true));
+            QCOMPARE(settings.readSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType")).toUInt(), 2u);
+            QCOMPARE(settings.confirmationsForConfirmed(), 4u);
+            QCOMPARE(settings.transactionsCacheSecs(), 3600);
+            QCOMPARE(settings.fiatUpdateInterval(), 180u);
+            QCOMPARE(settings.bannersUpdateSecs(), 3600u);
+
+            QSignalSpy changed(&settings, &KtSettings::settingChanged);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), 5));
+            QCOMPARE(changed.count(), 0);
+            QVERIFY(settings.writeSetting(QStringLiteral("PROGRAMSETTINGS.FEEUPDATEINTERVAL"), 7));
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("PROGRAMSETTINGS.FEEUPDATEINTERVAL"));
+            QCOMPARE(settings.feeUpdateInterval(), 7);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), QStringLiteral("7")));
+            QCOMPARE(changed.count(), 1);
+
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 10));
+            QCOMPARE(settings.transactionsUpdateInterval(), 10);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.fiatUpdateInterval"), 0));
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 5));
+            QCOMPARE(changed.count(), 4);
+            QCOMPARE(settings.blockChainRejectedTime(), 86400u);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), 2.9));
+            QCOMPARE(settings.inactivityTimeoutMinutes(), 2u);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), -4.5));
+            QCOMPARE(settings.inactivityTimeoutMinutes(), 0u);
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.fiat"), QStringLiteral("USD")));
+            QCOMPARE(settings.fiatCode(), QStringLiteral("USD"));
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), 0));
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.countHiddenWalletBalance"), false));
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), QStringLiteral("15.7")));
+        }
+        QLocale::setDefault(QLocale::c());
+        KtSettings again;
+        QCOMPARE(again.transactionsUpdateInterval(), 60);
+        QCOMPARE(again.fiatUpdateInterval(), 60u);
+        QCOMPARE(again.feeUpdateInterval(), 1);
+        QCOMPARE(again.blockChainRejectedTime(), 5u);
+        QCOMPARE(again.fiatCode(), QStringLiteral("USD"));
+        QCOMPARE(again.countHiddenWalletBalance(), false);
+        QCOMPARE(again.inactivityTimeoutMinutes(), 15u);
+    }
+
+    void removeEmitsNothing()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.group.a"), 1));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.group.sub.b"), 2));
+        QSignalSpy changed(&settings, &KtSettings::settingChanged);
+        QVERIFY(settings.removeSetting(QStringLiteral("programSettings.group")));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!settings.readSetting(QStringLiteral("programSettings.group.sub.b")).isValid());
+        QVERIFY(settings.enumerateKeys(QStringLiteral("programSettings"), true).isEmpty());
+        QVERIFY(!settings.removeSetting(QString()));
+        QVERIFY(settings.enumerateKeys(QString()).isEmpty());
+    }
+
+    void curDeviceWithoutBridgeIsPlain()
+    {
+        ConfigFolder config;
+        {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.name"), QStringLiteral("x")));
+            QCOMPARE(settings.readSetting(QStringLiteral("curDevice.name")).toString(), QStringLiteral("x"));
+        }
+        QVERIFY(config.fileObject().contains(QStringLiteral("curDevice/name")));
+    }
+
+    // Eight threads at once, the event loop saving meanwhile, and a receiver that writes back.
+    void threads()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        int echoes = 0;
+        connect(&settings, &KtSettings::settingChanged, &settings, [&](const QString &key, const QVariant &value) {
+            if (key.startsWith(QStringLiteral("AppSettings.t"))) {
+                ++echoes;
+                settings.writeSetting(QStringLiteral("programSettings.echo"), value);
+            }
+        });
+        std::vector<std::unique_ptr<QThread>> workers;
+        std::atomic<int> wrong{0};
+        for (int t = 0; t < 8; ++t) {
+            workers.emplace_back(QThread::create([&settings, &wrong, t] {
+                for (int i = 0; i < 300; ++i) {
+                    const QString key = QStringLiteral("AppSettings.t%1.k%2").arg(t).arg(i % 10);
+                    settings.writeSetting(key, i);
+                    if (settings.readSetting(QStringLiteral("appsettings.T%1.K%2").arg(t).arg(i % 10)).toInt() != i)
+                        ++wrong;
+                    if (i % 50 == 0)
+                        settings.enumerateKeys(QStringLiteral("AppSettings"), true);
+                }
+            }));
+            workers.back()->start();
+        }
+        auto running = [&] {
+            for (auto &w : workers)
+                if (!w->isFinished())
+                    return true;
+            return false;
+        };
+        while (running())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        QCOMPARE(wrong.load(), 0);
+        QVERIFY(echoes >= 2400);
+        QCOMPARE(settings.enumerateKeys(QStringLiteral("AppSettings"), true).size(), 8);
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.t3.k9")).toInt(), 299);
+    }
+
+    // A writer killed at any moment leaves a file that parses.
+    void killedWriter()
+    {
+        ConfigFolder config;
+        auto &rng = ktest::rng();
+        std::uniform_int_distribution<int> delay(5, 120);
+        for (int round = 0; round < 20; ++round) {
+            QProcess writer;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("KT_SETTINGS_WRITER"), QStringLiteral("1"));
+            writer.setProcessEnvironment(env);
+            writer.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(writer.waitForStarted());
+            QTest::qWait(delay(rng) + (round == 0 ? 400 : 0));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished());
+            QFile file(config.file());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QSettings::SettingsMap entries;
+            const QByteArray text = file.readAll();
+            QVERIFY2(text.isEmpty() || settingsjson::read(text, entries), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+        KtSettings settings;
+        QVERIFY(settings.readSetting(QStringLiteral("programSettings.counter")).isValid());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("KT_SETTINGS_WRITER")) {
+        QCoreApplication app(argc, argv);
+        settingstest::setProgramNames();
+        return runWriter();
+    }
+    QCoreApplication app(argc, argv);
+    KtSettingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "KtSettings_test.moc"
