@@ -25,6 +25,12 @@ public:
             if (r.run_type != Run::RT_Iteration || r.iterations == 0)
                 continue;
             std::string name = r.benchmark_name();
+            // A benchmark timed by hand or by the wall clock pairs with its plain reference.
+            for (const char* suffix : {"/manual_time", "/real_time"}) {
+                const std::string tail(suffix);
+                if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+                    name.resize(name.size() - tail.size());
+            }
             double t = r.GetAdjustedRealTime();
             auto slash = name.find('/');
             if (slash == std::string::npos)

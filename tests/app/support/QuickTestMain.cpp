@@ -1,16 +1,15 @@
-// The runner of one folder of Qt Quick tests (tst_*.qml). The program's QML modules that the runner
-// links (KETTARA_QML_MODULE, KETTARA_CHARTS_MODULE) are registered before the first test; a folder
-// may add its own engine setup by defining kettaraQuickSetup in a QuickSetup*.cpp file.
+// The runner of one folder of Qt Quick tests (tst_*.qml). The program's QML module (KETTARA_QML_MODULE)
+// is registered before the first test; the chart module registers through its linked static plugin.
+// A folder may add its own engine setup by defining kettaraQuickSetup in a QuickSetup*.cpp file.
+// Like the program, the runner is a widgets application: the charts draw through a graphics scene.
 
+#include <QApplication>
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
 #ifdef KETTARA_QML_MODULE
 void qml_register_types_com_halvern_kettara();
-#endif
-#ifdef KETTARA_CHARTS_MODULE
-void qml_register_types_com_halvern_kettara_ktcharts();
 #endif
 void kettaraQuickSetup(QQmlEngine *engine) __attribute__((weak));
 
@@ -26,9 +25,6 @@ public slots:
 #ifdef KETTARA_QML_MODULE
             qml_register_types_com_halvern_kettara();
 #endif
-#ifdef KETTARA_CHARTS_MODULE
-            qml_register_types_com_halvern_kettara_ktcharts();
-#endif
             return true;
         }();
         Q_UNUSED(registered);
@@ -38,6 +34,12 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(kettara, KettaraQuickTestSetup)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    KettaraQuickTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "kettara", nullptr, &setup);
+}
 
 #include "QuickTestMain.moc"

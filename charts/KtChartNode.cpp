@@ -1,0 +1,8 @@
+#include "KtChartNode.h"
+
+KtChartNode::KtChartNode(QQuickWindow* window)
+    : window(window)
+{
+}
+
+KtChartNode::~KtChartNode() = default;

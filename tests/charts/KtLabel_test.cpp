@@ -1,0 +1,83 @@
+// The label item paints its plain text as one filled path, without an outline.
+#include "ChartTestKit.h"
+#include "KtLabel.h"
+#include "support/ProgramTesting.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QTest>
+#include <QTextDocument>
+
+class KtLabelTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QImage blank() { return QImage(120, 60, QImage::Format_ARGB32_Premultiplied); }
+
+    static QImage paintLabel(KtLabel& label)
+    {
+        QImage image = blank();
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        label.paint(&painter, nullptr, nullptr);
+        return image;
+    }
+
+    static QImage fillPath(const QFont& font, const QString& text, const QColor& color)
+    {
+        QImage image = blank();
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addText(0, QFontMetrics(font).ascent(), font, text);
+        painter.fillPath(path, color);
+        return image;
+    }
+
+    static int inked(const QImage& image)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) != 0;
+        return n;
+    }
+
+private slots:
+    void richTextPaintsAsPlainPath()
+    {
+        KtLabel label;
+        label.document()->setDocumentMargin(0.5);
+        QFont font;
+        font.setPixelSize(24);
+        label.setFont(font);
+        label.setDefaultTextColor(QColor(200, 30, 60));
+        label.setHtml(QStringLiteral("<b>5</b> %"));
+        QCOMPARE(label.toPlainText(), QStringLiteral("5 %"));
+
+        const QImage painted = paintLabel(label);
+        ktest::saveScreenshot(painted, QStringLiteral("label_5_percent"));
+        QVERIFY(inked(painted) > 50);
+        QCOMPARE(painted, fillPath(font, QStringLiteral("5 %"), QColor(200, 30, 60)));
+
+        QFont bold = font;
+        bold.setBold(true);
+        QVERIFY(painted != fillPath(bold, QStringLiteral("5 %"), QColor(200, 30, 60)));
+    }
+
+    void transparentColourPaintsNothing()
+    {
+        KtLabel label;
+        QFont font;
+        font.setPixelSize(24);
+        label.setFont(font);
+        label.setDefaultTextColor(QColor(10, 20, 30, 0));
+        label.setHtml(QStringLiteral("<b>5</b> %"));
+        QCOMPARE(inked(paintLabel(label)), 0);
+    }
+};
+
+QTEST_MAIN(KtLabelTest)
+#include "KtLabel_test.moc"
