@@ -7,6 +7,7 @@
 #include "KtChartPresenter.h"
 #include "KtChartW.h"
 #include "KtMargins.h"
+#include "KtPieSeries.h"
 #include "KtSeries.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,10 @@
 namespace {
 
 // The series kinds the module can build on request; a type it does not know gives none.
-KtSeries* newSeriesOfType(int)
+KtSeries* newSeriesOfType(int type)
 {
+    if (type == KtChartInfo::SeriesTypePie)
+        return new KtPieSeries;
     return nullptr;
 }
 
