@@ -84,10 +84,20 @@ void KtPieSliceItem::updateGeometry()
     const qreal betaRad = beta * kDegree;
     m_labelItem->setVisible(m_data.labelVisible);
     if (m_data.labelVisible) {
-        const QRectF text = KtChartPresenter::textBoundingRect(m_data.labelFont, m_data.labelText, 0);
+        // An animation step changes angles and radii only: the text is measured and laid out again
+        // only when text or font changed.
+        if (!m_measured || m_measuredText != m_data.labelText || m_measuredFont != m_data.labelFont) {
+            m_measuredRect = KtChartPresenter::textBoundingRect(m_data.labelFont, m_data.labelText, 0);
+            m_measuredText = m_data.labelText;
+            m_measuredFont = m_data.labelFont;
+            m_measured = true;
+        }
+        const QRectF text = m_measuredRect;
         m_labelTextRect = text;
-        m_labelItem->setDefaultTextColor(m_data.labelBrush.color());
-        m_labelItem->setFont(m_data.labelFont);
+        if (m_labelItem->defaultTextColor() != m_data.labelBrush.color())
+            m_labelItem->setDefaultTextColor(m_data.labelBrush.color());
+        if (m_labelItem->font() != m_data.labelFont)
+            m_labelItem->setFont(m_data.labelFont);
         const qreal margin = m_labelItem->document()->documentMargin();
         if (m_data.labelPosition == KtChartInfo::LabelOutside) {
             setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
@@ -102,14 +112,12 @@ void KtPieSliceItem::updateGeometry()
             const QPointF centre(elbow.x() + (text.width() * 0.5 + 5) * std::sin(theta),
                 elbow.y() - (text.height() * 0.5 + 5) * std::cos(theta));
             m_labelTextRect.moveCenter(centre);
-            m_labelItem->setTextWidth(margin + text.width());
-            m_labelItem->setHtml(m_data.labelText);
+            setLabelText(margin + text.width());
             m_labelItem->setRotation(0);
             m_labelItem->setPos(m_labelTextRect.topLeft());
         } else {
             setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-            m_labelItem->setTextWidth(margin + text.width());
-            m_labelItem->setHtml(m_data.labelText);
+            setLabelText(margin + text.width());
             const qreal rho = h > 0 ? (r - h) * 0.5 + h : r * 0.5;
             const QRectF bounds = m_labelItem->boundingRect();
             m_labelItem->setPos(c.x() + std::sin(betaRad) * rho - bounds.width() * 0.5,
@@ -134,6 +142,17 @@ void KtPieSliceItem::updateGeometry()
         bounds = bounds.united(m_labelArmPath.boundingRect()).united(m_labelTextRect);
     const int grow = (2 * m_data.slicePen.width()) / 3;
     m_boundingRect = bounds.adjusted(-grow, -grow, grow, grow);
+}
+
+void KtPieSliceItem::setLabelText(qreal width)
+{
+    if (m_labelItem->textWidth() != width)
+        m_labelItem->setTextWidth(width);
+    if (m_shownHtml != m_data.labelText || !m_htmlSet) {
+        m_labelItem->setHtml(m_data.labelText);
+        m_shownHtml = m_data.labelText;
+        m_htmlSet = true;
+    }
 }
 
 void KtPieSliceItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

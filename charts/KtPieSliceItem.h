@@ -5,6 +5,7 @@
 #include "KtPieSlice.h"
 
 #include <QGraphicsObject>
+#include <QFont>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -48,6 +49,8 @@ protected:
 
 private:
     QRectF frame() const;
+    // Gives the label item its width and, when it changed, its text.
+    void setLabelText(qreal width);
 
     KtPieSliceData m_data;
     QRectF m_boundingRect;
@@ -57,4 +60,11 @@ private:
     bool m_hovered = false;
     KtLabel* m_labelItem = nullptr;
     bool m_pressed = false;
+    // What the label was last measured and shown with.
+    bool m_measured = false;
+    QString m_measuredText;
+    QFont m_measuredFont;
+    QRectF m_measuredRect;
+    bool m_htmlSet = false;
+    QString m_shownHtml;
 };

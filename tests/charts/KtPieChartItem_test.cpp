@@ -60,6 +60,35 @@ private slots:
         QCOMPARE(qAlpha(pixelAt(image, w.at(45, 112))), 0);
     }
 
+    void donutWithOutsideLabels()
+    {
+        PieWindow w(QSize(520, 380));
+        QVERIFY(w.exposed());
+        w.series->setHoleSize(0.45);
+        w.series->setPieSize(0.6);
+        QList<KtPieSlice*> slices;
+        qreal value = 100;
+        for (int i = 0; i < 12; ++i) {
+            const QString label = i == 11 ? QStringLiteral("<center>OTHER<br>3.0 %</center>")
+                                          : QStringLiteral("COIN%1<br>%2 %").arg(i).arg(value / 4, 0, 'f', 1);
+            KtPieSlice* slice = w.series->append(label, value);
+            slice->setColor(QColor::fromHsv(i * 30, 220, 220));
+            slice->setBorderColor(Qt::white);
+            slice->setLabelVisible(true);
+            slices << slice;
+            value *= 0.8;
+        }
+        QVERIFY(w.laidOut());
+        const QImage image = w.render();
+        ktest::saveScreenshot(image, QStringLiteral("donut-labels"));
+        const qreal middle = (w.item()->pieRadius() + w.item()->holeRadius()) / 2;
+        for (KtPieSlice* slice : std::as_const(slices)) {
+            const qreal angle = slice->startAngle() + slice->angleSpan() / 2;
+            QVERIFY2(near(pixelAt(image, w.at(angle, middle)), slice->color(), 4), qPrintable(slice->label()));
+            QVERIFY2(w.sliceItem(slice)->labelItem()->isVisible(), qPrintable(slice->label()));
+        }
+    }
+
     void explodedSliceMovesOut()
     {
         PieWindow w;
