@@ -168,6 +168,28 @@ private slots:
         QCOMPARE(w.sliceItem(slice)->data().sliceBrush.color(), QColor(Qt::blue));
     }
 
+    void resizeContinuesFromThePresentDrawing()
+    {
+        AnimatedPie w;
+        QVERIFY(w.exposed());
+        QVERIFY(w.laidOut());
+        KtPieSlice* slice = w.series->append(QStringLiteral("a"), 1);
+        KtPieSliceAnimation* animation = w.animation(slice);
+        AnimatedPie::hold(animation);
+        animation->setCurrentTime(kDuration / 2);
+        const KtPieSliceData drawn = w.sliceItem(slice)->data();
+        QCOMPARE(drawn.radius, 90.0);
+        w.window.resize(QSize(600, 400) + pietest::kAround);
+        w.chart->setSize(QSizeF(QSize(600, 400) + pietest::kAround));
+        QTRY_COMPARE(w.item()->pieRadius(), 140.0);
+        QCOMPARE(w.animation(slice), animation);
+        QCOMPARE(keyRecord(animation, 0).radius, drawn.radius);
+        QCOMPARE(keyRecord(animation, 0).angleSpan, drawn.angleSpan);
+        QCOMPARE(keyRecord(animation, 0).center, drawn.center);
+        QCOMPARE(keyRecord(animation, 1).radius, 140.0);
+        QCOMPARE(keyRecord(animation, 1).center, QPointF(300, 200));
+    }
+
     void noAnimationMakesNone()
     {
         PieWindow w;

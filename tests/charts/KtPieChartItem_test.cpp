@@ -161,6 +161,21 @@ private slots:
         QVERIFY(near(image.pixel(220 - 50, 170), Qt::blue));
     }
 
+    void destroyedSeriesLeavesTheChart()
+    {
+        PieWindow w;
+        QVERIFY(w.exposed());
+        w.series->append(QStringLiteral("a"), 1);
+        QVERIFY(w.laidOut());
+        QCOMPARE(w.chart->count(), 1);
+        delete w.series;
+        w.series = nullptr;
+        QCOMPARE(w.chart->count(), 0);
+        QCOMPARE(w.chart->series(0), nullptr);
+        const QImage image = w.render();
+        QCOMPARE(qAlpha(image.pixel(220, 170)), 0);
+    }
+
     void opacityAndVisibility()
     {
         PieWindow w;
