@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -18,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (output.amount == uint256_t())
             std::abort();
     std::vector<transactionDataS> records;
-    int64_t cursor = 0;
+    std::optional<int64_t> before;
     bool hasMore = false;
-    if (tamber::ReadBlockCypherHistoryPage(body, records, cursor, hasMore) != 0x9000
+    if (tamber::ReadBlockCypherHistoryPage(body, records, before, hasMore) != 0x9000
         && (!records.empty() || hasMore))
         std::abort();
-    if (cursor < 0)
+    // The next page lies below a confirmed block, or there is none to page below.
+    if (before && *before < 0)
         std::abort();
     (void)tamber::BlockCypherPushAccepted(200, body);
     return 0;

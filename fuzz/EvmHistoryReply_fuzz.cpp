@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     uint8_t choice = data[0];
     rapidjson::Document doc;
-    if (!tamber::ParseReplyBody(reinterpret_cast<const char*>(data + 1), size - 1, doc))
+    if (!tamber::ParseReplyJson(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), doc))
         return 0;
     static const walletTypeE types[3] = { WT_ethereum, WT_ethErc20Custom, WT_ethErc721Custom };
     walletTypeE type = types[choice % 3];

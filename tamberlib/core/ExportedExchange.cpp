@@ -48,6 +48,9 @@ TL_EXPORT uint16_t tl_ExchangeTransactionSent(uint64_t bundleHash)
 TL_EXPORT uint16_t tl_MetaTransactions(const std::string& currency, const std::vector<std::string>& addresses,
     void* /*reserved*/, std::function<void(uint16_t, const std::vector<metaTransactionDetailS>&)> reply)
 {
-    return WithCore(
-        [&](Wallet& core) { return core.MetaTransactions(currency, addresses, std::move(reply)); });
+    return WithCore([&](Wallet& core) -> uint16_t {
+        if (!reply)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
+        return core.MetaTransactions(currency, addresses, std::move(reply));
+    });
 }

@@ -22,19 +22,27 @@ TL_EXPORT uint16_t tl_WalletNftBalance(
 
 TL_EXPORT uint16_t tl_StakePoolInfo(uint32_t walletType, const char* poolId, tlStakePoolDoneF done)
 {
-    return WithCore(
-        [&](Wallet& core) { return core.StakePoolInfo(walletTypeE(walletType), poolId, std::move(done)); });
+    return WithCore([&](Wallet& core) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
+        return core.StakePoolInfo(walletTypeE(walletType), poolId, std::move(done));
+    });
 }
 
 TL_EXPORT uint16_t tl_DrepInfo(uint32_t walletType, const char* drepId, tlDrepDoneF done)
 {
-    return WithCore(
-        [&](Wallet& core) { return core.DrepInfo(walletTypeE(walletType), drepId, std::move(done)); });
+    return WithCore([&](Wallet& core) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
+        return core.DrepInfo(walletTypeE(walletType), drepId, std::move(done));
+    });
 }
 
 TL_EXPORT uint16_t tl_WalletStakingInfo(uint32_t walletType, const char* addresses, tlWalletStakingDoneF done)
 {
-    return WithCore([&](Wallet& core) {
+    return WithCore([&](Wallet& core) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
         return core.WalletStakingInfo(walletTypeE(walletType), addresses, std::move(done));
     });
 }
@@ -47,7 +55,9 @@ TL_EXPORT uint16_t tl_RemoveProvider(uint32_t walletType)
 TL_EXPORT uint16_t tl_TokenDetailsInfo(uint32_t walletType,
     const std::vector<std::pair<std::string, std::vector<std::string>>>& contracts, tlTokenDetailsDoneF done)
 {
-    return WithBackend([&](WebServiceHalvern& backend) {
+    return WithBackend([&](WebServiceHalvern& backend) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
         return backend.TokenDetailsInfo(walletTypeE(walletType), contracts, std::move(done));
     });
 }
@@ -55,14 +65,19 @@ TL_EXPORT uint16_t tl_TokenDetailsInfo(uint32_t walletType,
 TL_EXPORT uint16_t tl_ResolveName(
     const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done)
 {
-    return WithBackend(
-        [&](WebServiceHalvern& backend) { return backend.ResolveName(crypto, names, std::move(done)); });
+    return WithBackend([&](WebServiceHalvern& backend) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
+        return backend.ResolveName(crypto, names, std::move(done));
+    });
 }
 
 TL_EXPORT uint16_t tl_ResolveAddress(
     const std::string& crypto, const std::vector<std::string>& addresses, tlResolveAddressDoneF done)
 {
-    return WithBackend([&](WebServiceHalvern& backend) {
+    return WithBackend([&](WebServiceHalvern& backend) -> uint16_t {
+        if (!done)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
         return backend.ResolveAddress(crypto, addresses, std::move(done));
     });
 }

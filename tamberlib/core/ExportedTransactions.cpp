@@ -61,8 +61,11 @@ TL_EXPORT uint16_t tl_CurrencyInfo(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback,
     uint8_t flag)
 {
-    return WithCore(
-        [&](Wallet& core) -> uint16_t { return core.CurrencyInfo(types, std::move(callback), false, flag); });
+    return WithCore([&](Wallet& core) -> uint16_t {
+        if (!callback)
+            return EC_WRONG_PARAMETER_VALUE; // the answer could reach no one
+        return core.CurrencyInfo(types, std::move(callback), false, flag);
+    });
 }
 
 TL_EXPORT uint16_t tl_AddressExists(int32_t walletType, const char* address, void* result)

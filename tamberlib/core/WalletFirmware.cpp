@@ -9,6 +9,7 @@
 #include "codec/JsonText.h"
 #include "platform/OsVersion.h"
 #include "web/HttpAsioClient.h"
+#include "web/HttpAsioClientMulti.h"
 
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/UpdateSettings.h>
@@ -57,6 +58,8 @@ uint16_t FetchBody(const std::string& url, const std::string& body, std::vector<
 {
     if (!IsHttps(url))
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+    // Firmware images are the longest replies the library takes.
+    HttpAsioClientMulti::BodyLimitScope limit(HttpAsioClientMulti::kMaxLargeBodyBytes);
     HttpAsioClient::SioReplyS reply
         = HttpAsioClient::OpenUrlSync(url, body, body.empty() ? "" : "application/json", kTimeoutSecs);
     if (reply.verifyError != 0)

@@ -553,6 +553,10 @@ int64_t BitcoinTransactionReader::Fee() const
         in += prev.amount;
     for (const auto& o : main_.outputs)
         out += o.value;
+    // Outputs worth more than the inputs (no valid transaction), or a sum beyond any amount, give
+    // no fee rather than a wrapped one.
+    if (out > in || in - out > static_cast<unsigned __int128>(INT64_MAX))
+        return -1;
     return static_cast<int64_t>(in - out);
 }
 

@@ -556,8 +556,11 @@ bool CurrencyBitCoin::DecodeTransaction(
         transactionDataS decoded;
         decoded.hash = ReversedHex(reader.TransactionId());
         decoded.outputs = OutputEntries(reader);
-        decoded.feeUnits = static_cast<uint64_t>(reader.Fee());
-        decoded.feeUnitPrice = 1;
+        // Without the previous transactions the fee is not known: 0 units at price 0, never -1 in
+        // an unsigned field.
+        const int64_t fee = reader.Fee();
+        decoded.feeUnits = fee >= 0 ? static_cast<uint64_t>(fee) : 0;
+        decoded.feeUnitPrice = fee >= 0 ? 1 : 0;
         decoded.size = reader.Consumed();
         for (const BitcoinInputRecord& in : reader.Inputs()) {
             const ScriptHead& s = in.script;

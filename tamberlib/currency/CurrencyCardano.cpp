@@ -576,6 +576,8 @@ bool CurrencyCardano::ParseTransactionCbor(
             }
         }
         tx.bodyLength = static_cast<uint32_t>(reader.p - data);
+        tx.bodyOffset = signedForm ? 1 : 0;
+        tx.bodySize = tx.bodyLength - tx.bodyOffset;
 
         if (!signedForm) {
             if (static_cast<size_t>(reader.end - reader.p) < 4 + tx.inputs.size()
@@ -797,10 +799,11 @@ uint16_t CurrencyCardano::TransactionIdFromData(
         cardanoTransactionS tx;
         if (!ParseTransactionCbor(data, length, tx, true))
             return EC_WRONG_CHECKSUM;
-        tx.witnessSet.clear();
-        const std::vector<uint8_t> body = SerializeTransactionCbor(tx, false);
+        // The id is the digest of the body exactly as it was signed; written anew, a body with
+        // other (longer) integer heads would give another id.
         uint8_t digest[32];
-        if (body.empty() || !HashByAlgorithm(HASH_BLAKE2B, body.data(), body.size(), digest, sizeof digest))
+        if (tx.bodySize == 0
+            || !HashByAlgorithm(HASH_BLAKE2B, data + tx.bodyOffset, tx.bodySize, digest, sizeof digest))
             return EC_WRONG_CHECKSUM;
         WriteHexIdText(digest, out);
         return EC_NO_ERROR;

@@ -6,6 +6,8 @@
 
 #include <tamberlib/EthCallE.h>
 
+#include <cstdint>
+
 namespace tamber {
 namespace {
 
@@ -27,6 +29,27 @@ bool ReadBlock(
     offset += 8 + size;
     return true;
 }
+
+// An RLP integer item that fits the field: at most limit when read big-endian. Longer items are
+// refused rather than cut to their low bytes.
+bool ReadFieldInteger(const std::vector<uint8_t>& item, uint64_t limit, uint64_t& out)
+{
+    std::size_t first = 0;
+    while (first < item.size() && item[first] == 0)
+        ++first;
+    if (item.size() - first > sizeof(uint64_t))
+        return false;
+    uint64_t value = 0;
+    for (std::size_t i = first; i < item.size(); ++i)
+        value = (value << 8) | item[i];
+    if (value > limit)
+        return false;
+    out = value;
+    return true;
+}
+
+constexpr uint64_t kAnyUint64 = UINT64_MAX;
+constexpr uint64_t kAnyInt64 = uint64_t(INT64_MAX);
 
 } // namespace
 
@@ -65,25 +88,24 @@ bool ParseEvmTransaction(
     std::vector<uint8_t> item;
     auto next
         = [&](std::vector<uint8_t>& into) { return cursor < listEnd && RlpReadItem(cursor, listEnd, into); };
+    // The next item as an integer of the field's width.
+    auto integer
+        = [&](uint64_t limit, uint64_t& into) { return next(item) && ReadFieldInteger(item, limit, into); };
+    uint64_t value = 0;
     if (typed) {
-        if (!next(item))
+        if (!integer(kAnyInt64, value))
             return false;
-        out.chainId = static_cast<int64_t>(BytesToUint64(item));
+        out.chainId = static_cast<int64_t>(value);
     }
-    if (!next(item))
+    if (!integer(kAnyUint64, out.nonce))
         return false;
-    out.nonce = BytesToUint64(item);
     if (typed) {
-        if (!next(item))
+        if (!integer(kAnyInt64, value))
             return false;
-        out.priorityFee = static_cast<int64_t>(BytesToUint64(item));
+        out.priorityFee = static_cast<int64_t>(value);
     }
-    if (!next(item))
+    if (!integer(kAnyUint64, out.gasPrice) || !integer(kAnyUint64, out.gasLimit))
         return false;
-    out.gasPrice = BytesToUint64(item);
-    if (!next(item))
-        return false;
-    out.gasLimit = BytesToUint64(item);
     // A contract creation (no recipient) is not built here and is refused, as is a recipient of
     // another length than an address.
     if (!next(out.to) || out.to.size() != 20)
@@ -91,6 +113,11 @@ bool ParseEvmTransaction(
     out.contract = out.to;
     if (!next(item))
         return false;
+    std::size_t valueStart = 0;
+    while (valueStart < item.size() && item[valueStart] == 0)
+        ++valueStart;
+    if (item.size() - valueStart > 32)
+        return false; // no 256-bit amount
     out.value = BytesToUint256(item.data(), item.size(), item.data() + item.size());
     if (!next(out.data))
         return false;
@@ -105,9 +132,10 @@ bool ParseEvmTransaction(
     } else if (cursor >= listEnd || !rules.UsesChainId()) {
         out.chainId = rules.ChainId();
     } else {
-        if (!RlpReadItem(cursor, listEnd, item))
+        uint64_t v = 0;
+        if (!RlpReadItem(cursor, listEnd, item)
+            || !ReadFieldInteger(item, isSigned ? kAnyUint64 : kAnyInt64, v))
             return false;
-        const uint64_t v = BytesToUint64(item);
         if (!isSigned)
             out.chainId = static_cast<int64_t>(v);
         else

@@ -26,6 +26,9 @@ struct cardanoTransactionS {
     std::vector<uint8_t> tokenInfo; // signed token-information blob, may be empty
     // Unsigned form: where the body ends; signed form: the whole transaction's length.
     uint32_t bodyLength = 0;
+    // The body map's bytes as they stand in what was read: offset and length.
+    uint32_t bodyOffset = 0;
+    uint32_t bodySize = 0;
 };
 
 } // namespace tamber

@@ -3,6 +3,7 @@
 // handler as const AsioReplyS* and releases it when the request is finished; handlers read
 // only the first four fields.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,7 +48,9 @@ struct AsioReplyS {
     std::vector<std::pair<std::string, std::string>> extraHeaders;
     int32_t failedConnects = 0; // connection attempts of the current send that failed
     bool handshakeDone = false; // the TLS handshake of the current attempt completed
+    std::size_t maxBodyBytes = 0; // longest reply body taken
     struct event* retryTimer = nullptr;
+    struct event* deadlineTimer = nullptr; // ends an attempt that takes too long in all
 };
 
 } // namespace tamber

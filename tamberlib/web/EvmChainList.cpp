@@ -1,6 +1,7 @@
 #include "web/EvmChainList.h"
 
 #include "codec/JsonBody.h"
+#include "web/ReplyJson.h"
 #include "web/WebServiceHalvern.h"
 
 #include <tamberlib/StatusWords.h>
@@ -15,11 +16,6 @@
 namespace tamber {
 
 namespace {
-
-std::string Text(const rapidjson::Value& value)
-{
-    return { value.GetString(), value.GetStringLength() };
-}
 
 bool IsString(const rapidjson::Value* value)
 {
@@ -40,8 +36,8 @@ bool ReadNetwork(const rapidjson::Value& element, evmChainInfoS& out)
     if (!IsString(name) || !IsString(shortName) || !chainId || !chainId->IsInt64() || !decimals
         || !decimals->IsUint() || !testnet || !testnet->IsBool() || !rpc || !rpc->IsArray())
         return false;
-    out.name = Text(*name);
-    out.shortName = Text(*shortName);
+    out.name = JsonText(*name);
+    out.shortName = JsonText(*shortName);
     out.chainId = chainId->GetInt64();
     out.decimals = decimals->GetUint();
     out.testnet = testnet->GetBool();
@@ -49,14 +45,14 @@ bool ReadNetwork(const rapidjson::Value& element, evmChainInfoS& out)
     out.status = status && status->IsInt() ? status->GetInt() : 0;
     for (const rapidjson::Value& url : rpc->GetArray())
         if (url.IsString())
-            out.rpc.push_back(Text(url));
+            out.rpc.push_back(JsonText(url));
     const rapidjson::Value* explorers = JsonMember(element, "explorer");
     if (explorers && explorers->IsArray()) {
         for (const rapidjson::Value& explorer : explorers->GetArray()) {
             const rapidjson::Value* explorerName = JsonMember(explorer, "name");
             const rapidjson::Value* url = JsonMember(explorer, "url");
             if (IsString(explorerName) && IsString(url))
-                out.explorer.emplace_back(Text(*explorerName), Text(*url));
+                out.explorer.emplace_back(JsonText(*explorerName), JsonText(*url));
         }
     }
     return true;
@@ -117,7 +113,7 @@ uint16_t ReadDebugLogReply(int32_t verifyError, const std::vector<char>& body, s
         return reply.status;
     // A failure carries the backend's text as well.
     if (text->IsString())
-        answer = Text(*text);
+        answer = JsonText(*text);
     return reply.status;
 }
 

@@ -1,26 +1,11 @@
 #include "web/EvmReplyCheck.h"
 
 #include "codec/JsonBody.h"
+#include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>
 
 namespace tamber {
-
-bool ParseReplyBody(const char* body, std::size_t length, rapidjson::Document& doc)
-{
-    doc.SetNull();
-    return ParseJsonBody(body, length, doc);
-}
-
-std::optional<std::string_view> StringMember(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return std::nullopt;
-    auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsString())
-        return std::nullopt;
-    return std::string_view(member->value.GetString(), member->value.GetStringLength());
-}
 
 EvmReplyVerdict CheckEvmReply(
     const char* body, std::size_t length, int32_t verifyError, rapidjson::Document& doc)
@@ -29,7 +14,7 @@ EvmReplyVerdict CheckEvmReply(
         doc.SetNull();
         return { EC_SECURED_TRANSMISSION_NOT_SUPPORTED, false };
     }
-    if (!ParseReplyBody(body, length, doc))
+    if (!ParseReplyJson(std::string_view(body, length), doc))
         return { EC_WRONG_CHECKSUM, false };
     if (doc.IsArray())
         return { EC_NO_ERROR, false };
@@ -82,13 +67,8 @@ std::optional<uint64_t> ReadLeadingDecimal(std::string_view text)
 {
     if (text.empty() || text[0] < '0' || text[0] > '9')
         return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + uint64_t(c - '0');
-    }
-    return value;
+    // Beyond 64 bits the value stays at the largest one instead of wrapping around.
+    return LeadingDecimal(text);
 }
 
 } // namespace tamber

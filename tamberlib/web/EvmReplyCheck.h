@@ -2,9 +2,9 @@
 // The check every reply of an Etherscan-compatible explorer or an EVM JSON-RPC node goes through
 // before an operation reads it, and the readers of the numbers in those replies.
 
-#include <tamberlib/uint256_t.h>
+#include "web/ReplyJson.h"
 
-#include <rapidjson/document.h>
+#include <tamberlib/uint256_t.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +18,6 @@ struct EvmReplyVerdict {
     bool repeat = false; // the explorer refused the call ("NOTOK"): send it again
 };
 
-// Parses the body (after any of the byte-order-mark bytes EF, BB, BF, each skipped when present)
-// into doc. False for an empty body or a parse error.
-bool ParseReplyBody(const char* body, std::size_t length, rapidjson::Document& doc);
-
 // 0x6385 for a reply whose certificate did not verify (the body is not parsed), 0x6602 for a body
 // that is no JSON, a scalar root or an object without "result", 0x911C for the explorer's invalid-key
 // refusal, a repeat for its other "NOTOK" refusals, 0x9000 for arrays and every other object.
@@ -32,11 +28,8 @@ EvmReplyVerdict CheckEvmReply(
 // digits. Nothing for any other text, so that an error text is never read as an amount of 0.
 std::optional<uint256_t> ReadAmount(std::string_view text);
 
-// The leading decimal digits of the text (a 64-bit value, wrapping like the explorers' own
-// numbers never do); nothing when the text does not start with a digit.
+// The leading decimal digits of the text as a 64-bit value (2^64 - 1 for a longer number, never
+// wrapped around); nothing when the text does not start with a digit.
 std::optional<uint64_t> ReadLeadingDecimal(std::string_view text);
-
-// The string member's text, or nothing when the member is absent or no string.
-std::optional<std::string_view> StringMember(const rapidjson::Value& object, const char* name);
 
 } // namespace tamber

@@ -19,15 +19,6 @@ namespace tamber {
 
 namespace {
 
-// An unsigned integer that fits 32 bits.
-std::optional<uint32_t> Uint32Member(const rapidjson::Value& object, const char* name)
-{
-    const std::optional<uint64_t> value = Uint64Member(object, name);
-    if (!value || *value > std::numeric_limits<uint32_t>::max())
-        return std::nullopt;
-    return static_cast<uint32_t>(*value);
-}
-
 int64_t ClampedTime(uint64_t value)
 {
     return static_cast<int64_t>(std::min<uint64_t>(value, std::numeric_limits<int64_t>::max()));
@@ -44,13 +35,6 @@ std::string UpperAscii(std::string text)
 uint256_t AmountText(const rapidjson::Value& value)
 {
     return uint256_t(std::string_view(value.GetString(), value.GetStringLength()));
-}
-
-// A string member's text, or empty.
-std::string TextOrEmpty(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = StringValueMember(object, name);
-    return value ? JsonText(*value) : std::string();
 }
 
 const uint256_t kAllBits(~uint64_t(0), ~uint64_t(0), ~uint64_t(0), ~uint64_t(0));

@@ -9,44 +9,6 @@
 
 namespace tamber {
 
-bool StringMember(const rapidjson::Value& object, const char* name, std::string& out)
-{
-    const rapidjson::Value* member = JsonMember(object, name);
-    if (!member || !member->IsString())
-        return false;
-    out.assign(member->GetString(), member->GetStringLength());
-    return true;
-}
-
-namespace {
-
-// The member when it exists and holds a T (an integer that fits, for the integer types).
-template <typename T> bool TypedMember(const rapidjson::Value& object, const char* name, T& out)
-{
-    const rapidjson::Value* member = JsonMember(object, name);
-    if (!member || !member->Is<T>())
-        return false;
-    out = member->Get<T>();
-    return true;
-}
-
-} // namespace
-
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
-bool Int64Member(const rapidjson::Value& object, const char* name, int64_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
-bool Uint32Member(const rapidjson::Value& object, const char* name, uint32_t& out)
-{
-    return TypedMember(object, name, out);
-}
-
 namespace {
 
 bool AllDigits(std::string_view text)
@@ -149,7 +111,28 @@ std::optional<int64_t> UtcCalendarSeconds(std::string_view text)
     const int lastDay = monthDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
     if (day < 1 || day > lastDay || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
-    return DaysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
+    int64_t seconds
+        = DaysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
+    // A zone offset after the seconds (and their fraction): "+hh:mm", "-hh:mm", "+hhmm" or "+hh".
+    std::size_t at = 19;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9';)
+            ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        const int sign = text[at] == '+' ? 1 : -1;
+        int offsetHours = 0, offsetMinutes = 0;
+        if (!Digits(text, at + 1, 2, offsetHours))
+            return std::nullopt;
+        std::size_t minutesAt = at + 3;
+        if (minutesAt < text.size() && text[minutesAt] == ':')
+            ++minutesAt;
+        if (minutesAt < text.size() && !Digits(text, minutesAt, 2, offsetMinutes))
+            return std::nullopt;
+        if (offsetHours > 23 || offsetMinutes > 59)
+            return std::nullopt;
+        seconds -= sign * (offsetHours * 3600 + offsetMinutes * 60);
+    }
+    return seconds;
 }
 
 std::string UrlPart(std::string_view text)
@@ -162,6 +145,14 @@ std::string UrlPart(std::string_view text)
         return dots;
     }
     return PercentEncode(text);
+}
+
+std::string AsciiLowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
 }
 
 void CopyToBuffer(char* buffer, std::size_t room, std::string_view text)

@@ -1,12 +1,12 @@
 #pragma once
-// Reading explorer replies and writing explorer requests: typed JSON members, exact integer and calendar
-// texts, URL path parts and caller text buffers.
+// Reading explorer replies and writing explorer requests: exact integer and calendar texts, URL
+// path parts and caller text buffers (the JSON readers are those of web/ReplyJson.h).
 //
 // Free functions without state, safe on any thread; none throws on bad input.
 
-#include <tamberlib/uint256_t.h>
+#include "web/ReplyJson.h"
 
-#include <rapidjson/document.h>
+#include <tamberlib/uint256_t.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +16,6 @@
 #include <vector>
 
 namespace tamber {
-
-// Typed members of a JSON object: true and the value written when the member exists and is of
-// that kind; an integer member must be a JSON integer that fits the type (never a string or a
-// fraction).
-bool StringMember(const rapidjson::Value& object, const char* name, std::string& out);
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& out);
-bool Int64Member(const rapidjson::Value& object, const char* name, int64_t& out);
-bool Uint32Member(const rapidjson::Value& object, const char* name, uint32_t& out);
 
 // A reply body as text.
 inline std::string_view BodyText(const std::vector<char>& body)
@@ -38,15 +30,19 @@ std::optional<int64_t> DecimalInt64(std::string_view text);
 // Digits only, below 2^128.
 std::optional<uint256_t> DecimalUint128(std::string_view text);
 
-// A "YYYY-MM-DDTHH:MM:SS" text (whatever follows the seconds, such as fractions or a zone letter,
-// is ignored) read as UTC, in seconds since 1970; nothing when the text does not begin with a
-// valid calendar time of that form. The local time zone plays no part.
+// A "YYYY-MM-DDTHH:MM:SS" text in seconds since 1970: UTC, or the zone offset that follows the
+// seconds and their fraction ("+05:00", "-0330", "+01"; a "Z" or anything else after the seconds is
+// read as UTC). Nothing when the text does not begin with a valid calendar time of that form or
+// its offset is malformed. The local time zone plays no part.
 std::optional<int64_t> UtcCalendarSeconds(std::string_view text);
 
 // The text percent-encoded (every byte but A-Z a-z 0-9 - . _ ~ as "%XX"), so that it stands as one
 // path segment or query value; a text of dots only has its dots encoded too, so that no segment
 // becomes "." or "..".
 std::string UrlPart(std::string_view text);
+
+// The text with its ASCII capitals made small; every other byte stays as it is (whatever the locale).
+std::string AsciiLowerCase(std::string text);
 
 // Copies text into a caller's buffer of room bytes: at most room - 1 bytes, then a NUL. Nothing is
 // written when the buffer is null or room is 0.

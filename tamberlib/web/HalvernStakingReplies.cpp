@@ -4,7 +4,6 @@
 #include "codec/JsonText.h"
 #include "codec/TextCodecs.h"
 #include "currency/RuleHelpers.h"
-#include "web/HalvernReplyFields.h"
 #include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>

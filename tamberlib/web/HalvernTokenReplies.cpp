@@ -4,7 +4,7 @@
 #include "codec/JsonBody.h"
 #include "codec/JsonText.h"
 #include "codec/TextCodecs.h"
-#include "web/HalvernReplyFields.h"
+#include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>
 

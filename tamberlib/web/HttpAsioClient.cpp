@@ -4,6 +4,7 @@
 #include "web/WaitFlag.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace tamber {
@@ -47,10 +48,15 @@ HttpAsioClient::SioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, co
         ReleaseFlag(waiter->flag);
         return true;
     };
+    const auto deadline
+        = std::chrono::steady_clock::now() + HttpAsioClientMulti::LongestRequest(timeoutSecs, kRetries);
     if (!client->Request(
             url, body, std::move(handler), contentType, timeoutSecs, kRetries, extraHeaders, noLog))
         return refused;
-    WaitFlag(waiter->flag);
+    // The engine ends every request in time; should it not, the caller is not held forever (a
+    // late reply then goes to the shared waiter, which nobody reads).
+    if (!WaitFlagUntil(waiter->flag, deadline))
+        return refused;
     return std::move(waiter->reply);
 }
 

@@ -20,8 +20,9 @@ public:
     };
 
     // Sends the request (an empty body: GET, else POST) with 3 connection retries and logging on,
-    // and blocks until its reply is stored. A refused request returns at once with status 408 and an
-    // empty body; so does a call on the event-loop thread, where the reply could never arrive.
+    // and blocks until its reply is stored, at most HttpAsioClientMulti::LongestRequest. A refused
+    // request returns at once with status 408 and an empty body; so does a call on the event-loop
+    // thread, where the reply could never arrive.
     static SioReplyS OpenUrlSync(const std::string& url, const std::string& body,
         const std::string& contentType, int timeoutSecs,
         const HttpAsioClientBase::HeaderList& extraHeaders = {});

@@ -19,6 +19,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
@@ -29,6 +30,8 @@ namespace {
 
 // The request group of the requests this thread starts (0: none).
 thread_local uint64_t tCurrentGroup = 0;
+// The reply body limit of the requests this thread starts (0: the standard one).
+thread_local std::size_t tBodyLimit = 0;
 
 constexpr int kLevelError = 1;
 constexpr int kLevelVerbose = 4;
@@ -36,6 +39,22 @@ constexpr int kLevelExtended = 5;
 constexpr int32_t kNoReplyStatus = 408;
 constexpr long kFirstRetryPauseSecs = 2;
 constexpr long kLongestRetryPauseSecs = 3600;
+constexpr int kDefaultTimeoutSecs = 30;
+// How long a caller waits for the loop thread to take its request over.
+constexpr auto kStartWait = std::chrono::seconds(15);
+
+int DeadlineSecs(int timeoutSecs)
+{
+    return HttpAsioClientMulti::kDeadlineFactor * (timeoutSecs > 0 ? timeoutSecs : kDefaultTimeoutSecs);
+}
+
+long RetryPauseSecs(int failedConnects)
+{
+    long pause = kFirstRetryPauseSecs;
+    for (int i = 0; i < failedConnects && pause < kLongestRetryPauseSecs; ++i)
+        pause *= 2;
+    return pause > kLongestRetryPauseSecs ? kLongestRetryPauseSecs : pause;
+}
 
 std::string LogTagOf(const void* record)
 {
@@ -104,6 +123,26 @@ HttpAsioClientMulti* HttpAsioClientMulti::Instance()
 }
 
 HttpAsioClientMulti::HttpAsioClientMulti() = default;
+
+std::chrono::milliseconds HttpAsioClientMulti::LongestRequest(int timeoutSecs, int retries)
+{
+    const int attempts = 1 + (retries > 0 ? std::min(retries, 1000) : 0);
+    int64_t secs = int64_t(attempts) * DeadlineSecs(timeoutSecs);
+    for (int i = 0; i + 1 < attempts; ++i)
+        secs += RetryPauseSecs(i);
+    return std::chrono::seconds(secs + 10);
+}
+
+HttpAsioClientMulti::BodyLimitScope::BodyLimitScope(std::size_t maxBodyBytes)
+    : previous_(tBodyLimit)
+{
+    tBodyLimit = maxBodyBytes;
+}
+
+HttpAsioClientMulti::BodyLimitScope::~BodyLimitScope()
+{
+    tBodyLimit = previous_;
+}
 
 HttpAsioClientMulti::~HttpAsioClientMulti()
 {
@@ -313,6 +352,7 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
     record->retries = retries;
     record->timeoutSecs = timeoutSecs;
     record->noLog = noLog;
+    record->maxBodyBytes = tBodyLimit ? tBodyLimit : kMaxBodyBytes;
 
     if (!noLog) {
         LogData(kLevelExtended, "OPEN URL", LoggedUrl(url), -1, record->logTag);
@@ -340,7 +380,19 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
         started = startQueue_.back().started.get_future();
         event_active(wakeEvent_, EV_READ, 1);
     }
-    // The loop thread answers at once; Shutdown answers for tasks the loop did not reach.
+    // The loop thread answers as soon as it takes the task; Shutdown answers for tasks the loop
+    // did not reach. A loop that does not come to it in time (a handler that keeps it busy) has the
+    // request refused: it is taken back from the queue untouched.
+    if (started.wait_for(kStartWait) != std::future_status::ready) {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        for (auto task = startQueue_.begin(); task != startQueue_.end(); ++task)
+            if (task->record == raw) {
+                startQueue_.erase(task);
+                delete raw;
+                return nullptr;
+            }
+    }
+    // Taken over: StartRequest runs now and answers at once.
     return started.get() ? raw : nullptr;
 }
 
@@ -391,6 +443,9 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     event_base* base = eventBase_.load();
     if (!base)
         return false;
+    // The loop's clock is read once per round; after a handler that kept the loop busy it lags, and
+    // the timeouts set below would be over before the connection is even tried.
+    event_base_update_cache_time(base);
     record->handshakeDone = false;
     bufferevent* transport = nullptr;
     SSL* ssl = nullptr;
@@ -413,10 +468,9 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
             SSL_free(ssl);
             return false;
         }
-        // A server may end the connection without a TLS close: the body then ends there, and the
-        // HTTP layer still refuses a body shorter than its announced length.
-        SSL_set_options(ssl, SSL_OP_IGNORE_UNEXPECTED_EOF);
-        bufferevent_openssl_set_allow_dirty_shutdown(transport, 1);
+        // A connection that ends without a TLS close is broken off, not finished: a body that runs
+        // to the end of the connection is then incomplete (an attacker can cut it anywhere).
+        bufferevent_openssl_set_allow_dirty_shutdown(transport, 0);
     } else {
         transport = bufferevent_socket_new(base, -1, BEV_OPT_CLOSE_ON_FREE);
         if (!transport)
@@ -434,6 +488,8 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     // Connection attempts are repeated by the engine itself, each on a fresh connection and session.
     evhttp_connection_set_retries(connection, 0);
     evhttp_connection_set_timeout(connection, record->timeoutSecs);
+    evhttp_connection_set_max_headers_size(connection, ev_ssize_t(kMaxHeaderBytes));
+    evhttp_connection_set_max_body_size(connection, ev_ssize_t(record->maxBodyBytes));
 
     evhttp_request* request = evhttp_request_new(&HttpAsioClientMulti::OnReply, record);
     bool ok = request != nullptr;
@@ -476,6 +532,14 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
         evhttp_connection_free(connection);
         return false;
     }
+    // The whole attempt (connection, request, reply) has its deadline; the reply callback may run
+    // before this, so only the timer is touched here.
+    if (!record->deadlineTimer)
+        record->deadlineTimer = evtimer_new(base, &HttpAsioClientMulti::OnDeadline, record);
+    if (record->deadlineTimer) {
+        timeval limit{ DeadlineSecs(record->timeoutSecs), 0 };
+        evtimer_add(record->deadlineTimer, &limit);
+    }
     return true;
 }
 
@@ -502,6 +566,8 @@ void HttpAsioClientMulti::OnReply(evhttp_request* reply, void* arg)
 
 void HttpAsioClientMulti::Complete(AsioReplyS* record, evhttp_request* reply)
 {
+    if (record->deadlineTimer)
+        evtimer_del(record->deadlineTimer);
     bool replied = reply && evhttp_request_get_response_code(reply) != 0;
     // A connection that could not be set up (refused, timed out, closed before the secure channel
     // stood) is tried again after a pause; a certificate that failed its check is not.
@@ -535,14 +601,11 @@ void HttpAsioClientMulti::Complete(AsioReplyS* record, evhttp_request* reply)
 
 void HttpAsioClientMulti::ScheduleRetry(AsioReplyS* record)
 {
-    long pause = kFirstRetryPauseSecs;
-    for (int i = 0; i < record->failedConnects && pause < kLongestRetryPauseSecs; ++i)
-        pause *= 2;
-    if (pause > kLongestRetryPauseSecs)
-        pause = kLongestRetryPauseSecs;
+    const long pause = RetryPauseSecs(record->failedConnects);
     record->failedConnects++;
     if (!record->retryTimer)
         record->retryTimer = evtimer_new(eventBase_.load(), &HttpAsioClientMulti::OnRetryTimer, record);
+    event_base_update_cache_time(eventBase_.load());
     timeval delay{ pause, 0 };
     if (!record->retryTimer || evtimer_add(record->retryTimer, &delay) != 0) {
         record->body.clear();
@@ -566,16 +629,30 @@ void HttpAsioClientMulti::OnRetryTimer(int, short, void* arg)
     }
 }
 
+void HttpAsioClientMulti::OnDeadline(int, short, void* arg)
+{
+    auto* record = static_cast<AsioReplyS*>(arg);
+    HttpAsioClientMulti* client = record->client;
+    if (client->stopping_ || !record->connection)
+        return;
+    // Not a failed connection: the request ends here, without another attempt.
+    client->FailPending(record);
+}
+
 void HttpAsioClientMulti::Deliver(AsioReplyS* record, bool replied)
 {
     if (!record->noLog)
         LogData(kLevelVerbose, "REPLY", std::string_view(record->body.data(), record->body.size()),
             int16_t(record->statusCode), record->logTag);
     bool finished = true;
-    try {
-        finished = record->handler ? record->handler(record) : true;
-    } catch (...) {
-        finished = true;
+    {
+        // Requests the handler starts take the body limit of this one.
+        BodyLimitScope limit(record->maxBodyBytes);
+        try {
+            finished = record->handler ? record->handler(record) : true;
+        } catch (...) {
+            finished = true;
+        }
     }
     if (!finished && replied && !stopping_) {
         // The same request once more, on a new connection.
@@ -595,6 +672,8 @@ void HttpAsioClientMulti::Finish(AsioReplyS* record)
     }
     if (record->retryTimer)
         event_free(record->retryTimer);
+    if (record->deadlineTimer)
+        event_free(record->deadlineTimer);
     delete record;
 }
 
@@ -623,6 +702,8 @@ void HttpAsioClientMulti::FailPending(AsioReplyS* record)
     record->request = nullptr;
     if (record->retryTimer)
         evtimer_del(record->retryTimer);
+    if (record->deadlineTimer)
+        evtimer_del(record->deadlineTimer);
     record->body.clear();
     record->headers.clear();
     record->statusCode = kNoReplyStatus;

@@ -6,6 +6,8 @@
 #include "web/HttpAsioClientBase.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -72,6 +74,33 @@ public:
     // Requests handed over whose handlers have not finished them yet.
     std::size_t PendingCount() const;
 
+    // Limits on every reply. A reply whose header or body is longer than its limit ends as if no
+    // reply had come (status 408), and what was read of it is freed.
+    static constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
+    // For the replies that may be long: transaction histories, firmware images.
+    static constexpr std::size_t kMaxLargeBodyBytes = 64 * 1024 * 1024;
+    // Each attempt of a request ends within this many times its inactivity timeout, however
+    // slowly the server goes on sending.
+    static constexpr int kDeadlineFactor = 4;
+    // How long a request with this timeout and retry limit can take in all before its handler is
+    // called with the final reply (every attempt, every pause between attempts), plus a margin.
+    static std::chrono::milliseconds LongestRequest(int timeoutSecs, int retries);
+
+    // While a BodyLimitScope is alive on a thread, the requests it starts take reply bodies up to
+    // its limit instead of kMaxBodyBytes. Reply handlers run with the limit of their request, so
+    // the requests they start take the same.
+    class BodyLimitScope {
+    public:
+        explicit BodyLimitScope(std::size_t maxBodyBytes);
+        ~BodyLimitScope();
+        BodyLimitScope(const BodyLimitScope&) = delete;
+        BodyLimitScope& operator=(const BodyLimitScope&) = delete;
+
+    private:
+        std::size_t previous_;
+    };
+
     // Request groups: the requests a thread starts while a GroupScope of a group is alive on it
     // belong to that group, so that one piece of work can be called off as a whole.
     static uint64_t NewRequestGroup();
@@ -100,6 +129,7 @@ private:
     void RunLoop(std::atomic<uint8_t>& started);
     static void OnWake(int, short, void* self);
     static void OnRetryTimer(int, short, void* record);
+    static void OnDeadline(int, short, void* record);
     static void OnReply(evhttp_request* request, void* record);
     static int OnVerify(int ok, x509_store_ctx_st* store);
     static void OnTlsInfo(const ssl_st* ssl, int where, int ret);

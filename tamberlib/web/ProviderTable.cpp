@@ -28,56 +28,21 @@
 #include "currency/CurrencyTon.h"
 #include "currency/CurrencyTron.h"
 #include "currency/CurrencyVelas.h"
+#include "web/WebServiceBlockCypher.h"
+#include "web/WebServiceBnb.h"
+#include "web/WebServiceBscTrace.h"
+#include "web/WebServiceEtherScan.h"
+#include "web/WebServiceGroestl.h"
+#include "web/WebServiceHalvern.h"
+#include "web/WebServiceRipple.h"
+#include "web/WebServiceSolScan.h"
+#include "web/WebServiceStellar.h"
+#include "web/WebServiceSubScan.h"
+#include "web/WebServiceTron.h"
 
 #include <tamberlib/ProvidersSettings.h>
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/WebServiceTypes.h>
-
-// The clients of this build: each enters the table when its class exists.
-#if __has_include("web/WebServiceBlockCypher.h")
-#include "web/WebServiceBlockCypher.h"
-#define KETTARA_HAS_BLOCKCYPHER 1
-#endif
-#if __has_include("web/WebServiceRipple.h")
-#include "web/WebServiceRipple.h"
-#define KETTARA_HAS_RIPPLE 1
-#endif
-#if __has_include("web/WebServiceStellar.h")
-#include "web/WebServiceStellar.h"
-#define KETTARA_HAS_STELLAR 1
-#endif
-#if __has_include("web/WebServiceBnb.h")
-#include "web/WebServiceBnb.h"
-#define KETTARA_HAS_BNB 1
-#endif
-#if __has_include("web/WebServiceGroestl.h")
-#include "web/WebServiceGroestl.h"
-#define KETTARA_HAS_GROESTL 1
-#endif
-#if __has_include("web/WebServiceTron.h")
-#include "web/WebServiceTron.h"
-#define KETTARA_HAS_TRON 1
-#endif
-#if __has_include("web/WebServiceEtherScan.h")
-#include "web/WebServiceEtherScan.h"
-#define KETTARA_HAS_ETHERSCAN 1
-#endif
-#if __has_include("web/WebServiceBscTrace.h")
-#include "web/WebServiceBscTrace.h"
-#define KETTARA_HAS_BSCTRACE 1
-#endif
-#if __has_include("web/WebServiceSolScan.h")
-#include "web/WebServiceSolScan.h"
-#define KETTARA_HAS_SOLSCAN 1
-#endif
-#if __has_include("web/WebServiceSubScan.h")
-#include "web/WebServiceSubScan.h"
-#define KETTARA_HAS_SUBSCAN 1
-#endif
-#if __has_include("web/WebServiceHalvern.h")
-#include "web/WebServiceHalvern.h"
-#define KETTARA_HAS_HALVERN 1
-#endif
 
 #include <concepts>
 
@@ -246,8 +211,8 @@ WebServiceSettingsMap BuiltInNodeTable()
 std::vector<clientRowS> BuiltInClientTable()
 {
     std::vector<clientRowS> rows;
-    [[maybe_unused]] auto add = [&rows](uint32_t id, std::vector<walletTypeE> explorer,
-                                    std::vector<walletTypeE> node, auto create) -> clientRowS& {
+    auto add = [&rows](uint32_t id, std::vector<walletTypeE> explorer, std::vector<walletTypeE> node,
+                   auto create) -> clientRowS& {
         clientRowS row;
         row.providerId = id;
         row.explorerTypes = std::move(explorer);
@@ -256,52 +221,30 @@ std::vector<clientRowS> BuiltInClientTable()
         rows.push_back(std::move(row));
         return rows.back();
     };
-#ifdef KETTARA_HAS_BLOCKCYPHER
     add(WS_blockCypher, { WT_bitCoin, WT_liteCoin, WT_dogeCoin }, {}, MakeClient<WebServiceBlockCypher>);
-#endif
-#ifdef KETTARA_HAS_RIPPLE
     AddEndpointCheck<WebServiceRipple>(add(WS_rippleApi, { WT_ripple }, {}, MakeClient<WebServiceRipple>));
-#endif
-#ifdef KETTARA_HAS_STELLAR
     add(WS_stellarHorizon, { WT_stellar }, {}, MakeClient<WebServiceStellar>);
-#endif
-#ifdef KETTARA_HAS_BNB
     add(WS_binanceApi, { WT_bnb }, {}, MakeClient<WebServiceBnb>);
-#endif
-#ifdef KETTARA_HAS_GROESTL
     add(WS_groestlApi, { WT_groestlCoin }, {}, MakeClient<WebServiceGroestl>);
-#endif
-#ifdef KETTARA_HAS_TRON
     add(WS_tronGrid, { WT_tron }, {}, MakeClient<WebServiceTron>);
-#endif
-#ifdef KETTARA_HAS_ETHERSCAN
     AddEndpointCheck<WebServiceEtherScan>(add(WS_EtherScan,
         { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_cronos, WT_cronosErc721Custom,
             WT_avalanche },
         { WT_ethereum, WT_polygon, WT_bsc, WT_huobi, WT_fantom, WT_avalanche },
         MakeClient<WebServiceEtherScan>));
-#endif
-#ifdef KETTARA_HAS_BSCTRACE
     add(kBscTraceProviderId, { WT_bsc }, { WT_bsc }, MakeClient<WebServiceBscTrace>);
-#endif
-#ifdef KETTARA_HAS_SOLSCAN
     {
         clientRowS& row = add(WS_SolScan, { WT_solana }, { WT_solana }, MakeClient<WebServiceSolScan>);
         AddCurrencyInfo<WebServiceSolScan>(row);
         AddEndpointCheck<WebServiceSolScan>(row);
     }
-#endif
-#ifdef KETTARA_HAS_SUBSCAN
     add(WS_subscan, { WT_polkadot, WT_kusama }, {}, MakeClient<WebServiceSubScan>);
-#endif
-#ifdef KETTARA_HAS_HALVERN
     {
         // Builds its own settings.
         clientRowS& row = add(WS_halvern, {}, {}, MakeClient<WebServiceHalvern>);
         AddCurrencyInfo<WebServiceHalvern>(row);
         AddEndpointList<WebServiceHalvern>(row);
     }
-#endif
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "currency/Currency.h"
 #include "currency/CurrencyEthereum.h"
 #include "web/HttpAsioClientMulti.h"
+#include "web/RequestUrl.h"
 
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/WebServiceTypes.h>
@@ -188,6 +189,9 @@ uint16_t Providers::SetWebServiceInfo(
 uint16_t Providers::SetWebServiceInfoLocked(
     walletTypeE type, int64_t providerId, const webServiceSettingS& explorer, const webServiceSettingS& node)
 {
+    // Endpoints are reached over TLS; unencrypted only on this machine.
+    if (!IsUsableEndpointUrl(explorer.url) || !IsUsableEndpointUrl(node.url))
+        return EC_WRONG_PARAMETER_VALUE;
     WebService* client = nullptr;
     if (providerId == -1)
         client = FindService(type);
@@ -238,6 +242,8 @@ uint16_t Providers::AddProvider(walletTypeE parent, const std::string& ticker, i
     StripTrailingSlashes(nodeUrl);
     const uint32_t family = parent & WTM_family;
     if (family != WTF_velas && family != BT_ethereum)
+        return EC_WRONG_PARAMETER_VALUE;
+    if (!IsUsableEndpointUrl(explorerUrl) || !IsUsableEndpointUrl(nodeUrl))
         return EC_WRONG_PARAMETER_VALUE;
     if (type == WT_err_walletType)
         return EC_INSUFFICIENT_MEMORY;
@@ -297,6 +303,8 @@ uint16_t Providers::CheckProviderInfo(
         return EC_WRONG_PARAMETER_VALUE;
     StripTrailingSlashes(nodeUrl);
     StripTrailingSlashes(explorerUrl);
+    if (!IsUsableEndpointUrl(nodeUrl) || !IsUsableEndpointUrl(explorerUrl))
+        return EC_WRONG_PARAMETER_VALUE;
 
     if (nodeUrl.empty() || explorerUrl.empty()) {
         // The endpoints of a known chain with the same chain id fill the gaps.

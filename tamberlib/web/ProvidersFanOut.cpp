@@ -6,6 +6,7 @@
 #include "codec/WalletTypeCodes.h"
 #include "currency/CurrencyEthereum.h"
 #include "web/ReplyCollector.h"
+#include "web/RequestUrl.h"
 
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/WebServiceTypes.h>
@@ -158,6 +159,12 @@ void Providers::ApplyEndpointList(uint16_t status, const EndpointListMap& endpoi
             if (entry == tables[side].end())
                 continue; // only built-in endpoints are refreshed
             const optWebServiceSettingS& record = *records[side];
+            if (record.url && !IsUsableEndpointUrl(*record.url)) {
+                Log(2,
+                    "Endpoint of wallet type " + std::to_string(uint32_t(type))
+                        + " not taken: it is not reached over TLS");
+                continue;
+            }
             if (record.url)
                 entry->second.url = *record.url;
             if (record.providerName)

@@ -4,6 +4,7 @@
 #include <event2/http.h>
 #include <strings.h>
 
+#include <cstring>
 #include <memory>
 
 namespace tamber {
@@ -14,6 +15,19 @@ bool IsAddressLiteral(const std::string& host)
 {
     unsigned char buf[16];
     return inet_pton(AF_INET, host.c_str(), buf) == 1 || inet_pton(AF_INET6, host.c_str(), buf) == 1;
+}
+
+// This machine itself: a 127.x.y.z or ::1 address, or the name "localhost".
+bool IsLoopbackHost(const std::string& host)
+{
+    unsigned char buf[16];
+    if (inet_pton(AF_INET, host.c_str(), buf) == 1)
+        return buf[0] == 127;
+    if (inet_pton(AF_INET6, host.c_str(), buf) == 1) {
+        static const unsigned char loopback[16] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 };
+        return std::memcmp(buf, loopback, sizeof loopback) == 0;
+    }
+    return strcasecmp(host.c_str(), "localhost") == 0;
 }
 
 } // namespace
@@ -43,6 +57,9 @@ std::optional<RequestUrl> ParseRequestUrl(std::string_view url)
         out.connectHost = out.connectHost.substr(1, out.connectHost.size() - 2);
     if (out.connectHost.empty())
         return std::nullopt;
+    // Unencrypted requests go to this machine only (a user's own node, say), never over a network.
+    if (!out.secure && !IsLoopbackHost(out.connectHost))
+        return std::nullopt;
     out.hostIsAddress = IsAddressLiteral(out.connectHost);
     int port = evhttp_uri_get_port(uri.get());
     if (port > 65535)
@@ -53,6 +70,15 @@ std::optional<RequestUrl> ParseRequestUrl(std::string_view url)
     if (const char* query = evhttp_uri_get_query(uri.get()))
         out.path += std::string("?") + query;
     return out;
+}
+
+} // namespace tamber
+
+namespace tamber {
+
+bool IsUsableEndpointUrl(std::string_view url)
+{
+    return url.empty() || ParseRequestUrl(url).has_value();
 }
 
 } // namespace tamber

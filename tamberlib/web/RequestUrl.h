@@ -19,7 +19,11 @@ struct RequestUrl {
     bool hostIsAddress = false;
 };
 
-// Parses an http or https URL with a host; nothing for anything else or a URL over the length limit.
+// Parses an https URL with a host, or an http URL whose host is this machine (an address of
+// 127.0.0.0/8, ::1 or "localhost"); nothing for anything else or a URL over the length limit.
 std::optional<RequestUrl> ParseRequestUrl(std::string_view url);
+
+// Whether an endpoint setting may hold this URL: empty (unset), or one that ParseRequestUrl accepts.
+bool IsUsableEndpointUrl(std::string_view url);
 
 } // namespace tamber

@@ -1,6 +1,7 @@
 #include "web/RippleRpc.h"
 
 #include "codec/TextCodecs.h"
+#include "web/ExplorerReplyText.h"
 #include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>
@@ -31,7 +32,7 @@ std::optional<uint256_t> DeliveredAmount(const rapidjson::Value& tx, const rapid
             return std::nullopt; // a token amount: nothing of it is XRP
         // Servers write "unavailable" for payments of ledgers that did not record it.
         if (delivered->IsString()
-            && ExactDecimal(std::string_view(delivered->GetString(), delivered->GetStringLength())))
+            && DecimalUint64(std::string_view(delivered->GetString(), delivered->GetStringLength())))
             return DropsText(*delivered);
     }
     const std::optional<uint64_t> flags = Uint64Member(tx, "Flags");
@@ -114,7 +115,7 @@ bool ParseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta, 
         return false;
     if (JsonText(tx["TransactionType"]) != "Payment")
         return false;
-    const std::optional<uint64_t> fee = ExactDecimal(JsonText(tx["Fee"]));
+    const std::optional<uint64_t> fee = DecimalUint64(JsonText(tx["Fee"]));
     if (!fee)
         return false;
     const rapidjson::Value* result = StringValueMember(meta, "TransactionResult");

@@ -5,6 +5,7 @@
 #include "codec/Keccak.h"
 #include "codec/SignedTokenRecord.h"
 #include "codec/TextCodecs.h"
+#include "web/ReplyJson.h"
 #include "web/WebServiceHalvern.h"
 
 #include <tamberlib/BackendSigningSettings.h>
@@ -40,32 +41,6 @@ keyS LoadBackendKey()
     return key; // all zero otherwise: a key that parses not, so nothing verifies
 }
 
-std::string_view Text(const rapidjson::Value& value)
-{
-    return { value.GetString(), value.GetStringLength() };
-}
-
-// A member of any type must be there; its text when it is a string, else the empty text.
-std::string TextOrEmpty(const rapidjson::Value& value)
-{
-    return value.IsString() ? std::string(Text(value)) : std::string();
-}
-
-const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = JsonMember(object, name);
-    return value && value->IsString() ? value : nullptr;
-}
-
-bool Int32Member(const rapidjson::Value& object, const char* name, int32_t& out)
-{
-    const rapidjson::Value* value = JsonMember(object, name);
-    if (!value || !value->IsInt())
-        return false;
-    out = value->GetInt();
-    return true;
-}
-
 // The signature text of a list over a digest: the steps of one item's check without the hashing.
 bool VerifyDigestText(const uint8_t (&digest)[32], std::string_view signatureText, const SigningKey& key)
 {
@@ -78,13 +53,13 @@ bool ReadThemeElement(const rapidjson::Value& element, const SigningKey& key, si
 {
     static constexpr const char* kIntegers[]
         = { "marginLeft", "marginRight", "marginTop", "marginBottom", "rotation" };
-    const rapidjson::Value* qmlId = StringMember(element, "qmlId");
+    const rapidjson::Value* qmlId = StringValueMember(element, "qmlId");
     const rapidjson::Value* baseTheme = JsonMember(element, "baseTheme");
-    const rapidjson::Value* image = StringMember(element, "image");
-    const rapidjson::Value* signature = StringMember(element, "signature");
+    const rapidjson::Value* image = StringValueMember(element, "image");
+    const rapidjson::Value* signature = StringValueMember(element, "signature");
     if (!qmlId || !baseTheme || !image || !signature)
         return false;
-    std::string message(Text(*qmlId));
+    std::string message(JsonText(*qmlId));
     signedEventFieldsT fields;
     for (const char* name : kIntegers) {
         int32_t number = 0;
@@ -93,12 +68,12 @@ bool ReadThemeElement(const rapidjson::Value& element, const SigningKey& key, si
         fields[name] = std::to_string(number);
         message += fields[name];
     }
-    message += Text(*image);
-    if (!VerifyBackendSignature(message, Text(*signature), key))
+    message += JsonText(*image);
+    if (!VerifyBackendSignature(message, JsonText(*signature), key))
         return false;
-    fields["qmlId"] = std::string(Text(*qmlId));
-    fields["baseTheme"] = TextOrEmpty(*baseTheme);
-    fields["image"] = std::string(Text(*image));
+    fields["qmlId"] = JsonText(*qmlId);
+    fields["baseTheme"] = JsonText(*baseTheme);
+    fields["image"] = JsonText(*image);
     out = std::move(fields);
     return true;
 }
@@ -136,13 +111,12 @@ uint16_t ReadEventList(
         return EC_NO_ERROR;
 
     for (const rapidjson::Value& event : reply.body->GetArray()) {
-        const rapidjson::Value* name = StringMember(event, "name");
+        const rapidjson::Value* name = StringValueMember(event, "name");
         const rapidjson::Value* description = JsonMember(event, "description");
         const rapidjson::Value* elements = JsonMember(event, "elements");
         if (!name || !description || !elements || !elements->IsArray())
             continue;
-        signedEventFieldsT fields{ { "name", std::string(Text(*name)) },
-            { "description", TextOrEmpty(*description) } };
+        signedEventFieldsT fields{ { "name", JsonText(*name) }, { "description", JsonText(*description) } };
         std::vector<signedEventFieldsT> verified;
         for (const rapidjson::Value& element : elements->GetArray()) {
             signedEventFieldsT theme;
@@ -162,7 +136,7 @@ uint16_t ReadBannerList(
     ReadBackendEnvelope(verifyError, body, reply);
     if (reply.status != EC_NO_ERROR)
         return reply.status;
-    const rapidjson::Value* listSignature = StringMember(*reply.body, "signature");
+    const rapidjson::Value* listSignature = StringValueMember(*reply.body, "signature");
     const rapidjson::Value* banners = JsonMember(*reply.body, "banners");
     if (!reply.body->IsObject() || !listSignature || !banners)
         return EC_WRONG_CHECKSUM;
@@ -172,25 +146,24 @@ uint16_t ReadBannerList(
     KeccakContext listDigest;
     KeccakInit(&listDigest, 136);
     for (const rapidjson::Value& banner : banners->GetArray()) {
-        const rapidjson::Value* name = StringMember(banner, "name");
+        const rapidjson::Value* name = StringValueMember(banner, "name");
         const rapidjson::Value* description = JsonMember(banner, "description");
         const rapidjson::Value* link = JsonMember(banner, "link");
-        const rapidjson::Value* image = StringMember(banner, "image");
-        const rapidjson::Value* signature = StringMember(banner, "signature");
+        const rapidjson::Value* image = StringValueMember(banner, "image");
+        const rapidjson::Value* signature = StringValueMember(banner, "signature");
         if (!name || !description || !link || !image || !signature)
             continue;
         // The list's digest covers every well-formed banner's signature, verified or not.
         KeccakUpdate(&listDigest, reinterpret_cast<const uint8_t*>(signature->GetString()),
             signature->GetStringLength());
-        bannerEntryS entry{ std::string(Text(*name)), TextOrEmpty(*description), std::string(Text(*image)),
-            TextOrEmpty(*link) };
+        bannerEntryS entry{ JsonText(*name), JsonText(*description), JsonText(*image), JsonText(*link) };
         const std::string message = entry.name + entry.description + entry.link + entry.image;
-        if (VerifyBackendSignature(message, Text(*signature), key))
+        if (VerifyBackendSignature(message, JsonText(*signature), key))
             out.banners.push_back(std::move(entry));
     }
     uint8_t digest[32];
     KeccakFinal(&listDigest, digest);
-    if (!VerifyDigestText(digest, Text(*listSignature), key))
+    if (!VerifyDigestText(digest, JsonText(*listSignature), key))
         return EC_INTEGRITY_ERROR;
     out.bundleId = HexEncode(std::vector<uint8_t>(digest, digest + sizeof digest), false);
     return EC_NO_ERROR;

@@ -4,6 +4,7 @@
 #include "codec/WalletTypeCodes.h"
 #include "currency/CurrencyEthereum.h"
 #include "currency/EvmEncoding.h"
+#include "web/HttpAsioClientMulti.h"
 
 #include <tamberlib/AddressVerifiedE.h>
 #include <tamberlib/StatusWords.h>
@@ -310,7 +311,12 @@ uint16_t WebService::CachedTransactions(walletTypeE type, const std::vector<std:
     if (hit)
         return EC_NO_ERROR;
 
-    uint16_t status = Transactions(type, addresses, records, cursor, nextCursor);
+    uint16_t status;
+    {
+        // Histories are the long replies of the chain services.
+        HttpAsioClientMulti::BodyLimitScope limit(HttpAsioClientMulti::kMaxLargeBodyBytes);
+        status = Transactions(type, addresses, records, cursor, nextCursor);
+    }
     if (status == EC_NO_ERROR) {
         transactionsCacheEntryS entry;
         entry.type = type;

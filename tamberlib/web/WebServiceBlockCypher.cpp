@@ -11,7 +11,7 @@
 #include <tamberlib/WebServiceTypes.h>
 
 #include <memory>
-#include <set>
+#include <optional>
 
 namespace tamber {
 
@@ -55,11 +55,8 @@ uint16_t WebServiceBlockCypher::UnspentTransactions(walletTypeE type,
     const std::string base = Setting(SI_explorerUrl, type);
     if (base.empty())
         return EC_BAD_CURRENCY;
-    std::vector<std::string> parts;
-    for (const std::string& address : addresses)
-        parts.push_back(UrlPart(address));
-    const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-        base + "/addrs/" + JoinStrings(parts, ",", true) + "?unspentOnly=true", "", "", kTimeoutSecs);
+    const HttpAsioClient::SioReplyS reply
+        = HttpAsioClient::OpenUrlSync(BlockCypherUnspentUrl(base, addresses), "", "", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     return ReadBlockCypherUnspent(BodyText(reply.body), *outputs);
@@ -76,21 +73,22 @@ uint16_t WebServiceBlockCypher::Transactions(walletTypeE type, const std::vector
     if (base.empty())
         return EC_BAD_CURRENCY;
     for (const std::string& address : addresses) {
-        int64_t cursor = 0;
-        std::set<int64_t> asked;
-        // A page that leaves the cursor where it was would be asked for again: paging ends there,
-        // and after the page limit.
-        while (asked.size() < kBlockCypherMaxPages && asked.insert(cursor).second) {
+        // Newest first; each further page lies below the lowest block of the one before. A page
+        // that does not move the cursor down would be asked for again: paging ends there, and
+        // after the page limit.
+        std::optional<int64_t> before;
+        for (unsigned page = 0; page < kBlockCypherMaxPages; ++page) {
+            const std::optional<int64_t> asked = before;
             const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-                BlockCypherHistoryUrl(base, address, cursor), "", "", kTimeoutSecs);
+                BlockCypherHistoryUrl(base, address, before), "", "", kTimeoutSecs);
             if (reply.verifyError != 0)
                 return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
             bool hasMore = false;
             const uint16_t status
-                = ReadBlockCypherHistoryPage(BodyText(reply.body), *records, cursor, hasMore);
+                = ReadBlockCypherHistoryPage(BodyText(reply.body), *records, before, hasMore);
             if (status != EC_NO_ERROR)
                 return status;
-            if (!hasMore)
+            if (!hasMore || before == asked || *before <= 0)
                 break;
         }
     }

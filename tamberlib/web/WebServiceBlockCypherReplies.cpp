@@ -28,12 +28,20 @@ std::optional<balanceReply> ReadBlockCypherBalance(std::string_view body)
     return reply;
 }
 
-uint16_t ReadBlockCypherUnspent(std::string_view body, std::vector<unspentOutputS>& outputs)
+std::string BlockCypherUnspentUrl(const std::string& base, const std::vector<std::string>& addresses)
 {
-    rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
-        return EC_WRONG_CHECKSUM;
-    const rapidjson::Value* refs = JsonMember(doc, "txrefs");
+    std::vector<std::string> parts;
+    for (const std::string& address : addresses)
+        parts.push_back(UrlPart(address));
+    return base + "/addrs/" + JoinStrings(parts, ";", true) + "?unspentOnly=true";
+}
+
+namespace {
+
+// The "txrefs" of one address object: 0x6A83 when it has none.
+uint16_t ReadAddressUnspent(const rapidjson::Value& address, std::vector<unspentOutputS>& outputs)
+{
+    const rapidjson::Value* refs = JsonMember(address, "txrefs");
     if (!refs || !refs->IsArray())
         return EC_RECORD_NOT_FOUND;
     for (const rapidjson::Value& ref : refs->GetArray()) {
@@ -50,10 +58,38 @@ uint16_t ReadBlockCypherUnspent(std::string_view body, std::vector<unspentOutput
     return EC_NO_ERROR;
 }
 
-std::string BlockCypherHistoryUrl(const std::string& base, const std::string& address, int64_t cursor)
+} // namespace
+
+uint16_t ReadBlockCypherUnspent(std::string_view body, std::vector<unspentOutputS>& outputs)
 {
-    return base + "/addrs/" + UrlPart(address) + "/full?limit=" + std::to_string(kBlockCypherPageSize)
-        + "&after=" + std::to_string(cursor);
+    rapidjson::Document doc;
+    if (!ParseJsonBody(body.data(), body.size(), doc))
+        return EC_WRONG_CHECKSUM;
+    if (!doc.IsArray())
+        return ReadAddressUnspent(doc, outputs);
+    // A batch: one address object per address. One that is missing or failed would leave its
+    // outputs out unseen, so it fails the call; an address without "txrefs" has no outputs.
+    bool anyOutputs = false;
+    for (const rapidjson::Value& address : doc.GetArray()) {
+        if (!address.IsObject() || JsonMember(address, "error"))
+            return EC_WRONG_DATA;
+        const uint16_t status = ReadAddressUnspent(address, outputs);
+        if (status == EC_NO_ERROR)
+            anyOutputs = true;
+        else if (status != EC_RECORD_NOT_FOUND)
+            return status;
+    }
+    return anyOutputs ? uint16_t(EC_NO_ERROR) : uint16_t(EC_RECORD_NOT_FOUND);
+}
+
+std::string BlockCypherHistoryUrl(
+    const std::string& base, const std::string& address, std::optional<int64_t> before)
+{
+    std::string url
+        = base + "/addrs/" + UrlPart(address) + "/full?limit=" + std::to_string(kBlockCypherPageSize);
+    if (before)
+        url += "&before=" + std::to_string(*before);
+    return url;
 }
 
 namespace {
@@ -77,8 +113,8 @@ void ReadParties(const rapidjson::Value& list, const char* amountName, std::vect
 
 } // namespace
 
-uint16_t ReadBlockCypherHistoryPage(
-    std::string_view body, std::vector<transactionDataS>& records, int64_t& cursor, bool& hasMore)
+uint16_t ReadBlockCypherHistoryPage(std::string_view body, std::vector<transactionDataS>& records,
+    std::optional<int64_t>& before, bool& hasMore)
 {
     hasMore = false;
     rapidjson::Document doc;
@@ -108,7 +144,9 @@ uint16_t ReadBlockCypherHistoryPage(
         record.nonce = UINT64_MAX;
         record.chainId = 0;
         record.status = TXS_inBlockchain;
-        cursor = std::max(cursor, height);
+        // The service fills a page up to the end of its lowest block: the next page starts below it.
+        if (height >= 0 && (!before || height < *before))
+            before = height;
         ReadParties(*inputs, "output_value", record.inputs);
         ReadParties(*outputs, "value", record.outputs);
         records.push_back(std::move(record));

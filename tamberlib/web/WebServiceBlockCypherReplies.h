@@ -23,19 +23,28 @@ inline constexpr unsigned kBlockCypherMaxPages = 100;
 // out of range.
 std::optional<balanceReply> ReadBlockCypherBalance(std::string_view body);
 
+// The unspent-output request of addresses: one address, or a batch of them joined with ";" (the
+// service's batch form). Empty addresses are left out.
+std::string BlockCypherUnspentUrl(const std::string& base, const std::vector<std::string>& addresses);
+
 // Appends the unspent outputs of an "/addrs/...?unspentOnly=true" reply ("txrefs"; outputs of
-// value 0 are left out). 0x9000; 0x6602 for a body that is not JSON; 0x6A83 without an array
-// "txrefs"; 0x6A80 at the first malformed element (the ones before it stay appended).
+// value 0 are left out): one address object, or the list of address objects a batch answers.
+// 0x9000; 0x6602 for a body that is not JSON; 0x6A83 when no address object has an array "txrefs";
+// 0x6A80 at the first malformed element, or a batch entry that is no address object (the outputs
+// before it stay appended).
 uint16_t ReadBlockCypherUnspent(std::string_view body, std::vector<unspentOutputS>& outputs);
 
-// The history page request of one address after the block height cursor.
-std::string BlockCypherHistoryUrl(const std::string& base, const std::string& address, int64_t cursor);
+// The history page request of one address: the newest page without a cursor, then the page of the
+// transactions below the block height cursor (the service lists the newest first).
+std::string BlockCypherHistoryUrl(
+    const std::string& base, const std::string& address, std::optional<int64_t> before);
 
-// Appends the transactions of one "/addrs/ADDRESS/full" page, raises cursor to the highest
-// "block_height" seen and tells whether the service has more. 0x9000; 0x6602 for a body that is
-// not JSON; 0x6A83 without an array "txs". Malformed transactions, inputs and outputs are skipped.
-uint16_t ReadBlockCypherHistoryPage(
-    std::string_view body, std::vector<transactionDataS>& records, int64_t& cursor, bool& hasMore);
+// Appends the transactions of one "/addrs/ADDRESS/full" page, lowers before to the lowest
+// confirmed "block_height" seen (unconfirmed ones, -1, do not count) and tells whether the
+// service has more. 0x9000; 0x6602 for a body that is not JSON; 0x6A83 without an array "txs".
+// Malformed transactions, inputs and outputs are skipped.
+uint16_t ReadBlockCypherHistoryPage(std::string_view body, std::vector<transactionDataS>& records,
+    std::optional<int64_t>& before, bool& hasMore);
 
 // The push and decode request body: {"tx":"<upper-case hexadecimal>"}.
 std::string BlockCypherPushBody(const uint8_t* bytes, std::size_t length);

@@ -124,10 +124,14 @@ uint16_t WebServiceBnb::TransactionDetails(walletTypeE, const std::string&, tran
     return EC_INS_NOT_SUPPORTED;
 }
 
-uint16_t WebServiceBnb::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool)
+uint16_t WebServiceBnb::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (!buffer || length == 0)
         return EC_WRONG_PARAMETER_VALUE;
+    if (testOnly) {
+        CopyReplyText(buffer, length, "Binance doesn't support testing.");
+        return EC_SERVICE_NOT_AVAILABLE;
+    }
     const std::string body = HexEncode(std::vector<uint8_t>(buffer, buffer + length), false);
     const std::string base = Setting(SI_explorerUrl, type);
     if (base.empty())
@@ -204,15 +208,14 @@ uint16_t WebServiceBnb::TransactionStatus(
     if (base.empty())
         return EC_BAD_CURRENCY;
     std::fill(statuses, statuses + count, uint8_t(TXS_nonExistant));
-    for (const std::string& id : ids) {
-        const HttpAsioClient::SioReplyS reply
-            = HttpAsioClient::OpenUrlSync(base + "/tx/" + UrlPart(id) + "?format=json", "", "", kTimeoutSecs);
+    for (std::size_t position = 0; position < ids.size(); ++position) {
+        const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
+            base + "/tx/" + UrlPart(ids[position]) + "?format=json", "", "", kTimeoutSecs);
         if (reply.verifyError != 0)
             return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
+        // An id the service does not know keeps 0; the ids after it are still asked.
         if (reply.status == 404)
-            return EC_NO_ERROR;
-        // A repeated id answers at its first position.
-        const std::size_t position = std::size_t(std::find(ids.begin(), ids.end(), id) - ids.begin());
+            continue;
         statuses[position] = ReadBnbTransactionStatus(BodyText(reply.body));
     }
     return EC_NO_ERROR;

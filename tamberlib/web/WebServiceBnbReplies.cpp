@@ -186,14 +186,11 @@ bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& ha
     rapidjson::Document doc;
     if (httpStatus >= 300 || !ParseJsonBody(body.data(), body.size(), doc))
         return false;
-    if (doc.IsArray() && !doc.Empty() && doc[0].IsObject()) {
-        if (ReportsError(doc[0]))
-            return false;
-        StringMember(doc[0], "hash", hash);
-        return true;
-    }
-    // The service answers a refused transaction with an object holding "code" and "message".
-    return !(doc.IsObject() && ReportsError(doc));
+    // Only an accepted entry names the transaction; anything else (an empty list, an object, an
+    // entry without an id) is no sign that the transaction was taken.
+    if (!doc.IsArray() || doc.Empty() || !doc[0].IsObject() || ReportsError(doc[0]))
+        return false;
+    return StringMember(doc[0], "hash", hash) && !hash.empty();
 }
 
 uint16_t ReadBnbSequence(std::string_view body, uint64_t& sequence)

@@ -37,9 +37,10 @@ std::string BnbHistoryUrl(
 // or whose "tx" is no array; 0x6A83 when "total" or "tx" is missing.
 uint16_t ReadBnbHistory(std::string_view body, std::vector<transactionDataS>& records);
 
-// The outcome of a "/broadcast" reply: true with the transaction id (possibly empty) when the
-// service took the transaction; false for an empty or non-JSON body, an HTTP error status, or an
-// entry that reports an error ("error", or a "code" other than 0).
+// The outcome of a "/broadcast" reply: true with the transaction id when the service took the
+// transaction (a list whose first entry holds a non-empty "hash" and reports no error); false for
+// anything else: an empty or non-JSON body, an HTTP error status, an entry that reports an error
+// ("error", or a "code" other than 0), an empty list, an object, an entry without an id.
 bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& hash);
 
 // "sequence" of an "/account/ADDRESS/sequence" reply: 0x9000; 0x6602 when the body is not JSON;

@@ -31,15 +31,6 @@ std::string HistoryRequest(const std::string& address, const std::string& catego
         + JsonQuoted(address) + ",\"jsonrpc\":\"2.0\"}";
 }
 
-bool Uint64Member(const rapidjson::Value& object, const char* name, uint64_t& value)
-{
-    auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsUint64())
-        return false;
-    value = member->value.GetUint64();
-    return true;
-}
-
 uint64_t ChainIdOf(const std::string& text)
 {
     if (text.empty() || text.size() > 19)
@@ -206,7 +197,9 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
             auto value = StringMember(transfer, "value");
             uint64_t gas = 0, gasPrice = 0, time = 0, gasUsed = 0;
             auto receipt = transfer.FindMember("receiptsStatus");
-            if (!hash || !from || !to || !value || !Uint64Member(transfer, "gas", gas)
+            // A value that is no number is skipped with its transfer, never shown as 0.
+            const std::optional<uint256_t> amount = value ? ReadAmount(*value) : std::nullopt;
+            if (!hash || !from || !to || !amount || !Uint64Member(transfer, "gas", gas)
                 || !Uint64Member(transfer, "gasPrice", gasPrice)
                 || !Uint64Member(transfer, "blockTimeStamp", time)
                 || !Uint64Member(transfer, "gasUsed", gasUsed) || receipt == transfer.MemberEnd()
@@ -224,7 +217,7 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
             record.hash = WithoutHexPrefix(*hash);
             transactionIoS input;
             input.address = from->size() >= 2 ? std::string(from->substr(2)) : std::string();
-            input.amount = uint256_t(*value);
+            input.amount = *amount;
             input.detail = contract;
             transactionIoS output;
             output.address = to->size() >= 2 ? std::string(to->substr(2)) : std::string();

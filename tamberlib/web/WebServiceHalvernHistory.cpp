@@ -80,8 +80,9 @@ uint16_t WebServiceHalvern::SideRequestStart(walletTypeE type, const std::vector
     try {
         worker->thread = std::thread([explorer, type, addresses, contract, state] {
             HttpAsioClientMulti::GroupScope scope(state->group);
-            const uint16_t status
-                = explorer->Transactions(type, addresses, &state->records, contract.c_str(), &state->sourceInfo);
+            HttpAsioClientMulti::BodyLimitScope limit(HttpAsioClientMulti::kMaxLargeBodyBytes);
+            const uint16_t status = explorer->Transactions(
+                type, addresses, &state->records, contract.c_str(), &state->sourceInfo);
             if (!state->abandoned)
                 state->status = status;
             state->done = true;

@@ -44,14 +44,6 @@ std::optional<FiatTypeE> FiatOfLetters(std::string_view letters)
     return std::nullopt;
 }
 
-std::optional<int64_t> Int64Value(const rapidjson::Value& object, const char* name)
-{
-    const rapidjson::Value* value = JsonMember(object, name);
-    if (!value || !value->IsInt64())
-        return std::nullopt;
-    return value->GetInt64();
-}
-
 // One history list: replaced when the member is present; points with both numbers, in order.
 void ReadHistory(const rapidjson::Value& history, const char* name, std::vector<fiatHistoryPointS>& points)
 {
@@ -179,9 +171,13 @@ uint16_t WebServiceHalvern::ReadFiatValues(int32_t verifyError, const std::vecto
         for (const rapidjson::Value& entry : to->GetArray())
             if (!ReadFiatEntry(entry, record))
                 return EC_WRONG_CHECKSUM;
-        ReadMarketFields(*changes, kChanges, Int64Value, record);
+        ReadMarketFields(
+            *changes, kChanges, [](const rapidjson::Value& o, const char* n) { return Int64Member(o, n); },
+            record);
         if (const rapidjson::Value* extra = ObjectMember(element, "extraInfo"))
-            ReadMarketFields(*extra, kExtraInfo, Uint64Member, record);
+            ReadMarketFields(
+                *extra, kExtraInfo,
+                [](const rapidjson::Value& o, const char* n) { return Uint64Member(o, n); }, record);
     }
     return EC_NO_ERROR;
 }

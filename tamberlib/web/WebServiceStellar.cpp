@@ -4,6 +4,7 @@
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "web/ExplorerBalanceRequests.h"
+#include "web/ExplorerReplyText.h"
 #include "web/HttpAsioClient.h"
 
 #include <tamberlib/StatusWords.h>
@@ -140,12 +141,8 @@ uint64_t StellarStroops(const std::string& lumens)
 
 uint64_t UtcTimeSeconds(const std::string& text)
 {
-    std::tm fields{};
-    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &fields);
-    if (!end)
-        return 0;
-    time_t seconds = timegm(&fields);
-    return seconds < 0 ? 0 : uint64_t(seconds);
+    const std::optional<int64_t> seconds = UtcCalendarSeconds(text);
+    return seconds && *seconds > 0 ? uint64_t(*seconds) : 0;
 }
 
 WebServiceStellar::WebServiceStellar(LogFunction log, RegisterRequestFunction registerRequest,
@@ -315,8 +312,7 @@ uint16_t WebServiceStellar::TransactionStatus(
     if (!statuses)
         return EC_WRONG_PARAMETER_VALUE;
     for (size_t i = 0; i < ids.size() && i < count; ++i) {
-        std::string hash = ids[i];
-        std::transform(hash.begin(), hash.end(), hash.begin(), ::tolower);
+        std::string hash = AsciiLowerCase(ids[i]);
         HttpAsioClient::SioReplyS reply;
         if (uint16_t status = Get(endpoint + "/transactions/" + PercentEncode(hash), reply);
             status != EC_NO_ERROR)

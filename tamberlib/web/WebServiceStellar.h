@@ -38,14 +38,16 @@ std::optional<uint64_t> HorizonNativeBalance(const rapidjson::Value& account);
 
 // One record of a payments-page element (memo: that of its transaction), or nothing when the
 // element is not a native payment or account creation in the expected form.
-std::optional<transactionDataS> HorizonPaymentRecord(const rapidjson::Value& element, const std::string& memo);
+std::optional<transactionDataS> HorizonPaymentRecord(
+    const rapidjson::Value& element, const std::string& memo);
 
 // Lumens as Horizon writes them ("12.3456789") in stroops, read exactly; 0 for a text that is no
 // plain decimal number.
 uint64_t StellarStroops(const std::string& lumens);
 
-// A UTC time text "YYYY-MM-DDTHH:MM:SS..." in seconds since 1970, whatever the local time zone;
-// 0 when the text does not start with that form.
+// A time text "YYYY-MM-DDTHH:MM:SS..." (UTC or with a zone offset, as UtcCalendarSeconds reads it)
+// in seconds since 1970, whatever the local time zone; 0 when the text does not start with that
+// form or lies before 1970.
 uint64_t UtcTimeSeconds(const std::string& text);
 
 } // namespace tamber

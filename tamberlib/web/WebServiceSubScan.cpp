@@ -3,13 +3,13 @@
 #include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
+#include "web/ExplorerReplyText.h"
 #include "web/HttpAsioClient.h"
 
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/WebServiceTypes.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace tamber {
@@ -41,7 +41,9 @@ std::optional<uint256_t> AmountTextToUnits(const std::string& text, uint32_t dec
     size_t dot = text.find('.');
     std::string whole = text.substr(0, dot);
     std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    auto digits = [](const std::string& part) { return std::all_of(part.begin(), part.end(), ::isdigit); };
+    auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     if (whole.empty() && fraction.empty())
         return std::nullopt;
     if (!digits(whole) || !digits(fraction) || whole.size() + decimals > 77)
@@ -211,8 +213,7 @@ uint16_t WebServiceSubScan::TransactionStatus(
         return EC_BAD_CURRENCY;
     std::memset(statuses, TXS_nonExistant, count);
     for (const auto& id : ids) {
-        std::string lower = id;
-        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+        std::string lower = AsciiLowerCase(id);
         rapidjson::Document document;
         bool good = false;
         std::string body = R"({"hash":)" + JsonQuoted("0x" + lower) + "}";

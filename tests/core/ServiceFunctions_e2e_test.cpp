@@ -153,6 +153,43 @@ TEST_F(ServiceFunctionsTest, RefusalsComeBeforeAnyRequest)
     EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 4), std::vector<uint8_t>({ 1, 2, 3, 4 }));
 }
 
+// An asynchronous function whose answer could reach no one is refused before it asks anything.
+TEST_F(ServiceFunctionsTest, EveryAsynchronousFunctionRefusesAnEmptyCompletion)
+{
+    const std::vector<walletTypeE> types = { WT_bitCoin, WT_ethereum };
+    struct Case {
+        const char* what;
+        std::function<uint16_t()> call;
+    };
+    const Case cases[] = {
+        { "tl_WalletBalance", [] { return tl_WalletBalance(WT_bitCoin, { "a" }, "", {}); } },
+        { "tl_MinMaxFees", [&] { return tl_MinMaxFees(types, {}); } },
+        { "tl_CurrencyInfo", [&] { return tl_CurrencyInfo(types, {}, 0); } },
+        { "tl_CurrencyInfo (own chain ids)", [&] { return tl_CurrencyInfo(types, {}, 1); } },
+        { "tl_MetaTransactions", [] { return tl_MetaTransactions("BTC", { "a" }, nullptr, {}); } },
+        { "tl_StakePoolInfo", [] { return tl_StakePoolInfo(WT_cardano, "", {}); } },
+        { "tl_DrepInfo", [] { return tl_DrepInfo(WT_cardano, "", {}); } },
+        { "tl_WalletStakingInfo", [] { return tl_WalletStakingInfo(WT_cardano, "addr1", {}); } },
+        { "tl_TokenDetailsInfo",
+            [] {
+                return tl_TokenDetailsInfo(WT_ethereum, { { "0xabc", { "1" } } }, {});
+            } },
+        { "tl_ResolveName", [] { return tl_ResolveName("ETH", { "name.eth" }, {}); } },
+        { "tl_ResolveAddress", [] { return tl_ResolveAddress("ETH", { "0xabc" }, {}); } },
+        { "tl_FetchEvents", [] { return tl_FetchEvents("app", {}); } },
+        { "tl_FetchBanners", [] { return tl_FetchBanners("app", {}); } },
+        { "tl_EvmChainList", [] { return tl_EvmChainList("", {}); } },
+        { "tl_SubmitDebugLog", [] { return tl_SubmitDebugLog("", "d", "log", {}); } },
+    };
+    backend->Clear();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.call(), EC_WRONG_PARAMETER_VALUE) << c.what;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Only the start-up request for the endpoint list may have come in meanwhile.
+    for (const auto& request : backend->Requests())
+        EXPECT_EQ(request.path.rfind(kChain + "application/", 0), 0u) << request.path;
+}
+
 // A balance request that must be refused: its answer, after checking that the library let go of
 // the completion at once without calling it.
 uint16_t RefusedBalance(uint32_t type)

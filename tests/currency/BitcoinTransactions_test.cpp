@@ -473,6 +473,20 @@ TEST(BitcoinTransactionReader, ResumesInsideEveryField)
 
 namespace {
 
+TEST(DecodeTransaction, OutputsWorthMoreThanTheInputsGiveNoFee)
+{
+    tamber::CurrencyBitCoin btc;
+    const Built b = BuildOne(btc, { Pay(kSourcePkh, 1000) }, 600);
+    ASSERT_EQ(b.status, 0x9000);
+    transactionDataS decoded;
+    ASSERT_TRUE(btc.DecodeTransaction(b.bytes.data(), b.bytes.size(), false, &decoded));
+    EXPECT_EQ(decoded.feeUnits, 0u);
+    EXPECT_EQ(decoded.feeUnitPrice, 0u);
+    tamber::parsedTransactionS parsed;
+    btc.ParseTransaction(b.bytes.data(), b.bytes.size(), &parsed, false, nullptr, uint256_t(1), nullptr);
+    EXPECT_EQ(parsed.fee, -1);
+}
+
 TEST(DecodeTransaction, NamesTheKeyOfSignedInputs)
 {
     tamber::CurrencyBitCoin btc;
@@ -509,6 +523,9 @@ TEST(DecodeTransaction, NamesTheKeyOfSignedInputs)
     EXPECT_EQ(decoded.inputs[1].address, kSourceWpkh);
     EXPECT_EQ(decoded.inputs[2].address, kSourceShWpkh);
     EXPECT_EQ(decoded.size, tx.size());
+    // Without previous transactions the fee is unknown: none, never 2^64 - 1 units.
+    EXPECT_EQ(decoded.feeUnits, 0u);
+    EXPECT_EQ(decoded.feeUnitPrice, 0u);
 
     // An input script of no standard form cannot be named.
     ctest::TxIn odd = legacy;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 using namespace cardanotest;
 
@@ -132,6 +134,21 @@ BuiltCase RandomTransaction(tamber::CurrencyCardano& cardano, std::mt19937_64& r
     return built;
 }
 
+// Our id of a signed transaction against the reference's: the text before the first "|" of its
+// answer to the body.
+void ExpectReferenceId(tamber::CurrencyCardano& cardano, const Bytes& signedBytes, const std::string& answer)
+{
+    char id[65];
+    uint32_t capacity = sizeof id;
+    ASSERT_EQ(cardano.TransactionIdFromData(
+                  signedBytes.data(), static_cast<uint32_t>(signedBytes.size()), id, &capacity),
+        EC_NO_ERROR);
+    std::string hash = answer.substr(0, answer.find('|'));
+    for (char& ch : hash)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(std::string(id), hash);
+}
+
 } // namespace
 
 TEST(CardanoOracle, BuiltBodiesReadTheSameAndHashToOurId)
@@ -156,15 +173,72 @@ TEST(CardanoOracle, BuiltBodiesReadTheSameAndHashToOurId)
         ASSERT_NE(bar, std::string::npos) << answers[i];
         EXPECT_EQ(answers[i].substr(bar + 1), cases[i].expected) << lines[i];
 
-        const Bytes signedBytes = SignedForm(cardano, cases[i].unsignedBytes, Random(64));
-        char id[65];
-        uint32_t capacity = sizeof id;
-        ASSERT_EQ(cardano.TransactionIdFromData(
-                      signedBytes.data(), static_cast<uint32_t>(signedBytes.size()), id, &capacity),
-            EC_NO_ERROR);
-        std::string hash = answers[i].substr(0, bar);
-        for (char& ch : hash)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        EXPECT_EQ(std::string(id), hash);
+        ExpectReferenceId(cardano, SignedForm(cardano, cases[i].unsignedBytes, Random(64)), answers[i]);
+    }
+}
+
+namespace {
+
+// The CBOR head of an unsigned integer in its shortest form, or in the widest (eight bytes).
+Bytes UnsignedHead(uint64_t value, bool widest)
+{
+    Bytes head;
+    if (!widest && value < 24) {
+        head.push_back(static_cast<uint8_t>(value));
+        return head;
+    }
+    unsigned bytes = 8;
+    if (!widest)
+        bytes = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFF ? 4 : 8;
+    head.push_back(static_cast<uint8_t>(24 + (bytes == 1 ? 0 : bytes == 2 ? 1 : bytes == 4 ? 2 : 3)));
+    for (unsigned i = bytes; i-- > 0;)
+        head.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    return head;
+}
+
+} // namespace
+
+// A signed transaction whose body another program wrote with longer integer heads than needed:
+// its id is the digest of those very bytes, as the reference computes it.
+TEST(CardanoOracle, IdsOfBodiesWithNonCanonicalIntegerHeads)
+{
+    tamber::CurrencyCardano cardano;
+    std::mt19937_64 rng(ktest::Rng()());
+    std::vector<Bytes> signedForms;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) {
+        const BuiltCase c = RandomTransaction(cardano, rng);
+        tamber::cardanoTransactionS tx;
+        ASSERT_TRUE(cardano.ParseTransactionCbor(
+            c.unsignedBytes.data(), static_cast<uint32_t>(c.unsignedBytes.size()), tx, false));
+        Bytes body(c.unsignedBytes.begin(), c.unsignedBytes.begin() + tx.bodyLength);
+        // The fee (key 2) and the time to live (key 3) with eight-byte heads.
+        for (const auto& [key, value] : { std::pair<uint8_t, uint64_t>{ 2, tx.fee }, { 3, tx.ttl } }) {
+            Bytes canonical = { key };
+            const Bytes head = UnsignedHead(value, false);
+            canonical.insert(canonical.end(), head.begin(), head.end());
+            auto at = std::search(body.begin(), body.end(), canonical.begin(), canonical.end());
+            ASSERT_NE(at, body.end());
+            const Bytes wide = UnsignedHead(value, true);
+            at = body.erase(at + 1, at + 1 + static_cast<std::ptrdiff_t>(head.size()));
+            body.insert(at, wide.begin(), wide.end());
+        }
+        Bytes signedForm = { 0x84 };
+        signedForm.insert(signedForm.end(), body.begin(), body.end());
+        const Bytes witness = SignedForm(cardano, c.unsignedBytes, Random(64));
+        tamber::cardanoTransactionS signedTx;
+        ASSERT_TRUE(cardano.ParseTransactionCbor(
+            witness.data(), static_cast<uint32_t>(witness.size()), signedTx, true));
+        signedForm.insert(signedForm.end(), signedTx.witnessSet.begin(), signedTx.witnessSet.end());
+        signedForm.insert(signedForm.end(), { 0xF5, 0xF6 });
+        lines.push_back("body " + Hex(body));
+        signedForms.push_back(std::move(signedForm));
+    }
+    const std::vector<std::string> answers = ktest::RunOracle("cardano.js", lines);
+    ASSERT_EQ(answers.size(), signedForms.size());
+    for (size_t i = 0; i < signedForms.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_NE(answers[i].find('|'), std::string::npos) << answers[i];
+        ExpectReferenceId(cardano, signedForms[i], answers[i]);
     }
 }

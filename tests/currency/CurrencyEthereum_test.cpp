@@ -7,6 +7,7 @@
 #include "currency/CurrencyPolygon.h"
 #include "currency/CurrencyVelas.h"
 #include "currency/EvmEncoding.h"
+#include "currency/EvmTransactionReader.h"
 
 #include "currency/EvmTesting.h"
 
@@ -224,6 +225,7 @@ TEST(CurrencyEthereum, ChainIdFromTheLegacyTriple)
 
 TEST(CurrencyEthereum, RefusesMalformedTransactions)
 {
+    const Bytes kNineBytes = { 1, 0, 0, 0, 0, 0, 0, 0, 1 }; // 2^64 + 1
     CurrencyEthereum eth;
     const Bytes to(20, 0x11);
     Bytes transfer = HexBytes("a9059cbb");
@@ -257,10 +259,48 @@ TEST(CurrencyEthereum, RefusesMalformedTransactions)
         { "list runs past the end", Bytes(good.begin(), good.end() - 1) },
         { "one byte", { 0xC0 } },
         { "empty list", { 0xC0, 0x00 } },
+        // Integers longer than their field are refused, never cut to their low bytes (2^64 + 1 is
+        // not a gas price of 1).
+        { "nine-byte gas price",
+            Rlp({ Int(1), Str(kNineBytes), Int(21000), Str(to), Int(0), { 0x80 }, Int(1), { 0x80 },
+                { 0x80 } }) },
+        { "nine-byte nonce",
+            Rlp({ Str(kNineBytes), Int(2), Int(21000), Str(to), Int(0), { 0x80 }, Int(1), { 0x80 },
+                { 0x80 } }) },
+        { "nine-byte gas limit",
+            Rlp({ Int(1), Int(2), Str(kNineBytes), Str(to), Int(0), { 0x80 }, Int(1), { 0x80 }, { 0x80 } }) },
+        { "nine-byte chain id",
+            Rlp({ Int(1), Int(2), Int(21000), Str(to), Int(0), { 0x80 }, Str(kNineBytes), { 0x80 },
+                { 0x80 } }) },
+        { "chain id over 63 bits",
+            Rlp({ Int(1), Int(2), Int(21000), Str(to), Int(0), { 0x80 }, Int(uint64_t(1) << 63), { 0x80 },
+                { 0x80 } }) },
+        { "33-byte value",
+            Rlp({ Int(1), Int(2), Int(21000), Str(to), Str(Bytes(33, 1)), { 0x80 }, Int(1), { 0x80 },
+                { 0x80 } }) },
+        { "typed: nine-byte chain id",
+            Rlp({ Str(kNineBytes), Int(0), Int(2), Int(3), Int(21000), Str(to), Int(0), { 0x80 }, { 0xC0 } },
+                true) },
+        { "typed: priority fee over 63 bits",
+            Rlp({ Int(1), Int(0), Int(uint64_t(1) << 63), Int(3), Int(21000), Str(to), Int(0), { 0x80 },
+                    { 0xC0 } },
+                true) },
+        { "typed: nine-byte fee",
+            Rlp({ Int(1), Int(0), Int(2), Str(kNineBytes), Int(21000), Str(to), Int(0), { 0x80 }, { 0xC0 } },
+                true) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Parse(eth, c.bytes, false), 0u) << c.name;
     EXPECT_EQ(Parse(eth, good, false), good.size() + 72);
+    // The widest values that fit are read whole.
+    const Bytes widest = Rlp({ Int(UINT64_MAX), Int(UINT64_MAX), Int(UINT64_MAX), Str(to),
+        Str(Bytes(32, 0xFF)), { 0x80 }, Int(uint64_t(INT64_MAX)), { 0x80 }, { 0x80 } });
+    tamber::evmTransactionS read;
+    ASSERT_TRUE(tamber::ParseEvmTransaction(eth, widest.data(), uint32_t(widest.size()), read, false));
+    EXPECT_EQ(read.nonce, UINT64_MAX);
+    EXPECT_EQ(read.gasPrice, UINT64_MAX);
+    EXPECT_EQ(read.gasLimit, UINT64_MAX);
+    EXPECT_EQ(read.chainId, INT64_MAX);
 }
 
 TEST(CurrencyEthereum, ListHeadersAroundFiftyFiveBytes)

@@ -59,9 +59,9 @@ TEST(EvmReplyCheck, MarkedBodyParsesLikeTheBareOne)
 {
     std::string bare = R"({"result":[{"account":"0xab","balance":"5"}]})";
     rapidjson::Document a, b;
-    ASSERT_TRUE(tamber::ParseReplyBody(bare.data(), bare.size(), a));
+    ASSERT_TRUE(tamber::ParseReplyJson(bare, a));
     std::string marked = "\xEF\xBB\xBF" + bare;
-    ASSERT_TRUE(tamber::ParseReplyBody(marked.data(), marked.size(), b));
+    ASSERT_TRUE(tamber::ParseReplyJson(marked, b));
     EXPECT_TRUE(a == b);
 }
 
@@ -92,6 +92,10 @@ TEST(EvmReplyCheck, LeadingDecimals)
     EXPECT_EQ(tamber::ReadLeadingDecimal("12abc"), 12u);
     EXPECT_FALSE(tamber::ReadLeadingDecimal("abc").has_value());
     EXPECT_FALSE(tamber::ReadLeadingDecimal("").has_value());
+    EXPECT_EQ(tamber::ReadLeadingDecimal("18446744073709551615"), UINT64_MAX);
+    // Longer numbers stop at the largest value instead of wrapping around to a small one.
+    EXPECT_EQ(tamber::ReadLeadingDecimal("18446744073709551617"), UINT64_MAX);
+    EXPECT_EQ(tamber::ReadLeadingDecimal("99999999999999999999999 blocks"), UINT64_MAX);
 }
 
 TEST(EvmRequestText, CallerTextsCannotChangeTheRequest)

@@ -42,10 +42,17 @@ TEST(ExplorerReplyText, CalendarTextsAreUtcWhateverTheLocalZone)
         EXPECT_EQ(UtcCalendarSeconds("2019-07-01T12:00:00Z"), 1561982400); // summer time where there is one
         EXPECT_EQ(UtcCalendarSeconds("1970-01-01T00:00:00Z"), 0);
         EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59Z"), 1709251199);
+        // A zone offset moves the time to UTC.
+        EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59.123+05:00"), 1709251199 - 5 * 3600);
+        EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59-03:30"), 1709251199 + 3 * 3600 + 1800);
+        EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59+0545"), 1709251199 - 5 * 3600 - 2700);
+        EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59+01"), 1709251199 - 3600);
+        EXPECT_EQ(UtcCalendarSeconds("2024-02-29T23:59:59+00:00"), 1709251199);
     }
     for (const char* bad :
         { "", "2019-02-14", "2019-02-14 07:36:31", "2019-13-01T00:00:00", "2019-02-29T00:00:00",
-            "2019-02-14T24:00:00", "2019-02-14T07:60:00", "19-02-14T07:36:31", "2019-02-14T07:36:3" })
+            "2019-02-14T24:00:00", "2019-02-14T07:60:00", "19-02-14T07:36:31", "2019-02-14T07:36:3",
+            "2019-02-14T07:36:31+5", "2019-02-14T07:36:31+25:00", "2019-02-14T07:36:31+05:6x" })
         EXPECT_EQ(UtcCalendarSeconds(bad), std::nullopt) << bad;
 }
 

@@ -12,9 +12,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -495,9 +498,11 @@ TEST_F(HttpsEngine, ConnectionEndingWithoutTlsClose)
     };
     const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
     const Case cases[] = {
-        // The body runs to the end of the connection: complete, with or without a TLS close.
-        { "dirty", "eof", 200, text },
+        // The body runs to the end of the connection: complete when the connection ends with a
+        // TLS close (or has no TLS at all), broken off when it ends without one.
+        { "dirty", "eof", 408, "" },
         { "good", "eof", 200, text },
+        { "plain", "eof", 200, text },
         // The announced length did not arrive: never a success.
         { "dirty", "cut", 408, "" },
         { "good", "cut", 408, "" },
@@ -513,6 +518,144 @@ TEST_F(HttpsEngine, ConnectionEndingWithoutTlsClose)
         EXPECT_EQ(s.body, c.body);
         EXPECT_EQ(s.verifyError, 0);
     }
+}
+
+TEST_F(HttpsEngine, ATricklingServerMeetsTheDeadline)
+{
+    // One byte every 500 ms never lets the 1 s inactivity timeout run out; the deadline of four
+    // times that ends the request all the same.
+    server->Route(R"("method":"GET","path":"/drip","reply":{"fault":"trickle","intervalMs":500,"body":")"
+        + std::string(30, 'd') + R"("})");
+    server->Route(
+        R"("method":"GET","path":"/quick","reply":{"fault":"trickle","intervalMs":100,"body":"abc"})");
+    for (const char* kind : { "good", "plain" }) {
+        SCOPED_TRACE(kind);
+        Probe probe;
+        auto start = Clock::now();
+        Seen s = probe.One(server->Url(kind, "/drip"), Opt().Timeout(1).Retries(2));
+        auto took = Clock::now() - start;
+        EXPECT_EQ(s.status, 408);
+        EXPECT_TRUE(s.body.empty());
+        EXPECT_GE(took, std::chrono::milliseconds(3900));
+        EXPECT_LT(took, std::chrono::seconds(8));
+        EXPECT_EQ(probe.seen.size(), 1u) << "not sent again";
+        // A slow reply that ends within its deadline is taken.
+        Seen quick = probe.One(server->Url(kind, "/quick"), Opt().Timeout(1));
+        EXPECT_EQ(quick.status, 200);
+        EXPECT_EQ(quick.body, "abc");
+        auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (probe.client.PendingCount() != 0 && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(probe.client.PendingCount(), 0u);
+    }
+    EXPECT_EQ(HttpAsioClientMulti::LongestRequest(1, 0), std::chrono::seconds(4 + 10));
+    EXPECT_EQ(HttpAsioClientMulti::LongestRequest(15, 3), std::chrono::seconds(4 * 60 + 2 + 4 + 8 + 10));
+}
+
+TEST_F(HttpsEngine, RepliesLongerThanTheirLimitsFail)
+{
+    const std::size_t limit = HttpAsioClientMulti::kMaxBodyBytes;
+    struct Case {
+        std::string reply;
+        std::size_t largeLimit; // 0: the standard limit
+        int32_t status;
+        std::size_t bodySize;
+    };
+    auto huge = [](std::size_t size, bool chunked) {
+        return R"({"fault":"huge","size":)" + std::to_string(size) + (chunked ? R"(,"chunked":true})" : "}");
+    };
+    const std::string bigHeader = std::string(HttpAsioClientMulti::kMaxHeaderBytes, 'h');
+    const Case cases[] = {
+        { huge(limit, false), 0, 200, limit },
+        { huge(limit + 1, false), 0, 408, 0 },
+        { huge(limit, true), 0, 200, limit },
+        { huge(limit + 1, true), 0, 408, 0 },
+        { huge(limit + 1, true), HttpAsioClientMulti::kMaxLargeBodyBytes, 200, limit + 1 },
+        { R"({"headers":{"X-Big":")" + bigHeader + R"("},"body":"b"})", 0, 408, 0 },
+        { R"({"headers":{"X-Fair":")" + std::string(4096, 'f') + R"("},"body":"b"})", 0, 200, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.substr(0, 60));
+        server->Clear();
+        server->Route(R"("method":"GET","path":"/big","reply":)" + c.reply);
+        Probe probe;
+        std::optional<HttpAsioClientMulti::BodyLimitScope> scope;
+        if (c.largeLimit)
+            scope.emplace(c.largeLimit);
+        Seen s = probe.One(server->Url("good", "/big"), Opt().Timeout(30).Retries(2));
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_EQ(s.body.size(), c.bodySize);
+        EXPECT_EQ(Requests(server->Log(), "good").size(), 1u) << "not sent again";
+    }
+}
+
+TEST_F(HttpsEngine, HandlersStartRequestsWithTheirOwnBodyLimit)
+{
+    const std::size_t size = HttpAsioClientMulti::kMaxBodyBytes + 1;
+    server->Route(R"("method":"GET","path":"/first","reply":{"body":"1"})");
+    server->Route(
+        R"("method":"GET","path":"/second","reply":{"fault":"huge","size":)" + std::to_string(size) + "}");
+    Probe probe;
+    std::promise<std::size_t> second;
+    tamber::HttpAsioClientBase::Handler handler = [&](const AsioReplyS*) {
+        tamber::HttpAsioClientBase::Handler next = [&](const AsioReplyS* r) {
+            second.set_value(r->statusCode == 200 ? r->body.size() : 0);
+            return true;
+        };
+        EXPECT_NE(
+            probe.client.Request(server->Url("good", "/second"), "", std::move(next), "", 30, 0, {}, true),
+            nullptr);
+        return true;
+    };
+    {
+        HttpAsioClientMulti::BodyLimitScope scope(HttpAsioClientMulti::kMaxLargeBodyBytes);
+        ASSERT_NE(
+            probe.client.Request(server->Url("good", "/first"), "", std::move(handler), "", 30, 0, {}, true),
+            nullptr);
+    }
+    auto got = second.get_future();
+    ASSERT_EQ(got.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(got.get(), size);
+}
+
+TEST_F(HttpsEngine, ACallerIsNotHeldByABusyLoop)
+{
+    server->Route(R"("method":"GET","path":"/busy","reply":{"body":"b"})");
+    Probe probe;
+    std::atomic<bool> release{ false };
+    std::atomic<bool> busy{ false };
+    tamber::HttpAsioClientBase::Handler blocking = [&](const AsioReplyS*) {
+        busy = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return true;
+    };
+    ASSERT_NE(
+        probe.client.Request(server->Url("good", "/busy"), "", std::move(blocking), "", 10, 0, {}, true),
+        nullptr);
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!busy && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(busy);
+    // The loop cannot take this request over: the caller gets a refusal in time, and the handler is
+    // never called, not even once the loop is free again.
+    std::atomic<int> calls{ 0 };
+    tamber::HttpAsioClientBase::Handler counted = [&](const AsioReplyS*) {
+        ++calls;
+        return true;
+    };
+    auto start = Clock::now();
+    EXPECT_EQ(probe.client.Request(server->Url("good", "/busy"), "", std::move(counted), "", 10, 0, {}, true),
+        nullptr);
+    auto took = Clock::now() - start;
+    EXPECT_GE(took, std::chrono::seconds(14));
+    EXPECT_LT(took, std::chrono::seconds(25));
+    release = true;
+    // The first request after the busy spell gets its full time, not the loop's stale clock.
+    EXPECT_EQ(probe.One(server->Url("good", "/busy")).status, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(calls.load(), 0);
+    EXPECT_EQ(probe.client.PendingCount(), 0u);
 }
 
 TEST_F(HttpsEngine, RepeatedHeaderKeepsItsLastValue)

@@ -57,8 +57,8 @@ TEST(HttpAsioClientMulti, RefusedRequestsNeverCallTheirHandler)
     ASSERT_TRUE(client.Init());
     std::string longUrl = "https://localhost/" + std::string(4097 - 18, 'a');
     ASSERT_EQ(longUrl.size(), 4097u);
-    const std::string refused[]
-        = { longUrl, "ftp://localhost/", "localhost/x", "https:///x", "", "https://a b/" };
+    const std::string refused[] = { longUrl, "ftp://localhost/", "localhost/x", "https:///x", "",
+        "https://a b/", "http://example.com/", "http://10.0.0.1:8545/" }; // unencrypted off this machine
     for (const std::string& url : refused) {
         HttpAsioClientMulti::Handler h = handler;
         EXPECT_EQ(client.Request(url, "body", std::move(h), "", 5, 0, {}, true), nullptr) << url;

@@ -135,6 +135,28 @@ TEST_F(RequestWrappers, SyncRefusalsAndFailures)
     }
 }
 
+TEST_F(RequestWrappers, ABlockingCallEndsWithinItsDeadline)
+{
+    // A byte every 500 ms keeps a 1 s timeout from running out; the call still ends, within the
+    // request's deadline and long before the body would be complete, with nothing of the body.
+    server->Route(R"("method":"GET","path":"/drip","reply":{"fault":"trickle","intervalMs":500,"body":")"
+        + std::string(40, 'd') + R"("})");
+    server->Route(R"("method":"GET","path":"/unencrypted","reply":{"body":"u"})");
+    auto start = Clock::now();
+    HttpAsioClient::SioReplyS r = HttpAsioClient::OpenUrlSync(server->Url("good", "/drip"), "", "", 1);
+    auto took = Clock::now() - start;
+    EXPECT_EQ(r.status, 408);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_GE(took, std::chrono::milliseconds(3900));
+    EXPECT_LT(took, std::chrono::seconds(10));
+    // Unencrypted only to this machine: the fixture's http server by name is reached, a host
+    // elsewhere is refused before any connection.
+    EXPECT_EQ(HttpAsioClient::OpenUrlSync(server->Url("plain", "/unencrypted"), "", "", 10).status, 200);
+    start = Clock::now();
+    EXPECT_EQ(HttpAsioClient::OpenUrlSync("http://example.com/", "", "", 10).status, 408);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(RequestWrappers, ConcurrentSyncCallersGetTheirOwnReplies)
 {
     server->Route(R"("method":"GET","path":"/slow","reply":{"fault":"delay","delayMs":3000,"body":"slow"})");

@@ -133,6 +133,22 @@ TEST_F(ProvidersRefresh, AListSignedWithAnotherKeyChangesNothing)
     EXPECT_EQ(providers.BuiltInTable(tamber::kExplorerSide).at(WT_ethereum).url, KETTARA_EXPLORER_ETH_URL);
 }
 
+TEST_F(ProvidersRefresh, AnUnencryptedEndpointIsNotTaken)
+{
+    ktest::endpointEntryS ethereum{ tamber::AssetId(WT_ethereum, "", ""), 1, {}, {} };
+    ethereum.explorer.url = Quoted("http://api.example.com/api");
+    ethereum.explorer.apiKey = Quoted("SERVEDKEY");
+    ktest::endpointEntryS polygon{ tamber::AssetId(WT_polygon, "", ""), 1, {}, {} };
+    polygon.rpc.url = Quoted("https://polygon.signed.test");
+    Serve(ktest::EndpointListBody(
+        { ktest::SignedEntryJson(ethereum, privateKey), ktest::SignedEntryJson(polygon, privateKey) }));
+    ASSERT_EQ(Refresh(), EC_NO_ERROR);
+    const tamber::webServiceSettingS kept = providers.BuiltInTable(tamber::kExplorerSide).at(WT_ethereum);
+    EXPECT_EQ(kept.url, KETTARA_EXPLORER_ETH_URL);
+    EXPECT_EQ(kept.apiKey, KETTARA_EXPLORER_KEY_ETH);
+    EXPECT_EQ(providers.BuiltInTable(tamber::kNodeSide).at(WT_polygon).url, "https://polygon.signed.test");
+}
+
 TEST_F(ProvidersRefresh, AFailedListChangesNothing)
 {
     Serve(R"({"errorCode":1503,"responseBody":null})");

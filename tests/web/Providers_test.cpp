@@ -346,6 +346,48 @@ TEST_F(ProvidersTest, SetWebServiceInfoMergesAndMarksOverridden)
         Client(providers, WS_SolScan).Setting(tamber::SI_explorerUrl, WT_velasNative), "https://vlx.test");
 }
 
+TEST_F(ProvidersTest, EndpointsAreReachedOverTlsOrOnThisMachine)
+{
+    ScriptedClient& etherscan = Client(providers, WS_EtherScan);
+    const webServiceSettingS builtIn = providers.BuiltInTable(tamber::kExplorerSide).at(WT_polygon);
+    struct Case {
+        std::string url;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        { "http://polygon.example.com/api", EC_WRONG_PARAMETER_VALUE },
+        { "HTTP://10.1.2.3:8545", EC_WRONG_PARAMETER_VALUE },
+        { "ftp://polygon.example.com", EC_WRONG_PARAMETER_VALUE },
+        { "polygon.example.com", EC_WRONG_PARAMETER_VALUE },
+        { "http://127.0.0.1:8545", EC_NO_ERROR },
+        { "http://[::1]:8545", EC_NO_ERROR },
+        { "http://localhost:8545", EC_NO_ERROR },
+        { "https://polygon.example.com/api", EC_NO_ERROR },
+    };
+    walletTypeE added = WT_err_walletType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        for (bool node : { false, true }) {
+            const webServiceSettingS given{ c.url, "mine", "", builtIn.extra };
+            EXPECT_EQ(providers.SetWebServiceInfo(WT_polygon, -1, node ? webServiceSettingS{} : given,
+                          node ? given : webServiceSettingS{}),
+                c.expected);
+            if (c.expected != EC_NO_ERROR) {
+                EXPECT_NE(
+                    etherscan.Setting(node ? tamber::SI_nodeUrl : tamber::SI_explorerUrl, WT_polygon), c.url);
+            }
+        }
+        EXPECT_EQ(providers.AddProvider(WT_ethereum, "N", 900, "", "", c.url, "", "", &added), c.expected);
+        EXPECT_EQ(providers.AddProvider(WT_ethereum, "N", 901, "", "", "", "", c.url, &added), c.expected);
+        uint64_t chainId = 1;
+        if (c.expected != EC_NO_ERROR) {
+            EXPECT_EQ(providers.CheckProviderInfo(BT_ethereum, c.url, "", "", &chainId), c.expected);
+            EXPECT_EQ(
+                providers.CheckProviderInfo(BT_ethereum, "https://n.test", c.url, "", &chainId), c.expected);
+        }
+    }
+}
+
 TEST_F(ProvidersTest, AddAndRemoveNetworks)
 {
     walletTypeE first = WT_err_walletType, second = WT_err_walletType, again = WT_err_walletType;

@@ -21,7 +21,18 @@ TEST(RequestUrl, PartsOfAcceptedAndRefusedUrls)
         { "https://example.com", true, true, "example.com", "example.com", 443, "/", false },
         { "https://example.com/", true, true, "example.com", "example.com", 443, "/", false },
         { "HTTPS://Example.com/a", true, true, "Example.com", "Example.com", 443, "/a", false },
-        { "Http://example.com/a/b", true, false, "example.com", "example.com", 80, "/a/b", false },
+        // Unencrypted requests only to this machine.
+        { "Http://localhost/a/b", true, false, "localhost", "localhost", 80, "/a/b", false },
+        { "http://LOCALHOST:8545", true, false, "LOCALHOST", "LOCALHOST", 8545, "/", false },
+        { "http://127.8.9.10:8545/rpc", true, false, "127.8.9.10", "127.8.9.10", 8545, "/rpc", true },
+        { "http://[::1]:8545/", true, false, "[::1]", "::1", 8545, "/", true },
+        { "Http://example.com/a/b", false, false, "", "", 0, "", false },
+        { "http://128.0.0.1/", false, false, "", "", 0, "", false },
+        { "http://10.0.0.1:8545/", false, false, "", "", 0, "", false },
+        { "http://[::2]/", false, false, "", "", 0, "", false },
+        { "http://[::ffff:127.0.0.1]/", false, false, "", "", 0, "", false },
+        { "http://localhost.example.com/", false, false, "", "", 0, "", false },
+        { "http://127.0.0.1.example.com/", false, false, "", "", 0, "", false },
         { "https://example.com:8443/x?y=1&z=2#frag", true, true, "example.com", "example.com", 8443,
             "/x?y=1&z=2", false },
         { "https://example.com?q=1", true, true, "example.com", "example.com", 443, "/?q=1", false },
@@ -50,6 +61,15 @@ TEST(RequestUrl, PartsOfAcceptedAndRefusedUrls)
         EXPECT_EQ(parsed->path, c.path);
         EXPECT_EQ(parsed->hostIsAddress, c.address);
     }
+}
+
+TEST(RequestUrl, EndpointSettingsAreEmptyOrUsable)
+{
+    EXPECT_TRUE(tamber::IsUsableEndpointUrl(""));
+    EXPECT_TRUE(tamber::IsUsableEndpointUrl("https://node.example.com/v3"));
+    EXPECT_TRUE(tamber::IsUsableEndpointUrl("http://127.0.0.1:8545"));
+    EXPECT_FALSE(tamber::IsUsableEndpointUrl("http://node.example.com/v3"));
+    EXPECT_FALSE(tamber::IsUsableEndpointUrl("node.example.com"));
 }
 
 TEST(RequestUrl, LengthLimitIs4096Characters)

@@ -14,6 +14,28 @@ TEST(WaitFlag, FreeFlagIsTakenAtOnceAndLeftTaken)
     EXPECT_EQ(flag.load(), 0);
 }
 
+TEST(WaitFlag, TimedWaitGivesUpAtItsDeadline)
+{
+    using Clock = std::chrono::steady_clock;
+    std::atomic<uint8_t> flag{ 0 };
+    auto start = Clock::now();
+    EXPECT_FALSE(tamber::WaitFlagUntil(flag, start + std::chrono::milliseconds(200)));
+    auto took = Clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_EQ(flag.load(), 0);
+
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        tamber::ReleaseFlag(flag);
+    });
+    EXPECT_TRUE(tamber::WaitFlagUntil(flag, Clock::now() + std::chrono::seconds(20)));
+    EXPECT_EQ(flag.load(), 0);
+    other.join();
+    flag = 1;
+    EXPECT_TRUE(tamber::WaitFlagUntil(flag, Clock::now()));
+}
+
 TEST(WaitFlag, TakenFlagWaitsForTheRelease)
 {
     std::atomic<uint8_t> flag{ 0 };

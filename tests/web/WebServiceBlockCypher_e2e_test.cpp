@@ -78,12 +78,16 @@ TEST_F(BlockCypherClient, BalancesAreTotalAndConfirmed)
 
 TEST_F(BlockCypherClient, UnspentOutputsOfAllAddressesInOneRequest)
 {
-    AnswerFile("GET", "/v1/ltc/main/addrs/" + kAddress + "," + kOther + "?unspentOnly=true",
-        "blockcypher/unspent.json");
+    // The service's batch form: the addresses joined with ";", answered by one address object each
+    // (the third has no unspent outputs).
+    const std::string third = "1BoatSLRHtKNngkdXEeobR76b53LETtpyT";
+    AnswerFile("GET", "/v1/ltc/main/addrs/" + kAddress + ";" + kOther + ";" + third + "?unspentOnly=true",
+        "blockcypher/unspent-batch.json");
     auto client = Client();
     std::vector<unspentOutputS> outputs;
     char source[128];
-    ASSERT_EQ(client->UnspentTransactions(WT_liteCoin, { kAddress, "", kOther }, &outputs, true, source),
+    ASSERT_EQ(
+        client->UnspentTransactions(WT_liteCoin, { kAddress, "", kOther, third }, &outputs, true, source),
         EC_NO_ERROR);
     EXPECT_STREQ(source, "Block Cypher LTC");
     ASSERT_EQ(outputs.size(), 2u); // the output of value 0 is left out
@@ -105,6 +109,12 @@ TEST_F(BlockCypherClient, UnspentOutputsOfAllAddressesInOneRequest)
         { R"({"address":"x","final_balance":0})", "", EC_RECORD_NOT_FOUND, 0 },
         { "", "badjson", EC_WRONG_CHECKSUM, 0 },
         { ktest::RecordedReply("blockcypher/unspent.json"), "bom", EC_NO_ERROR, 2 },
+        // A batch entry that failed would hide its address's outputs: no partial answer.
+        { "[" + ktest::RecordedReply("blockcypher/unspent.json") + R"(,{"error":"Limits reached."}])", "",
+            EC_WRONG_DATA, 2 },
+        { R"([{"address":"x","final_balance":0},{"address":"y","final_balance":0}])", "", EC_RECORD_NOT_FOUND,
+            0 },
+        { R"([7])", "", EC_WRONG_DATA, 0 },
     };
     for (const Case& c : cases) {
         Answer("GET", "/v1/btc/main/addrs/?unspentOnly=true", c.body, 200, c.fault);
@@ -123,18 +133,20 @@ TEST_F(BlockCypherClient, UnspentOutputsOfAllAddressesInOneRequest)
 TEST_F(BlockCypherClient, HistoryPagesByBlockHeightPerAddress)
 {
     ktest::TimeZone zone("PST8PDT");
-    const std::string first = "/v1/btc/main/addrs/" + kAddress + "/full?limit=50&after=";
-    const std::string second = "/v1/btc/main/addrs/" + kOther + "/full?limit=50&after=";
-    AnswerFile("GET", first + "0", "blockcypher/full-page1.json");
-    AnswerFile("GET", first + "562000", "blockcypher/full-page2.json", 200, "bom");
-    AnswerFile("GET", second + "0", "blockcypher/full-page2.json");
+    // The service lists the newest transactions first; the next page is the one below the lowest
+    // block of the page before.
+    const std::string first = "/v1/btc/main/addrs/" + kAddress + "/full?limit=50";
+    const std::string second = "/v1/btc/main/addrs/" + kOther + "/full?limit=50";
+    AnswerFile("GET", first, "blockcypher/full-page1.json");
+    AnswerFile("GET", first + "&before=562000", "blockcypher/full-page2.json", 200, "bom");
+    AnswerFile("GET", second, "blockcypher/full-page2.json");
     auto client = Client();
     std::vector<transactionDataS> records;
     std::string source;
     ASSERT_EQ(
         client->Transactions(WT_bitCoin, { kAddress, kOther }, &records, "ignored", &source), EC_NO_ERROR);
     EXPECT_EQ(source, "Block Cypher BTC");
-    EXPECT_EQ(Targets(), (std::vector<std::string>{ first + "0", first + "562000", second + "0" }));
+    EXPECT_EQ(Targets(), (std::vector<std::string>{ first, first + "&before=562000", second }));
     // The transaction whose "block_height" is a text is skipped.
     ASSERT_EQ(records.size(), 3u);
     const transactionDataS& tx = records[0];
@@ -152,12 +164,13 @@ TEST_F(BlockCypherClient, HistoryPagesByBlockHeightPerAddress)
     ASSERT_EQ(tx.outputs.size(), 2u); // outputs of amount 0 are kept
     EXPECT_EQ(tx.outputs[0].address, kOther);
     EXPECT_EQ(tx.outputs[1].amount, uint256_t());
-    EXPECT_EQ(records[1].time, 1550404800u);
+    EXPECT_EQ(records[1].time, 1549800000u); // 2019-02-10T12:00:00Z, a block further back
 }
 
 TEST_F(BlockCypherClient, PagingNeverAsksForTheSamePageTwice)
 {
-    // Unconfirmed transactions ("block_height" -1) leave the cursor at 0 while "hasMore" stays true.
+    // Unconfirmed transactions ("block_height" -1) give no block to page below while "hasMore"
+    // stays true.
     AnswerFile("GET", "/v1/btc/main/addrs/" + kAddress + "/full?*", "blockcypher/full-unconfirmed.json");
     auto client = Client();
     std::vector<transactionDataS> records;
@@ -165,13 +178,14 @@ TEST_F(BlockCypherClient, PagingNeverAsksForTheSamePageTwice)
     EXPECT_EQ(Targets().size(), 1u);
     EXPECT_EQ(records.size(), 1u);
 
-    // A service that always has more, each page a block further, is asked up to the page limit.
+    // A service that always has more, each page a block further back, is asked up to the page limit.
     server->Clear();
+    const std::string head = "/v1/btc/main/addrs/" + kAddress + "/full?limit=50";
     for (int page = 0; page <= 120; ++page) {
-        const std::string body = R"({"hasMore":true,"txs":[{"block_height":)" + std::to_string(page + 1)
+        const int height = 1000 - page;
+        const std::string body = R"({"hasMore":true,"txs":[{"block_height":)" + std::to_string(height)
             + R"(,"hash":"h","received":"2019-02-14T07:36:31Z","size":1,"fees":1,"inputs":[],"outputs":[]}]})";
-        Answer(
-            "GET", "/v1/btc/main/addrs/" + kAddress + "/full?limit=50&after=" + std::to_string(page), body);
+        Answer("GET", page == 0 ? head : head + "&before=" + std::to_string(height + 1), body);
     }
     records.clear();
     ASSERT_EQ(client->Transactions(WT_bitCoin, { kAddress }, &records, nullptr, nullptr), EC_NO_ERROR);
@@ -206,7 +220,7 @@ TEST_F(BlockCypherClient, HistoryFailures)
         EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
     // Addresses stay one path segment.
     client->Transactions(WT_bitCoin, { "1A/../b?c" }, &records, nullptr, nullptr);
-    EXPECT_EQ(Targets().back(), "/v1/btc/main/addrs/1A%2F..%2Fb%3Fc/full?limit=50&after=0");
+    EXPECT_EQ(Targets().back(), "/v1/btc/main/addrs/1A%2F..%2Fb%3Fc/full?limit=50");
 }
 
 TEST_F(BlockCypherClient, PushAndDecodeHandTheReplyBack)

@@ -261,8 +261,11 @@ TEST_F(BnbClient, BroadcastPostsUpperCaseHexAndRefusalsFail)
         { refused, 200, EC_WRONG_CHECKSUM, "*" },
         { ktest::RecordedReply("bnb/broadcast-error-object.json"), 400, EC_WRONG_CHECKSUM, "*" },
         { R"([{"error":"bad tx"}])", 200, EC_WRONG_CHECKSUM, "*" },
-        { R"({"ok":true})", 200, EC_NO_ERROR, "" },
-        { R"([])", 200, EC_NO_ERROR, "" },
+        // Nothing that names the transaction: no sign that it was taken.
+        { R"({"ok":true})", 200, EC_WRONG_CHECKSUM, "*" },
+        { R"([])", 200, EC_WRONG_CHECKSUM, "*" },
+        { R"([{"code":0,"log":"Msg 0: "}])", 200, EC_WRONG_CHECKSUM, "*" },
+        { R"([{"code":0,"hash":""}])", 200, EC_WRONG_CHECKSUM, "*" },
         { R"([{"code":0,"hash":"AB"}])", 500, EC_WRONG_CHECKSUM, "*" },
         { "gateway down", 502, EC_WRONG_CHECKSUM, "*" },
     };
@@ -271,7 +274,7 @@ TEST_F(BnbClient, BroadcastPostsUpperCaseHexAndRefusalsFail)
         std::vector<uint8_t> buffer(300, 0);
         buffer[0] = 0x0A;
         buffer[1] = 0xFF;
-        EXPECT_EQ(client->SendTransaction(WT_bnb, buffer.data(), uint32_t(buffer.size()), true), c.expected)
+        EXPECT_EQ(client->SendTransaction(WT_bnb, buffer.data(), uint32_t(buffer.size()), false), c.expected)
             << c.reply;
         EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), c.text == "*" ? c.reply : c.text);
     }
@@ -289,6 +292,15 @@ TEST_F(BnbClient, BroadcastPostsUpperCaseHexAndRefusalsFail)
     EXPECT_EQ(std::strlen(reinterpret_cast<char*>(small.data())), 99u);
     EXPECT_EQ(client->SendTransaction(WT_bnb, nullptr, 10, false), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(client->SendTransaction(WT_bnb, small.data(), 0, false), EC_WRONG_PARAMETER_VALUE);
+
+    // A send flagged test-only is never broadcast.
+    server->Clear();
+    Answer("POST", "/api/v1/broadcast?sync=true", ktest::RecordedReply("bnb/broadcast-ok.json"));
+    std::vector<uint8_t> test(300, 0x0A);
+    EXPECT_EQ(
+        client->SendTransaction(WT_bnb, test.data(), uint32_t(test.size()), true), EC_SERVICE_NOT_AVAILABLE);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(test.data())), "Binance doesn't support testing.");
+    EXPECT_TRUE(Targets().empty());
 }
 
 TEST_F(BnbClient, SequenceAndExistence)
@@ -327,7 +339,7 @@ TEST_F(BnbClient, SequenceAndExistence)
     EXPECT_EQ(unset->AddressExists(WT_bnb, kFirst, &exists), EC_BAD_CURRENCY);
 }
 
-TEST_F(BnbClient, TransactionStatusWritesEachIdAtItsFirstPosition)
+TEST_F(BnbClient, TransactionStatusWritesEachIdAtItsOwnPosition)
 {
     AnswerFile("GET", "/api/v1/tx/A?format=json", "bnb/tx-confirmed.json");
     AnswerFile("GET", "/api/v1/tx/B?format=json", "bnb/tx-pending.json");
@@ -338,7 +350,7 @@ TEST_F(BnbClient, TransactionStatusWritesEachIdAtItsFirstPosition)
     uint8_t statuses[6];
     std::memset(statuses, 9, sizeof statuses);
     ASSERT_EQ(client->TransactionStatus(WT_bnb, { "A", "B", "A", "C", "D", "E" }, statuses, 6), EC_NO_ERROR);
-    const uint8_t expected[6] = { 1, 2, 0, 2, 0, 1 };
+    const uint8_t expected[6] = { 1, 2, 1, 2, 0, 1 };
     EXPECT_EQ(std::memcmp(statuses, expected, 6), 0);
 
     server->Clear();
@@ -346,13 +358,13 @@ TEST_F(BnbClient, TransactionStatusWritesEachIdAtItsFirstPosition)
     EXPECT_EQ(client->TransactionStatus(WT_bnb, { "A", "B" }, statuses, 1), EC_WRONG_LENGTH);
     EXPECT_TRUE(Targets().empty());
     EXPECT_EQ(client->TransactionStatus(WT_bnb, {}, statuses, 1), EC_WRONG_PARAMETER_VALUE);
-    // The unknown second id answers 404: it and the ids after it stay 0 and are not asked.
+    // The unknown second id answers 404: it stays 0, and the ids after it are still asked.
     std::memset(statuses, 9, sizeof statuses);
     ASSERT_EQ(client->TransactionStatus(WT_bnb, { "A", "X", "A" }, statuses, 3), EC_NO_ERROR);
     EXPECT_EQ(statuses[0], 1);
     EXPECT_EQ(statuses[1], 0);
-    EXPECT_EQ(statuses[2], 0);
-    EXPECT_EQ(Targets().size(), 2u);
+    EXPECT_EQ(statuses[2], 1);
+    EXPECT_EQ(Targets().size(), 3u);
 }
 
 TEST_F(BnbClient, TokenSearchCollectsTheSymbolsHeld)

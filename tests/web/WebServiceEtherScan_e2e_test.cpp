@@ -220,11 +220,52 @@ TEST_F(EtherScanClient, ReplyFaults)
     Reply(kCountPath, R"({"status":"0","message":"Error","result":"Error! Invalid address format"})");
     EXPECT_EQ(
         Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
+    // A count wider than 64 bits is no count (2^64 + 1 is not 1).
+    Reply(kCountPath, R"({"result":"0x10000000000000001"})");
+    EXPECT_EQ(
+        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
     // A server whose certificate names another host: nothing of its body counts.
     Reply(kCountPath, R"({"result":"0x3"})");
     EXPECT_EQ(
         Client(Explorer(WT_ethereum, "wronghost"))->OutboundTransactionsCount(WT_ethereum, kAddress, &count),
         EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+}
+
+TEST_F(EtherScanClient, FeeLevelsNeverWrapAround)
+{
+    struct Case {
+        std::string price;
+        bool levels; // whether the type gets fee levels
+        uint64_t low, high;
+    };
+    const Case cases[] = {
+        { "0x3fffffffffffffff", true, 0x3fffffffffffffffull, 0xfffffffffffffffcull },
+        { "0x4000000000000000", false, 0, 0 }, // four times that is 2^64
+        { "0xffffffffffffffff", false, 0, 0 },
+        { "0x10000000000000001", false, 0, 0 }, // beyond 64 bits
+        { "12", true, 12, 48 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        server->Clear();
+        server->Route(R"("method":"POST","path":"/rpc","bodyContains":"eth_gasPrice","reply":{"body":)"
+            + tamber::JsonQuoted(R"({"jsonrpc":"2.0","id":1,"result":")" + c.price + R"("})") + "}");
+        std::promise<std::unordered_map<walletTypeE, minMaxFeesS>> done;
+        ASSERT_EQ(Client({}, Node())
+                      ->MinMaxFees({ WT_ethereum },
+                          [&](uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>& fees) {
+                              done.set_value(fees);
+                          }),
+            EC_NO_ERROR);
+        auto future = done.get_future();
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        const auto fees = future.get();
+        ASSERT_EQ(fees.count(WT_ethereum), c.levels ? 1u : 0u);
+        if (c.levels) {
+            EXPECT_EQ(fees.at(WT_ethereum).min, c.low);
+            EXPECT_EQ(fees.at(WT_ethereum).max, c.high);
+        }
+    }
 }
 
 TEST_F(EtherScanClient, CallerTextsAreEncoded)
@@ -387,6 +428,32 @@ std::string ListEntry(const std::string& hash, const std::string& extra)
 {
     return R"({"hash":"0x)" + hash + R"(","from":"0x)" + Address(1) + R"(","to":"0x)" + Address(2)
         + R"(","value":"5","gasPrice":"1","confirmations":"3")" + extra + "}";
+}
+
+TEST_F(EtherScanClient, HistoryEntriesWithoutNumbersAreLeftOut)
+{
+    auto entry
+        = [](char digit, const std::string& value, const std::string& price, const std::string& nonce) {
+              return R"({"hash":"0x)" + std::string(64, digit) + R"(","from":"0x)" + Address(1)
+                  + R"(","to":"0x)" + Address(2) + R"(","value":")" + value + R"(","gasPrice":")" + price
+                  + R"(","nonce":")" + nonce + R"(","confirmations":"3"})";
+          };
+    Reply(kHead + "&module=account&action=tokennfttx&address=0x" + Address(1) + "*",
+        R"({"status":"0","message":"No transactions found","result":[]})");
+    Reply(kHead + "&sort=desc&module=account&action=txlist&address=0x" + Address(1) + "*",
+        R"({"status":"1","message":"OK","result":[)" + entry('a', "5", "7", "0x10000000000000001") + ","
+            + entry('b', "12ab", "1", "1") + "," + entry('c', "5", "-1", "1") + ","
+            + entry('d', "0x" + std::string(65, 'f'), "1", "1") + ","
+            + entry('e', "5", "0x10000000000000000", "1") + "]}");
+    std::vector<transactionDataS> records;
+    ASSERT_EQ(Client(Explorer())->Transactions(WT_ethereum, { Address(1) }, &records, nullptr, nullptr),
+        EC_NO_ERROR);
+    // Only the entry whose amount and price are numbers of their width; its nonce, too wide, is unknown.
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].hash, std::string(64, 'a'));
+    EXPECT_EQ(records[0].outputs.at(0).amount, uint256_t(5));
+    EXPECT_EQ(records[0].feeUnitPrice, 7u);
+    EXPECT_EQ(records[0].nonce, UINT64_MAX);
 }
 
 TEST_F(EtherScanClient, CoinHistoryMergesByHash)

@@ -329,7 +329,7 @@ TEST(StellarUnitsTest, StroopsAndTimes)
     for (const auto& c : amounts)
         EXPECT_EQ(tamber::StellarStroops(c.text), c.stroops) << c.text;
     EXPECT_EQ(tamber::UtcTimeSeconds("1970-01-01T00:01:40Z"), 100u);
-    EXPECT_EQ(tamber::UtcTimeSeconds("2024-02-29T23:59:59.123+05:00"), 1709251199u);
+    EXPECT_EQ(tamber::UtcTimeSeconds("2024-02-29T23:59:59.123+05:00"), 1709251199u - 5 * 3600);
     EXPECT_EQ(tamber::UtcTimeSeconds("yesterday"), 0u);
 }
 
