@@ -8,6 +8,7 @@
 #include "KtChartW.h"
 #include "KtLineSeries.h"
 #include "KtMargins.h"
+#include "KtPieSeries.h"
 #include "KtSeries.h"
 #include "KtSplineSeries.h"
 #include "KtValueAxis.h"
@@ -31,6 +32,8 @@ KtSeries* newSeriesOfType(int type)
     switch (type) {
     case KtChartInfo::SeriesTypeLine:
         return new KtLineSeries;
+    case KtChartInfo::SeriesTypePie:
+        return new KtPieSeries;
     case KtChartInfo::SeriesTypeSpline:
         return new KtSplineSeries;
     default:
