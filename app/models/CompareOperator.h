@@ -13,6 +13,12 @@ enum compareOperatorE {
     CO_Not = 6,
 };
 
+class QString;
+
+// Reads a comparison operator at the start of text and removes it with the blanks after it; no
+// operator (or a character above 255) is equal.
+compareOperatorE readCompareOperator(QString &text);
+
 // Whether a and b stand in the relation the code names; false for any other code.
 template <typename T>
 bool compareByOperator(const T &a, const T &b, int code)

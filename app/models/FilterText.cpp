@@ -1,7 +1,5 @@
 #include "models/FilterText.h"
 
-#include "models/KtFilterProxyModel.h"
-
 #include "types/KtAmount.h"
 
 RoleKinds roleKindsOf(const ModelAdditions *additions)
@@ -26,7 +24,7 @@ FilterText::FilterText(int role, const QString &text, const RoleKinds &kinds, Qt
     if (kinds.dateTime.contains(role)) {
         kind_ = Kind::DateTime;
         QString operand = text;
-        op_ = KtFilterProxyModel::parseCompareOperator(operand);
+        op_ = readCompareOperator(operand);
         if (operand == QStringLiteral("currentDateTime"))
             currentDateTime_ = true;
         else
@@ -34,7 +32,7 @@ FilterText::FilterText(int role, const QString &text, const RoleKinds &kinds, Qt
     } else if (kinds.numeric.contains(role)) {
         kind_ = Kind::Numeric;
         QString operand = text;
-        op_ = KtFilterProxyModel::parseCompareOperator(operand);
+        op_ = readCompareOperator(operand);
         const QByteArray utf8 = operand.toUtf8();
         amount_ = uint256_t(std::string_view(utf8.constData(), size_t(utf8.size())));
         bool ok = false;
@@ -70,13 +68,13 @@ bool FilterText::passes(const QVariant &value) const
     switch (kind_) {
     case Kind::DateTime: {
         const QDateTime right = currentDateTime_ ? QDateTime::currentDateTime() : dateTime_;
-        return KtFilterProxyModel::compareDateTimes(value.toDateTime(), right, op_);
+        return compareByOperator(value.toDateTime(), right, op_);
     }
     case Kind::Numeric: {
         if (value.metaType() == QMetaType::fromType<KtAmount>())
-            return KtFilterProxyModel::compareAmounts(value.value<KtAmount>().value, amount_, op_);
+            return compareByOperator(value.value<KtAmount>().value, amount_, op_);
         if (value.metaType() == QMetaType::fromType<uint256_t>())
-            return KtFilterProxyModel::compareAmounts(value.value<uint256_t>(), amount_, op_);
+            return compareByOperator(value.value<uint256_t>(), amount_, op_);
         bool ok = false;
         const qlonglong left = value.toLongLong(&ok);
         if (ok)
