@@ -1,4 +1,5 @@
-// The label item paints its plain text as one filled path, without an outline.
+// The label item paints its plain text as one filled path, without an outline; a text of several
+// lines paints each line where the document lays it out.
 #include "ChartTestKit.h"
 #include "KtLabel.h"
 #include "support/ProgramTesting.h"
@@ -65,6 +66,31 @@ private slots:
         QFont bold = font;
         bold.setBold(true);
         QVERIFY(painted != fillPath(bold, QStringLiteral("5 %"), QColor(200, 30, 60)));
+    }
+
+    void linesPaintOneBelowTheOther()
+    {
+        KtLabel label;
+        QFont font;
+        font.setPixelSize(16);
+        label.setFont(font);
+        label.setDefaultTextColor(QColor(20, 20, 20));
+        label.setHtml(QStringLiteral("COIN<br>25.0 %"));
+        const QImage painted = paintLabel(label);
+        ktest::saveScreenshot(painted, QStringLiteral("label_two_lines"));
+        // Ink in the band of each line, and the second line not beside the first.
+        const int lineHeight = QFontMetrics(font).lineSpacing();
+        auto inkedRows = [&](int top, int bottom, int fromX) {
+            int n = 0;
+            for (int y = top; y < bottom && y < painted.height(); ++y)
+                for (int x = fromX; x < painted.width(); ++x)
+                    n += qAlpha(painted.pixel(x, y)) != 0;
+            return n;
+        };
+        QVERIFY(inkedRows(0, lineHeight, 0) > 20);
+        QVERIFY(inkedRows(lineHeight, 2 * lineHeight, 0) > 20);
+        // "COIN" is narrower than the width the one-line text would take: nothing far right.
+        QCOMPARE(inkedRows(0, lineHeight, QFontMetrics(font).horizontalAdvance(QStringLiteral("COIN")) + 2), 0);
     }
 
     void transparentColourPaintsNothing()
