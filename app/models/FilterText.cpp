@@ -43,8 +43,9 @@ FilterText::FilterText(int role, const QString &text, const RoleKinds &kinds, Qt
         if (!ok)
             number_ = 0;
     }
-    // Any role may hold a text value at run time: the expression is ready for it. Compiling it here
-    // means once per filter write, not once per row.
+    if (kind_ != Kind::Text)
+        return;
+    // Read once per filter write, not once per row.
     QString pattern = text;
     if (pattern.startsWith(QStringLiteral("!="))) {
         negated_ = true;
@@ -53,8 +54,7 @@ FilterText::FilterText(int role, const QString &text, const RoleKinds &kinds, Qt
     expression_ = QRegularExpression(pattern, caseSensitivity == Qt::CaseInsensitive
                                                   ? QRegularExpression::CaseInsensitiveOption
                                                   : QRegularExpression::NoPatternOption);
-    if (kind_ == Kind::Text)
-        expression_.optimize();
+    expression_.optimize();
 }
 
 bool FilterText::passes(const QVariant &value) const

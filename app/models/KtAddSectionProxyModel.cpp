@@ -64,6 +64,26 @@ int KtAddSectionProxyModel::startsBelow(int sourceRow) const
     return int(std::lower_bound(starts_.cbegin(), starts_.cend(), sourceRow) - starts_.cbegin());
 }
 
+int KtAddSectionProxyModel::headersAtOrAbove(int proxyRow) const
+{
+    int low = 0;
+    int high = int(starts_.size());
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (starts_.at(mid) + mid <= proxyRow)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+bool KtAddSectionProxyModel::isHeaderRow(int proxyRow) const
+{
+    const int headers = headersAtOrAbove(proxyRow);
+    return headers > 0 && starts_.at(headers - 1) + (headers - 1) == proxyRow;
+}
+
 void KtAddSectionProxyModel::beginReset()
 {
     if (resetting_)
@@ -157,19 +177,8 @@ QVariant KtAddSectionProxyModel::data(const QModelIndex &index, int role) const
 {
     if (!source_ || !index.isValid() || index.model() != this || index.row() >= rowCount())
         return {};
-    if (role == IsSectionHeaderRole) {
-        // Header k stands at row starts[k] + k: the last header at or above the row tells.
-        int low = 0;
-        int high = int(starts_.size());
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (starts_.at(mid) + mid <= index.row())
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low > 0 && starts_.at(low - 1) + (low - 1) == index.row();
-    }
+    if (role == IsSectionHeaderRole)
+        return isHeaderRow(index.row());
     return source_->data(mapToSource(index), role);
 }
 
@@ -183,20 +192,9 @@ QModelIndex KtAddSectionProxyModel::mapToSource(const QModelIndex &proxyIndex) c
     if (!source_ || !proxyIndex.isValid())
         return {};
     const int row = proxyIndex.row();
-    // The number of headers at or above the row.
-    int low = 0;
-    int high = int(starts_.size());
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (starts_.at(mid) + mid <= row)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    int sourceRow = row - low;
+    const int headers = headersAtOrAbove(row);
     // A header shows its section's first row.
-    if (low > 0 && starts_.at(low - 1) + (low - 1) == row)
-        sourceRow = starts_.at(low - 1);
+    const int sourceRow = isHeaderRow(row) ? starts_.at(headers - 1) : row - headers;
     if (sourceRow < 0 || sourceRow >= sourceRows_)
         return {};
     return source_->index(sourceRow, 0);

@@ -50,6 +50,9 @@ private:
     // Section starts of the source as it stands, with rows [skipFirst, skipLast] left out.
     QList<int> computeStarts(int skipFirst = -1, int skipLast = -2) const;
     int startsAtOrBelow(int sourceRow) const;
+    // The number of header rows at or above a proxy row (header k stands at row starts[k] + k).
+    int headersAtOrAbove(int proxyRow) const;
+    bool isHeaderRow(int proxyRow) const;
     int startsBelow(int sourceRow) const;
     void lookUpSectionRole();
     void beginReset();

@@ -1,5 +1,7 @@
 #include "models/KtGroupProxyModel.h"
 
+#include <QSet>
+
 KtGroupProxyModel::KtGroupProxyModel(QObject *parent)
     : QAbstractProxyModel(parent)
 {
@@ -133,9 +135,7 @@ QModelIndex KtGroupProxyModel::parent(const QModelIndex &) const
 
 int KtGroupProxyModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || resetting_)
-        return parent.isValid() ? 0 : int(groups_.size());
-    return int(groups_.size());
+    return parent.isValid() ? 0 : int(groups_.size());
 }
 
 int KtGroupProxyModel::columnCount(const QModelIndex &parent) const
@@ -171,21 +171,20 @@ void KtGroupProxyModel::onRowsInserted(const QModelIndex &index, int first, int 
         endReset();
         return;
     }
-    // Appended rows join their groups; new keys add rows at the end.
-    const int before = int(groups_.size());
-    QList<Group> saved = groups_;
-    QHash<QString, int> savedKeys = groupOfKey_;
-    const int added = addRows(first, last);
-    if (added == 0)
+    // Appended rows join their groups; new keys add rows at the end, announced before they exist.
+    QSet<QString> newKeys;
+    for (int row = first; row <= last; ++row) {
+        const QString key = source_->data(source_->index(row, 0), groupRole_).toString();
+        if (!groupOfKey_.contains(key))
+            newKeys.insert(key);
+    }
+    if (newKeys.isEmpty()) {
+        addRows(first, last);
         return;
-    // The new groups are announced before they are visible.
-    QList<Group> grown = groups_;
-    QHash<QString, int> grownKeys = groupOfKey_;
-    groups_ = saved;
-    groupOfKey_ = savedKeys;
-    beginInsertRows(QModelIndex(), before, before + added - 1);
-    groups_ = grown;
-    groupOfKey_ = grownKeys;
+    }
+    const int before = int(groups_.size());
+    beginInsertRows(QModelIndex(), before, before + int(newKeys.size()) - 1);
+    addRows(first, last);
     endInsertRows();
 }
 
