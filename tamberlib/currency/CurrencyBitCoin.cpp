@@ -202,7 +202,10 @@ uint8_t CurrencyBitCoin::AddressType(const char* address)
             return kAddressTypeP2WSH;
         if (decoded.version == 1 && decoded.program.size() == 32)
             return kAddressTypeP2TR;
-        return AT_errType;
+        // A base58 text can begin with the same letters ("LTC1..." for Litecoin): a text that is
+        // no segwit address is read as base58 below.
+        if (decoded.version >= 0)
+            return AT_errType;
     }
 
     if (text.size() < 26 || text.size() > 64)

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(BitcoinFamily, AddressTypeTest,
         TypeCase{ "ltc", "ltc1qw508d6qejxtdg4y5r3zarvary0c5xw7kgmn4n9", 4 },
         TypeCase{ "ltc", "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4", 24 },
         TypeCase{ "ltc", "MJaRnao1s62a2zAKSkmG582KbLKianqb7v", 3 },
+        // A base58 text whose first letters read like the segwit prefix.
+        TypeCase{ "ltc", "LTC19NBDzN3XDSai7GKK3Yp6XVNyVzpbxA", 2 },
         TypeCase{ "ltc", "3CNHUhP3uyB9EUtRLsmvFUmvGdjGdkTxJw", 24 },
         TypeCase{ "doge", "DFpN6QqFfUm3gKNaxN6tNcab1FArL9cZLE", 2 },
         TypeCase{ "doge", "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4", 24 },
