@@ -375,7 +375,10 @@ private slots:
             writer.setProcessEnvironment(env);
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
-            QTest::qWait(delay(rng) + (round == 0 ? 400 : 0));
+            // The first round kills the writer only once it has saved, however slow its start.
+            if (round == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config.file()), 30000);
+            QTest::qWait(delay(rng));
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished());
             QFile file(config.file());
