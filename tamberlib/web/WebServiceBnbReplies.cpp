@@ -15,20 +15,6 @@ namespace {
 
 constexpr unsigned kBnbDecimals = 8;
 
-bool PlainDecimal(std::string_view text)
-{
-    const std::size_t dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction
-        = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    if (whole.empty() || (dot != std::string_view::npos && fraction.empty()))
-        return false;
-    auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return digits(whole) && digits(fraction);
-}
-
 void SetWord(balanceReply& reply, unsigned word, uint64_t value)
 {
     std::memcpy(reply.raw + 8 * word, &value, sizeof value);
@@ -38,12 +24,10 @@ void SetWord(balanceReply& reply, unsigned word, uint64_t value)
 
 std::optional<uint64_t> BnbAmount(std::string_view text)
 {
-    if (!PlainDecimal(text))
+    const std::optional<uint256_t> amount = ReadDecimalAmount(text, kBnbDecimals, AmountPoint::allowed);
+    if (!amount || *amount > uint256_t(UINT64_MAX))
         return std::nullopt;
-    const uint256_t amount = ParseAmount(std::string(text), PowerOfTen(kBnbDecimals));
-    if (amount > uint256_t(UINT64_MAX))
-        return std::nullopt;
-    return amount.low64();
+    return amount->low64();
 }
 
 std::optional<balanceReply> ReadBnbAccountBalance(std::string_view body, const std::string& symbol)

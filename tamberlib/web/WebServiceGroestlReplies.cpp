@@ -1,11 +1,25 @@
 #include "web/WebServiceGroestlReplies.h"
 
+#include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "web/ExplorerReplyText.h"
 
 #include <tamberlib/StatusWords.h>
 
 namespace tamber {
+
+namespace {
+
+// The amount of an input, output or unspent output: decimal digits, below 2^128.
+std::optional<uint256_t> PartyAmount(std::string_view text)
+{
+    const std::optional<uint256_t> amount = ReadDecimalAmount(text, 0, AmountPoint::refused);
+    if (!amount || amount->upper() != Unsigned128())
+        return std::nullopt;
+    return amount;
+}
+
+} // namespace
 
 std::optional<balanceReply> ReadBlockbookBalance(std::string_view body)
 {
@@ -40,7 +54,7 @@ uint16_t ReadBlockbookUnspent(std::string_view body, const std::string& address,
         if (!StringMember(entry, "txid", output.txHash) || !Uint32Member(entry, "vout", output.index)
             || !StringMember(entry, "value", value))
             return EC_WRONG_DATA;
-        const std::optional<uint256_t> amount = DecimalUint128(value);
+        const std::optional<uint256_t> amount = PartyAmount(value);
         if (!amount)
             return EC_WRONG_DATA;
         output.amount = *amount;
@@ -68,7 +82,7 @@ bool ReadParty(const rapidjson::Value& element, const AddressTypeFunction& addre
     if (!addresses || !StringMember(element, "value", value) || !addresses->IsArray() || addresses->Empty()
         || !(*addresses)[0].IsString())
         return false;
-    const std::optional<uint256_t> amount = DecimalUint128(value);
+    const std::optional<uint256_t> amount = PartyAmount(value);
     if (!amount)
         return false;
     party.address.assign((*addresses)[0].GetString(), (*addresses)[0].GetStringLength());

@@ -134,8 +134,9 @@ std::optional<uint64_t> HorizonNativeBalance(const rapidjson::Value& account)
 
 uint64_t StellarStroops(const std::string& lumens)
 {
-    static const uint256_t kStroopsPerLumen(10'000'000);
-    uint256_t value = ParseAmount(lumens, kStroopsPerLumen);
+    constexpr unsigned kStroopDecimals = 7;
+    const uint256_t value
+        = ReadDecimalAmount(lumens, kStroopDecimals, AmountPoint::allowed).value_or(uint256_t());
     return value > uint256_t(~0ull) ? ~0ull : value.low64();
 }
 
