@@ -33,7 +33,7 @@ std::optional<uint64_t> BnbAmount(std::string_view text)
 std::optional<balanceReply> ReadBnbAccountBalance(std::string_view body, const std::string& symbol)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return std::nullopt;
     const rapidjson::Value* balances = JsonMember(doc, "balances");
     const rapidjson::Value* account = JsonMember(doc, "account_number");
@@ -67,7 +67,7 @@ std::optional<int64_t> ReadBnbServerTimeMs(std::string_view body)
 {
     rapidjson::Document doc;
     std::string text;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !StringMember(doc, "ap_time", text))
+    if (!ParseReplyJson(body, doc) || !StringMember(doc, "ap_time", text))
         return std::nullopt;
     // The server's clock is UTC (the text ends with the zone letter Z).
     const std::optional<int64_t> seconds = UtcCalendarSeconds(text);
@@ -87,7 +87,7 @@ std::string BnbHistoryUrl(
 uint16_t ReadBnbHistory(std::string_view body, std::vector<transactionDataS>& records)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* txs = JsonMember(doc, "tx");
     if (!JsonMember(doc, "total") || !txs)
@@ -113,7 +113,7 @@ uint16_t ReadBnbHistory(std::string_view body, std::vector<transactionDataS>& re
         } else if (crossChain) {
             std::string data;
             rapidjson::Document inner;
-            if (!StringMember(tx, "data", data) || !ParseJsonBody(data.data(), data.size(), inner)
+            if (!StringMember(tx, "data", data) || !ParseReplyJson(data, inner)
                 || !StringMember(inner, "toAddress", recipient))
                 continue;
         } else {
@@ -168,7 +168,7 @@ bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& ha
 {
     hash.clear();
     rapidjson::Document doc;
-    if (httpStatus >= 300 || !ParseJsonBody(body.data(), body.size(), doc))
+    if (httpStatus >= 300 || !ParseReplyJson(body, doc))
         return false;
     // Only an accepted entry names the transaction; anything else (an empty list, an object, an
     // entry without an id) is no sign that the transaction was taken.
@@ -180,7 +180,7 @@ bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& ha
 uint16_t ReadBnbSequence(std::string_view body, uint64_t& sequence)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     uint64_t value = 0;
     if (!Uint64Member(doc, "sequence", value))
@@ -192,7 +192,7 @@ uint16_t ReadBnbSequence(std::string_view body, uint64_t& sequence)
 uint8_t ReadBnbTransactionStatus(std::string_view body)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return TXS_nonExistant;
     const rapidjson::Value* height = JsonMember(doc, "height");
     if (!height)
@@ -224,7 +224,7 @@ uint8_t ReadBnbTransactionStatus(std::string_view body)
 uint16_t ReadBnbAccountSymbols(std::string_view body, std::vector<std::string>& symbols)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* balances = JsonMember(doc, "balances");
     if (!balances || !JsonMember(doc, "account_number"))

@@ -25,8 +25,7 @@ std::optional<balanceReply> ReadBlockbookBalance(std::string_view body)
 {
     rapidjson::Document doc;
     std::string balanceText, unconfirmedText;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsObject()
-        || !StringMember(doc, "balance", balanceText)
+    if (!ParseReplyJson(body, doc) || !doc.IsObject() || !StringMember(doc, "balance", balanceText)
         || !StringMember(doc, "unconfirmedBalance", unconfirmedText))
         return std::nullopt;
     const std::optional<uint64_t> balance = DecimalUint64(balanceText);
@@ -46,7 +45,7 @@ uint16_t ReadBlockbookUnspent(std::string_view body, const std::string& address,
     std::vector<unspentOutputS>& outputs)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsArray())
+    if (!ParseReplyJson(body, doc) || !doc.IsArray())
         return EC_WRONG_CHECKSUM;
     for (const rapidjson::Value& entry : doc.GetArray()) {
         unspentOutputS output;
@@ -137,7 +136,7 @@ uint16_t ReadBlockbookHistoryPage(std::string_view body, const AddressTypeFuncti
 {
     hasHistory = false;
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsObject())
+    if (!ParseReplyJson(body, doc) || !doc.IsObject())
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* txs = JsonMember(doc, "transactions");
     if (!txs)
@@ -157,7 +156,7 @@ uint16_t ReadBlockbookDetails(
     std::string_view body, transactionDataS& record, const AddressTypeFunction& addressType)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     if (!doc.IsObject() || JsonMember(doc, "error"))
         return EC_RECORD_NOT_FOUND;
@@ -167,7 +166,7 @@ uint16_t ReadBlockbookDetails(
 uint16_t ReadBlockbookSend(std::string_view body, std::string& txid)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     return StringMember(doc, "txid", txid) ? EC_NO_ERROR : EC_WRONG_DATA;
 }

@@ -58,7 +58,7 @@ uint16_t WebServiceSubScan::Post(walletTypeE type, const std::string& path, cons
         Setting(SI_explorerUrl, type) + path, body, "application/json", kTimeout);
     if (reply.verifyError)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* code = JsonMember(document, "code");
     if (!code || !JsonMember(document, "data"))
