@@ -1,6 +1,7 @@
 // Replies of Etherscan-compatible explorers and EVM nodes: the shared reply check, then the readers
 // of balances, statuses, broadcast answers and amounts. The first byte chooses the reader's inputs.
 
+#include "codec/AmountText.h"
 #include "web/EvmReplyCheck.h"
 #include "web/WebServiceEtherScan.h"
 

@@ -40,20 +40,88 @@ unsigned DecimalsOf(uint256_t multiplier)
     return decimals;
 }
 
+namespace {
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool AllHexDigits(std::string_view text)
+{
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    return true;
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+// 2^256 - 1, the largest amount, in decimal.
+constexpr std::string_view kLargestAmount
+    = "115792089237316195423570985008687907853269984665640564039457584007913129639935";
+
+} // namespace
+
+std::optional<uint256_t> ReadDecimalAmount(std::string_view text, unsigned places, AmountPoint point)
+{
+    const std::size_t dot = text.find('.');
+    if (dot != std::string_view::npos && point == AmountPoint::refused)
+        return std::nullopt;
+    std::string_view whole = text.substr(0, dot);
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction))
+        return std::nullopt;
+    if (fraction.size() > places)
+        fraction = fraction.substr(0, places);
+    // The amount is whole, fraction and (places - fraction) zeros written one after the other;
+    // without its leading zeros it has at most as many digits as 2^256 - 1 or it does not fit.
+    const std::size_t padding = places - fraction.size();
+    whole = WithoutLeadingZeros(whole);
+    if (whole.empty())
+        fraction = WithoutLeadingZeros(fraction);
+    if (whole.empty() && fraction.empty())
+        return uint256_t();
+    const std::size_t length = whole.size() + fraction.size();
+    if (length > kLargestAmount.size() || padding > kLargestAmount.size() - length)
+        return std::nullopt;
+    std::string digits;
+    digits.reserve(length + padding);
+    digits.append(whole).append(fraction).append(padding, '0');
+    if (digits.size() == kLargestAmount.size() && digits > kLargestAmount)
+        return std::nullopt;
+    return uint256_t(std::string_view(digits));
+}
+
+std::optional<uint256_t> ReadAmount(std::string_view text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        const std::string_view digits = text.substr(2);
+        if (digits.size() > 64 || !AllHexDigits(digits))
+            return std::nullopt;
+        return uint256_t("0x" + std::string(digits));
+    }
+    return ReadDecimalAmount(text, 0, AmountPoint::refused);
+}
+
 uint256_t ParseAmount(const std::string& text, const uint256_t& multiplier)
 {
     if (multiplier == uint256_t() || text.empty())
         return {};
     const std::vector<std::string> parts = SplitString(text, '.', true);
-    std::string digits = parts.empty() ? std::string() : parts[0];
-    std::string fraction = parts.size() > 1 ? parts[1] : std::string("0");
-    fraction.resize(DecimalsOf(multiplier), '0');
-    digits += fraction;
-    // Only plain decimal digits: the integer's own text reader would take "0x" as hexadecimal.
-    for (char c : digits)
-        if (c < '0' || c > '9')
-            return {};
-    return uint256_t(std::string_view(digits));
+    if (parts.empty())
+        return {};
+    std::string number = parts[0];
+    if (parts.size() > 1)
+        number += '.' + parts[1];
+    return ReadDecimalAmount(number, DecimalsOf(multiplier), AmountPoint::allowed).value_or(uint256_t());
 }
 
 uint256_t PowerOfTen(uint64_t n)

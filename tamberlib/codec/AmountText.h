@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tamber {
 
@@ -14,9 +15,28 @@ namespace tamber {
 // followed by a blank and the unit when the unit is not empty. A multiplier of 0 gives "0".
 std::string FormatAmount(const uint256_t& amount, const uint256_t& multiplier, const std::string& unit);
 
+// Whether an amount text may hold a decimal point.
+enum class AmountPoint {
+    allowed, // one "." among the digits
+    refused, // whole units only
+};
+
+// The amount that a decimal text stands for, counted in units of 10^-places of what the text
+// writes: decimal digits with at most one "." among them ("1.", ".5" and "007" are read; "" and "."
+// are not), fraction digits beyond `places` cut, never rounded. Nothing for a text with any other
+// character (signs, blanks, exponents, "0x", a second "."), for a "." that `point` refuses and for
+// an amount beyond 2^256 - 1: a text that is no amount never reads as 0 or as a wrapped value.
+std::optional<uint256_t> ReadDecimalAmount(std::string_view text, unsigned places, AmountPoint point);
+
+// A quantity in smallest units as nodes, explorers and the backend write it: "0x" (or "0X") and 1 to
+// 64 hexadecimal digits, or decimal digits without a point (ReadDecimalAmount). Nothing for any
+// other text.
+std::optional<uint256_t> ReadAmount(std::string_view text);
+
 // The amount that a decimal text in whole coins stands for: blanks around the parts are ignored,
-// fraction digits beyond the multiplier's decimals are cut (not rounded), and a text that is no
-// plain decimal number gives 0, as does a multiplier of 0.
+// a third part after a second "." is ignored, fraction digits beyond the multiplier's decimals are
+// cut (not rounded), and a text that is no plain decimal number or whose amount does not fit in 256
+// bits gives 0, as does a multiplier of 0.
 uint256_t ParseAmount(const std::string& text, const uint256_t& multiplier);
 
 // A text of decimal digits only (no sign, no blanks) within 64 bits; nothing for anything else.

@@ -4,6 +4,7 @@
 #include "codec/BackendSignature.h"
 #include "codec/JsonBody.h"
 #include "web/BackendError.h"
+#include "web/ReplyJson.h"
 
 #include <tamberlib/StatusWords.h>
 
@@ -53,7 +54,7 @@ uint16_t ReadEndpointList(int32_t verifyError, std::string_view body,
     if (verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     rapidjson::Document document;
-    if (!ParseJsonBody(body.data(), body.size(), document))
+    if (!ParseReplyJson(body, document))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* errorCode = JsonMember(document, "errorCode");
     const rapidjson::Value* list = JsonMember(document, "responseBody");

@@ -31,38 +31,6 @@ EvmReplyVerdict CheckEvmReply(
     return { EC_NO_ERROR, false };
 }
 
-namespace {
-
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-} // namespace
-
-std::optional<uint256_t> ReadAmount(std::string_view text)
-{
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        std::string_view digits = text.substr(2);
-        if (digits.size() > 64)
-            return std::nullopt;
-        for (char c : digits)
-            if (!IsHexDigit(c))
-                return std::nullopt;
-        return uint256_t(std::string("0x") + std::string(digits));
-    }
-    if (text.empty() || text.size() > 78)
-        return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    uint256_t value(text);
-    // 78 digits can exceed 2^256; such a number is no amount.
-    if (text.size() == 78 && value.str(10, 78) != text)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<uint64_t> ReadLeadingDecimal(std::string_view text)
 {
     if (text.empty() || text[0] < '0' || text[0] > '9')

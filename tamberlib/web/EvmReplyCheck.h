@@ -1,6 +1,7 @@
 #pragma once
 // The check every reply of an Etherscan-compatible explorer or an EVM JSON-RPC node goes through
-// before an operation reads it, and the readers of the numbers in those replies.
+// before an operation reads it, and the readers of the numbers in those replies (amounts are read
+// by ReadAmount of codec/AmountText.h).
 
 #include "web/ReplyJson.h"
 
@@ -23,10 +24,6 @@ struct EvmReplyVerdict {
 // refusal, a repeat for its other "NOTOK" refusals, 0x9000 for arrays and every other object.
 EvmReplyVerdict CheckEvmReply(
     const char* body, std::size_t length, int32_t verifyError, rapidjson::Document& doc);
-
-// A quantity as nodes and explorers write it: "0x" and 1 to 64 hex digits, or 1 to 78 decimal
-// digits. Nothing for any other text, so that an error text is never read as an amount of 0.
-std::optional<uint256_t> ReadAmount(std::string_view text);
 
 // The leading decimal digits of the text as a 64-bit value (2^64 - 1 for a longer number, never
 // wrapped around); nothing when the text does not start with a digit.

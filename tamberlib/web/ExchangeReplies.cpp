@@ -1,5 +1,6 @@
 #include "web/ExchangeReplies.h"
 
+#include "codec/AmountText.h"
 #include "codec/AssetIds.h"
 #include "codec/BinaryCodecs.h"
 #include "codec/DeviceTypeIds.h"
@@ -32,9 +33,12 @@ std::string UpperAscii(std::string text)
     return text;
 }
 
-uint256_t AmountText(const rapidjson::Value& value)
+// An amount member that is a text holding an amount in smallest units; nothing when it is missing,
+// of another kind or no number, so that a malformed amount is never shown as 0.
+std::optional<uint256_t> AmountMember(const rapidjson::Value& object, const char* name)
 {
-    return uint256_t(std::string_view(value.GetString(), value.GetStringLength()));
+    const rapidjson::Value* value = StringValueMember(object, name);
+    return value ? ReadAmount(std::string_view(value->GetString(), value->GetStringLength())) : std::nullopt;
 }
 
 const uint256_t kAllBits(~uint64_t(0), ~uint64_t(0), ~uint64_t(0), ~uint64_t(0));
@@ -57,20 +61,23 @@ void ReadConversions(
                 continue;
             const rapidjson::Value* from = StringValueMember(conversion, "fromCurrency");
             const rapidjson::Value* to = StringValueMember(conversion, "toCurrency");
-            const rapidjson::Value* toAmount = StringValueMember(conversion, "toAmount");
-            const rapidjson::Value* minAmount = StringValueMember(conversion, "minAmountFrom");
+            const std::optional<uint256_t> toAmount = AmountMember(conversion, "toAmount");
+            const std::optional<uint256_t> minAmount = AmountMember(conversion, "minAmountFrom");
             const rapidjson::Value* signature = StringValueMember(conversion, "signatureType");
             const std::optional<uint32_t> txType = Uint32Member(conversion, "txType");
-            if (!from || !to || !toAmount || !minAmount || !signature || !txType)
+            // A largest amount that is a text but no number makes the conversion as unusable as
+            // a missing smallest one; only its absence means "no limit".
+            const bool maxGiven = StringValueMember(conversion, "maxAmountFrom") != nullptr;
+            const std::optional<uint256_t> maxAmount = AmountMember(conversion, "maxAmountFrom");
+            if (!from || !to || !toAmount || !minAmount || !signature || !txType || (maxGiven && !maxAmount))
                 continue;
             exchangeDetailsS record;
             record.exchangeId = partnerId;
             record.nameOrOfferId = JsonText(*name);
             record.fromAmount = request.fromAmount;
-            record.toAmount = AmountText(*toAmount);
-            record.minAmountFrom = AmountText(*minAmount);
-            const rapidjson::Value* maxAmount = StringValueMember(conversion, "maxAmountFrom");
-            record.maxAmountFrom = maxAmount ? AmountText(*maxAmount) : kAllBits;
+            record.toAmount = *toAmount;
+            record.minAmountFrom = *minAmount;
+            record.maxAmountFrom = maxAmount.value_or(kAllBits);
             record.validUntil = request.now;
             record.txType = static_cast<int32_t>(*txType);
             record.signatureType = ExchangeSignatureType(JsonText(*signature));
@@ -84,7 +91,7 @@ bool ReadOffer(
     const rapidjson::Value& body, const exchangeDetailsRequestS& request, ExchangeDetailsMap* result)
 {
     const rapidjson::Value* offerId = JsonMember(body, "offerId");
-    const rapidjson::Value* amountTo = StringValueMember(body, "amountTo");
+    const std::optional<uint256_t> amountTo = AmountMember(body, "amountTo");
     const std::optional<uint64_t> validUntil = Uint64Member(body, "validUntil");
     const rapidjson::Value* signature = StringValueMember(body, "signatureType");
     const std::optional<uint32_t> txType = Uint32Member(body, "txType");
@@ -96,7 +103,7 @@ bool ReadOffer(
     if (record.txType == 1 && offerId->IsString())
         record.nameOrOfferId = JsonText(*offerId);
     record.fromAmount = request.fromAmount;
-    record.toAmount = AmountText(*amountTo);
+    record.toAmount = *amountTo;
     record.minAmountFrom = kAllBits;
     record.maxAmountFrom = uint256_t(0);
     record.validUntil = ClampedTime(*validUntil);
@@ -251,8 +258,13 @@ uint16_t ReadCreateExchangeReply(const backendReplyS& reply, const createExchang
     const rapidjson::Value* kycRequired = JsonMember(*body, "kycRequired");
     const rapidjson::Value* txString = StringValueMember(*body, "exchangeTxString");
     const rapidjson::Value* txBundle = StringValueMember(*body, "txInfoBundle");
+    // The amount to expect is 0 when it is not written as a text; a text that is no amount is
+    // a malformed reply, not an amount of 0.
+    const bool expectedText = StringValueMember(*body, "expectedTo") != nullptr;
+    const std::optional<uint256_t> expectedTo = AmountMember(*body, "expectedTo");
     if (!JsonMember(*body, "expectedTo") || !JsonMember(*body, "providedSignature") || !destination
-        || !validUntil || !kycRequired || !kycRequired->IsBool() || !txString || !txBundle)
+        || !validUntil || !kycRequired || !kycRequired->IsBool() || !txString || !txBundle
+        || (expectedText && !expectedTo))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* publicAddress = StringValueMember(*destination, "publicAddress");
     const rapidjson::Value* extraId = JsonMember(*destination, "extraId");
@@ -267,8 +279,7 @@ uint16_t ReadCreateExchangeReply(const backendReplyS& reply, const createExchang
             || !VerifyExchangeInfo(&updated.exchangeSigInfo, uint256_t(1), nullptr)))
         return EC_INVALID_SIGNATURE;
 
-    const rapidjson::Value* expectedTo = StringValueMember(*body, "expectedTo");
-    updated.expectedTo = expectedTo ? AmountText(*expectedTo) : uint256_t(0);
+    updated.expectedTo = expectedTo.value_or(uint256_t(0));
     updated.depositAddress = JsonText(*publicAddress);
     if (extraId->IsString())
         updated.depositExtraId = JsonText(*extraId);

@@ -51,19 +51,6 @@ std::optional<int64_t> DecimalInt64(std::string_view text)
     return negative ? int64_t(0 - *magnitude) : int64_t(*magnitude);
 }
 
-std::optional<uint256_t> DecimalUint128(std::string_view text)
-{
-    // 2^128 has 39 digits; a longer text with leading zeros is still read.
-    while (text.size() > 1 && text[0] == '0')
-        text.remove_prefix(1);
-    if (!AllDigits(text) || text.size() > 39)
-        return std::nullopt;
-    const uint256_t value(text);
-    if (value.upper() != Unsigned128())
-        return std::nullopt;
-    return value;
-}
-
 namespace {
 
 // Reads exactly count digits at text[pos].

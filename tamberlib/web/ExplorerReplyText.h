@@ -27,8 +27,6 @@ inline std::string_view BodyText(const std::vector<char>& body)
 // blanks; nothing when the text is empty, holds another character or does not fit.
 std::optional<uint64_t> DecimalUint64(std::string_view text);
 std::optional<int64_t> DecimalInt64(std::string_view text);
-// Digits only, below 2^128.
-std::optional<uint256_t> DecimalUint128(std::string_view text);
 
 // A "YYYY-MM-DDTHH:MM:SS" text in seconds since 1970: UTC, or the zone offset that follows the
 // seconds and their fraction ("+05:00", "-0330", "+01"; a "Z" or anything else after the seconds is

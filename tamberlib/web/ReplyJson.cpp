@@ -11,6 +11,11 @@ bool ParseReplyJson(std::string_view body, rapidjson::Document& document)
     return !body.empty() && ParseJsonBody(body.data(), body.size(), document);
 }
 
+bool ParseReplyJson(const std::vector<char>& body, rapidjson::Document& document)
+{
+    return ParseReplyJson(std::string_view(body.data(), body.size()), document);
+}
+
 bool StringMember(const rapidjson::Value& object, const char* name, std::string& out)
 {
     const rapidjson::Value* member = JsonMember(object, name);

@@ -14,12 +14,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamber {
 
 // Parses a reply body (the byte-order-mark bytes EF, BB, BF each skipped when present) into
 // document, which is null unless the parse succeeds; false for an empty or unparsable body.
 bool ParseReplyJson(std::string_view body, rapidjson::Document& document);
+bool ParseReplyJson(const std::vector<char>& body, rapidjson::Document& document);
 
 // The text as JSON string content, without the quotes (JsonQuoted of codec/JsonBody.h).
 std::string JsonStringContent(std::string_view text);

@@ -15,8 +15,7 @@ std::optional<balanceReply> ReadBlockCypherBalance(std::string_view body)
     rapidjson::Document doc;
     uint64_t total = 0;
     int64_t unconfirmed = 0;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsObject()
-        || !Uint64Member(doc, "final_balance", total)
+    if (!ParseReplyJson(body, doc) || !doc.IsObject() || !Uint64Member(doc, "final_balance", total)
         || !Int64Member(doc, "unconfirmed_balance", unconfirmed))
         return std::nullopt;
     const __int128 confirmed = __int128(total) - __int128(unconfirmed);
@@ -63,7 +62,7 @@ uint16_t ReadAddressUnspent(const rapidjson::Value& address, std::vector<unspent
 uint16_t ReadBlockCypherUnspent(std::string_view body, std::vector<unspentOutputS>& outputs)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     if (!doc.IsArray())
         return ReadAddressUnspent(doc, outputs);
@@ -118,7 +117,7 @@ uint16_t ReadBlockCypherHistoryPage(std::string_view body, std::vector<transacti
 {
     hasMore = false;
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* txs = JsonMember(doc, "txs");
     if (!txs || !txs->IsArray())
@@ -162,8 +161,8 @@ std::string BlockCypherPushBody(const uint8_t* bytes, std::size_t length)
 bool BlockCypherPushAccepted(int32_t httpStatus, std::string_view body)
 {
     rapidjson::Document doc;
-    return httpStatus < 300 && ParseJsonBody(body.data(), body.size(), doc) && doc.IsObject()
-        && !JsonMember(doc, "error") && !JsonMember(doc, "errors");
+    return httpStatus < 300 && ParseReplyJson(body, doc) && doc.IsObject() && !JsonMember(doc, "error")
+        && !JsonMember(doc, "errors");
 }
 
 } // namespace tamber

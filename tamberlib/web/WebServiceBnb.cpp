@@ -191,7 +191,7 @@ uint16_t WebServiceBnb::AddressExists(walletTypeE type, const std::string& addre
         return EC_NO_ERROR;
     }
     rapidjson::Document doc;
-    if (!ParseJsonBody(body, doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     *exists = JsonMember(doc, "sequence") != nullptr;
     return EC_NO_ERROR;

@@ -15,20 +15,6 @@ namespace {
 
 constexpr unsigned kBnbDecimals = 8;
 
-bool PlainDecimal(std::string_view text)
-{
-    const std::size_t dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction
-        = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    if (whole.empty() || (dot != std::string_view::npos && fraction.empty()))
-        return false;
-    auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return digits(whole) && digits(fraction);
-}
-
 void SetWord(balanceReply& reply, unsigned word, uint64_t value)
 {
     std::memcpy(reply.raw + 8 * word, &value, sizeof value);
@@ -38,18 +24,16 @@ void SetWord(balanceReply& reply, unsigned word, uint64_t value)
 
 std::optional<uint64_t> BnbAmount(std::string_view text)
 {
-    if (!PlainDecimal(text))
+    const std::optional<uint256_t> amount = ReadDecimalAmount(text, kBnbDecimals, AmountPoint::allowed);
+    if (!amount || *amount > uint256_t(UINT64_MAX))
         return std::nullopt;
-    const uint256_t amount = ParseAmount(std::string(text), PowerOfTen(kBnbDecimals));
-    if (amount > uint256_t(UINT64_MAX))
-        return std::nullopt;
-    return amount.low64();
+    return amount->low64();
 }
 
 std::optional<balanceReply> ReadBnbAccountBalance(std::string_view body, const std::string& symbol)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return std::nullopt;
     const rapidjson::Value* balances = JsonMember(doc, "balances");
     const rapidjson::Value* account = JsonMember(doc, "account_number");
@@ -83,7 +67,7 @@ std::optional<int64_t> ReadBnbServerTimeMs(std::string_view body)
 {
     rapidjson::Document doc;
     std::string text;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !StringMember(doc, "ap_time", text))
+    if (!ParseReplyJson(body, doc) || !StringMember(doc, "ap_time", text))
         return std::nullopt;
     // The server's clock is UTC (the text ends with the zone letter Z).
     const std::optional<int64_t> seconds = UtcCalendarSeconds(text);
@@ -103,7 +87,7 @@ std::string BnbHistoryUrl(
 uint16_t ReadBnbHistory(std::string_view body, std::vector<transactionDataS>& records)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* txs = JsonMember(doc, "tx");
     if (!JsonMember(doc, "total") || !txs)
@@ -129,7 +113,7 @@ uint16_t ReadBnbHistory(std::string_view body, std::vector<transactionDataS>& re
         } else if (crossChain) {
             std::string data;
             rapidjson::Document inner;
-            if (!StringMember(tx, "data", data) || !ParseJsonBody(data.data(), data.size(), inner)
+            if (!StringMember(tx, "data", data) || !ParseReplyJson(data, inner)
                 || !StringMember(inner, "toAddress", recipient))
                 continue;
         } else {
@@ -184,7 +168,7 @@ bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& ha
 {
     hash.clear();
     rapidjson::Document doc;
-    if (httpStatus >= 300 || !ParseJsonBody(body.data(), body.size(), doc))
+    if (httpStatus >= 300 || !ParseReplyJson(body, doc))
         return false;
     // Only an accepted entry names the transaction; anything else (an empty list, an object, an
     // entry without an id) is no sign that the transaction was taken.
@@ -196,7 +180,7 @@ bool ReadBnbBroadcast(int32_t httpStatus, std::string_view body, std::string& ha
 uint16_t ReadBnbSequence(std::string_view body, uint64_t& sequence)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     uint64_t value = 0;
     if (!Uint64Member(doc, "sequence", value))
@@ -208,7 +192,7 @@ uint16_t ReadBnbSequence(std::string_view body, uint64_t& sequence)
 uint8_t ReadBnbTransactionStatus(std::string_view body)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return TXS_nonExistant;
     const rapidjson::Value* height = JsonMember(doc, "height");
     if (!height)
@@ -240,7 +224,7 @@ uint8_t ReadBnbTransactionStatus(std::string_view body)
 uint16_t ReadBnbAccountSymbols(std::string_view body, std::vector<std::string>& symbols)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* balances = JsonMember(doc, "balances");
     if (!balances || !JsonMember(doc, "account_number"))

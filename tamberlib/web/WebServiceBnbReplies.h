@@ -17,7 +17,8 @@ namespace tamber {
 inline constexpr uint64_t kBnbHistoryWindowMs = 7776000000ull;
 
 // An amount text in whole coins ("1.50000000") in base units (8 decimals; further fraction
-// digits are cut). Nothing for a text that is not a plain decimal number or does not fit 64 bits.
+// digits are cut; "1." and ".5" are read too). Nothing for a text that is not a plain decimal
+// number or does not fit 64 bits.
 std::optional<uint64_t> BnbAmount(std::string_view text);
 
 // The balance of one "/account/ADDRESS" reply for the symbol: total "free", available "free"

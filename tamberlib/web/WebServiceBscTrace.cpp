@@ -1,5 +1,6 @@
 #include "web/WebServiceBscTrace.h"
 
+#include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "web/EvmReplyCheck.h"

@@ -1,5 +1,6 @@
 #include "web/WebServiceEtherScan.h"
 
+#include "codec/AmountText.h"
 #include "codec/TextCodecs.h"
 #include "web/EtherScanShared.h"
 #include "web/EvmReplyCheck.h"

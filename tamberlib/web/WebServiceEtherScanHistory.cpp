@@ -2,6 +2,7 @@
 
 #include "web/WebServiceEtherScan.h"
 
+#include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"

@@ -1,5 +1,6 @@
 #include "web/WebServiceGroestlReplies.h"
 
+#include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "web/ExplorerReplyText.h"
 
@@ -7,12 +8,24 @@
 
 namespace tamber {
 
+namespace {
+
+// The amount of an input, output or unspent output: decimal digits, below 2^128.
+std::optional<uint256_t> PartyAmount(std::string_view text)
+{
+    const std::optional<uint256_t> amount = ReadDecimalAmount(text, 0, AmountPoint::refused);
+    if (!amount || amount->upper() != Unsigned128())
+        return std::nullopt;
+    return amount;
+}
+
+} // namespace
+
 std::optional<balanceReply> ReadBlockbookBalance(std::string_view body)
 {
     rapidjson::Document doc;
     std::string balanceText, unconfirmedText;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsObject()
-        || !StringMember(doc, "balance", balanceText)
+    if (!ParseReplyJson(body, doc) || !doc.IsObject() || !StringMember(doc, "balance", balanceText)
         || !StringMember(doc, "unconfirmedBalance", unconfirmedText))
         return std::nullopt;
     const std::optional<uint64_t> balance = DecimalUint64(balanceText);
@@ -32,7 +45,7 @@ uint16_t ReadBlockbookUnspent(std::string_view body, const std::string& address,
     std::vector<unspentOutputS>& outputs)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsArray())
+    if (!ParseReplyJson(body, doc) || !doc.IsArray())
         return EC_WRONG_CHECKSUM;
     for (const rapidjson::Value& entry : doc.GetArray()) {
         unspentOutputS output;
@@ -40,7 +53,7 @@ uint16_t ReadBlockbookUnspent(std::string_view body, const std::string& address,
         if (!StringMember(entry, "txid", output.txHash) || !Uint32Member(entry, "vout", output.index)
             || !StringMember(entry, "value", value))
             return EC_WRONG_DATA;
-        const std::optional<uint256_t> amount = DecimalUint128(value);
+        const std::optional<uint256_t> amount = PartyAmount(value);
         if (!amount)
             return EC_WRONG_DATA;
         output.amount = *amount;
@@ -68,7 +81,7 @@ bool ReadParty(const rapidjson::Value& element, const AddressTypeFunction& addre
     if (!addresses || !StringMember(element, "value", value) || !addresses->IsArray() || addresses->Empty()
         || !(*addresses)[0].IsString())
         return false;
-    const std::optional<uint256_t> amount = DecimalUint128(value);
+    const std::optional<uint256_t> amount = PartyAmount(value);
     if (!amount)
         return false;
     party.address.assign((*addresses)[0].GetString(), (*addresses)[0].GetStringLength());
@@ -123,7 +136,7 @@ uint16_t ReadBlockbookHistoryPage(std::string_view body, const AddressTypeFuncti
 {
     hasHistory = false;
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc) || !doc.IsObject())
+    if (!ParseReplyJson(body, doc) || !doc.IsObject())
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* txs = JsonMember(doc, "transactions");
     if (!txs)
@@ -143,7 +156,7 @@ uint16_t ReadBlockbookDetails(
     std::string_view body, transactionDataS& record, const AddressTypeFunction& addressType)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     if (!doc.IsObject() || JsonMember(doc, "error"))
         return EC_RECORD_NOT_FOUND;
@@ -153,7 +166,7 @@ uint16_t ReadBlockbookDetails(
 uint16_t ReadBlockbookSend(std::string_view body, std::string& txid)
 {
     rapidjson::Document doc;
-    if (!ParseJsonBody(body.data(), body.size(), doc))
+    if (!ParseReplyJson(body, doc))
         return EC_WRONG_CHECKSUM;
     return StringMember(doc, "txid", txid) ? EC_NO_ERROR : EC_WRONG_DATA;
 }

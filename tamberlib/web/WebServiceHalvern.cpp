@@ -117,7 +117,7 @@ void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, bac
         return;
     }
     reply.status = EC_WRONG_CHECKSUM;
-    if (!ParseJsonBody(body, reply.document) || !reply.document.IsObject())
+    if (!ParseReplyJson(body, reply.document) || !reply.document.IsObject())
         return;
     const rapidjson::Value* errorCode = JsonMember(reply.document, "errorCode");
     const rapidjson::Value* responseBody = JsonMember(reply.document, "responseBody");

@@ -31,7 +31,7 @@ uint16_t ReadRateReply(int32_t verifyError, const std::vector<char>& body, rapid
     // A plain-text rejection.
     if (body.size() >= 7 && EqualsNoCase(std::string_view(body.data(), 7), "Invalid"))
         return EC_RECORD_NOT_FOUND;
-    if (!ParseJsonBody(body, document))
+    if (!ParseReplyJson(body, document))
         return EC_WRONG_CHECKSUM;
     return EC_NO_ERROR;
 }

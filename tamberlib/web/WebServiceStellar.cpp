@@ -42,7 +42,7 @@ uint16_t Get(const std::string& url, HttpAsioClient::SioReplyS& reply)
 uint16_t PageRecords(
     const HttpAsioClient::SioReplyS& reply, rapidjson::Document& document, const rapidjson::Value*& records)
 {
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* embedded = JsonMember(document, "_embedded");
     if (!embedded || !embedded->IsObject())
@@ -134,8 +134,9 @@ std::optional<uint64_t> HorizonNativeBalance(const rapidjson::Value& account)
 
 uint64_t StellarStroops(const std::string& lumens)
 {
-    static const uint256_t kStroopsPerLumen(10'000'000);
-    uint256_t value = ParseAmount(lumens, kStroopsPerLumen);
+    constexpr unsigned kStroopDecimals = 7;
+    const uint256_t value
+        = ReadDecimalAmount(lumens, kStroopDecimals, AmountPoint::allowed).value_or(uint256_t());
     return value > uint256_t(~0ull) ? ~0ull : value.low64();
 }
 
@@ -165,7 +166,7 @@ uint16_t WebServiceStellar::Balance(walletTypeE type, const std::vector<std::str
         [&](const std::string& address) { return endpoint + "/accounts/" + PercentEncode(address); },
         [](const AsioReplyS& reply) -> std::optional<balanceReply> {
             rapidjson::Document document;
-            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseJsonBody(reply.body, document))
+            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseReplyJson(reply.body, document))
                 return std::nullopt;
             auto stroops = HorizonNativeBalance(document);
             if (!stroops)
@@ -268,7 +269,7 @@ uint16_t WebServiceStellar::SendTransaction(walletTypeE type, uint8_t* buffer, u
     if (reply.verifyError)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     rapidjson::Document document;
-    if (!reply.body.empty() && ParseJsonBody(reply.body, document)) {
+    if (!reply.body.empty() && ParseReplyJson(reply.body, document)) {
         if (auto hash = JsonString(document, "hash")) {
             CopyReplyText(buffer, length, *hash);
             return EC_NO_ERROR;
@@ -290,7 +291,7 @@ uint16_t WebServiceStellar::OutboundTransactionsCount(
     if (uint16_t status = Get(endpoint + "/accounts/" + PercentEncode(address), reply); status != EC_NO_ERROR)
         return status;
     rapidjson::Document document;
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     auto text = JsonString(document, "sequence");
     if (!text)
@@ -322,7 +323,7 @@ uint16_t WebServiceStellar::TransactionStatus(
             continue;
         }
         rapidjson::Document document;
-        if (!ParseJsonBody(reply.body, document) || !document.IsObject())
+        if (!ParseReplyJson(reply.body, document) || !document.IsObject())
             return EC_WRONG_CHECKSUM;
         const rapidjson::Value* problem = JsonMember(document, "status");
         const rapidjson::Value* successful = JsonMember(document, "successful");
@@ -353,7 +354,7 @@ uint16_t WebServiceStellar::AddressExists(walletTypeE type, const std::string& a
         return EC_NO_ERROR;
     }
     rapidjson::Document document;
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* problem = JsonMember(document, "status");
     if (problem && problem->IsNumber()) {

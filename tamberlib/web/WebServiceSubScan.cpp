@@ -38,22 +38,7 @@ bool IsUint64(const rapidjson::Value* value)
 
 std::optional<uint256_t> AmountTextToUnits(const std::string& text, uint32_t decimals)
 {
-    size_t dot = text.find('.');
-    std::string whole = text.substr(0, dot);
-    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    auto digits = [](const std::string& part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() && fraction.empty())
-        return std::nullopt;
-    if (!digits(whole) || !digits(fraction) || whole.size() + decimals > 77)
-        return std::nullopt;
-    fraction.resize(decimals, '0'); // cuts digits beyond the unit, pads the rest
-    std::string units = whole + fraction;
-    uint256_t value;
-    for (char c : units)
-        value = value * uint256_t(10) + uint256_t(uint64_t(c - '0'));
-    return value;
+    return ReadDecimalAmount(text, decimals, AmountPoint::allowed);
 }
 
 WebServiceSubScan::WebServiceSubScan(LogFunction log, RegisterRequestFunction registerRequest,
@@ -73,7 +58,7 @@ uint16_t WebServiceSubScan::Post(walletTypeE type, const std::string& path, cons
         Setting(SI_explorerUrl, type) + path, body, "application/json", kTimeout);
     if (reply.verifyError)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     const rapidjson::Value* code = JsonMember(document, "code");
     if (!code || !JsonMember(document, "data"))

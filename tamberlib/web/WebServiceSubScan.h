@@ -45,7 +45,8 @@ private:
 };
 
 // A decimal text in whole coins in the smallest unit, exactly; fraction digits beyond decimals are
-// cut. Nothing for a text that is no plain decimal number.
+// cut. Nothing for a text that is no plain decimal number or does not fit in 256 bits
+// (ReadDecimalAmount).
 std::optional<uint256_t> AmountTextToUnits(const std::string& text, uint32_t decimals);
 
 } // namespace tamber

@@ -5,6 +5,7 @@
 #include "currency/TronAddresses.h"
 #include "web/ExplorerBalanceRequests.h"
 #include "web/HttpAsioClient.h"
+#include "web/ReplyJson.h"
 
 #include <tamberlib/AddressTypes.h>
 #include <tamberlib/StatusWords.h>
@@ -115,7 +116,7 @@ uint16_t WebServiceTron::Fetch(walletTypeE type, const std::string& path, const 
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     if (rawBody)
         *rawBody = reply.body;
-    if (!ParseJsonBody(reply.body, document))
+    if (!ParseReplyJson(reply.body, document))
         return EC_WRONG_CHECKSUM;
     return EC_NO_ERROR;
 }
@@ -132,7 +133,7 @@ uint16_t WebServiceTron::Balance(walletTypeE type, const std::vector<std::string
         [&](const std::string& address) { return base + "/v1/accounts/" + PercentEncode(address); },
         [tokenContract](const AsioReplyS& reply) -> std::optional<balanceReply> {
             rapidjson::Document document;
-            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseJsonBody(reply.body, document))
+            if (reply.verifyError != 0 || reply.statusCode >= 300 || !ParseReplyJson(reply.body, document))
                 return std::nullopt;
             auto total = TronAccountBalance(document, tokenContract);
             if (!total)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,74 @@ std::string RandomDigits(std::size_t n)
     return digits;
 }
 
+// A text that is mostly close to an amount: runs of digits (leading zeros, the digits of 2^256 - 1
+// and its neighbours), points and the characters that other number forms use.
+std::string RandomAmountLikeText()
+{
+    static const std::string max = (uint256_t() - 1).str();
+    static const char* const pieces[] = { ".", ".", " ", "-", "+", "e", "E", "x", "0x", ",", "_", "\t",
+        "\xd9\xa1", "\xff", "0", "00000", "9", "5", "6", "10", "" };
+    std::string text;
+    const std::size_t count = ktest::RandomLength(6);
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (ktest::Rng()() % 4) {
+        case 0:
+            text += RandomDigits(ktest::RandomLength(90));
+            break;
+        case 1:
+            text += max.substr(0, ktest::RandomLength(max.size()));
+            break;
+        default:
+            text += pieces[ktest::Rng()() % std::size(pieces)];
+            break;
+        }
+    }
+    if (ktest::Rng()() % 8 == 0)
+        text.push_back('\0');
+    return text;
+}
+
+std::string HexOrDash(const std::string& text)
+{
+    return text.empty() ? "-" : ktest::ToHex(std::vector<unsigned char>(text.begin(), text.end()));
+}
+
 } // namespace
+
+// Amount texts near and far from numbers, and the inputs the fuzz target of the reader has
+// gathered (fuzz/corpus/decimal_amount: the first byte picks the places and the point rule as
+// there), against Python's decimal arithmetic.
+TEST(AmountTextOracle, ReadDecimalAmountMatchesDecimalArithmetic)
+{
+    struct Case {
+        std::string text;
+        unsigned places;
+        AmountPoint point;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < 4000; ++i)
+        cases.push_back({ RandomAmountLikeText(), unsigned(ktest::Rng()() % 128),
+            ktest::Rng()() % 4 == 0 ? AmountPoint::refused : AmountPoint::allowed });
+    const std::filesystem::path corpus
+        = std::filesystem::path(KETTARA_SOURCE_DIR) / "fuzz/corpus/decimal_amount";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (bytes.empty())
+            continue;
+        const unsigned char first = static_cast<unsigned char>(bytes[0]);
+        cases.push_back(
+            { bytes.substr(1), first % 128u, first >= 128 ? AmountPoint::refused : AmountPoint::allowed });
+    }
+    std::vector<std::string> lines, ours;
+    for (const Case& c : cases) {
+        lines.push_back("read " + HexOrDash(c.text) + " " + std::to_string(c.places) + " "
+            + (c.point == AmountPoint::refused ? "refused" : "allowed"));
+        const std::optional<uint256_t> amount = ReadDecimalAmount(c.text, c.places, c.point);
+        ours.push_back(amount ? amount->str() : "none");
+    }
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("amount_text.py", lines));
+}
 
 // Random amounts under random multipliers, against decimal arithmetic.
 TEST(AmountTextOracle, FormatMatchesDecimalArithmetic)
@@ -52,7 +122,7 @@ TEST(AmountTextOracle, FormatMatchesDecimalArithmetic)
     }
 }
 
-// Random decimal texts (leading zeros, long fractions that are cut, huge values that wrap).
+// Random decimal texts (leading zeros, long fractions that are cut, huge values that are no amount).
 TEST(AmountTextOracle, ParseMatchesDecimalArithmetic)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace tamber;
@@ -88,6 +89,89 @@ TEST(AmountText, ParseAmount)
     for (const char* text : { "1", "1.5", "", "abc" })
         EXPECT_EQ(ParseAmount(text, 0), uint256_t()) << text;
     EXPECT_EQ(ParseAmount("", 100), uint256_t());
+}
+
+TEST(AmountText, ReadDecimalAmountEdges)
+{
+    const std::string max = (uint256_t() - 1).str(); // 2^256 - 1
+    const std::string over = (uint256_t() - 1).str().substr(0, 77) + "6";
+    const AmountPoint allowed = AmountPoint::allowed, refused = AmountPoint::refused;
+    struct Case {
+        std::string text;
+        unsigned places;
+        AmountPoint point;
+        const char* amount; // null: no amount
+    };
+    const Case cases[] = {
+        { "0", 0, allowed, "0" },
+        { "007", 0, allowed, "7" },
+        { "1.5", 2, allowed, "150" },
+        { "1.239", 2, allowed, "123" }, // cut, not rounded
+        { "0.0000001", 7, allowed, "1" },
+        { ".5", 1, allowed, "5" },
+        { "1.", 2, allowed, "100" },
+        { "7.9", 0, allowed, "7" },
+        { "15", 0, refused, "15" },
+        { "1.5", 0, refused, nullptr },
+        { "1.", 0, refused, nullptr },
+        { "", 2, allowed, nullptr },
+        { ".", 2, allowed, nullptr },
+        { "1.2.3", 2, allowed, nullptr },
+        { " 1", 0, allowed, nullptr },
+        { "1 ", 0, allowed, nullptr },
+        { "1. 5", 1, allowed, nullptr },
+        { "+1", 0, allowed, nullptr },
+        { "-1", 0, allowed, nullptr },
+        { "1e3", 0, allowed, nullptr },
+        { "0x10", 0, allowed, nullptr },
+        { "1,5", 1, allowed, nullptr },
+        { "\xd9\xa1", 0, allowed, nullptr }, // a digit of another script
+        { std::string("1\0", 2), 0, allowed, nullptr },
+        // the top of the range, with leading zeros and cut fraction digits that do not count
+        { max, 0, refused, max.c_str() },
+        { "0000" + max, 0, allowed, max.c_str() },
+        { max + ".999", 0, allowed, max.c_str() },
+        { max.substr(0, 77) + "." + max.substr(77), 1, allowed, max.c_str() },
+        { over, 0, allowed, nullptr },
+        { max.substr(0, 77) + ".6", 1, allowed, nullptr },
+        { max + "0", 0, allowed, nullptr },
+        { "1", 77, allowed,
+            "100000000000000000000000000000000000000000000000000000000000000000000000000000" },
+        { "1", 78, allowed, nullptr },
+        { "12", 77, allowed, nullptr },
+        // zero stays zero however many places it is shifted by; anything else overflows
+        { "0.000", 4000000000u, allowed, "0" },
+        { std::string(1000, '0') + ".5", 1, allowed, "5" },
+        { "0." + std::string(200, '0') + "1", 201, allowed, "1" },
+        { "0." + std::string(200, '0') + "1", 300, allowed, nullptr },
+        { "1", 4000000000u, allowed, nullptr },
+    };
+    for (const Case& c : cases) {
+        const std::optional<uint256_t> amount = ReadDecimalAmount(c.text, c.places, c.point);
+        if (!c.amount)
+            EXPECT_EQ(amount, std::nullopt) << c.text << " with " << c.places << " places";
+        else
+            EXPECT_EQ(amount, U(c.amount)) << c.text << " with " << c.places << " places";
+    }
+}
+
+TEST(AmountText, ReadAmountTakesHexadecimalOrWholeUnits)
+{
+    EXPECT_EQ(ReadAmount("0x" + std::string(64, 'F')), uint256_t() - 1);
+    EXPECT_EQ(ReadAmount("0X1f"), uint256_t(31));
+    EXPECT_EQ(ReadAmount("0x" + std::string(65, '0')), std::nullopt);
+    for (const char* bad : { "0x", "0x1g", "0x 1", "1.5", "1e3", "" })
+        EXPECT_EQ(ReadAmount(bad), std::nullopt) << bad;
+    EXPECT_EQ(ReadAmount("0012"), uint256_t(12));
+}
+
+// ParseAmount reads through ReadDecimalAmount: what it used to wrap around is no amount now.
+TEST(AmountText, ParseAmountGivesZeroBeyond256Bits)
+{
+    const std::string over = (uint256_t() - 1).str().substr(0, 77) + "6";
+    EXPECT_EQ(ParseAmount(over, 1), uint256_t());
+    EXPECT_EQ(ParseAmount("1" + std::string(80, '0') + "5", 1), uint256_t());
+    EXPECT_EQ(ParseAmount("1", PowerOfTen(77)), PowerOfTen(77));
 }
 
 TEST(AmountText, DecimalUint64)

@@ -1,3 +1,4 @@
+#include "codec/AmountText.h"
 #include "codec/JsonBody.h"
 #include "codec/TextCodecs.h"
 #include "web/EvmReplyCheck.h"

@@ -162,6 +162,46 @@ TEST(ExchangeDetailsReply, ErrorCodesAndShapes)
     }
 }
 
+// Amounts are texts of smallest units (decimal, or "0x" hexadecimal); a conversion or an offer whose
+// amount text is no such number is refused like one without the amount, never read as 0.
+TEST(ExchangeDetailsReply, AmountsThatAreNoNumbersAreRefused)
+{
+    const auto conversion = [](const std::string& amounts) {
+        return R"({"fromCurrency":"BTC","toCurrency":"ETH",)" + amounts
+            + R"(,"signatureType":"CHANGE01","txType":0})";
+    };
+    const std::string text = R"({"errorCode":null,"responseBody":{"exchangeDetails":[
+        {"exchangeId":"CHANGE01","exchangeName":"A","supportedConversions":[)"
+        + conversion(R"("toAmount":"abc","minAmountFrom":"1")") + ","
+        + conversion(R"("toAmount":"7","minAmountFrom":"-1")") + ","
+        + conversion(R"("toAmount":"7","minAmountFrom":"1.5")") + ","
+        + conversion(R"("toAmount":"7","minAmountFrom":"1","maxAmountFrom":"")") + ","
+        + conversion(R"("toAmount":"7","minAmountFrom":"1","maxAmountFrom":"9 ")") + ","
+        + conversion(R"("toAmount":"0x10","minAmountFrom":"02","maxAmountFrom":"9")") + "]}]}}";
+    ExchangeDetailsMap map;
+    DetailsCall call;
+    ASSERT_EQ(call.Read(text, &map), EC_NO_ERROR);
+    ASSERT_EQ(map["BTC"]["ETH"].size(), 1u);
+    const exchangeDetailsS& record = map["BTC"]["ETH"][0];
+    EXPECT_EQ(record.toAmount, uint256_t(16));
+    EXPECT_EQ(record.minAmountFrom, uint256_t(2));
+    EXPECT_EQ(record.maxAmountFrom, uint256_t(9));
+
+    call.exchangeId = tamber::PackExchangeId("CHGHER01");
+    for (const char* amount : { "\"abc\"", "\"\"", "\"77.7\"", "\"1e3\"" }) {
+        ExchangeDetailsMap offers;
+        EXPECT_EQ(
+            call.Read(
+                std::string(
+                    R"({"errorCode":null,"responseBody":{"offerId":"of-1","amountFrom":"5","amountTo":)")
+                    + amount + R"(,"validUntil":1700000300,"signatureType":"CHGHER01","txType":1}})",
+                &offers),
+            EC_WRONG_CHECKSUM)
+            << amount;
+        EXPECT_TRUE(offers.empty()) << amount;
+    }
+}
+
 exchangeTransactionS DefaultRecord()
 {
     exchangeTransactionS record;
@@ -230,6 +270,11 @@ TEST(CreateExchangeReply, RefusedRepliesLeaveTheRecord)
         { R"({"errorCode":null,"responseBody":{"signatureType":"CHANGE01","providedSignature":null,"expectedTo":"5","destination":{"publicAddress":"addr","extraId":null},"validUntil":1,"kycRequired":"no","exchangeTxString":"t","txInfoBundle":"b"}})",
             "FIAT~EUR", EC_WRONG_CHECKSUM },
         { R"({"errorCode":null,"responseBody":{"signatureType":"CHANGE01","providedSignature":null,"expectedTo":"5","destination":{"publicAddress":"addr","extraId":null},"validUntil":-1,"kycRequired":false,"exchangeTxString":"t","txInfoBundle":"b"}})",
+            "FIAT~EUR", EC_WRONG_CHECKSUM },
+        // an amount to expect that is a text but no number is no amount of 0
+        { R"({"errorCode":null,"responseBody":{"signatureType":"CHANGE01","providedSignature":null,"expectedTo":"five","destination":{"publicAddress":"addr","extraId":null},"validUntil":1,"kycRequired":false,"exchangeTxString":"t","txInfoBundle":"b"}})",
+            "FIAT~EUR", EC_WRONG_CHECKSUM },
+        { R"({"errorCode":null,"responseBody":{"signatureType":"CHANGE01","providedSignature":null,"expectedTo":"1.5","destination":{"publicAddress":"addr","extraId":null},"validUntil":1,"kycRequired":false,"exchangeTxString":"t","txInfoBundle":"b"}})",
             "FIAT~EUR", EC_WRONG_CHECKSUM },
     };
     const uint256_t multiplier(100), amount(1);

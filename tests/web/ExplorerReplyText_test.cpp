@@ -24,12 +24,6 @@ TEST(ExplorerReplyText, DecimalIntegersAreExactOrNothing)
     EXPECT_EQ(DecimalInt64("-1000"), -1000);
     for (const char* bad : { "-", "--1", "9223372036854775808", "-9223372036854775809", "1-" })
         EXPECT_EQ(DecimalInt64(bad), std::nullopt) << bad;
-    const std::string max128 = "340282366920938463463374607431768211455";
-    EXPECT_EQ(DecimalUint128(max128), uint256_t(Unsigned128(UINT64_MAX, UINT64_MAX)));
-    EXPECT_EQ(DecimalUint128("000" + max128), uint256_t(Unsigned128(UINT64_MAX, UINT64_MAX)));
-    EXPECT_EQ(DecimalUint128("340282366920938463463374607431768211456"), std::nullopt);
-    EXPECT_EQ(DecimalUint128("0x10"), std::nullopt);
-    EXPECT_EQ(DecimalUint128("000"), uint256_t());
 }
 
 TEST(ExplorerReplyText, CalendarTextsAreUtcWhateverTheLocalZone)

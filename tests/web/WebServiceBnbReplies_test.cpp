@@ -33,8 +33,9 @@ TEST(BnbReplies, AmountsAreExactBaseUnits)
         { "1e5", std::nullopt },
         { "-1", std::nullopt },
         { " 1", std::nullopt },
-        { "1.", std::nullopt },
-        { ".5", std::nullopt },
+        { "1.", 100000000 }, // the point without digits on one side, as any decimal reader takes it
+        { ".5", 50000000 },
+        { ".", std::nullopt },
         { "1.2.3", std::nullopt },
     };
     for (const Case& c : cases)
