@@ -99,7 +99,14 @@ TestCase {
         verify(message.indexOf(data.reason) >= 0, message)
     }
 
-    function test_cameraValueTypesAreNotCreatable() {
+    function test_cameraValueTypes() {
+        // Known as value types: properties can have them, an object of them cannot be made.
+        let holder = Qt.createQmlObject("import QtQml; import com.halvern.kettara; QtObject { "
+                                        + "property ktQuickCameraDevice device; property ktQuickCameraFormat format }",
+                                        testCase)
+        verify(holder !== null)
+        compare(holder.device.description, "")
+        holder.destroy()
         let message = ""
         try {
             Qt.createQmlObject("import com.halvern.kettara; ktQuickCameraDevice {}", testCase)
@@ -107,6 +114,7 @@ TestCase {
             message = e.qmlErrors.map(function (error) { return error.message }).join("\n")
         }
         verify(message.length > 0)
+        verify(message.indexOf("is not a type") < 0, message)
     }
 
     function test_mapToItemWithoutParentItem() {
