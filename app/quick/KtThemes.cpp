@@ -1,0 +1,365 @@
+#include "quick/KtThemes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+KtThemes *instance = nullptr;
+
+QHash<int, QByteArray> themeRoles()
+{
+    return {
+        {KtThemes::NameRole, "name"},
+        {KtThemes::KeyRole, "key"},
+        {KtThemes::BaseIdRole, "baseID"},
+        {KtThemes::IdRole, "ID"},
+        {KtThemes::ApiVersionRole, "apiVersion"},
+        {KtThemes::AuthorRole, "author"},
+        {KtThemes::PathRole, "path"},
+        {KtThemes::ContentRole, "content"},
+        {KtThemes::InternalRole, "internal"},
+        {KtThemes::ErrorRole, "error"},
+        {KtThemes::ErrorInfoRole, "errorInfo"},
+        {KtThemes::EventInfoRole, "eventInfo"},
+    };
+}
+
+// Every "*.json" file under folder, subfolders included, in a steady order.
+QStringList themeFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+QDateTime modificationTime(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+} // namespace
+
+KtThemes::KtThemes(KtLib *lib, QQmlEngine *, QObject *parent)
+    : KtItemModel(themeRoles(), parent)
+    , lib_(lib)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    instance = this;
+
+    userFolder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Themes");
+    if (!QFileInfo::exists(userFolder_))
+        QDir().mkpath(userFolder_);
+    if (QFileInfo(userFolder_).isDir())
+        watcher_.addPath(userFolder_);
+
+    for (const QString &path : themeFiles(QStringLiteral(":/Themes"))) {
+        themeInfoS theme = loadTheme(path);
+        theme.internal = true;
+        treatDuplicateKey(theme);
+        themes_.append(theme);
+    }
+    if (!watcher_.directories().isEmpty()) {
+        for (const QString &path : themeFiles(userFolder_)) {
+            themeInfoS theme = loadTheme(path);
+            theme.internal = false;
+            treatDuplicateKey(theme);
+            themes_.append(theme);
+            watcher_.addPath(path);
+        }
+    }
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &KtThemes::onDirectoryChanged);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &KtThemes::onFileChanged);
+    if (!themes_.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, int(themes_.size()) - 1);
+        endInsertRows();
+    }
+}
+
+KtThemes::~KtThemes()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+KtThemes *KtThemes::create(QQmlEngine *, QJSEngine *)
+{
+    return instance;
+}
+
+int KtThemes::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(themes_.size());
+}
+
+int KtThemes::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant KtThemes::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= themes_.size())
+        return {};
+    const themeInfoS &theme = themes_.at(index.row());
+    switch (role) {
+    case NameRole:
+        return theme.name;
+    case KeyRole:
+    case IdRole:
+        return theme.ID;
+    case BaseIdRole:
+        return theme.baseID;
+    case ApiVersionRole:
+        return theme.apiVersion;
+    case AuthorRole:
+        return theme.author;
+    case PathRole:
+        return theme.path;
+    case ContentRole:
+        return theme.content;
+    case InternalRole:
+        return theme.internal;
+    case ErrorRole:
+        return int(theme.error);
+    case ErrorInfoRole:
+        return theme.errorInfo;
+    case EventInfoRole:
+        return theme.eventInfo;
+    default:
+        return {};
+    }
+}
+
+bool KtThemes::setData(const QModelIndex &, const QVariant &, int)
+{
+    return false;
+}
+
+void KtThemes::setStyleObject(QObject *styleObj)
+{
+    styleObject_ = styleObj;
+}
+
+bool KtThemes::selectKey(const QString &key)
+{
+    if (!styleObject_)
+        return false;
+    const int row = indexOfKey(key);
+    if (row < 0)
+        return false;
+    const themeInfoS &theme = themes_.at(row);
+    const auto style = theme.content.constFind(QStringLiteral("style"));
+    if (style == theme.content.cend())
+        return false;
+    selectedKey_ = key;
+    selectedPath_ = theme.path;
+    // A copy: writing a property runs the interface's bindings.
+    const QVariantMap members = style.value().toMap();
+    QObject *target = styleObject_;
+    const QMetaObject *meta = target->metaObject();
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        const int index = meta->indexOfProperty(it.key().toLatin1().constData());
+        if (index < 0)
+            continue;
+        const QMetaProperty property = meta->property(index);
+        if (property.read(target) != it.value())
+            property.write(target, it.value());
+    }
+    return true;
+}
+
+int KtThemes::indexOfKey(const QString &key) const
+{
+    return rowOfKey(key, -1);
+}
+
+QString KtThemes::selectedKey() const
+{
+    return selectedKey_;
+}
+
+void KtThemes::bgColorChanged(const QString &)
+{
+}
+
+void KtThemes::onDirectoryChanged(const QString &folderPath)
+{
+    QStringList visited;
+    for (const QString &path : themeFiles(folderPath)) {
+        visited.append(path);
+        const int row = rowOfPath(path);
+        if (row >= 0 && themes_.at(row).modified == modificationTime(path))
+            continue;
+        themeInfoS theme = loadTheme(path);
+        theme.internal = false;
+        if (row < 0) {
+            treatDuplicateKey(theme);
+            const int at = int(themes_.size());
+            beginInsertRows(QModelIndex(), at, at);
+            themes_.append(theme);
+            endInsertRows();
+            watchFile(path);
+        } else {
+            treatDuplicateKey(theme, row);
+            themes_[row] = theme;
+            reportRowChange(row);
+        }
+    }
+    for (int row = int(themes_.size()) - 1; row >= 0; --row) {
+        const themeInfoS &theme = themes_.at(row);
+        if (theme.internal || visited.contains(theme.path))
+            continue;
+        watcher_.removePath(theme.path);
+        beginRemoveRows(QModelIndex(), row, row);
+        themes_.removeAt(row);
+        endRemoveRows();
+    }
+}
+
+void KtThemes::onFileChanged(const QString &folderPath)
+{
+    const QString &path = folderPath;
+    const int row = rowOfPath(path);
+    if (QFileInfo::exists(path)) {
+        if (row < 0 || themes_.at(row).internal)
+            return;
+        if (themes_.at(row).modified != modificationTime(path)) {
+            themeInfoS theme = loadTheme(path);
+            theme.internal = false;
+            treatDuplicateKey(theme, row);
+            themes_[row] = theme;
+            reportRowChange(row);
+        }
+        // An editor that saves by renaming a new file over the old one ends the old file's watch.
+        watchFile(path);
+        return;
+    }
+    if (row >= 0 && !themes_.at(row).internal) {
+        beginRemoveRows(QModelIndex(), row, row);
+        themes_.removeAt(row);
+        endRemoveRows();
+    }
+    watcher_.removePath(path);
+}
+
+themeInfoS KtThemes::loadTheme(const QString &path)
+{
+    themeInfoS theme;
+    theme.path = path;
+    theme.modified = modificationTime(path);
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    themefile::read(bytes, theme);
+    themefile::checkTypes(theme, reference_);
+    if (theme.error == KtInfo::THE_NoError && !theme.baseID.isEmpty()) {
+        QStringList visited;
+        resolveBase(theme, visited);
+    }
+    // Themes waiting for their base may find it now.
+    for (int row = 0; row < themes_.size(); ++row) {
+        if (themes_.at(row).error != KtInfo::THE_MissingBaseClass)
+            continue;
+        QStringList visited;
+        resolveBase(themes_[row], visited);
+        if (themes_.at(row).error == KtInfo::THE_NoError)
+            reportRowChange(row);
+    }
+    return theme;
+}
+
+bool KtThemes::resolveBase(themeInfoS &theme, QStringList &visited)
+{
+    if (theme.baseID.isEmpty()) {
+        theme.error = KtInfo::THE_NoError;
+        return true;
+    }
+    const int baseRow = indexOfKey(theme.baseID);
+    if (baseRow < 0) {
+        theme.error = KtInfo::THE_MissingBaseClass;
+        theme.errorInfo = theme.baseID;
+        return false;
+    }
+    themeInfoS &base = themes_[baseRow];
+    if (base.error == KtInfo::THE_MissingBaseClass) {
+        if (visited.contains(base.baseID)) {
+            base.error = KtInfo::THE_BaseClassLoop;
+            return false;
+        }
+        visited.append(base.baseID);
+        resolveBase(base, visited);
+    } else if (base.error == KtInfo::THE_BaseClassLoop) {
+        theme.error = KtInfo::THE_BaseClassLoop;
+        return false;
+    }
+    // A copy, as a theme may name itself as its base.
+    const QVariantMap baseContent = base.content;
+    const bool baseMissing = base.error == KtInfo::THE_MissingBaseClass;
+    themefile::merge(theme.content, baseContent);
+    if (baseMissing) {
+        theme.error = KtInfo::THE_MissingBaseClass;
+        theme.errorInfo = theme.baseID;
+        return false;
+    }
+    theme.error = KtInfo::THE_NoError;
+    return true;
+}
+
+void KtThemes::treatDuplicateKey(themeInfoS &theme, int exceptRow) const
+{
+    if (rowOfKey(theme.ID, exceptRow) < 0)
+        return;
+    const QString original = theme.ID;
+    int n = 1;
+    while (rowOfKey(QStringLiteral("Wrong ID: %1").arg(n), exceptRow) >= 0)
+        ++n;
+    theme.ID = QStringLiteral("Wrong ID: %1").arg(n);
+    // A theme whose content is missing or unfit keeps that error; it only gets a free key.
+    if (theme.error < KtInfo::THE_ParseError) {
+        theme.error = KtInfo::THE_DuplicateThemeID;
+        theme.errorInfo = original;
+    }
+}
+
+int KtThemes::rowOfKey(const QString &key, int exceptRow) const
+{
+    for (int row = 0; row < themes_.size(); ++row) {
+        if (row != exceptRow && themes_.at(row).ID == key)
+            return row;
+    }
+    return -1;
+}
+
+int KtThemes::rowOfPath(const QString &path) const
+{
+    const auto it = std::find_if(themes_.cbegin(), themes_.cend(), [&](const themeInfoS &t) { return t.path == path; });
+    return it == themes_.cend() ? -1 : int(it - themes_.cbegin());
+}
+
+void KtThemes::reportRowChange(int row)
+{
+    const QModelIndex at = index(row, 0);
+    emit dataChanged(at, at);
+    const themeInfoS &theme = themes_.at(row);
+    // Before any selection there is no current theme to report.
+    if (!selectedPath_.isEmpty() && (theme.ID == selectedKey_ || theme.path == selectedPath_))
+        emit currentThemeModified();
+}
+
+void KtThemes::watchFile(const QString &path)
+{
+    if (!watcher_.files().contains(path))
+        watcher_.addPath(path);
+}

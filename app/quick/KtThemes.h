@@ -1,0 +1,103 @@
+#pragma once
+// Every theme the program knows, as a list model, and the one place that loads, checks, watches and
+// applies them. Built-in themes come from the resources under ":/Themes"; the user's own from the
+// folder "Themes" under the application-data location, which is created when missing and watched, so
+// that user themes appear, change and disappear while the program runs. A theme may build on a base
+// theme (its missing members come from the base) and must keep the member types of the first theme
+// loaded without a base. Selecting a theme writes its "style" members onto the interface's style
+// object. Problems are kept with the theme (error, errorInfo): below 100 a warning, from 100 on the
+// theme's content is missing or does not fit; the interface decides what to use.
+
+#include "models/KtItemModel.h"
+#include "quick/ThemeFile.h"
+
+#include <QFileSystemWatcher>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class KtLib;
+class QJSEngine;
+class QQmlEngine;
+
+class KtThemes : public KtItemModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("KtThemes is provided by the backend")
+
+public:
+    enum Roles {
+        NameRole = 257,
+        KeyRole,
+        BaseIdRole,
+        IdRole,
+        ApiVersionRole,
+        AuthorRole,
+        PathRole,
+        ContentRole,
+        InternalRole,
+        ErrorRole,
+        ErrorInfoRole,
+        EventInfoRole,
+    };
+
+    // Loads the built-in and the user's themes. lib (not owned) is the library bridge; the model stays
+    // owned by its creator, never by the QML engine.
+    KtThemes(KtLib *lib, QQmlEngine *engine, QObject *parent = nullptr);
+    ~KtThemes() override;
+
+    // The instance the composition root made, for the QML singleton.
+    static KtThemes *create(QQmlEngine *, QJSEngine *);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role) const override;
+    using KtItemModel::data;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    using KtItemModel::setData;
+
+    Q_INVOKABLE void setStyleObject(QObject *styleObj);
+    // Writes the "style" members of the theme with this key onto the style object (only properties it
+    // has, only values that differ); false, changing nothing, for an unknown key, a theme without
+    // "style" or before a style object is set.
+    Q_INVOKABLE bool selectKey(const QString &key);
+    // The row of the first theme with this key (exact), -1 when none.
+    Q_INVOKABLE int indexOfKey(const QString &key) const;
+    Q_INVOKABLE QString selectedKey() const;
+    // The theme switcher reports its colour here; nothing depends on it.
+    Q_INVOKABLE void bgColorChanged(const QString &color);
+
+    // The watched folder of the user's theme files.
+    QString userFolder() const { return userFolder_; }
+
+signals:
+    // The selected theme's row changed (it was reloaded or its base resolved).
+    void currentThemeModified();
+
+public slots:
+    void onDirectoryChanged(const QString &folderPath);
+    void onFileChanged(const QString &folderPath);
+
+private:
+    themeInfoS loadTheme(const QString &path);
+    bool resolveBase(themeInfoS &theme, QStringList &visited);
+    // Gives a theme whose key another row (other than exceptRow) already has the key "Wrong ID: n".
+    void treatDuplicateKey(themeInfoS &theme, int exceptRow = -1) const;
+    // The first row other than exceptRow with this key, -1 when none.
+    int rowOfKey(const QString &key, int exceptRow) const;
+    int rowOfPath(const QString &path) const;
+    void reportRowChange(int row);
+    void watchFile(const QString &path);
+
+    QList<themeInfoS> themes_;
+    QVariantMap reference_;
+    QPointer<QObject> styleObject_;
+    QFileSystemWatcher watcher_;
+    QString selectedKey_;
+    QString selectedPath_;
+    KtLib *lib_ = nullptr;
+    QString userFolder_;
+};

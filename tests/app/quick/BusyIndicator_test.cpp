@@ -1,0 +1,300 @@
+// The busy indicator: where its ten dots go, which of them are filled over the two-second cycle,
+// when a scene-graph node exists, how the cycle's position survives a stop, and how it looks.
+
+#include "support/ProgramTesting.h"
+
+#include "quick/KtQuickBusyIndicator.h"
+#include "quick/KtQuickBusyIndicatorNode.h"
+
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGGeometry>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Exposes the node's frame step, which the render loop calls before each frame.
+class ProbeNode : public KtQuickBusyIndicatorNode {
+public:
+    using KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode;
+    using KtQuickBusyIndicatorNode::updateCurrentTime;
+};
+
+// The highest alpha of any vertex colour of a dot's rectangle node: 0 when neither its fill nor its
+// outline shows.
+int highestVertexAlpha(QSGNode *transform)
+{
+    auto *dot = static_cast<QSGGeometryNode *>(transform->firstChild());
+    const QSGGeometry *geometry = dot->geometry();
+    if (!geometry)
+        return 0;
+    int offset = 0;
+    int colourOffset = -1;
+    for (int i = 0; i < geometry->attributeCount(); ++i) {
+        const QSGGeometry::Attribute &attribute = geometry->attributes()[i];
+        if (attribute.attributeType == QSGGeometry::ColorAttribute)
+            colourOffset = offset;
+        const int size = attribute.type == QSGGeometry::UnsignedByteType ? 1 : 4;
+        offset += attribute.tupleSize * size;
+    }
+    if (colourOffset < 0)
+        return -1;
+    int highest = 0;
+    const auto *bytes = static_cast<const uchar *>(geometry->vertexData());
+    for (int v = 0; v < geometry->vertexCount(); ++v)
+        highest = qMax(highest, int(bytes[v * geometry->sizeOfVertex() + colourOffset + 3]));
+    return highest;
+}
+
+QSGNode *paintNode(QQuickItem *item)
+{
+    return QQuickItemPrivate::get(item)->paintNode;
+}
+
+} // namespace
+
+class BusyIndicatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void geometry_data();
+    void geometry();
+    void litDots_data();
+    void litDots();
+    void frameStepColoursTheDots();
+    void nodeOnlyWhileShownWithArea();
+    void timeKeptOverStopAndStart();
+    void runningReadsEffectiveVisibility();
+    void looksLikeDotsOnACircle();
+
+private:
+    std::unique_ptr<QQuickWindow> window_;
+    KtQuickBusyIndicator *item_ = nullptr;
+    bool renderFrame();
+};
+
+void BusyIndicatorTest::initTestCase()
+{
+    // The scene graph runs on the test's thread, so paint nodes can be looked at between frames.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+void BusyIndicatorTest::init()
+{
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(160, 160);
+    window_->setColor(Qt::black);
+    item_ = new KtQuickBusyIndicator(window_->contentItem());
+    item_->setSize(QSizeF(96, 96));
+    item_->setPosition(QPointF(32, 32));
+    item_->setPen(QColor(255, 0, 0));
+    item_->setFill(Qt::white);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void BusyIndicatorTest::cleanup()
+{
+    window_.reset();
+    item_ = nullptr;
+}
+
+bool BusyIndicatorTest::renderFrame()
+{
+    QSignalSpy swapped(window_.get(), &QQuickWindow::frameSwapped);
+    window_->update();
+    return swapped.wait(2000);
+}
+
+void BusyIndicatorTest::geometry_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<QPointF>("centre0");
+    QTest::addColumn<QPointF>("centre5");
+
+    QTest::newRow("48") << 48.0 << 48.0 << 4 << 20.0 << QPointF(24, 4) << QPointF(24, 44);
+    QTest::newRow("100x40") << 100.0 << 40.0 << 3 << 17.0 << QPointF(50, 3) << QPointF(50, 37);
+    QTest::newRow("40x100") << 40.0 << 100.0 << 3 << 17.0 << QPointF(20, 33) << QPointF(20, 67);
+    QTest::newRow("11") << 11.0 << 11.0 << 0 << 5.5 << QPointF(5.5, 0) << QPointF(5.5, 11);
+}
+
+void BusyIndicatorTest::geometry()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(int, radius);
+    QFETCH(double, distance);
+    QFETCH(QPointF, centre0);
+    QFETCH(QPointF, centre5);
+
+    const auto g = KtQuickBusyIndicatorNode::geometry(width, height);
+    QCOMPARE(g.radius, radius);
+    QCOMPARE(g.distance, distance);
+    QCOMPARE(g.topLeft.size(), 10);
+    const QPointF toCentre(radius, radius);
+    const auto near = [](QPointF a, QPointF b) { return qAbs(a.x() - b.x()) < 1e-9 && qAbs(a.y() - b.y()) < 1e-9; };
+    QVERIFY(near(g.topLeft[0] + toCentre, centre0));
+    QVERIFY(near(g.topLeft[5] + toCentre, centre5));
+    // Clockwise on screen: dot 1 is right of the top, dot 9 left of it; all on the circle.
+    QVERIFY(g.topLeft[1].x() > g.topLeft[0].x());
+    QVERIFY(g.topLeft[9].x() < g.topLeft[0].x());
+    const QPointF centre(width / 2, height / 2);
+    for (const QPointF &topLeft : g.topLeft) {
+        const QPointF d = topLeft + toCentre - centre;
+        QVERIFY(qAbs(std::hypot(d.x(), d.y()) - distance) < 1e-9);
+    }
+}
+
+void BusyIndicatorTest::litDots_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QList<int>>("lit");
+
+    QTest::newRow("0") << 0 << QList<int>{};
+    QTest::newRow("150") << 150 << QList<int>{0, 1};
+    QTest::newRow("1000") << 1000 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("1250") << 1250 << QList<int>{3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("1950") << 1950 << QList<int>{};
+}
+
+void BusyIndicatorTest::litDots()
+{
+    QFETCH(int, time);
+    QFETCH(QList<int>, lit);
+    QList<int> got;
+    for (int i = 0; i < 10; ++i) {
+        if (KtQuickBusyIndicatorNode::isLit(i, time))
+            got.append(i);
+    }
+    QCOMPARE(got, lit);
+}
+
+void BusyIndicatorTest::frameStepColoursTheDots()
+{
+    // Only the fill shows: a dot's vertices carry colour exactly when it is lit.
+    item_->setPen(Qt::transparent);
+    ProbeNode node(item_);
+    node.sync(item_);
+    const QList<std::pair<int, QList<int>>> cases = {
+        {150, {0, 1}}, {1000, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {1250, {3, 4, 5, 6, 7, 8, 9}}, {1950, {}}};
+    for (const auto &[time, lit] : cases) {
+        node.updateCurrentTime(time);
+        QList<int> got;
+        QSGNode *transform = node.firstChild();
+        for (int i = 0; transform; ++i, transform = transform->nextSibling()) {
+            const int alpha = highestVertexAlpha(transform);
+            QVERIFY2(alpha >= 0, "the rectangle node has no vertex colours");
+            if (alpha > 0)
+                got.append(i);
+        }
+        QCOMPARE(node.childCount(), 10);
+        QVERIFY2(got == lit, qPrintable(QString::number(time)));
+    }
+}
+
+void BusyIndicatorTest::nodeOnlyWhileShownWithArea()
+{
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    QVERIFY(paintNode(item_));
+
+    item_->setWidth(0);
+    QVERIFY(renderFrame());
+    QVERIFY(!paintNode(item_));
+    item_->setWidth(96);
+    QVERIFY(renderFrame());
+    QVERIFY(paintNode(item_));
+
+    item_->setRunning(false);
+    QVERIFY(!item_->isVisible());
+    QVERIFY(renderFrame());
+    QVERIFY(!paintNode(item_));
+}
+
+void BusyIndicatorTest::timeKeptOverStopAndStart()
+{
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    auto *node = static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_));
+    QVERIFY(node);
+    QVERIFY(node->isRunning());
+    QTRY_VERIFY(node->currentTime() >= 300);
+
+    item_->setRunning(false);
+    QVERIFY(renderFrame());
+    const int saved = item_->savedTime();
+    QVERIFY2(saved >= 300, qPrintable(QString::number(saved)));
+
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    node = static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_));
+    QVERIFY(node);
+    QVERIFY(node->currentTime() >= saved);
+
+    // A hidden update without a node starts the next cycle from the beginning.
+    item_->setRunning(false);
+    QVERIFY(renderFrame());
+    QVERIFY(item_->savedTime() >= saved);
+    item_->setPen(Qt::green);
+    QVERIFY(renderFrame());
+    QCOMPARE(item_->savedTime(), 0);
+}
+
+void BusyIndicatorTest::runningReadsEffectiveVisibility()
+{
+    QSignalSpy changed(item_, &KtQuickBusyIndicator::runningChanged);
+    window_->contentItem()->setVisible(false);
+    item_->setRunning(true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!item_->isRunning());
+    window_->contentItem()->setVisible(true);
+    QVERIFY(item_->isRunning());
+    item_->setRunning(true);
+    QCOMPARE(changed.count(), 1);
+
+    // Fading out while stopped hides it; while running it stays.
+    item_->setOpacity(0);
+    QVERIFY(item_->isVisible());
+    item_->setRunning(false);
+    item_->setVisible(true);
+    item_->setOpacity(0.5);
+    item_->setOpacity(0);
+    QVERIFY(!item_->isVisible());
+}
+
+void BusyIndicatorTest::looksLikeDotsOnACircle()
+{
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    QTest::qWait(600);
+    const QImage image = window_->grabWindow();
+    QVERIFY(!ktest::saveScreenshot(image, "busy-indicator").isEmpty());
+
+    // The 96-pixel item at (32, 32): dots of radius 8 whose centres lie 40 from (80, 80).
+    const auto reddish = [](QColor c) { return c.red() > 100 && c.green() < 90 && c.blue() < 90; };
+    const auto outlineSeen = [&](QPointF centre) {
+        for (int dx = -8; dx <= -6; ++dx) {
+            if (reddish(image.pixelColor(QPoint(int(centre.x()) + dx, int(centre.y())))))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(outlineSeen(QPointF(80, 40)), "dot 0's outline");
+    QVERIFY2(outlineSeen(QPointF(80, 120)), "dot 5's outline");
+    QCOMPARE(image.pixelColor(80, 80), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(80, 60), QColor(Qt::black));
+}
+
+QTEST_MAIN(BusyIndicatorTest)
+#include "BusyIndicator_test.moc"

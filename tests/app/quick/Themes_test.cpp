@@ -1,0 +1,573 @@
+// The theme model on a private user folder (XDG_DATA_HOME in a temporary folder): the built-in
+// themes, user files with every kind of fault, base themes, selection onto a style object, and the
+// watcher following edits, saves by rename and deletions of the user's files.
+
+#include "support/ProgramTesting.h"
+
+#include "quick/KtThemes.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+void qml_register_types_com_halvern_kettara();
+
+namespace {
+
+// The style members of every built-in theme, in file order.
+const QStringList styleMembers = {
+    "invertedExchangeLogo", "invertedLogo", "black", "disabled", "switchPadding", "accent",
+    "speedupIconColor", "bg", "settingspanebg", "inputBorder", "moreButtonHover", "exchangeRowBGSelected",
+    "capslockWarningIndicator", "exchangeRowBGSelectedLine", "popupinvertedbg", "sideMenuBG", "darkInputBG",
+    "shadowColor10", "shadowColor25", "progressBarBG", "menuTextWhite", "menuTextWhiteDarker",
+    "menuTextWhiteDark", "menuMouseHover", "transparent", "green", "red", "yellow", "yellowAlert",
+    "yellowBright", "violet", "blue", "white", "whiteDisabled", "transactionIn", "transactionAmount",
+    "transactionOut", "transactionFeeText", "transactionLightText", "transactionDarkText", "transactionBG",
+    "transactionBGExtended", "buttonBG", "buttonText", "network", "button", "graphLine", "rangeGraphStart",
+    "rangeGraphEnd", "portfolioItemHovered", "searchBarBorder", "searchBarText", "favoritesButton",
+    "listViewBG", "listViewText", "switchEnabledColor", "switchDisabledColor", "switchHandleColor",
+    "transaprentMenu", "lockScreenText", "lockScreenText2", "scrollBarBGColor", "scrollBar", "popup",
+    "popupMobile", "sliderHandle", "buttonDark", "buttonDarkText", "buttonBorder", "textlowkey",
+    "popupSeperatorColor", "inputBG", "settingsTopMenuCOlor", "settingsSubMenuCOlor",
+    "settingsTopMenuHoveredCOlor", "settingsRightPanelBG", "walletNameText", "cryptoIcon", "amount",
+    "amountFiat", "sliderHandleColor", "gradientStartColor", "gradientStopColor", "buttonGray",
+    "buttonGrayColor", "portfolioBG", "ttIcon", "activeMenuColor", "transactionDetailsYellow",
+    "transactionDetailsRed", "transactionDetailsOrange", "transactionDetailsBlue", "pikiceMenuBG",
+    "toolTipText", "toolTipBG", "bgMobile", "drawerMobile", "whiteMobile", "buttonBGMobile",
+    "gradientStopColorMobile", "lockScreenPasswordHintColor", "delegateBGMobile", "comboIndicator",
+    "radiusMultiplier", "inputMobile", "inputMobileBorder", "inputMobileIcon", "popupInvertedMobile",
+};
+
+using Files = QList<std::pair<QString, QByteArray>>;
+
+const QDateTime baseTime = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+
+} // namespace
+
+class ThemesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void builtInThemesLoadWithoutError();
+    void userFiles_data();
+    void userFiles();
+    void baseThemeFillsTheRest();
+    void aLaterBaseResolves();
+    void baseLoopEnds();
+    void deepNesting();
+    void selectWritesTheStyle();
+    void selectRefusals();
+    void editingTheSelectedFile();
+    void unchangedTimeReloadsNothing();
+    void addedFileIsListed();
+    void windowFollowsTheDroppedFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<KtThemes> themes_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+    QString folder() const;
+    void write(const QString &name, const QByteArray &bytes, const QDateTime &time = baseTime);
+    void saveByRename(const QString &name, const QByteArray &bytes, const QDateTime &time);
+    KtThemes *make();
+    int row(const QString &file) const;
+    QVariant value(int row, const char *role) const { return themes_->dataFromRow(row, QString::fromLatin1(role)); }
+    QVariantMap style(int row) const { return value(row, "content").toMap().value(QStringLiteral("style")).toMap(); }
+};
+
+void ThemesTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("XDG_DATA_HOME", home_->path().toUtf8());
+    QDir().mkpath(folder());
+}
+
+void ThemesTest::cleanup()
+{
+    tester_.reset();
+    themes_.reset();
+    home_.reset();
+}
+
+QString ThemesTest::folder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Themes");
+}
+
+void ThemesTest::write(const QString &name, const QByteArray &bytes, const QDateTime &time)
+{
+    QFile file(folder() + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+void ThemesTest::saveByRename(const QString &name, const QByteArray &bytes, const QDateTime &time)
+{
+    const QString path = folder() + QLatin1Char('/') + name;
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    QVERIFY(file.commit());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadWrite));
+    QVERIFY(saved.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+KtThemes *ThemesTest::make()
+{
+    themes_ = std::make_unique<KtThemes>(nullptr, nullptr);
+    tester_ = std::make_unique<QAbstractItemModelTester>(themes_.get(),
+                                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    return themes_.get();
+}
+
+int ThemesTest::row(const QString &file) const
+{
+    const QString path = folder() + QLatin1Char('/') + file;
+    for (int r = 0; r < themes_->rowCount(); ++r) {
+        if (value(r, "path").toString() == path)
+            return r;
+    }
+    return -1;
+}
+
+void ThemesTest::builtInThemesLoadWithoutError()
+{
+    QDir(folder()).removeRecursively();
+    KtThemes *themes = make();
+    QVERIFY(QFileInfo(folder()).isDir());
+    QCOMPARE(themes->rowCount(), 3);
+    QCOMPARE(themes->columnCount(), 1);
+    const QStringList keys = {"classic", "dark", "light"};
+    const QStringList names = {"Classic Mode", "Dark Mode", "Light Mode"};
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(themes->indexOfKey(keys[r]), r);
+        QCOMPARE(value(r, "key").toString(), keys[r]);
+        QCOMPARE(value(r, "ID").toString(), keys[r]);
+        QCOMPARE(value(r, "name").toString(), names[r]);
+        QCOMPARE(value(r, "baseID").toString(), QString());
+        QCOMPARE(value(r, "author").toString(), QStringLiteral("Halvern"));
+        QCOMPARE(value(r, "apiVersion").toInt(), 0);
+        QCOMPARE(value(r, "internal").toBool(), true);
+        QCOMPARE(value(r, "error").toInt(), int(KtInfo::THE_NoError));
+        QCOMPARE(value(r, "errorInfo").toString(), QString());
+        QCOMPARE(value(r, "path").toString(), QStringLiteral(":/Themes/Common/Themes/%1.json").arg(keys[r]));
+        QCOMPARE(value(r, "content").toMap().value(QStringLiteral("appVersion")), QVariant(1.0));
+        const QVariantMap s = style(r);
+        QStringList members = styleMembers;
+        members.sort();
+        QCOMPARE(s.keys(), members);
+        int colours = 0;
+        for (const QVariant &v : s)
+            colours += v.typeId() == QMetaType::QColor;
+        QCOMPARE(colours, 104);
+        QCOMPARE(s.value("switchPadding"), QVariant(1.0));
+        QCOMPARE(s.value("radiusMultiplier"), QVariant(1.0));
+        QCOMPARE(s.value("accent").value<QColor>(), QColor("#DE6F00"));
+    }
+    QCOMPARE(style(0).value("bg").value<QColor>(), QColor("#14161F"));
+    QCOMPARE(style(1).value("bg").value<QColor>(), QColor("#171717"));
+    QCOMPARE(style(2).value("bg").value<QColor>(), QColor("#FFFFFF"));
+    QCOMPARE(style(2).value("white").value<QColor>(), QColor("#0F172A"));
+    QCOMPARE(style(2).value("black").value<QColor>(), QColor("#F5F7FA"));
+    QCOMPARE(style(0).value("black").value<QColor>(), QColor("#FFFFFF"));
+    QCOMPARE(style(0).value("invertedLogo"), QVariant(false));
+    QCOMPARE(style(2).value("invertedLogo"), QVariant(true));
+    QCOMPARE(style(1).value("invertedExchangeLogo"), QVariant(true));
+    QCOMPARE(style(2).value("invertedExchangeLogo"), QVariant(false));
+    // The later of classic's two popupMobile members counts.
+    QCOMPARE(style(0).value("popupMobile").value<QColor>(), QColor("#1B1E2E"));
+    QCOMPARE(themes->data(themes->index(0, 0)), QVariant());
+    QCOMPARE(themes->data(themes->index(3, 0), KtThemes::NameRole), QVariant());
+    QVERIFY(!themes->setData(themes->index(0, 0), QStringLiteral("x"), KtThemes::NameRole));
+}
+
+void ThemesTest::userFiles_data()
+{
+    QTest::addColumn<Files>("files");
+    // Per user file, in file order: key, error, errorInfo.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("errors");
+    QTest::addColumn<QStringList>("infos");
+
+    const QByteArray style = R"("style": {"bg": "#102030"})";
+    QTest::newRow("builtInKeyRepeated")
+        << Files{{"a.json", R"({"themeId": "dark", )" + style + "}"}} << QStringList{"Wrong ID: 1"}
+        << QList<int>{KtInfo::THE_DuplicateThemeID} << QStringList{"dark"};
+    QTest::newRow("twoRepeats") << Files{{"a.json", R"({"themeId": "dark"})"}, {"b.json", R"({"themeId": "classic"})"}}
+                                << QStringList{"Wrong ID: 1", "Wrong ID: 2"}
+                                << QList<int>{KtInfo::THE_DuplicateThemeID, KtInfo::THE_DuplicateThemeID}
+                                << QStringList{"dark", "classic"};
+    QTest::newRow("redIsAColour") << Files{{"a.json", R"({"themeId": "mine", "style": {"bg": "red"}})"}}
+                                  << QStringList{"mine"} << QList<int>{KtInfo::THE_NoError} << QStringList{""};
+    QTest::newRow("otherTextIsNoColour")
+        << Files{{"a.json", R"({"themeId": "mine", "style": {"bg": "reddish", "accent": "#000"}})"}}
+        << QStringList{"mine"} << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"style.bg"};
+    QTest::newRow("colourName") << Files{{"a.json", R"({"themeId": "mine", "themeName": "red"})"}}
+                                << QStringList{"mine"} << QList<int>{KtInfo::THE_WrongMemberType}
+                                << QStringList{"themeName"};
+    QTest::newRow("boolForColour") << Files{{"a.json", R"({"themeId": "mine", "style": {"accent": true}})"}}
+                                   << QStringList{"mine"} << QList<int>{KtInfo::THE_WrongMemberType}
+                                   << QStringList{"style.accent"};
+    QTest::newRow("unknownMembersPass")
+        << Files{{"a.json", R"({"themeId": "mine", "extra": "x", "style": {"tint": {"a": 1}}})"}}
+        << QStringList{"mine"} << QList<int>{KtInfo::THE_NoError} << QStringList{""};
+    QTest::newRow("arrayMember") << Files{{"a.json", R"({"themeId": "mine", "extra": [1]})"}} << QStringList{""}
+                                 << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"extra"};
+    QTest::newRow("emptyObject") << Files{{"a.json", "{}"}} << QStringList{""} << QList<int>{KtInfo::THE_NoError}
+                                 << QStringList{""};
+    QTest::newRow("trailingComma") << Files{{"a.json", R"({"themeId": "x",})"}} << QStringList{""}
+                                   << QList<int>{KtInfo::THE_ParseError}
+                                   << QStringList{"Missing a name for object member., offset 16"};
+    QTest::newRow("bom") << Files{{"a.json", "\xEF\xBB\xBF" R"({"themeId": "mine"})"}} << QStringList{"mine"}
+                         << QList<int>{KtInfo::THE_NoError} << QStringList{""};
+    QTest::newRow("bomCountsInOffsets") << Files{{"a.json", "\xEF\xBB\xBF" R"({"themeId": "x",})"}} << QStringList{""}
+                                        << QList<int>{KtInfo::THE_ParseError}
+                                        << QStringList{"Missing a name for object member., offset 19"};
+    QTest::newRow("emptyFile") << Files{{"a.json", ""}} << QStringList{""} << QList<int>{KtInfo::THE_ParseError}
+                               << QStringList{"The document is empty., offset 0"};
+    QTest::newRow("twoBrokenFiles") << Files{{"a.json", "{"}, {"b.json", "[1,"}} << QStringList{"", "Wrong ID: 1"}
+                                    << QList<int>{KtInfo::THE_ParseError, KtInfo::THE_ParseError}
+                                    << QStringList{"Missing a name for object member., offset 1",
+                                                   "Invalid value., offset 3"};
+    QTest::newRow("nullInStyle") << Files{{"a.json", R"({"themeId": "mine", "style": {"tint": null}})"}}
+                                 << QStringList{""} << QList<int>{KtInfo::THE_WrongMemberType}
+                                 << QStringList{"style.tint"};
+    QTest::newRow("nullAtTop") << Files{{"a.json", R"({"x": null, "themeId": "mine"})"}} << QStringList{""}
+                               << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"x"};
+    QTest::newRow("emptyInnerObject") << Files{{"a.json", R"({"style": {"tint": {}}})"}} << QStringList{""}
+                                      << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"style.tint"};
+    QTest::newRow("rootArray") << Files{{"a.json", R"([{"themeId": "mine"}])"}} << QStringList{""}
+                               << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{""};
+    QTest::newRow("rootText") << Files{{"a.json", R"("red")"}} << QStringList{""}
+                              << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{""};
+    QTest::newRow("invalidUtf8") << Files{{"a.json", "{\"themeId\": \"\xC3\x28\"}"}} << QStringList{""}
+                                 << QList<int>{KtInfo::THE_ParseError}
+                                 << QStringList{"Invalid encoding in string., offset 13"};
+    QTest::newRow("subfolder") << Files{{"more/a.json", R"({"themeId": "mine"})"}} << QStringList{"mine"}
+                               << QList<int>{KtInfo::THE_NoError} << QStringList{""};
+}
+
+void ThemesTest::userFiles()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, errors);
+    QFETCH(QStringList, infos);
+    for (const auto &[name, bytes] : files) {
+        QDir().mkpath(QFileInfo(folder() + QLatin1Char('/') + name).path());
+        write(name, bytes);
+    }
+    KtThemes *themes = make();
+    QCOMPARE(themes->rowCount(), 3 + files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        const int r = row(files[i].first);
+        QCOMPARE(r, 3 + i);
+        QCOMPARE(value(r, "key").toString(), keys[i]);
+        QCOMPARE(value(r, "error").toInt(), errors[i]);
+        QCOMPARE(value(r, "errorInfo").toString(), infos[i]);
+        QCOMPARE(value(r, "internal").toBool(), false);
+        if (errors[i] == KtInfo::THE_ParseError || (errors[i] == KtInfo::THE_WrongMemberType && keys[i].isEmpty())) {
+            QVERIFY(value(r, "content").toMap().isEmpty());
+            QCOMPARE(value(r, "name").toString(), QString());
+        }
+    }
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == "redIsAColour")
+        QCOMPARE(style(3).value("bg"), QVariant(QColor(Qt::red)));
+    if (tag == "otherTextIsNoColour")
+        QCOMPARE(style(3).value("bg"), QVariant(QStringLiteral("reddish"))); // the content stays
+    if (tag == "colourName")
+        QCOMPARE(value(3, "name").toString(), QStringLiteral("#ff0000"));
+    if (tag == "emptyObject") {
+        QVERIFY(value(3, "content").toMap().isEmpty());
+        QObject style;
+        themes->setStyleObject(&style);
+        QVERIFY(!themes->selectKey(QString()));
+        QCOMPARE(themes->selectedKey(), QString());
+    }
+}
+
+void ThemesTest::baseThemeFillsTheRest()
+{
+    write("mine.json", R"({"themeId": "mine", "themeBaseId": "dark", "themeApiVersion": 2.9, "style": {"bg": "#123456"}})");
+    KtThemes *themes = make();
+    const int r = row("mine.json");
+    QCOMPARE(value(r, "error").toInt(), int(KtInfo::THE_NoError));
+    QCOMPARE(value(r, "baseID").toString(), QStringLiteral("dark"));
+    QCOMPARE(value(r, "apiVersion").toInt(), 2);
+    const QVariantMap own = style(r);
+    const QVariantMap dark = style(themes->indexOfKey("dark"));
+    QCOMPARE(own.size(), 108);
+    QCOMPARE(own.value("bg").value<QColor>(), QColor("#123456"));
+    for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
+        if (it.key() != "bg")
+            QCOMPARE(own.value(it.key()), it.value());
+    }
+    // The base's own header members come along too, where the theme has none.
+    QCOMPARE(value(r, "content").toMap().value("author"), QVariant(QStringLiteral("Halvern")));
+    QCOMPARE(value(r, "author").toString(), QString());
+}
+
+void ThemesTest::aLaterBaseResolves()
+{
+    write("a_child.json", R"({"themeId": "child", "themeBaseId": "parent", "style": {"bg": "#010203"}})");
+    write("b_parent.json", R"({"themeId": "parent", "themeBaseId": "light", "style": {"accent": "#0000FF"}})");
+    KtThemes *themes = make();
+    const int child = row("a_child.json");
+    QCOMPARE(value(child, "error").toInt(), int(KtInfo::THE_MissingBaseClass));
+    QCOMPARE(value(child, "errorInfo").toString(), QStringLiteral("parent"));
+    QCOMPARE(value(row("b_parent.json"), "error").toInt(), int(KtInfo::THE_NoError));
+
+    // Any later load resolves it: here a file the watcher finds.
+    QSignalSpy changed(themes, &QAbstractItemModel::dataChanged);
+    write("c_other.json", R"({"themeId": "other"})");
+    QTRY_COMPARE_WITH_TIMEOUT(value(child, "error").toInt(), int(KtInfo::THE_NoError), 5000);
+    QVERIFY(std::any_of(changed.cbegin(), changed.cend(),
+                        [&](const QList<QVariant> &args) { return args[0].toModelIndex().row() == child; }));
+    const QVariantMap s = style(child);
+    QCOMPARE(s.value("bg").value<QColor>(), QColor("#010203"));
+    QCOMPARE(s.value("accent").value<QColor>(), QColor("#0000FF"));
+    QCOMPARE(s.value("white").value<QColor>(), QColor("#0F172A"));
+    QCOMPARE(s.size(), 108);
+}
+
+void ThemesTest::baseLoopEnds()
+{
+    write("a.json", R"({"themeId": "a", "themeBaseId": "b"})");
+    write("b.json", R"({"themeId": "b", "themeBaseId": "a"})");
+    write("c.json", R"({"themeId": "c", "themeBaseId": "c"})");
+    write("d.json", R"({"themeId": "d"})");
+    make();
+    for (const char *file : {"a.json", "b.json"}) {
+        const int error = value(row(file), "error").toInt();
+        QVERIFY2(error == KtInfo::THE_MissingBaseClass || error == KtInfo::THE_BaseClassLoop, file);
+    }
+    QCOMPARE(value(row("d.json"), "error").toInt(), int(KtInfo::THE_NoError));
+}
+
+void ThemesTest::deepNesting()
+{
+    const auto nested = [](int objects) {
+        QByteArray text = R"({"themeId": "deep", "style": )";
+        for (int i = 1; i < objects; ++i)
+            text += R"({"a": )";
+        text += "1";
+        for (int i = 1; i < objects; ++i)
+            text += "}";
+        return text + "}";
+    };
+    write("a63.json", nested(63)); // the root and 62 objects inside it
+    write("b64.json", nested(64));
+    QByteArray deep = R"({"style": )";
+    for (int i = 0; i < 100000; ++i)
+        deep += R"({"a": )";
+    write("c_deep.json", deep + "1" + QByteArray(100001, '}'));
+    write("d_deeper.json", QByteArray(200000, '['));
+    make();
+    QCOMPARE(value(row("a63.json"), "error").toInt(), int(KtInfo::THE_NoError));
+    const int b = row("b64.json");
+    QCOMPARE(value(b, "error").toInt(), int(KtInfo::THE_WrongMemberType));
+    QString path = QStringLiteral("style");
+    for (int i = 0; i < 62; ++i)
+        path += QStringLiteral(".a");
+    QCOMPARE(value(b, "errorInfo").toString(), path);
+    QCOMPARE(value(row("c_deep.json"), "error").toInt(), int(KtInfo::THE_WrongMemberType));
+    QCOMPARE(value(row("d_deeper.json"), "error").toInt(), int(KtInfo::THE_ParseError));
+}
+
+void ThemesTest::selectWritesTheStyle()
+{
+    write("mine.json", R"({"themeId": "mine", "themeBaseId": "dark", "style": {"bg": "#123456", "unknown": 3}})");
+    KtThemes *themes = make();
+    QString qml = QStringLiteral("import QtQuick\nQtObject {\n");
+    const QVariantMap dark = style(themes->indexOfKey("dark"));
+    for (const QString &name : styleMembers) {
+        const int type = dark.value(name).typeId();
+        const char *kind = type == QMetaType::Bool ? "bool" : type == QMetaType::Double ? "real" : "color";
+        qml += QStringLiteral("    property %1 %2\n").arg(QLatin1String(kind), name);
+    }
+    qml += QStringLiteral("}\n");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/Style.qml")));
+    std::unique_ptr<QObject> styleObject(component.create());
+    QVERIFY2(styleObject, qPrintable(component.errorString()));
+
+    QVERIFY(!themes->selectKey("dark")); // no style object yet
+    QCOMPARE(themes->selectedKey(), QString());
+    themes->setStyleObject(styleObject.get());
+    QVERIFY(themes->selectKey("mine"));
+    QCOMPARE(themes->selectedKey(), QStringLiteral("mine"));
+    const QVariantMap mine = style(row("mine.json"));
+    for (const QString &name : styleMembers)
+        QVERIFY2(styleObject->property(name.toLatin1()) == mine.value(name), qPrintable(name));
+    QCOMPARE(styleObject->property("bg").value<QColor>(), QColor("#123456"));
+
+    QVERIFY(themes->selectKey("light"));
+    QCOMPARE(styleObject->property("bg").value<QColor>(), QColor("#FFFFFF"));
+    QCOMPARE(styleObject->property("invertedLogo").toBool(), true);
+    QCOMPARE(themes->selectedKey(), QStringLiteral("light"));
+}
+
+void ThemesTest::selectRefusals()
+{
+    write("plain.json", R"({"themeId": "plain", "author": "me"})");
+    KtThemes *themes = make();
+    QObject styleObject;
+    styleObject.setProperty("bg", QColor(Qt::black));
+    themes->setStyleObject(&styleObject);
+    QVERIFY(themes->selectKey("classic"));
+    QVERIFY(!themes->selectKey("nothing"));
+    QVERIFY(!themes->selectKey("plain"));
+    QVERIFY(!themes->selectKey("Classic"));
+    QCOMPARE(themes->selectedKey(), QStringLiteral("classic"));
+    // Dynamic properties are not the style object's own: nothing is written.
+    QCOMPARE(styleObject.property("bg").value<QColor>(), QColor(Qt::black));
+    QCOMPARE(themes->indexOfKey("nothing"), -1);
+    themes->bgColorChanged(QStringLiteral("#000000"));
+}
+
+void ThemesTest::editingTheSelectedFile()
+{
+    write("mine.json", R"({"themeId": "mine", "style": {"bg": "#000001"}})");
+    write("other.json", R"({"themeId": "other", "style": {"bg": "#000002"}})");
+    KtThemes *themes = make();
+    QObject styleObject;
+    themes->setStyleObject(&styleObject);
+    QVERIFY(themes->selectKey("mine"));
+    QSignalSpy modified(themes, &KtThemes::currentThemeModified);
+
+    // An edit in place.
+    write("mine.json", R"({"themeId": "mine", "style": {"bg": "#000003"}})", baseTime.addSecs(10));
+    QTRY_COMPARE_WITH_TIMEOUT(style(row("mine.json")).value("bg").value<QColor>(), QColor("#000003"), 5000);
+    QTRY_VERIFY(modified.count() >= 1);
+
+    // Two saves by rename: each ends the old file's watch, and both are seen.
+    for (int i = 4; i <= 5; ++i) {
+        const int before = int(modified.count());
+        saveByRename("mine.json", QStringLiteral(R"({"themeId": "mine", "style": {"bg": "#00000%1"}})").arg(i).toUtf8(),
+                     baseTime.addSecs(10 * i));
+        QTRY_COMPARE_WITH_TIMEOUT(style(row("mine.json")).value("bg").value<QColor>(),
+                                  QColor(QStringLiteral("#00000%1").arg(i)), 5000);
+        QTRY_VERIFY(modified.count() > before);
+    }
+
+    // Another theme's edit is no change of the current one.
+    QTest::qWait(200);
+    const int before = int(modified.count());
+    write("other.json", R"({"themeId": "other", "style": {"bg": "#000009"}})", baseTime.addSecs(100));
+    QTRY_COMPARE_WITH_TIMEOUT(style(row("other.json")).value("bg").value<QColor>(), QColor("#000009"), 5000);
+    QTest::qWait(200);
+    QCOMPARE(int(modified.count()), before);
+
+    // Deleting it removes its row, without a word.
+    QVERIFY(QFile::remove(folder() + "/mine.json"));
+    QTRY_COMPARE_WITH_TIMEOUT(themes->rowCount(), 4, 5000);
+    QCOMPARE(row("mine.json"), -1);
+    QTest::qWait(200);
+    QCOMPARE(int(modified.count()), before);
+    QCOMPARE(themes->selectedKey(), QStringLiteral("mine"));
+}
+
+void ThemesTest::unchangedTimeReloadsNothing()
+{
+    write("mine.json", R"({"themeId": "mine", "style": {"bg": "#000001"}})");
+    KtThemes *themes = make();
+    QSignalSpy changed(themes, &QAbstractItemModel::dataChanged);
+    write("mine.json", R"({"themeId": "mine", "style": {"bg": "#0000FF"}})", baseTime);
+    QTest::qWait(500);
+    themes->onFileChanged(folder() + "/mine.json");
+    themes->onDirectoryChanged(folder());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(style(row("mine.json")).value("bg").value<QColor>(), QColor("#000001"));
+}
+
+void ThemesTest::addedFileIsListed()
+{
+    KtThemes *themes = make();
+    QSignalSpy inserted(themes, &QAbstractItemModel::rowsInserted);
+    write("a.json", R"({"themeId": "dark"})");
+    QTRY_COMPARE_WITH_TIMEOUT(themes->rowCount(), 4, 5000);
+    QCOMPARE(value(3, "key").toString(), QStringLiteral("Wrong ID: 1"));
+    QCOMPARE(value(3, "error").toInt(), int(KtInfo::THE_DuplicateThemeID));
+    write("b.json", R"({"themeId": "mine"})");
+    QTRY_COMPARE_WITH_TIMEOUT(themes->rowCount(), 5, 5000);
+    QCOMPARE(value(row("b.json"), "key").toString(), QStringLiteral("mine"));
+    // Edited so that its key repeats another's: it gets a free key again.
+    write("b.json", R"({"themeId": "light"})", baseTime.addSecs(5));
+    QTRY_COMPARE_WITH_TIMEOUT(value(row("b.json"), "key").toString(), QStringLiteral("Wrong ID: 2"), 5000);
+    QCOMPARE(themes->indexOfKey("light"), 2);
+    QVERIFY(inserted.count() >= 2);
+}
+
+void ThemesTest::windowFollowsTheDroppedFile()
+{
+    write("mine.json", R"({"themeId": "mine", "themeBaseId": "dark", "style": {"bg": "#2050E0"}})");
+    KtThemes *themes = make();
+    qml_register_types_com_halvern_kettara();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import com.halvern.kettara
+        Window {
+            id: window
+            width: 160; height: 120; visible: true
+            QtObject {
+                id: colors
+                property color bg
+                property color accent
+            }
+            color: colors.bg
+            Rectangle { x: 40; y: 30; width: 80; height: 60; color: colors.accent }
+            Component.onCompleted: {
+                KtThemes.setStyleObject(colors)
+                KtThemes.selectKey("mine")
+            }
+            Connections {
+                target: KtThemes
+                function onCurrentThemeModified() { KtThemes.selectKey(KtThemes.selectedKey()) }
+            }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/ThemeWindow.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(themes->selectedKey(), QStringLiteral("mine"));
+
+    QImage image;
+    QTRY_COMPARE_WITH_TIMEOUT((image = window->grabWindow()).pixelColor(5, 5), QColor("#2050E0"), 5000);
+    ktest::saveScreenshot(image, "theme-before");
+    QCOMPARE(image.pixelColor(80, 60), QColor("#DE6F00"));
+
+    // A new version of the file dropped over the old one.
+    saveByRename("mine.json", R"({"themeId": "mine", "themeBaseId": "light", "style": {"bg": "#20A040", "accent": "#E02050"}})",
+                 baseTime.addSecs(60));
+    QTRY_COMPARE_WITH_TIMEOUT((image = window->grabWindow()).pixelColor(5, 5), QColor("#20A040"), 5000);
+    QVERIFY(!ktest::saveScreenshot(image, "theme-after").isEmpty());
+    QCOMPARE(image.pixelColor(80, 60), QColor("#E02050"));
+}
+
+QTEST_MAIN(ThemesTest)
+#include "Themes_test.moc"
