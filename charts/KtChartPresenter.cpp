@@ -83,6 +83,7 @@ void KtChartPresenter::handleAxisRemoved(KtAxis* axis)
         if (KtChartAnimation* animation = element->animation())
             animation->discard();
         element->hide();
+        element->hideParts();
         disconnect(element, nullptr, nullptr, nullptr);
         element->deleteLater();
         m_axisElements.removeAll(element);
