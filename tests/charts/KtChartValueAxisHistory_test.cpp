@@ -1,5 +1,6 @@
 // The history chart as the history screen sets it up, shown at pixel ratio 1: plot area, grid lines,
 // labels above them, and its rendering beside Qt Charts'.
+#include "AxisTestKit.h"
 #include "ChartWindowKit.h"
 #include "HistoryChartCheck.h"
 
@@ -90,6 +91,69 @@ private slots:
         QVERIFY(charttest::sameColor(shown.pixel(int(plot.left()) + 30, int(bandRow)), QColor(255, 245, 200), 3));
         const qreal plainRow = (ey->appliedTickPositions()[0] + ey->appliedTickPositions()[1]) / 2 + 3;
         QVERIFY(charttest::sameColor(shown.pixel(int(plot.left()) + 30, int(plainRow)), Qt::white, 3));
+    }
+
+    // The mirrored sides: a vertical axis on the right and a horizontal one on top.
+    void mirroredAxesRender()
+    {
+        charttest::HistoryChart c(QSize(600, 400));
+        QVERIFY(QTest::qWaitForWindowExposed(&c.window));
+        c.chart->setLocalizeNumbers(false);
+        c.axisY()->setVisible(false);
+        auto* right = new KtValueAxis;
+        auto* top = new KtValueAxis;
+        right->setRange(-1, 1);
+        top->setRange(0, 40);
+        right->setTitleText(QStringLiteral("Amplitude"));
+        top->setTitleText(QStringLiteral("Days"));
+        right->setShadesVisible(true);
+        right->setShadesBrush(QBrush(QColor(225, 240, 255)));
+        right->setShadesPen(QPen(Qt::NoPen));
+        top->setLabelFormat(QStringLiteral("%d"));
+        c.series->setAxisYRight(right);
+        c.series->setAxisXTop(top);
+        QList<QPointF> points;
+        for (int i = 0; i <= 40; ++i)
+            points.append(QPointF(i, std::sin(i / 6.0)));
+        c.series->set(points);
+        QTest::qWait(300);
+        ktest::saveScreenshot(c.window.grabWindow(), QStringLiteral("mirrored_axes"));
+
+        auto* er = static_cast<KtCartesianChartAxis*>(right->axisElement());
+        auto* et = static_cast<KtCartesianChartAxis*>(top->axisElement());
+        QVERIFY(er != nullptr && et != nullptr);
+        const QRectF plot = c.presenter()->geometry();
+        QCOMPARE(er->axisRect().left(), std::trunc(plot.right()));
+        QCOMPARE(et->axisRect().bottom(), std::trunc(plot.top()));
+        const QList<QGraphicsItem*> rlabels = er->labelsGroup()->childItems();
+        QCOMPARE(rlabels.size(), 5);
+        for (int i = 0; i < rlabels.size(); ++i) {
+            const QRectF r = rlabels[i]->sceneBoundingRect();
+            QVERIFY(r.left() >= plot.right());
+            QVERIFY(std::abs(r.left() - (er->axisRect().left() + 4)) <= 1);
+            QVERIFY(std::abs(r.center().y() - er->appliedTickPositions()[i]) <= 0.5);
+        }
+        const QList<QGraphicsItem*> tlabels = et->labelsGroup()->childItems();
+        for (int i = 0; i < tlabels.size(); ++i) {
+            const QRectF r = tlabels[i]->sceneBoundingRect();
+            QVERIFY(r.bottom() <= plot.top() + 0.5);
+            QVERIFY(std::abs(r.center().x() - et->appliedTickPositions()[i]) <= 0.5);
+        }
+        const QRectF rtitle = er->titleItem()->sceneBoundingRect();
+        QVERIFY(std::abs(rtitle.center().y() - plot.center().y()) <= 0.5);
+        QVERIFY(rtitle.right() <= er->axisRect().right() + 0.5);
+        for (QGraphicsItem* label : rlabels)
+            QVERIFY(rtitle.left() >= label->sceneBoundingRect().right() - 0.5);
+        const QRectF ttitle = et->titleItem()->sceneBoundingRect();
+        QVERIFY(std::abs(ttitle.center().x() - plot.center().x()) <= 0.5);
+        QVERIFY(ttitle.top() >= et->axisRect().top());
+        for (QGraphicsItem* label : tlabels)
+            QVERIFY(ttitle.bottom() <= label->sceneBoundingRect().top() + 0.5);
+        // The lines on the plot's edges.
+        QCOMPARE(charttest::lines(er->arrowGroup()).first()->line(),
+            QLineF(er->axisRect().left(), plot.top(), er->axisRect().left(), plot.bottom()));
+        QCOMPARE(charttest::lines(et->arrowGroup()).first()->line(),
+            QLineF(plot.left(), et->axisRect().bottom(), plot.right(), et->axisRect().bottom()));
     }
 };
 
