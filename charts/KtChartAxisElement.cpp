@@ -129,7 +129,7 @@ void KtChartAxisElement::hideParts()
 
 void KtChartAxisElement::requestRelayout()
 {
-    QGraphicsLayoutItem::updateGeometry();
+    resetSizeHints();
     if (m_presenter != nullptr)
         m_presenter->invalidateLayout();
 }
@@ -138,7 +138,7 @@ bool KtChartAxisElement::refreshSizeHints()
 {
     if (effectiveSizeHint(Qt::PreferredSize) == sizeHint(Qt::PreferredSize))
         return false;
-    QGraphicsLayoutItem::updateGeometry();
+    resetSizeHints();
     return true;
 }
 

@@ -59,6 +59,8 @@ public:
     QGraphicsTextItem* titleItem() const { return m_title.data(); }
     // Hides the groups and the title, which are the element's siblings, not its children.
     void hideParts();
+    // Forgets the cached size hints (the labels' texts changed), without placing any item.
+    void resetSizeHints() { QGraphicsLayoutItem::updateGeometry(); }
 
     // Label texts. The values labelled: fixed ticks spread tickCount values from min to max, dynamic
     // ticks are the multiples of the interval counted from the anchor that lie in the range.

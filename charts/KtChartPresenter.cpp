@@ -27,6 +27,12 @@ void KtChartPresenter::invalidateLayout()
         m_layout->invalidate();
 }
 
+void KtChartPresenter::resetAxisSizeHints()
+{
+    for (KtChartAxisElement* element : std::as_const(m_axisElements))
+        element->resetSizeHints();
+}
+
 void KtChartPresenter::handleSeriesAdded(KtSeries* series)
 {
     series->createChartItem(m_chartRoot);

@@ -196,6 +196,27 @@ private slots:
         delete c.axis;
     }
 
+    void localeSwitchMeasuresTheLabelsAgain()
+    {
+        // German separators make the labels wider: the axis asks for the room at once, no label is
+        // shortened.
+        ChartAxisFixture c;
+        c.axis->setLabelFormat(QStringLiteral("%.2f"));
+        c.axis->setRange(0, 1000000);
+        c.layout()->activate();
+        const qreal before = c.element()->effectiveSizeHint(Qt::PreferredSize).width();
+        c.root->setLocale(QLocale(QStringLiteral("de_DE")));
+        c.root->setLocalizeNumbers(true);
+        c.layout()->activate();
+        QCOMPARE(c.element()->labels().last(), QStringLiteral("1.000.000,00"));
+        QVERIFY(c.element()->effectiveSizeHint(Qt::PreferredSize).width() > before);
+        for (QGraphicsTextItem* label : charttest::texts(c.element()->labelsGroup()))
+            QVERIFY(!label->toPlainText().endsWith(QStringLiteral("...")));
+        c.root->setLocale(QLocale(QStringLiteral("en_US")));
+        c.layout()->activate();
+        QCOMPARE(charttest::texts(c.element()->labelsGroup()).last()->toPlainText(), QStringLiteral("1,000,000.00"));
+    }
+
     void hiddenAxisFreesItsRoom()
     {
         ChartAxisFixture c;
