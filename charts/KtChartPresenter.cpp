@@ -27,6 +27,12 @@ void KtChartPresenter::invalidateLayout()
         m_layout->invalidate();
 }
 
+void KtChartPresenter::resetAxisSizeHints()
+{
+    for (KtChartAxisElement* element : std::as_const(m_axisElements))
+        element->resetSizeHints();
+}
+
 void KtChartPresenter::handleSeriesAdded(KtSeries* series)
 {
     series->createChartItem(m_chartRoot);
@@ -83,6 +89,7 @@ void KtChartPresenter::handleAxisRemoved(KtAxis* axis)
         if (KtChartAnimation* animation = element->animation())
             animation->discard();
         element->hide();
+        element->hideParts();
         disconnect(element, nullptr, nullptr, nullptr);
         element->deleteLater();
         m_axisElements.removeAll(element);

@@ -71,6 +71,8 @@ public:
 
     // Invalidates the plot-area layout, which lays the chart out again on a later turn.
     void invalidateLayout();
+    // The axis labels are written anew (another locale or localization): the axes measure them again.
+    void resetAxisSizeHints();
 
 signals:
     void plotAreaChanged(const QRectF& plotArea);

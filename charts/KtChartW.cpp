@@ -153,6 +153,7 @@ bool KtChartW::localizeNumbers() const
 void KtChartW::setLocalizeNumbers(bool localize)
 {
     m_presenter->setLocalizeNumbers(localize);
+    m_presenter->resetAxisSizeHints();
     m_presenter->invalidateLayout();
 }
 
@@ -164,6 +165,7 @@ QLocale KtChartW::locale() const
 void KtChartW::setLocale(const QLocale& locale)
 {
     m_presenter->setLocale(locale);
+    m_presenter->resetAxisSizeHints();
     m_presenter->invalidateLayout();
 }
 

@@ -1,11 +1,14 @@
 #include "KtValueAxis.h"
 
+#include "KtChartValueAxisX.h"
+#include "KtChartValueAxisY.h"
 #include "KtSeries.h"
 #include "KtXYDomain.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -41,11 +44,24 @@ void KtValueAxis::initializeDomain(KtXYDomain* domain)
     }
 }
 
-void KtValueAxis::createAxisElement(QGraphicsItem*)
+void KtValueAxis::createAxisElement(QGraphicsItem* parent)
 {
-    // The value axes' scene elements are not part of the module yet: the axis keeps its range and
-    // look without drawing.
-    setAxisElement(nullptr);
+    const auto connectTicks = [this](auto* element) {
+        using Element = std::remove_pointer_t<decltype(element)>;
+        connect(this, &KtValueAxis::tickCountChanged, element, &Element::handleTickCountChanged);
+        connect(this, &KtValueAxis::minorTickCountChanged, element, &Element::handleMinorTickCountChanged);
+        connect(this, &KtValueAxis::labelFormatChanged, element, &Element::handleLabelFormatChanged);
+        connect(this, &KtValueAxis::tickIntervalChanged, element, &Element::handleTickIntervalChanged);
+        connect(this, &KtValueAxis::tickAnchorChanged, element, &Element::handleTickAnchorChanged);
+        connect(this, &KtValueAxis::tickTypeChanged, element, &Element::handleTickTypeChanged);
+        return element;
+    };
+    KtChartAxisElement* element = nullptr;
+    if (orientation() == Qt::Vertical)
+        element = connectTicks(new KtChartValueAxisY(this, parent));
+    else if (orientation() == Qt::Horizontal)
+        element = connectTicks(new KtChartValueAxisX(this, parent));
+    setAxisElement(element);
 }
 
 void KtValueAxis::setMin(const QVariant& value)

@@ -168,6 +168,27 @@ public:
         placedAxis = axisRect;
         placedPlot = plotRect;
     }
+    QRectF plotRect() const override { return placedPlot; }
+    bool isDegenerate() const override { return degenerate; }
+    QList<qreal> tickPositions() const override { return positions; }
+    void syncTickItems(const QList<qreal>& ticks) override
+    {
+        ++syncs;
+        m_tickPositions = ticks;
+    }
+    void handleShadesBrushChanged(const QBrush&) override { }
+    void handleShadesPenChanged(const QPen&) override { }
+    void handleArrowPenChanged(const QPen&) override { }
+    void handleGridPenChanged(const QPen&) override { }
+    void handleMinorArrowPenChanged(const QPen&) override { }
+    void handleMinorGridPenChanged(const QPen&) override { }
+    void handleMinorGridLineColorChanged(const QColor&) override { }
+    void handleGridLineColorChanged(const QColor&) override { }
+    void updateGeometry() override
+    {
+        ++geometryUpdates;
+        QGraphicsLayoutItem::updateGeometry();
+    }
 
     KtChartAnimation* animation() const override { return m_animation; }
     void setAnimation(KtChartAnimation* animation) { m_animation = animation; }
@@ -176,6 +197,11 @@ public:
     QSizeF minimum{ 30, 6 };
     QRectF placedAxis;
     QRectF placedPlot;
+    // What the range handler reaches: the positions it is given and how often it syncs.
+    bool degenerate = false;
+    QList<qreal> positions;
+    int syncs = 0;
+    int geometryUpdates = 0;
 
 protected:
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& = QSizeF()) const override
