@@ -4,157 +4,119 @@ namespace tamber {
 
 namespace {
 
-constexpr int kWidth[10] = { 26, 25, 26, 25, 26, 25, 26, 25, 26, 25 };
-constexpr int kPosition[10] = { 0, 26, 51, 77, 102, 128, 153, 179, 204, 230 };
+using Wide = unsigned __int128;
 
-// Moves the excess of each limb into the next one, rounding to the nearest, so that every
-// limb ends within about +-2^25 (26-bit limbs) or +-2^24 (25-bit limbs); the excess of h9 comes
-// back into h0 multiplied by 19 (2^255 = 19 modulo p).
-void Carry(Ed25519Field& out, int64_t h[10])
+constexpr std::uint64_t kMask = (std::uint64_t{ 1 } << 51) - 1;
+
+inline Wide W(std::uint64_t a, std::uint64_t b)
 {
-    auto carry = [&](int i) {
-        const int w = kWidth[i];
-        const int64_t c = (h[i] + (int64_t{ 1 } << (w - 1))) >> w;
-        if (i == 9)
-            h[0] += c * 19;
-        else
-            h[i + 1] += c;
-        h[i] -= c * (int64_t{ 1 } << w);
-    };
-    carry(0);
-    carry(4);
-    carry(1);
-    carry(5);
-    carry(2);
-    carry(6);
-    carry(3);
-    carry(7);
-    carry(4);
-    carry(8);
-    carry(9);
-    carry(0);
-    for (int i = 0; i < 10; ++i)
-        out.h[i] = static_cast<int32_t>(h[i]);
+    return static_cast<Wide>(a) * b;
+}
+
+// Carries the five column sums of a product into limbs: each column's excess moves into the next,
+// that of the top column back into h0 times 19. For inputs below 2^54 every column is below
+// 2^116 and the top one below 2^112, so its carry fits in 64 bits and the limbs come out carried.
+inline void CarryColumns(Ed25519Field& out, Wide r0, Wide r1, Wide r2, Wide r3, Wide r4)
+{
+    r1 += r0 >> 51;
+    r2 += r1 >> 51;
+    r3 += r2 >> 51;
+    r4 += r3 >> 51;
+    const Wide t0 = W(static_cast<std::uint64_t>(r4 >> 51), 19) + (static_cast<std::uint64_t>(r0) & kMask);
+    out.h[0] = static_cast<std::uint64_t>(t0) & kMask;
+    out.h[1] = (static_cast<std::uint64_t>(r1) & kMask) + static_cast<std::uint64_t>(t0 >> 51);
+    out.h[2] = static_cast<std::uint64_t>(r2) & kMask;
+    out.h[3] = static_cast<std::uint64_t>(r3) & kMask;
+    out.h[4] = static_cast<std::uint64_t>(r4) & kMask;
+}
+
+// The five columns of f^2: products of limbs i and j land at 2^(51 (i + j)), beyond 2^255
+// (i + j >= 5) folded back times 19.
+inline void SquareColumns(Wide r[5], const Ed25519Field& f)
+{
+    const std::uint64_t f0 = f.h[0], f1 = f.h[1], f2 = f.h[2], f3 = f.h[3], f4 = f.h[4];
+    const std::uint64_t d0 = 2 * f0, d1 = 2 * f1, d3 = 2 * f3;
+    const std::uint64_t f3x19 = 19 * f3, f4x19 = 19 * f4;
+    r[0] = W(f0, f0) + W(d1, f4x19) + W(2 * f2, f3x19);
+    r[1] = W(d0, f1) + W(2 * f2, f4x19) + W(f3, f3x19);
+    r[2] = W(d0, f2) + W(f1, f1) + W(d3, f4x19);
+    r[3] = W(d0, f3) + W(d1, f2) + W(f4, f4x19);
+    r[4] = W(d0, f4) + W(d1, f3) + W(f2, f2);
 }
 
 } // namespace
 
-void Ed25519FieldFromBytes(Ed25519Field& h, const uint8_t s[32])
+void Ed25519FieldFromBytes(Ed25519Field& h, const std::uint8_t s[32])
 {
-    for (int i = 0; i < 10; ++i) {
-        // The limb's bits lie within the four bytes from its first one (widths <= 26, offsets <= 7).
-        const int byte = kPosition[i] / 8, shift = kPosition[i] % 8;
-        uint64_t v = 0;
-        for (int k = 0; k < 5 && byte + k < 32; ++k)
-            v |= uint64_t{ s[byte + k] } << (8 * k);
-        h.h[i] = static_cast<int32_t>((v >> shift) & ((uint64_t{ 1 } << kWidth[i]) - 1));
+    std::uint64_t w[4];
+    for (int i = 0; i < 4; ++i) {
+        w[i] = 0;
+        for (int k = 0; k < 8; ++k)
+            w[i] |= std::uint64_t{ s[8 * i + k] } << (8 * k);
     }
+    h.h[0] = w[0] & kMask;
+    h.h[1] = ((w[0] >> 51) | (w[1] << 13)) & kMask;
+    h.h[2] = ((w[1] >> 38) | (w[2] << 26)) & kMask;
+    h.h[3] = ((w[2] >> 25) | (w[3] << 39)) & kMask;
+    h.h[4] = (w[3] >> 12) & kMask; // drops bit 255
 }
 
-void Ed25519FieldToBytes(uint8_t s[32], const Ed25519Field& f)
+void Ed25519FieldToBytes(std::uint8_t s[32], const Ed25519Field& f)
 {
-    int64_t h[10];
-    for (int i = 0; i < 10; ++i)
-        h[i] = f.h[i];
-    Ed25519Field carried;
-    Carry(carried, h);
-    for (int i = 0; i < 10; ++i)
-        h[i] = carried.h[i];
-
-    // q = floor(h / p) is 0 or 1 for a carried h (h within (-p, 2p)): the carries of h + 19 out
-    // of bit 255 give it, and h - q p is then reduced by adding 19 q and dropping bit 255.
-    int64_t q = (19 * h[9] + (int64_t{ 1 } << 24)) >> 25;
-    for (int i = 0; i < 10; ++i)
-        q = (h[i] + q) >> kWidth[i];
-    h[0] += 19 * q;
-    for (int i = 0; i < 9; ++i) {
-        const int64_t c = h[i] >> kWidth[i];
-        h[i + 1] += c;
-        h[i] -= c * (int64_t{ 1 } << kWidth[i]);
+    Ed25519Field h = f;
+    Ed25519FieldCarry(h);
+    // h is now below 2p with limbs below 2^52, so q = floor(h / p) is 0 or 1: the carry of h + 19
+    // out of bit 255. h - q p is h + 19 q with bit 255 dropped.
+    std::uint64_t q = (h.h[0] + 19) >> 51;
+    for (int i = 1; i < 5; ++i)
+        q = (h.h[i] + q) >> 51;
+    h.h[0] += 19 * q;
+    for (int i = 0; i < 4; ++i) {
+        h.h[i + 1] += h.h[i] >> 51;
+        h.h[i] &= kMask;
     }
-    h[9] &= (int64_t{ 1 } << 25) - 1;
+    h.h[4] &= kMask;
 
-    uint64_t acc = 0;
-    int bits = 0, out = 0;
-    for (int i = 0; i < 10; ++i) {
-        acc |= static_cast<uint64_t>(h[i]) << bits;
-        bits += kWidth[i];
-        while (bits >= 8) {
-            s[out++] = static_cast<uint8_t>(acc);
-            acc >>= 8;
-            bits -= 8;
-        }
-    }
-    s[out] = static_cast<uint8_t>(acc); // the last 7 bits; bit 255 is 0
+    const std::uint64_t w[4] = { h.h[0] | (h.h[1] << 51), (h.h[1] >> 13) | (h.h[2] << 38),
+        (h.h[2] >> 26) | (h.h[3] << 25), (h.h[3] >> 39) | (h.h[4] << 12) };
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 8; ++k)
+            s[8 * i + k] = static_cast<std::uint8_t>(w[i] >> (8 * k));
 }
 
-// Products of limbs i and j land at position p_i + p_j, which is p_(i+j) plus one more bit when
-// both limbs are odd (25-bit limbs), and beyond 2^255 (i + j >= 10) they fold back times 19.
+// Products of limbs i and j land at 2^(51 (i + j)); beyond 2^255 (i + j >= 5) they fold back
+// times 19 (with limbs below 2^54 a column stays below 5 * 19 * 2^108 < 2^115).
 void Ed25519FieldMul(Ed25519Field& out, const Ed25519Field& f, const Ed25519Field& g)
 {
-    int64_t g19[10], f2[10];
-    for (int i = 0; i < 10; ++i) {
-        g19[i] = 19 * int64_t{ g.h[i] };
-        f2[i] = (i & 1) ? 2 * int64_t{ f.h[i] } : int64_t{ f.h[i] };
-    }
-    int64_t h[10] = {};
-#pragma GCC unroll 10
-    for (int i = 0; i < 10; ++i) {
-#pragma GCC unroll 10
-        for (int j = 0; j < 10; ++j) {
-            const int64_t fi = (i & j & 1) ? f2[i] : int64_t{ f.h[i] };
-            if (i + j < 10)
-                h[i + j] += fi * g.h[j];
-            else
-                h[i + j - 10] += fi * g19[j];
-        }
-    }
-    Carry(out, h);
+    const std::uint64_t f0 = f.h[0], f1 = f.h[1], f2 = f.h[2], f3 = f.h[3], f4 = f.h[4];
+    const std::uint64_t g0 = g.h[0], g1 = g.h[1], g2 = g.h[2], g3 = g.h[3], g4 = g.h[4];
+    const std::uint64_t g1x19 = 19 * g1, g2x19 = 19 * g2, g3x19 = 19 * g3, g4x19 = 19 * g4;
+    const Wide r0 = W(f0, g0) + W(f1, g4x19) + W(f2, g3x19) + W(f3, g2x19) + W(f4, g1x19);
+    const Wide r1 = W(f0, g1) + W(f1, g0) + W(f2, g4x19) + W(f3, g3x19) + W(f4, g2x19);
+    const Wide r2 = W(f0, g2) + W(f1, g1) + W(f2, g0) + W(f3, g4x19) + W(f4, g3x19);
+    const Wide r3 = W(f0, g3) + W(f1, g2) + W(f2, g1) + W(f3, g0) + W(f4, g4x19);
+    const Wide r4 = W(f0, g4) + W(f1, g3) + W(f2, g2) + W(f3, g1) + W(f4, g0);
+    CarryColumns(out, r0, r1, r2, r3, r4);
 }
 
 void Ed25519FieldMulSmall(Ed25519Field& out, const Ed25519Field& f, std::int32_t c)
 {
-    int64_t h[10];
-    for (int i = 0; i < 10; ++i)
-        h[i] = int64_t{ f.h[i] } * c;
-    Carry(out, h);
+    const std::uint64_t k = static_cast<std::uint64_t>(c);
+    CarryColumns(out, W(f.h[0], k), W(f.h[1], k), W(f.h[2], k), W(f.h[3], k), W(f.h[4], k));
 }
-
-namespace {
-
-void SquareTerms(int64_t h[10], const Ed25519Field& f)
-{
-    for (int k = 0; k < 10; ++k)
-        h[k] = 0;
-#pragma GCC unroll 10
-    for (int i = 0; i < 10; ++i) {
-#pragma GCC unroll 10
-        for (int j = i; j < 10; ++j) {
-            int64_t t = int64_t{ f.h[i] } * ((i & j & 1) ? 2 : 1) * (i == j ? 1 : 2);
-            if (i + j < 10)
-                h[i + j] += t * f.h[j];
-            else
-                h[i + j - 10] += t * (19 * int64_t{ f.h[j] });
-        }
-    }
-}
-
-} // namespace
 
 void Ed25519FieldSquare(Ed25519Field& out, const Ed25519Field& f)
 {
-    int64_t h[10];
-    SquareTerms(h, f);
-    Carry(out, h);
+    Wide r[5];
+    SquareColumns(r, f);
+    CarryColumns(out, r[0], r[1], r[2], r[3], r[4]);
 }
 
 void Ed25519FieldSquareDouble(Ed25519Field& out, const Ed25519Field& f)
 {
-    int64_t h[10];
-    SquareTerms(h, f);
-    for (auto& v : h)
-        v += v;
-    Carry(out, h);
+    Wide r[5];
+    SquareColumns(r, f);
+    CarryColumns(out, 2 * r[0], 2 * r[1], 2 * r[2], 2 * r[3], 2 * r[4]);
 }
 
 namespace {

@@ -8,18 +8,11 @@ namespace tamber {
 
 namespace {
 
-// f = g where mask is all ones, f unchanged where it is zero.
-void FieldMove(Ed25519Field& f, const Ed25519Field& g, std::int32_t mask)
-{
-    for (int i = 0; i < 10; ++i)
-        f.h[i] ^= mask & (f.h[i] ^ g.h[i]);
-}
-
 // All ones when a == b, else zero (both 0 ... 255).
-std::int32_t EqualMask(std::uint32_t a, std::uint32_t b)
+std::uint64_t EqualMask(std::uint32_t a, std::uint32_t b)
 {
     const std::uint32_t x = a ^ b;
-    return -static_cast<std::int32_t>((x - 1) >> 31);
+    return 0 - static_cast<std::uint64_t>((x - 1) >> 31);
 }
 
 } // namespace
@@ -32,18 +25,17 @@ void Ed25519SelectBaseMultiple(Ed25519PrecomputedPoint& out, int row, std::int8_
     out = { Ed25519FieldOne(), Ed25519FieldOne(), Ed25519FieldZero() };
     for (int j = 0; j < 8; ++j) {
         const Ed25519PrecomputedPoint& entry = kEd25519BaseTable[row][j];
-        const std::int32_t mask = EqualMask(magnitude, static_cast<std::uint32_t>(j + 1));
-        FieldMove(out.yplusx, entry.yplusx, mask);
-        FieldMove(out.yminusx, entry.yminusx, mask);
-        FieldMove(out.xy2d, entry.xy2d, mask);
+        const std::uint64_t mask = EqualMask(magnitude, static_cast<std::uint32_t>(j + 1));
+        Ed25519FieldMove(out.yplusx, entry.yplusx, mask);
+        Ed25519FieldMove(out.yminusx, entry.yminusx, mask);
+        Ed25519FieldMove(out.xy2d, entry.xy2d, mask);
     }
     // -P swaps y + x with y - x and negates 2 d x y.
-    const std::int32_t mask = -static_cast<std::int32_t>(negative);
-    Ed25519Field swapped = out.yplusx, negated;
-    FieldMove(out.yplusx, out.yminusx, mask);
-    FieldMove(out.yminusx, swapped, mask);
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(negative);
+    Ed25519FieldSwap(out.yplusx, out.yminusx, mask);
+    Ed25519Field negated;
     Ed25519FieldNeg(negated, out.xy2d);
-    FieldMove(out.xy2d, negated, mask);
+    Ed25519FieldMove(out.xy2d, negated, mask);
 }
 
 void Ed25519ScalarMultBase(Ed25519ExtendedPoint& out, const std::uint8_t scalar[32])

@@ -7,16 +7,6 @@ namespace tamber {
 
 namespace {
 
-// Exchanges f and g when mask is all ones, leaves them when it is zero.
-void FieldSwap(Ed25519Field& f, Ed25519Field& g, std::int32_t mask)
-{
-    for (int i = 0; i < 10; ++i) {
-        const std::int32_t x = mask & (f.h[i] ^ g.h[i]);
-        f.h[i] ^= x;
-        g.h[i] ^= x;
-    }
-}
-
 // (A - 2) / 4 for the curve constant A = 486662.
 constexpr std::int32_t kA24 = 121665;
 
@@ -42,12 +32,12 @@ int X25519(std::uint8_t out[32], const std::uint8_t scalar[32], const std::uint8
 
     // The Montgomery ladder of RFC 7748 section 5 over bits 254 ... 0: (x2 : z2) = n P and
     // (x3 : z3) = (n + 1) P, swapped by masks only.
-    std::int32_t swap = 0;
+    std::uint64_t swap = 0;
     for (int t = 254; t >= 0; --t) {
-        const std::int32_t bit = (l.k[t >> 3] >> (t & 7)) & 1;
+        const std::uint64_t bit = (l.k[t >> 3] >> (t & 7)) & 1;
         swap ^= bit;
-        FieldSwap(l.x2, l.x3, -swap);
-        FieldSwap(l.z2, l.z3, -swap);
+        Ed25519FieldSwap(l.x2, l.x3, 0 - swap);
+        Ed25519FieldSwap(l.z2, l.z3, 0 - swap);
         swap = bit;
 
         Ed25519FieldAdd(l.a, l.x2, l.z2);
@@ -69,8 +59,8 @@ int X25519(std::uint8_t out[32], const std::uint8_t scalar[32], const std::uint8
         Ed25519FieldAdd(l.t, l.aa, l.t);
         Ed25519FieldMul(l.z2, l.e, l.t);
     }
-    FieldSwap(l.x2, l.x3, -swap);
-    FieldSwap(l.z2, l.z3, -swap);
+    Ed25519FieldSwap(l.x2, l.x3, 0 - swap);
+    Ed25519FieldSwap(l.z2, l.z3, 0 - swap);
 
     Ed25519FieldInvert(l.t, l.z2);
     Ed25519FieldMul(l.x2, l.x2, l.t);

@@ -40,7 +40,74 @@ Bytes RandomFieldBytes()
     return b;
 }
 
+// An element with limbs up to the given bound: each one random, zero or the bound itself.
+Ed25519Field LooseField(std::uint64_t bound)
+{
+    Ed25519Field f;
+    for (auto& limb : f.h) {
+        switch (ktest::Rng()() % 4) {
+        case 0:
+            limb = bound;
+            break;
+        case 1:
+            limb = 0;
+            break;
+        default:
+            limb = ktest::Rng()() % bound + 1;
+            break;
+        }
+    }
+    return f;
+}
+
+// The whole value of the limbs, h0 + h1 2^51 + ... + h4 2^204, little-endian (35 bytes).
+std::string LimbsHex(const Ed25519Field& f)
+{
+    Bytes b(35, 0);
+    for (int i = 0; i < 5; ++i) {
+        unsigned __int128 v = static_cast<unsigned __int128>(f.h[i]) << (51 * i % 8);
+        unsigned carry = 0;
+        for (int k = 51 * i / 8; k < 35; ++k, v >>= 8) {
+            const unsigned sum = b[k] + static_cast<unsigned>(v & 0xFF) + carry;
+            b[k] = static_cast<unsigned char>(sum);
+            carry = sum >> 8;
+        }
+    }
+    return ToHex(b);
+}
+
 } // namespace
+
+TEST(Ed25519Oracle, LimbsUpToTheirBoundsAreExact)
+{
+    // Multiplication and squaring take limbs below 2^54, subtraction a subtrahend below 2^54, the
+    // encoding any limbs: each must carry without losing a bit.
+    constexpr std::uint64_t kBelow54 = (std::uint64_t{ 1 } << 54) - 1, kAny = ~std::uint64_t{ 0 };
+    std::vector<std::string> lines, ours;
+    auto record = [&](const std::string& line, const Ed25519Field& r) {
+        lines.push_back(line);
+        ours.push_back(ktest::FieldHex(r));
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Ed25519Field f = LooseField(kBelow54), g = LooseField(kBelow54), any = LooseField(kAny);
+        const std::string fh = LimbsHex(f), gh = LimbsHex(g);
+        Ed25519Field r;
+        Ed25519FieldMul(r, f, g);
+        record("wmul " + fh + " " + gh, r);
+        Ed25519FieldSquare(r, f);
+        record("wsq " + fh, r);
+        Ed25519FieldSquareDouble(r, f);
+        record("wsq2 " + fh, r);
+        Ed25519FieldMulSmall(r, f, 121665);
+        record("wsmall " + fh + " 121665", r);
+        Ed25519FieldSub(r, f, g);
+        record("wsub " + fh + " " + gh, r);
+        Ed25519FieldNeg(r, g);
+        record("wneg " + gh, r);
+        record("wcanon " + LimbsHex(any), any);
+    }
+    ktest::CompareAnswers(lines, ours, ktest::RunOracle("ed25519_math.py", lines));
+}
 
 TEST(Ed25519Oracle, FieldArithmeticIsExact)
 {

@@ -2,6 +2,8 @@
 # line, numbers as little-endian hex (field elements and scalars 32 bytes, wide scalars 64):
 #   mul A B / sq A / sq2 A / inv A / pow22523 A / canon A  -> a field element (A's bit 255 dropped)
 #   mulsd A B                                               -> (A + B)(A - B)
+#   wmul X Y / wsq X / wsq2 X / wsub X Y / wneg X / wcanon X / wsmall X C
+#        -> the same modulo p for numbers X, Y of any length, taken whole (C: a decimal factor)
 #   reduce X                                                -> X mod L
 #   dsm a A b  -> the encoding of a A' + b B, where A' is the point encoded by A (decoded as the
 #                 standard says, accepting y >= p), or "x" when A does not decode
@@ -92,6 +94,20 @@ def answer(parts):
         return out(pow(fe(parts[1]), (P - 5) // 8, P))
     if cmd == 'canon':
         return out(fe(parts[1]) % P)
+    if cmd == 'wmul':
+        return out(num(parts[1]) * num(parts[2]) % P)
+    if cmd == 'wsq':
+        return out(num(parts[1]) ** 2 % P)
+    if cmd == 'wsq2':
+        return out(2 * num(parts[1]) ** 2 % P)
+    if cmd == 'wsub':
+        return out((num(parts[1]) - num(parts[2])) % P)
+    if cmd == 'wneg':
+        return out(-num(parts[1]) % P)
+    if cmd == 'wcanon':
+        return out(num(parts[1]) % P)
+    if cmd == 'wsmall':
+        return out(num(parts[1]) * int(parts[2]) % P)
     if cmd == 'reduce':
         return out(num(parts[1]) % L)
     if cmd == 'dsm':
