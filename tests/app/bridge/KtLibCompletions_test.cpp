@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -160,6 +162,42 @@ uint16_t sStaking(uint32_t type, const char* addresses, tlWalletStakingDoneF don
     return refusal;
 }
 
+// ---- the update check: the record sent, the grow-and-retry rule, the path handed back ----
+std::vector<firmwareVersionS> updateRecords;
+std::vector<uint32_t> updateCapacities;
+uint16_t sUpdateCheck(char** path, const char*, firmwareVersionS* version, char* notes, uint32_t* length,
+    const char*, uint8_t)
+{
+    std::lock_guard l(sentLock);
+    updateRecords.push_back(*version);
+    updateCapacities.push_back(*length);
+    static const char text[] = "\r\nfirst\r\n";
+    if (updateCapacities.size() == 1) {
+        *length = 2000000;
+        return 0x6700;
+    }
+    std::memcpy(notes, text, sizeof text);
+    *length = sizeof text;
+    version->major = 3;
+    version->minor = 5;
+    *path = static_cast<char*>(std::malloc(8));
+    std::memcpy(*path, "https:x", 8);
+    return 0x6996;
+}
+
+// ---- the provider records ----
+QStringList serviceRecords;
+uint16_t sSetWebServiceInfo(uint32_t type, uint32_t service, const std::string explorer[4], const std::string node[3])
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts.append(QString::fromStdString(explorer[i]));
+    for (int i = 0; i < 4; ++i)
+        texts.append(QString::fromStdString(node[i])); // the record has a fourth, empty text
+    serviceRecords.append(QStringLiteral("%1 %2 ").arg(type, 0, 16).arg(service) + texts.join('|'));
+    return 0x9000;
+}
+
 void noFinish() {}
 
 TlApi scriptedApi()
@@ -179,6 +217,8 @@ TlApi scriptedApi()
     api.StakePoolInfo = sStakePools;
     api.DrepInfo = sDreps;
     api.WalletStakingInfo = sStaking;
+    api.UpdateCheck = sUpdateCheck;
+    api.SetWebServiceInfo = sSetWebServiceInfo;
     return api;
 }
 
@@ -510,6 +550,64 @@ private slots:
         QTRY_COMPARE(sent.size(), 1);
         const QByteArray expected = gzipCompress(log).toBase64();
         QCOMPARE(sent[0], QStringLiteral("SubmitDebugLog T-9 %1").arg(expected.size()));
+    }
+
+    // This build's version, a.b.c.d = 3.303.2026.0714, is sent as 3, 3, 3, 2026-07-14, protocol 1.0.
+    void updateCheckSendsThisBuildsVersion()
+    {
+        KtLib lib(scriptedApi());
+        updateRecords.clear();
+        updateCapacities.clear();
+        QueuedSignalSpy checked(&lib, &KtLib::updateChecked);
+        lib.UpdateCheck("tamber_appl_TamberUSB");
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(updateCapacities, std::vector<uint32_t>({ 1048576u, 2000000u }));
+        const firmwareVersionS& v = updateRecords.at(0);
+        QCOMPARE(int(v.major), 3);
+        QCOMPARE(int(v.minor), 3);
+        QCOMPARE(int(v.revision), 3);
+        QCOMPARE(int(v.year), 2026);
+        QCOMPARE(int(v.month), 7);
+        QCOMPARE(int(v.day), 14);
+        QCOMPARE(int(v.protoMajor), 1);
+        QCOMPARE(int(v.protoMinor), 0);
+        QCOMPARE(int(checked[0][0].value<KtInfo::ErrorCodeE>()), 0x6996);
+        QCOMPARE(checked[0][1].toString(), QString("https:x"));
+        QCOMPARE(checked[0][3].toMap().value("minor").toInt(), 5);
+        QCOMPARE(checked[0][3].toMap().value("date").toDate(), QDate(2026, 7, 14));
+        QCOMPARE(checked[0][4].toStringList(), QStringList({ "", "first", "" }));
+        QCOMPARE(KtLib::buildVersionMap("1.1207.2025.1231").value("revision").toInt(), 7);
+        QVERIFY(KtLib::buildVersionMap("1.2.3").isEmpty());
+    }
+
+    void updateCheckSendsTheCallersVersion()
+    {
+        KtLib lib(scriptedApi());
+        updateRecords.clear();
+        updateCapacities.clear();
+        QueuedSignalSpy checked(&lib, &KtLib::updateChecked);
+        lib.UpdateCheck("tamber_fmwr_TamberUSB", { { "major", 2 }, { "revision", 513 }, { "date", QDate(2024, 2, 29) } });
+        QTRY_COMPARE(checked.count(), 1);
+        const firmwareVersionS& v = updateRecords.at(0);
+        QCOMPARE(int(v.major), 2);
+        QCOMPARE(int(v.minor), 0);
+        QCOMPARE(int(v.revision), 513);
+        QCOMPARE(int(v.day), 29);
+        QCOMPARE(int(v.protoMajor), 0);
+    }
+
+    void webServiceRecordsHaveTheirLength()
+    {
+        KtLib lib(scriptedApi());
+        serviceRecords.clear();
+        QCOMPARE(lib.SetWebServiceInfo(KtInfo::WalletTypeE(0x21000007), KtInfo::WebServiceTypeE(3), { "e1", "e2" },
+                     { "r1", "r2", "r3", "r4", "r5" }),
+            KtInfo::EC_NO_ERROR);
+        QCOMPARE(serviceRecords, QStringList({ "1000000 3 e1|e2|||r1|r2|r3|" }));
+        lib.shutdown();
+        QCOMPARE(lib.SetWebServiceInfo(KtInfo::WT_bitCoin, KtInfo::WebServiceTypeE(3), {}, {}),
+            KtInfo::EC_COMMAND_NOT_ACCEPTED);
+        QCOMPARE(serviceRecords.size(), 1);
     }
 };
 
