@@ -11,6 +11,7 @@
 #include "support/ProgramTesting.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -550,6 +551,27 @@ private slots:
         QTRY_COMPARE(sent.size(), 1);
         const QByteArray expected = gzipCompress(log).toBase64();
         QCOMPARE(sent[0], QStringLiteral("SubmitDebugLog T-9 %1").arg(expected.size()));
+    }
+
+    // Compressing a 50 MB log happens on the worker: the caller's thread keeps running its timers.
+    void aLargeLogLeavesTheCallerFree()
+    {
+        KtLib lib(scriptedApi());
+        QByteArray log;
+        log.reserve(50 * 1024 * 1024);
+        while (log.size() < 50 * 1024 * 1024)
+            log += "12:00:00.000 [2] wallet model refreshed balance of " + QByteArray::number(quint64(ktest::rng()())) + "\n";
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start();
+        lib.SubmitDebugLog("T-50", "big", log);
+        const int ticksAtReturn = ticks;
+        QCOMPARE(ticksAtReturn, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 120000);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+        QVERIFY(sent[0].startsWith("SubmitDebugLog T-50 "));
     }
 
     // This build's version, a.b.c.d = 3.303.2026.0714, is sent as 3, 3, 3, 2026-07-14, protocol 1.0.

@@ -20,15 +20,10 @@
 #include <QTest>
 
 #include <secp256k1.h>
-#include <zlib.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(KtInfo::ErrorCodeE)
 
@@ -36,36 +31,7 @@ namespace {
 
 // The library reads the backend's host when it loads: the server starts first, and the test runs
 // again with the host set and the server handed over.
-struct StartedFirst {
-    StartedFirst()
-    {
-        if (std::getenv("KETTARA_HTTPS_FIXTURE") || std::getenv("KETTARA_WEB_E2E_STARTED"))
-            return;
-        setenv("KETTARA_WEB_E2E_STARTED", "1", 1);
-        try {
-            auto* server = new ktest::HttpsFixture(); // handed over, never deleted here
-            server->TrustTestCa();
-            const std::string host = "127.0.0.1:" + std::to_string(server->Port("good"));
-            setenv("KETTARA_BACKEND_HOST", host.c_str(), 1);
-            setenv("KETTARA_UPDATE_HOST", host.c_str(), 1);
-            server->HandOver();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "fixture server: %s\n", e.what());
-            return;
-        }
-        std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
-        std::vector<std::string> args;
-        for (std::string arg; std::getline(cmdline, arg, '\0');)
-            args.push_back(arg);
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv("/proc/self/exe", argv.data());
-        std::perror("execv");
-        std::_Exit(127);
-    }
-} startedFirst;
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 
 using NetworkSpy = void (KtLib::*)(KtInfo::NetworkStatusE, KtInfo::ErrorCodeE, QString, KtInfo::WalletTypeE);
 
@@ -105,25 +71,6 @@ QString pngUrl(const QColor& color, int w, int h)
     return "data:image/png;base64," + QString::fromLatin1(bytes.toBase64());
 }
 
-QByteArray gunzip(const QByteArray& data)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    QByteArray out;
-    char chunk[16384];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
-}
 
 } // namespace
 
@@ -251,7 +198,7 @@ private slots:
         const auto sent = requestsTo("/api-live/blockChain/application/submitDebugLog");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].value("ticketId").toString(), QString("T-5"));
-        QCOMPARE(gunzip(QByteArray::fromBase64(sent[0].value("debugLog").toString().toLatin1())), log);
+        QCOMPARE(ktest::gunzip(QByteArray::fromBase64(sent[0].value("debugLog").toString().toLatin1())), log);
     }
 
     // The library refuses a request without its addresses; the refusal is the answer.
