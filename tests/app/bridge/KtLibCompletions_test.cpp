@@ -186,6 +186,28 @@ uint16_t sUpdateCheck(char** path, const char*, firmwareVersionS* version, char*
     return 0x6996;
 }
 
+uint16_t updateAnswer = 0x9000;
+uint16_t sUpdateAnswer(char** path, const char*, firmwareVersionS*, char* notes, uint32_t* length, const char*, uint8_t alerts)
+{
+    if (updateAnswer == 0x9000 && !alerts) {
+        std::memcpy(notes, "n", 2);
+        *length = 2;
+        *path = nullptr;
+    } else if (updateAnswer == 0x9000) {
+        std::memcpy(notes, "[]", 2);
+        *length = 2;
+    }
+    return updateAnswer;
+}
+
+uint16_t providerAnswer = 0x9000;
+uint16_t sCheckProvider(uint32_t, const std::string&, const std::string&, const std::string&, uint64_t* chainId)
+{
+    if (providerAnswer == 0x9000)
+        *chainId = 137;
+    return providerAnswer;
+}
+
 // ---- the provider records ----
 QStringList serviceRecords;
 uint16_t sSetWebServiceInfo(uint32_t type, uint32_t service, const std::string explorer[4], const std::string node[3])
@@ -572,6 +594,76 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 120000);
         QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
         QVERIFY(sent[0].startsWith("SubmitDebugLog T-50 "));
+    }
+
+    void updateCheckAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("alerts");
+        for (bool alerts : { false, true })
+            for (int status : { 0x9000, 0x9789, 0x6602, 0x6A88 })
+                QTest::addRow("%x%s", status, alerts ? " alerts" : "") << status << alerts;
+    }
+
+    // Every update request is answered by updateChecked; an alert request only by its alerts and
+    // the network status.
+    void updateCheckAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, alerts);
+        TlApi api = scriptedApi();
+        api.UpdateCheck = sUpdateAnswer;
+        updateAnswer = uint16_t(status);
+        KtLib lib(api);
+        QueuedSignalSpy checked(&lib, &KtLib::updateChecked);
+        QueuedSignalSpy network(&lib, NetworkSpy(&KtLib::networkStatus));
+        QueuedSignalSpy log(&lib, &KtLib::logIt);
+        const QVariantMap version = { { "major", 1 } };
+        lib.UpdateCheck("other", version, QString(), alerts);
+        QTRY_COMPARE(network.count(), 1);
+        QTest::qWait(30);
+        const bool failed = status != 0x9000;
+        QCOMPARE(network[0][0].value<KtInfo::NetworkStatusE>(), failed ? KtInfo::NS_Failed : KtInfo::NS_OK);
+        QCOMPARE(int(network[0][1].value<KtInfo::ErrorCodeE>()), status);
+        QCOMPARE(quint32(network[0][3].value<KtInfo::WalletTypeE>()), 0xFFFFFFFFu);
+        QCOMPARE(log.count(), failed ? 1 : 0);
+        if (failed)
+            QCOMPARE(log[0][1].toString(), QString("Update check failed for other"));
+        QCOMPARE(checked.count(), alerts ? 0 : 1);
+        if (!alerts) {
+            QCOMPARE(int(checked[0][0].value<KtInfo::ErrorCodeE>()), status);
+            QCOMPARE(checked[0][2].toString(), QString("other"));
+            QCOMPARE(checked[0][3].toMap().size(), failed ? 1 : 6);
+            QCOMPARE(checked[0][4].toStringList(), failed ? QStringList() : QStringList({ "n" }));
+        }
+    }
+
+    void providerCheckAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        for (int status : { 0x9000, 0x9789, 0x6602, 0x6A88 })
+            QTest::addRow("%x", status) << status;
+    }
+
+    // The check answers with the library's status and the chain id as the library left it, and
+    // reports no network status.
+    void providerCheckAnswers()
+    {
+        QFETCH(int, status);
+        TlApi api = scriptedApi();
+        api.CheckProviderInfo = sCheckProvider;
+        providerAnswer = uint16_t(status);
+        KtLib lib(api);
+        QueuedSignalSpy checked(&lib, &KtLib::providerInfoChecked);
+        QueuedSignalSpy network(&lib, NetworkSpy(&KtLib::networkStatus));
+        QueuedSignalSpy log(&lib, &KtLib::logIt);
+        lib.CheckProviderInfo(KtInfo::BT_ethereumCustom, "https://rpc.test", "https://scan.test", "k", 5);
+        QTRY_COMPARE(checked.count(), 1);
+        QTest::qWait(30);
+        QCOMPARE(int(checked[0][0].value<KtInfo::ErrorCodeE>()), status);
+        QCOMPARE(checked[0][1].toString(), QString("https://rpc.test"));
+        QCOMPARE(checked[0][4].toLongLong(), status == 0x9000 ? 137 : 5);
+        QCOMPARE(network.count() + log.count(), 0);
     }
 
     // This build's version, a.b.c.d = 3.303.2026.0714, is sent as 3, 3, 3, 2026-07-14, protocol 1.0.
