@@ -7,6 +7,7 @@
 // writer's thread once the lock is released.
 
 #include "types/KtInfo.h"
+#include "types/RootInstance.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <memory>
@@ -28,11 +30,18 @@ class SettingsKeyIndex;
 class KtSettings : public QObject
 {
     Q_OBJECT
+    QML_SINGLETON
 
 public:
     // deviceSource may be null: "curDevice" then is an ordinary group.
     explicit KtSettings(KtDeviceSource *deviceSource = nullptr, QObject *parent = nullptr);
     ~KtSettings() override;
+
+    // QML's KtSettings is the composition root's store.
+    static KtSettings *create(QQmlEngine *engine, QJSEngine *scriptEngine)
+    {
+        return RootInstance<KtSettings>::create(engine, scriptEngine);
+    }
 
     Q_INVOKABLE bool writeSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE QVariant readSetting(const QString &key, KtInfo::SettingTypeE type = KtInfo::ST_Default);
