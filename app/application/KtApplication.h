@@ -25,6 +25,7 @@ class TamberLibData;
 class KtApplication : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString openedLinkUrl READ openedLinkUrl WRITE setOpenedLinkUrl NOTIFY openedLinkUrlChanged)
     Q_PROPERTY(QString writableLocation READ writableLocation NOTIFY writableLocationChanged)

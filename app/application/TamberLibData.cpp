@@ -27,6 +27,7 @@
 #include <QFontDatabase>
 #include <QMetaType>
 #include <QQmlEngine>
+#include <qqml.h>
 #include <QUrl>
 
 #include <cstdio>
@@ -235,7 +236,9 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
 void TamberLibData::publishSingletons()
 {
     // QML asks each class's create() for its instance: these are they, in the module's order.
-    RootInstance<KtSettings>::set(settings_);
+    // The settings store is made by the start-up too (with no bridge), so it is not a type QML
+    // may build: the root hands QML its own instance.
+    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtSettings", settings_);
     RootInstance<KtDevices>::set(devices_);
     RootInstance<KtCurrencies>::set(currencies_);
     RootInstance<KtFiatCurrencies>::set(fiatCurrencies_);
@@ -255,7 +258,6 @@ void TamberLibData::publishSingletons()
 
 void TamberLibData::unpublishSingletons()
 {
-    RootInstance<KtSettings>::clear(settings_);
     RootInstance<KtDevices>::clear(devices_);
     RootInstance<KtCurrencies>::clear(currencies_);
     RootInstance<KtFiatCurrencies>::clear(fiatCurrencies_);

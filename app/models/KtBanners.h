@@ -15,6 +15,7 @@ class QQmlEngine;
 class KtBanners : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

@@ -13,6 +13,7 @@ class KtLib;
 class KtChainList : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

@@ -18,6 +18,7 @@ class KtWallets;
 class KtCurrencies : public KtItemModel
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

@@ -21,6 +21,7 @@ class KtWallets;
 class KtDevices : public KtItemModel
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

@@ -15,6 +15,7 @@ class KtSettings;
 class KtFiatCurrencies : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

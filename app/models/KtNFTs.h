@@ -15,6 +15,7 @@ class KtWallets;
 class KtNFTs : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

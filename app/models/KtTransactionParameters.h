@@ -12,6 +12,7 @@
 class KtTransactionParameters : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

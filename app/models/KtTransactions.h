@@ -20,6 +20,7 @@ class KtWallets;
 class KtTransactions : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

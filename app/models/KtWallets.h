@@ -18,6 +18,7 @@ class KtSettings;
 class KtWallets : public KtItemModel
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

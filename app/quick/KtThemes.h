@@ -14,6 +14,7 @@ class QQmlEngine;
 class KtThemes : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:

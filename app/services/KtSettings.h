@@ -7,7 +7,6 @@
 // writer's thread once the lock is released.
 
 #include "types/KtInfo.h"
-#include "types/RootInstance.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -18,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <memory>
@@ -30,18 +28,11 @@ class SettingsKeyIndex;
 class KtSettings : public QObject
 {
     Q_OBJECT
-    QML_SINGLETON
 
 public:
     // deviceSource may be null: "curDevice" then is an ordinary group.
     explicit KtSettings(KtDeviceSource *deviceSource = nullptr, QObject *parent = nullptr);
     ~KtSettings() override;
-
-    // QML's KtSettings is the composition root's store.
-    static KtSettings *create(QQmlEngine *engine, QJSEngine *scriptEngine)
-    {
-        return RootInstance<KtSettings>::create(engine, scriptEngine);
-    }
 
     Q_INVOKABLE bool writeSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE QVariant readSetting(const QString &key, KtInfo::SettingTypeE type = KtInfo::ST_Default);

@@ -16,6 +16,7 @@ class KtWallets;
 class KtWalletConnect : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     QML_SINGLETON
 
 public:
