@@ -5,6 +5,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -14,6 +16,7 @@ namespace emu {
 namespace {
 
 constexpr uint8_t kImageCommandsFirst = 0x20, kImageCommandsLast = 0x25;
+constexpr size_t kMaxDeviceIdBytes = 255;
 
 bool ReadLine(int fd, std::string& line)
 {
@@ -141,6 +144,16 @@ std::string EmulatorControl::Run(const std::string& line)
                 commands_.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
             else
                 commands_.Store().SetGlobalPin(std::nullopt);
+        } else if (command == "deviceid") {
+            std::string text;
+            if (!(in >> text) || text.size() % 2 != 0 || text.size() > 2 * kMaxDeviceIdBytes)
+                return "error deviceid HEX";
+            if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+                return "error deviceid HEX";
+            std::vector<uint8_t> id;
+            for (size_t i = 0; i < text.size(); i += 2)
+                id.push_back(uint8_t(std::stoul(text.substr(i, 2), nullptr, 16)));
+            commands_.Store().SetDeviceId(std::move(id));
         } else if (command == "pad") {
             size_t bytes = 0;
             if (!(in >> bytes) || bytes > (64u << 20))

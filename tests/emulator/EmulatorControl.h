@@ -11,6 +11,7 @@
 //   pending                  the number of requests waiting for the user
 //   wait COUNT MS            waits until COUNT requests wait ("ok", or "timeout")
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
+//   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
 

@@ -5,138 +5,29 @@
 #include "BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "bridge/SecretBytes.h"
+#include "support/EmulatorProcess.h"
 
 #include <tamberlib/TamberLib.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <dlfcn.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <csignal>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <mutex>
-#include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-const QString kBuild = QStringLiteral(KETTARA_BINARY_DIR);
-
 // The program reaches the stand-ins only when they are loaded before the library: the test starts
 // itself again with them preloaded, before main.
-struct Preloaded {
-    Preloaded()
-    {
-        if (std::getenv("KETTARA_BRIDGE_PRELOADED"))
-            return;
-        std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
-        std::vector<std::string> args;
-        for (std::string arg; std::getline(cmdline, arg, '\0');)
-            args.push_back(arg);
-        std::vector<std::string> env;
-        std::string asan;
-        for (char** e = environ; *e; ++e) {
-            std::string entry = *e;
-            if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
-                asan = entry.substr(13);
-            else if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("XDG_DATA_HOME=", 0) != 0)
-                env.push_back(entry);
-        }
-        env.push_back("ASAN_OPTIONS=" + (asan.empty() ? std::string() : asan + ":") + "verify_asan_link_order=0");
-        env.push_back("LD_PRELOAD=" + std::string(KETTARA_BINARY_DIR) + "/tests/fakehid/libkettara_fakehid_preload.so");
-        env.push_back("KETTARA_BRIDGE_PRELOADED=1");
-        // View-only devices of this run only.
-        char home[] = "/tmp/kettara-bridge-XXXXXX";
-        if (::mkdtemp(home))
-            env.push_back(std::string("XDG_DATA_HOME=") + home);
-        std::vector<char*> argv, envp;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        ::execve("/proc/self/exe", argv.data(), envp.data());
-        std::perror("execve");
-        std::_Exit(127);
-    }
-} preloaded;
+const ktest::PreloadedStandIns preloaded;
 
-// One kettara_emulatord with its device and control sockets.
-class EmulatorProcess {
-public:
-    EmulatorProcess(const QString& folder, const QString& name)
-        : device(folder + "/" + name + ".sock")
-        , control(folder + "/" + name + ".ctl")
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The emulator ends with the test, however the test ends.
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        process.start(kBuild + "/tests/emulator/kettara_emulatord", { device, control });
-        process.waitForStarted(20000);
-        for (int i = 0; i < 1000 && !QFileInfo::exists(control); ++i)
-            QThread::msleep(20);
-    }
-    ~EmulatorProcess()
-    {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-    // One command of the control socket and its answer.
-    QString run(const QString& line) const
-    {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = control.toUtf8();
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd);
-            return QStringLiteral("error no control socket");
-        }
-        const QByteArray out = line.toUtf8() + "\n";
-        QString answer;
-        if (::write(fd, out.constData(), size_t(out.size())) == out.size()) {
-            char c;
-            pollfd p{ fd, POLLIN, 0 };
-            while (::poll(&p, 1, 20000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
-                answer += QLatin1Char(c);
-        }
-        ::close(fd);
-        return answer;
-    }
-    bool running() const { return process.state() == QProcess::Running && QFileInfo::exists(control); }
-
-    const QString device, control;
-
-private:
-    QProcess process;
-};
-
-// The callback's device additions.
-std::mutex heardLock;
-std::vector<uint8_t> added;
+using ktest::EmulatorProcess;
 
 void hear(void*, uint32_t kind, void* data)
 {
-    if (kind != CBM_DeviceAdded)
-        return;
-    std::lock_guard l(heardLock);
-    added.push_back(*static_cast<uint8_t*>(data));
+    if (kind == CBM_DeviceAdded)
+        ktest::DeviceArrivals::noteArrival(data);
 }
 
 std::mutex wipeLock;
@@ -163,37 +54,6 @@ class KtLibE2eTest : public QObject {
     uchar idA = 0xFF, idB = 0xFF;
     KtLib* lib = nullptr;
 
-    uchar plug(EmulatorProcess& emulator, const char* path, bool announce)
-    {
-        using AddF = void (*)(const char*, const char*, const char*);
-        using PostF = void (*)(const char*, const char*);
-        auto add = reinterpret_cast<AddF>(::dlsym(RTLD_DEFAULT, "kettara_fakehid_add_socket_device"));
-        auto post = reinterpret_cast<PostF>(::dlsym(RTLD_DEFAULT, "kettara_fakeudev_post"));
-        if (!add || !post)
-            return 0xFF;
-        size_t before;
-        {
-            std::lock_guard l(heardLock);
-            before = added.size();
-        }
-        add(path, emulator.device.toUtf8().constData(), "Halvern");
-        if (!announce)
-            return 0xFF;
-        // The library's notifier may not be listening yet: the arrival is told again until heard.
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            post("add", path);
-            for (int i = 0; i < 50; ++i) {
-                {
-                    std::lock_guard l(heardLock);
-                    if (added.size() > before)
-                        return added.back();
-                }
-                QThread::msleep(10);
-            }
-        }
-        return 0xFF;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -204,8 +64,8 @@ private slots:
         QVERIFY(a->running());
         QVERIFY(b->running());
         // Both plugged in before the start: tl_Init finds them and calls nothing back.
-        plug(*a, "/dev/hidraw60", false);
-        plug(*b, "/dev/hidraw61", false);
+        ktest::plugEmulator(*a, "/dev/hidraw60", false);
+        ktest::plugEmulator(*b, "/dev/hidraw61", false);
         QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
         lib = new KtLib;
         const QList<int> atStart = lib->Devices();

@@ -1,0 +1,22 @@
+#pragma once
+// The settings store's device source in the program: the library bridge's current-device news
+// and device identifiers.
+
+#include "services/KtDeviceSource.h"
+
+class KtLib;
+
+class KtLibDeviceSource : public KtDeviceSource
+{
+    Q_OBJECT
+
+public:
+    // The bridge is borrowed and must outlive the source.
+    explicit KtLibDeviceSource(KtLib *lib, QObject *parent = nullptr);
+
+    // KtLib::DeviceID on the caller's thread.
+    quint16 DeviceID(quint8 device, QByteArray *id) override;
+
+private:
+    KtLib *lib_;
+};

@@ -1,0 +1,247 @@
+// The settings store over the library bridge: device identifiers read from two device emulators
+// (kettara_emulatord) through the real libtamberlib.so, the identifier set on each emulator's
+// control socket.
+
+#include "bridge/KtLib.h"
+#include "services/KtLibDeviceSource.h"
+#include "services/KtSettings.h"
+#include "services/SettingsJsonFormat.h"
+#include "services/SettingsTesting.h"
+#include "support/EmulatorProcess.h"
+
+#include <tamberlib/TamberLib.h>
+
+#include <QDataStream>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using settingstest::ConfigFolder;
+
+namespace {
+
+const ktest::PreloadedStandIns preloaded;
+
+void hear(void *, uint32_t kind, void *data)
+{
+    if (kind == CBM_DeviceAdded)
+        ktest::DeviceArrivals::noteArrival(data);
+}
+
+// The store's key of an identifier: the identifier, zero-padded to 32 bytes when shorter.
+QByteArray keyOf(QByteArray id)
+{
+    if (id.size() < 32)
+        id.append(32 - id.size(), '\0');
+    return id;
+}
+
+QString groupOf(const QByteArray &id)
+{
+    return KtSettings::deviceGroupName(keyOf(id));
+}
+
+// The stored value of a protected entry, opened with the identifier's key.
+QVariant storedValue(const QJsonObject &file, const QByteArray &id, const QString &name)
+{
+    const QByteArray key = keyOf(id);
+    const QJsonObject entry = file.value(groupOf(id) + QLatin1Char('/') + KtSettings::encodeData(name.toUtf8(), key)).toObject();
+    if (entry.isEmpty())
+        return {};
+    QDataStream in(KtSettings::decodeString(entry.value(QStringLiteral("value")).toString(), key.left(32)));
+    in.setVersion(QDataStream::Qt_6_4);
+    QVariant value;
+    in >> value;
+    return value;
+}
+
+bool hasGroup(const QJsonObject &file, const QByteArray &id)
+{
+    const QString prefix = groupOf(id) + QLatin1Char('/');
+    for (auto it = file.begin(); it != file.end(); ++it) {
+        if (it.key().startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class KtLibDeviceSourceTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<ktest::EmulatorProcess> a, b;
+    uchar idA = 0xFF, idB = 0xFF;
+    KtLib *lib = nullptr;
+
+    // Makes the device current and waits until the store has taken the news (and, for a device
+    // that answers, its key): the spy is connected after the store, so its queued record follows
+    // the store's own handling on the bridge's thread.
+    void makeCurrent(KtDeviceSource &source, uchar device)
+    {
+        QSignalSpy changed(&source, &KtDeviceSource::currentDeviceChanged);
+        lib->setCurrentDevice(device);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
+        QCOMPARE(changed.at(0).at(0).value<quint8>(), quint8(device));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        settingstest::setProgramNames();
+        a = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
+        b = std::make_unique<ktest::EmulatorProcess>(folder.path(), "b");
+        QVERIFY(a->running());
+        QVERIFY(b->running());
+        ktest::plugEmulator(*a, "/dev/hidraw62", false);
+        ktest::plugEmulator(*b, "/dev/hidraw63", false);
+        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
+        lib = new KtLib;
+        const QList<int> devices = lib->Devices();
+        QCOMPARE(devices.size(), 2);
+        idA = uchar(devices[0]);
+        idB = uchar(devices[1]);
+    }
+
+    void cleanupTestCase()
+    {
+        if (!lib)
+            return;
+        QCOMPARE(lib->shutdown(), 0);
+        delete lib;
+        a.reset();
+        b.reset();
+    }
+
+    void init()
+    {
+        // Every case starts with no device current.
+        if (lib->currentDevice() != 255) {
+            ConfigFolder config;
+            KtLibDeviceSource source(lib);
+            makeCurrent(source, 255);
+        }
+    }
+
+    // The control socket's identifier, as the device reports it.
+    void deviceIdCommand()
+    {
+        KtLibDeviceSource source(lib);
+        QCOMPARE(a->run("deviceid 00ff10"), QStringLiteral("ok"));
+        QByteArray id("stale");
+        QCOMPARE(source.DeviceID(idA, &id), quint16(0x9000));
+        QCOMPARE(id, QByteArray::fromHex("00ff10"));
+        for (const char *bad : {"deviceid", "deviceid 0", "deviceid 0g", "deviceid +1", "deviceid 0x10"})
+            QCOMPARE(a->run(bad), QStringLiteral("error deviceid HEX"));
+        QCOMPARE(a->run("deviceid " + QString(510, QLatin1Char('a'))), QStringLiteral("ok"));
+        QCOMPARE(a->run("deviceid " + QString(512, QLatin1Char('a'))), QStringLiteral("error deviceid HEX"));
+        QCOMPARE(source.DeviceID(idA, &id), quint16(0x9000));
+        QCOMPARE(id, QByteArray(255, '\xaa'));
+
+        // An unknown device answers the library's status and no bytes.
+        QVERIFY(source.DeviceID(200, &id) != 0x9000);
+        QVERIFY(id.isEmpty());
+    }
+
+    void identifiersOfTheDevice_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::newRow("16 bytes") << QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        QTest::newRow("20 bytes") << QByteArray::fromHex("0000000000000000000000000000000000000001");
+        QTest::newRow("40 bytes") << QByteArray("0123456789abcdefghijklmnopqrstuvwxyzABCD");
+    }
+
+    // The device's group and protection come from the identifier the device reports.
+    void identifiersOfTheDevice()
+    {
+        QFETCH(QByteArray, id);
+        QCOMPARE(a->run("deviceid " + QString::fromLatin1(id.toHex())), QStringLiteral("ok"));
+        ConfigFolder config;
+        {
+            KtLibDeviceSource source(lib);
+            KtSettings settings(&source);
+            QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.name"), QStringLiteral("mine")));
+            makeCurrent(source, idA);
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.name"), QStringLiteral("mine")));
+            QCOMPARE(settings.readSetting(QStringLiteral("CURDEVICE.name")).toString(), QStringLiteral("mine"));
+        }
+        QCOMPARE(storedValue(config.fileObject(), id, QStringLiteral("name")), QVariant(QStringLiteral("mine")));
+    }
+
+    // Device 255 has no key; each device reads its own group again after switches.
+    void switchesBetweenDevices()
+    {
+        const QByteArray first = QByteArray::fromHex("a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
+        const QByteArray second = QByteArray::fromHex("b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2");
+        QCOMPARE(a->run("deviceid " + QString::fromLatin1(first.toHex())), QStringLiteral("ok"));
+        QCOMPARE(b->run("deviceid " + QString::fromLatin1(second.toHex())), QStringLiteral("ok"));
+        ConfigFolder config;
+        {
+            KtLibDeviceSource source(lib);
+            KtSettings settings(&source);
+
+            makeCurrent(source, idA);
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.who"), 1));
+            makeCurrent(source, idB);
+            QVERIFY(!settings.readSetting(QStringLiteral("curDevice.who")).isValid());
+            QVERIFY(settings.writeSetting(QStringLiteral("curDevice.who"), 2));
+            makeCurrent(source, 255);
+            QVERIFY(!settings.readSetting(QStringLiteral("curDevice.who")).isValid());
+            QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.who"), 3));
+            QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).isEmpty());
+            makeCurrent(source, idA);
+            QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 1);
+            makeCurrent(source, idB);
+            QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 2);
+        }
+
+        const QJsonObject file = config.fileObject();
+        QCOMPARE(storedValue(file, first, QStringLiteral("who")), QVariant(1));
+        QCOMPARE(storedValue(file, second, QStringLiteral("who")), QVariant(2));
+    }
+
+    // The first device's identifier is still on its way when the second becomes current: its key
+    // never takes the second's place, so nothing lands in the first device's group.
+    void quickSwitch()
+    {
+        const QByteArray first = QByteArray::fromHex("c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3");
+        const QByteArray second = QByteArray::fromHex("d4d4d4d4d4d4d4d4d4d4d4d4d4d4d4d4");
+        QCOMPARE(a->run("deviceid " + QString::fromLatin1(first.toHex())), QStringLiteral("ok"));
+        QCOMPARE(b->run("deviceid " + QString::fromLatin1(second.toHex())), QStringLiteral("ok"));
+        ConfigFolder config;
+        KtLibDeviceSource source(lib);
+        auto settings = std::make_unique<KtSettings>(&source);
+        QSignalSpy changed(&source, &KtDeviceSource::currentDeviceChanged);
+
+        // The first device holds its identifier until the test lets it go.
+        QCOMPARE(a->run("ask 52 on"), QStringLiteral("ok"));
+        lib->setCurrentDevice(idA);
+        QCOMPARE(a->run("wait 1 20000"), QStringLiteral("ok"));
+        QVERIFY(!settings->writeSetting(QStringLiteral("curDevice.x"), 1));
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.x"), 0));
+
+        lib->setCurrentDevice(idB);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
+        QCOMPARE(changed.at(0).at(0).value<quint8>(), quint8(idB));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.x"), 2));
+
+        QCOMPARE(a->run("confirm"), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 20000);
+        QCOMPARE(a->run("ask 52 off"), QStringLiteral("ok"));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.y"), 2));
+        QCOMPARE(settings->readSetting(QStringLiteral("curDevice.x")).toInt(), 2);
+
+        settings.reset(); // saved
+        const QJsonObject file = config.fileObject();
+        QVERIFY(!hasGroup(file, first));
+        QCOMPARE(storedValue(file, second, QStringLiteral("x")), QVariant(2));
+        QCOMPARE(storedValue(file, second, QStringLiteral("y")), QVariant(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtLibDeviceSourceTest)
+#include "KtLibDeviceSource_e2e_test.moc"

@@ -1,0 +1,186 @@
+#pragma once
+// Program tests against the real libtamberlib.so and device emulators (kettara_emulatord) in
+// processes of their own: the hidapi and libudev stand-ins preloaded, the emulators started and
+// played through their control sockets, and emulators plugged in as hidraw devices.
+//
+// A test defines one ktest::PreloadedStandIns at namespace scope: before main it starts the test
+// program again with the stand-ins preloaded (KETTARA_BRIDGE_PRELOADED set) and XDG_DATA_HOME in
+// a new temporary folder.
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QThread>
+
+#include <dlfcn.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace ktest {
+
+struct PreloadedStandIns {
+    PreloadedStandIns()
+    {
+        if (std::getenv("KETTARA_BRIDGE_PRELOADED"))
+            return;
+        std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+        std::vector<std::string> args;
+        for (std::string arg; std::getline(cmdline, arg, '\0');)
+            args.push_back(arg);
+        std::vector<std::string> env;
+        std::string asan;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+                asan = entry.substr(13);
+            else if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("XDG_DATA_HOME=", 0) != 0)
+                env.push_back(entry);
+        }
+        env.push_back("ASAN_OPTIONS=" + (asan.empty() ? std::string() : asan + ":") + "verify_asan_link_order=0");
+        env.push_back("LD_PRELOAD=" + std::string(KETTARA_BINARY_DIR) + "/tests/fakehid/libkettara_fakehid_preload.so");
+        env.push_back("KETTARA_BRIDGE_PRELOADED=1");
+        // View-only devices of this run only.
+        char home[] = "/tmp/kettara-bridge-XXXXXX";
+        if (::mkdtemp(home))
+            env.push_back(std::string("XDG_DATA_HOME=") + home);
+        std::vector<char*> argv, envp;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        ::execve("/proc/self/exe", argv.data(), envp.data());
+        std::perror("execve");
+        std::_Exit(127);
+    }
+};
+
+// One kettara_emulatord with its device and control sockets.
+class EmulatorProcess {
+public:
+    EmulatorProcess(const QString& folder, const QString& name)
+        : device(folder + "/" + name + ".sock")
+        , control(folder + "/" + name + ".ctl")
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The emulator ends with the test, however the test ends.
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process.start(QStringLiteral(KETTARA_BINARY_DIR) + "/tests/emulator/kettara_emulatord", { device, control });
+        process.waitForStarted(20000);
+        for (int i = 0; i < 1000 && !QFileInfo::exists(control); ++i)
+            QThread::msleep(20);
+    }
+    ~EmulatorProcess()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    // One command of the control socket and its answer.
+    QString run(const QString& line) const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = control.toUtf8();
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return QStringLiteral("error no control socket");
+        }
+        const QByteArray out = line.toUtf8() + "\n";
+        QString answer;
+        if (::write(fd, out.constData(), size_t(out.size())) == out.size()) {
+            char c;
+            pollfd p{ fd, POLLIN, 0 };
+            while (::poll(&p, 1, 20000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n')
+                answer += QLatin1Char(c);
+        }
+        ::close(fd);
+        return answer;
+    }
+    bool running() const { return process.state() == QProcess::Running && QFileInfo::exists(control); }
+
+    const QString device, control;
+
+private:
+    QProcess process;
+};
+
+// The devices the library's callback announced as added; the test's callback hands each
+// CBM_DeviceAdded on with noteArrival.
+class DeviceArrivals {
+public:
+    static void noteArrival(const void* data)
+    {
+        std::lock_guard l(lock());
+        list().push_back(*static_cast<const uint8_t*>(data));
+    }
+    static size_t count()
+    {
+        std::lock_guard l(lock());
+        return list().size();
+    }
+    static uint8_t last()
+    {
+        std::lock_guard l(lock());
+        return list().empty() ? 0xFF : list().back();
+    }
+
+private:
+    static std::mutex& lock()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<uint8_t>& list()
+    {
+        static std::vector<uint8_t> l;
+        return l;
+    }
+};
+
+// Connects the emulator as the hidraw device path. Announced, it returns the library's id of the
+// device once the callback told its arrival (0xFF when it never did); unannounced (before tl_Init,
+// which finds it), 0xFF.
+inline uint8_t plugEmulator(const EmulatorProcess& emulator, const char* path, bool announce)
+{
+    using AddF = void (*)(const char*, const char*, const char*);
+    using PostF = void (*)(const char*, const char*);
+    auto add = reinterpret_cast<AddF>(::dlsym(RTLD_DEFAULT, "kettara_fakehid_add_socket_device"));
+    auto post = reinterpret_cast<PostF>(::dlsym(RTLD_DEFAULT, "kettara_fakeudev_post"));
+    if (!add || !post)
+        return 0xFF;
+    const size_t before = DeviceArrivals::count();
+    add(path, emulator.device.toUtf8().constData(), "Halvern");
+    if (!announce)
+        return 0xFF;
+    // The library's notifier may not be listening yet: the arrival is told again until heard.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        post("add", path);
+        for (int i = 0; i < 50; ++i) {
+            if (DeviceArrivals::count() > before)
+                return DeviceArrivals::last();
+            QThread::msleep(10);
+        }
+    }
+    return 0xFF;
+}
+
+} // namespace ktest
