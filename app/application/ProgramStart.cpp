@@ -3,6 +3,7 @@
 #include "application/KtSplashScreen.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
+#include "models/KtLanguages.h"
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
 
@@ -60,9 +61,9 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         return 1;
     }
 
+    // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
-    // KEEP: the language list (no QML engine, this settings store) is made here, so that
-    // everything shown from here on is translated.
+    auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
 
     std::unique_ptr<KtSplashScreen> splash = KtSplashScreen::showStartupSplash(settings.get());
 
@@ -124,6 +125,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     delete engine;
     delete root;
     splash.reset();
+    languages.reset();
     settings.reset();
     instance.reset();
     levelSettings.reset();

@@ -9,6 +9,7 @@
 #include "models/KtCustomNetworks.h"
 #include "models/KtDevices.h"
 #include "models/KtFiatCurrencies.h"
+#include "models/KtLanguages.h"
 #include "models/KtNFTs.h"
 #include "models/KtTransactionParameters.h"
 #include "models/KtTransactions.h"
@@ -16,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "quick/KtThemes.h"
 #include "services/KtDebugLog.h"
+#include "services/KtLibDeviceSource.h"
 #include "services/KtSettings.h"
 #include "types/KtAmount.h"
 #include "types/Uint256Metatype.h"
@@ -107,7 +109,7 @@ TamberLibData::~TamberLibData()
     delete chainList_;
     delete banners_;
     delete themes_;
-    // KEEP: languages are deleted here once they are built.
+    delete languages_;
     delete application_;
     application_ = nullptr;
     delete transactions_;
@@ -118,6 +120,7 @@ TamberLibData::~TamberLibData()
     delete currencies_;
     delete devices_;
     delete settings_;
+    delete deviceSource_;
 
     if (lib_) {
         disconnect(lib_, &KtLib::logIt, this, &TamberLibData::onLogData);
@@ -197,9 +200,9 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
 {
     lib_ = new KtLib(api);
     callbackBridge_.store(lib_);
-    // KEEP: the settings store reads the current device's identifier through the bridge's
-    // KtDeviceSource adapter, which plugs in here once it is built.
-    settings_ = new KtSettings(nullptr);
+    // The settings store reads the current device's identifier through the bridge.
+    deviceSource_ = new KtLibDeviceSource(lib_);
+    settings_ = new KtSettings(deviceSource_);
     devices_ = new KtDevices(lib_);
     currencies_ = new KtCurrencies(lib_, settings_, devices_);
     fiatCurrencies_ = new KtFiatCurrencies(lib_, settings_, currencies_);
@@ -216,7 +219,7 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     nfts_ = new KtNFTs(lib_, settings_, wallets_);
     transactions_ = new KtTransactions(
         lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
-    // KEEP: the language list (the QML engine, the settings store) is built here.
+    languages_ = new KtLanguages(engine, settings_);
     themes_ = new KtThemes(lib_, engine);
     banners_ = new KtBanners(lib_, settings_, engine);
     chainList_ = new KtChainList(lib_);
@@ -230,14 +233,14 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     lateConnections_ << connect(devices_, &KtDevices::currentRemoved, wallets_, &KtWallets::clear, Qt::DirectConnection);
     lateConnections_ << connect(devices_, &KtDevices::refreshNeeded, wallets_, &KtWallets::refresh, Qt::DirectConnection);
     lateConnections_ << connect(this, &TamberLibData::urlOpened, application_, &KtApplication::onUrlOpened);
-    // KEEP: KtLanguages::languageChanged to KtApplication::onLanguageChanged is connected here.
+    lateConnections_ << connect(languages_, &KtLanguages::languageChanged, application_, &KtApplication::onLanguageChanged);
 }
 
 void TamberLibData::publishSingletons()
 {
     // QML asks each class's create() for its instance: these are they, in the module's order.
-    // The settings store is made by the start-up too (with no bridge), so it is not a type QML
-    // may build: the root hands QML its own instance.
+    // The settings store and the language list are made by the start-up too (with no bridge, no
+    // engine), so they are not types QML may build: the root hands QML its own instances.
     qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtSettings", settings_);
     RootInstance<KtDevices>::set(devices_);
     RootInstance<KtCurrencies>::set(currencies_);
@@ -246,7 +249,7 @@ void TamberLibData::publishSingletons()
     RootInstance<KtWallets>::set(wallets_);
     RootInstance<KtTransactions>::set(transactions_);
     RootInstance<KtApplication>::set(application_);
-    // KEEP: RootInstance<KtLanguages>::set(languages_) once the language list is built.
+    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtLanguages", languages_);
     RootInstance<KtTransactionParameters>::set(transactionParameters_);
     RootInstance<KtThemes>::set(themes_);
     RootInstance<KtBanners>::set(banners_);

@@ -31,6 +31,7 @@ class KtDevices;
 class KtFiatCurrencies;
 class KtLanguages;
 class KtLib;
+class KtLibDeviceSource;
 class KtNFTs;
 class KtPassMan;
 class KtSettings;
@@ -108,6 +109,7 @@ private:
     // What the library's threads read in the callback: set once the bridge exists, cleared only
     // after the library has finished.
     std::atomic<KtLib *> callbackBridge_{ nullptr };
+    KtLibDeviceSource *deviceSource_ = nullptr;
     KtSettings *settings_ = nullptr;
     KtDevices *devices_ = nullptr;
     KtCurrencies *currencies_ = nullptr;

@@ -7,6 +7,7 @@
 #include "bridge/KtLib.h"
 #include "models/KtCurrencies.h"
 #include "models/KtDevices.h"
+#include "models/KtLanguages.h"
 #include "models/KtWallets.h"
 #include "platform/SingleInstance.h"
 #include "services/KtDebugLog.h"
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(root->lib() && root->settings() && root->devices() && root->currencies() && root->fiatCurrencies()
             && root->customNetworks() && root->application() && root->wallets() && root->passMan()
             && root->transactionParameters() && root->nfts() && root->transactions() && root->themes()
-            && root->banners() && root->chainList() && root->walletConnect());
+            && root->banners() && root->chainList() && root->walletConnect() && root->languages());
         QVERIFY(root->isListening());
 
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -93,7 +94,7 @@ private slots:
         component.setData("import QtQml\nimport com.halvern.kettara\nQtObject {\n"
                           "  property var settings: KtSettings\n  property var wallets: KtWallets\n"
                           "  property var application: KtApplication\n  property var walletConnect: KtWalletConnect\n"
-                          "  property var customNetworks: KtCustomNetworks\n}\n",
+                          "  property var customNetworks: KtCustomNetworks\n  property var languages: KtLanguages\n}\n",
             QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
@@ -102,6 +103,8 @@ private slots:
         QCOMPARE(object->property("application").value<QObject *>(), root->application());
         QCOMPARE(object->property("walletConnect").value<QObject *>(), root->walletConnect());
         QCOMPARE(object->property("customNetworks").value<QObject *>(), root->customNetworks());
+        QCOMPARE(object->property("languages").value<QObject *>(), root->languages());
+        QVERIFY(root->languages()->rowCount() > 0);
         // The engine does not own them: they outlive it here and go with the root.
         object.reset();
         QCOMPARE(QJSEngine::objectOwnership(root->settings()), QJSEngine::CppOwnership);
