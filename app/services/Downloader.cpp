@@ -7,6 +7,22 @@
 #include <QThread>
 #include <QUrl>
 
+namespace {
+
+// Whether a reply's body is delimited by the connection's end (neither a length nor chunks).
+bool endsWithTheConnection(QNetworkReply *reply)
+{
+    if (reply->hasRawHeader("Content-Length"))
+        return false;
+    if (reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // These carry no body at all.
+    return !(status == 204 || status == 304 || (status >= 100 && status < 200));
+}
+
+} // namespace
+
 Downloader::Downloader(QObject *parent)
     : QObject(parent)
     , manager_(new QNetworkAccessManager(this))
@@ -110,7 +126,10 @@ void Downloader::downloadProgress(qlonglong received, qlonglong total)
     idle_.start(idleTimeoutMs_);
     receivedData_ += reply->readAll();
     if (receivedData_.size() > maxSize_) {
-        cut(Cut::TooLarge);
+        // Also when the reply has already arrived whole: its completion reports the cut.
+        cut_ = Cut::TooLarge;
+        if (!reply->isFinished())
+            reply->abort();
         return;
     }
     emit downloadPart(received, total);
@@ -122,6 +141,12 @@ void Downloader::downloadFinished(QNetworkReply *reply)
     const bool current = reply == reply_;
     if (current) {
         idle_.stop();
+        if (cut_ == Cut::None && error == QNetworkReply::NoError && endsWithTheConnection(reply)) {
+            // Qt does not tell whether the server closed TLS: a body that runs to the end of the
+            // connection may have been cut short unseen.
+            error = QNetworkReply::RemoteHostClosedError;
+            receivedData_.clear();
+        }
         if (cut_ == Cut::TooLarge) {
             error = QNetworkReply::UnknownContentError;
             receivedData_.clear();

@@ -6,8 +6,9 @@
 // Only https is sent (anything else ends as ProtocolUnknownError with nothing sent). A body
 // longer than the owner's cap (16 MiB unless set), or a Content-Length above it, ends the request
 // as UnknownContentError with the data cleared. A request during which nothing arrives for the
-// idle time (30 s unless set) ends as TimeoutError. Redirects are followed only within the same
-// https origin. GUI thread only.
+// idle time (30 s unless set) ends as TimeoutError. A body that runs to the end of the connection
+// (no length, no chunks) ends as RemoteHostClosedError, since it may have been cut short unseen.
+// Redirects are followed only within the same https origin. GUI thread only.
 
 #include <QByteArray>
 #include <QMap>
