@@ -1,6 +1,6 @@
 // The program's command line comes from whoever starts it (a browser handing over a link). The
-// input's NUL bytes split it into arguments. Whatever they are: a "-protocolUrl" argument's value
-// comes back whole, the level is a number given or 0, and every other argument is reported by
+// input's NUL bytes split it into arguments. Whatever they are: the last link (a "-protocolUrl"
+// argument's value, or an argument that is a "kettara:" link) comes back whole, the level is a number given or 0, and every other argument is reported by
 // its name alone.
 #include "application/StartupOptions.h"
 
@@ -20,12 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool levelGiven = false;
     quint32 lastLevel = 0;
     for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("kettara:"), Qt::CaseInsensitive)) {
+            lastLink = argument;
+            ++known;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         QString name = equals < 0 ? argument : argument.left(equals);
         if (name.startsWith(QLatin1Char('/')))
             name[0] = QLatin1Char('-');
         if (name.compare(QLatin1String("-protocolUrl"), Qt::CaseInsensitive) == 0) {
-            lastLink = equals < 0 ? QString() : argument.mid(equals + 1);
+            const QString value = equals < 0 ? QString() : argument.mid(equals + 1);
+            if (value != QLatin1String("%u"))
+                lastLink = value;
             ++known;
         } else if (name.compare(QLatin1String("-debugLevel"), Qt::CaseInsensitive) == 0) {
             levelGiven = true;

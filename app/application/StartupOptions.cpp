@@ -14,6 +14,12 @@ StartupOptions parseStartupOptions(const QStringList &arguments, quint32 storedL
     StartupOptions options;
     options.debugLevel = storedLevel;
     for (const QString &argument : arguments) {
+        // A launcher that does not fill a field code inside an argument (xdg-open) passes the
+        // desktop entry's "-protocolUrl=%u" as it is and the link as an argument of its own.
+        if (argument.startsWith(QLatin1String("kettara:"), Qt::CaseInsensitive)) {
+            options.protocolUrl = argument;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         QString name = equals < 0 ? argument : argument.left(equals);
         const QString value = equals < 0 ? QString() : argument.mid(equals + 1);
@@ -24,7 +30,8 @@ StartupOptions parseStartupOptions(const QStringList &arguments, quint32 storedL
             const uint level = value.toUInt(&ok, 10);
             options.debugLevel = ok ? level : 0;
         } else if (name.compare(QLatin1String("-protocolUrl"), Qt::CaseInsensitive) == 0) {
-            options.protocolUrl = value;
+            if (value != QLatin1String("%u"))
+                options.protocolUrl = value;
         } else {
             options.unknownNames << name;
         }

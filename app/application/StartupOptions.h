@@ -1,7 +1,10 @@
 #pragma once
 // What the program's start reads before anything is built: the command line ("-debugLevel=N",
 // "-protocolUrl=LINK"; names in any letter case, "/" for "-", the value everything after the first
-// "=") and the QML disk-cache marker "version.txt".
+// "=") and the QML disk-cache marker "version.txt". The desktop entry's "-protocolUrl=%u" reaches
+// the program unfilled from launchers that fill only whole-argument field codes, which append the
+// link as an argument of its own: an argument that is a "kettara:" link is the link, and an
+// unfilled "%u" is none.
 
 #include <QString>
 #include <QStringList>

@@ -37,6 +37,11 @@ private slots:
                                         << 0u << QString("kettara://b") << QStringList();
         QTest::newRow("unknown by name") << QStringList { "-style=fusion", "--reverse", "-debugLevel=3", "plain" } << 0u
                                          << 3u << QString() << QStringList { "-style", "--reverse", "plain" };
+        QTest::newRow("link as its own argument") << QStringList { "-protocolUrl=%u", "kettara://wc?uri=wc:1@2" } << 0u
+                                                  << 0u << QString("kettara://wc?uri=wc:1@2") << QStringList();
+        QTest::newRow("unfilled field code") << QStringList { "-protocolUrl=%u" } << 0u << 0u << QString() << QStringList();
+        QTest::newRow("scheme in capitals") << QStringList { "KETTARA://x=1" } << 0u << 0u << QString("KETTARA://x=1")
+                                            << QStringList();
         QTest::newRow("slash of an unknown") << QStringList { "/x=1" } << 0u << 0u << QString() << QStringList { "-x" };
     }
 
