@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,6 +78,12 @@ bool sendLink(const QByteArray &link, int timeoutMs)
 
 } // namespace singleinstance
 
+namespace {
+
+std::atomic<int> locksHeld{ 0 };
+
+} // namespace
+
 SingleInstanceLock::SingleInstanceLock()
     : lock_(std::make_unique<QLockFile>(singleinstance::lockFilePath()))
 {
@@ -83,11 +91,25 @@ SingleInstanceLock::SingleInstanceLock()
     lock_->setStaleLockTime(0);
 }
 
-SingleInstanceLock::~SingleInstanceLock() = default;
+SingleInstanceLock::~SingleInstanceLock()
+{
+    if (lock_->isLocked())
+        --locksHeld;
+}
 
 bool SingleInstanceLock::tryLock()
 {
-    return lock_->isLocked() || lock_->tryLock(0);
+    if (lock_->isLocked())
+        return true;
+    if (!lock_->tryLock(0))
+        return false;
+    ++locksHeld;
+    return true;
+}
+
+bool SingleInstanceLock::heldByThisProcess()
+{
+    return locksHeld.load() > 0;
 }
 
 bool SingleInstanceLock::isLocked() const
@@ -108,8 +130,9 @@ LinkServer::~LinkServer()
 
 bool LinkServer::listen(const QString &path)
 {
-    // The lock is held, so a socket file left here belongs to a program that ended.
-    QLocalServer::removeServer(path);
+    // With the lock held, a socket file left here belongs to a program that ended.
+    if (SingleInstanceLock::heldByThisProcess())
+        QLocalServer::removeServer(path);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     return server_.listen(path);
 }

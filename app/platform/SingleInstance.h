@@ -50,6 +50,8 @@ public:
     // True when this process is now the running program.
     bool tryLock();
     bool isLocked() const;
+    // Whether a lock of this process holds the mark.
+    static bool heldByThisProcess();
 
 private:
     std::unique_ptr<QLockFile> lock_;
@@ -66,8 +68,9 @@ public:
     explicit LinkServer(QObject *parent = nullptr);
     ~LinkServer() override;
 
-    // Listens on socketPath(). Call only while holding the SingleInstanceLock: a stale socket
-    // file is removed first. False (and a message in errorString) when listening fails.
+    // Listens on path. A socket file left there is removed first only while this process holds
+    // the SingleInstanceLock (it then belongs to a program that ended). False (and a message in
+    // errorString) when listening fails.
     bool listen(const QString &path = singleinstance::socketPath());
     void close();
     bool isListening() const;
