@@ -6,7 +6,8 @@
 
 #include <tamberlib/TamberLib.h>
 
-// X(name) for every tl_name the bridge calls. tl_Init is the composition root's.
+// X(name) for every tl_name the bridge calls. tl_Init is the composition root's: its entry stands
+// apart, so that a start whose library answers a failure can be tested.
 #define KT_TL_FUNCTIONS(X) \
     X(Finish) \
     X(Devices) \
@@ -104,6 +105,7 @@
     X(SubmitDebugLog) \
 
 struct TlApi {
+    decltype(&::tl_Init) Init = &::tl_Init;
 #define KT_TL_ENTRY(name) decltype(&::tl_##name) name = &::tl_##name;
     KT_TL_FUNCTIONS(KT_TL_ENTRY)
 #undef KT_TL_ENTRY

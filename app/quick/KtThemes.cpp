@@ -1,5 +1,7 @@
 #include "quick/KtThemes.h"
 
+#include <QJSEngine>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -94,6 +96,9 @@ KtThemes::~KtThemes()
 
 KtThemes *KtThemes::create(QQmlEngine *, QJSEngine *)
 {
+    // The composition root owns the instance; QML must never delete it.
+    if (instance)
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }
 

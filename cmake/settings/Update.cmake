@@ -9,3 +9,12 @@ endif()
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/UpdateSettings.h.in
                ${KETTARA_GENERATED_DIR}/tamberlib/UpdateSettings.h @ONLY)
+
+# The maker's update certificate (PEM), compiled into the program as ":/UpdateCert.crt" and trusted
+# for requests to KETTARA_UPDATE_HOST only. The default is the development certificate whose key
+# lives in tests/fixtures/update/, so a build for the maker's server must set its own.
+set(KETTARA_UPDATE_CERT "${CMAKE_SOURCE_DIR}/tests/fixtures/update/UpdateCertDevelopment.crt"
+  CACHE FILEPATH "PEM certificate trusted for the update host only")
+if(NOT EXISTS "${KETTARA_UPDATE_CERT}")
+  message(FATAL_ERROR "KETTARA_UPDATE_CERT names no file: ${KETTARA_UPDATE_CERT}")
+endif()

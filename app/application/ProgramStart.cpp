@@ -1,0 +1,134 @@
+#include "application/ProgramStart.h"
+
+#include "application/KtSplashScreen.h"
+#include "application/StartupOptions.h"
+#include "application/TamberLibData.h"
+#include "models/KtLanguages.h"
+#include "platform/SingleInstance.h"
+#include "services/KtSettings.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Main.qml");
+
+} // namespace
+
+int runKettara(int argc, char *argv[], void (*registerModule)())
+{
+    // The interface renders through desktop OpenGL (Mesa on Linux); no OpenGL ES is asked for.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
+
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("HALVERN"));
+    QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
+    QApplication::setApplicationName(QStringLiteral("Kettara"));
+
+    // The one-shot debug level of this start, removed once read.
+    auto levelSettings = std::make_unique<KtSettings>(nullptr);
+    quint32 storedLevel = 0;
+    const QVariant stored = levelSettings->readSetting(QStringLiteral("programSettings.debugLevel"));
+    if (stored.isValid()) {
+        storedLevel = stored.toUInt();
+        levelSettings->removeSetting(QStringLiteral("programSettings.debugLevel"));
+    }
+    const StartupOptions options = parseStartupOptions(QCoreApplication::arguments().mid(1), storedLevel);
+    if (!options.unknownNames.isEmpty())
+        qInfo().noquote() << QStringLiteral("Unknown parameters") << options.unknownNames.join(QStringLiteral(", "));
+
+    auto instance = std::make_unique<SingleInstanceLock>();
+    if (!instance->tryLock()) {
+        if (!options.protocolUrl.isEmpty()) {
+            singleinstance::sendLink(options.protocolUrl.toUtf8());
+            return 0;
+        }
+        QMessageBox box(QMessageBox::Critical, QObject::tr("Error!"), QObject::tr("You can only run one copy of application!"),
+            QMessageBox::Close);
+        box.exec();
+        return 1;
+    }
+
+    // The user's language is installed here, so everything shown from now on is translated.
+    auto settings = std::make_unique<KtSettings>(nullptr);
+    auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
+
+    std::unique_ptr<KtSplashScreen> splash = KtSplashScreen::showStartupSplash(settings.get());
+
+    refreshQmlDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), programVersionText());
+
+    if (QThreadPool::globalInstance()->maxThreadCount() < 32)
+        QThreadPool::globalInstance()->setMaxThreadCount(32);
+
+    auto *engine = new QQmlApplicationEngine;
+    auto *root = new TamberLibData(application.get(), engine, KtInfo::DebugLevelE(options.debugLevel), registerModule);
+
+    engine->addImportPath(QStringLiteral(":/"));
+    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
+    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
+    QQuickStyle::setStyle(QStringLiteral("KtStyle"));
+
+    int exitCode = 0;
+    if (root->initResult() != 0) {
+        splash->hide();
+        QMessageBox box(QMessageBox::Critical, QObject::tr("ERROR!"),
+            QObject::tr("Error %1 initializing library").arg(root->initResult()), QMessageBox::Ok);
+        box.exec();
+        exitCode = -2;
+    } else {
+        KtSplashScreen *shownSplash = splash.get();
+        const QByteArray link = options.protocolUrl.toUtf8();
+        QObject::connect(engine, &QQmlApplicationEngine::objectCreated, application.get(),
+            [shownSplash, root, link](QObject *object, const QUrl &) {
+                if (!object) {
+                    shownSplash->hide();
+                    return;
+                }
+                QWindow *window = qobject_cast<QWindow *>(object);
+                if (!window)
+                    window = object->findChild<QWindow *>();
+                if (!window) {
+                    shownSplash->hide();
+                    return;
+                }
+                object->setProperty("visible", true);
+                root->appLoaded(link);
+                if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+                    auto once = std::make_shared<QMetaObject::Connection>();
+                    *once = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, shownSplash, [shownSplash, once] {
+                        shownSplash->hide();
+                        QObject::disconnect(*once);
+                    });
+                } else {
+                    shownSplash->hide();
+                }
+            });
+        engine->load(QUrl(kMainUrl));
+        if (engine->rootObjects().isEmpty())
+            exitCode = -1;
+        else
+            exitCode = QApplication::exec();
+    }
+
+    delete engine;
+    delete root;
+    splash.reset();
+    languages.reset();
+    settings.reset();
+    instance.reset();
+    levelSettings.reset();
+    application.reset();
+    return exitCode;
+}

@@ -1,0 +1,338 @@
+#include "application/TamberLibData.h"
+
+#include "application/KtApplication.h"
+#include "application/KtPassMan.h"
+#include "bridge/KtLib.h"
+#include "models/KtBanners.h"
+#include "models/KtChainList.h"
+#include "models/KtCurrencies.h"
+#include "models/KtCustomNetworks.h"
+#include "models/KtDevices.h"
+#include "models/KtFiatCurrencies.h"
+#include "models/KtLanguages.h"
+#include "models/KtNFTs.h"
+#include "models/KtTransactionParameters.h"
+#include "models/KtTransactions.h"
+#include "models/KtWallets.h"
+#include "platform/SingleInstance.h"
+#include "quick/KtThemes.h"
+#include "services/KtDebugLog.h"
+#include "services/KtLibDeviceSource.h"
+#include "services/KtSettings.h"
+#include "types/KtAmount.h"
+#include "types/Uint256Metatype.h"
+#include "walletconnect/KtWalletConnect.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMetaType>
+#include <QQmlEngine>
+#include <qqml.h>
+#include <QUrl>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The first family of a font file; empty when it does not register.
+QString registerFont(const QString &path)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+void registerIconFonts()
+{
+    const QString regular = registerFont(QStringLiteral(":/Fonts/Common/Fonts/fa-regular.ttf"));
+    const QString solid = registerFont(QStringLiteral(":/Fonts/Common/Fonts/fa-solid.ttf"));
+    const QString light = registerFont(QStringLiteral(":/Fonts/Common/Fonts/fa-light.ttf"));
+    // A glyph missing in one icon face comes from the others.
+    if (!regular.isEmpty())
+        QFont::insertSubstitutions(regular, { solid, light });
+    if (!solid.isEmpty())
+        QFont::insertSubstitutions(solid, { regular, light });
+    if (!light.isEmpty())
+        QFont::insertSubstitutions(light, { solid, regular });
+}
+
+} // namespace
+
+TamberLibData::TamberLibData(QApplication *application, QQmlEngine *engine, KtInfo::DebugLevelE level,
+    ModuleRegistration registerModule, const TlApi &api)
+    : QObject(nullptr)
+{
+    log_ = new KtDebugLog(level, [this] { return application_ ? application_->writableLocation() : QString(); });
+    linkServer_ = new LinkServer;
+
+    initResult_ = api.Init(&TamberLibData::deviceCallback, this, 1, int32_t(level), 0);
+    if (initResult_ != 0) {
+        // No output folder is known yet: the log drops this line.
+        onLogData(KtInfo::DL_Error, QStringLiteral("Error initializing library"));
+        return;
+    }
+    registerIconFonts();
+    registerTypes(registerModule);
+    build(application, engine, api);
+    publishSingletons();
+    startLinkChannel();
+}
+
+TamberLibData::~TamberLibData()
+{
+    disconnect(linkServer_, nullptr, this, nullptr);
+    linkServer_->close();
+    for (const QMetaObject::Connection &connection : std::as_const(lateConnections_))
+        disconnect(connection);
+    lateConnections_.clear();
+    unpublishSingletons();
+
+    // The workers read the objects below: the bridge ends them (and the library) first.
+    if (lib_) {
+        const int running = lib_->shutdown();
+        if (running != 0) {
+            std::fprintf(stderr, "Kettara: %d library worker(s) still running at the end, leaving\n", running);
+            log_->onLogData(KtInfo::DL_Error,
+                QStringLiteral("%1 library worker(s) still running at the end of the run").arg(running));
+            delete log_; // flushes and closes the file
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+    }
+
+    delete customNetworks_;
+    delete nfts_;
+    delete walletConnect_;
+    delete chainList_;
+    delete banners_;
+    delete themes_;
+    delete languages_;
+    delete application_;
+    application_ = nullptr;
+    delete transactions_;
+    delete transactionParameters_;
+    delete passMan_;
+    delete wallets_;
+    delete fiatCurrencies_;
+    delete currencies_;
+    delete devices_;
+    delete settings_;
+    delete deviceSource_;
+
+    if (lib_) {
+        disconnect(lib_, &KtLib::logIt, this, &TamberLibData::onLogData);
+        delete lib_;
+        lib_ = nullptr;
+    }
+    // The library has finished: no callback comes any more.
+    callbackBridge_.store(nullptr);
+    delete linkServer_;
+    delete log_;
+}
+
+void TamberLibData::registerTypes(ModuleRegistration registerModule)
+{
+    qRegisterMetaType<callbackMsgE>("callbackMsgE");
+    qRegisterMetaType<QByteArray>("QByteArray");
+    qRegisterMetaType<qulonglong>("qulonglong");
+    qRegisterMetaType<uint256_t>("uint256_t");
+    qRegisterMetaType<KtAmount>("KtAmount");
+    qRegisterMetaType<KtInfo::WalletTypeE>("KtInfo::WalletTypeE");
+    qRegisterMetaType<KtInfo::CustomizableCurrencyTypeE>("KtInfo::CustomizableCurrencyTypeE");
+    qRegisterMetaType<KtInfo::DeviceConnectionChangeE>("KtInfo::DeviceConnectionChangeE");
+    qRegisterMetaType<KtInfo::BaseTypeE>("KtInfo::BaseTypeE");
+    qRegisterMetaType<KtInfo::ExchangeSigTypeE>("KtInfo::ExchangeSigTypeE");
+    qRegisterMetaType<KtInfo::FiatTypeE>("KtInfo::FiatTypeE");
+    qRegisterMetaType<KtInfo::TransactionStatusE>("KtInfo::TransactionStatusE");
+    qRegisterMetaType<KtInfo::TransactionDirectionE>("KtInfo::TransactionDirectionE");
+    qRegisterMetaType<KtInfo::TransactionTypeE>("KtInfo::TransactionTypeE");
+    qRegisterMetaType<KtInfo::ErrorCodeE>("KtInfo::ErrorCodeE");
+    qRegisterMetaType<KtInfo::ExchangeCurrencyTypeE>("KtInfo::ExchangeCurrencyTypeE");
+    qRegisterMetaType<KtInfo::BackupTypeE>("KtInfo::BackupTypeE");
+    qRegisterMetaType<KtInfo::NetworkStatusE>("KtInfo::NetworkStatusE");
+    qRegisterMetaType<KtInfo::UpdateCodeE>("KtInfo::UpdateCodeE");
+    qRegisterMetaType<KtInfo::SettingTypeE>("KtInfo::SettingTypeE");
+    qRegisterMetaType<KtInfo::AddressTypeE>("KtInfo::AddressTypeE");
+    qRegisterMetaType<KtInfo::TransactionErrorE>("KtInfo::TransactionErrorE");
+    qRegisterMetaType<KtInfo::DebugLevelE>("KtInfo::DebugLevelE");
+    qRegisterMetaType<KtInfo::DotFunctionE>("KtInfo::DotFunctionE");
+    qRegisterMetaType<KtInfo::EthCallE>("KtInfo::EthCallE");
+    qRegisterMetaType<KtInfo::SolFunctionE>("KtInfo::SolFunctionE");
+    qRegisterMetaType<KtInfo::BnbCallE>("KtInfo::BnbCallE");
+    qRegisterMetaType<KtInfo::WalletConnectStateE>("KtInfo::WalletConnectStateE");
+    qRegisterMetaType<KtInfo::SignDataTypeE>("KtInfo::SignDataTypeE");
+    qRegisterMetaType<KtInfo::MobileDeviceDataTypeE>("KtInfo::MobileDeviceDataTypeE");
+    qRegisterMetaType<KtInfo::EvmChainStatusE>("KtInfo::EvmChainStatusE");
+    qRegisterMetaType<KtInfo::EvmRpcStatusE>("KtInfo::EvmRpcStatusE");
+    qRegisterMetaType<KtInfo::FileOperationResultE>("KtInfo::FileOperationResultE");
+    qRegisterMetaType<KtInfo::walletTypeWithAddressS>("KtInfo::walletTypeWithAddressS");
+    qRegisterMetaType<QList<KtInfo::walletTypeWithAddressS>>("QVector<KtInfo::walletTypeWithAddressS>");
+    qRegisterMetaType<QList<KtInfo::fullExchangeDetailsS>>("QVector<KtInfo::fullExchangeDetailsS>");
+    qRegisterMetaType<QList<QVariantMap>>("QVector<QVariantMap>");
+    qRegisterMetaType<KtInfo::metaTransactionS>("KtInfo::metaTransactionS");
+    qRegisterMetaType<KtInfo::stakePoolInfoS>("KtInfo::stakePoolInfoS");
+    qRegisterMetaType<KtInfo::dRepInfoS>("KtInfo::dRepInfoS");
+    qRegisterMetaType<KtInfo::walletStakingInfoS>("KtInfo::walletStakingInfoS");
+    qRegisterMetaType<KtInfo::fullCustomTypeS>("KtInfo::fullCustomTypeS");
+    qRegisterMetaType<KtInfo::nftTokenInfoReplyS>("KtInfo::nftTokenInfoReplyS");
+    qRegisterMetaType<KtInfo::eventInfoS>("KtInfo::eventInfoS");
+    qRegisterMetaType<QList<KtInfo::eventInfoS>>("QVector<KtInfo::eventInfoS>");
+    qRegisterMetaType<QList<balanceReply>>("QVector<balanceReply>");
+    // Iterable and mutable through variants: Qt 6 registers the associative view with the type.
+    qRegisterMetaType<QHash<QString, QList<KtLib::nftItemS>>>("QHash<QString,QVector<nftItemS>>");
+    qRegisterMetaType<QHash<QString, KtInfo::TransactionStatusE>>("QHash<QString,KtInfo::TransactionStatusE>");
+    qRegisterMetaType<QHash<KtInfo::WalletTypeE, QList<KtInfo::nftTokenInfoReplyS>>>(
+        "QHash<KtInfo::WalletTypeE,QVector<KtInfo::nftTokenInfoReplyS>>");
+
+    // A 256-bit amount reads as its plain decimal text.
+    if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
+        QMetaType::registerConverter<uint256_t, QString>([](const uint256_t &value) { return QString::fromStdString(value.str(10)); });
+
+    // The chart module registers itself at its first import (its plugin is linked into the program).
+    if (registerModule)
+        registerModule();
+}
+
+void TamberLibData::build(QApplication *application, QQmlEngine *engine, const TlApi &api)
+{
+    lib_ = new KtLib(api);
+    callbackBridge_.store(lib_);
+    // The settings store reads the current device's identifier through the bridge.
+    deviceSource_ = new KtLibDeviceSource(lib_);
+    settings_ = new KtSettings(deviceSource_);
+    devices_ = new KtDevices(lib_);
+    currencies_ = new KtCurrencies(lib_, settings_, devices_);
+    fiatCurrencies_ = new KtFiatCurrencies(lib_, settings_, currencies_);
+    currencies_->setFiatCurrencies(fiatCurrencies_);
+    customNetworks_ = new KtCustomNetworks(lib_, settings_, currencies_);
+    application_ = new KtApplication(
+        lib_, application, engine, settings_, devices_, currencies_, customNetworks_, this, nullptr);
+    connect(lib_, &KtLib::logIt, this, &TamberLibData::onLogData);
+    wallets_ = new KtWallets(lib_, fiatCurrencies_, currencies_, application_, settings_);
+    passMan_ = new KtPassMan(settings_, currencies_, wallets_, devices_);
+    currencies_->setWallets(wallets_);
+    devices_->setWallets(wallets_);
+    transactionParameters_ = new KtTransactionParameters(nullptr);
+    nfts_ = new KtNFTs(lib_, settings_, wallets_);
+    transactions_ = new KtTransactions(
+        lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
+    languages_ = new KtLanguages(engine, settings_);
+    themes_ = new KtThemes(lib_, engine);
+    banners_ = new KtBanners(lib_, settings_, engine);
+    chainList_ = new KtChainList(lib_);
+    walletConnect_ = new KtWalletConnect(lib_, currencies_, wallets_, transactionParameters_);
+
+    lateConnections_ << connect(this, &TamberLibData::deviceSignal, devices_, &KtDevices::onDeviceSignal);
+    lateConnections_ << connect(
+        devices_, &KtDevices::currentRemoved, currencies_, &KtCurrencies::onClear, Qt::DirectConnection);
+    lateConnections_ << connect(
+        devices_, &KtDevices::refreshNeeded, currencies_, &KtCurrencies::onRefresh, Qt::DirectConnection);
+    lateConnections_ << connect(devices_, &KtDevices::currentRemoved, wallets_, &KtWallets::clear, Qt::DirectConnection);
+    lateConnections_ << connect(devices_, &KtDevices::refreshNeeded, wallets_, &KtWallets::refresh, Qt::DirectConnection);
+    lateConnections_ << connect(this, &TamberLibData::urlOpened, application_, &KtApplication::onUrlOpened);
+    lateConnections_ << connect(languages_, &KtLanguages::languageChanged, application_, &KtApplication::onLanguageChanged);
+}
+
+void TamberLibData::publishSingletons()
+{
+    // QML asks each class's create() for its instance: these are they, in the module's order.
+    // The settings store and the language list are made by the start-up too (with no bridge, no
+    // engine), so they are not types QML may build: the root hands QML its own instances.
+    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtSettings", settings_);
+    RootInstance<KtDevices>::set(devices_);
+    RootInstance<KtCurrencies>::set(currencies_);
+    RootInstance<KtFiatCurrencies>::set(fiatCurrencies_);
+    RootInstance<KtPassMan>::set(passMan_);
+    RootInstance<KtWallets>::set(wallets_);
+    RootInstance<KtTransactions>::set(transactions_);
+    RootInstance<KtApplication>::set(application_);
+    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtLanguages", languages_);
+    RootInstance<KtTransactionParameters>::set(transactionParameters_);
+    RootInstance<KtThemes>::set(themes_);
+    RootInstance<KtBanners>::set(banners_);
+    RootInstance<KtChainList>::set(chainList_);
+    RootInstance<KtWalletConnect>::set(walletConnect_);
+    RootInstance<KtNFTs>::set(nfts_);
+    RootInstance<KtCustomNetworks>::set(customNetworks_);
+}
+
+void TamberLibData::unpublishSingletons()
+{
+    RootInstance<KtDevices>::clear(devices_);
+    RootInstance<KtCurrencies>::clear(currencies_);
+    RootInstance<KtFiatCurrencies>::clear(fiatCurrencies_);
+    RootInstance<KtPassMan>::clear(passMan_);
+    RootInstance<KtWallets>::clear(wallets_);
+    RootInstance<KtTransactions>::clear(transactions_);
+    RootInstance<KtApplication>::clear(application_);
+    RootInstance<KtTransactionParameters>::clear(transactionParameters_);
+    RootInstance<KtThemes>::clear(themes_);
+    RootInstance<KtBanners>::clear(banners_);
+    RootInstance<KtChainList>::clear(chainList_);
+    RootInstance<KtWalletConnect>::clear(walletConnect_);
+    RootInstance<KtNFTs>::clear(nfts_);
+    RootInstance<KtCustomNetworks>::clear(customNetworks_);
+}
+
+void TamberLibData::startLinkChannel()
+{
+    connect(linkServer_, &LinkServer::linkReceived, this, &TamberLibData::urlOpened);
+    if (!linkServer_->listen())
+        qWarning().noquote() << QStringLiteral("Links from later starts will not arrive: %1").arg(linkServer_->errorString());
+}
+
+bool TamberLibData::isListening() const
+{
+    return linkServer_->isListening();
+}
+
+void TamberLibData::deviceCallback(void *context, uint32_t message, void *data)
+{
+    if (context)
+        static_cast<TamberLibData *>(context)->thisDeviceCallback(message, data);
+}
+
+void TamberLibData::thisDeviceCallback(uint32_t message, void *data)
+{
+    switch (message) {
+    case CBM_LogLine: {
+        KtLib *bridge = callbackBridge_.load();
+        const auto *line = static_cast<const logLineS *>(data);
+        if (bridge && line)
+            emit bridge->logIt(KtInfo::DebugLevelE(line->level), QString::fromUtf8(line->text ? line->text : ""));
+        break;
+    }
+    case CBM_DeviceAdded:
+    case CBM_DeviceRemoved:
+        emit deviceSignal(callbackMsgE(message),
+            data ? QByteArray(static_cast<const char *>(data), 1) : QByteArray());
+        break;
+    default:
+        emit deviceSignal(callbackMsgE(message), QByteArray());
+        break;
+    }
+}
+
+void TamberLibData::appLoaded(const QByteArray &link)
+{
+    if (application_)
+        application_->onUrlOpened(link);
+}
+
+void TamberLibData::onLogData(KtInfo::DebugLevelE level, const QString &message)
+{
+    log_->onLogData(level, message);
+}
+
+QByteArray TamberLibData::currentLog()
+{
+    return log_->currentLog();
+}
+
+KtInfo::DebugLevelE TamberLibData::logLevel() const
+{
+    return log_->logLevel();
+}

@@ -1,0 +1,10 @@
+#include "models/KtChainList.h"
+
+#include "bridge/KtLib.h"
+
+KtChainList::KtChainList(KtLib *)
+    : QObject(nullptr)
+{
+}
+
+KtChainList::~KtChainList() = default;

@@ -1,0 +1,51 @@
+#pragma once
+// The currency list model: the enabled, favourite and custom currencies of the current device.
+// So far it holds what the composition root wires and publishes: its constructor, the signals
+// and slots the root connects, and its QML singleton, which is the root's instance.
+
+#include "models/KtItemModel.h"
+#include "types/RootInstance.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class KtDevices;
+class KtFiatCurrencies;
+class KtLib;
+class KtSettings;
+class KtWallets;
+
+class KtCurrencies : public KtItemModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devices);
+    ~KtCurrencies() override;
+
+    static KtCurrencies *create(QQmlEngine *engine, QJSEngine *scriptEngine)
+    {
+        return RootInstance<KtCurrencies>::create(engine, scriptEngine);
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void setFiatCurrencies(KtFiatCurrencies *fiat);
+    void setWallets(KtWallets *wallets);
+
+public slots:
+    void onClear();
+    void onRefresh();
+    void onFiatChanged();
+    void onWalletsInserted(const QModelIndex &parent, int first, int last);
+    void onWalletsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void onWalletsRemoved(const QModelIndex &parent, int first, int last);
+    void onWalletDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+
+private:
+    KtFiatCurrencies *fiat_ = nullptr;
+    KtWallets *wallets_ = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "models/KtTransactionParameters.h"
+
+KtTransactionParameters::KtTransactionParameters(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KtTransactionParameters::~KtTransactionParameters() = default;

@@ -1,0 +1,31 @@
+#include "models/KtWallets.h"
+
+#include "bridge/KtLib.h"
+#include "models/KtCurrencies.h"
+#include "models/KtFiatCurrencies.h"
+#include "services/KtSettings.h"
+
+KtWallets::KtWallets(KtLib *, KtFiatCurrencies *, KtCurrencies *, KtApplication *, KtSettings *)
+    : KtItemModel({})
+{
+}
+
+KtWallets::~KtWallets() = default;
+
+int KtWallets::rowCount(const QModelIndex &) const
+{
+    return 0;
+}
+
+QVariant KtWallets::data(const QModelIndex &, int) const
+{
+    return {};
+}
+
+void KtWallets::clear()
+{
+}
+
+void KtWallets::refresh()
+{
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The wallet list model: the wallets of the current device with their balances.
+// So far it holds what the composition root wires and publishes: its constructor, the signals
+// and slots the root connects, and its QML singleton, which is the root's instance.
+
+#include "models/KtItemModel.h"
+#include "types/RootInstance.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class KtApplication;
+class KtCurrencies;
+class KtFiatCurrencies;
+class KtLib;
+class KtSettings;
+
+class KtWallets : public KtItemModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *currencies, KtApplication *application, KtSettings *settings);
+    ~KtWallets() override;
+
+    static KtWallets *create(QQmlEngine *engine, QJSEngine *scriptEngine)
+    {
+        return RootInstance<KtWallets>::create(engine, scriptEngine);
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+public slots:
+    void clear();
+    void refresh();
+};

@@ -1,0 +1,161 @@
+#include "services/Downloader.h"
+
+#include "services/TlsTrust.h"
+
+#include <QCoreApplication>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// Whether a reply's body is delimited by the connection's end (neither a length nor chunks).
+bool endsWithTheConnection(QNetworkReply *reply)
+{
+    if (reply->hasRawHeader("Content-Length"))
+        return false;
+    if (reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // These carry no body at all.
+    return !(status == 204 || status == 304 || (status >= 100 && status < 200));
+}
+
+} // namespace
+
+Downloader::Downloader(QObject *parent)
+    : QObject(parent)
+    , manager_(new QNetworkAccessManager(this))
+{
+    connect(manager_, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, [this] { cut(Cut::Idle); });
+}
+
+Downloader::~Downloader()
+{
+    disconnect(manager_, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
+    idle_.stop();
+    if (reply_ && !reply_->isFinished()) {
+        reply_->abort();
+        while (!reply_->isFinished()) {
+            QThread::msleep(10);
+            QCoreApplication::processEvents();
+        }
+    }
+    delete reply_;
+    reply_ = nullptr;
+    manager_->blockSignals(true);
+}
+
+void Downloader::download(const QString &address, const QMap<QString, QString> &headers, const QByteArray &body)
+{
+    // The running request ends first, reported with its own address.
+    if (reply_)
+        reply_->abort();
+    receivedData_.clear();
+    address_ = address;
+    cut_ = Cut::None;
+
+    const QUrl url = QUrl::fromEncoded(address.toLocal8Bit(), QUrl::TolerantMode);
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        // Nothing leaves the program in the clear.
+        QMetaObject::invokeMethod(
+            this, [this, address] { emit downloadDone(QNetworkReply::ProtocolUnknownError, address); }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    request.setSslConfiguration(tlstrust::configurationFor(url));
+    // A redirect stays on the same https origin: the trust given to this host goes nowhere else.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+
+    reply_ = body.isEmpty() ? manager_->get(request) : manager_->post(request, body);
+    QNetworkReply *reply = reply_;
+    reply->setProperty("downloaderAddress", address);
+    connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::downloadProgress);
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, url](const QUrl &target) {
+        const QUrl next = url.resolved(target);
+        if (next.scheme() == url.scheme() && next.host().compare(url.host(), Qt::CaseInsensitive) == 0
+            && next.port(443) == url.port(443))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply != reply_)
+            return;
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxSize_)
+            cut(Cut::TooLarge);
+    });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this] {
+        if (idle_.isActive())
+            idle_.start(idleTimeoutMs_);
+    });
+    idle_.start(idleTimeoutMs_);
+}
+
+bool Downloader::isDownloading() const
+{
+    return reply_ && !reply_->isFinished();
+}
+
+void Downloader::abort()
+{
+    if (reply_)
+        reply_->abort();
+}
+
+void Downloader::cut(Cut why)
+{
+    if (!reply_ || reply_->isFinished())
+        return;
+    cut_ = why;
+    reply_->abort();
+}
+
+void Downloader::downloadProgress(qlonglong received, qlonglong total)
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != reply_)
+        return;
+    idle_.start(idleTimeoutMs_);
+    receivedData_ += reply->readAll();
+    if (receivedData_.size() > maxSize_) {
+        // Also when the reply has already arrived whole: its completion reports the cut.
+        cut_ = Cut::TooLarge;
+        if (!reply->isFinished())
+            reply->abort();
+        return;
+    }
+    emit downloadPart(received, total);
+}
+
+void Downloader::downloadFinished(QNetworkReply *reply)
+{
+    QNetworkReply::NetworkError error = reply->error();
+    const bool current = reply == reply_;
+    if (current) {
+        idle_.stop();
+        if (cut_ == Cut::None && error == QNetworkReply::NoError && endsWithTheConnection(reply)) {
+            // Qt does not tell whether the server closed TLS: a body that runs to the end of the
+            // connection may have been cut short unseen.
+            error = QNetworkReply::RemoteHostClosedError;
+            receivedData_.clear();
+        }
+        if (cut_ == Cut::TooLarge) {
+            error = QNetworkReply::UnknownContentError;
+            receivedData_.clear();
+        } else if (cut_ == Cut::Idle) {
+            error = QNetworkReply::TimeoutError;
+        }
+        cut_ = Cut::None;
+        reply_ = nullptr;
+    }
+    reply->deleteLater();
+    emit downloadDone(error, current ? address_ : reply->property("downloaderAddress").toString());
+}

@@ -1,0 +1,140 @@
+// What "cmake --install" puts in place (the program, the library, the udev rule, a valid desktop
+// entry for kettara:// links and the icon), a link opened with xdg-open through that entry reaching
+// the running program, and the Debian package's dependencies.
+
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kBuild = QStringLiteral(KETTARA_BINARY_DIR);
+
+struct Run {
+    int code = -1;
+    QByteArray output;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment, int ms = 120000)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(ms)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll() };
+}
+
+} // namespace
+
+class InstallTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir work_;
+    QString root_; // the DESTDIR
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work_.isValid());
+        root_ = work_.path() + QStringLiteral("/root");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), root_);
+        const Run install = run(QStringLiteral("cmake"), { "--install", kBuild, "--prefix", "/usr" }, environment);
+        QVERIFY2(install.code == 0, install.output.constData());
+    }
+
+    void theTreeHoldsWhatTheProgramNeeds()
+    {
+        QVERIFY(QFileInfo(root_ + "/usr/bin/kettara").isExecutable());
+        QVERIFY(!QDir(root_ + "/usr/lib").entryList({ "libtamberlib.so*" }).isEmpty());
+        QVERIFY(QFile::exists(root_ + "/usr/lib/udev/rules.d/70-kettara.rules"));
+        QVERIFY(QFile::exists(root_ + "/usr/share/icons/hicolor/scalable/apps/kettara.svg"));
+        const QString entry = root_ + "/usr/share/applications/kettara.desktop";
+        QFile desktop(entry);
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QByteArray text = desktop.readAll();
+        QVERIFY(text.contains("\nMimeType=x-scheme-handler/kettara;\n"));
+        QVERIFY(text.contains("\nExec=kettara -protocolUrl=%u\n"));
+        QVERIFY(text.contains("\nIcon=kettara\n"));
+        const Run validate
+            = run(QStringLiteral("desktop-file-validate"), { entry }, QProcessEnvironment::systemEnvironment());
+        QVERIFY2(validate.code == 0 && validate.output.trimmed().isEmpty(), validate.output.constData());
+    }
+
+    void xdgOpenHandsTheLinkToTheRunningProgram()
+    {
+        const QString share = root_ + QStringLiteral("/usr/share");
+        QCOMPARE(run(QStringLiteral("update-desktop-database"), { share + "/applications" },
+                     QProcessEnvironment::systemEnvironment())
+                     .code,
+            0);
+        const QString runtime = work_.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        SingleInstanceLock lock;
+        QVERIFY(lock.tryLock());
+        LinkServer server;
+        QVERIFY(server.listen());
+        QSignalSpy links(&server, &LinkServer::linkReceived);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *desktop : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
+            environment.remove(QString::fromLatin1(desktop));
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        environment.insert("XDG_DATA_DIRS", share);
+        environment.insert("XDG_DATA_HOME", work_.path() + "/data");
+        environment.insert("XDG_CONFIG_HOME", work_.path() + "/config");
+        environment.insert("HOME", work_.path());
+        environment.insert("PATH", root_ + "/usr/bin:" + environment.value("PATH"));
+        environment.insert("LD_LIBRARY_PATH", root_ + "/usr/lib");
+        const QString asan = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        const QByteArray link = "kettara://wc?uri=wc:8a5e5bdc@2?relay-protocol=irn&symKey=587d5484";
+        const Run open = run(QStringLiteral("xdg-open"), { QString::fromLatin1(link) }, environment, 60000);
+        QVERIFY2(open.code == 0, open.output.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 30000);
+        QCOMPARE(links.at(0).at(0).toByteArray(), link);
+    }
+
+    void theDebianPackageDependsOnWhatItLoads()
+    {
+        const QString out = work_.path() + QStringLiteral("/package");
+        const Run pack = run(QStringLiteral("cpack"), { "--config", kBuild + "/CPackConfig.cmake", "-G", "DEB", "-B", out },
+            QProcessEnvironment::systemEnvironment(), 500000);
+        QVERIFY2(pack.code == 0, pack.output.constData());
+        const QStringList packages = QDir(out).entryList({ "kettara_*.deb" });
+        QCOMPARE(packages.size(), 1);
+        const QString deb = out + QLatin1Char('/') + packages.first();
+        const Run depends = run(QStringLiteral("dpkg-deb"), { "-f", deb, "Depends" }, QProcessEnvironment::systemEnvironment());
+        QCOMPARE(depends.code, 0);
+        const QString list = QString::fromUtf8(depends.output);
+        // From dpkg-shlibdeps: the program's and the library's shared libraries.
+        for (const char *package : { "libqt6core6", "libqt6quick6", "libqt6widgets6", "libhidapi-hidraw0", "libssl3",
+                 "libsecp256k1-1", "libevent-2.1-7" })
+            QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
+        // Loaded by the QML engine, linked by nothing.
+        for (const char *package : { "qml6-module-qtquick,", "qml6-module-qtquick-window", "qml6-module-qtquick-controls",
+                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins" })
+            QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
+        const Run contents = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
+        for (const char *file : { "./usr/bin/kettara", "./usr/share/applications/kettara.desktop",
+                 "./usr/lib/udev/rules.d/70-kettara.rules", "libtamberlib.so" })
+            QVERIFY2(contents.output.contains(file), file);
+    }
+};
+
+QTEST_GUILESS_MAIN(InstallTest)
+#include "Install_e2e_test.moc"

@@ -1,0 +1,177 @@
+// The composition root over the real library: the objects it builds and hands to QML, the
+// library's callbacks turned into signals and log lines, the link channel; and a library that
+// does not start, after which nothing is built.
+
+#include "application/KtApplication.h"
+#include "application/TamberLibData.h"
+#include "bridge/KtLib.h"
+#include "models/KtCurrencies.h"
+#include "models/KtDevices.h"
+#include "models/KtLanguages.h"
+#include "models/KtWallets.h"
+#include "platform/SingleInstance.h"
+#include "services/KtDebugLog.h"
+#include "services/KtSettings.h"
+#include "models/KtCustomNetworks.h"
+#include "services/TlsTrust.h"
+#include "walletconnect/KtWalletConnect.h"
+#include "types/Uint256Metatype.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+void qml_register_types_com_halvern_kettara();
+
+namespace {
+
+int initAnswering2(tlCallbackF, void *, uint8_t, int32_t, uintptr_t)
+{
+    return 2;
+}
+
+} // namespace
+
+class TamberLibDataTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + "/config"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        // The output folder is known, so log lines are written.
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home_.path()));
+    }
+
+    void aLibraryThatDoesNotStartLeavesNothingBuilt()
+    {
+        TlApi api;
+        api.Init = &initAnswering2;
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Extended, nullptr, api);
+        QCOMPARE(root->initResult(), 2);
+        QVERIFY(!root->lib());
+        QVERIFY(!root->settings());
+        QVERIFY(!root->application());
+        QVERIFY(!root->wallets());
+        QVERIFY(!root->walletConnect());
+        QVERIFY(!root->isListening());
+        QVERIFY(!RootInstance<KtWallets>::get());
+        // "Error initializing library" had no folder to go to.
+        QVERIFY(root->currentLog().isEmpty());
+        QVERIFY(!QFile::exists(home_.path() + "/Kt_DebugLog.txt"));
+        root.reset();
+    }
+
+    void theObjectGraphIsBuiltAndHandedToQml()
+    {
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(
+            qApp, &engine, KtInfo::DL_Info, &qml_register_types_com_halvern_kettara);
+        QCOMPARE(root->initResult(), 0);
+        QVERIFY(root->lib() && root->settings() && root->devices() && root->currencies() && root->fiatCurrencies()
+            && root->customNetworks() && root->application() && root->wallets() && root->passMan()
+            && root->transactionParameters() && root->nfts() && root->transactions() && root->themes()
+            && root->banners() && root->chainList() && root->walletConnect() && root->languages());
+        QVERIFY(root->isListening());
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport com.halvern.kettara\nQtObject {\n"
+                          "  property var settings: KtSettings\n  property var wallets: KtWallets\n"
+                          "  property var application: KtApplication\n  property var walletConnect: KtWalletConnect\n"
+                          "  property var customNetworks: KtCustomNetworks\n  property var languages: KtLanguages\n}\n",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("settings").value<QObject *>(), root->settings());
+        QCOMPARE(object->property("wallets").value<QObject *>(), root->wallets());
+        QCOMPARE(object->property("application").value<QObject *>(), root->application());
+        QCOMPARE(object->property("walletConnect").value<QObject *>(), root->walletConnect());
+        QCOMPARE(object->property("customNetworks").value<QObject *>(), root->customNetworks());
+        QCOMPARE(object->property("languages").value<QObject *>(), root->languages());
+        QVERIFY(root->languages()->rowCount() > 0);
+        // The engine does not own them: they outlive it here and go with the root.
+        object.reset();
+        QCOMPARE(QJSEngine::objectOwnership(root->settings()), QJSEngine::CppOwnership);
+
+        // A 256-bit amount reads as its unpadded decimal text.
+        const QVariant amount = QVariant::fromValue(uint256_t(std::string_view("1000000000000000000000")));
+        QCOMPARE(amount.toString(), QStringLiteral("1000000000000000000000"));
+        root.reset();
+        QVERIFY(!RootInstance<KtWallets>::get());
+    }
+
+    void callbacksBecomeSignalsAndLogLines()
+    {
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        QSignalSpy devices(root.get(), &TamberLibData::deviceSignal);
+
+        uint8_t id = 7;
+        TamberLibData::deviceCallback(root.get(), CBM_DeviceAdded, &id);
+        TamberLibData::deviceCallback(root.get(), CBM_DeviceRemoved, &id);
+        const char path[] = "/dev/hidraw3";
+        TamberLibData::deviceCallback(root.get(), CBM_DeviceListChanged, const_cast<char *>(path));
+        QCOMPARE(devices.size(), 3);
+        QCOMPARE(devices.at(0).at(0).value<callbackMsgE>(), CBM_DeviceAdded);
+        QCOMPARE(devices.at(0).at(1).toByteArray(), QByteArray("\x07", 1));
+        QCOMPARE(devices.at(1).at(1).toByteArray(), QByteArray("\x07", 1));
+        QCOMPARE(devices.at(2).at(0).value<callbackMsgE>(), CBM_DeviceListChanged);
+        QCOMPARE(devices.at(2).at(1).toByteArray(), QByteArray()); // the path stays in the library
+
+        // Log lines reach the log through the bridge, from any thread; the run's level filters.
+        logLineS shown { KtInfo::DL_Info, "shown line" };
+        logLineS dropped { KtInfo::DL_Verbose, "dropped line" };
+        std::thread library([&] {
+            TamberLibData::deviceCallback(root.get(), CBM_LogLine, &shown);
+            TamberLibData::deviceCallback(root.get(), CBM_LogLine, &dropped);
+        });
+        library.join();
+        QTRY_VERIFY(root->currentLog().contains("shown line"));
+        QVERIFY(!root->currentLog().contains("dropped line"));
+        QVERIFY(QFile::exists(home_.path() + "/Kt_DebugLog.txt"));
+    }
+
+    void linksOfLaterStartsReachTheApplication()
+    {
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        QVERIFY(root->isListening());
+        QSignalSpy opened(root->application(), &KtApplication::openedLinkUrlChanged);
+        QVERIFY(singleinstance::sendLink("kettara://wc?uri=wc%3Aabc%401", 3000));
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(root->application()->openedLinkUrl(), QStringLiteral("wc?uri=wc:abc@1"));
+        // A link given on the command line goes the same way once the window exists.
+        root->appLoaded("kettara://second");
+        QCOMPARE(root->application()->openedLinkUrl(), QStringLiteral("second"));
+        root->appLoaded(QByteArray(4097, 'a'));
+        QCOMPARE(root->application()->openedLinkUrl(), QStringLiteral("second"));
+    }
+
+    void theUpdateCertificateIsCompiledIn()
+    {
+        const QList<QSslCertificate> certificates = tlstrust::updateAuthorities();
+        QCOMPARE(certificates.size(), 1);
+        QVERIFY(!certificates.first().isNull());
+    }
+};
+
+QTEST_MAIN(TamberLibDataTest)
+#include "TamberLibData_test.moc"
