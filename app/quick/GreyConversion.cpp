@@ -66,17 +66,31 @@ Conversion conversionOf(QVideoFrameFormat::PixelFormat format)
     return { Path::Image, {}, imageFormat, QImage::toPixelFormat(imageFormat).bitsPerPixel() / 8 };
 }
 
-void convertRgb(const uchar* plane, int width, int height, qsizetype stride, RgbLayout layout, bool bottomToTop,
-    uchar* out)
+// Straight colours at fixed offsets: a loop the compiler can vectorise.
+template <int R, int G, int B>
+void convertStraight(const uchar* plane, int width, int height, qsizetype stride, bool bottomToTop, uchar* out)
 {
     for (int y = 0; y < height; ++y) {
         const uchar* src = plane + stride * (bottomToTop ? height - 1 - y : y);
         uchar* dst = out + qsizetype(width) * y;
-        if (layout.alpha < 0) {
-            for (int x = 0; x < width; ++x, src += 4)
-                dst[x] = luma(src[layout.r], src[layout.g], src[layout.b]);
-            continue;
-        }
+        for (int x = 0; x < width; ++x)
+            dst[x] = luma(src[4 * x + R], src[4 * x + G], src[4 * x + B]);
+    }
+}
+
+void convertRgb(const uchar* plane, int width, int height, qsizetype stride, RgbLayout layout, bool bottomToTop,
+    uchar* out)
+{
+    if (layout.alpha < 0) {
+        if (layout.r == 1)
+            convertStraight<1, 2, 3>(plane, width, height, stride, bottomToTop, out);
+        else
+            convertStraight<2, 1, 0>(plane, width, height, stride, bottomToTop, out);
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const uchar* src = plane + stride * (bottomToTop ? height - 1 - y : y);
+        uchar* dst = out + qsizetype(width) * y;
         for (int x = 0; x < width; ++x, src += 4) {
             const unsigned alpha = src[layout.alpha];
             dst[x] = alpha == 0 ? 0
