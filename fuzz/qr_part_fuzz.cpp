@@ -1,8 +1,10 @@
-// One scanned code read as a backup part by both processors: whatever the bytes, decodePart
-// answers one of the documented results, and a part it accepts has a count and part number in
-// range and the code's bytes after the header as its payload.
+// One scanned code read as a backup part by both processors and as a text: whatever the bytes,
+// decodePart answers one of the documented results, a part it accepts has a count and part number
+// in range and the code's bytes after the header as its payload, and the text processor reports
+// one text without a zero character.
 #include "quick/KtMobileQRProcessor.h"
 #include "quick/KtQRBackupProcessor.h"
+#include "quick/KtQRTextProcessor.h"
 
 #include <cstdlib>
 
@@ -25,5 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (processor->size() != part.count || processor->available() != QList<quint32>{ part.partNumber })
             std::abort();
     }
+    KtQRTextProcessor text;
+    int texts = 0;
+    QObject::connect(&text, &KtQRTextProcessor::codeProcessed, [&texts](const QString& value) {
+        if (value.contains(QChar(u'\0')))
+            std::abort();
+        ++texts;
+    });
+    text.onCodeDetected(code);
+    if (texts != 1)
+        std::abort();
     return 0;
 }
