@@ -184,6 +184,7 @@ private slots:
     void formatWithoutConversionSetsError();
     void errorClearsWithAConvertedFrame();
     void disabledFilterDropsFrames();
+    void framesDuringDecodingAreDropped();
     void frameWithoutCodeEmitsNothing();
     void eanBarcodeThroughZbarOnly();
     void imageFileWithOneCode();
@@ -429,6 +430,26 @@ void KtQRCodeFilterTest::disabledFilterDropsFrames()
     QCOMPARE(enabledChanges.count(), 2);
     QVERIFY(deliverOnce(sink, filter, frame));
     QVERIFY(codesSettle(codes, 1));
+}
+
+void KtQRCodeFilterTest::framesDuringDecodingAreDropped()
+{
+    KtQRCodeFilter filter;
+    QVideoSink sink;
+    filter.selectVideoSink(&sink);
+    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    const QSize size(1440, 1080);
+    const QVideoFrame taken = frameOf(codePicture("taken", size), QVideoFrameFormat::Format_NV12);
+    const QVideoFrame later = frameOf(codePicture("dropped 1", size), QVideoFrameFormat::Format_NV12);
+    const QVideoFrame last = frameOf(codePicture("dropped 2", size), QVideoFrameFormat::Format_NV21);
+    QVERIFY(deliverOnce(sink, filter, taken));
+    // The loop has just begun to decode the first frame: these come while it is in flight.
+    sink.setVideoFrame(later);
+    sink.setVideoFrame(last);
+    QVERIFY(codesSettle(codes, 1));
+    QTest::qWait(300);
+    QCOMPARE(codes.count(), 1);
+    QCOMPARE(codes.at(0).at(0).toByteArray(), QByteArray("taken"));
 }
 
 void KtQRCodeFilterTest::frameWithoutCodeEmitsNothing()
