@@ -5,7 +5,6 @@
 #include "quick/GreyConversion.h"
 
 #include <QImage>
-#include <QMutexLocker>
 #include <QQmlFile>
 #include <QThread>
 #include <QVideoSink>
@@ -25,18 +24,17 @@ KtQRCodeFilter::~KtQRCodeFilter()
 {
     selectVideoSink(nullptr);
     {
-        QMutexLocker lock(&waitMutex);
+        const std::lock_guard lock(waitMutex);
         stopRequested.store(true);
-        frameSignal.wakeAll();
     }
+    frameSignal.notify_all();
     frameThread->wait();
     delete frameThread;
     // Image lists that wait for a permit never start; running ones stop before their next image.
     const int dropped = workerSemaphore().dropWaiting(this);
-    QMutexLocker lock(&workersMutex);
+    std::unique_lock lock(workersMutex);
     imageWorkers -= dropped;
-    while (imageWorkers > 0)
-        workersEnded.wait(&workersMutex);
+    workersEnded.wait(lock, [this] { return imageWorkers <= 0; });
 }
 
 void KtQRCodeFilter::setProcessor(QRProcessor* processor)
@@ -101,9 +99,11 @@ void KtQRCodeFilter::onVideoFrameChanged(const QVideoFrame& frame)
     frameHeight = frame.height();
     framePixelFormat = frame.pixelFormat();
     frameBottomToTop = frame.surfaceFormat().scanLineDirection() == QVideoFrameFormat::BottomToTop;
-    QMutexLocker lock(&waitMutex);
-    frameReady = true;
-    frameSignal.wakeAll();
+    {
+        const std::lock_guard lock(waitMutex);
+        frameReady = true;
+    }
+    frameSignal.notify_all();
 }
 
 void KtQRCodeFilter::frameLoop()
@@ -111,9 +111,8 @@ void KtQRCodeFilter::frameLoop()
     for (;;) {
         frameBusy.store(false);
         {
-            QMutexLocker lock(&waitMutex);
-            while (!frameReady && !stopRequested.load())
-                frameSignal.wait(&waitMutex);
+            std::unique_lock lock(waitMutex);
+            frameSignal.wait(lock, [this] { return frameReady || stopRequested.load(); });
             frameReady = false;
             if (stopRequested.load())
                 return;
@@ -143,7 +142,7 @@ bool KtQRCodeFilter::decodeImage(const uchar* greyImage, int width, int height)
 {
     QList<QByteArray> results;
     {
-        QMutexLocker lock(&decodeMutex);
+        const std::lock_guard lock(decodeMutex);
         results = readers.read(greyImage, width, height);
     }
     // Emitted outside the lock: a receiver called directly may decode another image.
@@ -174,7 +173,7 @@ bool KtQRCodeFilter::addImageFromPath(const QString& path)
 void KtQRCodeFilter::addImagesFromPath(const QVariantList& path)
 {
     {
-        QMutexLocker lock(&workersMutex);
+        const std::lock_guard lock(workersMutex);
         ++imageWorkers;
     }
     workertasks::launch(
@@ -199,9 +198,10 @@ void KtQRCodeFilter::decodeList(const QVariantList& list)
 
 void KtQRCodeFilter::imageWorkerEnded()
 {
-    QMutexLocker lock(&workersMutex);
+    // Under the lock: once it is released the destructor may go on and free the condition.
+    const std::lock_guard lock(workersMutex);
     --imageWorkers;
-    workersEnded.wakeAll();
+    workersEnded.notify_all();
 }
 
 QCameraFormat KtQRCodeFilter::optimalFormat(const QCameraDevice& device, double preferredWidth) const

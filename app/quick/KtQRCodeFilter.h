@@ -16,17 +16,17 @@
 #include <QByteArray>
 #include <QCameraDevice>
 #include <QCameraFormat>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
-#include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class QThread;
@@ -86,9 +86,10 @@ private:
     std::atomic<bool> frameBusy{ false };
     std::atomic<bool> stopRequested{ false };
     QThread* frameThread = nullptr;
-    QMutex waitMutex;
-    QMutex decodeMutex;
-    QWaitCondition frameSignal;
+    // The standard library's locks, which thread checkers see through.
+    std::mutex waitMutex;
+    std::mutex decodeMutex;
+    std::condition_variable frameSignal;
     bool frameReady = false; // guarded by waitMutex
     QPointer<QRProcessor> processor_;
     QByteArray frameBytes;
@@ -103,7 +104,7 @@ private:
     std::atomic<bool> enabled{ true };
     std::atomic<int> error_{ 0 };
     // Image-list workers launched and not yet ended.
-    QMutex workersMutex;
-    QWaitCondition workersEnded;
+    std::mutex workersMutex;
+    std::condition_variable workersEnded;
     int imageWorkers = 0;
 };

@@ -3,6 +3,7 @@
 // and enabled properties; the choice of a camera format; and destruction while it waits or works.
 // Codes are drawn by libqrencode (and an EAN-13 barcode by zint).
 
+#include "bridge/BridgeTesting.h"
 #include "bridge/WorkerSemaphore.h"
 #include "quick/GreyConversion.h"
 #include "quick/KtQRBackupProcessor.h"
@@ -138,7 +139,7 @@ bool deliverOnce(QVideoSink& sink, KtQRCodeFilter& filter, const QVideoFrame& fr
 }
 
 // Waits until count codes came, then a little longer for any further one.
-bool codesSettle(QSignalSpy& spy, int count)
+bool codesSettle(const QueuedSignalSpy& spy, int count)
 {
     if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 60000))
         return false;
@@ -154,7 +155,7 @@ void decodesOnce(const QVideoFrame& frame, const QByteArray& data)
     QVideoSink sink;
     filter.selectVideoSink(&sink);
     filter.selectVideoSink(&sink);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     QVERIFY(deliverOnce(sink, filter, frame));
     QVERIFY(codesSettle(codes, 1));
     QCOMPARE(codes.at(0).at(0).toByteArray(), data);
@@ -376,8 +377,8 @@ void KtQRCodeFilterTest::formatWithoutConversionSetsError()
     KtQRCodeFilter filter;
     QVideoSink sink;
     filter.selectVideoSink(&sink);
-    QSignalSpy changes(&filter, &KtQRCodeFilter::errorChanged);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy changes(&filter, &KtQRCodeFilter::errorChanged);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     // The frame shows a code, which is not decoded.
     const QVideoFrame frame = frameOf(codePicture("not decoded", QSize(320, 240)), format);
     QVERIFY(frame.isValid());
@@ -394,8 +395,8 @@ void KtQRCodeFilterTest::errorClearsWithAConvertedFrame()
     KtQRCodeFilter filter;
     QVideoSink sink;
     filter.selectVideoSink(&sink);
-    QSignalSpy changes(&filter, &KtQRCodeFilter::errorChanged);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy changes(&filter, &KtQRCodeFilter::errorChanged);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     const QImage picture = codePicture("after the error", QSize(640, 480));
     sink.setVideoFrame(frameOf(picture, QVideoFrameFormat::Format_P010));
     QTRY_COMPARE(filter.error(), 27);
@@ -413,7 +414,7 @@ void KtQRCodeFilterTest::disabledFilterDropsFrames()
     QVideoSink sink;
     filter.selectVideoSink(&sink);
     QSignalSpy enabledChanges(&filter, &KtQRCodeFilter::enabledChanged);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     filter.setEnabled(false);
     filter.setEnabled(false);
     QCOMPARE(enabledChanges.count(), 1);
@@ -437,7 +438,7 @@ void KtQRCodeFilterTest::framesDuringDecodingAreDropped()
     KtQRCodeFilter filter;
     QVideoSink sink;
     filter.selectVideoSink(&sink);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     const QSize size(1440, 1080);
     const QVideoFrame taken = frameOf(codePicture("taken", size), QVideoFrameFormat::Format_NV12);
     const QVideoFrame later = frameOf(codePicture("dropped 1", size), QVideoFrameFormat::Format_NV12);
@@ -458,7 +459,7 @@ void KtQRCodeFilterTest::frameWithoutCodeEmitsNothing()
     KtQRCodeFilter filter;
     QVideoSink sink;
     filter.selectVideoSink(&sink);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     QVERIFY(deliverOnce(sink, filter, frameOf(blank, QVideoFrameFormat::Format_XRGB8888)));
     // Another frame is taken only after the blank one was decoded.
     QVERIFY(deliverOnce(sink, filter, frameOf(blank, QVideoFrameFormat::Format_NV12)));
@@ -535,8 +536,8 @@ void KtQRCodeFilterTest::imageListReportsEachFile()
     const QString third = writeCode("third.png", "third");
 
     KtQRCodeFilter filter;
-    QSignalSpy added(&filter, &KtQRCodeFilter::imagesAdded);
-    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QueuedSignalSpy added(&filter, &KtQRCodeFilter::imagesAdded);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     filter.addImagesFromPath({ fileLink(first), fileLink(broken), fileLink(third) });
     QTRY_COMPARE_WITH_TIMEOUT(added.count(), 3, 30000);
     QCOMPARE(added.at(0), (QVariantList{ 0, 3, true }));
@@ -569,7 +570,7 @@ void KtQRCodeFilterTest::backupRoundTripThroughImageList()
     KtQRCodeFilter filter;
     KtQRBackupProcessor processor;
     filter.setProcessor(&processor);
-    QSignalSpy added(&filter, &KtQRCodeFilter::imagesAdded);
+    QueuedSignalSpy added(&filter, &KtQRCodeFilter::imagesAdded);
     QSignalSpy complete(&processor, &KtQRBackupProcessor::completeChanged);
     QSignalSpy errors(&processor, &KtQRBackupProcessor::errorDetected);
     QList<bool> completeAfterEach;
@@ -679,9 +680,9 @@ void KtQRCodeFilterTest::destructionWhileListRuns()
     for (int i = 0; i < 200; ++i)
         list << fileLink(big);
     auto filter = std::make_unique<KtQRCodeFilter>();
-    QSignalSpy added(filter.get(), &KtQRCodeFilter::imagesAdded);
+    QueuedSignalSpy added(filter.get(), &KtQRCodeFilter::imagesAdded);
     filter->addImagesFromPath(list);
-    QVERIFY(added.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(added.count() > 0, 30000);
     QElapsedTimer clock;
     clock.start();
     filter.reset();
@@ -701,7 +702,7 @@ void KtQRCodeFilterTest::destructionWhileListWaitsForPermit()
         ++taken;
     QCOMPARE(taken, WorkerSemaphore::kPermits);
     auto filter = std::make_unique<KtQRCodeFilter>();
-    QSignalSpy added(filter.get(), &KtQRCodeFilter::imagesAdded);
+    QueuedSignalSpy added(filter.get(), &KtQRCodeFilter::imagesAdded);
     // With every permit taken the list waits, and the caller does not.
     filter->addImagesFromPath({ fileLink(path) });
     QCOMPARE(workerSemaphore().waiting(), 1);
