@@ -2,6 +2,7 @@
 
 #include "bridge/GrowingCall.h"
 #include "bridge/ThreadedObject.h"
+#include "bridge/WorkerLaunch.h"
 #include "bridge/WorkerSemaphore.h"
 #include "types/ByteEncoders.h"
 #include "types/WalletTypeTable.h"
@@ -36,12 +37,6 @@ private:
 };
 
 } // namespace
-
-// Gives the launch scheme access to the worker's thread member.
-class WorkerLaunch {
-public:
-    static void setThread(ThreadedObject* worker, ObjThread* thread) { worker->workerThread = thread; }
-};
 
 KtLib::KtLib()
     : KtLib(TlApi{})
@@ -145,17 +140,9 @@ void KtLib::startWorker(const QString& name, const std::function<void(ObjThread*
     // is deleted on the bridge's thread instead.
     if (dynamic_cast<ObjThread*>(QThread::currentThread()))
         thread->moveToThread(ownThread);
-    auto* worker = new CallableWorker(body);
-    WorkerLaunch::setThread(worker, thread);
-    connect(thread, &QThread::started, worker, &ThreadedObject::onWorkerThreadStarted);
-    worker->moveToThread(thread);
-    thread->start(QThread::InheritPriority);
-    if (thread->isRunning() || thread->isFinished())
+    if (WorkerLaunch::start(new CallableWorker(body), thread))
         return;
     // The thread did not start: nothing of the launch remains but its answer.
-    delete worker;
-    delete thread;
-    workerSemaphore().release();
     emit logIt(KtInfo::DL_Error, QStringLiteral("Worker thread %1 could not be started").arg(name));
     if (failed)
         failed(KtInfo::EC_INSUFFICIENT_MEMORY);

@@ -84,18 +84,6 @@ QByteArray extendedKey(const QByteArray &key)
     return out;
 }
 
-void doubleSha256(const uint8_t *data, std::size_t length, uint8_t out[32])
-{
-    Sha256Ctx ctx;
-    sha256Init(&ctx);
-    sha256Update(&ctx, data, length);
-    uint8_t first[32];
-    sha256Final(&ctx, first);
-    sha256Init(&ctx);
-    sha256Update(&ctx, first, sizeof first);
-    sha256Final(&ctx, out);
-}
-
 quint32 truncatedMinutes(const QVariant &value)
 {
     const double minutes = value.toDouble();
@@ -585,7 +573,7 @@ std::vector<uint8_t> KtSettings::encrypt(const QByteArray &data, const QByteArra
     if (length)
         std::memcpy(blob.data() + 4, data.constData(), length);
     uint8_t check[32];
-    doubleSha256(blob.data(), padded, check);
+    digests::DoubleSha256(blob.data(), padded, check);
     std::memcpy(blob.data() + padded, check, 4);
 
     uint8_t schedule[240];
@@ -627,7 +615,7 @@ QByteArray KtSettings::decrypt(const std::vector<uint8_t> &blob, const QByteArra
 
     QByteArray out;
     uint8_t check[32];
-    doubleSha256(plain.data(), padded, check);
+    digests::DoubleSha256(plain.data(), padded, check);
     if (std::memcmp(check, blob.data() + padded, 4) == 0) {
         uint32_t raw = 0;
         for (int i = 0; i < 4; ++i)

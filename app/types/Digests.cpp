@@ -34,6 +34,18 @@ bool Sha256LengthFits(const tamber::Sha256Context& hash, std::size_t length)
     return hash.byteCount <= kMaxBytes && length <= kMaxBytes - hash.byteCount;
 }
 
+void DoubleSha256(const std::uint8_t* data, std::size_t length, std::uint8_t out[32])
+{
+    Sha256Ctx ctx;
+    sha256Init(&ctx);
+    sha256Update(&ctx, data, length);
+    std::uint8_t first[32];
+    sha256Final(&ctx, first);
+    sha256Init(&ctx);
+    sha256Update(&ctx, first, sizeof first);
+    sha256Final(&ctx, out);
+}
+
 } // namespace digests
 
 int sha256Reset(Sha256CodedCtx* ctx, std::uint32_t algorithm)

@@ -60,4 +60,6 @@ void keccakFinal(KeccakCtx* ctx, std::uint8_t* out);
 namespace digests {
 // Whether length more bytes keep the message of a SHA-256 context below 2^64 bits.
 bool Sha256LengthFits(const tamber::Sha256Context& hash, std::size_t length);
+// SHA-256 of the 32-byte SHA-256 digest of the data.
+void DoubleSha256(const std::uint8_t* data, std::size_t length, std::uint8_t out[32]);
 } // namespace digests

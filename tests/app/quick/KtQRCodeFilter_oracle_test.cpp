@@ -1,0 +1,123 @@
+// The QR-code filter beside two independent readers: backup parts of random data, each drawn by
+// libqrencode as an 8-bit PNG, are read by zbarimg and by ZXingReader (zxing-cpp's command-line
+// reader) and by the filter, and all three must give the part's bytes.
+
+#include "quick/KtQRBackupProcessor.h"
+#include "quick/KtQRCodeFilter.h"
+#include "quick/QRTesting.h"
+#include "support/ProgramTesting.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// zbarimg, with binary QR data kept as bytes.
+std::optional<QByteArray> zbarimg(const QString& path)
+{
+    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "-Sbinary", path });
+}
+
+// ZXingReader's "Bytes:" line, hexadecimal.
+std::optional<QByteArray> zxingReader(const QString& path)
+{
+    const std::optional<QByteArray> out = run(QStringLiteral("ZXingReader"), { "-format", "QRCode", path });
+    if (!out)
+        return std::nullopt;
+    for (const QByteArray& line : out->split('\n')) {
+        if (line.startsWith("Bytes:"))
+            return QByteArray::fromHex(line.mid(6).trimmed().replace(' ', ""));
+    }
+    return std::nullopt;
+}
+
+QByteArray randomBytes(int size)
+{
+    return qrtest::randomBytes(size, ktest::rng());
+}
+
+} // namespace
+
+class KtQRCodeFilterOracleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void backupPartsReadAlike();
+    void randomPartsReadAlike();
+
+private:
+    void readAlike(const QString& path, const QByteArray& data);
+    QTemporaryDir dir;
+};
+
+void KtQRCodeFilterOracleTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+void KtQRCodeFilterOracleTest::readAlike(const QString& path, const QByteArray& data)
+{
+    const std::optional<QByteArray> zbar = zbarimg(path);
+    QVERIFY(zbar);
+    QCOMPARE(*zbar, data);
+    const std::optional<QByteArray> zxing = zxingReader(path);
+    QVERIFY(zxing);
+    QCOMPARE(*zxing, data);
+    KtQRCodeFilter filter;
+    QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
+    QVERIFY(filter.addImageFromPath(QUrl::fromLocalFile(path).toString()));
+    QCOMPARE(codes.count(), 1);
+    QCOMPARE(codes.at(0).at(0).toByteArray(), data);
+}
+
+void KtQRCodeFilterOracleTest::backupPartsReadAlike()
+{
+    // 600 bytes as the program writes a backup for QR codes: 256, 256 and 88 bytes of payload.
+    const QByteArray data = randomBytes(600);
+    const QList<QByteArray> parts = qrtest::writeParts(data, 1);
+    QCOMPARE(parts.size(), 3);
+    KtQRBackupProcessor processor;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(i));
+        QVERIFY(qrtest::qrImage(parts.at(i), 4).save(path));
+        readAlike(path, parts.at(i));
+        if (QTest::currentTestFailed())
+            return;
+        processor.onCodeDetected(parts.at(i));
+    }
+    QVERIFY(processor.complete());
+    QCOMPARE(processor.backupData(), data);
+}
+
+void KtQRCodeFilterOracleTest::randomPartsReadAlike()
+{
+    // Device-data parts of random lengths, and a set written as one single part.
+    for (int round = 0; round < 12; ++round) {
+        const int size = 1 + int(ktest::rng()() % 700);
+        const QByteArray data = randomBytes(size);
+        const QByteArray part = qrtest::writeParts(data, 2, round % 3 == 0 ? size : 256).at(0);
+        const QString path = dir.filePath(QStringLiteral("random%1.png").arg(round));
+        QVERIFY(qrtest::qrImage(part, 3 + round % 3).save(path));
+        readAlike(path, part);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QTEST_GUILESS_MAIN(KtQRCodeFilterOracleTest)
+#include "KtQRCodeFilter_oracle_test.moc"

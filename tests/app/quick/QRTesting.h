@@ -1,0 +1,93 @@
+#pragma once
+// What the QR tests (and the QR benchmark) make their pictures from: backup parts written by a
+// writer of their own, whose digests come from OpenSSL rather than from the program, and QR codes
+// drawn by libqrencode (8-bit byte mode, error-correction level M, the smallest version).
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QtEndian>
+
+#include <openssl/sha.h>
+#include <qrencode.h>
+
+#include <algorithm>
+#include <random>
+
+namespace qrtest {
+
+inline QByteArray randomBytes(int size, std::mt19937_64& rng)
+{
+    QByteArray bytes(size, '\0');
+    for (char& b : bytes)
+        b = char(rng() & 0xff);
+    return bytes;
+}
+
+// The first four bytes of SHA-256(SHA-256(data)) as the part format stores them.
+inline QByteArray shortDigest(const QByteArray& data)
+{
+    unsigned char first[SHA256_DIGEST_LENGTH];
+    unsigned char second[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()), first);
+    SHA256(first, sizeof first, second);
+    return QByteArray(reinterpret_cast<const char*>(second), 4);
+}
+
+inline QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// One part with the given fields; check is the payload's digest unless given.
+inline QByteArray part(quint32 version, quint32 number, quint32 count, const QByteArray& setId,
+    const QByteArray& payload, const QByteArray& check = {})
+{
+    QByteArray bytes("KETTARA", 8);
+    bytes += le32(version) + le32(number) + le32(count) + setId;
+    bytes += check.isNull() ? shortDigest(payload) : check;
+    return bytes + payload;
+}
+
+// data cut into parts of chunk bytes, numbered from 1.
+inline QList<QByteArray> writeParts(const QByteArray& data, quint32 version, int chunk = 256)
+{
+    const QByteArray setId = shortDigest(data);
+    const auto count = quint32((data.size() + chunk - 1) / chunk);
+    QList<QByteArray> parts;
+    for (quint32 i = 1; i <= count; ++i)
+        parts.append(part(version, i, count, setId, data.mid(qsizetype(i - 1) * chunk, chunk)));
+    return parts;
+}
+
+// A grey picture of a QR code of data: scale pixels per module and a quiet zone of four modules,
+// in the middle of a white canvas of the given size (just the code and its zone for an empty size).
+inline QImage qrImage(const QByteArray& data, int scale, QSize canvas = {})
+{
+    QRcode* code = QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char*>(data.constData()), 0,
+        QR_ECLEVEL_M);
+    if (code == nullptr)
+        return {};
+    const int side = (code->width + 8) * scale;
+    if (canvas.isEmpty())
+        canvas = QSize(side, side);
+    QImage image(canvas, QImage::Format_Grayscale8);
+    image.fill(255);
+    const int left = (canvas.width() - side) / 2 + 4 * scale;
+    const int top = (canvas.height() - side) / 2 + 4 * scale;
+    for (int y = 0; y < code->width; ++y) {
+        for (int x = 0; x < code->width; ++x) {
+            if ((code->data[y * code->width + x] & 1) == 0)
+                continue;
+            for (int dy = 0; dy < scale; ++dy)
+                std::fill_n(image.scanLine(top + y * scale + dy) + left + x * scale, scale, uchar(0));
+        }
+    }
+    QRcode_free(code);
+    return image;
+}
+
+} // namespace qrtest
