@@ -12,7 +12,6 @@
 #include <tamberlib/BackendSigningSettings.h>
 #include <tamberlib/TamberLib.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,18 +58,6 @@ QString signText(const std::string& message)
     secp256k1_ecdsa_signature_serialize_compact(context, reinterpret_cast<uint8_t*>(out.data()), &signature);
     return QString::fromLatin1(out.toHex());
 }
-
-QString pngUrl(const QColor& color, int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + QString::fromLatin1(bytes.toBase64());
-}
-
 
 } // namespace
 
@@ -131,9 +118,9 @@ private slots:
         struct Banner {
             QString name, description, link, image;
         };
-        const QList<Banner> banners = { { "Stake", "Earn", "https://halvern.test/s", pngUrl(QColor("#1f6feb"), 60, 20) },
+        const QList<Banner> banners = { { "Stake", "Earn", "https://halvern.test/s", ktest::pngUrl(QColor("#1f6feb"), 60, 20) },
             { "Broken", "", "https://halvern.test/b", "data:image/png;charset=x;base64,AAAA" },
-            { "Swap", "Fast", "https://halvern.test/w", pngUrl(QColor("#2da44e"), 30, 30) } };
+            { "Swap", "Fast", "https://halvern.test/w", ktest::pngUrl(QColor("#2da44e"), 30, 30) } };
         std::string items, signatures;
         for (const Banner& b : banners) {
             const QString signature = signText((b.name + b.description + b.link + b.image).toStdString());
@@ -145,7 +132,7 @@ private slots:
         route("POST", "/api-live/blockChain/application/bannersInfo",
             "{\"errorCode\":null,\"responseBody\":{\"signature\":" + quote(signText(signatures)) + ",\"banners\":[" + items
                 + "]}}");
-        const QString picture = pngUrl(QColor("#bf3989"), 8, 8);
+        const QString picture = ktest::pngUrl(QColor("#bf3989"), 8, 8);
         const std::string element = "walletButton" + std::string("4-1203") + "-90" + picture.toStdString();
         route("POST", "/api-live/blockChain/application/eventsInfo",
             "{\"errorCode\":null,\"responseBody\":[{\"name\":\"Winter\",\"description\":\"Snow\",\"elements\":[{\"qmlId\":"
