@@ -3,7 +3,10 @@
 
 #include "fixtures/HttpsFixture.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QVariant>
@@ -63,6 +66,18 @@ inline QByteArray gunzip(const QByteArray& data)
     }
     inflateEnd(&stream);
     return result == Z_STREAM_END ? out : QByteArray();
+}
+
+// A data URL of a PNG picture of one colour, as the backend's lists carry images.
+inline QString pngUrl(const QColor& color, int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(bytes.toBase64());
 }
 
 } // namespace ktest

@@ -3,23 +3,19 @@
 // development list key; ganache is the node of a user-added EVM network.
 
 #include "BridgeTesting.h"
+#include "SignedListTesting.h"
 #include "bridge/KtLib.h"
 #include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
 
-#include "codec/Keccak.h"
-
 #include <tamberlib/BackendSigningSettings.h>
 #include <tamberlib/TamberLib.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-
-#include <secp256k1.h>
 
 #include <cstdlib>
 #include <memory>
@@ -35,43 +31,6 @@ namespace {
 
 using NetworkSpy = void (KtLib::*)(KtInfo::NetworkStatusE, KtInfo::ErrorCodeE, QString, KtInfo::WalletTypeE);
 
-// The private half of the development key that the build's list key defaults to.
-const char* const kDevelopmentListKey = "d54fc5d554c208dc767a109adffc67e8940fdba8a8dcac80cffe9031f9fa5741";
-
-std::string quote(const QString& text)
-{
-    return QJsonDocument(QJsonArray{ text }).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString();
-}
-
-// The backend's signature of a message: ECDSA over its Keccak-256, compact, with a recovery byte.
-QString signText(const std::string& message)
-{
-    uint8_t digest[32];
-    tamber::KeccakContext keccak;
-    tamber::KeccakInit(&keccak, 136);
-    tamber::KeccakUpdate(&keccak, reinterpret_cast<const uint8_t*>(message.data()), message.size());
-    tamber::KeccakFinal(&keccak, digest);
-    static secp256k1_context* context = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
-    const QByteArray key = QByteArray::fromHex(kDevelopmentListKey);
-    secp256k1_ecdsa_signature signature;
-    secp256k1_ecdsa_sign(context, &signature, digest, reinterpret_cast<const uint8_t*>(key.constData()), nullptr, nullptr);
-    QByteArray out(65, 0);
-    secp256k1_ecdsa_signature_serialize_compact(context, reinterpret_cast<uint8_t*>(out.data()), &signature);
-    return QString::fromLatin1(out.toHex());
-}
-
-QString pngUrl(const QColor& color, int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + QString::fromLatin1(bytes.toBase64());
-}
-
-
 } // namespace
 
 class KtLibWebRequestsTest : public QObject {
@@ -83,8 +42,9 @@ class KtLibWebRequestsTest : public QObject {
 
     void route(const std::string& method, const std::string& path, const std::string& body, const std::string& extra = "")
     {
-        server->Route("\"method\":" + quote(QString::fromStdString(method)) + ",\"path\":" + quote(QString::fromStdString(path))
-            + ",\"reply\":{\"status\":200,\"body\":" + quote(QString::fromStdString(body)) + extra + "}");
+        server->Route("\"method\":" + ktest::quote(QString::fromStdString(method))
+            + ",\"path\":" + ktest::quote(QString::fromStdString(path))
+            + ",\"reply\":{\"status\":200,\"body\":" + ktest::quote(QString::fromStdString(body)) + extra + "}");
     }
 
     // The bodies of the requests to paths that start with the text.
@@ -128,30 +88,17 @@ private slots:
     {
         if (std::string(KETTARA_BACKEND_SIGNING_KEY) != "")
             QSKIP("the build's list key is not the development key");
-        struct Banner {
-            QString name, description, link, image;
-        };
-        const QList<Banner> banners = { { "Stake", "Earn", "https://halvern.test/s", pngUrl(QColor("#1f6feb"), 60, 20) },
+        const QList<ktest::SignedBanner> banners = { { "Stake", "Earn", "https://halvern.test/s", ktest::pngUrl(QColor("#1f6feb"), 60, 20) },
             { "Broken", "", "https://halvern.test/b", "data:image/png;charset=x;base64,AAAA" },
-            { "Swap", "Fast", "https://halvern.test/w", pngUrl(QColor("#2da44e"), 30, 30) } };
-        std::string items, signatures;
-        for (const Banner& b : banners) {
-            const QString signature = signText((b.name + b.description + b.link + b.image).toStdString());
-            signatures += signature.toStdString();
-            items += std::string(items.empty() ? "" : ",") + "{\"name\":" + quote(b.name) + ",\"description\":"
-                + quote(b.description) + ",\"link\":" + quote(b.link) + ",\"image\":" + quote(b.image)
-                + ",\"signature\":" + quote(signature) + "}";
-        }
-        route("POST", "/api-live/blockChain/application/bannersInfo",
-            "{\"errorCode\":null,\"responseBody\":{\"signature\":" + quote(signText(signatures)) + ",\"banners\":[" + items
-                + "]}}");
-        const QString picture = pngUrl(QColor("#bf3989"), 8, 8);
+            { "Swap", "Fast", "https://halvern.test/w", ktest::pngUrl(QColor("#2da44e"), 30, 30) } };
+        route("POST", "/api-live/blockChain/application/bannersInfo", ktest::bannerListBody(banners));
+        const QString picture = ktest::pngUrl(QColor("#bf3989"), 8, 8);
         const std::string element = "walletButton" + std::string("4-1203") + "-90" + picture.toStdString();
         route("POST", "/api-live/blockChain/application/eventsInfo",
             "{\"errorCode\":null,\"responseBody\":[{\"name\":\"Winter\",\"description\":\"Snow\",\"elements\":[{\"qmlId\":"
             "\"walletButton\",\"baseTheme\":\"dark\",\"marginLeft\":4,\"marginRight\":-12,\"marginTop\":0,"
             "\"marginBottom\":3,\"rotation\":-90,\"image\":"
-                + quote(picture) + ",\"signature\":" + quote(signText(element)) + "}]}]}");
+                + ktest::quote(picture) + ",\"signature\":" + ktest::quote(ktest::signText(element)) + "}]}]}");
         QueuedSignalSpy bannerSpy(lib, &KtLib::bannersFetched);
         QueuedSignalSpy eventSpy(lib, &KtLib::eventsFetched);
         lib->FetchBanners();
