@@ -181,6 +181,46 @@ public:
     Q_INVOKABLE void DisplayAddress(
         uchar device, const KtInfo::walletTypeWithAddressS& walletType, const QString& publicID);
 
+    // ---- web requests answered by the library's completion handlers (CompletionHandlers.h) ----
+    // None starts a worker but SubmitDebugLog (which compresses off the caller's thread); each
+    // answers once with its signal, and nothing is sent or answered once the bridge is finishing.
+    Q_INVOKABLE void MinMaxFees(const QList<KtInfo::WalletTypeE>& walletTypes);
+    Q_INVOKABLE void CurrencyExtraInfo(const QList<KtInfo::WalletTypeE>& walletTypes, bool onlyInternal);
+    Q_INVOKABLE void TokenDetailsInfo(
+        KtInfo::WalletTypeE walletType, const QList<QPair<QString, QStringList>>& requestInfo);
+    Q_INVOKABLE void ResolveName(const KtInfo::walletTypeWithAddressS& walletType, const QStringList& names);
+    Q_INVOKABLE void ResolveAddress(
+        const KtInfo::walletTypeWithAddressS& walletType, const QStringList& addresses, bool ownCall);
+    Q_INVOKABLE void FetchEvents();
+    Q_INVOKABLE void FetchBanners();
+    Q_INVOKABLE void EvmChainList(const QString& testnets = QString());
+    Q_INVOKABLE void SubmitDebugLog(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    Q_INVOKABLE void MetaTransactions(
+        const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID);
+    Q_INVOKABLE void StakePoolInfo(KtInfo::WalletTypeE walletType, const QString& poolId);
+    Q_INVOKABLE void DrepInfo(KtInfo::WalletTypeE walletType, const QString& drepId);
+    Q_INVOKABLE void WalletStakingInfo(KtInfo::WalletTypeE walletType, const QStringList& sourcePublicID);
+
+    // ---- update check ----
+    // Asks the update service about a component ("tamber_fmwr_TamberUSB", "tamber_appl_TamberUSB"
+    // or any other name; empty: the firmware) at a version (empty: the device's or this build's),
+    // answered by updateChecked, or, with checkAlerts, fetches its alerts, answered by one alert
+    // signal per valid alert. A worker "UpdateCheck" per call.
+    Q_INVOKABLE void UpdateCheck(const QString& component = QString(), const QVariantMap& version = QVariantMap(),
+        const QString& url = QString(), bool checkAlerts = false);
+    // The version map of a build version text of four dot-separated numbers a.b.c.d.
+    static QVariantMap buildVersionMap(const QString& buildVersion);
+
+    // ---- custom network providers ----
+    Q_INVOKABLE KtInfo::ErrorCodeE AddProvider(KtInfo::WalletTypeE parentCryptoType, const QString& ticker,
+        qulonglong chainId, const QString& wsName, const QString& wsSource, const QString& endpoint,
+        const QString& wsApiKey, const QString& rpcUrl, KtInfo::WalletTypeE* addedCryptoType);
+    Q_INVOKABLE KtInfo::ErrorCodeE SetWebServiceInfo(KtInfo::WalletTypeE walletType,
+        KtInfo::WebServiceTypeE serviceType, const QStringList& explorerInfo, const QStringList& rpcInfo);
+    // Tries the endpoints on a worker "RpcChainId"; answered by providerInfoChecked.
+    Q_INVOKABLE void CheckProviderInfo(KtInfo::BaseTypeE baseType, const QString& rpcAddr,
+        const QString& explorerAddr, const QString& apiKey, qlonglong chainId);
+
     // The backup named by a file name of the device's card; needs no bridge.
     static bkpInfoS parseBackupFileName(const QString& name);
 
@@ -289,6 +329,8 @@ private:
     // Runs body between beginWorker and endWorker on a worker named name.
     void launch(const char* name, std::function<void()> body, std::function<void(KtInfo::ErrorCodeE)> failed);
     void availableBackupsBody(uchar device);
+    void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    void updateCheckBody(const QString& component, QVariantMap version, const QString& url, bool checkAlerts);
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };

@@ -1,10 +1,18 @@
 #pragma once
 // Helpers of the bridge's tests.
 
+#include "fixtures/HttpsFixture.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <string>
 
 // A signal spy for signals emitted on worker threads: each emission is recorded on the spy's own
 // thread as a queued call, as the program's receivers get them (QSignalSpy records on the
@@ -20,3 +28,41 @@ public:
     }
     int count() const { return int(size()); }
 };
+
+namespace ktest {
+
+// Before main: the fixture server as the library's backend and update server (the library reads
+// their hosts when it loads), its test CA trusted; the test runs again and adopts the server.
+inline bool startBackendAndRunAgain()
+{
+    HttpsFixture::StartAndRunAgain([](HttpsFixture& server) {
+        server.TrustTestCa();
+        const std::string host = "127.0.0.1:" + std::to_string(server.Port("good"));
+        setenv("KETTARA_BACKEND_HOST", host.c_str(), 1);
+        setenv("KETTARA_UPDATE_HOST", host.c_str(), 1);
+    });
+    return true;
+}
+
+// The bytes of a gzip stream; empty when it is not a whole one.
+inline QByteArray gunzip(const QByteArray& data)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    QByteArray out;
+    char chunk[16384];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+} // namespace ktest
