@@ -276,6 +276,14 @@ void KtApplication::debugLog(KtInfo::DebugLevelE level, QString message)
         emit lib_->logIt(level, message);
 }
 
+void KtApplication::submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket)
+{
+    if (!lib_)
+        return;
+    const QByteArray log = onlyCheckTicket || !root_ ? QByteArray() : root_->currentLog();
+    lib_->SubmitDebugLog(ticketId, description, log);
+}
+
 KtInfo::DebugLevelE KtApplication::logLevel()
 {
     return root_ ? root_->logLevel() : KtInfo::DL_None;

@@ -90,6 +90,9 @@ public:
         int width, int height, double rotation, QString fromCol, QString toCol, bool dithered, QString id);
     Q_INVOKABLE void refreshCaps();
     Q_INVOKABLE void debugLog(KtInfo::DebugLevelE level, QString message);
+    // Sends the whole current log (none when only the ticket is checked) to the maker's backend;
+    // the answer comes as debugLogSubmitted.
+    Q_INVOKABLE void submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket);
     Q_INVOKABLE KtInfo::DebugLevelE logLevel();
     Q_INVOKABLE bool isInputValid(KtInfo::WalletTypeE walletType, KtInfo::InputTypeE type, QString input);
     Q_INVOKABLE KtInfo::AddressTypeE addressType(uchar device, KtInfo::WalletTypeE walletType, QString address);
