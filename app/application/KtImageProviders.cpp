@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QStringBuilder>
 #include <QSvgRenderer>
 #include <QTransform>
 
@@ -188,7 +189,9 @@ QImage CryptoImageProvider::requestImage(const QString &id, QSize *size, const Q
 {
     QString name = id.toLower();
     const QSize target = requestedSize.width() >= 0 && requestedSize.height() >= 0 ? requestedSize : QSize(300, 300);
-    const QString key = QStringLiteral("%1{%2x%3}").arg(name).arg(target.width()).arg(target.height());
+    // "<name>{<width>x<height>}", built in one allocation (a hit costs little more than a copy).
+    const QString key = name + QLatin1Char('{') + QString::number(target.width()) + QLatin1Char('x')
+        + QString::number(target.height()) + QLatin1Char('}');
     {
         QMutexLocker locker(&cacheLock_);
         if (const QImage *hit = cache_.object(key)) {

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +113,45 @@ private slots:
         QCOMPARE(run("ZXingReader", { "-bytes", file }), address.toLatin1());
         QVERIFY(run("ZXingReader", { file }).simplified().contains("EC Level: M"));
         ktest::saveScreenshot(onWhite(shown, 1), "qr-at-150");
+    }
+
+    void shownByQml()
+    {
+        // The engine's own requests: the QR code at 150 by 150 without smoothing, and a gradient.
+        QQuickView view;
+        KtApplication app(nullptr, qApp, view.engine(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(app.makeQRCode(address, Qt::black, 0));
+        QVERIFY(app.makeGradient(150, 150, 45, "#ff204080", "#ffe0a020", true, "back"));
+        const QString qml = dir_.filePath("Shown.qml");
+        QFile file(qml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\n"
+                   "Rectangle {\n"
+                   "  width: 340; height: 170; color: 'white'\n"
+                   "  property bool ready: qr.status === Image.Ready && back.status === Image.Ready\n"
+                   "  property bool missingFailed: missing.status === Image.Error\n"
+                   "  Image { id: qr; x: 10; y: 10; width: 150; height: 150; smooth: false\n"
+                   "          source: 'image://qr/0'; sourceSize: Qt.size(150, 150) }\n"
+                   "  Image { id: back; x: 180; y: 10; source: 'image://gradients/back' }\n"
+                   "  Image { id: missing; source: 'image://backup/7' }\n"
+                   "}\n");
+        file.close();
+        view.setSource(QUrl::fromLocalFile(qml));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY_WITH_TIMEOUT(view.rootObject()->property("ready").toBool(), 10000);
+        QTRY_VERIFY(view.rootObject()->property("missingFailed").toBool()); // an unknown id
+        QTest::qWait(100);
+        const QImage shown = view.grabWindow();
+        QVERIFY(!ktest::saveScreenshot(shown, "qml-qr-and-gradient").isEmpty());
+        QCOMPARE(shown.pixelColor(12, 12), QColor(Qt::black)); // the finder pattern's corner
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::white)); // the margin the interface gives
+        const QString file2 = dir_.filePath("qml-qr.png");
+        QVERIFY(shown.copy(0, 0, 170, 170).save(file2));
+        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sbinary", file2 }), address.toLatin1());
+        const QColor middle = shown.pixelColor(255, 85);
+        QVERIFY2(middle.red() > 0x40 && middle.blue() > 0x20, qPrintable(middle.name()));
     }
 
     void qrCodeRefusals()
