@@ -1,6 +1,11 @@
-// kettara_emulatord SOCKET [CONTROL]: runs the development device emulator on a Unix socket until
-// stopped. A program reaches it with the preloaded hidapi stand-in and KETTARA_FAKEHID_SOCKET=SOCKET;
-// a test plays the user over the control socket CONTROL (EmulatorControl.h).
+// kettara_emulatord [--wallets TYPE,...] [--pin TEXT] [--seed TEXT] SOCKET [CONTROL]: runs the
+// development device emulator on a Unix socket until stopped. A program reaches it with the
+// preloaded hidapi stand-in and KETTARA_FAKEHID_SOCKET=SOCKET; a test plays the user over the
+// control socket CONTROL (EmulatorControl.h).
+//   --wallets  starts with one wallet (empty password) of each 8-character wallet-type id given
+//   --pin      starts with this global PIN set, so the device is locked until it is entered
+//   --seed     derives those wallets' keys from this text (SHA-256 of seed, type id and a counter),
+//              so that every run has the same addresses; without it the keys are random
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/EmulatorControl.h"
@@ -8,10 +13,19 @@
 #include "emulator/ImageCommands.h"
 #include "emulator/SigningCommands.h"
 
+#include "emulator/WalletKeys.h"
+
+#include <openssl/sha.h>
+
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 volatile std::sig_atomic_t stop = 0;
@@ -21,10 +35,62 @@ void OnSignal(int)
 }
 } // namespace
 
+// The key of the n-th seeded wallet of a type; a key the curve refuses moves on to the next counter.
+emu::SecretKey SeededKey(const std::string& seed, const std::string& typeId, uint32_t counter)
+{
+    emu::SecretKey key{};
+    const std::string material = seed + '\0' + typeId + '\0' + std::to_string(counter);
+    SHA256(reinterpret_cast<const unsigned char*>(material.data()), material.size(), key.data());
+    return key;
+}
+
+bool AddWallets(emu::WalletStore& store, const std::string& list, const std::optional<std::string>& seed)
+{
+    std::stringstream types(list);
+    std::string typeId;
+    while (std::getline(types, typeId, ',')) {
+        if (typeId.size() != 8) {
+            std::fprintf(stderr, "not a wallet-type id: %s\n", typeId.c_str());
+            return false;
+        }
+        emu::StoredWallet added;
+        emu::WalletStore::AddResult result = emu::WalletStore::AddResult::badKey;
+        for (uint32_t counter = 0; counter < 16 && result == emu::WalletStore::AddResult::badKey; ++counter) {
+            std::optional<emu::SecretKey> key;
+            if (seed)
+                key = SeededKey(*seed, typeId, counter);
+            result = store.Add(typeId, key, emu::PasswordDigest({}), {}, {}, &added);
+        }
+        if (result != emu::WalletStore::AddResult::added) {
+            std::fprintf(stderr, "cannot add a wallet of type %s\n", typeId.c_str());
+            return false;
+        }
+        std::printf("wallet %s %s\n", typeId.c_str(), added.address.c_str());
+    }
+    std::fflush(stdout);
+    return true;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s SOCKET [CONTROL]\n", argv[0]);
+    std::optional<std::string> wallets, pin, seed;
+    std::vector<const char*> positional;
+    bool unknown = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--wallets") == 0 && hasValue)
+            wallets = argv[++i];
+        else if (std::strcmp(argv[i], "--pin") == 0 && hasValue)
+            pin = argv[++i];
+        else if (std::strcmp(argv[i], "--seed") == 0 && hasValue)
+            seed = argv[++i];
+        else if (std::strncmp(argv[i], "--", 2) == 0)
+            unknown = true;
+        else
+            positional.push_back(argv[i]);
+    }
+    if (unknown || positional.empty() || positional.size() > 2) {
+        std::fprintf(stderr, "usage: %s [--wallets TYPE,...] [--pin TEXT] [--seed TEXT] SOCKET [CONTROL]\n", argv[0]);
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -34,17 +100,21 @@ int main(int argc, char** argv)
     emulator.SetRecording(false);
     emu::DeviceCommands commands(emulator);
     emu::SigningCommands signing(emulator, commands.SharedStore());
+    if (wallets && !AddWallets(commands.Store(), *wallets, seed))
+        return 2;
+    if (pin)
+        commands.Store().SetGlobalPin(std::vector<uint8_t>(pin->begin(), pin->end()));
     emu::ImageCommands images(emulator, commands);
-    emu::EmulatorServer server(emulator, argv[1]);
+    emu::EmulatorServer server(emulator, positional[0]);
     if (!server.Listening()) {
-        std::fprintf(stderr, "cannot listen on %s\n", argv[1]);
+        std::fprintf(stderr, "cannot listen on %s\n", positional[0]);
         return 1;
     }
     std::unique_ptr<emu::EmulatorControl> control;
-    if (argc == 3) {
-        control = std::make_unique<emu::EmulatorControl>(emulator, commands, images, argv[2]);
+    if (positional.size() == 2) {
+        control = std::make_unique<emu::EmulatorControl>(emulator, commands, images, positional[1]);
         if (!control->Listening()) {
-            std::fprintf(stderr, "cannot listen on %s\n", argv[2]);
+            std::fprintf(stderr, "cannot listen on %s\n", positional[1]);
             return 1;
         }
     }

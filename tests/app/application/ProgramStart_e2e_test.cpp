@@ -1,21 +1,96 @@
-// The program's start as a real process beside a running one (this test holding the lock): the
+// The program's start as a real process: beside a running one (this test holding the lock) the
 // stored one-shot debug level is read and removed even by a start that then only hands its link
-// over, and unknown options do not stop it.
+// over, and unknown options do not stop it; a start of its own shows the main window, and once
+// that has drawn the splash is gone.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The visible windows of a process on the test's display, as their sizes ("1280x800"): the splash
+// and the main window carry the same name.
+QStringList visibleWindows(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) });
+    search.waitForFinished(10000);
+    QStringList names;
+    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+        if (id.trimmed().isEmpty())
+            continue;
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"),
+            { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id.trimmed()) });
+        geometry.waitForFinished(10000);
+        QString width, height;
+        for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("WIDTH="))
+                width = QString::fromLatin1(line.mid(6));
+            else if (line.startsWith("HEIGHT="))
+                height = QString::fromLatin1(line.mid(7));
+        }
+        names << width + QLatin1Char('x') + height;
+    }
+    return names;
+}
+
+} // namespace
 
 class ProgramStartTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void theSplashGoesOnceTheWindowHasDrawn()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+            environment.insert(QString::fromLatin1(folder), home.path() + QLatin1Char('/') + QString::fromLatin1(folder));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        // The splash (460 x 150) first, then the main window (1280 x 800) alone.
+        const QString mainWindow = QStringLiteral("1280x800");
+        QStringList shown;
+        bool splashSeen = false;
+        while (clock.elapsed() < 60000 && !shown.contains(mainWindow)) {
+            QTest::qWait(50);
+            shown = visibleWindows(program.processId());
+            splashSeen = splashSeen || shown.contains(QStringLiteral("460x150"));
+        }
+        QVERIFY2(shown.contains(mainWindow), qPrintable(shown.join(", ")));
+        if (!splashSeen)
+            qWarning("the splash came and went between two looks");
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(program.processId()), QStringList { mainWindow }, 10000);
+        // The program made the disk-cache marker of its version.
+        QFile marker(home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara/version.txt"));
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(marker.readAll(), QByteArray("3.303.2026.0714"));
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+    }
+
     void aLaterStartTakesTheOneShotLevel()
     {
         QTemporaryDir home;
