@@ -202,10 +202,12 @@ private slots:
         QTest::qWait(4 * minute);
         QTest::mouseMove(&window, QPoint(10, 10)); // a move without a button is no activity
         QVERIFY2(expired.isEmpty(), "the machine is too slow for this timing");
-        QTest::keyClick(&window, Qt::Key_A);
+        // The timer starts again while the key goes down and up: after this moment.
         const qint64 pressed = clock.elapsed();
+        QTest::keyClick(&window, Qt::Key_A);
         QVERIFY(expired.wait(10 * minute));
-        QVERIFY2(clock.elapsed() >= pressed + 5 * minute - 20, qPrintable(QString::number(clock.elapsed())));
+        // A coarse timer may fire up to 5 % of its interval early.
+        QVERIFY2(clock.elapsed() >= pressed + 5 * minute * 95 / 100, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(expired.count(), 1);
     }
 
