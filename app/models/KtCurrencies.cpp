@@ -71,3 +71,8 @@ void KtCurrencies::setWallets(KtWallets *wallets)
     connect(wallets_, &QAbstractItemModel::rowsRemoved, this, &KtCurrencies::onWalletsRemoved, Qt::DirectConnection);
     connect(wallets_, &QAbstractItemModel::dataChanged, this, &KtCurrencies::onWalletDataChanged);
 }
+
+void KtCurrencies::updateNetworkStatus(const NetworkOutcomes &outcomes)
+{
+    networkOutcomes_ = outcomes;
+}

@@ -4,7 +4,12 @@
 // and slots the root connects, and its QML singleton, which is the root's instance.
 
 #include "models/KtItemModel.h"
+#include "types/KtInfo.h"
 #include "types/RootInstance.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -36,6 +41,13 @@ public:
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
 
+    // The network events of the last minute per wallet type, oldest first (an empty list for a
+    // type whose events have all expired), from the application object's bookkeeping. Until the
+    // currency rows carry a network status the model keeps the last table.
+    using NetworkOutcomes = QMap<KtInfo::WalletTypeE, QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>>;
+    void updateNetworkStatus(const NetworkOutcomes &outcomes);
+    const NetworkOutcomes &networkOutcomes() const { return networkOutcomes_; }
+
 public slots:
     void onClear();
     void onRefresh();
@@ -48,4 +60,5 @@ public slots:
 private:
     KtFiatCurrencies *fiat_ = nullptr;
     KtWallets *wallets_ = nullptr;
+    NetworkOutcomes networkOutcomes_;
 };

@@ -10,6 +10,9 @@ Each input line is one case, numbers in hexadecimal (without "0x"), states 0 val
                                     amount first becomes valid when its value is 0, else partial
   eq A SA B SB                   -> 1 when values and states are equal, else 0
   lt A SA B SB                   -> 1 when A is below B as unsigned values, else 0
+  cmp A SA B SB                  -> 1, -1 or 0: A above, below or equal to B as unsigned values
+  abs A SA                       -> "RESULT STATE": A when bit 255 is clear, else 0 - A from a
+                                    valid 0 (the state of two amounts)
 Arithmetic is modulo 2^256 (subtraction is the two's complement difference), division unsigned;
 a zero divisor answers "div0".
 """
@@ -40,6 +43,13 @@ def answer(words):
         n = int(words[3], 16)
         state = (0 if a == 0 else 1) if sa == 2 else sa
         return "%x %d" % ((a + n) & MASK, state)
+    if op == "abs":
+        if a >> 255 == 0:
+            return "%x %d" % (a, sa)
+        return "%x %d" % ((-a) & MASK, combined(0, sa))
+    if op == "cmp":
+        b = int(words[3], 16)
+        return "1" if a > b else ("-1" if a < b else "0")
     if op in ("eq", "lt"):
         b, sb = int(words[3], 16), int(words[4])
         return "1" if (a == b and sa == sb if op == "eq" else a < b) else "0"

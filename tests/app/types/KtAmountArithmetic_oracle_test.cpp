@@ -5,32 +5,23 @@
 
 #include "types/KtAmount.h"
 
+#include "support/AmountOracleText.h"
 #include "support/OracleComparison.h"
-#include "support/RandomUint256.h"
 
 #include <stdexcept>
 
 namespace {
 
-KtAmount randomAmount()
-{
-    KtAmount a{ ktest::RandomValue(ktest::rng()) };
-    a.state = static_cast<std::uint8_t>(ktest::rng()() % 3);
-    return a;
-}
+using ktest::randomAmount;
 
-// Hexadecimal digits without leading zeros.
 QString hex(const uint256_t& v)
 {
-    const std::string s = v.str(16);
-    const size_t first = s.find_first_not_of('0');
-    return QString::fromStdString(first == std::string::npos ? "0" : s.substr(first));
+    return ktest::oracleHex(v);
 }
 
-// An amount as the oracle reads and answers it: value and state.
 QString text(const KtAmount& a)
 {
-    return hex(a.value) + " " + QString::number(a.state);
+    return ktest::oracleText(a);
 }
 
 template <typename Op> QString guarded(Op op)

@@ -1,0 +1,70 @@
+#pragma once
+// Images the program makes at run time and the QML image providers that serve them: caches of
+// QR codes and gradients put there beforehand (BackupImageProvider), and SVG icons recoloured
+// to the asked-for colour (CryptoImageProvider).
+
+#include <QCache>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QQuickImageProvider>
+#include <QRecursiveMutex>
+#include <QString>
+
+// An image cache: id text to image, under its own recursive lock.
+struct ImageCache
+{
+    QRecursiveMutex lock;
+    QHash<QString, QImage> images;
+
+    void insert(const QString &id, const QImage &image);
+    void clear();
+};
+
+// One pixel per module, no quiet zone, dark modules in the colour and light ones transparent
+// (32-bit ARGB). Byte mode, the smallest version, error correction M; null when there are no
+// bytes or they do not fit.
+QImage qrCodeImage(const QByteArray &bytes, const QColor &color);
+
+// A vertical gradient from one colour to the other over the rotated rectangle's bounding box,
+// optionally dithered by error diffusion, rotated and cut back to width by height. Null when
+// the size is below 1 or the image cannot be made.
+QImage gradientImage(int width, int height, double rotation, const QColor &from, const QColor &to, bool dithered);
+
+// Serves one cache; the engine loads its images off the GUI thread.
+class BackupImageProvider : public QQuickImageProvider
+{
+public:
+    explicit BackupImageProvider(ImageCache *cache);
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+private:
+    ImageCache *cache_;
+};
+
+// Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"
+// in the colour; a name "<currency>_<suffix>" is a token of that currency, drawn from the
+// currency's icon and, with the token mask on, cut by the base path's token_only.svg.
+class CryptoImageProvider : public QQuickImageProvider
+{
+public:
+    CryptoImageProvider(const QString &basePath, bool tokenMask);
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+    // The render cache's cost limit in bytes of image data.
+    static constexpr qsizetype cacheBytes = 32 * 1024 * 1024;
+
+private:
+    QImage render(const QByteArray &svg, const QSize &size) const;
+
+    QString basePath_;
+    bool tokenMask_;
+    QMutex cacheLock_;
+    QCache<QString, QImage> cache_;
+};
+
+// The colour of an icon id as SVG attribute text: "#" with 6 hexadecimal digits, or a colour
+// name (letters only); with 8 digits the first two are the alpha, given as opacity text with
+// three decimals. False for anything else.
+bool iconColor(const QString &text, QString *color, QString *opacity);

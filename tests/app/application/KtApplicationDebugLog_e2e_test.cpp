@@ -1,0 +1,105 @@
+// The interface's debug-log upload through the composition root, the real library and the
+// fixture server standing in for the maker's backend: the payload is Base64 of a gzip stream
+// (read by Python's gzip) that holds exactly the log's lines so far; a ticket check sends no log.
+
+#include "application/KtApplication.h"
+#include "application/TamberLibData.h"
+#include "bridge/BridgeTesting.h"
+#include "fixtures/HttpsFixture.h"
+#include "services/KtSettings.h"
+
+#include "support/ProgramTesting.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+
+// The "debugLog" members of the upload requests the server saw, in order.
+QList<QByteArray> uploads(ktest::HttpsFixture &server)
+{
+    QList<QByteArray> payloads;
+    const rapidjson::Document seen = server.Log();
+    for (const auto &entry : seen.GetArray())
+        if (entry.HasMember("url") && std::string(entry["url"].GetString()).find("submitDebugLog") != std::string::npos)
+            payloads << QJsonDocument::fromJson(entry["body"].GetString())
+                            .object()
+                            .value("debugLog")
+                            .toString()
+                            .toLatin1();
+    return payloads;
+}
+
+} // namespace
+
+class KtApplicationDebugLogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + "/config"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home_.path()));
+    }
+
+    void theLogSoFarIsUploaded()
+    {
+        std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
+        // (No raw string literal here: moc stops reading the file at one.)
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/application/submitDebugLog\","
+                      "\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":\\\"T-7\\\"}\"}");
+
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        KtApplication *app = root->application();
+        QVERIFY(app);
+        app->debugLog(KtInfo::DL_Error, QStringLiteral("first line of the interface"));
+        app->debugLog(KtInfo::DL_Info, QString::fromUtf8("second line, caf\u00e9"));
+        app->debugLog(KtInfo::DL_Verbose, QStringLiteral("beyond the run's level"));
+        QTRY_VERIFY(root->currentLog().contains("second line"));
+        const QByteArray sofar = root->currentLog();
+        QVERIFY(!sofar.contains("beyond the run's level"));
+
+        QSignalSpy submitted(app, &KtApplication::debugLogSubmitted);
+        app->submitDebugLog("T-7", "the screen froze", false);
+        QVERIFY(submitted.wait(30000));
+        QCOMPARE(submitted.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("T-7"));
+        QCOMPARE(submitted.at(0).at(2).toBool(), false);
+
+        QList<QByteArray> payloads = uploads(*server);
+        QCOMPARE(payloads.size(), 1);
+        const std::optional<QStringList> read
+            = ktest::runOracle("gzip_read.py", { QString::fromLatin1(QByteArray::fromBase64(payloads[0]).toHex()) });
+        QVERIFY(read && read->size() == 1);
+        QCOMPARE(QByteArray::fromHex(read->at(0).toLatin1()), sofar);
+
+        app->submitDebugLog("T-7", "check only", true);
+        QVERIFY(submitted.wait(30000));
+        QCOMPARE(submitted.at(1).at(2).toBool(), true);
+        payloads = uploads(*server);
+        QCOMPARE(payloads.size(), 2);
+        QCOMPARE(payloads[1], QByteArray());
+    }
+};
+
+QTEST_MAIN(KtApplicationDebugLogTest)
+#include "KtApplicationDebugLog_e2e_test.moc"

@@ -1,0 +1,299 @@
+// The images the program makes and the providers that serve them: QR codes decoded by ZBar
+// (zbarimg) and zxing-cpp (ZXingReader) once composited on white with a quiet zone, the caches'
+// requests at a size and for unknown ids, SVG icons recoloured with an alpha, lower-cased into
+// one cache entry, cut by the token mask, missing or with a foreign colour; and gradients, plain,
+// dithered and rotated. The QR, icon and gradient images are saved as screenshots.
+
+#include "application/KtApplication.h"
+#include "application/KtImageProviders.h"
+
+#include "support/ProgramTesting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString address = QStringLiteral("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq");
+
+// The code with a 4-module white margin, 8 pixels a module, as a screen would show it.
+QImage onWhite(const QImage &code, int scale = 8)
+{
+    const int side = (code.width() + 8) * scale;
+    QImage page(side, side, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.drawImage(QRect(4 * scale, 4 * scale, code.width() * scale, code.height() * scale), code);
+    return page;
+}
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << process.readAllStandardError();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// An icon that covers its whole area in the theme colour, a ring drawn by a stroke, and a mask
+// covering the left half. (No raw string literals: moc does not read them.)
+const QByteArray svgHead = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">";
+const QByteArray fullIcon = svgHead + "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#fff\"/></svg>";
+const QByteArray strokeIcon
+    = svgHead + "<rect x=\"2\" y=\"2\" width=\"6\" height=\"6\" fill=\"none\" stroke=\"#fff\" stroke-width=\"4\"/></svg>";
+const QByteArray leftMask = svgHead + "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#000\"/></svg>";
+
+QImage scaledUp(const QImage &image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+class KtImageProvidersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString icons_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        icons_ = dir_.path() + QStringLiteral("/icons/");
+        QVERIFY(QDir().mkpath(icons_));
+        writeFile(icons_ + "btc.svg", fullIcon);
+        writeFile(icons_ + "eth.svg", strokeIcon);
+        writeFile(icons_ + "usdt.svg", fullIcon);
+        writeFile(icons_ + "token_only.svg", leftMask);
+        writeFile(icons_ + "broken.svg", "<svg><rect");
+    }
+
+    void qrCodeDecodes()
+    {
+        QQmlEngine engine;
+        KtApplication app(nullptr, qApp, &engine, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(engine.imageProvider("qr"));
+        QVERIFY(app.makeQRCode(address));
+        auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider("qr"));
+        QSize size;
+        const QImage shown = provider->requestImage("0", &size, QSize(150, 150));
+        QCOMPARE(shown.size(), QSize(150, 150));
+        const QImage code = provider->requestImage("0", &size, QSize(-1, -1));
+        QCOMPARE(size, code.size());
+        QCOMPARE(code.width(), code.height());
+        // One pixel a module, no quiet zone: version 3 (29 modules) holds 42 bytes at level M.
+        QCOMPARE(code.width(), 29);
+        QCOMPARE(code.pixelColor(0, 0), QColor(Qt::black)); // a finder pattern's corner
+        QCOMPARE(code.pixelColor(7, 7).alpha(), 0); // its separator is light, so transparent
+
+        const QString file = ktest::saveScreenshot(onWhite(code), "qr-address");
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sbinary", file }), address.toLatin1());
+        QCOMPARE(run("ZXingReader", { "-bytes", file }), address.toLatin1());
+        QVERIFY(run("ZXingReader", { file }).simplified().contains("EC Level: M"));
+        ktest::saveScreenshot(onWhite(shown, 1), "qr-at-150");
+    }
+
+    void shownByQml()
+    {
+        // The engine's own requests: the QR code at 150 by 150 without smoothing, and a gradient.
+        QQuickView view;
+        KtApplication app(nullptr, qApp, view.engine(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(app.makeQRCode(address, Qt::black, 0));
+        QVERIFY(app.makeGradient(150, 150, 45, "#ff204080", "#ffe0a020", true, "back"));
+        const QString qml = dir_.filePath("Shown.qml");
+        QFile file(qml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\n"
+                   "Rectangle {\n"
+                   "  width: 340; height: 170; color: 'white'\n"
+                   "  property bool ready: qr.status === Image.Ready && back.status === Image.Ready\n"
+                   "  property bool missingFailed: missing.status === Image.Error\n"
+                   "  Image { id: qr; x: 10; y: 10; width: 150; height: 150; smooth: false\n"
+                   "          source: 'image://qr/0'; sourceSize: Qt.size(150, 150) }\n"
+                   "  Image { id: back; x: 180; y: 10; source: 'image://gradients/back' }\n"
+                   "  Image { id: missing; source: 'image://backup/7' }\n"
+                   "}\n");
+        file.close();
+        view.setSource(QUrl::fromLocalFile(qml));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY_WITH_TIMEOUT(view.rootObject()->property("ready").toBool(), 10000);
+        QTRY_VERIFY(view.rootObject()->property("missingFailed").toBool()); // an unknown id
+        QTest::qWait(100);
+        const QImage shown = view.grabWindow();
+        QVERIFY(!ktest::saveScreenshot(shown, "qml-qr-and-gradient").isEmpty());
+        QCOMPARE(shown.pixelColor(12, 12), QColor(Qt::black)); // the finder pattern's corner
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::white)); // the margin the interface gives
+        const QString file2 = dir_.filePath("qml-qr.png");
+        QVERIFY(shown.copy(0, 0, 170, 170).save(file2));
+        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sbinary", file2 }), address.toLatin1());
+        const QColor middle = shown.pixelColor(255, 85);
+        QVERIFY2(middle.red() > 0x40 && middle.blue() > 0x20, qPrintable(middle.name()));
+    }
+
+    void qrCodeRefusals()
+    {
+        KtApplication app(nullptr, qApp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(app.makeQRCode("first", Qt::white, 1));
+        QVERIFY(!app.makeQRCode(QString(), Qt::black, 1));
+        QVERIFY(!app.makeQRCode("x", Qt::black, 51));
+        QVERIFY(!app.makeQRCode(QString(3000, 'x'), Qt::black, 2)); // beyond version 40 at level M
+        BackupImageProvider provider(&app.qrImages());
+        QSize size;
+        const QImage kept = provider.requestImage("1", &size, QSize(-1, -1));
+        QVERIFY(!kept.isNull());
+        QCOMPARE(kept.pixelColor(0, 0), QColor(Qt::white));
+        QVERIFY(provider.requestImage("51", &size, QSize(-1, -1)).isNull());
+        QVERIFY(provider.requestImage("2", &size, QSize(-1, -1)).isNull());
+    }
+
+    void backupCacheAnswersItsIdsOnly()
+    {
+        KtApplication app(nullptr, qApp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        for (int i = 0; i < 7; ++i)
+            app.backupImages().insert(QString::number(i), qrCodeImage("part " + QByteArray::number(i), Qt::black));
+        BackupImageProvider provider(&app.backupImages());
+        QSize size(-5, -5);
+        QVERIFY(!provider.requestImage("6", &size, QSize(-1, -1)).isNull());
+        size = QSize(-5, -5);
+        QVERIFY(provider.requestImage("7", &size, QSize(-1, -1)).isNull());
+        QCOMPARE(size, QSize(-5, -5));
+        QCOMPARE(provider.requestImage("3", &size, QSize(40, 20)).size(), QSize(40, 20));
+    }
+
+    void icons()
+    {
+        CryptoImageProvider masked(icons_, true);
+        CryptoImageProvider plain(icons_, false);
+        QSize size;
+
+        const QImage btc = masked.requestImage("btc##80ff0000", &size, QSize(24, 24));
+        QCOMPARE(size, QSize(24, 24));
+        QCOMPARE(btc.size(), QSize(24, 24));
+        const QRgb centre = btc.pixel(12, 12);
+        QVERIFY(qRed(centre) >= 254);
+        QCOMPARE(qGreen(centre), 0);
+        QVERIFY2(qAbs(qAlpha(centre) - 128) <= 1, qPrintable(QString::number(qAlpha(centre))));
+
+        // The same entry in capitals: served from the cache, even with the file gone.
+        QVERIFY(QFile::rename(icons_ + "btc.svg", icons_ + "btc.moved"));
+        QCOMPARE(masked.requestImage("BTC##80FF0000", &size, QSize(24, 24)), btc);
+        QVERIFY(masked.requestImage("btc##80ff0000", &size, QSize(32, 32)).isNull());
+        QVERIFY(QFile::rename(icons_ + "btc.moved", icons_ + "btc.svg"));
+        QCOMPARE(masked.requestImage("btc##80ff0000", &size, QSize(32, 32)).size(), QSize(32, 32));
+
+        // Strokes take the colour too; no colour is white; no size is 300 by 300.
+        const QImage eth = plain.requestImage("eth##00ff00", &size, QSize(24, 24));
+        QCOMPARE(eth.pixelColor(3, 12), QColor(0, 255, 0));
+        QCOMPARE(eth.pixelColor(12, 12).alpha(), 0);
+        const QImage white = plain.requestImage("eth", &size, QSize(-1, -1));
+        QCOMPARE(white.size(), QSize(300, 300));
+        QCOMPARE(size, QSize(300, 300));
+        QCOMPARE(white.pixelColor(30, 150), QColor(Qt::white));
+
+        // A token: cut by the mask under the provider with the mask, whole under the other.
+        const QImage token = masked.requestImage("usdt_eth##0000ff", &size, QSize(24, 24));
+        const QImage whole = plain.requestImage("usdt_eth##0000ff", &size, QSize(24, 24));
+        QCOMPARE(token.pixelColor(4, 12), QColor(0, 0, 255));
+        QCOMPARE(qAlpha(token.pixel(20, 12)), 0);
+        QCOMPARE(whole.pixelColor(20, 12), QColor(0, 0, 255));
+
+        // Missing or invalid files and foreign colours give null images, asked for again later.
+        QVERIFY(plain.requestImage("ltc##ff0000", &size, QSize(24, 24)).isNull());
+        writeFile(icons_ + "ltc.svg", fullIcon);
+        QVERIFY(!plain.requestImage("ltc##ff0000", &size, QSize(24, 24)).isNull());
+        QVERIFY(plain.requestImage("broken", &size, QSize(24, 24)).isNull());
+        for (const char *id : { "btc##ff0000\"", "btc##ff0000\" onload=\"x", "btc##ff00", "btc##gg0000",
+                 "btc#ff0000", "btc##red", "btc#red;", "../btc##ff0000", "a/b##ff0000" })
+            QVERIFY2(plain.requestImage(id, &size, QSize(24, 24)).isNull(), id);
+        QCOMPARE(plain.requestImage("btc#red", &size, QSize(24, 24)).pixelColor(12, 12), QColor(Qt::red));
+
+        QImage sheet(4 * 96, 96, QImage::Format_ARGB32);
+        sheet.fill(QColor(40, 40, 40));
+        QPainter painter(&sheet);
+        const QImage shown[] = { btc, eth, token, whole };
+        for (int i = 0; i < 4; ++i)
+            painter.drawImage(i * 96, 0, scaledUp(shown[i], 4));
+        painter.end();
+        ktest::saveScreenshot(sheet, "icons");
+    }
+
+    void gradients()
+    {
+        KtApplication app(nullptr, qApp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        BackupImageProvider provider(&app.gradientImages());
+        QSize size;
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", false, "plain"));
+        const QImage plain = provider.requestImage("plain", &size, QSize(-1, -1));
+        QCOMPARE(plain.size(), QSize(200, 100));
+        QCOMPARE(plain.pixel(0, 0), qRgba(0, 0, 0, 255));
+        QCOMPARE(plain.pixel(199, 99), qRgba(255, 255, 255, 255));
+        QCOMPARE(plain.pixel(100, 50), qRgba(0x80, 0x80, 0x80, 255));
+
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", true, "dithered"));
+        const QImage dithered = provider.requestImage("dithered", &size, QSize(-1, -1));
+        for (int y = 0; y < 100; ++y) {
+            double ours = 0;
+            double undithered = 0;
+            for (int x = 0; x < 200; ++x) {
+                ours += qRed(dithered.pixel(x, y));
+                undithered += qRed(plain.pixel(x, y));
+            }
+            QVERIFY2(qAbs(ours - undithered) / 200 <= 1.0, qPrintable(QString::number(y)));
+        }
+        QVERIFY(dithered != plain); // the in-between rows are dithered
+
+        QVERIFY(app.makeGradient(100, 100, 90, "red", "#0000ff", false, "turned"));
+        const QImage turned = provider.requestImage("turned", &size, QSize(-1, -1));
+        QCOMPARE(turned.size(), QSize(100, 100));
+        QCOMPARE(turned.pixelColor(99, 50), QColor(Qt::red));
+        QCOMPARE(turned.pixelColor(0, 50), QColor(Qt::blue));
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                QVERIFY(qAlpha(turned.pixel(x, y)) == 255);
+
+        QVERIFY(app.makeGradient(120, 80, 30, "#80ff0000", "#ff00ff00", true, "tilted"));
+        QCOMPARE(provider.requestImage("tilted", &size, QSize(-1, -1)).size(), QSize(120, 80));
+        QVERIFY(app.makeGradient(50, 1, 0, "black", "white", true, "one row"));
+
+        QVERIFY(!app.makeGradient(0, 100, 0, "black", "white", false, "plain"));
+        QVERIFY(!app.makeGradient(100, 100, 0, "no such colour", "white", false, "plain"));
+        QCOMPARE(provider.requestImage("plain", &size, QSize(-1, -1)), plain);
+
+        QImage sheet(420, 210, QImage::Format_ARGB32);
+        sheet.fill(Qt::darkGray);
+        QPainter painter(&sheet);
+        painter.drawImage(0, 0, plain);
+        painter.drawImage(210, 0, dithered);
+        painter.drawImage(0, 105, turned);
+        painter.drawImage(210, 105, provider.requestImage("tilted", &size, QSize(-1, -1)));
+        painter.end();
+        ktest::saveScreenshot(sheet, "gradients");
+    }
+};
+
+QTEST_MAIN(KtImageProvidersTest)
+#include "KtImageProviders_test.moc"
