@@ -23,6 +23,11 @@ QVariant KtCurrencies::data(const QModelIndex &, int) const
     return {};
 }
 
+bool KtCurrencies::currencyMultiplier(KtInfo::WalletTypeE, uint256_t *) const
+{
+    return false;
+}
+
 void KtCurrencies::onClear()
 {
 }

@@ -5,6 +5,7 @@
 
 #include "models/KtItemModel.h"
 #include "types/KtInfo.h"
+#include "types/Uint256Metatype.h"
 #include "types/RootInstance.h"
 
 #include <QList>
@@ -37,6 +38,12 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+
+    // Whether the rows were filled for a connected device (set before they are inserted).
+    virtual bool isFilled() const { return false; }
+    // The multiplier (smallest units per whole coin) of a currency the model knows; false when it
+    // knows none of that type. Safe to call from any thread.
+    virtual bool currencyMultiplier(KtInfo::WalletTypeE type, uint256_t *multiplier) const;
 
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
