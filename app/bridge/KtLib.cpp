@@ -82,6 +82,10 @@ int KtLib::shutdown()
         QMutexLocker lock(&addressTypesMutex);
         pendingAddressTypes.clear();
     }
+    unspentQueue.takeAll();
+    transactionsQueue.takeAll();
+    detailsQueue.takeAll();
+    fiatQueue.takeAll();
     QElapsedTimer elapsed;
     elapsed.start();
     while (runningWorkers.loadAcquire() != 0 && elapsed.elapsed() <= 4999) {
