@@ -82,6 +82,10 @@ int KtLib::shutdown()
         QMutexLocker lock(&addressTypesMutex);
         pendingAddressTypes.clear();
     }
+    {
+        QMutexLocker lock(&nftBalanceMutex);
+        pendingNftBalances.clear();
+    }
     unspentQueue.takeAll();
     transactionsQueue.takeAll();
     detailsQueue.takeAll();

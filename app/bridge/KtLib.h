@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QPair>
 #include <QRecursiveMutex>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -203,6 +204,16 @@ public:
     Q_INVOKABLE void DrepInfo(KtInfo::WalletTypeE walletType, const QString& drepId);
     Q_INVOKABLE void WalletStakingInfo(KtInfo::WalletTypeE walletType, const QStringList& sourcePublicID);
 
+    // ---- balances ----
+    // Fungible balances go to the library's completion function (answered once by
+    // walletBalanceFinished, also when the library refuses them); non-fungible kinds (ERC-721,
+    // SPL NFT, native NFT) to the NFT queue, answered by walletNftBalanceFinished. False while the
+    // bridge is finishing or for an NFT request equal to one still waiting.
+    Q_INVOKABLE bool WalletBalance(
+        const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID);
+    // The most NFT request workers at once: each holds the library's 10000 records of 289 bytes.
+    static constexpr int kNftWorkers = 8;
+
     // ---- chain data ----
     // The first four are queued (CoalescingQueue.h): a request equal to a waiting one is served by
     // that one's answer. UnspentTransactions requests are equal by type and address (the first
@@ -368,6 +379,9 @@ private:
     // with the error through fail.
     template <typename Request, typename Serve, typename Fail>
     void startDrain(const char* name, CoalescingQueue<Request>& queue, Serve serve, Fail fail);
+    bool enqueueNftBalance(const walletBalanceS& request);
+    void nftDispatcherBody(ObjThread* thread);
+    void nftBalanceBody(const walletBalanceS& request);
     void serveUnspent(const unspentRequestS& request);
     void serveTransactions(const transactionsRequestS& request);
     void serveDetails(const detailsRequestS& request);
@@ -390,6 +404,13 @@ private:
     // WalletAddressTypesAsync's queue: (device, wallet type) pairs in request order, no duplicates.
     QMutex addressTypesMutex;
     QList<QPair<uchar, KtInfo::WalletTypeE>> pendingAddressTypes;
+    // The NFT queue: requests in arrival order and whether a dispatcher runs (set from its launch
+    // until it found the list empty), both under nftBalanceMutex; a permit of nftBalanceSemaphore
+    // per running request worker.
+    QRecursiveMutex nftBalanceMutex;
+    QList<walletBalanceS> pendingNftBalances;
+    bool nftDispatcherRunning = false;
+    QSemaphore nftBalanceSemaphore{ kNftWorkers };
     CoalescingQueue<unspentRequestS> unspentQueue;
     CoalescingQueue<transactionsRequestS> transactionsQueue;
     CoalescingQueue<detailsRequestS> detailsQueue;

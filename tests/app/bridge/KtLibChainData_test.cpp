@@ -1,7 +1,7 @@
-// The chain-data operations with the library's functions swapped: what each sends, how its answer
-// is converted, the network-status form and the warning line; and the request queues: equal
-// waiting requests served once, arrival order, the hand-over between two drain workers, and
-// nothing served once the bridge is finishing.
+// The chain-data and balance operations with the library's functions swapped: what each sends, how
+// its answer is converted, the network-status form and the warning line; the request queues: equal
+// waiting requests served once, arrival order, the hand-over between two drain workers, nothing
+// served once the bridge is finishing; and the NFT queue with its bound on request workers.
 
 #include "BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -9,7 +9,10 @@
 
 #include <QTest>
 
+#include <tamberlib/nftHoldingLayouts.h>
+
 #include <condition_variable>
+#include <map>
 #include <cstring>
 #include <mutex>
 
@@ -170,10 +173,50 @@ uint16_t sSupported(int32_t kind, char* out, uint32_t* length)
     return 0x9000;
 }
 
+// NFT holdings: per address text, the records the library answers; a count above the room
+// answers EC_WRONG_LENGTH first.
+std::map<std::string, std::vector<nftHoldingS>> holdings;
+
+uint16_t sNftBalance(uint32_t type, const char* addresses, nftHoldingS* out, uint64_t* count)
+{
+    record(QStringLiteral("Nft %1 %2 %3").arg(hex(type), QString::fromLatin1(addresses)).arg(*count));
+    if (answer != 0x9000)
+        return answer;
+    static const std::vector<nftHoldingS> none;
+    const auto found = holdings.find(addresses); // read only: the calls run side by side
+    const std::vector<nftHoldingS>& held = found == holdings.end() ? none : found->second;
+    if (*count < held.size()) {
+        *count = held.size();
+        return 0x6700;
+    }
+    std::copy(held.begin(), held.end(), out);
+    *count = held.size();
+    return 0x9000;
+}
+
+uint16_t sWalletBalance(
+    uint32_t type, const std::vector<std::string>& addresses, const std::string& contract, tlBalanceDoneF done)
+{
+    QStringList list;
+    for (const std::string& a : addresses)
+        list.append(QString::fromStdString(a));
+    record(QStringLiteral("Balance %1 %2 [%3]").arg(hex(type), list.join(','), QString::fromStdString(contract)));
+    std::unordered_map<std::string, balanceReply> result;
+    for (const std::string& a : addresses) {
+        balanceReply reply{};
+        reply.simple.balance = 77;
+        result[a] = reply;
+    }
+    done(0x9000, result);
+    return 0x9000;
+}
+
 TlApi scriptedApi()
 {
     TlApi api;
     api.Finish = noFinish;
+    api.WalletNftBalance = sNftBalance;
+    api.WalletBalance = sWalletBalance;
     api.UnspentTransactions = sUnspent;
     api.Transactions = sTransactions;
     api.TransactionDetails = sDetails;
@@ -250,6 +293,26 @@ transactionDataS historyRecord(const char* hash, uint64_t amount, uint64_t size)
 using Verified = QHash<QString, KtInfo::AddressVerifiedE>;
 using FiatInfo = QHash<KtInfo::walletTypeWithAddressS, cryptoFiatDetailS>;
 
+using NftHash = QHash<QString, QList<KtLib::nftItemS>>;
+
+nftHoldingS evmHolding(const char* owner, uint8_t contractByte, std::initializer_list<uint8_t> tokenTail)
+{
+    nftHoldingS h{};
+    std::strncpy(h.owner, owner, sizeof h.owner - 1);
+    std::memset(h.contract, contractByte, sizeof h.contract);
+    std::copy(tokenTail.begin(), tokenTail.end(), h.tokenId + sizeof h.tokenId - tokenTail.size());
+    return h;
+}
+
+QStringList itemTexts(const QList<KtLib::nftItemS>& items)
+{
+    QStringList out;
+    for (const KtLib::nftItemS& i : items)
+        out.append(i.collection + "/" + i.detail + "/" + i.token);
+    return out;
+}
+
+const auto kErc721 = KtInfo::WalletTypeE(int(0x2A000000u | 0x1000000u | 0x003u));
 const auto kErc20Token = KtInfo::WalletTypeE(int(0x22000000u | 0x1000000u | 0x005u)); // index 5 on Ethereum
 
 } // namespace
@@ -268,6 +331,7 @@ private slots:
         fiatRecords.clear();
         supported.clear();
         statusBytes.clear();
+        holdings.clear();
         setGate(true);
         peakInside = 0;
     }
@@ -690,6 +754,143 @@ private slots:
         QCOMPARE(balances[2].simple.balance, uint64_t(102));
         QCOMPARE(spender[1][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_WRONG_PARAMETER_VALUE);
         QVERIFY(spender[1][4].value<QList<balanceReply>>().isEmpty());
+    }
+    // ---- balances ----
+
+    void fungibleBalancesGoToTheCompletion()
+    {
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletBalanceFinished);
+        QVERIFY(lib.WalletBalance(KtInfo::WT_bitCoin, { "", "bc1qreal" }));
+        QVERIFY(lib.WalletBalance(KtInfo::walletTypeWithAddressS(kErc20Token, "0xToken"), { "0xme" }));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(sentLines(), QStringList({ "Balance 0 bc1qreal []", "Balance 23000000 0xme [0xToken]" }));
+        QCOMPARE(spy[0][2].toStringList(), QStringList({ "", "bc1qreal" })); // the answer names both
+        const auto balances = spy[0][3].value<QHash<QString, balanceReply>>();
+        QCOMPARE(balances.value("bc1qreal").simple.balance, uint64_t(77));
+        QCOMPARE(lib.shutdown(), 0);
+        QVERIFY(!lib.WalletBalance(KtInfo::WT_bitCoin, { "bc1qreal" }));
+    }
+
+    void equalNftRequestsWaitOnce()
+    {
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        QCOMPARE(spy.count(), 0);
+        {
+            AllPermitsTaken permits; // the dispatcher waits, the requests stay queued
+            const KtInfo::walletTypeWithAddressS type(kErc721, "0xNfT");
+            QVERIFY(lib.WalletBalance(type, { "0xa", "0xb" }));
+            QVERIFY(!lib.WalletBalance(KtInfo::walletTypeWithAddressS(kErc721, "0xnft"), { "0xa", "0xb" }));
+            QVERIFY(lib.WalletBalance(type, { "0xb", "0xa" }));
+            QVERIFY(lib.WalletBalance(type, { "0xA", "0xb" }));
+        }
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(lib.shutdown(), 0);
+        QStringList lines = sentLines();
+        lines.sort();
+        // An ERC-721 type never reaches the fungible call.
+        QCOMPARE(lines, QStringList({ "Nft 2b000000 0xA,0xb 10000", "Nft 2b000000 0xa,0xb 10000",
+                            "Nft 2b000000 0xb,0xa 10000" }));
+        for (const QString& name : std::as_const(threadNames))
+            QCOMPARE(name, QStringLiteral("WalletBalance"));
+    }
+
+    void evmHoldingsAreConverted()
+    {
+        std::vector<nftHoldingS> held{ evmHolding("0xOwner", 0xAB, { 0x01 }), evmHolding("0xOther", 0x01, {}),
+            evmHolding("0xOwner", 0xAB, { 0x0F, 0x00, 0xA0 }) };
+        holdings["0xOwner,0xOther"] = held;
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        QVERIFY(lib.WalletBalance(KtInfo::walletTypeWithAddressS(kErc721, "0xc"), { "0xOwner", "0xOther" }));
+        QTRY_COMPARE(spy.count(), 1);
+        const NftHash items = spy[0][3].value<NftHash>();
+        QCOMPARE(items.size(), 2);
+        const QString ab = QString(40, QLatin1Char('a')).replace("aa", "ab");
+        QCOMPARE(itemTexts(items.value("0xOwner")), QStringList({ ab + "//01", ab + "//0F00A0" }));
+        QCOMPARE(itemTexts(items.value("0xOther")), QStringList({ QString("01").repeated(20) + "//00" }));
+        QCOMPARE(items.value("0xOwner").first().walletType, quint32(kErc721));
+    }
+
+    // Solana and Cardano records name the token, not its owner: one call per address.
+    void solanaAndCardanoAreAskedPerAddress()
+    {
+        nftHoldingSolanaS sol{};
+        std::strcpy(sol.name, "Token name");
+        std::strcpy(sol.mint, "MintAddress111");
+        nftHoldingCardanoS ada{};
+        std::strcpy(ada.name, "Asset name");
+        const std::string policy(56, 'p');
+        std::strcpy(ada.assetUnit, (policy + "4e616d65").c_str());
+        nftHoldingCardanoS policyOnly{};
+        std::strcpy(policyOnly.assetUnit, policy.c_str());
+        holdings["solA"] = { reinterpret_cast<const nftHoldingS&>(sol) };
+        holdings["solB"] = {};
+        holdings["adaA"]
+            = { reinterpret_cast<const nftHoldingS&>(ada), reinterpret_cast<const nftHoldingS&>(policyOnly) };
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        const auto splNft = KtInfo::WalletTypeE(int(0x2C000000u | 0x120000u | 0x001u));
+        const auto cardanoNft = KtInfo::WalletTypeE(int(0x30000000u | 0xE0000u));
+        QVERIFY(lib.WalletBalance(splNft, { "solA", "solB" }));
+        QTRY_COMPARE(spy.count(), 1);
+        QVERIFY(lib.WalletBalance(cardanoNft, { "adaA" }));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(sentLines(), QStringList({ "Nft 2c120000 solA 10000", "Nft 2c120000 solB 10000",
+                                  "Nft 300e0000 adaA 10000" }));
+        QCOMPARE(itemTexts(spy[0][3].value<NftHash>().value("solA")), QStringList({ "//MintAddress111" }));
+        QCOMPARE(spy[0][3].value<NftHash>().size(), 1);
+        QCOMPARE(itemTexts(spy[1][3].value<NftHash>().value("adaA")),
+            QStringList({ QString::fromStdString(policy) + "//4e616d65", QString::fromStdString(policy) + "//" }));
+    }
+
+    void manyHoldingsGrowTheRecordsOnce()
+    {
+        std::vector<nftHoldingS> held;
+        for (int i = 0; i < 12000; ++i)
+            held.push_back(evmHolding("0xme", 0x11, { uint8_t(i >> 8), uint8_t(i) }));
+        holdings["0xme"] = held;
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        lib.WalletBalance(kErc721, { "0xme" });
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(sentLines(), QStringList({ "Nft 2b000000 0xme 10000", "Nft 2b000000 0xme 12000" }));
+        QCOMPARE(spy[0][3].value<NftHash>().value("0xme").size(), 12000);
+    }
+
+    void failedNftBalanceIsReported()
+    {
+        answer = 0x9789;
+        KtLib lib(scriptedApi());
+        Answers answers(&lib);
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        lib.WalletBalance(kErc721, { "0xa", "0xb" });
+        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE(answers.lines.size(), 2);
+        QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_SERVICE_NOT_AVAILABLE);
+        QVERIFY(spy[0][3].value<NftHash>().isEmpty());
+        QCOMPARE(answers.lines.first(), QStringLiteral("network 2 9789 2b000003"));
+        QVERIFY2(answers.lines.last().startsWith("log 2 Wallet balance failed for ")
+                && answers.lines.last().endsWith(" : 0xa,0xb"),
+            qPrintable(answers.lines.last()));
+    }
+
+    void nftRequestWorkersAreBounded()
+    {
+        setGate(false);
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy spy(&lib, &KtLib::walletNftBalanceFinished);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(lib.WalletBalance(kErc721, { QStringLiteral("0x%1").arg(i) }));
+        QTRY_COMPARE(sentLines().size(), KtLib::kNftWorkers);
+        QTest::qWait(200);
+        QCOMPARE(sentLines().size(), KtLib::kNftWorkers);
+        QCOMPARE(peakInside, KtLib::kNftWorkers);
+        setGate(true);
+        QTRY_COMPARE(spy.count(), 20);
+        QCOMPARE(peakInside, KtLib::kNftWorkers);
+        QCOMPARE(lib.shutdown(), 0);
     }
 };
 
