@@ -399,6 +399,7 @@ private:
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };
+    QAtomicInt startedWorkers{ 0 }; // threads started whose body has not returned yet
     QThread* ownThread = nullptr;
     QAtomicInt finishing{ 0 };
     // WalletAddressTypesAsync's queue: (device, wallet type) pairs in request order, no duplicates.
