@@ -4,11 +4,9 @@
 
 #include "bridge/CompletionHandlers.h"
 #include "bridge/KtLib.h"
-#include "types/ByteEncoders.h"
+#include "bridge/LibraryConversions.h"
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
-
-#include <tamberlib/nftHoldingLayouts.h>
 
 #include <QMutexLocker>
 
@@ -35,11 +33,6 @@ bool isNonFungible(quint32 code)
 {
     const quint32 kind = tokenKind(code);
     return kind == kErc721 || kind == kSplNft || kind == kNativeNft;
-}
-
-QString fieldText(const char* field, size_t size)
-{
-    return QString::fromUtf8(field, qsizetype(strnlen(field, size)));
 }
 
 bool sameRequest(const KtLib::walletBalanceS& a, const KtLib::walletBalanceS& b)
@@ -169,39 +162,12 @@ void KtLib::nftBalanceBody(const walletBalanceS& request)
             status = nftHoldings(api, libraryType, address, &records);
             if (status != KtInfo::EC_NO_ERROR)
                 break;
-            for (const nftHoldingS& record : records) {
-                nftItemS item;
-                item.walletType = code;
-                if (family == KtInfo::BT_solana) {
-                    const auto& holding = reinterpret_cast<const nftHoldingSolanaS&>(record);
-                    item.token = fieldText(holding.mint, sizeof holding.mint);
-                } else {
-                    const auto& holding = reinterpret_cast<const nftHoldingCardanoS&>(record);
-                    const QString asset = QString::fromLatin1(
-                        holding.assetUnit, qsizetype(strnlen(holding.assetUnit, sizeof holding.assetUnit)));
-                    item.collection = asset.left(56);
-                    item.token = asset.mid(56);
-                }
-                items[address].append(item);
-            }
+            nftItemsFromLibrary(code, records, address, &items);
         }
     } else {
         status = nftHoldings(api, libraryType, joined, &records);
-        if (status == KtInfo::EC_NO_ERROR && (family == KtInfo::BT_ethereum || family == KtInfo::BT_ethereumCustom))
-            for (const nftHoldingS& record : records) {
-                nftItemS item;
-                item.walletType = code;
-                item.collection = QString::fromStdString(
-                    toHexString(std::vector<uint8_t>(record.contract, record.contract + sizeof record.contract), true));
-                size_t first = 0;
-                while (first < sizeof record.tokenId && record.tokenId[first] == 0)
-                    ++first;
-                item.token = first == sizeof record.tokenId
-                    ? QStringLiteral("00")
-                    : QString::fromStdString(toHexString(
-                          std::vector<uint8_t>(record.tokenId + first, record.tokenId + sizeof record.tokenId), false));
-                items[fieldText(record.owner, sizeof record.owner)].append(item);
-            }
+        if (status == KtInfo::EC_NO_ERROR)
+            nftItemsFromLibrary(code, records, QString(), &items);
     }
     if (status != KtInfo::EC_NO_ERROR)
         items.clear();
