@@ -461,6 +461,19 @@ private slots:
         QCOMPARE(answers.lines, QStringList());
     }
 
+    // A bridge deleted right after a launch waits for the worker whose thread has started but
+    // not yet begun, and for the NFT dispatcher leaving its lock (AddressSanitizer sees the rest).
+    void deletingRightAfterALaunchWaitsForTheWorker()
+    {
+        for (int i = 0; i < 40; ++i) {
+            auto* lib = new KtLib(scriptedApi());
+            lib->TransactionDetails(KtInfo::WT_bitCoin, QStringLiteral("id%1").arg(i), QString());
+            lib->WalletBalance(kErc721, { "0xa" });
+            QCOMPARE(lib->shutdown(), 0);
+            delete lib;
+        }
+    }
+
     // ---- serving one request ----
 
     void unspentOutputsAreConverted()
