@@ -14,11 +14,6 @@ bool succeeded(uint16_t status)
     return status == KtInfo::EC_NO_ERROR;
 }
 
-bool serviceFailed(uint16_t status)
-{
-    return status == KtInfo::EC_SERVICE_NOT_AVAILABLE || status == KtInfo::EC_WRONG_CHECKSUM;
-}
-
 // Lower-case hexadecimal of the code as an unsigned 32-bit number, no prefix, no leading zeros.
 QString hex(quint32 code)
 {
@@ -45,17 +40,6 @@ void warn(KtLib* lib, const QString& message)
     emit lib->logIt(KtInfo::DL_Warning, message);
 }
 
-// The common ending: the failed form and the warning when failed, else the OK form.
-void report(KtLib* lib, bool failed, uint16_t status, quint32 walletType, const QString& message)
-{
-    if (!failed) {
-        reportOk(lib);
-        return;
-    }
-    reportFailed(lib, status, walletType);
-    warn(lib, message);
-}
-
 QString joinedCodes(const WalletTypeCodes& types)
 {
     QStringList texts;
@@ -70,6 +54,22 @@ QString comma(const QStringList& list)
 }
 
 } // namespace
+
+bool serviceFailed(uint16_t status)
+{
+    return status == KtInfo::EC_SERVICE_NOT_AVAILABLE || status == KtInfo::EC_WRONG_CHECKSUM;
+}
+
+// The common ending: the failed form and the warning when failed, else the OK form.
+void report(KtLib* lib, bool failed, uint16_t status, quint32 walletType, const QString& message)
+{
+    if (!failed) {
+        reportOk(lib);
+        return;
+    }
+    reportFailed(lib, status, walletType);
+    warn(lib, message);
+}
 
 CompletionF<std::vector<walletStakingInfoS>> walletStakingInfo(
     KtLib* lib, KtInfo::WalletTypeE walletType, const QString& joinedAddresses)

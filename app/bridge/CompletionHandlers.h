@@ -57,6 +57,12 @@ namespace completion {
 
 using WalletTypeCodes = std::vector<walletTypeE>;
 
+// Whether a status says the service was unreachable or its reply unusable.
+bool serviceFailed(uint16_t status);
+// The common ending of a request: networkStatus NS_Failed with the status and the wallet type and
+// the warning message when failed, else networkStatus NS_OK.
+void report(KtLib* lib, bool failed, uint16_t status, quint32 walletType, const QString& message);
+
 CompletionF<std::vector<walletStakingInfoS>> walletStakingInfo(
     KtLib* lib, KtInfo::WalletTypeE walletType, const QString& joinedAddresses);
 CompletionF<std::vector<dRepInfoS>> drepInfo(KtLib* lib, KtInfo::WalletTypeE walletType, const QString& drepId);

@@ -23,17 +23,23 @@ namespace {
 
 std::atomic<uint> workerStackSize{ 0 };
 
-// A worker whose body is a callable.
+// A worker whose body is a callable; ended runs after the body, as its last step.
 class CallableWorker : public ThreadedObject {
 public:
-    explicit CallableWorker(std::function<void(ObjThread*)> body)
+    CallableWorker(std::function<void(ObjThread*)> body, std::function<void()> ended)
         : body(std::move(body))
+        , ended(std::move(ended))
     {
     }
-    void run() override { body(workerThread); }
+    void run() override
+    {
+        body(workerThread);
+        ended();
+    }
 
 private:
     std::function<void(ObjThread*)> body;
+    std::function<void()> ended;
 };
 
 } // namespace
@@ -77,13 +83,23 @@ int KtLib::shutdown()
         QMutexLocker lock(&addressTypesMutex);
         pendingAddressTypes.clear();
     }
+    {
+        QMutexLocker lock(&nftBalanceMutex);
+        pendingNftBalances.clear();
+    }
+    unspentQueue.takeAll();
+    transactionsQueue.takeAll();
+    detailsQueue.takeAll();
+    fiatQueue.takeAll();
     QElapsedTimer elapsed;
     elapsed.start();
-    while (runningWorkers.loadAcquire() != 0 && elapsed.elapsed() <= 4999) {
+    while ((runningWorkers.loadAcquire() != 0 || startedWorkers.loadAcquire() != 0) && elapsed.elapsed() <= 4999) {
         QThread::msleep(10);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     stillRunning = runningWorkers.loadAcquire();
+    if (stillRunning == 0)
+        stillRunning = startedWorkers.loadAcquire();
     if (stillRunning == 0) {
         // Thread objects of ended workers wait for deletion in the events just processed.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -140,9 +156,15 @@ void KtLib::startWorker(const QString& name, const std::function<void(ObjThread*
     // is deleted on the bridge's thread instead.
     if (dynamic_cast<ObjThread*>(QThread::currentThread()))
         thread->moveToThread(ownThread);
-    if (WorkerLaunch::start(new CallableWorker(body), thread))
+    // Counted from here until its body has returned, so that shutdown also waits for a worker
+    // whose thread has started but not yet reached beginWorker, and for one that still leaves a
+    // lock of the bridge after endWorker.
+    startedWorkers.fetchAndAddOrdered(1);
+    auto* worker = new CallableWorker(body, [this] { startedWorkers.fetchAndSubOrdered(1); });
+    if (WorkerLaunch::start(worker, thread))
         return;
     // The thread did not start: nothing of the launch remains but its answer.
+    startedWorkers.fetchAndSubOrdered(1);
     emit logIt(KtInfo::DL_Error, QStringLiteral("Worker thread %1 could not be started").arg(name));
     if (failed)
         failed(KtInfo::EC_INSUFFICIENT_MEMORY);

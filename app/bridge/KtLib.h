@@ -11,6 +11,7 @@
 // shutdown() returns how many still run, and a caller that gets a non-zero count ends the process
 // with _exit instead of unloading the library under a live thread.
 
+#include "bridge/CoalescingQueue.h"
 #include "bridge/ObjThread.h"
 #include "bridge/TlApi.h"
 #include "types/KtAmount.h"
@@ -21,10 +22,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QRecursiveMutex>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -201,6 +204,38 @@ public:
     Q_INVOKABLE void DrepInfo(KtInfo::WalletTypeE walletType, const QString& drepId);
     Q_INVOKABLE void WalletStakingInfo(KtInfo::WalletTypeE walletType, const QStringList& sourcePublicID);
 
+    // ---- balances ----
+    // Fungible balances go to the library's completion function (answered once by
+    // walletBalanceFinished, also when the library refuses them); non-fungible kinds (ERC-721,
+    // SPL NFT, native NFT) to the NFT queue, answered by walletNftBalanceFinished. False while the
+    // bridge is finishing or for an NFT request equal to one still waiting.
+    Q_INVOKABLE bool WalletBalance(
+        const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID);
+    // The most NFT request workers at once: each holds the library's 10000 records of 289 bytes.
+    static constexpr int kNftWorkers = 8;
+
+    // ---- chain data ----
+    // The first four are queued (CoalescingQueue.h): a request equal to a waiting one is served by
+    // that one's answer. UnspentTransactions requests are equal by type and address (the first
+    // one's includeUnconfirmed holds), Transactions by type and the address list in order,
+    // TransactionDetails by all three fields; ExchangeFiatValue requests are all served. The
+    // others start a worker per call. Each answers with its signal, then networkStatus, and on
+    // failure writes a warning.
+    Q_INVOKABLE void UnspentTransactions(
+        KtInfo::WalletTypeE walletType, const QString& sourcePublicID, bool includeUnconfirmed);
+    Q_INVOKABLE void Transactions(const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID);
+    Q_INVOKABLE void TransactionDetails(KtInfo::WalletTypeE walletType, const QString& txID, const QString& context);
+    Q_INVOKABLE void ExchangeFiatValue(
+        const QList<KtInfo::walletTypeWithAddressS>& walletTypes, const QList<KtInfo::FiatTypeE>& fiatID);
+    Q_INVOKABLE void TransactionStatus(KtInfo::WalletTypeE walletType, const QStringList& txID);
+    Q_INVOKABLE void AddressExists(
+        KtInfo::WalletTypeE walletType, const QString& sourcePublicID, bool explicitCall, bool internalCall);
+    Q_INVOKABLE void AddressesVerify(KtInfo::WalletTypeE walletType, const QList<QMap<QString, QString>>& addresessData);
+    Q_INVOKABLE void SpenderBalance(
+        const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID, const QString& spender);
+    Q_INVOKABLE void OutboundTransactionsCount(KtInfo::WalletTypeE walletType, const QString& sourcePublicID);
+    Q_INVOKABLE void ExchangeSupportedCurrencies(KtInfo::ExchangeCurrencyTypeE currencyType);
+
     // ---- update check ----
     // Asks the update service about a component ("tamber_fmwr_TamberUSB", "tamber_appl_TamberUSB"
     // or any other name; empty: the firmware) at a version (empty: the device's or this build's),
@@ -322,6 +357,36 @@ signals:
     void logIt(KtInfo::DebugLevelE level, QString message);
 
 private:
+    struct unspentRequestS {
+        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
+        QString sourcePublicID;
+        bool includeUnconfirmed = false;
+    };
+    struct transactionsRequestS {
+        KtInfo::walletTypeWithAddressS walletType;
+        QStringList sourcePublicID;
+    };
+    struct detailsRequestS {
+        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
+        QString txID;
+        QString context;
+    };
+    struct fiatRequestS {
+        QList<KtInfo::walletTypeWithAddressS> walletTypes;
+        QList<KtInfo::FiatTypeE> fiatID;
+    };
+    // Starts the drain worker of a queue; a worker that cannot start answers every waiting request
+    // with the error through fail.
+    template <typename Request, typename Serve, typename Fail>
+    void startDrain(const char* name, CoalescingQueue<Request>& queue, Serve serve, Fail fail);
+    bool enqueueNftBalance(const walletBalanceS& request);
+    void nftDispatcherBody(ObjThread* thread);
+    void nftBalanceBody(const walletBalanceS& request);
+    void serveUnspent(const unspentRequestS& request);
+    void serveTransactions(const transactionsRequestS& request);
+    void serveDetails(const detailsRequestS& request);
+    void serveFiat(const fiatRequestS& request);
+
     void startWorker(const QString& name, const std::function<void(ObjThread*)>& body,
         const std::function<void(KtInfo::ErrorCodeE)>& failed);
     void handOnPermit(const QString& name, const std::function<void(ObjThread*)>& body,
@@ -334,11 +399,23 @@ private:
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };
+    QAtomicInt startedWorkers{ 0 }; // threads started whose body has not returned yet
     QThread* ownThread = nullptr;
     QAtomicInt finishing{ 0 };
     // WalletAddressTypesAsync's queue: (device, wallet type) pairs in request order, no duplicates.
     QMutex addressTypesMutex;
     QList<QPair<uchar, KtInfo::WalletTypeE>> pendingAddressTypes;
+    // The NFT queue: requests in arrival order and whether a dispatcher runs (set from its launch
+    // until it found the list empty), both under nftBalanceMutex; a permit of nftBalanceSemaphore
+    // per running request worker.
+    QRecursiveMutex nftBalanceMutex;
+    QList<walletBalanceS> pendingNftBalances;
+    bool nftDispatcherRunning = false;
+    QSemaphore nftBalanceSemaphore{ kNftWorkers };
+    CoalescingQueue<unspentRequestS> unspentQueue;
+    CoalescingQueue<transactionsRequestS> transactionsQueue;
+    CoalescingQueue<detailsRequestS> detailsQueue;
+    CoalescingQueue<fiatRequestS> fiatQueue;
     QMutex runningThreadsMutex;
     QList<ObjThread*> runningThreads;
     QAtomicInteger<quint8> curDevice{ 0xFF };

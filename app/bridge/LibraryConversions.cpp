@@ -1,6 +1,9 @@
 #include "bridge/LibraryConversions.h"
 
+#include "types/ByteEncoders.h"
 #include "types/WalletTypeTable.h"
+
+#include <tamberlib/nftHoldingLayouts.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -319,4 +323,51 @@ QHash<QString, balanceReply> balancesFromLibrary(const std::unordered_map<std::s
     for (const auto& [address, reply] : balances)
         hash.insert(text(address).toLower(), reply);
     return hash;
+}
+
+// ---- non-fungible holdings ----
+
+namespace {
+
+QString fieldText(const char* field, size_t size)
+{
+    return QString::fromUtf8(field, qsizetype(strnlen(field, size)));
+}
+
+} // namespace
+
+void nftItemsFromLibrary(quint32 walletType, const std::vector<nftHoldingS>& records, const QString& owner,
+    QHash<QString, QList<KtLib::nftItemS>>* items)
+{
+    const KtInfo::BaseTypeE family = baseType(walletType);
+    for (const nftHoldingS& record : records) {
+        KtLib::nftItemS item;
+        item.walletType = walletType;
+        if (family == KtInfo::BT_solana) {
+            nftHoldingSolanaS holding;
+            std::memcpy(&holding, &record, sizeof holding);
+            item.token = fieldText(holding.mint, sizeof holding.mint);
+            (*items)[owner].append(item);
+        } else if (family == KtInfo::BT_cardano) {
+            nftHoldingCardanoS holding;
+            std::memcpy(&holding, &record, sizeof holding);
+            // The asset text: 56 characters of policy id, then the asset name.
+            const QString asset = QString::fromLatin1(
+                holding.assetUnit, qsizetype(strnlen(holding.assetUnit, sizeof holding.assetUnit)));
+            item.collection = asset.left(56);
+            item.token = asset.mid(56);
+            (*items)[owner].append(item);
+        } else if (family == KtInfo::BT_ethereum || family == KtInfo::BT_ethereumCustom) {
+            item.collection = QString::fromStdString(
+                toHexString(std::vector<uint8_t>(record.contract, record.contract + sizeof record.contract), true));
+            size_t first = 0;
+            while (first < sizeof record.tokenId && record.tokenId[first] == 0)
+                ++first;
+            item.token = first == sizeof record.tokenId
+                ? QStringLiteral("00")
+                : QString::fromStdString(toHexString(
+                      std::vector<uint8_t>(record.tokenId + first, record.tokenId + sizeof record.tokenId), false));
+            (*items)[fieldText(record.owner, sizeof record.owner)].append(item);
+        }
+    }
 }

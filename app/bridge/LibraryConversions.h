@@ -15,6 +15,7 @@
 #include <tamberlib/bannersInfoS.h>
 #include <tamberlib/evmChainInfoS.h>
 #include <tamberlib/metaTransactionDetailS.h>
+#include <tamberlib/nftHoldingS.h>
 #include <tamberlib/nftTokenInfoReplyS.h>
 #include <tamberlib/resolveAddressS.h>
 #include <tamberlib/signedEventListT.h>
@@ -78,3 +79,11 @@ QHash<KtInfo::WalletTypeE, Record> recordsByWalletType(const std::unordered_map<
         hash.insert(KtInfo::WalletTypeE(quint32(code)), record);
     return hash;
 }
+
+// ---- non-fungible holdings ----
+
+// Appends the holdings of one library answer to items, by the family of walletType: EVM holdings
+// under their owner address; Solana and Cardano holdings, which name the token where EVM ones
+// hold the owner, under owner (the address that was asked for). Other families add nothing.
+void nftItemsFromLibrary(quint32 walletType, const std::vector<nftHoldingS>& records, const QString& owner,
+    QHash<QString, QList<KtLib::nftItemS>>* items);
