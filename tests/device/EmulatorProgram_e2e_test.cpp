@@ -26,7 +26,7 @@ struct EmulatorRun {
     std::string out; // what it wrote to stdout
 };
 
-// Starts the emulator with args; when it prints `lines` lines, or ends, or 10 s pass, it is
+// Starts the emulator with args; when it has printed `lines` lines, or ends, or 10 s pass, it is
 // stopped (by its pid) and its output returned.
 EmulatorRun RunEmulator(const std::vector<std::string>& args, int lines)
 {
@@ -137,7 +137,7 @@ TEST_F(EmulatorProgramTest, ABadCommandLineExitsWithTwo)
         std::string shown;
         for (const auto& a : args)
             shown += a + " ";
-        EXPECT_EQ(RunEmulator(args, 1).status, 2) << shown;
+        EXPECT_EQ(RunEmulator(args, 1000).status, 2) << shown; // to its end, whatever it prints first
     }
 }
 
