@@ -64,10 +64,11 @@ KtFiatCurrencies::KtFiatCurrencies(KtLib *bridge, KtSettings *settings, KtCurren
 {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     requester_ = [this](const QList<KtInfo::walletTypeWithAddressS> &types, const QList<KtInfo::FiatTypeE> &fiats) {
-        // The bridge's request of market values, found by name so that a bridge without it sends nothing.
-        return lib_
-            && QMetaObject::invokeMethod(lib_, "ExchangeFiatValue", Qt::DirectConnection,
-                Q_ARG(QList<KtInfo::walletTypeWithAddressS>, types), Q_ARG(QList<KtInfo::FiatTypeE>, fiats));
+        // The bridge's request of market values; its answer comes as exchangeFiatValueFilled.
+        if (!lib_)
+            return false;
+        lib_->ExchangeFiatValue(types, fiats);
+        return true;
     };
 
     addRow(QT_TRANSLATE_NOOP("KtFiatCurrencies", "Euro"), KtInfo::FT_Euro);
