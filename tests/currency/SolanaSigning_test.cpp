@@ -265,7 +265,11 @@ TEST(SolanaSigning, DecodesLegacyContent)
     EXPECT_EQ(data.feeUnitPrice, 0u);
     EXPECT_EQ(data.confirmations, 1u);
 
-    const Bytes s1 = ktest::RandomBytes(64);
+    Bytes s1 = ktest::RandomBytes(64);
+    // Read as an unsigned form, the signature's first bytes are the header's counts; a random
+    // signature can happen to read as a whole message, so these two make the counts too large and
+    // the refusal below does not depend on chance.
+    s1[0] = s1[1] = 0xFF;
     const Bytes signedForm = Signed(built, s1);
     transactionDataS signedData;
     ASSERT_TRUE(sol.DecodeTransaction(signedForm.data(), signedForm.size(), true, &signedData));
