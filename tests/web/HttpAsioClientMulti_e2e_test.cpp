@@ -212,18 +212,28 @@ protected:
 ktest::HttpsFixture* HttpsEngine::server = nullptr;
 std::string HttpsEngine::startError;
 
-int ClosedPort()
-{
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
+// A loopback port that refuses connections for as long as the object lives: its socket stays bound
+// without listening (and without SO_REUSEADDR), so no server of a test running beside this one can
+// take the port between the attempts of a retried connection.
+struct ClosedPort {
+    int fd = -1;
+    int port = 0;
+    ClosedPort()
+    {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~ClosedPort() { close(fd); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
+};
 
 TEST_F(HttpsEngine, CertificateChecks)
 {
@@ -405,7 +415,8 @@ TEST_F(HttpsEngine, FailedConnectionsAreRetriedWithGrowingPauses)
         int minSecs;
         int maxSecs;
     };
-    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    const ClosedPort closed;
+    std::string refused = closed.Url();
     const Case cases[] = {
         { refused, 0, 5, nullptr, 0, 0, 1 },
         { refused, 1, 5, nullptr, 0, 2, 4 },
@@ -448,7 +459,8 @@ TEST_F(HttpsEngine, HandlerAsksForTheRequestAgain)
     }
     // After a failure nothing is sent again, whatever the handler answers.
     Probe probe;
-    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    const ClosedPort closed;
+    std::string refused = closed.Url();
     EXPECT_TRUE(probe.Send(refused, Opt().Resends(1)));
     auto deadline = Clock::now() + std::chrono::seconds(10);
     while (probe.seen.empty() && Clock::now() < deadline)
@@ -725,7 +737,8 @@ TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(probe->Send(server->Url("good", "/hang"), Opt().Timeout(60)));
     // One more waits for its retry when the engine stops.
-    std::string refused = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    const ClosedPort closed;
+    std::string refused = closed.Url();
     ASSERT_TRUE(probe->Send(refused, Opt().Timeout(60).Retries(5)));
     auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Requests(server->Log(), "good").size() < 3 && Clock::now() < deadline)
