@@ -23,11 +23,11 @@ QStringList labels(qreal min, qreal max, int ticks, const QString& format, bool 
 // The conversion character of a format's one directive.
 char conversionOf(const QByteArray& format)
 {
-    const QByteArray spec = QByteArray(format).replace("%%", "");
-    const qsizetype at = spec.indexOf('%');
-    for (qsizetype i = at + 1; i < spec.size(); ++i)
-        if (QByteArray("diuoxXfFeEgGc").contains(spec.at(i)))
-            return spec.at(i);
+    const QByteArray directive = QByteArray(format).replace("%%", "");
+    const qsizetype at = directive.indexOf('%');
+    for (qsizetype i = at + 1; i < directive.size(); ++i)
+        if (QByteArray("diuoxXfFeEgGc").contains(directive.at(i)))
+            return directive.at(i);
     return 0;
 }
 
