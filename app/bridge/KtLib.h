@@ -12,6 +12,7 @@
 // with _exit instead of unloading the library under a live thread.
 
 #include "bridge/CoalescingQueue.h"
+#include "bridge/ExchangeRecords.h"
 #include "bridge/ObjThread.h"
 #include "bridge/TlApi.h"
 #include "types/KtAmount.h"
@@ -259,6 +260,10 @@ public:
     // The backup named by a file name of the device's card; needs no bridge.
     static bkpInfoS parseBackupFileName(const QString& name);
 
+    // The exchange transactions of this run (ExchangeRecords.h); shared by the exchange,
+    // generation, signing and sending operations.
+    ExchangeRecordCache& exchangeRecords() { return exchangeRecords_; }
+
 signals:
     void currentDeviceChanged(uchar newId);
     void walletTypesFilled(KtInfo::ErrorCodeE err, uchar device, QList<KtInfo::WalletTypeE> types);
@@ -421,6 +426,7 @@ private:
     QAtomicInteger<quint8> curDevice{ 0xFF };
     bool shutDown = false;
     int stillRunning = 0;
+    ExchangeRecordCache exchangeRecords_;
 };
 
 Q_DECLARE_METATYPE(KtLib::bkpInfoS)

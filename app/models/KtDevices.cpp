@@ -27,3 +27,22 @@ void KtDevices::setWallets(KtWallets *wallets)
 void KtDevices::onDeviceSignal(callbackMsgE, QByteArray)
 {
 }
+
+int KtDevices::rowOfDevice(uchar) const
+{
+    return -1;
+}
+
+QByteArray KtDevices::deviceIdHash(uchar) const
+{
+    return {};
+}
+
+bool KtDevices::cachedAddressTypes(uchar, KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE> *) const
+{
+    return false;
+}
+
+void KtDevices::storeAddressTypes(uchar, KtInfo::WalletTypeE, const QList<KtInfo::AddressTypeE> &)
+{
+}

@@ -6,7 +6,10 @@
 #include "models/KtItemModel.h"
 #include "types/RootInstance.h"
 
+#include "types/KtInfo.h"
+
 #include <QByteArray>
+#include <QList>
 
 #ifndef Q_MOC_RUN
 #include <tamberlib/TamberLib.h>
@@ -37,6 +40,18 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     void setWallets(KtWallets *wallets);
+
+    // Lookups other models make (virtual so that their tests can stand in a device list).
+    // The first row with that device number, -1 when none.
+    virtual int rowOfDevice(uchar device) const;
+    // SHA-256 of the identifier bytes of that device's row; empty when no row has the number.
+    virtual QByteArray deviceIdHash(uchar device) const;
+    // The address types kept for the device's first row under key (a parent wallet type): true
+    // and *types filled when the list is present and not empty. Takes the row lock itself, so no
+    // caller holds it across a device call.
+    virtual bool cachedAddressTypes(uchar device, KtInfo::WalletTypeE key, QList<KtInfo::AddressTypeE> *types) const;
+    // Keeps types under key for the device's first row (nothing when no row has the number).
+    virtual void storeAddressTypes(uchar device, KtInfo::WalletTypeE key, const QList<KtInfo::AddressTypeE> &types);
 
 signals:
     void currentRemoved();

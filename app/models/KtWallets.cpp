@@ -29,3 +29,8 @@ void KtWallets::clear()
 void KtWallets::refresh()
 {
 }
+
+int KtWallets::findAddress(KtInfo::WalletTypeE, const QString &) const
+{
+    return -1;
+}

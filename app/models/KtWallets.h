@@ -4,6 +4,7 @@
 // and slots the root connects, and its QML singleton, which is the root's instance.
 
 #include "models/KtItemModel.h"
+#include "types/KtInfo.h"
 #include "types/RootInstance.h"
 
 #include <QObject>
@@ -32,6 +33,10 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+
+    // The row of the wallet of that type and address, -1 when none (virtual so that other models'
+    // tests can stand in a wallet list).
+    virtual int findAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
 
 public slots:
     void clear();
