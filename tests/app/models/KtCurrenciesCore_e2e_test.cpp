@@ -4,8 +4,8 @@
 
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
-#include "models/KtDevices.h"
 
+#include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "fixtures/HttpsFixture.h"
@@ -44,57 +44,25 @@ void hear(void *, uint32_t kind, void *data)
         ktest::DeviceArrivals::noteArrival(data);
 }
 
-// The device list as it stands once a device was read: its saved wallet types and the address
-// types of its networks, asked of the library before the currency list is refreshed.
-class ReadDevices : public KtDevices {
-public:
-    ReadDevices()
-        : KtDevices(nullptr)
-    {
+// The device list as it stands once a device was read: its saved wallet types and, when asked
+// for, the address types of its networks, asked of the library before the currency list is
+// refreshed.
+void readDevice(TestDevices &devices, KtLib &lib, uchar device, bool cacheAddressTypes)
+{
+    std::lock_guard l(devices.lock);
+    devices.id = device;
+    devices.walletTypes.clear();
+    devices.cache.clear();
+    for (Type type : lib.SavedWalletTypes(device))
+        devices.walletTypes.append(int(type));
+    if (!cacheAddressTypes)
+        return;
+    for (int type : std::as_const(devices.walletTypes)) {
+        // User-added networks share Ethereum's address types.
+        const Type key = (quint32(type) & 0x1FE0000) == 0x1020000 ? KtInfo::WT_ethereum : parentType(quint32(type));
+        devices.cache.insert(key, lib.WalletAddressTypes(device, key));
     }
-    void read(KtLib &lib, uchar device, bool cacheAddressTypes)
-    {
-        std::lock_guard l(lock);
-        id = device;
-        types.clear();
-        cache.clear();
-        for (Type type : lib.SavedWalletTypes(device))
-            types.append(int(type));
-        if (!cacheAddressTypes)
-            return;
-        for (int type : std::as_const(types)) {
-            // User-added networks share Ethereum's address types.
-            const Type key = (quint32(type) & 0x1FE0000) == 0x1020000 ? KtInfo::WT_ethereum : parentType(quint32(type));
-            cache.insert(key, lib.WalletAddressTypes(device, key));
-        }
-    }
-    int rowOfDevice(uchar device) const override { return device == id ? 0 : -1; }
-    QList<int> deviceWalletTypes(uchar device) const override
-    {
-        std::lock_guard l(lock);
-        return device == id ? types : QList<int>();
-    }
-    bool cachedAddressTypes(uchar device, KtInfo::WalletTypeE key, QList<KtInfo::AddressTypeE> *found) const override
-    {
-        std::lock_guard l(lock);
-        const auto it = cache.constFind(key);
-        if (device != id || it == cache.constEnd() || it->isEmpty())
-            return false;
-        *found = *it;
-        return true;
-    }
-    void storeAddressTypes(uchar device, KtInfo::WalletTypeE key, const QList<KtInfo::AddressTypeE> &stored) override
-    {
-        std::lock_guard l(lock);
-        if (device == id)
-            cache.insert(key, stored);
-    }
-
-    mutable std::mutex lock;
-    uchar id = 0xFF;
-    QList<int> types;
-    QHash<KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE>> cache;
-};
+}
 
 QList<Type> rowTypes(const KtCurrencies &model)
 {
@@ -167,7 +135,7 @@ class KtCurrenciesCoreE2eTest : public QObject {
         }
         KtLib *lib;
         ScriptedDeviceSource source;
-        ReadDevices devices;
+        TestDevices devices;
         std::unique_ptr<KtSettings> settings;
         std::unique_ptr<KtCurrencies> model;
         std::unique_ptr<QAbstractItemModelTester> tester;
@@ -214,8 +182,8 @@ private slots:
     void refreshSendsNoDeviceCommand()
     {
         Program p(lib);
-        p.devices.read(*lib, device, true);
-        QCOMPARE(p.devices.types, QList<int>({0, 0x1000000, 0xE0000, 0x1020000, 0x160000}));
+        readDevice(p.devices, *lib, device, true);
+        QCOMPARE(p.devices.walletTypes, QList<int>({0, 0x1000000, 0xE0000, 0x1020000, 0x160000}));
         QSignalSpy log(lib, &KtLib::logIt);
         QCOMPARE(emulator->run("log clear"), QString("ok"));
         QVERIFY(p.select(device));
@@ -246,7 +214,7 @@ private slots:
         QCOMPARE(emulator->run("addresstypes LiteCoi1 PubKeyHa ScriptHa"), QString("ok"));
         QCOMPARE(emulator->run("addresstypes Dash0001 PubKeyHa"), QString("ok"));
         Program p(lib);
-        p.devices.read(*lib, device, false);
+        readDevice(p.devices, *lib, device, false);
         QCOMPARE(emulator->run("log clear"), QString("ok"));
         QVERIFY(p.select(device));
         QCOMPARE(rowTypes(*p.model), QList<Type>({KtInfo::WT_liteCoin, KtInfo::WT_dash}));
@@ -266,8 +234,8 @@ private slots:
     {
         QCOMPARE(emulator->run("savedtypes Bnb____1 CrypOrg1"), QString("ok"));
         Program p(lib);
-        p.devices.read(*lib, device, true);
-        QCOMPARE(p.devices.types, QList<int>({int(KtInfo::WT_bnb), int(KtInfo::WT_cryptoOrg)}));
+        readDevice(p.devices, *lib, device, true);
+        QCOMPARE(p.devices.walletTypes, QList<int>({int(KtInfo::WT_bnb), int(KtInfo::WT_cryptoOrg)}));
         QVERIFY(p.select(device));
         QCOMPARE(rowTypes(*p.model), QList<Type>({KtInfo::WT_bnb, KtInfo::WT_cryptoOrg}));
         // Fees; neither needs the chain's extra information.
@@ -292,7 +260,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, path);
         Program p(lib);
-        p.devices.read(*lib, device, true);
+        readDevice(p.devices, *lib, device, true);
         // The backend does not take endpoints: the explorer service does.
         QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
         const QString node = QString::fromStdString(server->Url(kind.toStdString(), path.toStdString(), "127.0.0.1"));

@@ -7,9 +7,10 @@
 #include "models/CustomEndpoint.h"
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
-#include "models/KtDevices.h"
 #include "models/KtFiatCurrencies.h"
 #include "models/KtWallets.h"
+
+#include "TestDevices.h"
 
 #include "bridge/KtLib.h"
 #include "services/KtSettings.h"
@@ -118,39 +119,6 @@ TlApi scriptedApi()
     return api;
 }
 
-// A device list of one device with the wallet types and the cached address types a test gives.
-class TestDevices : public KtDevices {
-public:
-    TestDevices()
-        : KtDevices(nullptr)
-    {
-    }
-    int rowOfDevice(uchar device) const override { return device == kDevice ? 0 : -1; }
-    QList<int> deviceWalletTypes(uchar device) const override
-    {
-        return device == kDevice ? walletTypes : QList<int>();
-    }
-    bool cachedAddressTypes(uchar device, KtInfo::WalletTypeE key, QList<KtInfo::AddressTypeE> *types) const override
-    {
-        std::lock_guard l(lock);
-        const auto it = cache.constFind(key);
-        if (device != kDevice || it == cache.constEnd() || it->isEmpty())
-            return false;
-        *types = *it;
-        return true;
-    }
-    void storeAddressTypes(uchar device, KtInfo::WalletTypeE key, const QList<KtInfo::AddressTypeE> &types) override
-    {
-        std::lock_guard l(lock);
-        if (device == kDevice)
-            cache.insert(key, types);
-    }
-
-    QList<int> walletTypes;
-    mutable std::mutex lock;
-    QHash<KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE>> cache;
-};
-
 class TestWallets : public KtWallets {
 public:
     TestWallets()
@@ -217,7 +185,7 @@ class KtCurrenciesCoreTest : public QObject {
         settingstest::ConfigFolder folder;
         ScriptedDeviceSource source;
         KtLib lib;
-        TestDevices devices;
+        TestDevices devices{kDevice};
         std::unique_ptr<KtSettings> settings;
         std::unique_ptr<KtCurrencies> model;
         std::unique_ptr<KtFiatCurrencies> fiat;
