@@ -247,6 +247,22 @@ private slots:
         QCOMPARE(emulator->run("savedtypes BitCoin1 Ethereum Cardano1 EthCusto Ton____1"), QString("ok"));
     }
 
+    void addressesCompareInTheFirstOnesForm()
+    {
+        Program p(lib);
+        readDevice(p.devices, *lib, device, true);
+        QVERIFY(p.select(device));
+        const QString a = "1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2", b = "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa";
+        QVERIFY(p.model->compareAddresses(KtInfo::WT_bitCoin, a, a));
+        QVERIFY(!p.model->compareAddresses(KtInfo::WT_bitCoin, a, b));
+        QVERIFY(!p.model->compareAddresses(KtInfo::WT_bitCoin, "not an address", "not an address"));
+        const QString eth = "0x52908400098527886E0F7030069857D2E4169EE7";
+        QCOMPARE(p.model->compareAddresses(KtInfo::WT_ethereum, eth, eth), true);
+        deselect();
+        // Without a current device there is no address.
+        QVERIFY(!p.model->compareAddresses(KtInfo::WT_bitCoin, a, a));
+    }
+
     void customEndpointsReachTheirHost_data()
     {
         QTest::addColumn<QString>("kind");

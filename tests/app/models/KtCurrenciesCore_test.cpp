@@ -201,6 +201,7 @@ private slots:
     void refreshMakesRowsOfTheDevice();
     void rowRoles_data();
     void rowRoles();
+    void everyRoleOfEveryRowKind();
     void subModelsAreTested();
     void addressTypesComeFromTheCache();
     void noDeviceNoRows();
@@ -447,6 +448,23 @@ void KtCurrenciesCoreTest::rowRoles()
     QCOMPARE(got.isValid(), value.isValid());
     if (value.isValid())
         QCOMPARE(got, value);
+}
+
+void KtCurrenciesCoreTest::everyRoleOfEveryRowKind()
+{
+    Setup s;
+    s.devices.walletTypes = {int(KtInfo::WT_bitCoin), int(KtInfo::WT_ethereum), int(KtInfo::WT_cardano)};
+    QVERIFY(s.refresh());
+    // Each role of the table answers for a coin, a network with tokens, a token and a staking
+    // coin; only the value in bitcoin waits for market data.
+    for (Type type : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, Type(0x23000008), KtInfo::WT_cardano}) {
+        const QModelIndex at = s.model->index(s.model->indexOfType(type), 0);
+        for (int role = KtCurrencies::TypeRole; role <= KtCurrencies::NetworkErrorRole; ++role) {
+            QCOMPARE(s.model->data(at, role).isValid(), role != KtCurrencies::BtcValueRole);
+            QVERIFY(!s.model->roleNames().value(role).isEmpty());
+        }
+        QCOMPARE(s.model->dataFromRow(at.row(), "name"), s.model->data(at, KtCurrencies::NameRole));
+    }
 }
 
 void KtCurrenciesCoreTest::subModelsAreTested()
