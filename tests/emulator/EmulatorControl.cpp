@@ -160,6 +160,21 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "wallet") {
+            std::string type, statusText, name, extra;
+            if (!(in >> type >> statusText))
+                return "error wallet ID STATUS [NAME [EXTRA]]";
+            in >> name >> extra;
+            if (name == "-")
+                name.clear();
+            StoredWallet added;
+            const auto result = commands_.Store().Add(
+                type, std::nullopt, PasswordDigest({}), std::vector<uint8_t>(name.begin(), name.end()), extra, &added);
+            if (result != WalletStore::AddResult::added)
+                return "error wallet not added";
+            const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
+            commands_.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
+            return added.address;
         } else if (command == "savedtypes") {
             std::vector<std::string> ids;
             for (std::string id; in >> id;)

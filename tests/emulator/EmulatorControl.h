@@ -14,6 +14,10 @@
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
+//   wallet ID STATUS [NAME [EXTRA]]
+//                            adds a wallet of a wallet-type id with status bits (hex: 1 hidden,
+//                            2 secure, 4 backed up), a name ("-": none), extra fields (compact
+//                            JSON) and an empty password; answers its address
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
 //   log clear                forgets the requests so far and records those that follow (the
