@@ -1025,8 +1025,12 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     QHash<QString, balanceReply> copy = balances;
     QList<QList<int>> roleLists;
     QList<QList<int>> rowsOfList;
-    while (!copy.isEmpty()) {
-        const QString key = copy.cbegin().key();
+    // Each key in turn, unless an earlier wallet's pass took it (walking the keys once: taking the
+    // first of a thinning hash again and again would walk its empty buckets each time).
+    const QList<QString> keys = copy.keys();
+    for (const QString &key : keys) {
+        if (!copy.contains(key))
+            continue;
         const int row = findAddress(walletType.walletType, key);
         if (row < 0) {
             copy.remove(key);
@@ -1133,7 +1137,8 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
             if (at < 0) {
                 roleLists.append(roles);
                 rowsOfList.append(QList<int>{row});
-            } else if (!rowsOfList[at].contains(row)) {
+            } else {
+                // A wallet is visited once: its pass takes every key of its addresses.
                 rowsOfList[at].append(row);
             }
         }
