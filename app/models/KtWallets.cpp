@@ -122,8 +122,9 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
 
     if (lib) {
         connect(lib, &KtLib::networkStatus, this,
-            [this](KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString &description) {
-                onNetworkStatus(status, errorCode, description);
+            [recovered = networkRecovered](KtInfo::NetworkStatusE status) {
+                if (status == KtInfo::NS_OK)
+                    recovered->store(true);
             },
             Qt::DirectConnection);
         connect(lib, &KtLib::walletBalanceFinished, this, &KtWallets::onWalletBalanceFinished);
@@ -352,7 +353,7 @@ void KtWallets::onCurrenciesDataChanged(const QModelIndex &, const QModelIndex &
 void KtWallets::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE, const QString &)
 {
     if (status == KtInfo::NS_OK)
-        networkRecovered.store(true);
+        networkRecovered->store(true);
 }
 
 // ---- loading ----
@@ -1285,7 +1286,7 @@ void KtWallets::onSettingChanged(const QString &key, const QVariant &)
 
 void KtWallets::onRecheckPendingTimeout()
 {
-    if (pendingRetryCount.loadAcquire() == 0 || !networkRecovered.load())
+    if (pendingRetryCount.loadAcquire() == 0 || !networkRecovered->load())
         return;
     QList<retryEntryS> entries;
     {
@@ -1293,7 +1294,7 @@ void KtWallets::onRecheckPendingTimeout()
         entries.swap(retryQueue);
         pendingRetryCount.storeRelease(0);
     }
-    networkRecovered.store(false);
+    networkRecovered->store(false);
     // Sent outside the lock: a refused request may be answered at once, and its answer queues
     // under the same lock.
     for (const retryEntryS &entry : std::as_const(entries))

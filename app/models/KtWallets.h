@@ -40,6 +40,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class KtApplication;
 class KtCurrencies;
@@ -295,7 +296,9 @@ private:
     mutable QMutex backupMutex;
     QAtomicInt refreshingCounter{0};
     QAtomicInt fetchingCounter{0};
-    std::atomic<bool> networkRecovered{true};
+    // Shared with the direct connection to the bridge's network reports, which may run on a
+    // library thread while this model is being destroyed.
+    std::shared_ptr<std::atomic<bool>> networkRecovered = std::make_shared<std::atomic<bool>>(true);
     QHash<KtInfo::WalletTypeE, QStringList> validatedAddresses;
     bool allBackedUpBefore = true;
     std::atomic<int> walletsStatus_{KtInfo::EC_NO_ERROR};

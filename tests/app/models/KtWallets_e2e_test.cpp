@@ -562,6 +562,45 @@ private slots:
         QCOMPARE(p.value(p.rowOf(KtInfo::WT_eos, "bobbobbobbob"), KtWallets::ValidRole).toBool(), false);
     }
 
+    void rolesAndChanges()
+    {
+        Program p(lib);
+        QCOMPARE(p.wallets->rowCount(), 0);
+        QVERIFY(!p.wallets->data(p.wallets->index(0, 0), KtWallets::DisplayNameRole).isValid());
+        QVERIFY(p.wallets->allBackedUp());
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int t = p.rowOf(p.token, eth);
+        const int n = p.rowOf(kNetA, custom);
+        const QModelIndex at = p.wallets->index(e, 0);
+        QCOMPARE(p.wallets->data(at, Qt::DisplayRole), p.value(e, KtWallets::DisplayNameRole));
+        QVERIFY(!p.wallets->setData(at, true));
+        QVERIFY(!p.wallets->data(at, 300).isValid());
+
+        // The current value: nothing is sent, nothing announced.
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy userData(p.wallets.get(), &KtWallets::walletUserDataSet);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(p.wallets->setData(at, p.value(e, KtWallets::UserDataRole), KtWallets::UserDataRole));
+        QCOMPARE(userData.count(), 1);
+        QCOMPARE(userData[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+
+        // Hiding the Ethereum wallet on the device hides its token row too, not another network's.
+        QVERIFY(p.wallets->setData(at, true, KtWallets::HiddenRole));
+        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(p.value(n, KtWallets::HiddenRole).toBool(), false);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed[1].at(0).value<QModelIndex>().row(), t);
+        QCOMPARE(changed[1].at(2).value<QList<int>>(), QList<int>({KtWallets::HiddenRole}));
+        quint16 status = 0;
+        QCOMPARE(lib->WalletStatus(device, KtInfo::WT_ethereum, eth, &status), KtInfo::EC_NO_ERROR);
+        QCOMPARE(status & 1, 1);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), false);
+    }
+
     void conversionsAndLookups()
     {
         Program p(lib);
