@@ -159,6 +159,23 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "version") {
+            std::string text;
+            int64_t major = 0, minor = 0, revision = 0;
+            char dot1 = 0, dot2 = 0;
+            std::istringstream parts(in >> text ? text : std::string());
+            if (!(parts >> major >> dot1 >> minor >> dot2 >> revision) || dot1 != '.' || dot2 != '.' || major < 0
+                || major > 255 || minor < 0 || minor > 255 || revision < 0 || revision > 65535)
+                return "error version MAJOR.MINOR.REVISION";
+            auto state = commands_.State();
+            state->major = major;
+            state->minor = minor;
+            state->revision = revision;
+        } else if (command == "latency") {
+            int ms = 0;
+            if (!(in >> ms) || ms < 0 || ms > 60000)
+                return "error latency MS";
+            emulator_.SetReplyLatency(ms);
         } else if (command == "reset") {
             emulator_.AutoResolveAfterPolls(-1);
             while (emulator_.Pending() > 0)
