@@ -705,7 +705,8 @@ KtDevices::devFullDetailsS KtDevices::viewOnlyData()
         copy.walletType = wallet.walletType;
         copy.address = wallet.address;
         copy.userData = wallet.userData;
-        copy.extraFields = extraFieldsToText(wallet.extraFields).toLatin1();
+        // UTF-8, as the library reads it (a Latin-1 form would garble every other letter).
+        copy.extraFields = extraFieldsToText(wallet.extraFields).toUtf8();
         copy.status = wallet.status;
         details.wallets.append(copy);
     }

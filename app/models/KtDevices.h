@@ -88,7 +88,7 @@ public:
         KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
         QString address;
         QByteArray userData;
-        QByteArray extraFields; // the extra-field text form, Latin-1
+        QByteArray extraFields; // the extra-field text form, UTF-8
         quint16 status = 0;
     };
     // What a view-only copy is made of.
