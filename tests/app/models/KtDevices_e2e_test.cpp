@@ -265,6 +265,26 @@ private slots:
             QCOMPARE(devices->dataFromRow(row, "id").toInt(), ids[row]);
     }
 
+    void theCurrentDevicesTypesAskForARefresh()
+    {
+        // A reload asks every device for its types again; the current device's answer changes its
+        // (emptied) list, which the wallet and currency models follow.
+        const uchar id = uchar(devices->dataFromRow(0, "id").toInt());
+        QueuedSignalSpy current(lib, &KtLib::currentDeviceChanged);
+        devices->selectDevice(id);
+        QTRY_COMPARE(current.count(), 1);
+        ktest::DeviceListEvents events(devices);
+        devices->onDeviceSignal(CBM_DeviceListChanged, QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(events.only("refreshNeeded").size(), 2, 20000);
+        QCOMPARE(events.only("change"), QStringList({"change 2 255"}));
+        QVERIFY(events.indexOf("change 2 255") < events.lastIndexOf("refreshNeeded"));
+        QCOMPARE(devices->deviceWalletTypes(id).size(), 4);
+        QTest::qWait(300);
+        QCOMPARE(events.only("refreshNeeded").size(), 2);
+        devices->selectDevice(0xFF);
+        QTRY_COMPARE(current.count(), 2);
+    }
+
     void aLockedDeviceIsUnlockedByItsPin()
     {
         EmulatorProcess c(folder.path(), "c4");
