@@ -355,6 +355,25 @@ private slots:
         QVERIFY(!devices->setData(devices->index(9, 0), "x", KtDevices::UserDataRole));
     }
 
+    void exchangeSignatureKinds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("changelly") << "CHANGE01" << int(KtInfo::EST_changelly);
+        QTest::newRow("changeNow") << "CHGNOW01" << int(KtInfo::EST_changeNow);
+        QTest::newRow("changeHero") << "CHGHER01" << int(KtInfo::EST_changeHero);
+        QTest::newRow("referral link") << "URL_REF1" << int(KtInfo::EST_refLink1);
+        QTest::newRow("case differs") << "change01" << int(KtInfo::EST_unknown);
+        QTest::newRow("longer") << "CHANGE011" << int(KtInfo::EST_unknown);
+        QTest::newRow("empty") << "" << int(KtInfo::EST_unknown);
+    }
+    void exchangeSignatureKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QCOMPARE(int(KtDevices::exchangeSignatureType(name)), kind);
+    }
+
     void identifierAsNumber_data()
     {
         QTest::addColumn<QString>("identifier");
