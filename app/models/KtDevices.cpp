@@ -48,7 +48,9 @@ void wipeText(QString &text)
 KtDevices::KtDevices(KtLib *bridge)
     : KtRecordModel(deviceRoles(), IdRole, PassIdRole, nullptr)
     , lib_(bridge)
+    , guard_(std::make_shared<ReaderGuard>())
 {
+    guard_->owner = this;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     connect(lib_, &KtLib::walletUserDataset, this, &KtDevices::onWalletUserDataSet);
     connect(lib_, &KtLib::globalPinEntered, this, &KtDevices::onGlobalPinEntered);
@@ -68,8 +70,12 @@ KtDevices::~KtDevices()
         stopping_ = true;
         readQueue_.clear();
         liveTokens_.clear();
-        while (readerRunning_)
-            readerIdle_.wait(&readerLock_);
+    }
+    {
+        QMutexLocker locker(&guard_->lock);
+        guard_->owner = nullptr;
+        while (guard_->active > 0)
+            guard_->idle.wait(&guard_->lock);
     }
     QMutexLocker locker(&tasksLock_);
     while (runningTasks_ > 0)
@@ -290,27 +296,46 @@ void KtDevices::requestRead(ReadRequest request)
     }
     if (!launch)
         return;
+    // The list, while it still exists, held for the caller (false: it has gone).
+    const auto enter = [](const std::shared_ptr<ReaderGuard> &guard) -> KtDevices * {
+        QMutexLocker locker(&guard->lock);
+        if (guard->owner)
+            ++guard->active;
+        return guard->owner;
+    };
+    const auto leave = [](const std::shared_ptr<ReaderGuard> &guard) {
+        QMutexLocker locker(&guard->lock);
+        if (--guard->active == 0)
+            guard->idle.wakeAll();
+    };
     lib_->launchWorker(
         QStringLiteral("DeviceRows"),
-        [this](ObjThread *thread) {
-            lib_->beginWorker(thread);
-            readerBody();
-            lib_->endWorker(thread);
+        [guard = guard_, enter, leave](ObjThread *thread) {
+            KtDevices *owner = enter(guard);
+            if (!owner)
+                return;
+            owner->lib_->beginWorker(thread);
+            owner->readerBody();
+            owner->lib_->endWorker(thread);
+            leave(guard);
         },
-        [this](KtInfo::ErrorCodeE) {
+        [guard = guard_, enter, leave](KtInfo::ErrorCodeE) {
+            KtDevices *owner = enter(guard);
+            if (!owner)
+                return;
             // No thread: the waiting reads are answered as not done.
             std::deque<ReadRequest> dropped;
             {
-                QMutexLocker locker(&readerLock_);
-                dropped.swap(readQueue_);
-                readerRunning_ = false;
-                readerIdle_.wakeAll();
+                QMutexLocker locker(&owner->readerLock_);
+                dropped.swap(owner->readQueue_);
+                owner->readerRunning_ = false;
             }
             for (const ReadRequest &request : dropped) {
                 ReadResult result;
                 result.request = request;
-                QMetaObject::invokeMethod(this, [this, result] { applyRead(result); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(owner, [owner, result] { owner->applyRead(result); }, Qt::QueuedConnection);
             }
+            leave(guard);
         });
 }
 
@@ -324,7 +349,6 @@ void KtDevices::readerBody()
             if (readQueue_.empty() || stopping_) {
                 readQueue_.clear();
                 readerRunning_ = false;
-                readerIdle_.wakeAll();
                 return;
             }
             request = readQueue_.front();

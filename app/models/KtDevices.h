@@ -42,6 +42,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <memory>
 #include <set>
 
 class KtLib;
@@ -224,11 +225,19 @@ private:
     KtLib *lib_;
     KtWallets *wallets_ = nullptr;
 
+    // Who the device-row worker serves: the destructor clears the owner and waits until no worker
+    // body uses the list any more (a worker may start after it, or never).
+    struct ReaderGuard {
+        QMutex lock;
+        QWaitCondition idle;
+        KtDevices *owner = nullptr;
+        int active = 0;
+    };
+    std::shared_ptr<ReaderGuard> guard_;
     // The device-row worker's queue, its running flag and the tokens still wanted with the device
     // each reads (0xFF: all); the reads of a device that went away, and those a reload makes
     // needless, are taken out.
     mutable QMutex readerLock_;
-    QWaitCondition readerIdle_;
     std::deque<ReadRequest> readQueue_;
     bool readerRunning_ = false;
     bool stopping_ = false;

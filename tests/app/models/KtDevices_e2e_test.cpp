@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,6 +354,25 @@ private slots:
         // Only the name can be set, and only on a row.
         QVERIFY(!devices->setData(devices->index(0, 0), "x", KtDevices::VersionRole));
         QVERIFY(!devices->setData(devices->index(9, 0), "x", KtDevices::UserDataRole));
+    }
+
+    void aListDeletedWhileItReads()
+    {
+        // Deleted before its first read starts, during one, and after: the worker never touches
+        // a list that has gone, and the deletion waits for one read at most.
+        QCOMPARE(a->run("latency 60"), QString("ok"));
+        QCOMPARE(b->run("latency 60"), QString("ok"));
+        for (int wait : {0, 150, 2500}) {
+            auto *list = new KtDevices(lib);
+            QTest::qWait(wait);
+            QElapsedTimer clock;
+            clock.start();
+            delete list;
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QCOMPARE(a->run("latency 0"), QString("ok"));
+        QCOMPARE(b->run("latency 0"), QString("ok"));
+        QTest::qWait(200); // nothing queued for the deleted lists runs
     }
 
     void exchangeSignatureKinds_data()
