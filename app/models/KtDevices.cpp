@@ -52,6 +52,9 @@ KtDevices::KtDevices(KtLib *bridge)
 {
     guard_->owner = this;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    // Without a bridge (a stand-in of another model's test) the list stays empty.
+    if (!lib_)
+        return;
     connect(lib_, &KtLib::walletUserDataset, this, &KtDevices::onWalletUserDataSet);
     connect(lib_, &KtLib::globalPinEntered, this, &KtDevices::onGlobalPinEntered);
     connect(lib_, &KtLib::passwordChanged, this, &KtDevices::onPasswordChanged);
@@ -226,11 +229,16 @@ std::set<int> KtDevices::exchangeSignatureTypeSet(uchar device) const
     return kinds;
 }
 
-QList<KtInfo::WalletTypeE> KtDevices::deviceWalletTypes(uchar device) const
+QList<int> KtDevices::deviceWalletTypes(uchar device) const
 {
+    QList<int> types;
     QMutexLocker locker(&lock_);
     const int row = rowOfDeviceLocked(device);
-    return row >= 0 ? rows_[row].walletTypes : QList<KtInfo::WalletTypeE>();
+    if (row >= 0) {
+        for (KtInfo::WalletTypeE type : rows_[row].walletTypes)
+            types.append(int(type));
+    }
+    return types;
 }
 
 deviceRowS KtDevices::readDeviceRow(uchar device)
@@ -275,6 +283,8 @@ void KtDevices::linkViewOnlyCopies()
 
 void KtDevices::requestRead(ReadRequest request)
 {
+    if (!lib_)
+        return;
     bool launch = false;
     {
         QMutexLocker locker(&readerLock_);

@@ -100,6 +100,7 @@ public:
         QList<viewOnlyWalletS> wallets;
     };
 
+    // bridge: not owned; null gives an empty list that asks nothing (for stand-ins in tests).
     explicit KtDevices(KtLib *bridge);
     ~KtDevices() override;
 
@@ -147,6 +148,9 @@ public:
     virtual int rowOfDevice(uchar device) const;
     // SHA-256 of the identifier bytes of that device's row; empty when no row has the number.
     virtual QByteArray deviceIdHash(uchar device) const;
+    // A copy of the wallet types kept for the device, in the device's order; empty for a device
+    // without a row.
+    virtual QList<int> deviceWalletTypes(uchar device) const;
     // The address types kept for the device's first row under key (a parent wallet type): true
     // and *types filled when the list is present and not empty. Takes the row lock itself, so no
     // caller holds it across a device call.
@@ -155,7 +159,6 @@ public:
     virtual void storeAddressTypes(uchar device, KtInfo::WalletTypeE key, const QList<KtInfo::AddressTypeE> &types);
     // The exchange-partner kinds (KtInfo::ExchangeSigTypeE) of the device's signature names.
     std::set<int> exchangeSignatureTypeSet(uchar device) const;
-    QList<KtInfo::WalletTypeE> deviceWalletTypes(uchar device) const;
 
     // The kind of a device's exchange signature name; EST_unknown for any other name.
     static KtInfo::ExchangeSigTypeE exchangeSignatureType(const QString &name);

@@ -150,8 +150,7 @@ private slots:
         QCOMPARE(value(id, KtDevices::PinRequiredRole).toBool(), false);
         QCOMPARE(devices->dataFromRow(row, "userData").toString(), nameOnDevice(lib, id));
         QTRY_COMPARE_WITH_TIMEOUT(devices->deviceWalletTypes(id),
-            QList<KtInfo::WalletTypeE>({KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_ripple, KtInfo::WT_stellar}),
-            20000);
+            QList<int>({KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_ripple, KtInfo::WT_stellar}), 20000);
         QList<KtInfo::AddressTypeE> types;
         QTRY_VERIFY_WITH_TIMEOUT(devices->cachedAddressTypes(id, KtInfo::WT_ethereum, &types), 20000);
         QCOMPARE(types.size(), 1);
@@ -303,7 +302,7 @@ private slots:
         QCOMPARE(value(id, KtDevices::PinRequiredRole).toBool(), true);
         QCOMPARE(devices->dataFromRow(rowOf(id), "userData").toString(), QString());
         QTest::qWait(300); // the wallet-type query's answer, whatever it is, is in
-        const QList<KtInfo::WalletTypeE> typesBefore = devices->deviceWalletTypes(id);
+        const QList<int> typesBefore = devices->deviceWalletTypes(id);
 
         QSignalSpy entered(devices, &KtDevices::globalPinEntered);
         devices->enterGlobalPin(id, "0000");
@@ -373,6 +372,21 @@ private slots:
         QCOMPARE(a->run("latency 0"), QString("ok"));
         QCOMPARE(b->run("latency 0"), QString("ok"));
         QTest::qWait(200); // nothing queued for the deleted lists runs
+    }
+
+    void aListWithoutABridgeIsEmpty()
+    {
+        // Other models' tests stand a subclass of it in.
+        KtDevices list(nullptr);
+        QAbstractItemModelTester check(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(list.rowOfDevice(1), -1);
+        QVERIFY(list.deviceIdHash(1).isEmpty());
+        QVERIFY(list.deviceWalletTypes(1).isEmpty());
+        QVERIFY(!list.cachedAddressTypes(1, KtInfo::WT_bitCoin, nullptr));
+        list.onDeviceSignal(CBM_DeviceAdded, QByteArray(1, '\x01'));
+        QTest::qWait(50);
+        QCOMPARE(list.rowCount(), 0);
     }
 
     void exchangeSignatureKinds_data()
