@@ -207,6 +207,8 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     currencies_ = new KtCurrencies(lib_, settings_, devices_);
     fiatCurrencies_ = new KtFiatCurrencies(lib_, settings_, currencies_);
     currencies_->setFiatCurrencies(fiatCurrencies_);
+    // What the interface shows while no currency is chosen.
+    currencies_->setNoCurrencyDetails(currencies_->createCurrencyDetails(KtInfo::WT_bitCoin, nullptr));
     customNetworks_ = new KtCustomNetworks(lib_, settings_, currencies_);
     application_ = new KtApplication(
         lib_, application, engine, settings_, devices_, currencies_, customNetworks_, this, nullptr);

@@ -38,6 +38,11 @@ QByteArray KtDevices::deviceIdHash(uchar) const
     return {};
 }
 
+QList<int> KtDevices::deviceWalletTypes(uchar) const
+{
+    return {};
+}
+
 bool KtDevices::cachedAddressTypes(uchar, KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE> *) const
 {
     return false;

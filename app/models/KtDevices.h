@@ -46,6 +46,9 @@ public:
     virtual int rowOfDevice(uchar device) const;
     // SHA-256 of the identifier bytes of that device's row; empty when no row has the number.
     virtual QByteArray deviceIdHash(uchar device) const;
+    // A copy of the wallet types kept for the device, in the device's order; empty for a device
+    // without a row.
+    virtual QList<int> deviceWalletTypes(uchar device) const;
     // The address types kept for the device's first row under key (a parent wallet type): true
     // and *types filled when the list is present and not empty. Takes the row lock itself, so no
     // caller holds it across a device call.

@@ -14,6 +14,13 @@
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
+//   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
+//   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
+//   log clear                forgets the requests so far and records those that follow (the
+//                            emulator records nothing before)
+//   log                      the command bytes (hex) of the requests since the last "log clear",
+//                            comma-separated in arrival order; empty when there were none
+//   delay MS                 the next reply becomes readable only after MS milliseconds
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
