@@ -159,6 +159,12 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "order") {
+            auto state = commands_.State();
+            std::string answer = std::to_string(state->exchangeOrders);
+            for (const auto& [name, value] : state->lastExchangeOrder)
+                answer += " " + name + "=" + value;
+            return answer;
         } else if (command == "reset") {
             emulator_.AutoResolveAfterPolls(-1);
             while (emulator_.Pending() > 0)

@@ -14,6 +14,8 @@
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
+//   order                    the number of exchange orders signed, then the last one's members
+//                            as NAME=VALUE in name order, separated by blanks
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
