@@ -1,7 +1,7 @@
 // The decoded exchange text comes from a partner's payload, through the library. Any bytes split
-// into parts free of ";;" that join back to the text, the partner's two currency codes are parts 6 and 7 of
-// more than seven, and the same bytes taken as the device's order id give an order-id text that
-// fits its block and reads back as that id, or none at all.
+// into pieces free of ";;" that join back to the text, the partner's two currency codes are the
+// pieces at index 6 and 7 of more than seven, and the same bytes taken as the device's order id
+// give an order-id text that fits its block and reads back as that id, or none at all.
 #include "bridge/ExchangeTexts.h"
 
 #include <QJsonDocument>
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromLatin1(bytes);
     if (decoded.parts.join(QStringLiteral(";;")) != text)
         std::abort();
-    for (const QString& part : decoded.parts)
-        if (part.contains(QStringLiteral(";;")))
+    for (const QString& piece : decoded.parts)
+        if (piece.contains(QStringLiteral(";;")))
             std::abort();
     const bool codes = decoded.parts.size() > 7;
     if (decoded.fromTypeExchange != (codes ? decoded.parts[6] : QString())

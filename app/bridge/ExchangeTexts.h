@@ -17,10 +17,11 @@ QString exchangeServiceText(quint64 id);
 // cut text would no longer be JSON, and the partner would get a wrong order id.
 QByteArray deviceTxIdPayload(const QString& deviceTxId, int capacity);
 
-// A decoded partner payload: the library's Latin-1 text split at ";;", empty parts kept.
+// A decoded partner payload: the library's Latin-1 text split at ";;", empty pieces kept. With
+// more than seven pieces, those at index 6 and 7 are the partner's codes of the two currencies.
 struct decodedExchangeS {
     QStringList parts;
-    QString fromTypeExchange; // the partner's code of the sent currency: part 6 of more than seven
-    QString toTypeExchange; // and of the received one: part 7
+    QString fromTypeExchange; // the sent currency's code
+    QString toTypeExchange; // the received currency's code
 };
 decodedExchangeS decodedExchangeText(const QByteArray& text);
