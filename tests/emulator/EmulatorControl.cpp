@@ -201,6 +201,11 @@ std::string EmulatorControl::Run(const std::string& line)
             Faults faults;
             faults.delayMs = ms;
             emulator_.SetFaults(faults);
+        } else if (command == "order") {
+            std::string answer = std::to_string(state->exchangeOrders);
+            for (const auto& [name, value] : state->lastExchangeOrder)
+                answer += " " + name + "=" + value;
+            return answer;
         } else if (command == "reset") {
             emulator_.AutoResolveAfterPolls(-1);
             while (emulator_.Pending() > 0)

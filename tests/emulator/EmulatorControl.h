@@ -21,6 +21,8 @@
 //   log                      the command bytes (hex) of the requests since the last "log clear",
 //                            comma-separated in arrival order; empty when there were none
 //   delay MS                 the next reply becomes readable only after MS milliseconds
+//   order                    the number of exchange orders signed, then the last one's members
+//                            as NAME=VALUE in name order, separated by blanks
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
