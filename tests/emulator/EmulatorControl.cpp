@@ -202,6 +202,7 @@ std::string EmulatorControl::Run(const std::string& line)
             faults.delayMs = ms;
             emulator_.SetFaults(faults);
         } else if (command == "order") {
+            auto state = commands_.State();
             std::string answer = std::to_string(state->exchangeOrders);
             for (const auto& [name, value] : state->lastExchangeOrder)
                 answer += " " + name + "=" + value;
