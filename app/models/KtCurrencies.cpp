@@ -28,6 +28,35 @@ bool KtCurrencies::currencyMultiplier(KtInfo::WalletTypeE, uint256_t *) const
     return false;
 }
 
+// ---- custom currencies: stand-ins until the custom-token work fills them in ----
+
+KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE, KtInfo::CustomizableCurrencyTypeE, QString,
+    QString, QString, int, bool, QString, QDateTime, bool)
+{
+    return KtInfo::EC_RECORD_NOT_FOUND;
+}
+
+KtInfo::ErrorCodeE KtCurrencies::removeCustomCurrency(KtInfo::WalletTypeE, bool)
+{
+    return KtInfo::EC_RECORD_NOT_FOUND;
+}
+
+KtInfo::WalletTypeE KtCurrencies::findCurrencyByChainId(qulonglong)
+{
+    return KtInfo::WT_err_walletType;
+}
+
+QJsonObject KtCurrencies::customCurrenciesJson()
+{
+    return {};
+}
+
+void KtCurrencies::importCustomCurrencies(const QJsonObject &)
+{
+}
+
+// ---- end of custom currencies ----
+
 void KtCurrencies::onClear()
 {
 }

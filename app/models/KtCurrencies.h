@@ -8,6 +8,8 @@
 #include "types/Uint256Metatype.h"
 #include "types/RootInstance.h"
 
+#include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -44,6 +46,25 @@ public:
     // The multiplier (smallest units per whole coin) of a currency the model knows; false when it
     // knows none of that type. Safe to call from any thread.
     virtual bool currencyMultiplier(KtInfo::WalletTypeE type, uint256_t *multiplier) const;
+
+    // ---- custom currencies, as the custom-network model calls them ----
+    // Stand-ins until the custom-token work fills them in: insertCurrency and removeCustomCurrency
+    // answer EC_RECORD_NOT_FOUND, findCurrencyByChainId finds nothing, customCurrenciesJson is empty
+    // and importCustomCurrencies imports nothing.
+    //
+    // Adds a currency: a token of the network type, or (isNetwork) the network's own coin of that
+    // type with networkId its chain id. importing turns an address clash into a change.
+    virtual KtInfo::ErrorCodeE insertCurrency(KtInfo::WalletTypeE type, KtInfo::CustomizableCurrencyTypeE customType,
+        QString name, QString shortName, QString address, int decimalPlaces, bool isNetwork, QString networkId,
+        QDateTime lastUsed, bool importing);
+    // Removes a custom currency; for a network, its tokens first. unchecked skips the custom-token test.
+    virtual KtInfo::ErrorCodeE removeCustomCurrency(KtInfo::WalletTypeE walletType, bool unchecked);
+    // The type of the first EVM row (network or token) whose network id is the chain id, -1 when none.
+    virtual KtInfo::WalletTypeE findCurrencyByChainId(qulonglong chainId);
+    // The stored custom tokens, and their import.
+    virtual QJsonObject customCurrenciesJson();
+    virtual void importCustomCurrencies(const QJsonObject &object);
+    // ---- end of custom currencies ----
 
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
