@@ -516,10 +516,14 @@ private slots:
         QTest::addColumn<qlonglong>("answeredId");
         QTest::addColumn<QString>("answeredExplorer");
         QTest::addColumn<bool>("atOnce");
-        const QString node = QString::fromStdString(this->node->Url());
+        // The node behind the fixture's TLS, and directly as a user's own node.
+        const QString node = QString::fromStdString(server->Url("good", "/ganache"));
+        const QString local = QString::fromStdString(this->node->Url());
         const QString scan = QString::fromStdString(server->Url("good", "/explorer/api"));
         QTest::newRow("the node's chain") << int(KtInfo::BT_ethereumCustom) << node << scan << 4242ll << 0x9000 << 4242ll
                                           << scan << false;
+        QTest::newRow("a local node") << int(KtInfo::BT_ethereum) << local << scan << 4242ll << 0x9000 << 4242ll << scan
+                                      << false;
         QTest::newRow("another chain") << int(KtInfo::BT_ethereumCustom) << node << scan << 5ll << 0x9302 << 4242ll << scan
                                        << false;
         QTest::newRow("unusable explorer: none") << int(KtInfo::BT_ethereumCustom) << node << "http://scan.example/api"
@@ -545,6 +549,8 @@ private slots:
         server->Clear();
         server->Route("\"method\":\"GET\",\"path\":\"/explorer/api*\",\"reply\":{\"status\":200,\"body\":"
                       + ktest::quote("{\"status\":\"1\",\"message\":\"OK\",\"result\":[]}") + "}");
+        server->Route("\"method\":\"POST\",\"path\":\"/ganache\",\"reply\":{\"forward\":"
+                      + ktest::quote(QString::fromStdString(node->Url() + "/")) + "}");
         make();
         QSignalSpy checked(model.get(), &KtCustomNetworks::networkInfoChecked);
         model->checkNetworkInfo(KtInfo::BaseTypeE(base), chainId, rpcUrl, explorer, "key-1");
