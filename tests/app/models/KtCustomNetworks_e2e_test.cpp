@@ -402,6 +402,22 @@ private slots:
         QCOMPARE(removed[0][2].toInt(), 1);
     }
 
+    void chainIdsFollowTheCurrencies()
+    {
+        make();
+        currencies->append({{int(KtInfo::WT_ethereum), true, {}, "1", false, "Ethereum", "ETH", 18, {}},
+                            {int(KtInfo::WT_tron), true, {}, {}, false, "Tron", "TRX", 6, {}}});
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        currencies->setNetworkId(0, "2", {300}); // another role: not looked at
+        QCOMPARE(model->dataFromRow(0, "chainId").toLongLong(), 1);
+        currencies->setNetworkId(0, "3", {310});
+        QCOMPARE(model->dataFromRow(0, "chainId").toLongLong(), 3);
+        currencies->setNetworkId(1, "9", {}); // every role, but Tron has no chain id
+        QCOMPARE(model->dataFromRow(1, "chainId").toLongLong(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0][2].value<QList<int>>(), QList<int>{260});
+    }
+
     void exportWipeImport()
     {
         make();
@@ -484,6 +500,7 @@ private slots:
     {
         QVERIFY(settings->writeSetting(kRoot + ".Ethereum.888", "X;;https:\\2f\\2fr\\2eexample;;XT;;;;;;9;;4294967295"));
         QVERIFY(settings->writeSetting(kRoot + ".Polygon1.137", "Polygon;;https:\\2f\\2fp\\2eexample;;POL;;;;;;18;;16785408"));
+        QVERIFY(settings->writeSetting(kRoot + ".Nonsense.5", "N;;https:\\2f\\2fn\\2eexample;;N"));
         currencies->storedTokens.insert("EthCusto_888~ERC20.Tok", "TK;;ab;;1000000");
         make();
         QCOMPARE(model->customNetworksData(),

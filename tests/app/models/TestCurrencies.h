@@ -106,6 +106,11 @@ public:
         rows_.remove(first, last - first + 1);
         endRemoveRows();
     }
+    void setNetworkId(int row, const QString &networkId, const QList<int> &roles)
+    {
+        rows_[row].networkId = networkId;
+        emit dataChanged(index(row), index(row), roles);
+    }
     void setEnabled(int row, bool enabled, const QList<int> &roles)
     {
         rows_[row].enabled = enabled;
