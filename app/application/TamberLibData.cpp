@@ -1,6 +1,7 @@
 #include "application/TamberLibData.h"
 
 #include "application/KtApplication.h"
+#include "application/KtImageProviders.h"
 #include "application/KtPassMan.h"
 #include "bridge/KtLib.h"
 #include "models/KtBanners.h"
@@ -57,6 +58,12 @@ void registerIconFonts()
         QFont::insertSubstitutions(solid, { regular, light });
     if (!light.isEmpty())
         QFont::insertSubstitutions(light, { solid, regular });
+}
+
+// The models' image tables reach QML through the application's table-backed provider.
+QQmlImageProviderBase *tableImageProvider(const QHash<QString, QImage> *images, QRecursiveMutex *lock)
+{
+    return new BackupImageProvider(images, lock);
 }
 
 } // namespace
@@ -222,8 +229,8 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     transactions_ = new KtTransactions(
         lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
     languages_ = new KtLanguages(engine, settings_);
-    themes_ = new KtThemes(lib_, engine);
-    banners_ = new KtBanners(lib_, settings_, engine);
+    themes_ = new KtThemes(lib_, engine, tableImageProvider);
+    banners_ = new KtBanners(lib_, settings_, engine, tableImageProvider);
     chainList_ = new KtChainList(lib_);
     walletConnect_ = new KtWalletConnect(lib_, currencies_, wallets_, transactionParameters_);
 
