@@ -168,6 +168,12 @@ private:
 
     static std::shared_ptr<Answer> perform(Job &job)
     {
+        // GLib ends the whole process when its shared session-bus connection closes; the program
+        // only loses the store then.
+        if (GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, job.cancellable, nullptr)) {
+            g_dbus_connection_set_exit_on_close(bus, FALSE);
+            g_object_unref(bus);
+        }
         ErrorHolder error;
         SecretService *service = secret_service_open_sync(
             SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, job.cancellable, error.out());
