@@ -3,7 +3,6 @@
 #include "platform/SecretBlob.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <openssl/crypto.h>
