@@ -1,6 +1,7 @@
 #include "application/KtApplication.h"
 
 #include "application/DataParts.h"
+#include "application/DeviceDataDocument.h"
 #include "application/InterfaceUtilities.h"
 #include "application/KtNativeEventFilter.h"
 #include "application/StartupOptions.h"
@@ -545,6 +546,13 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
     }
     if (lib_)
         lib_->AvailableBackups(newId);
+}
+
+// ---- device data ----
+
+KtInfo::MobileDeviceDataTypeE KtApplication::deviceDataType(QByteArray data)
+{
+    return device_data::sectionsOf(data);
 }
 
 // ---- debug log and library pass-throughs ----

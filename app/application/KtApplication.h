@@ -113,6 +113,9 @@ public:
     // {"name", "time" (date-time), "fileName"} of a card's file name.
     Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName);
 
+    // Device data: the sections that a settings file's bytes or a scanned payload hold.
+    Q_INVOKABLE KtInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
+
     // Texts.
     Q_INVOKABLE void wipe(QVariant value);
     // Printing.
