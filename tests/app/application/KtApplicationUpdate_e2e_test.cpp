@@ -81,6 +81,17 @@ class KtApplicationUpdateTest : public QObject
             + ",\"reply\":{\"status\":200,\"base64\":\"" + body.toBase64().toStdString() + "\"" + extra + "}");
     }
 
+    // The bodies of the release checks the server saw.
+    QStringList checkBodies()
+    {
+        const rapidjson::Document log = server_->Log();
+        QStringList bodies;
+        for (const auto &entry : log.GetArray())
+            if (entry.HasMember("url") && entry["url"] == "/" && entry.HasMember("body"))
+                bodies.append(QString::fromUtf8(entry["body"].GetString()));
+        return bodies;
+    }
+
     // The outcome of one download: downloadFinished's error and updateError's code.
     std::pair<Error, KtInfo::ErrorCodeE> download(const QString &address, const std::function<void()> &meanwhile = {})
     {
@@ -196,13 +207,23 @@ private slots:
         QVERIFY(checked.wait(20000));
         QCOMPARE(checked.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
         QCOMPARE(checked.first().at(2).toString(), component);
-        const rapidjson::Document log = server_->Log();
-        QStringList bodies;
-        for (const auto &entry : log.GetArray())
-            if (entry.HasMember("url") && entry["url"] == "/" && entry.HasMember("body"))
-                bodies.append(QString::fromUtf8(entry["body"].GetString()));
+        const QStringList bodies = checkBodies();
         QCOMPARE(bodies.size(), 1);
         QVERIFY2(bodies[0].contains("\"component\":\"" + sent + "\""), qPrintable(bodies[0]));
+    }
+
+    // Without arguments: the firmware, at the version the bridge fills in (no device: 0.0.0).
+    void withoutArgumentsTheFirmwareIsChecked()
+    {
+        server_->Route(R"("method":"POST","path":"/","reply":{"status":200,"body":"[]"})");
+        QSignalSpy checked(app_, &KtApplication::updateChecked);
+        app_->updateCheck();
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(checked.first().at(2).toString(), QString("tamber_fmwr_TamberUSB"));
+        const QStringList bodies = checkBodies();
+        QCOMPARE(bodies.size(), 1);
+        QVERIFY2(bodies[0].contains("\"component\":\"tamber_fmwr_TamberUSB\", \"version\":\"0.0.0\""),
+            qPrintable(bodies[0]));
     }
 
     void aNewerProgramIsDownloadedCheckedAndStarted()
@@ -342,6 +363,25 @@ private slots:
         QCOMPARE(answer, KtInfo::EC_USER_CANCELLED_AUTH);
         QVERIFY(folderEntries().isEmpty());
         QVERIFY(!QFileInfo::exists(marker_));
+    }
+
+    // A folder that is a link elsewhere is no folder of the program's: nothing is written there.
+    void aLinkedFolderIsRefused()
+    {
+        serve("/dl/K.AppImage", appImage_);
+        serve("/dl/K.AppImage.sig", appImageSignature_);
+        const QString folder = update_installer::folderPath();
+        const QString elsewhere = folder_.path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, folder));
+        const auto [finished, answer] = download(QString::fromStdString(url("/dl/K.AppImage")));
+        QCOMPARE(finished, QNetworkReply::NoError);
+        QCOMPARE(answer, KtInfo::EC_FILE_INVALID);
+        QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(marker_));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(update_installer::prepareFolder());
     }
 
     void alertsByComponent_data()
