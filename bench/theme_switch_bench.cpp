@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -107,7 +108,7 @@ void OursThemeSwitch(benchmark::State &state)
         }
     }
 }
-BENCHMARK(OursThemeSwitch)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(OursThemeSwitch)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One frame at 60 Hz.
 void ReferenceThemeSwitch(benchmark::State &state)
@@ -115,12 +116,16 @@ void ReferenceThemeSwitch(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(1.0 / 60.0);
 }
-BENCHMARK(ReferenceThemeSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ReferenceThemeSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Frames as fast as they are drawn: a swap that waited for the display would time the display.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
     QApplication application(argc, argv);
     auto owned = std::make_unique<Scene>();
     scene = owned.get();
