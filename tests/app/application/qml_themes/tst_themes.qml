@@ -7,6 +7,25 @@ import com.halvern.kettara
 TestCase {
     id: testCase
     name: "Themes"
+    when: windowShown
+    visible: true
+    width: swatches.width
+    height: swatches.height
+
+    // What the screens do with the colours: bind to them.
+    readonly property var swatchNames: ["bg", "sideMenuBG", "accent", "white", "button", "popup", "inputBG",
+                                        "green", "red", "neoBlue"]
+    Row {
+        id: swatches
+        Repeater {
+            model: swatchNames
+            Rectangle {
+                width: 40
+                height: 40
+                color: Colors[modelData]
+            }
+        }
+    }
 
     // Every colour-like property of the colour singleton, by name.
     function colourValues() {
@@ -83,6 +102,18 @@ TestCase {
                 compare(Colors[key], style[key], key)
         }
         compare(Globals._waitingForPopup, "")
+
+        // The items bound to the colours follow the switch.
+        var image
+        tryVerify(function() {
+            image = grabImage(swatches)
+            for (var i = 0; i < swatchNames.length; ++i) {
+                if (!Qt.colorEqual(image.pixel(i * 40 + 20, 20), Colors[swatchNames[i]]))
+                    return false
+            }
+            return true
+        }, 5000)
+        image.save(ktTest.screenshotPath("theme-" + data.theme))
     }
 
     function test_aThemeThatDoesNotExist() {
