@@ -11,6 +11,9 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
   mascots Dorvik, Quelby and Zimble.
 - Common/Images/Zimble2.png: Zimble again, waving.
 - Desktop/Images/Kettara.png: the program's icon, from resources/linux/kettara.svg.
+- resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
+  provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
+  right, so a token reads apart from its network's coin.
 """
 
 import pathlib
@@ -106,6 +109,12 @@ def main() -> None:
            OUT / "Common/Images/zimble-space.png", 640, 640)
     render(mascot("#2EB67D", "#B8F0D4", "", "open", arm_left.format("#2EB67D") + wave.format("#2EB67D")),
            OUT / "Common/Images/Zimble2.png", 320, 320)
+
+    mask = ROOT / "resources/cryptoIcons/Images/crypto/token_only.svg"
+    mask.parent.mkdir(parents=True, exist_ok=True)
+    mask.write_text('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">'
+                    '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
+                    'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
 
     render((ROOT / "resources/linux/kettara.svg").read_text(), OUT / "Desktop/Images/Kettara.png", 256, 256)
 

@@ -12,6 +12,10 @@ afterwards), and only the files the interface uses are copied, each set with its
   interface asks the "icons" image provider for. Their strokes are set to "#fff", which the provider
   replaces by the colour asked for; the signal-strength icons wifi1 to wifi4 light one to four of the
   arcs and keep the others grey.
+- resources/cryptoIcons/Images/crypto/: the white currency logos of cryptocurrency-icons (CC0) under the
+  lower-case tickers the interface asks the "cryptoIcons" provider for, their fill set to "#fff" for
+  the provider's recolouring. Tickers the set has no logo for are left out (the provider then gives an
+  empty image); token_only.svg, the token mask, is our own (scripts/draw_images.py).
 
 Running it again gives the same files.
 """
@@ -30,6 +34,7 @@ PACKAGES = [
     "@expo-google-fonts/montserrat@0.4.2",
     "@fortawesome/fontawesome-free@5.15.4",
     "@tabler/icons@3.57.0",
+    "cryptocurrency-icons@0.18.1",
 ]
 
 FONTS = {
@@ -70,6 +75,12 @@ ICONS = {
     "up": "chevron-up",
     "uparrow": "arrow-up",
 }
+
+# The interface's currency tickers and the logo of the set drawn for each.
+CURRENCY_LOGOS = {ticker: ticker for ticker in (
+    "ada", "avax", "bch", "bnb", "btc", "cnd", "dash", "doge", "dot", "eos", "eth", "grs", "ht", "ksm", "ltc",
+    "omg", "poly", "salt", "sol", "trx", "vib", "xlm", "xrp", "zrx")}
+CURRENCY_LOGOS.update({"bsc": "bnb", "pol": "matic"})
 
 # Unlit arcs of the signal-strength icons keep this colour whatever the icon's colour.
 UNLIT = "#808080"
@@ -121,6 +132,14 @@ def main() -> None:
         for lit in range(1, 5):
             (icons / f"wifi{lit}.svg").write_text(signal_icon(wifi, lit))
         shutil.copyfile(modules / "@tabler/icons/LICENSE", icons / "LICENSE-tabler-icons.txt")
+
+        logos = ROOT / "resources/cryptoIcons/Images/crypto"
+        logos.mkdir(parents=True, exist_ok=True)
+        white = modules / "cryptocurrency-icons/svg/white"
+        for ticker, source in sorted(CURRENCY_LOGOS.items()):
+            svg = (white / f"{source}.svg").read_text().replace('fill="#FFF"', 'fill="#fff"')
+            (logos / f"{ticker}.svg").write_text(svg)
+        shutil.copyfile(modules / "cryptocurrency-icons/LICENSE.md", logos / "LICENSE-cryptocurrency-icons.md")
     finally:
         if scratch_arg is None:
             shutil.rmtree(scratch, ignore_errors=True)

@@ -11,7 +11,7 @@ TestCase {
     when: windowShown
     visible: true
     width: sheet.width
-    height: sheet.height + glyphRow.height
+    height: sheet.height + glyphRow.height + logoRow.height
 
     readonly property var icons: [
         "arrangehorizontal", "arrow", "arrowdown", "backedup", "byronfix", "copy", "down", "dreps", "finger",
@@ -69,15 +69,37 @@ TestCase {
         }
     }
 
+    // Currency logos of the "cryptoIcons" provider: a coin, and a token of its network cut by the token mask.
+    readonly property var logos: ["btc", "eth", "eth_token", "bsc"]
+    Rectangle {
+        id: logoRow
+        anchors.top: glyphRow.bottom
+        width: logos.length * 64
+        height: 64
+        color: background
+
+        Row {
+            Repeater {
+                model: logos
+                Image {
+                    width: 64
+                    height: 64
+                    sourceSize: Qt.size(64, 64)
+                    source: "image://cryptoIcons/" + modelData + "#" + "#e5484d"
+                }
+            }
+        }
+    }
+
     // Pixels of one cell: those of the wanted colour (or of a blend of it with the background),
     // grey ones (the unlit arcs), and any other.
-    function cellPixels(image, column, row, wanted) {
+    function cellPixels(image, column, row, wanted, size) {
         var target = Qt.color(wanted)
-        var counts = { "lit": 0, "grey": 0, "other": 0, "top": cell, "topLeft": cell, "topRight": -1 }
-        for (var y = 0; y < cell; ++y) {
-            for (var x = 0; x < cell; ++x) {
-                var px = column * cell + x
-                var py = row * cell + y
+        var counts = { "lit": 0, "grey": 0, "other": 0, "top": size, "topLeft": size, "topRight": -1 }
+        for (var y = 0; y < size; ++y) {
+            for (var x = 0; x < size; ++x) {
+                var px = column * size + x
+                var py = row * size + y
                 var r = image.red(px, py) / 255, g = image.green(px, py) / 255, b = image.blue(px, py) / 255
                 var dr = r - background.r, dg = g - background.g, db = b - background.b
                 if (Math.abs(dr) + Math.abs(dg) + Math.abs(db) < 0.06)
@@ -123,7 +145,7 @@ TestCase {
         for (var row = 0; row < colours.length; ++row) {
             for (var column = 0; column < icons.length; ++column) {
                 var name = icons[column]
-                var counts = cellPixels(image, column, row, colours[row])
+                var counts = cellPixels(image, column, row, colours[row], cell)
                 var what = name + " in " + colours[row] + ": " + JSON.stringify(counts)
                 // The smallest, wifi1's dot, has some ten pixels of full colour.
                 verify(counts.lit >= 8, what)
@@ -197,6 +219,26 @@ TestCase {
             verify(shapes.indexOf(shape) < 0, "glyph " + g + " differs from the others")
             shapes.push(shape)
         }
+    }
+
+    function test_currencyLogos() {
+        var image
+        tryVerify(function() {
+            image = grabImage(logoRow)
+            return Qt.colorEqual(image.pixel(32, 4), "#e5484d")
+        }, 5000)
+        image.save(ktTest.screenshotPath("currency-logos"))
+        var red = Qt.color("#e5484d")
+        for (var i = 0; i < logos.length; ++i) {
+            // The disc's top edge is the colour; its logo is cut out of the middle.
+            verify(Qt.colorEqual(image.pixel(i * 64 + 32, 4), red), logos[i])
+            var counts = cellPixels(image, i, 0, "#e5484d", 64)
+            verify(counts.lit > 400, logos[i] + ": " + JSON.stringify(counts))
+            compare(counts.other, 0, logos[i])
+        }
+        // The coin is drawn at the lower right, where the token mask cuts a notch.
+        verify(Qt.colorEqual(image.pixel(64 + 52, 52), red))
+        verify(Qt.colorEqual(image.pixel(2 * 64 + 52, 52), background))
     }
 
     function test_pictures_data() {
