@@ -102,5 +102,14 @@ TestCase {
         compare(image.pixel(142, 22), Qt.color("#ff0000"))
         verify(image.green(180, 60) > 200)
         mask.maskInverted = false
+
+        // Without the shadow the source stays.
+        shadow.shadowEnabled = false
+        tryVerify(function() {
+            image = grabImage(scene)
+            return image.red(60, 82) === 255
+        }, 5000)
+        compare(image.pixel(60, 50), Qt.color("#4454FC"))
+        shadow.shadowEnabled = true
     }
 }
