@@ -2,6 +2,7 @@
 #include "support/TemporaryProfile.h"
 
 #include "application/TamberLibData.h"
+#include "bridge/KtLib.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
@@ -37,6 +38,18 @@ public:
     QuickRootHelper(QQmlEngine *engine, QString home, TamberLibData *root)
         : QObject(engine), engine_(engine), home_(std::move(home)), root_(root)
     {
+        connect(root_->lib(), &KtLib::logIt, this,
+            [this](KtInfo::DebugLevelE level, const QString &message) { logged_.append({ level, message }); });
+    }
+
+    // The level of the latest debug-log line that holds the text; -1 when none does.
+    Q_INVOKABLE int loggedLevel(const QString &text) const
+    {
+        for (auto line = logged_.crbegin(); line != logged_.crend(); ++line) {
+            if (line->second.contains(text))
+                return line->first;
+        }
+        return -1;
     }
 
     Q_INVOKABLE QString settingsFile() const { return root_->settings()->fileName(); }
@@ -50,6 +63,22 @@ public:
             return false;
         const QByteArray bytes = text.toUtf8();
         return file.write(bytes) == bytes.size();
+    }
+
+    // Puts a folder where the file is (the file moved aside), so nothing can write the file; false
+    // when it cannot. unblockFile puts the file back.
+    Q_INVOKABLE bool blockFile(const QString &path) const
+    {
+        if (QFile::exists(path) && !QFile::rename(path, path + QStringLiteral(".blocked")))
+            return false;
+        return QDir().mkdir(path);
+    }
+
+    Q_INVOKABLE bool unblockFile(const QString &path) const
+    {
+        if (!QDir(path).removeRecursively())
+            return false;
+        return !QFile::exists(path + QStringLiteral(".blocked")) || QFile::rename(path + QStringLiteral(".blocked"), path);
     }
 
     Q_INVOKABLE QString runPython(const QString &code, const QStringList &arguments) const
@@ -196,6 +225,7 @@ private:
     QQmlEngine *engine_;
     QString home_;
     TamberLibData *root_;
+    QList<std::pair<int, QString>> logged_;
 };
 
 } // namespace

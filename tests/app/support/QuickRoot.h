@@ -8,10 +8,13 @@
 //   settingsFile()               the settings store's file
 //   dataFolder()                 XDG_DATA_HOME/HALVERN/Kettara (user themes go into "Themes" below it)
 //   writeFile(path, text)        writes a file, making its folders; false when it cannot
+//   blockFile(path), unblockFile(path)
+//                                a folder in the file's place (the file moved aside), and the file back
 //   runPython(code, args)        python3 -c code args...: its standard output; empty when it fails
 //   moduleFiles()                every QML file of the module (qrc URLs)
 //   readText(path or URL)        a file's text (qrc: and file: URLs too)
 //   currentLog()                 the run's debug log
+//   loggedLevel(text)            the level (KtInfo.DL_...) of the latest log line holding the text, or -1
 //   screenshotPath(name)         <test's screenshot folder>/<name>.png, for a grabImage() result's save()
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
 //   rsvgDifference(name, colour, size)

@@ -155,6 +155,19 @@ TestCase {
         compare(KtSettings.readSetting("AppSettings.HiddenConfirmPopups", KtInfo.ST_String), "[]")
     }
 
+    function test_hiddenPopupsThatCannotBeStored() {
+        AppSettings.resetNeverShowAgain()
+        verify(ktTest.blockFile(ktTest.settingsFile()))
+        AppSettings.setNeverShowAgain("unstored")
+        verify(ktTest.unblockFile(ktTest.settingsFile()))
+        // Kept in memory and logged as an error; the next change stores the list again.
+        compare(AppSettings.settingsNeverShowAgainConfirmPopups, ["unstored"])
+        tryVerify(function() { return ktTest.loggedLevel("The hidden confirmation popups could not be stored") === KtInfo.DL_Error }, 5000)
+        AppSettings.setNeverShowAgain("stored")
+        compare(KtSettings.readSetting("AppSettings.HiddenConfirmPopups", KtInfo.ST_String), "[\"unstored\",\"stored\"]")
+        AppSettings.resetNeverShowAgain()
+    }
+
     function test_languageSwitch() {
         var current = KtLanguages.selectedLanguage()
         compare(AppSettings.selectedLanguage, current)

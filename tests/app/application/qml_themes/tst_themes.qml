@@ -127,6 +127,7 @@ TestCase {
         compare(Globals._waitingForPopupConfig.titleText, "ERROR")
         compare(Globals._waitingForPopupConfig.bodyText, text)
         tryVerify(function() { return ktTest.currentLog().indexOf(text) >= 0 }, 5000)
+        compare(ktTest.loggedLevel(text), KtInfo.DL_Error)
     }
 
     function test_userThemeWithOnlyAnAccent() {
@@ -154,6 +155,7 @@ TestCase {
         var body = Globals._waitingForPopupConfig.bodyText
         verify(body.indexOf("Theme 'wrongtype' contains an error of type WrongMemberType on property ") === 0, body)
         verify(/\. Reverting theme\.$/.test(body), body)
+        compare(ktTest.loggedLevel("Theme 'wrongtype' contains an error of type WrongMemberType"), KtInfo.DL_Error)
     }
 
     function test_userThemeThatDoesNotParseStays() {
@@ -165,6 +167,7 @@ TestCase {
         compare(KtSettings.readSetting("AppSettings.theme"), "")
         compare(Globals._waitingForPopup, "")
         tryVerify(function() { return ktTest.currentLog().indexOf("Theme '' contains an error of type ParseError") >= 0 }, 5000)
+        compare(ktTest.loggedLevel("Theme '' contains an error of type ParseError"), KtInfo.DL_Warning)
     }
 
     function test_parseThemeError() {
