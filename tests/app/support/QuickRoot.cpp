@@ -17,6 +17,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -250,6 +251,11 @@ void installQuickRoot(QQmlEngine *engine)
     state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DL_Extended, nullptr);
     if (state->root->initResult() != 0)
         qFatal("the library did not start (%d)", state->root->initResult());
+
+    // The controls' style and its import paths, as the program sets them.
+    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
+    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
+    QQuickStyle::setStyle(QStringLiteral("KtStyle"));
 
     engine->rootContext()->setContextProperty(QStringLiteral("ktTest"), new QuickRootHelper(engine, home, state->root.get()));
     // The root goes with the engine, as in the program, and its folders with it.

@@ -3,7 +3,8 @@
 // header and calls ktest::installQuickRoot(engine) from kettaraQuickSetup gets, for each test file,
 // the composition root (the real library, settings store, themes, languages, application object and
 // image providers) built over fresh XDG folders of its own, handed to QML as the module's singletons,
-// and destroyed with the file's engine. The tests reach a helper as the context property `ktTest`:
+// and destroyed with the file's engine; the controls take the program's style (KtStyle). The tests
+// reach a helper as the context property `ktTest`:
 //
 //   settingsFile()               the settings store's file
 //   dataFolder()                 XDG_DATA_HOME/HALVERN/Kettara (user themes go into "Themes" below it)

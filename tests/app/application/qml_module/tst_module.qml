@@ -54,6 +54,14 @@ TestCase {
         verify(singletons >= expected.length)
     }
 
+    // The controls load in the program's style.
+    function test_controlsTakeTheProgramsStyle() {
+        var button = Qt.createQmlObject("import QtQuick.Controls\nButton { text: \"OK\" }", testCase, "StyledButton")
+        verify(button)
+        verify(button.background)
+        button.destroy()
+    }
+
     // What the first test relies on: a file whose import does not exist does not reach Ready.
     function test_aMissingImportIsCaught() {
         var path = ktTest.dataFolder() + "/BadImport.qml"
