@@ -1,10 +1,12 @@
 #include "application/KtApplication.h"
 
+#include "application/DataParts.h"
+#include "application/DeviceDataDocument.h"
 #include "application/InterfaceUtilities.h"
 #include "application/KtNativeEventFilter.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
-#include "bridge/KtLib.h"
+#include "application/UpdateInstaller.h"
 #include "platform/CapsLockState.h"
 #include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,7 +78,27 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     if (lib_) {
         connect(lib_, &KtLib::globalPinEntered, this, &KtApplication::onGlobalPinEntered);
         connect(lib_, &KtLib::debugLogSubmitted, this, &KtApplication::debugLogSubmitted);
+        connect(lib_, &KtLib::firmwareUpdated, this, &KtApplication::onFirmwareUpdated);
+        connect(lib_, &KtLib::alert, this, &KtApplication::onAlert);
+        connect(lib_, &KtLib::updateChecked, this, &KtApplication::updateChecked);
+        connect(lib_, &KtLib::backupData, this, &KtApplication::onBackupData, Qt::DirectConnection);
+        connect(lib_, &KtLib::restoreData, this, &KtApplication::onRestoreData, Qt::DirectConnection);
+        connect(lib_, &KtLib::formatSDCardFinished, this, &KtApplication::formatSDCardFinished);
+        connect(lib_, &KtLib::availableBackups, this, &KtApplication::onAvailableBackups);
+        connect(lib_, &KtLib::backupsErased, this, &KtApplication::onBackupsErased);
+        connect(lib_, &KtLib::currentDeviceChanged, this, &KtApplication::onCurrentDeviceChanged);
     }
+    connect(filter_, &KtNativeEventFilter::updateChecked, this, &KtApplication::updateChecked);
+    connect(filter_, &KtNativeEventFilter::updateDownloadPart, this, &KtApplication::downloadPart);
+
+    // Installers: at most 512 MiB, each with its 64-byte signature.
+    updateDownloader_.setMaxSize(update_installer::kMaxInstallerBytes);
+    signatureDownloader_.setMaxSize(update_installer::kSignatureBytes);
+    connect(&updateDownloader_, &Downloader::downloadPart, this, &KtApplication::downloadPart);
+    connect(&updateDownloader_, &Downloader::downloadDone, this, &KtApplication::downloadAppDone);
+    connect(&signatureDownloader_, &Downloader::downloadDone, this, &KtApplication::onSignatureDone);
+    // What an earlier run downloaded has been started or refused by now.
+    update_installer::prepareFolder();
 }
 
 KtApplication::~KtApplication()
@@ -85,6 +108,10 @@ KtApplication::~KtApplication()
     if (settings_)
         settings_->disconnect(this);
     filter_->disconnect(this);
+    updateDownloader_.disconnect(this);
+    signatureDownloader_.disconnect(this);
+    updateDownloader_.abort();
+    signatureDownloader_.abort();
     delete filter_;
 }
 
@@ -266,6 +293,266 @@ bool KtApplication::makeGradient(
         return false;
     gradientImages_.insert(id, image);
     return true;
+}
+
+// ---- updates ----
+
+QString KtApplication::componentName(KtInfo::UpdateCodeE updateCode)
+{
+    switch (updateCode) {
+    case KtInfo::UC_firmware:
+        return QStringLiteral("tamber_fmwr_TamberUSB");
+    case KtInfo::UC_cApi:
+        return QStringLiteral("tamber_capi_TamberUSB");
+    case KtInfo::UC_app:
+        return QStringLiteral("tamber_appl_TamberUSB");
+    case KtInfo::UC_daemon:
+        return QStringLiteral("tamber_daem_TamberUSB");
+    }
+    return QString();
+}
+
+KtInfo::UpdateCodeE KtApplication::componentCode(const QString &component)
+{
+    for (const KtInfo::UpdateCodeE code : { KtInfo::UC_firmware, KtInfo::UC_cApi, KtInfo::UC_daemon })
+        if (component == componentName(code))
+            return code;
+    return KtInfo::UC_app;
+}
+
+void KtApplication::updateCheck(KtInfo::UpdateCodeE updateCode, QVariantMap version, QString url)
+{
+    if (lib_)
+        lib_->UpdateCheck(componentName(updateCode), version, url, false);
+}
+
+void KtApplication::alertsCheck(KtInfo::UpdateCodeE updateCode, QVariantMap version)
+{
+    if (lib_)
+        lib_->UpdateCheck(componentName(updateCode), version, QString(), true);
+}
+
+void KtApplication::onAlert(QString component, uint severity, QString message, QDateTime date)
+{
+    emit alert(componentCode(component), severity, message, date);
+}
+
+void KtApplication::updateFirmware(uchar device, QString path)
+{
+    if (!lib_)
+        return;
+    auto buffer = std::make_unique<QByteArray>();
+    if (!path.isEmpty()) {
+        const QUrl url(path);
+        QFile file(url.isLocalFile() ? url.toLocalFile() : path);
+        // An image larger than any firmware is not read: the device would refuse it anyway.
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFirmwareBytes) {
+            *buffer = file.read(kMaxFirmwareBytes + 1);
+            if (buffer->size() > kMaxFirmwareBytes || file.error() != QFileDevice::NoError)
+                buffer->clear();
+        }
+    }
+    QByteArray *data = buffer.get();
+    firmwareBuffers_.emplace(data, std::move(buffer));
+    lib_->UpdateFirmware(device, data->isEmpty() ? nullptr : data);
+    if (data->isEmpty()) {
+        // The answer carries no pointer to match this buffer by.
+        firmwareBuffers_.erase(data);
+    }
+}
+
+void KtApplication::onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData)
+{
+    if (firmwareData)
+        firmwareBuffers_.erase(firmwareData);
+    emit firmwareUpdated(err, device);
+}
+
+void KtApplication::downloadUpdate(QString uri)
+{
+    signatureDownloader_.abort();
+    installerPath_.clear();
+    if (updateDownloader_.isDownloading())
+        updateDownloader_.abort();
+    update_installer::prepareFolder();
+    updateDownloader_.download(uri);
+}
+
+void KtApplication::cancelUpdate()
+{
+    if (updateDownloader_.isDownloading())
+        updateDownloader_.abort();
+    else if (signatureDownloader_.isDownloading())
+        signatureDownloader_.abort();
+}
+
+void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QString address)
+{
+    emit downloadFinished(finished);
+    if (finished != QNetworkReply::NoError) {
+        emit updateError(finished == QNetworkReply::OperationCanceledError ? KtInfo::EC_USER_CANCELLED_AUTH
+                : finished == QNetworkReply::TimeoutError                  ? KtInfo::EC_COMMAND_TIMEOUT
+                                                                           : KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    // A download replaced by a newer one has nothing more to do.
+    if (address != updateDownloader_.address())
+        return;
+    if (!update_installer::prepareFolder()) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    const QString name = update_installer::installerName(address);
+    if (name.isEmpty()) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    const QString path = update_installer::folderPath() + QLatin1Char('/') + name;
+    if (!update_installer::writeInstaller(path, updateDownloader_.receivedData())) {
+        QFile::remove(path);
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    installerPath_ = path;
+    signatureDownloader_.download(address + QStringLiteral(".sig"));
+}
+
+void KtApplication::onSignatureDone(QNetworkReply::NetworkError finished, QString)
+{
+    const QString path = installerPath_;
+    installerPath_.clear();
+    if (path.isEmpty())
+        return;
+    if (finished != QNetworkReply::NoError) {
+        QFile::remove(path);
+        emit updateError(
+            finished == QNetworkReply::OperationCanceledError ? KtInfo::EC_USER_CANCELLED_AUTH : KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    // What starts is the file as written, checked after it was written.
+    if (!update_installer::checkInstaller(path, signatureDownloader_.receivedData())) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    emit updateError(update_installer::startInstaller(path) ? KtInfo::EC_NO_ERROR : KtInfo::EC_FILE_INVALID);
+}
+
+// ---- backups ----
+
+QVariant KtApplication::availableBackups() const
+{
+    QVariantList list;
+    for (const KtLib::bkpInfoS &entry : backups_) {
+        const KtLib::bkpInfoS info = KtLib::parseBackupFileName(entry.fileName);
+        list.append(QVariantMap{ { QStringLiteral("name"), info.name }, { QStringLiteral("time"), info.timeStamp },
+            { QStringLiteral("fileName"), info.fileName } });
+    }
+    return list;
+}
+
+QVariantMap KtApplication::backupNameToInfo(QString bkpName)
+{
+    const KtLib::bkpInfoS info = KtLib::parseBackupFileName(bkpName);
+    return { { QStringLiteral("name"), info.name }, { QStringLiteral("time"), info.timeStamp },
+        { QStringLiteral("fileName"), info.fileName } };
+}
+
+void KtApplication::backup(uchar device, KtInfo::BackupTypeE type, QString name)
+{
+    if (lib_)
+        lib_->Backup(device, type, name);
+}
+
+void KtApplication::restore(uchar device, KtInfo::BackupTypeE type, QByteArray backupData)
+{
+    if (lib_)
+        lib_->Restore(device, type, backupData);
+}
+
+void KtApplication::restoreFromSD(uchar device, QString fileName)
+{
+    if (lib_)
+        lib_->Restore(device, KtInfo::BT_microSD, fileName.toUtf8());
+}
+
+void KtApplication::formatSDCard(uchar device)
+{
+    if (lib_)
+        lib_->FormatSDCard(device);
+}
+
+void KtApplication::eraseBackups(uchar device, QVariantList fileNames)
+{
+    QStringList names;
+    for (const QVariant &name : fileNames)
+        names.append(name.toString());
+    if (lib_)
+        lib_->EraseBackups(device, names);
+}
+
+void KtApplication::rescanBackups(uchar device)
+{
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+void KtApplication::onBackupData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray bkpData)
+{
+    if (err != KtInfo::EC_NO_ERROR || bkpData.isEmpty() || type == KtInfo::BT_microSD) {
+        emit backupDataFinished(err, device, type, 0);
+        return;
+    }
+    QMutexLocker locker(&backupImages_.lock);
+    const int images = data_parts::writeQrParts(bkpData, data_parts::kDeviceBackup, backupImages_);
+    if (images == 0)
+        backupImages_.images.clear();
+    locker.unlock();
+    emit backupDataFinished(images > 0 ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_DATA, device, type, images);
+}
+
+void KtApplication::onRestoreData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type)
+{
+    emit restoreDataFinished(err, device, type);
+}
+
+void KtApplication::onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups)
+{
+    bool differs = backups.size() != backups_.size();
+    for (qsizetype i = 0; !differs && i < backups.size(); ++i)
+        differs = backups.at(i).fileName != backups_.at(i).fileName;
+    if (differs) {
+        backups_ = backups;
+        emit availableBackupsChanged();
+    }
+    emit availableBackupsDone(err, device);
+}
+
+void KtApplication::onBackupsErased(
+    KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results)
+{
+    QVariantMap map;
+    for (auto it = results.constBegin(); it != results.constEnd(); ++it)
+        map.insert(it.key(), QVariant::fromValue(it.value()));
+    emit backupsErased(err, device, map);
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+void KtApplication::onCurrentDeviceChanged(uchar newId)
+{
+    if (newId == 0xFF) {
+        backups_.clear();
+        return;
+    }
+    if (lib_)
+        lib_->AvailableBackups(newId);
+}
+
+// ---- device data ----
+
+KtInfo::MobileDeviceDataTypeE KtApplication::deviceDataType(QByteArray data)
+{
+    return device_data::sectionsOf(data);
 }
 
 // ---- debug log and library pass-throughs ----

@@ -2,18 +2,25 @@
 // The interface's application-services object: the clipboard, the Caps Lock warning, the output
 // folder, links opened from outside, the inactivity lock, the network status of the last
 // minute, the images the program makes (QR codes, gradients, recoloured icons), amounts, texts,
-// files and printing, and pass-throughs to a few calls of the library bridge.
+// files and printing, firmware and program updates, device backups, and pass-throughs to a few
+// calls of the library bridge.
 
 #include "application/KtImageProviders.h"
 #include "application/NetworkStatusBook.h"
+#include "bridge/KtLib.h"
+#include "services/Downloader.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 #include "types/RootInstance.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QKeySequence>
+#include <QHash>
+#include <QList>
 #include <QMap>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -24,6 +31,8 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 
 class QApplication;
 class QClipboard;
@@ -32,7 +41,6 @@ class QQmlEngine;
 class KtCurrencies;
 class KtCustomNetworks;
 class KtDevices;
-class KtLib;
 class KtNativeEventFilter;
 class KtSettings;
 class TamberLibData;
@@ -51,6 +59,7 @@ class KtApplication : public QObject
     Q_PROPERTY(bool capsEnabled READ capsEnabled NOTIFY capsEnabledChanged)
     Q_PROPERTY(QString openedLinkUrl READ openedLinkUrl WRITE setOpenedLinkUrl NOTIFY openedLinkUrlChanged)
     Q_PROPERTY(KtInfo::OSTypeE currentOS READ currentOS CONSTANT)
+    Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged)
 
 public:
     KtApplication(KtLib *bridge, QApplication *application, QQmlEngine *engine, KtSettings *settings,
@@ -75,6 +84,37 @@ public:
     QString openedLinkUrl() const { return openedLinkUrl_; }
     void setOpenedLinkUrl(const QString &link);
     KtInfo::OSTypeE currentOS() const { return KtInfo::OST_Linux; }
+    // The backups on the current device's card, one backupNameToInfo map each.
+    QVariant availableBackups() const;
+
+    // Updates. A component's name at the update service ("" for a code outside UC_firmware to
+    // UC_daemon) and back (any unknown name is the program's).
+    static QString componentName(KtInfo::UpdateCodeE updateCode);
+    static KtInfo::UpdateCodeE componentCode(const QString &component);
+    Q_INVOKABLE void updateCheck(
+        KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {}, QString url = QString());
+    Q_INVOKABLE void alertsCheck(KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {});
+    // path: a file URL (or a local path) of a firmware image of at most kMaxFirmwareBytes; with
+    // none, or one that cannot be read, the library fetches the newest release itself.
+    Q_INVOKABLE void updateFirmware(uchar device, QString path = QString());
+    // Downloads an installer and its signature (the address plus ".sig"), checks it and starts it;
+    // answered by downloadFinished and updateError.
+    Q_INVOKABLE void downloadUpdate(QString uri);
+    Q_INVOKABLE void cancelUpdate();
+    static constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+
+    // Backups.
+    Q_INVOKABLE void backup(uchar device, KtInfo::BackupTypeE type, QString name = QString());
+    Q_INVOKABLE void restore(uchar device, KtInfo::BackupTypeE type, QByteArray backupData);
+    Q_INVOKABLE void restoreFromSD(uchar device, QString fileName);
+    Q_INVOKABLE void formatSDCard(uchar device);
+    Q_INVOKABLE void eraseBackups(uchar device, QVariantList fileNames);
+    Q_INVOKABLE void rescanBackups(uchar device);
+    // {"name", "time" (date-time), "fileName"} of a card's file name.
+    Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName);
+
+    // Device data: the sections that a settings file's bytes or a scanned payload hold.
+    Q_INVOKABLE KtInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
 
     // Texts.
     Q_INVOKABLE void wipe(QVariant value);
@@ -147,6 +187,12 @@ public:
     void setNetworkClock(NetworkStatusBook::Clock clock);
     bool inactivityTimerActive() const { return inactivity_.isActive(); }
     int inactivityInterval() const { return inactivity_.interval(); }
+    // Tests: how long an installer download may go without a byte (30 s).
+    void setUpdateIdleTimeout(int ms)
+    {
+        updateDownloader_.setIdleTimeout(ms);
+        signatureDownloader_.setIdleTimeout(ms);
+    }
 
 signals:
     void clipboardChanged();
@@ -159,6 +205,19 @@ signals:
     void cameraPermitted(bool permitted);
     void debugLogSubmitted(KtInfo::ErrorCodeE err, QString ticketId, bool testOnly);
     void selectAndWriteToFilesResult(QStringList files, bool success);
+    void availableBackupsChanged();
+    void firmwareUpdated(KtInfo::ErrorCodeE err, uchar device);
+    void updateChecked(KtInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+        QStringList releaseNotes);
+    void alert(KtInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
+    void backupDataFinished(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, int numImages);
+    void restoreDataFinished(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type);
+    void formatSDCardFinished(KtInfo::ErrorCodeE err, uchar device);
+    void downloadFinished(QNetworkReply::NetworkError err);
+    void updateError(KtInfo::ErrorCodeE err);
+    void availableBackupsDone(KtInfo::ErrorCodeE err, uchar device);
+    void backupsErased(KtInfo::ErrorCodeE err, uchar device, QVariantMap results);
+    void downloadPart(qlonglong received, qlonglong total);
 
 public slots:
     void onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, QString description,
@@ -169,6 +228,10 @@ public slots:
     void onGlobalPinEntered(KtInfo::ErrorCodeE err, uchar device);
     void onUrlOpened(QByteArray url);
     void onLanguageChanged();
+    // A host backup's bytes become the "backup" cache's QR images; runs on the bridge's worker.
+    void onBackupData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray bkpData);
+    void onRestoreData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type);
+    void downloadAppDone(QNetworkReply::NetworkError finished, QString address);
 
 private:
     void onWritableLocation(const QString &location);
@@ -176,6 +239,12 @@ private:
     void onStillActive();
     void startInactivity(quint32 minutes);
     void printImages(const QVariantList &images);
+    void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
+    void onAlert(QString component, uint severity, QString message, QDateTime date);
+    void onSignatureDone(QNetworkReply::NetworkError finished, QString address);
+    void onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups);
+    void onBackupsErased(KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results);
+    void onCurrentDeviceChanged(uchar newId);
 
     KtLib *lib_ = nullptr;
     KtSettings *settings_ = nullptr;
@@ -198,4 +267,11 @@ private:
     QVariantList printList_;
     QMap<QString, QString> mappings_;
     qint32 mappingCounter_ = 0;
+
+    // Each firmware update keeps its image until its own answer: the bridge's worker reads it.
+    std::map<QByteArray *, std::unique_ptr<QByteArray>> firmwareBuffers_;
+    Downloader updateDownloader_;
+    Downloader signatureDownloader_;
+    QString installerPath_; // the written installer whose signature is being fetched
+    QList<KtLib::bkpInfoS> backups_;
 };

@@ -241,6 +241,27 @@ public:
     Q_INVOKABLE void OutboundTransactionsCount(KtInfo::WalletTypeE walletType, const QString& sourcePublicID);
     Q_INVOKABLE void ExchangeSupportedCurrencies(KtInfo::ExchangeCurrencyTypeE currencyType);
 
+    // ---- exchanges and tokens (KtLibExchange.cpp) ----
+    // Partner ids are texts of eight Latin-1 characters. ExchangeDetails asks for a partner's offer
+    // (getOffer) or for the partners' details of the pairs, answered by exchangeDetailsFilled;
+    // CreateExchangeTransaction registers an exchange, answered by exchangeTransactionFilled, and on
+    // success keeps the partner's payload in exchangeRecords() under the new exchange transaction
+    // id, after dropping the records created more than five minutes before; TokenSearch answers
+    // with tokenSearchFilled. Each starts a worker per call and ends like the chain-data ones.
+    Q_INVOKABLE void ExchangeDetails(const QList<KtInfo::walletTypeWithAddressS>& from,
+        const QList<KtInfo::walletTypeWithAddressS>& to, const KtAmount& fromAmount,
+        KtInfo::ExchangeOfferTypeE offerType, const QString& exchangeID, bool getOffer);
+    // The device signs the exchange order; returns its id, empty on failure. The call waits until
+    // the user answered on the device: it is meant for a worker thread, and a call on the GUI
+    // thread writes a warning.
+    Q_INVOKABLE QString CreateExchangeTransactionID(uchar device, const QString& exchangeID,
+        const KtInfo::walletTypeWithAddressS& fromCurrency, const KtInfo::walletTypeWithAddressS& toCurrency,
+        const KtAmount& fromAmount, const QString& fromAddress, const QString& toAddress,
+        const QString& refundAddress = QString());
+    Q_INVOKABLE void CreateExchangeTransaction(const KtInfo::cetParametersS& params);
+    Q_INVOKABLE void TokenSearch(const KtInfo::fullCustomTypeS& type, const QStringList& contractAddress,
+        const QStringList& addresses, const QString& nameContains, bool internalCall);
+
     // ---- update check ----
     // Asks the update service about a component ("tamber_fmwr_TamberUSB", "tamber_appl_TamberUSB"
     // or any other name; empty: the firmware) at a version (empty: the device's or this build's),
@@ -405,6 +426,9 @@ private:
     void availableBackupsBody(uchar device);
     void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
     void updateCheckBody(const QString& component, QVariantMap version, const QString& url, bool checkAlerts);
+    // The registration's library call and its cache entry; the answer's created fields on success.
+    uint16_t registerExchange(const KtInfo::cetParametersS& params, const QString& fromText, const QString& toText,
+        KtInfo::fullExchangeTransactionS* answer);
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };

@@ -1,20 +1,36 @@
 #pragma once
-// The currency list model: the enabled, favourite and custom currencies of the current device.
-// So far it holds what the composition root wires and publishes: its constructor, the signals
-// and slots the root connects, and its QML singleton, which is the root's instance.
+// The currency list model: one row (a KtCurrencyDetails) per currency or token that the current
+// device can hold, and beside the rows the description of every currency the program knows, one
+// per wallet type: the built-in coins and tokens, later the user's custom tokens.
+//
+// Rows live on the GUI thread and are read there only. The descriptions are also read from other
+// threads (fiat values are computed on the transaction worker): they are guarded by a read-write
+// lock, which the record readers take for reading and the GUI thread's writers for writing.
 
+#include "models/CurrencyInfo.h"
 #include "models/KtItemModel.h"
+#include "types/KtAmount.h"
 #include "types/KtInfo.h"
-#include "types/Uint256Metatype.h"
 #include "types/RootInstance.h"
+#include "types/Uint256Metatype.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPair>
+#include <QReadWriteLock>
+#include <QTimer>
+#include <QVariantList>
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
+
+class KtCurrencyDetails;
 class KtDevices;
 class KtFiatCurrencies;
 class KtLib;
@@ -26,8 +42,79 @@ class KtCurrencies : public KtItemModel
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_MOC_INCLUDE("models/KtCurrencyDetails.h")
+    Q_PROPERTY(bool refreshingExchangeDetails READ refreshingExchangeDetails NOTIFY refreshingExchangeDetailsChanged)
+    Q_PROPERTY(bool refreshingStakePools READ refreshingStakePools NOTIFY refreshingStakePoolsChanged)
+    Q_PROPERTY(QVariantList missingTokens READ missingTokens NOTIFY missingTokensChanged)
 
 public:
+    enum Roles {
+        TypeRole = 257,
+        BaseTypeRole,
+        ParentTypeRole,
+        ParentNameRole,
+        HasParentRole,
+        NameRole,
+        ShortNameRole,
+        FontTickerRole,
+        MultiplierRole,
+        DecimalPlacesRole,
+        LastUsedRole,
+        UsedRole,
+        TotalFullAmountRole,
+        TotalAvailableAmountRole,
+        FiatFullAmountRole,
+        FiatAvailableAmountRole,
+        ChangePercent1hRole,
+        ChangePercent24hRole,
+        ChangePercent7dRole,
+        ChangePercent30dRole,
+        ChangePercentBtc24hRole,
+        HistoryDayRole,
+        HistoryWeekRole,
+        HistoryMonthRole,
+        HistoryYearRole,
+        LastUpdateRole,
+        CurrentValueRole,
+        Min24hRole,
+        Max24hRole,
+        TradingVol24hRole,
+        TotalSupplyRole,
+        CirculatingSupplyRole,
+        BtcValueRole,
+        MarketCapRole,
+        DilutedValuationRole,
+        MinFeeRole,
+        AvgFeeRole,
+        MaxFeeRole,
+        BaseFeeRole,
+        MinAccountBalanceRole,
+        AccountCreationFeeRole,
+        MinSendAmountRole,
+        HasGasLimitRole,
+        IsEnabledRole,
+        NewEnabledRole,
+        IsRemovedRole,
+        ChildrenNewEnabledRole,
+        CustomTypeRole,
+        AddressTypesRole,
+        CurrencyAddressRole,
+        FeeTypeRole,
+        ExtraFieldsRole,
+        ExtraInfoRole,
+        NetworkIdRole,
+        GroupRole,
+        GroupNameRole,
+        ExchangeDataRole,
+        StakePoolDataRole,
+        DelegatedRepDataRole,
+        UniqueIdRole,
+        AvailableCustomTypesRole,
+        FavoriteRole,
+        NetworkStatusRole,
+        NetworkErrorRole,
+    };
+
     KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devices);
     ~KtCurrencies() override;
 
@@ -37,13 +124,36 @@ public:
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role) const override;
+    using KtItemModel::data;
+    Q_INVOKABLE bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    using KtItemModel::setData;
+    QList<int> numericRoles() const override;
+    QList<int> boolRoles() const override;
+    QList<int> dateTimeRoles() const override;
 
     // Whether the rows were filled for a connected device (set before they are inserted).
-    virtual bool isFilled() const { return false; }
+    virtual bool isFilled() const { return currenciesLoaded_.load(); }
     // The multiplier (smallest units per whole coin) of a currency the model knows; false when it
     // knows none of that type. Safe to call from any thread.
     virtual bool currencyMultiplier(KtInfo::WalletTypeE type, uint256_t *multiplier) const;
+
+    // ---- custom currencies, as the custom-network model calls them ----
+    // Stand-ins until the custom-token work fills them in: insertCurrency and removeCustomCurrency
+    // answer EC_RECORD_NOT_FOUND, customCurrenciesJson is empty
+    // and importCustomCurrencies imports nothing.
+    //
+    // Adds a currency: a token of the network type, or (isNetwork) the network's own coin of that
+    // type with networkId its chain id. importing turns an address clash into a change.
+    virtual KtInfo::ErrorCodeE insertCurrency(KtInfo::WalletTypeE type, KtInfo::CustomizableCurrencyTypeE customType,
+        QString name, QString shortName, QString address, int decimalPlaces, bool isNetwork, QString networkId,
+        QDateTime lastUsed, bool importing);
+    // Removes a custom currency; for a network, its tokens first. unchecked skips the custom-token test.
+    virtual KtInfo::ErrorCodeE removeCustomCurrency(KtInfo::WalletTypeE walletType, bool unchecked);
+    // The stored custom tokens, and their import.
+    virtual QJsonObject customCurrenciesJson();
+    virtual void importCustomCurrencies(const QJsonObject &object);
+    // ---- end of custom currencies ----
 
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
@@ -55,17 +165,129 @@ public:
     void updateNetworkStatus(const NetworkOutcomes &outcomes);
     const NetworkOutcomes &networkOutcomes() const { return networkOutcomes_; }
 
+    // ---- rows ----
+    // A new details object of the type (a child of the model, not yet a row). One whose group is
+    // WG_unknownGroup stands for a type the model has no description of. lastUsed may be null.
+    KtCurrencyDetails *createCurrencyDetails(KtInfo::WalletTypeE type, const QHash<KtInfo::WalletTypeE, QDateTime> *lastUsed);
+    // The details object answered for no currency (type -1); the previous one is deleted later.
+    void setNoCurrencyDetails(KtCurrencyDetails *details);
+    // Whether the currency still needs the chain's extra information from the library.
+    bool needsExtraInfo(const KtCurrencyDetails *details) const;
+    Q_INVOKABLE KtCurrencyDetails *currencyObject(KtInfo::WalletTypeE walletType) const;
+
+    // ---- lookups over the rows (GUI thread) ----
+    int indexOfType(KtInfo::WalletTypeE type) const;
+    // The row of a currency: its network's rows whose contract equals the address ignoring case
+    // (an empty address also finds the row whose contract is forty zeros); for a user-added EVM
+    // network also the same network id. -1 when none.
+    int findCurrencyIdx(const KtInfo::walletTypeWithAddressS &type) const;
+    KtInfo::WalletTypeE findCurrency(const KtInfo::walletTypeWithAddressS &type) const;
+    // QML's forms: never a currency of a user-added EVM network.
+    Q_INVOKABLE KtInfo::WalletTypeE findCurrency(KtInfo::WalletTypeE parentType, const QString &contractAddress) const;
+    Q_INVOKABLE int findCurrencyIdx(KtInfo::WalletTypeE parentType, const QString &contractAddress) const;
+    virtual KtInfo::WalletTypeE findCurrencyByChainId(qulonglong chainId) const;
+    KtInfo::walletTypeWithAddressS typeWithAddress(KtInfo::WalletTypeE type) const;
+    KtInfo::WalletTypeE canTransferToType(KtInfo::WalletTypeE type) const;
+    QString stakePoolIdFromHash(KtInfo::WalletTypeE type, const QString &hash) const;
+    int rowOfSettingKey(const QString &settingsKey) const;
+    // Whether two addresses are the same wallet address once both are in the first one's form.
+    Q_INVOKABLE bool compareAddresses(KtInfo::WalletTypeE walletType, const QString &address1, const QString &address2) const;
+
+    // ---- lookups over the descriptions (any thread) ----
+    // Every known type that lives on the same device wallet type.
+    QList<KtInfo::WalletTypeE> sameWalletTypes(KtInfo::WalletTypeE type) const;
+    bool isCurrencyEnabled(KtInfo::WalletTypeE type, bool anyOfNetwork) const;
+    bool supportsStaking(KtInfo::WalletTypeE type) const;
+    QString currencyAddress(KtInfo::WalletTypeE type) const;
+    QString currencyTicker(KtInfo::WalletTypeE type) const;
+    uint256_t currencyMultiplier(KtInfo::WalletTypeE type) const;
+    Q_INVOKABLE QString currencyShortName(const QVariant &type) const;
+    // A copy of the description of a type; false (and *info untouched) when there is none.
+    bool currencyRecord(KtInfo::WalletTypeE type, currencyInfoS *info) const;
+    // A copy of every description.
+    CurrencyInfoTable currencyInfo() const;
+    // Adds or replaces, and removes, a description (GUI thread).
+    void storeCurrencyRecord(KtInfo::WalletTypeE type, const currencyInfoS &info);
+    void eraseCurrencyRecord(KtInfo::WalletTypeE type);
+
+    bool refreshingExchangeDetails() const { return refreshingExchangeDetailsCount_.load() != 0; }
+    bool refreshingStakePools() const { return refreshingStakePoolsCount_.load() != 0; }
+    QVariantList missingTokens() const { return missingTokens_; }
+
+signals:
+    void minMaxFeesFilled(KtInfo::ErrorCodeE err, QVariantList walletTypes);
+    void currencyInfoRefreshed(KtInfo::ErrorCodeE err, QVariantList walletTypes);
+    void refreshingExchangeDetailsChanged();
+    void refreshingStakePoolsChanged();
+    void missingTokensChanged();
+    void tokenSearchFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE parentType,
+        KtInfo::CustomizableCurrencyTypeE customType, QVariantList tokenData);
+    void customCurrencyRemoved(KtInfo::WalletTypeE walletType);
+    void customCurrencyAdded(KtInfo::walletTypeWithAddressS walletType);
+    void stakePoolsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType);
+    void selectedCurrencyChanged(KtInfo::WalletTypeE currency);
+
 public slots:
     void onClear();
     void onRefresh();
-    void onFiatChanged();
+    void onFiatChanged(KtInfo::FiatTypeE fiat);
     void onWalletsInserted(const QModelIndex &parent, int first, int last);
     void onWalletsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void onWalletsRemoved(const QModelIndex &parent, int first, int last);
     void onWalletDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
 
+private slots:
+    void onSettingChanged(const QString &key, const QVariant &value);
+    void onFeeUpdaterTimeout();
+    void onPendingExchangesTimeout();
+
 private:
-    KtFiatCurrencies *fiat_ = nullptr;
+    struct pendingExchangeS {
+        KtInfo::walletTypeWithAddressS currency;
+        QList<KtInfo::walletTypeWithAddressS> counterparts;
+    };
+
+    KtCurrencyDetails *detailsAt(int row) const;
+    QVariant roleValue(const KtCurrencyDetails *details, int role) const;
+    QList<KtInfo::AddressTypeE> addressTypesOf(KtInfo::WalletTypeE type, const currencyInfoS &info) const;
+    QString parentNameOf(KtInfo::WalletTypeE type, const QString &ownName) const;
+    void sendFirstRequests();
+    void restoreFavorites();
+    void applyCustomEndpoints();
+    void warn(const QString &message) const;
+
+    // Steps other parts of the model take during a refresh and a row's creation.
+    void publishMissingTokens();
+    void updateChildrenNewEnabledOfRows(const QList<int> &rows);
+    void loadEnabledCurrencies();
+    void requestTokenSearch(const KtInfo::fullCustomTypeS &type, const QStringList &contracts);
+    void requestStakingInfo(KtCurrencyDetails *details);
+
+    KtLib *lib_;
+    KtSettings *settings_;
+    KtDevices *devices_;
     KtWallets *wallets_ = nullptr;
+    KtFiatCurrencies *fiat_ = nullptr;
+    int selectedType_ = -1;
+    QList<KtCurrencyDetails *> rows_;
+    // Rows of a refresh made but not yet announced: the parent names of later ones come from them.
+    QList<KtCurrencyDetails *> newRows_;
+    mutable QReadWriteLock infoLock_;
+    CurrencyInfoTable currencyInfo_;
+    QList<KtInfo::WalletTypeE> removedWalletTypes_;
+    QTimer feeUpdater_;
+    std::atomic<int> pendingTokenSearches_{0};
+    QMutex pendingExchangesMutex_;
+    QList<pendingExchangeS> pendingExchanges_;
+    QTimer pendingExchangesTimer_;
+    std::atomic<int> refreshingExchangeDetailsCount_{0};
+    std::atomic<int> refreshingStakePoolsCount_{0};
+    QVariantList foundTokens_;
+    QVariantList missingTokens_;
+    std::atomic<bool> currenciesLoaded_{false};
+    std::atomic<bool> importingEnabled_{false};
+    QList<int> rowsToRecount_;
+    KtCurrencyDetails *noCurrencyDetails_ = nullptr;
+    const QDateTime createdAt_;
     NetworkOutcomes networkOutcomes_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -176,6 +177,49 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> ms) || ms < 0 || ms > 60000)
                 return "error latency MS";
             emulator_.SetReplyLatency(ms);
+        } else if (command == "savedtypes") {
+            std::vector<std::string> ids;
+            for (std::string id; in >> id;)
+                ids.push_back(id);
+            commands_.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "addresstypes") {
+            std::string type;
+            if (!(in >> type))
+                return "error addresstypes ID [AT...]";
+            std::vector<std::string> ids;
+            for (std::string id; in >> id;)
+                ids.push_back(id);
+            if (ids.empty())
+                state->addressTypes.erase(type);
+            else
+                state->addressTypes[type] = std::move(ids);
+        } else if (command == "log") {
+            std::string what;
+            in >> what;
+            if (what == "clear") {
+                emulator_.ClearRecords();
+                emulator_.SetRecording(true);
+                return "ok";
+            }
+            if (!what.empty())
+                return "error log [clear]";
+            std::string list;
+            char byte[3];
+            for (const Request& request : emulator_.Requests()) {
+                std::snprintf(byte, sizeof byte, "%02x", request.command);
+                list += (list.empty() ? "" : ",") + std::string(byte);
+            }
+            return list;
+        } else if (command == "delay") {
+                return "error delay MS";
+            Faults faults;
+            faults.delayMs = ms;
+            emulator_.SetFaults(faults);
+        } else if (command == "order") {
+            std::string answer = std::to_string(state->exchangeOrders);
+            for (const auto& [name, value] : state->lastExchangeOrder)
+                answer += " " + name + "=" + value;
+            return answer;
         } else if (command == "reset") {
             emulator_.AutoResolveAfterPolls(-1);
             while (emulator_.Pending() > 0)

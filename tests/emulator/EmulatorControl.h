@@ -18,6 +18,15 @@
 //   latency MS               every reply from now on is readable MS milliseconds after it is
 //                            made (a slow device); latency 0 switches it off
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
+//   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
+//   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
+//   log clear                forgets the requests so far and records those that follow (the
+//                            emulator records nothing before)
+//   log                      the command bytes (hex) of the requests since the last "log clear",
+//                            comma-separated in arrival order; empty when there were none
+//   delay MS                 the next reply becomes readable only after MS milliseconds
+//   order                    the number of exchange orders signed, then the last one's members
+//                            as NAME=VALUE in name order, separated by blanks
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"

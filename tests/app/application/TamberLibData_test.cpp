@@ -3,6 +3,7 @@
 // does not start, after which nothing is built.
 
 #include "application/KtApplication.h"
+#include "application/KtImageProviders.h"
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
 #include "models/KtCurrencies.h"
@@ -88,6 +89,9 @@ private slots:
             && root->transactionParameters() && root->nfts() && root->transactions() && root->themes()
             && root->banners() && root->chainList() && root->walletConnect() && root->languages());
         QVERIFY(root->isListening());
+        // The theme events and the banners are served from their models' tables.
+        QVERIFY(dynamic_cast<BackupImageProvider *>(engine.imageProvider(QStringLiteral("events"))));
+        QVERIFY(dynamic_cast<BackupImageProvider *>(engine.imageProvider(QStringLiteral("banners"))));
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);

@@ -36,6 +36,11 @@ std::optional<QStringList> runOracle(const QString &script, const QStringList &i
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test that runs with the device stand-ins preloaded (EmulatorProcess.h) does not hand them
+    // to the reference script, which has no sanitizer runtime for them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    process.setProcessEnvironment(environment);
     process.start(program, {dir + QLatin1Char('/') + script});
     if (!process.waitForStarted(30000)) {
         qWarning("cannot start %s %s", qPrintable(program), qPrintable(script));
