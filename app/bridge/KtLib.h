@@ -116,6 +116,10 @@ public:
     // The stack size of the worker threads started from now on (0: the system's; tests).
     static void setWorkerStackSize(uint bytes);
 
+    // The library functions the bridge calls (the seam tests replace entries of), for the models
+    // that call a library function directly.
+    const TlApi& libraryFunctions() const { return api; }
+
     // ---- current device ----
     Q_INVOKABLE uchar currentDevice() const;
     Q_INVOKABLE void setCurrentDevice(uchar deviceId);

@@ -160,6 +160,23 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "version") {
+            std::string text;
+            int64_t major = 0, minor = 0, revision = 0;
+            char dot1 = 0, dot2 = 0;
+            std::istringstream parts(in >> text ? text : std::string());
+            if (!(parts >> major >> dot1 >> minor >> dot2 >> revision) || dot1 != '.' || dot2 != '.' || major < 0
+                || major > 255 || minor < 0 || minor > 255 || revision < 0 || revision > 65535)
+                return "error version MAJOR.MINOR.REVISION";
+            auto state = commands_.State();
+            state->major = major;
+            state->minor = minor;
+            state->revision = revision;
+        } else if (command == "latency") {
+            int ms = 0;
+            if (!(in >> ms) || ms < 0 || ms > 60000)
+                return "error latency MS";
+            emulator_.SetReplyLatency(ms);
         } else if (command == "savedtypes") {
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
@@ -172,7 +189,6 @@ std::string EmulatorControl::Run(const std::string& line)
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
                 ids.push_back(id);
-            auto state = commands_.State();
             if (ids.empty())
                 state->addressTypes.erase(type);
             else
@@ -195,14 +211,11 @@ std::string EmulatorControl::Run(const std::string& line)
             }
             return list;
         } else if (command == "delay") {
-            int ms = 0;
-            if (!(in >> ms) || ms < 0 || ms > 60000)
                 return "error delay MS";
             Faults faults;
             faults.delayMs = ms;
             emulator_.SetFaults(faults);
         } else if (command == "order") {
-            auto state = commands_.State();
             std::string answer = std::to_string(state->exchangeOrders);
             for (const auto& [name, value] : state->lastExchangeOrder)
                 answer += " " + name + "=" + value;

@@ -13,6 +13,10 @@
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
+//   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host
+//                            may keep the one it read when it opened the device)
+//   latency MS               every reply from now on is readable MS milliseconds after it is
+//                            made (a slow device); latency 0 switches it off
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
