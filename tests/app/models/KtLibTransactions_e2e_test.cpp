@@ -1,0 +1,349 @@
+// Transactions from the parameter objects through the bridge and the real libtamberlib.so: ganache
+// is the Ethereum node (its first account's key imported into a device emulator that signs as the
+// chain wants), the HTTPS fixture server the maker's backend, and ethers reads the signed bytes.
+// Native and ERC-20 transfers are generated, signed, read and sent, and the node's status and
+// balances follow; a repeated send and a test-only send fail as the node and the library answer;
+// parameters that do not fit the library's block are refused without a device command.
+
+#include "bridge/BridgeTesting.h"
+#include "bridge/KtLib.h"
+#include "bridge/SignedListTesting.h"
+#include "fixtures/GanacheNode.h"
+#include "fixtures/HttpsFixture.h"
+#include "models/KtTransactionParameters.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
+#include "types/ByteEncoders.h"
+
+#include <tamberlib/TamberLib.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(KtInfo::ErrorCodeE)
+
+namespace {
+
+// Both before main, in this order: the fixture server as the backend (the library reads its host
+// when it loads), then the hidapi and libudev stand-ins preloaded.
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
+using ErrorCode = KtInfo::ErrorCodeE;
+
+QString lower(const QString& text)
+{
+    return text.toLower();
+}
+
+QString hexOf(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+class KtLibTransactionsE2eTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<ktest::HttpsFixture> server;
+    std::unique_ptr<ktest::GanacheNode> node;
+    std::unique_ptr<ktest::EmulatorProcess> device;
+    KtLib* lib = nullptr;
+    uchar id = 0xFF;
+    QString sender; // the device's Ethereum wallet (ganache's account 0), as the device shows it
+
+    void route(const std::string& method, const std::string& path, const std::string& body)
+    {
+        server->Route("\"method\":" + ktest::quote(QString::fromStdString(method))
+            + ",\"path\":" + ktest::quote(QString::fromStdString(path))
+            + ",\"reply\":{\"status\":200,\"body\":" + ktest::quote(QString::fromStdString(body)) + "}");
+    }
+
+    uint256_t quantity(const std::string& json)
+    {
+        return uint256_t(std::string_view(json).substr(1, json.size() - 2));
+    }
+    uint256_t balance(const std::string& address)
+    {
+        return quantity(node->Rpc("eth_getBalance", "[\"" + address + "\",\"latest\"]"));
+    }
+    uint64_t nonce(const std::string& address)
+    {
+        return quantity(node->Rpc("eth_getTransactionCount", "[\"" + address + "\",\"latest\"]")).low64();
+    }
+    uint256_t tokenBalance(const std::string& holder)
+    {
+        const std::string data = "0x70a08231" + std::string(24, '0') + holder.substr(2);
+        return quantity(node->Rpc(
+            "eth_call", "[{\"to\":\"" + node->Erc20() + "\",\"data\":\"" + data + "\"},\"latest\"]"));
+    }
+
+    // One ethers answer per line.
+    QStringList ethers(const QStringList& lines)
+    {
+        const auto answers = ktest::runOracle("evm.js", lines);
+        return answers ? *answers : QStringList({ "no oracle" });
+    }
+
+    void transfer(KtTransactionParameters& parameters, const std::string& to, uint64_t wei)
+    {
+        TPEthereum* e = parameters.ethereum();
+        e->reset();
+        e->setDestination(QString::fromStdString(to));
+        e->setAmount(KtAmount(wei));
+        e->setGasLimit(KtAmount(uint64_t(100000)));
+        e->setGasPrice(KtAmount(uint64_t(20000000000ull)));
+        e->setNonce(KtAmount(uint256_t(~0ull))); // the node's
+        e->setChainId(qlonglong(node->ChainId()));
+        e->setMultiplier(KtAmount(uint64_t(1000000000000000000ull)));
+        e->setCurrencyTicker("ETH");
+    }
+
+    // Generates and signs; the signed bytes, or empty with the status in *err.
+    QByteArray generate(KtInfo::WalletTypeE type, KtTransactionParameters& parameters, ErrorCode* err)
+    {
+        QueuedSignalSpy spy(lib, &KtLib::transactionGenerated);
+        lib->GenerateTransaction(id, type, sender, QString(), &parameters);
+        if (!QTest::qWaitFor([&] { return spy.count() == 1; }, 60000))
+            return {};
+        *err = spy[0][0].value<ErrorCode>();
+        return spy[0][3].toByteArray();
+    }
+
+    // Sends; the status of transactionSent, then the network-status and log lines that followed.
+    ErrorCode send(const QByteArray& bytes, bool testOnly, QStringList* after)
+    {
+        QueuedSignalSpy sent(lib, &KtLib::transactionSent);
+        QStringList lines;
+        auto network = connect(
+            lib, &KtLib::networkStatus, this,
+            [&](KtInfo::NetworkStatusE status, ErrorCode err, QString, KtInfo::WalletTypeE) {
+                lines.append(QStringLiteral("network %1 %2").arg(int(status)).arg(int(err), 0, 16));
+            },
+            Qt::QueuedConnection);
+        auto log = connect(
+            lib, &KtLib::logIt, this, [&](KtInfo::DebugLevelE, QString message) { lines.append(message); },
+            Qt::QueuedConnection);
+        lib->SendTransaction(KtInfo::WT_ethereum, bytes, 0, testOnly, "old", "ctx");
+        const bool answered = QTest::qWaitFor([&] { return sent.count() == 1 && !lines.isEmpty(); }, 60000);
+        QTest::qWait(100);
+        disconnect(network);
+        disconnect(log);
+        *after = lines;
+        if (!answered || sent.count() != 1)
+            return KtInfo::EC_WRONG_PARAMETER_VALUE;
+        // The bytes and the caller's fields come back as they were passed.
+        if (sent[0][2].toByteArray() != bytes || sent[0][5].toString() != "old"
+            || sent[0][6].toString() != "ctx")
+            return KtInfo::EC_WRONG_DATA;
+        return sent[0][0].value<ErrorCode>();
+    }
+
+    // Waits until the bridge reports the transaction in a block.
+    bool mined(const QByteArray& bytes)
+    {
+        QString txId;
+        if (lib->TransactionIdFromData(KtInfo::WT_ethereum, bytes, &txId) != KtInfo::EC_NO_ERROR
+            || txId.isEmpty())
+            return false;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QueuedSignalSpy status(lib, &KtLib::transactionStatusFilled);
+            lib->TransactionStatus(KtInfo::WT_ethereum, { txId });
+            if (!QTest::qWaitFor([&] { return status.count() == 1; }, 20000))
+                return false;
+            const auto stats = status[0][2].value<QHash<QString, KtInfo::TransactionStatusE>>();
+            if (stats.value(txId, KtInfo::TS_NonExistant) == KtInfo::TS_Finished)
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    QString signings() const { return device->run("signings"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        // The stand-ins are loaded; node (ganache, the reference scripts) must not get them.
+        qunsetenv("LD_PRELOAD");
+        server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
+        try {
+            node = std::make_unique<ktest::GanacheNode>();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(folder.isValid());
+        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "evm");
+        QVERIFY(device->running());
+        sender = device->run("wallet Ethereum " + QString::fromStdString(node->Accounts()[0].key.substr(2)));
+        // The device shows the address as 40 hexadecimal digits.
+        QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
+        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
+        QCOMPARE(device->run("auto 1"), QStringLiteral("ok")); // the user confirms
+        ktest::plugEmulator(*device, "/dev/hidraw63", false);
+        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
+        lib = new KtLib;
+        const QList<int> devices = lib->Devices();
+        QCOMPARE(devices.size(), 1);
+        id = uchar(devices[0]);
+        // The node of the selected provider is ganache.
+        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
+        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
+                     { QString::fromStdString(node->Url()), QString(), QString() }),
+            KtInfo::EC_NO_ERROR);
+    }
+
+    void cleanupTestCase()
+    {
+        if (lib) {
+            QCOMPARE(lib->shutdown(), 0);
+            delete lib;
+        }
+        device.reset();
+        node.reset();
+        server.reset();
+    }
+
+    void coinTransferGeneratedSignedAndSent()
+    {
+        KtTransactionParameters parameters(nullptr);
+        const std::string to = node->Accounts()[1].address;
+        transfer(parameters, to, 1000000007);
+        const uint256_t before = balance(to);
+        const uint64_t expectedNonce = nonce(node->Accounts()[0].address);
+        QSignalSpy nonceChanged(parameters.ethereum(), &TPEthereum::nonceChanged);
+        ErrorCode err = KtInfo::EC_WRONG_DATA;
+        const QByteArray bytes = generate(KtInfo::WT_ethereum, parameters, &err);
+        QCOMPARE(int(err), 0x9000);
+        // The node's nonce came back to the object.
+        QCOMPARE(parameters.ethereum()->nonce(), KtAmount(expectedNonce));
+        QCOMPARE(nonceChanged.count(), 1);
+
+        const QStringList read = ethers({ "tx " + hexOf(bytes), "sender " + hexOf(bytes) });
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(lower(read[0]),
+            QStringLiteral("0 %1 %2 100000 20000000000 - - %3 1000000007 -")
+                .arg(node->ChainId())
+                .arg(expectedNonce)
+                .arg(lower(QString::fromStdString(to.substr(2)))));
+        QCOMPARE(lower(read[1]), lower(sender));
+
+        QStringList after;
+        QCOMPARE(int(send(bytes, false, &after)), 0x9000);
+        QCOMPARE(after, QStringList({ "network 0 9000" }));
+        QVERIFY(mined(bytes));
+        QCOMPARE(balance(to), before + uint256_t(1000000007));
+
+        // The same bytes again: the node refuses the used nonce.
+        QCOMPARE(int(send(bytes, false, &after)), 0x6602);
+        QCOMPARE(after, QStringList({ "network 2 6602", "Send transaction failed for 1000000" }));
+        // A test-only send is never broadcast.
+        QCOMPARE(int(send(bytes, true, &after)), 0x9789);
+        QCOMPARE(after, QStringList({ "network 2 9789", "Send transaction failed for 1000000" }));
+    }
+
+    void tokenTransferWithoutACallIsATransfer()
+    {
+        // The maker's token search knows no signed description of the contract.
+        route("POST", "/api-live/blockChain/token/search", "{\"errorCode\":null,\"responseBody\":[]}");
+        KtTransactionParameters parameters(nullptr);
+        const std::string holder = node->Accounts()[2].address;
+        transfer(parameters, holder, 4321);
+        parameters.ethereum()->setCurrencyAddress(QString::fromStdString(node->Erc20()));
+        parameters.ethereum()->setCurrencyTicker("TOKENTICKER"); // the device shows 8 characters
+        parameters.ethereum()->setMultiplier(KtAmount(uint64_t(1000000)));
+        const uint256_t before = tokenBalance(holder);
+        const auto token
+            = KtInfo::WalletTypeE(int(0x22000000u | 0x1000000u | 0x004u)); // an ERC-20 of Ethereum
+        ErrorCode err = KtInfo::EC_WRONG_DATA;
+        const QByteArray bytes = generate(token, parameters, &err);
+        QCOMPARE(int(err), 0x9000);
+
+        const QStringList read = ethers({ "tx " + hexOf(bytes), "sender " + hexOf(bytes),
+            "call transfer(address,uint256) " + QString::fromStdString(holder) + " 4321" });
+        QCOMPARE(read.size(), 3);
+        const QStringList fields = read[0].split(' ');
+        QCOMPARE(fields.size(), 10);
+        QCOMPARE(fields[1], QString::number(node->ChainId()));
+        QCOMPARE(lower(fields[7]), lower(QString::fromStdString(node->Erc20().substr(2))));
+        QCOMPARE(fields[8], QStringLiteral("0"));
+        QCOMPARE(lower(fields[9]), lower(read[2]));
+        QCOMPARE(lower(read[1]), lower(sender));
+
+        QStringList after;
+        QCOMPARE(int(send(bytes, false, &after)), 0x9000);
+        QVERIFY(mined(bytes));
+        QCOMPARE(tokenBalance(holder), before + uint256_t(4321));
+    }
+
+    void refusedParametersNeverReachTheDevice_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("destination of 129 characters") << quint32(
+            KtInfo::WT_ethereum) << "destination" << QStringLiteral("0x") + QString(127, QLatin1Char('a'));
+        QTest::newRow("Bitcoin input id of 96 characters")
+            << quint32(KtInfo::WT_bitCoin) << "inputTxId" << QString(96, QLatin1Char('a'));
+        QTest::newRow("Bitcoin input address of 129 characters")
+            << quint32(KtInfo::WT_bitCoin) << "inputAddress" << QString(129, QLatin1Char('1'));
+        QTest::newRow("Crypto.org denomination of 16 characters")
+            << quint32(0x140000) << "denomination" << QStringLiteral("basecrobasecro12");
+        QTest::newRow("Cardano pool hash of 29 bytes")
+            << quint32(0xE0000) << "poolHash" << QString(58, QLatin1Char('a'));
+        QTest::newRow("Cardano DRep not hexadecimal")
+            << quint32(0xE0000) << "delegatedRep" << QString(58, QLatin1Char('z'));
+        QTest::newRow("Solana mint of 31 bytes") << quint32(
+            0x120000) << "mint" << QString::fromStdString(encodeBase58(std::vector<uint8_t>(31, 7)));
+        QTest::newRow("BNB symbol of 16 characters")
+            << quint32(0x80000) << "symbol" << QString(16, QLatin1Char('S'));
+    }
+
+    void refusedParametersNeverReachTheDevice()
+    {
+        QFETCH(quint32, type);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        KtTransactionParameters parameters(nullptr);
+        transfer(parameters, node->Accounts()[1].address, 1);
+        parameters.bitcoin()->setDestination("bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4");
+        parameters.bitcoin()->setInputs(
+            { chosenInputS{ QString(64, QLatin1Char('b')), 0, uint256_t(1000), "bc1q", 4 } });
+        QList<chosenInputS> inputs = parameters.bitcoin()->inputs();
+        if (field == "destination")
+            parameters.ethereum()->setDestination(value);
+        else if (field == "inputTxId")
+            inputs[0].txId = value;
+        else if (field == "inputAddress")
+            inputs[0].address = value;
+        else if (field == "denomination")
+            parameters.cryptoOrg()->setCurrencyAddress(value);
+        else if (field == "poolHash")
+            parameters.cardano()->setPoolHash(value);
+        else if (field == "delegatedRep")
+            parameters.cardano()->setDelegatedRep(value);
+        else if (field == "mint")
+            parameters.solana()->setCurrencyAddress(value);
+        else if (field == "symbol")
+            parameters.bnb()->setCurrencyAddress(value);
+        parameters.bitcoin()->setInputs(inputs);
+        const QString before = signings();
+        QueuedSignalSpy generated(lib, &KtLib::transactionGenerated);
+        lib->GenerateTransaction(id, KtInfo::WalletTypeE(type), sender, QString(), &parameters);
+        QTRY_COMPARE(generated.count(), 1);
+        QCOMPARE(int(generated[0][0].value<ErrorCode>()), 0x6AF0);
+        QVERIFY(generated[0][3].toByteArray().isEmpty());
+        QCOMPARE(signings(), before);
+        QCOMPARE(device->run("pending"), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtLibTransactionsE2eTest)
+#include "KtLibTransactions_e2e_test.moc"
