@@ -65,6 +65,14 @@ QByteArray bytesOf(const std::vector<uint8_t>& v)
     return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
 }
 
+// The transaction a generation or signing answers: none after a failure, when the library may
+// still hold the unsigned bytes in its output (a signing the user refused), which must never pass
+// for a signed transaction.
+QByteArray answeredTransaction(uint16_t status, const std::vector<uint8_t>& v)
+{
+    return status == KtInfo::EC_NO_ERROR ? bytesOf(v) : QByteArray();
+}
+
 std::vector<uint8_t> vectorOf(const QByteArray& a)
 {
     return std::vector<uint8_t>(a.begin(), a.end());
@@ -184,8 +192,8 @@ void KtLib::GenerateTransaction(uchar device, KtInfo::WalletTypeE walletType, co
             g->password->wipe();
             if (status == KtInfo::EC_NO_ERROR)
                 writeBackGenerated(*g);
-            emit transactionGenerated(
-                KtInfo::ErrorCodeE(status), g->device, g->walletType, bytesOf(out), g->sourcePublicID);
+            emit transactionGenerated(KtInfo::ErrorCodeE(status), g->device, g->walletType,
+                answeredTransaction(status, out), g->sourcePublicID);
         },
         [this, g](KtInfo::ErrorCodeE err) {
             g->password->wipe();
@@ -213,8 +221,8 @@ void KtLib::GenerateUnsignedTransaction(uchar device, KtInfo::WalletTypeE wallet
             }
             if (status == KtInfo::EC_NO_ERROR)
                 writeBackGenerated(*g);
-            emit unsignedTransactionGenerated(
-                KtInfo::ErrorCodeE(status), g->device, g->walletType, bytesOf(out), g->sourcePublicID);
+            emit unsignedTransactionGenerated(KtInfo::ErrorCodeE(status), g->device, g->walletType,
+                answeredTransaction(status, out), g->sourcePublicID);
         },
         [this, g](KtInfo::ErrorCodeE err) {
             emit unsignedTransactionGenerated(err, g->device, g->walletType, QByteArray(), g->sourcePublicID);
@@ -297,8 +305,8 @@ void KtLib::SignTransactionData(uchar device, KtInfo::WalletTypeE walletType, co
                 writeBack(parameters, guard,
                     [inputs](TransactionParameterSource* source) { source->acceptChosenInputs(inputs); });
             }
-            emit transactionGenerated(
-                KtInfo::ErrorCodeE(status), device, walletType, bytesOf(out), sourcePublicID);
+            emit transactionGenerated(KtInfo::ErrorCodeE(status), device, walletType,
+                answeredTransaction(status, out), sourcePublicID);
         },
         [this, device, walletType, sourcePublicID, pass](KtInfo::ErrorCodeE err) {
             pass->wipe();
@@ -420,7 +428,8 @@ KtInfo::ErrorCodeE KtLib::TransactionIdFromData(
     KtInfo::WalletTypeE walletType, const QByteArray& data, QString* transactionID)
 {
     const quint32 type = quint32(typeWithoutTokenIndex(quint32(walletType)));
-    std::vector<char> buffer;
+    // No room at first, but never a null buffer, which some rules refuse instead of asking for room.
+    std::vector<char> buffer(1, '\0');
     uint32_t length = 0;
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     uint16_t status = api.TransactionIdFromData(type, bytes, uint32_t(data.size()), buffer.data(), &length);

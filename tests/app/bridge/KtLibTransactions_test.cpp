@@ -73,8 +73,7 @@ uint16_t sGenerate(uint8_t device, uint32_t type, std::vector<uint8_t>* out, con
         seenExchange = *exchange;
     if (answer == 0x9000 && fillIn)
         fillIn(p);
-    if (answer == 0x9000)
-        *out = { 1, 2, 3 };
+    *out = answer == 0x9000 ? std::vector<uint8_t>{ 1, 2, 3 } : std::vector<uint8_t>{ 0xAA };
     return answer;
 }
 
@@ -115,8 +114,8 @@ uint16_t sSign(uint8_t device, uint32_t type, const char* from, const uint8_t*, 
              .arg(exchange ? hex(exchange->sigType) : QStringLiteral("none")));
     seenTicker = QByteArray(ticker);
     std::memcpy(seenMultiplier, multiplier, sizeof seenMultiplier);
-    if (answer == 0x9000)
-        *out = { 9, 9 };
+    // A refusal leaves the unsigned bytes in the output, as the library's signing does.
+    *out = answer == 0x9000 ? std::vector<uint8_t>{ 9, 9 } : *data;
     return answer;
 }
 

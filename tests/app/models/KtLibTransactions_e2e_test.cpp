@@ -185,7 +185,6 @@ private slots:
         sender = device->run("wallet Ethereum " + QString::fromStdString(node->Accounts()[0].key.substr(2)));
         // The device shows the address as 40 hexadecimal digits.
         QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
-        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
         QCOMPARE(device->run("auto 1"), QStringLiteral("ok")); // the user confirms
         ktest::plugEmulator(*device, "/dev/hidraw63", false);
         QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
@@ -198,6 +197,14 @@ private slots:
         QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
                      { QString::fromStdString(node->Url()), QString(), QString() }),
             KtInfo::EC_NO_ERROR);
+    }
+
+    // The device signs as the chain of the test wants it.
+    void init()
+    {
+        const QString chain
+            = QString::fromLatin1(QTest::currentTestFunction()).startsWith("bitcoin") ? "bitcoin" : "evm";
+        QCOMPARE(device->run("signer " + chain), QStringLiteral("ok"));
     }
 
     void cleanupTestCase()
@@ -281,6 +288,111 @@ private slots:
         QCOMPARE(int(send(bytes, false, &after)), 0x9000);
         QVERIFY(mined(bytes));
         QCOMPARE(tokenBalance(holder), before + uint256_t(4321));
+    }
+
+    void bitcoinThreeChosenInputsSignedAndReadByBitcoinjs()
+    {
+        QByteArray key(32, '\0');
+        for (char& c : key)
+            c = char(ktest::rng()() & 0xFF);
+        const QString keyHex = hexOf(key);
+        const QString address = device->run("wallet BitCoin1 " + keyHex);
+        QByteArray destinationHash(20, '\0');
+        for (char& c : destinationHash)
+            c = char(ktest::rng()() & 0xFF);
+        QStringList lines = { "key btc p2pkh " + keyHex, "keyhash btc " + keyHex,
+            "addr btc p2wpkh " + hexOf(destinationHash) };
+        auto keys = ktest::runOracle("bitcoin_family.js", lines);
+        QVERIFY(keys && keys->size() == 3);
+        QCOMPARE(address, keys->at(0).split(' ')[0]);
+        const QString script = "76a914" + keys->at(1) + "88ac";
+        const QString destination = keys->at(2);
+        // Three previous transactions that pay the wallet, as the backend serves them.
+        const uint64_t values[3] = { 30000, 45000, 26000 };
+        const int indexes[3] = { 0, 2, 1 };
+        lines.clear();
+        for (int i = 0; i < 3; ++i)
+            lines.append(QStringLiteral("prev btc %1 %2 %3 3 0").arg(script).arg(values[i]).arg(indexes[i]));
+        auto previous = ktest::runOracle("bitcoin_family.js", lines);
+        QVERIFY(previous && previous->size() == 3);
+        QList<chosenInputS> inputs;
+        QHash<QString, QString> spentOf; // previous id and index -> script:value
+        QMap<QString, QString> rawOf; // previous id -> its bytes
+        for (int i = 0; i < 3; ++i) {
+            const QStringList raw = previous->at(i).split(' ');
+            QCOMPARE(raw.size(), 2);
+            inputs.append(chosenInputS{ raw[1], indexes[i], uint256_t(values[i]), address, 2 });
+            spentOf.insert(
+                raw[1] + ":" + QString::number(indexes[i]), script + ":" + QString::number(values[i]));
+            rawOf.insert(raw[1], raw[0]);
+        }
+        // The backend answers in the order it was asked, which is the order of the ids.
+        std::string reply = "[";
+        for (auto it = rawOf.cbegin(); it != rawOf.cend(); ++it)
+            reply += std::string(it == rawOf.cbegin() ? "" : ",") + "{\"txHash\":\"" + it.key().toStdString()
+                + "\",\"hexStr\":\"" + it.value().toStdString() + "\"}";
+        route("POST", "/api-live/blockChain/BTC/getRawTransaction",
+            "{\"errorCode\":null,\"responseBody\":" + reply + "]}");
+
+        KtTransactionParameters parameters(nullptr);
+        TPBitcoin* b = parameters.bitcoin();
+        b->setDestination(destination);
+        b->setAmount(KtAmount(uint64_t(90000)));
+        b->setFee(KtAmount(uint64_t(1000)));
+        b->setInputs(inputs);
+        QCOMPARE(size_t(inputs.size()) * sizeof(unspentInputS), size_t(744));
+        QueuedSignalSpy generated(lib, &KtLib::transactionGenerated);
+        lib->GenerateTransaction(id, KtInfo::WT_bitCoin, address, QString(), &parameters);
+        QTRY_COMPARE_WITH_TIMEOUT(generated.count(), 1, 60000);
+        QCOMPARE(int(generated[0][0].value<ErrorCode>()), 0x9000);
+        const QByteArray bytes = generated[0][3].toByteArray();
+
+        // The inputs in the order the transaction spends them, as the library decodes it.
+        transactionDataS decoded;
+        QCOMPARE(lib->DecodeTransaction(id, KtInfo::WT_bitCoin, bytes, true, &decoded), KtInfo::EC_NO_ERROR);
+        QCOMPARE(decoded.inputs.size(), size_t(3));
+        QStringList spent;
+        for (const transactionIoS& in : decoded.inputs)
+            spent.append(
+                spentOf.value(lower(QString::fromStdString(in.detail)) + ":" + QString::number(in.index)));
+        QVERIFY(!spent.contains(QString()));
+        auto verified
+            = ktest::runOracle("bitcoin_verify.js", { "verify " + hexOf(bytes) + " " + spent.join(',') });
+        QVERIFY(verified && verified->size() == 1);
+        const QStringList answer = verified->at(0).split(' ');
+        QCOMPARE(answer[0], QStringLiteral("ok"));
+        QCOMPARE(answer[2], QStringLiteral("1000")); // the fee
+        QVERIFY2(answer[3].contains(":90000"), qPrintable(answer[3]));
+        QString txId;
+        QCOMPARE(lib->TransactionIdFromData(KtInfo::WT_bitCoin, bytes, &txId), KtInfo::EC_NO_ERROR);
+        QCOMPARE(lower(txId), lower(answer[1]));
+
+        // Signing the unsigned bytes, refused on the device, still puts the decoded inputs in.
+        QueuedSignalSpy unsignedSpy(lib, &KtLib::unsignedTransactionGenerated);
+        lib->GenerateUnsignedTransaction(id, KtInfo::WT_bitCoin, address, &parameters);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(int(unsignedSpy[0][0].value<ErrorCode>()), 0x9000);
+        b->setInputs({ chosenInputS{ "00", 0, uint256_t(1), "stale", 0 } });
+        QCOMPARE(device->run("auto 1 6985"), QStringLiteral("ok"));
+        lib->SignTransactionData(id, KtInfo::WT_bitCoin, unsignedSpy[0][3].toByteArray(), address, QString(),
+            &parameters, 0, uint256_t(100000000));
+        QTRY_COMPARE_WITH_TIMEOUT(generated.count(), 2, 60000);
+        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
+        QCOMPARE(int(generated[1][0].value<ErrorCode>()), 0x6985);
+        QVERIFY(generated[1][3].toByteArray().isEmpty());
+        QCOMPARE(b->inputs().size(), 3);
+        QStringList chosen, given;
+        for (const chosenInputS& in : b->inputs()) {
+            chosen.append(lower(in.txId) + ":" + QString::number(in.outputIndex) + ":"
+                + QString::number(in.amount.low64()));
+            QCOMPARE(in.address, address);
+        }
+        for (const chosenInputS& in : inputs)
+            given.append(
+                in.txId + ":" + QString::number(in.outputIndex) + ":" + QString::number(in.amount.low64()));
+        chosen.sort();
+        given.sort();
+        QCOMPARE(chosen, given);
     }
 
     void refusedParametersNeverReachTheDevice_data()
