@@ -164,6 +164,25 @@ class KtLibTransactionsE2eTest : public QObject {
         return false;
     }
 
+    // The balance the bridge reports for the address (through the node), or all bits set.
+    uint256_t bridgeBalance(const KtInfo::walletTypeWithAddressS& type, const std::string& address)
+    {
+        QueuedSignalSpy spy(lib, &KtLib::walletBalanceFinished);
+        const QString text = QString::fromStdString(address);
+        const bool asked = lib->WalletBalance(type, { text });
+        const bool came = QTest::qWaitFor([&] { return spy.count() == 1; }, 20000);
+        if (!asked || !came || spy[0][0].value<ErrorCode>() != KtInfo::EC_NO_ERROR)
+            return uint256_t(~0ull, ~0ull, ~0ull, ~0ull);
+        const auto balances = spy[0][3].value<QHash<QString, balanceReply>>();
+        // The library names the address by its 40 digits.
+        for (auto it = balances.cbegin(); it != balances.cend(); ++it)
+            if (lower(it.key()) == lower(text.mid(2))) {
+                const uint64_t* w = it.value().big.balance;
+                return uint256_t(w[3], w[2], w[1], w[0]);
+            }
+        return uint256_t(~0ull, ~0ull, ~0ull, ~0ull);
+    }
+
     QString signings() const { return device->run("signings"); }
 
 private slots:
@@ -247,6 +266,7 @@ private slots:
         QCOMPARE(after, QStringList({ "network 0 9000" }));
         QVERIFY(mined(bytes));
         QCOMPARE(balance(to), before + uint256_t(1000000007));
+        QCOMPARE(bridgeBalance(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethereum), to), balance(to));
 
         // The same bytes again: the node refuses the used nonce.
         QCOMPARE(int(send(bytes, false, &after)), 0x6602);
@@ -288,6 +308,9 @@ private slots:
         QCOMPARE(int(send(bytes, false, &after)), 0x9000);
         QVERIFY(mined(bytes));
         QCOMPARE(tokenBalance(holder), before + uint256_t(4321));
+        QCOMPARE(bridgeBalance(
+                     KtInfo::walletTypeWithAddressS(token, QString::fromStdString(node->Erc20())), holder),
+            tokenBalance(holder));
     }
 
     void bitcoinThreeChosenInputsSignedAndReadByBitcoinjs()
