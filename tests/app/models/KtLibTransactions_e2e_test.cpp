@@ -205,6 +205,8 @@ private slots:
         // The device shows the address as 40 hexadecimal digits.
         QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
         QCOMPARE(device->run("auto 1"), QStringLiteral("ok")); // the user confirms
+        QCOMPARE(device->run("wallet Ethereum 12"), QStringLiteral("error wallet TYPE HEXKEY"));
+        QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm"));
         ktest::plugEmulator(*device, "/dev/hidraw63", false);
         QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
         lib = new KtLib;
@@ -311,6 +313,37 @@ private slots:
         QCOMPARE(bridgeBalance(
                      KtInfo::walletTypeWithAddressS(token, QString::fromStdString(node->Erc20())), holder),
             tokenBalance(holder));
+    }
+
+    void unsignedBytesSignedLater()
+    {
+        KtTransactionParameters parameters(nullptr);
+        const std::string to = node->Accounts()[3].address;
+        transfer(parameters, to, 777);
+        const uint256_t before = balance(to);
+        const QString signedBefore = signings();
+        QueuedSignalSpy unsignedSpy(lib, &KtLib::unsignedTransactionGenerated);
+        lib->GenerateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, &parameters);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(int(unsignedSpy[0][0].value<ErrorCode>()), 0x9000);
+        QCOMPARE(signings(), signedBefore); // no device command
+        QCOMPARE(parameters.ethereum()->nonce(), KtAmount(nonce(node->Accounts()[0].address)));
+
+        QueuedSignalSpy signedSpy(lib, &KtLib::transactionGenerated);
+        lib->SignTransactionData(id, KtInfo::WT_ethereum, unsignedSpy[0][3].toByteArray(), sender, QString(),
+            &parameters, 0, uint256_t(1000000000000000000ull));
+        QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
+        QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), 0x9000);
+        const QByteArray bytes = signedSpy[0][3].toByteArray();
+        const QStringList read = ethers({ "tx " + hexOf(bytes), "sender " + hexOf(bytes) });
+        QCOMPARE(read.size(), 2);
+        QVERIFY2(lower(read[0]).contains(" " + lower(QString::fromStdString(to.substr(2))) + " 777 -"),
+            qPrintable(read[0]));
+        QCOMPARE(lower(read[1]), lower(sender));
+        QStringList after;
+        QCOMPARE(int(send(bytes, false, &after)), 0x9000);
+        QVERIFY(mined(bytes));
+        QCOMPARE(balance(to), before + uint256_t(777));
     }
 
     void bitcoinThreeChosenInputsSignedAndReadByBitcoinjs()
