@@ -27,7 +27,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QPair>
 #include <QRecursiveMutex>
 #include <QSemaphore>

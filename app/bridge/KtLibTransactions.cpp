@@ -9,6 +9,7 @@
 #include <tamberlib/transactionSizeParameters.h>
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <cstring>
 #include <memory>
@@ -38,14 +39,6 @@ quint32 transactionWalletType(quint32 code)
         || family == kVelasEvm)
         return quint32(parentType(code));
     return quint32(typeWithoutTokenIndex(code));
-}
-
-void putWords(uint64_t (&words)[4], const uint256_t& v)
-{
-    words[0] = v.lower().lower();
-    words[1] = v.lower().upper();
-    words[2] = v.upper().lower();
-    words[3] = v.upper().upper();
 }
 
 // The ticker the device shows, at most max characters of 8-bit text.
@@ -291,7 +284,7 @@ void KtLib::SignTransactionData(uchar device, KtInfo::WalletTypeE walletType, co
             std::vector<uint8_t> out;
             out.reserve(kTransactionCapacity);
             uint64_t words[4];
-            putWords(words, multiplier);
+            putAmountWords(words, multiplier);
             const QByteArray from = sourcePublicID.toLatin1();
             const uint16_t status = api.SignTransactionData(device, deviceType, from.constData(),
                 pass->data(), pass->length16(), &unsignedBytes, &out, words, tickerText.data(),

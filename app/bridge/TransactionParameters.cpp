@@ -50,11 +50,7 @@ const char* putArrayText(QByteArray* array, const QString& text)
 
 void putAmount(uint64_t (&words)[4], const KtAmount& amount)
 {
-    const uint256_t& v = amount.value;
-    words[0] = v.lower().lower();
-    words[1] = v.lower().upper();
-    words[2] = v.upper().lower();
-    words[3] = v.upper().upper();
+    putAmountWords(words, amount.value);
 }
 
 KtAmount lowAmount(uint64_t value)
@@ -135,6 +131,14 @@ callS packCall(quint32 walletType, KtInfo::EthCallE callFunction, const QByteArr
 }
 
 } // namespace
+
+void putAmountWords(uint64_t (&words)[4], const uint256_t& v)
+{
+    words[0] = v.lower().lower();
+    words[1] = v.lower().upper();
+    words[2] = v.upper().lower();
+    words[3] = v.upper().upper();
+}
 
 int parameterFamily(quint32 walletType)
 {

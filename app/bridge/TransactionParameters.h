@@ -211,6 +211,9 @@ public:
 // user-added EVM networks as BT_ethereumCustom), or -1 when the bridge packs none for it.
 int parameterFamily(quint32 walletType);
 
+// A 256-bit value as the library takes amounts: four 64-bit words, least significant first.
+void putAmountWords(uint64_t (&words)[4], const uint256_t& value);
+
 // The 32 bytes of a Solana mint: true with them in *mint when the text is Base58 of exactly 32
 // bytes; false otherwise (the empty text too).
 bool solanaMintBytes(const QString& text, QByteArray* mint);
