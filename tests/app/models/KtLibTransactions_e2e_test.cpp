@@ -419,6 +419,21 @@ private slots:
         QCOMPARE(answer[0], QStringLiteral("ok"));
         QCOMPARE(answer[2], QStringLiteral("1000")); // the fee
         QVERIFY2(answer[3].contains(":90000"), qPrintable(answer[3]));
+        // The size the library computes the fee of such a transaction on is the size of this one
+        // (no witness data), but for the signatures' lengths, which it takes at their longest.
+        QList<KtInfo::AddressTypeE> outputTypes;
+        for (const transactionIoS& out : decoded.outputs)
+            outputTypes.append(KtInfo::AddressTypeE(out.addressType));
+        uint feeSize = 0;
+        int estimate = 0;
+        QCOMPARE(lib->TransactionSize(id, KtInfo::WT_bitCoin, 3, uint(outputTypes.size()), true,
+                     QList<KtInfo::AddressTypeE>(3, KtInfo::AddressTypeE(2)), outputTypes, KtAmount(),
+                     KtInfo::DT_None, &feeSize, &estimate),
+            KtInfo::EC_NO_ERROR);
+        QVERIFY2(int(feeSize) >= bytes.size() && int(feeSize) <= bytes.size() + 12,
+            qPrintable(QStringLiteral("%1 for %2 bytes").arg(feeSize).arg(bytes.size())));
+        QVERIFY(estimate >= int(feeSize));
+
         QString txId;
         QCOMPARE(lib->TransactionIdFromData(KtInfo::WT_bitCoin, bytes, &txId), KtInfo::EC_NO_ERROR);
         QCOMPARE(lower(txId), lower(answer[1]));
