@@ -1,5 +1,7 @@
 #include "emulator/EmulatorControl.h"
 
+#include "emulator/ChainSigners.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -225,6 +227,36 @@ std::string EmulatorControl::Run(const std::string& line)
             while (emulator_.Pending() > 0)
                 emulator_.Refuse();
             commands_.Store().Restore(WalletStore().Serialize());
+        } else if (command == "wallet") {
+            std::string typeId, keyText;
+            if (!(in >> typeId >> keyText) || typeId.size() != 8 || keyText.size() != 64
+                || !std::all_of(keyText.begin(), keyText.end(), [](unsigned char c) { return std::isxdigit(c); }))
+                return "error wallet TYPE HEXKEY";
+            SecretKey key{};
+            for (size_t i = 0; i < key.size(); ++i)
+                key[i] = uint8_t(std::stoul(keyText.substr(2 * i, 2), nullptr, 16));
+            StoredWallet added;
+            if (commands_.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
+                != WalletStore::AddResult::added)
+                return "error wallet not added";
+            return added.address;
+        } else if (command == "signer") {
+            std::string kind;
+            in >> kind;
+            if (!signing_)
+                return "error no signing commands";
+            if (kind == "plain")
+                signing_->SetHook(hooks::Signed);
+            else if (kind == "bitcoin")
+                signing_->SetHook(BitcoinChainSigner());
+            else if (kind == "evm")
+                signing_->SetHook(EvmChainSigner());
+            else
+                return "error signer plain|bitcoin|evm";
+        } else if (command == "signings") {
+            if (!signing_)
+                return "error no signing commands";
+            return std::to_string(signing_->Seen().size());
         } else {
             return "error unknown command";
         }

@@ -27,10 +27,16 @@
 //   delay MS                 the next reply becomes readable only after MS milliseconds
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
+//   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
+//                            empty password; answers its address as the device shows it
+//   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),
+//                            or as the chain wants them (ChainSigners.h)
+//   signings                 the number of signing requests the device has read
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
 #include "emulator/ImageCommands.h"
+#include "emulator/SigningCommands.h"
 
 #include <atomic>
 #include <string>
@@ -45,6 +51,8 @@ public:
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
+    // The signing commands that "signer" and "signings" reach; without them both answer an error.
+    void SetSigning(SigningCommands* signing) { signing_ = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.
     std::string Run(const std::string& line);
@@ -55,6 +63,7 @@ private:
     Emulator& emulator_;
     DeviceCommands& commands_;
     ImageCommands& images_;
+    SigningCommands* signing_ = nullptr;
     std::string socketPath_;
     int listenFd_ = -1;
     std::atomic<bool> stopping_{ false };
