@@ -1,8 +1,9 @@
 // The exchange and token operations against the real libtamberlib.so: the HTTPS fixture server
 // (its test CA trusted) is the maker's backend and the Solana node, a device emulator
-// (kettara_emulatord, the hidapi and libudev stand-ins preloaded) signs the exchange order, and a
-// partner payload signed with the development partner key (by the reference library) is verified
-// by the library when the exchange is registered and again when the bridge decodes it.
+// (kettara_emulatord, the hidapi and libudev stand-ins preloaded) and a view-only device make the
+// exchange order, and a partner payload signed with the development partner key (by the reference
+// library) is verified by the library when the exchange is registered and again when the bridge
+// decodes it.
 
 #include "BridgeTesting.h"
 #include "SignedListTesting.h"
@@ -18,6 +19,7 @@
 #include <tamberlib/ExchangeSettings.h>
 #include <tamberlib/TamberLib.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -124,6 +127,8 @@ private slots:
         server = ktest::HttpsFixture::Adopt();
         QVERIFY2(server, "no fixture server was handed over");
         QVERIFY(folder.isValid());
+        // View-only devices keep their files in the user's data folder: this test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + "/data"));
         emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "x");
         QVERIFY(emulator->running());
         ktest::plugEmulator(*emulator, "/dev/hidraw62", false);
@@ -215,6 +220,30 @@ private slots:
         QVERIFY(id.isEmpty());
         QVERIFY(emulator->run("order").startsWith("2 exchangeID=CHANGE01 fromAddress=a "));
         QCOMPARE(emulator->run("ask 34 off"), QStringLiteral("ok"));
+    }
+
+    // A view-only device keeps the order of currencies it can name: both given as identifiers it
+    // answers its id; a currency without one is refused.
+    void viewOnlyDeviceTakesTheOrder()
+    {
+        uint8_t viewOnly = 0xFF;
+        QCOMPARE(tl_InitViewOnlyDevice("exchange", { 'p', 'w' }, { 0xA1, 0xB2, 0xC3, 0xD4, 0x05, 0x06, 0x07, 0x08 }, &viewOnly),
+            0x9000);
+        auto order = [&](const KtInfo::walletTypeWithAddressS& from) {
+            QString id;
+            QThread* worker = QThread::create([&] {
+                id = lib->CreateExchangeTransactionID(viewOnly, "CHANGE01", from, kEth, KtAmount(150000), "bc1qfrom", "0xto");
+            });
+            worker->start();
+            worker->wait(20000);
+            delete worker;
+            return id;
+        };
+        const QString id = order(kBtc);
+        QCOMPARE(id.size(), 8);
+        QVERIFY(std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }));
+        QVERIFY(order(KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x03000000), "0xAb")).isEmpty());
+        QCOMPARE(tl_RemoveViewOnlyDevice(viewOnly), 0x9000);
     }
 
     // The device's order id reaches the backend intact, a quote and a backslash in it included;
