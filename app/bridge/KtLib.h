@@ -466,8 +466,7 @@ private:
     bool exchangeSignature(quint64 exchangeTransactionID, exchangeSigInfoS* record);
     void updateCheckBody(const QString& component, QVariantMap version, const QString& url, bool checkAlerts);
     // The registration's library call and its cache entry; the answer's created fields on success.
-    uint16_t registerExchange(const KtInfo::cetParametersS& params, const QString& fromText, const QString& toText,
-        KtInfo::fullExchangeTransactionS* answer);
+    uint16_t registerExchange(const KtInfo::cetParametersS& params, KtInfo::fullExchangeTransactionS* answer);
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };

@@ -2,6 +2,7 @@
 // the exchange order the device signs, the registration that gives the deposit and the partner's
 // signed payload, kept in the exchange-record cache) and the token search.
 
+#include "bridge/AssetIdTexts.h"
 #include "bridge/CompletionHandlers.h"
 #include "bridge/ExchangeTexts.h"
 #include "bridge/GrowingCall.h"
@@ -9,6 +10,7 @@
 #include "types/FullTypeText.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QThread>
 
 #include <algorithm>
@@ -40,15 +42,38 @@ QStringList fullTypeTexts(const QList<KtInfo::walletTypeWithAddressS>& types)
     return texts;
 }
 
+// The currencies the library is asked about, by their upper-cased asset identifiers: the library
+// writes a pair's currencies back upper-cased, a token's contract address included, so a
+// currency that was asked about comes back as the caller's own record.
+using AskedCurrencies = QHash<QString, KtInfo::walletTypeWithAddressS>;
+
+QByteArray assetIdList(const QList<KtInfo::walletTypeWithAddressS>& types, AskedCurrencies* asked)
+{
+    QStringList ids;
+    for (const KtInfo::walletTypeWithAddressS& type : types) {
+        const QString id = assetIdQString(type);
+        ids.append(id);
+        asked->insert(id.toUpper(), type);
+    }
+    return ids.join(QLatin1Char(',')).toLatin1();
+}
+
+KtInfo::walletTypeWithAddressS currencyFromLibrary(const std::string& id, const AskedCurrencies& asked)
+{
+    const auto found = asked.constFind(QString::fromStdString(id).toUpper());
+    return found != asked.constEnd() ? found.value() : typeFromAssetId(id);
+}
+
 // The offers and details that name two known currencies, in the library's order.
-QList<KtInfo::fullExchangeDetailsS> detailsFromLibrary(const std::vector<pairExchangeDetailS>& records, size_t count)
+QList<KtInfo::fullExchangeDetailsS> detailsFromLibrary(
+    const std::vector<pairExchangeDetailS>& records, size_t count, const AskedCurrencies& asked)
 {
     QList<KtInfo::fullExchangeDetailsS> details;
     for (size_t i = 0; i < std::min(count, records.size()); ++i) {
         const pairExchangeDetailS& record = records[i];
         KtInfo::fullExchangeDetailsS item;
-        item.from = fullTypeFromString(record.fromCurrency);
-        item.to = fullTypeFromString(record.toCurrency);
+        item.from = currencyFromLibrary(record.fromCurrency, asked);
+        item.to = currencyFromLibrary(record.toCurrency, asked);
         if (item.from.walletType == KtInfo::WT_err_walletType || item.to.walletType == KtInfo::WT_err_walletType)
             continue;
         item.fromAmount = record.fromAmount;
@@ -64,11 +89,11 @@ QList<KtInfo::fullExchangeDetailsS> detailsFromLibrary(const std::vector<pairExc
     return details;
 }
 
-QVariantList tokensFromLibrary(const std::vector<tokenSearchResultS>& records)
+QVariantList tokensFromLibrary(const std::vector<tokenSearchResultS>& records, const std::string& kindId)
 {
     QVariantList tokens;
     for (const tokenSearchResultS& record : records) {
-        const KtInfo::walletTypeWithAddressS parsed = fullTypeFromString(record.contractAddress);
+        const KtInfo::walletTypeWithAddressS parsed = tokenFromSearchText(record.contractAddress, kindId);
         if (parsed.walletType == KtInfo::WT_err_walletType)
             continue;
         const int family = int((quint32(parsed.walletType) & 0x1FE0000u) >> 17);
@@ -98,8 +123,9 @@ void KtLib::ExchangeDetails(const QList<KtInfo::walletTypeWithAddressS>& from,
         [this, from, to, fromAmount, offerType, exchangeID, getOffer] {
             const QStringList fromTexts = fullTypeTexts(from);
             const QStringList toTexts = fullTypeTexts(to);
-            const QByteArray fromJoined = fromTexts.join(QLatin1Char(',')).toLatin1();
-            const QByteArray toJoined = toTexts.join(QLatin1Char(',')).toLatin1();
+            AskedCurrencies asked;
+            const QByteArray fromJoined = assetIdList(from, &asked);
+            const QByteArray toJoined = assetIdList(to, &asked);
             const quint64 service = exchangeServiceId(exchangeID);
             std::vector<pairExchangeDetailS> records(kDetailRecords);
             uint32_t count = kDetailRecords;
@@ -114,7 +140,7 @@ void KtLib::ExchangeDetails(const QList<KtInfo::walletTypeWithAddressS>& from,
             }
             const bool delivered = status == KtInfo::EC_NO_ERROR || status == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
             const QList<KtInfo::fullExchangeDetailsS> details
-                = delivered ? detailsFromLibrary(records, count) : QList<KtInfo::fullExchangeDetailsS>();
+                = delivered ? detailsFromLibrary(records, count, asked) : QList<KtInfo::fullExchangeDetailsS>();
             emit exchangeDetailsFilled(
                 KtInfo::ErrorCodeE(status), from, to, fromAmount, exchangeID, getOffer, details);
             const quint32 type = from.isEmpty() ? quint32(KtInfo::WT_err_walletType) : quint32(from.first().walletType);
@@ -136,8 +162,8 @@ QString KtLib::CreateExchangeTransactionID(uchar device, const QString& exchange
     if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
         emit logIt(KtInfo::DL_Warning,
             QStringLiteral("CreateExchangeTransactionID called on the GUI thread: it waits for the device"));
-    const QByteArray from = fullTypeString(fromCurrency).toLatin1();
-    const QByteArray to = fullTypeString(toCurrency).toLatin1();
+    const QByteArray from = assetIdQString(fromCurrency).toLatin1();
+    const QByteArray to = assetIdQString(toCurrency).toLatin1();
     const QByteArray fromText = fromAddress.toLatin1();
     const QByteArray toText = toAddress.toLatin1();
     const QByteArray refundText = refundAddress.toLatin1();
@@ -161,12 +187,11 @@ void KtLib::CreateExchangeTransaction(const KtInfo::cetParametersS& params)
         [this, params] {
             KtInfo::fullExchangeTransactionS answer;
             static_cast<KtInfo::cetParametersS&>(answer) = params;
-            const QString fromText = fullTypeString(params.fromCurrency);
-            const QString toText = fullTypeString(params.toCurrency);
-            const uint16_t status = registerExchange(params, fromText, toText, &answer);
+            const uint16_t status = registerExchange(params, &answer);
             emit exchangeTransactionFilled(KtInfo::ErrorCodeE(status), answer);
             completion::report(this, status != KtInfo::EC_NO_ERROR, status, quint32(params.fromCurrency.walletType),
-                QStringLiteral("Create exchange transaction failed for %1 %2").arg(fromText, toText));
+                QStringLiteral("Create exchange transaction failed for %1 %2")
+                    .arg(fullTypeString(params.fromCurrency), fullTypeString(params.toCurrency)));
         },
         [this, params](KtInfo::ErrorCodeE err) {
             KtInfo::fullExchangeTransactionS answer;
@@ -175,8 +200,7 @@ void KtLib::CreateExchangeTransaction(const KtInfo::cetParametersS& params)
         });
 }
 
-uint16_t KtLib::registerExchange(const KtInfo::cetParametersS& params, const QString& fromText,
-    const QString& toText, KtInfo::fullExchangeTransactionS* answer)
+uint16_t KtLib::registerExchange(const KtInfo::cetParametersS& params, KtInfo::fullExchangeTransactionS* answer)
 {
     exchangeTransactionS record;
     record.exchangeSigInfo.sigType = EST_unknown;
@@ -188,8 +212,8 @@ uint16_t KtLib::registerExchange(const KtInfo::cetParametersS& params, const QSt
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     std::memcpy(record.exchangeSigInfo.sigData, order.constData(), size_t(order.size()));
 
-    const QByteArray from = fromText.toLatin1();
-    const QByteArray to = toText.toLatin1();
+    const QByteArray from = assetIdQString(params.fromCurrency).toLatin1();
+    const QByteArray to = assetIdQString(params.toCurrency).toLatin1();
     const QByteArray texts[6] = { params.fromAddress.toLatin1(), params.toAddress.toLatin1(),
         params.toExtraId.toLatin1(), params.refundAddress.toLatin1(), params.refundExtraId.toLatin1(),
         params.offerId.toLatin1() };
@@ -243,8 +267,9 @@ void KtLib::TokenSearch(const KtInfo::fullCustomTypeS& type, const QStringList& 
     launch(
         "TokenSearch",
         [this, type, contractAddress, addresses, nameContains, internalCall] {
-            const std::string key
-                = typeKeyString(quint32(type.type) | quint32(type.kind), type.network.toStdString());
+            const quint32 code = quint32(type.type) | quint32(type.kind);
+            const std::string kindId = tokenKindIdText(code, type.network.toStdString());
+            const std::string key = typeKeyString(code, type.network.toStdString());
             const QByteArray contracts = contractAddress.join(QLatin1Char(',')).toLatin1();
             const QByteArray holders = addresses.join(QLatin1Char(',')).toUtf8();
             const QByteArray name = nameContains.toUtf8();
@@ -254,8 +279,9 @@ void KtLib::TokenSearch(const KtInfo::fullCustomTypeS& type, const QStringList& 
             filter.nameContains = name.constData();
             filter.signedBlob = false;
             std::vector<tokenSearchResultS> records;
-            const uint16_t status = api.TokenSearch(key.c_str(), &filter, &records);
-            const QVariantList tokens = status == KtInfo::EC_NO_ERROR ? tokensFromLibrary(records) : QVariantList();
+            const uint16_t status = api.TokenSearch(kindId.c_str(), &filter, &records);
+            const QVariantList tokens
+                = status == KtInfo::EC_NO_ERROR ? tokensFromLibrary(records, kindId) : QVariantList();
             emit tokenSearchFilled(KtInfo::ErrorCodeE(status), type, tokens, internalCall);
             completion::report(this, completion::serviceFailed(status), status, quint32(KtInfo::WT_err_walletType),
                 QStringLiteral("Token search failed for %1 : %2 - %3 : %4")

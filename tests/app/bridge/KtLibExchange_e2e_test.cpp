@@ -1,10 +1,13 @@
 // The exchange and token operations against the real libtamberlib.so: the HTTPS fixture server
-// (its test CA trusted) is the maker's backend, a device emulator (kettara_emulatord, the hidapi
-// and libudev stand-ins preloaded) signs the exchange order, and a partner payload signed with the
-// development partner key (by the reference library) is verified by the library's own decoding.
+// (its test CA trusted) is the maker's backend and the Solana node, a device emulator
+// (kettara_emulatord, the hidapi and libudev stand-ins preloaded) and a view-only device make the
+// exchange order, and a partner payload signed with the development partner key (by the reference
+// library) is verified by the library when the exchange is registered and again when the bridge
+// decodes it.
 
 #include "BridgeTesting.h"
 #include "SignedListTesting.h"
+#include "bridge/AssetIdTexts.h"
 #include "bridge/KtLib.h"
 #include "codec/BinaryCodecs.h"
 #include "fixtures/ExchangePartners.h"
@@ -16,6 +19,7 @@
 #include <tamberlib/ExchangeSettings.h>
 #include <tamberlib/TamberLib.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,9 +54,10 @@ const KtInfo::walletTypeWithAddressS kBtc(KtInfo::WT_bitCoin);
 const KtInfo::walletTypeWithAddressS kEth(KtInfo::WT_ethereum);
 const KtInfo::walletTypeWithAddressS kEuro(KtInfo::WalletTypeE(int(quint32(KtInfo::BT_fiat) | quint32(KtInfo::FT_Euro))));
 
+// A currency as the library and its backend name it.
 std::string typeText(const KtInfo::walletTypeWithAddressS& type)
 {
-    return fullTypeString(type).toStdString();
+    return assetIdText(type);
 }
 
 // A purchase with fiat money (the wallet sends no deposit, so the backend's answer needs no
@@ -69,21 +75,6 @@ KtInfo::cetParametersS purchase(const QString& deviceTxId)
     p.fromMultiplier = uint256_t(100);
     p.toMultiplier = uint256_t(1000000000000000000ull);
     return p;
-}
-
-void noFinish() {}
-
-// The registration the backend would answer for a deposit to a partner: its record carries the
-// partner's signed payload. The library reads a payload only for a received currency named by its
-// own asset ids, which the program's type texts are not, so the signed record is handed over here
-// and the library's decoding checks the signature.
-exchangeTransactionS signedRegistration;
-
-uint16_t sSignedCreate(uint64_t, const char*, const char*, const uint256_t&, const char*, const char*, const char*,
-    const char*, const char*, const char*, const uint256_t&, exchangeTransactionS* record)
-{
-    *record = signedRegistration;
-    return 0x9000;
 }
 
 } // namespace
@@ -136,6 +127,8 @@ private slots:
         server = ktest::HttpsFixture::Adopt();
         QVERIFY2(server, "no fixture server was handed over");
         QVERIFY(folder.isValid());
+        // View-only devices keep their files in the user's data folder: this test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + "/data"));
         emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "x");
         QVERIFY(emulator->running());
         ktest::plugEmulator(*emulator, "/dev/hidraw62", false);
@@ -215,7 +208,7 @@ private slots:
         QCOMPARE(emulator->run("order"),
             QStringLiteral("1 exchangeID=CHANGE01 fromAddress=bc1qfrom fromAmount=18446744073709551621 fromCurrency=%1 "
                            "refundAddress=bc1qback toAddress=0xto toCurrency=%2")
-                .arg(fullTypeString(kBtc), fullTypeString(kEth)));
+                .arg(QString::fromStdString(typeText(kBtc)), QString::fromStdString(typeText(kEth))));
 
         // Refused on the device: an empty id.
         worker = QThread::create([&] { id = lib->CreateExchangeTransactionID(device, "CHANGE01", kBtc, kEth, amount, "a", "b"); });
@@ -227,6 +220,30 @@ private slots:
         QVERIFY(id.isEmpty());
         QVERIFY(emulator->run("order").startsWith("2 exchangeID=CHANGE01 fromAddress=a "));
         QCOMPARE(emulator->run("ask 34 off"), QStringLiteral("ok"));
+    }
+
+    // A view-only device keeps the order of currencies it can name: both given as identifiers it
+    // answers its id; a currency without one is refused.
+    void viewOnlyDeviceTakesTheOrder()
+    {
+        uint8_t viewOnly = 0xFF;
+        QCOMPARE(tl_InitViewOnlyDevice("exchange", { 'p', 'w' }, { 0xA1, 0xB2, 0xC3, 0xD4, 0x05, 0x06, 0x07, 0x08 }, &viewOnly),
+            0x9000);
+        auto order = [&](const KtInfo::walletTypeWithAddressS& from) {
+            QString id;
+            QThread* worker = QThread::create([&] {
+                id = lib->CreateExchangeTransactionID(viewOnly, "CHANGE01", from, kEth, KtAmount(150000), "bc1qfrom", "0xto");
+            });
+            worker->start();
+            worker->wait(20000);
+            delete worker;
+            return id;
+        };
+        const QString id = order(kBtc);
+        QCOMPARE(id.size(), 8);
+        QVERIFY(std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }));
+        QVERIFY(order(KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x03000000), "0xAb")).isEmpty());
+        QCOMPARE(tl_RemoveViewOnlyDevice(viewOnly), 0x9000);
     }
 
     // The device's order id reaches the backend intact, a quote and a backslash in it included;
@@ -245,8 +262,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0]["providedInfo"].toObject()["device_transaction_id"].toString(), order);
         QCOMPARE(sent[0]["exchangeId"].toString(), QStringLiteral("CHANGE01"));
-        QCOMPARE(sent[0]["fromCurrency"].toString(), fullTypeString(kEuro));
-        QCOMPARE(sent[0]["toCurrency"].toString(), fullTypeString(kEth));
+        QCOMPARE(sent[0]["fromCurrency"].toString(), QStringLiteral("FIAT~EUR"));
+        QCOMPARE(sent[0]["toCurrency"].toString(), QStringLiteral("ETH"));
         QCOMPARE(sent[0]["fromAmount"].toString(), QStringLiteral("250"));
         QCOMPARE(sent[0]["toAddress"].toObject()["publicAddress"].toString(), purchase(order).toAddress);
 
@@ -308,10 +325,12 @@ private slots:
         lib->exchangeRecords().remove(second);
     }
 
-    // A partner payload signed with the development partner key: the library's decoding verifies
-    // it, its texts are kept with the entry and the partner's two currency codes reach the answer;
-    // one changed byte and the entry keeps the payload without texts.
-    void signedPayloadVerified()
+    // A deposit of bitcoins for ether, end to end: the device makes the exchange order, the
+    // backend registers it with the partner and answers a payload signed with the development
+    // partner key; the library verifies it before it answers, the bridge decodes it with the sent
+    // currency's multiplier and the cache keeps it for the deposit's signing. A payload changed on
+    // the way is refused by the library and stores nothing.
+    void signedDepositEndToEnd()
     {
         std::vector<unsigned char> message
             = ktest::OfferMessage("bc1qdeposit", "memo-1", { 0x02, 0x49, 0xF0 }, { 0x11, 0x58, 0x0D, 0xB8 });
@@ -324,34 +343,45 @@ private slots:
         if (signed_->at(0).section(' ', 0, 0) != QLatin1String(KETTARA_EXCHANGE_KEY_0))
             QSKIP("the build's partner key is not the development key");
         const std::string signature = signed_->at(0).section(' ', 1, 1).toStdString();
-        auto block = [&](const std::string& messageText) {
-            exchangeTransactionS r;
-            r.bundleHash = 0xE2E;
-            r.exchangeSigInfo.sigType = EST_changelly;
-            const std::vector<uint8_t> bytes = tamber::WriteCompactSizeList({ signature, messageText }, true);
-            std::memset(r.exchangeSigInfo.sigData, 0, sizeof r.exchangeSigInfo.sigData);
-            std::memcpy(r.exchangeSigInfo.sigData, bytes.data(), std::min(bytes.size(), sizeof r.exchangeSigInfo.sigData));
-            r.exchangeSigInfo.sigDestType = KtInfo::WT_ethereum;
-            r.exchangeSigInfo.sigDestMultiplier = uint256_t(1000000000000000000ull);
-            return r;
-        };
-        TlApi api;
-        api.Finish = noFinish; // the library stays up for the tests after this one
-        api.CreateExchangeTransaction = sSignedCreate;
-        KtLib bridge(api);
-        bridge.exchangeRecords().setClock([this] { return now; });
-        KtInfo::cetParametersS deposit = purchase("signed");
-        deposit.fromCurrency = kBtc;
-        deposit.fromMultiplier = uint256_t(100000000);
 
-        signedRegistration = block(messageHex.toStdString());
+        QString order;
+        QThread* worker = QThread::create([&] {
+            order = lib->CreateExchangeTransactionID(device, "CHANGE01", kBtc, kEth, KtAmount(150000), "bc1qfrom", "0xto", "bc1qback");
+        });
+        worker->start();
+        QVERIFY(worker->wait(20000));
+        delete worker;
+        QVERIFY(!order.isEmpty());
+        QVERIFY(emulator->run("order").contains(" fromCurrency=BTC refundAddress=bc1qback toAddress=0xto toCurrency=ETH"));
+
+        ktest::depositReplyS reply;
+        reply.providedSignature = ktest::SignedPayloadJsonHex(signature, messageHex.toStdString());
+        reply.extraId = "\"memo-1\"";
+        reply.bundle = "bundle-signed";
+        reply.address = "bc1qdeposit";
+        route("createExchangeTransaction", ktest::DepositReply(reply));
+        KtInfo::cetParametersS deposit = purchase(order);
+        deposit.fromCurrency = kBtc;
+        deposit.fromAmount = uint256_t(150000);
+        deposit.fromAddress = QStringLiteral("bc1qfrom");
+        deposit.refundAddress = QStringLiteral("bc1qback");
+        deposit.fromMultiplier = uint256_t(100000000);
         KtInfo::ErrorCodeE err = KtInfo::ErrorCodeE(0);
-        const KtInfo::fullExchangeTransactionS answer = registerOnce(&bridge, deposit, &err);
+        const KtInfo::fullExchangeTransactionS answer = registerOnce(lib, deposit, &err);
         QCOMPARE(err, KtInfo::EC_NO_ERROR);
+        const QList<QJsonObject> sent = requestsTo(kExchangePath + "createExchangeTransaction");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0]["fromCurrency"].toString(), QStringLiteral("BTC"));
+        QCOMPARE(sent[0]["toCurrency"].toString(), QStringLiteral("ETH"));
+        QCOMPARE(sent[0]["providedInfo"].toObject()["device_transaction_id"].toString(), order);
+
+        QVERIFY(answer.exchangeTransactionID != 0);
+        QCOMPARE(answer.destinationAddress, QStringLiteral("bc1qdeposit"));
+        QCOMPARE(answer.destinationExtraId, QStringLiteral("memo-1"));
         QCOMPARE(answer.fromTypeExchange, QStringLiteral("btc"));
         QCOMPARE(answer.toTypeExchange, QStringLiteral("eth"));
         exchangeRecordS entry;
-        QVERIFY(bridge.exchangeRecords().find(0xE2E, &entry));
+        QVERIFY(lib->exchangeRecords().find(answer.exchangeTransactionID, &entry));
         QCOMPARE(entry.decoded.size(), 13);
         QCOMPARE(entry.decoded[0], QStringLiteral("bc1qdeposit"));
         QCOMPARE(entry.decoded[1], QStringLiteral("memo-1"));
@@ -359,54 +389,117 @@ private slots:
         QCOMPARE(entry.decoded[9], QStringLiteral("290983352"));
         QCOMPARE(entry.decoded[12], QStringLiteral("1000000000000000000"));
         QCOMPARE(entry.sigType, int(EST_changelly));
-        QCOMPARE(entry.payload, QByteArray(reinterpret_cast<const char*>(signedRegistration.exchangeSigInfo.sigData), 512));
+        QCOMPARE(entry.destType, int(KtInfo::WT_ethereum));
+        QCOMPARE(entry.destMultiplier, deposit.toMultiplier);
+        const std::vector<uint8_t> block = tamber::WriteCompactSizeList({ signature, messageHex.toStdString() }, true);
+        QByteArray payload(512, '\0');
+        std::memcpy(payload.data(), block.data(), std::min<size_t>(block.size(), 512));
+        QCOMPARE(entry.payload, payload);
+        lib->exchangeRecords().remove(answer.exchangeTransactionID);
 
         QByteArray tampered = messageHex;
         tampered[tampered.size() - 1] = tampered.endsWith('0') ? '1' : '0';
-        signedRegistration = block(tampered.toStdString());
-        const KtInfo::fullExchangeTransactionS second = registerOnce(&bridge, deposit, &err);
-        QCOMPARE(err, KtInfo::EC_NO_ERROR);
-        QVERIFY(second.fromTypeExchange.isEmpty());
-        QVERIFY(bridge.exchangeRecords().find(0xE2E, &entry));
-        QVERIFY(entry.decoded.isEmpty());
-        QCOMPARE(bridge.shutdown(), 0);
+        reply.providedSignature = ktest::SignedPayloadJsonHex(signature, tampered.toStdString());
+        route("createExchangeTransaction", ktest::DepositReply(reply));
+        const KtInfo::fullExchangeTransactionS refused = registerOnce(lib, deposit, &err);
+        QCOMPARE(err, KtInfo::EC_INVALID_SIGNATURE);
+        QCOMPARE(refused.exchangeTransactionID, quint64(0));
+        QVERIFY(refused.destinationAddress.isEmpty());
+        QCOMPARE(lib->exchangeRecords().size(), 0);
     }
 
-    // The backend's tokens: a Solana-family token of type 3 is listed as not supported.
-    void tokenSearchSolanaType3()
+    // Offers for a token pair: the backend is asked in asset identifiers and answers them
+    // upper-cased; the offer comes back naming the caller's own token, contract case kept.
+    void tokenOfferNamesTheCallersToken()
     {
-        const auto splToken = [](const char* mint) {
-            return KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(int(quint32(KtInfo::CCT_Spl) | quint32(KtInfo::WT_solana))), mint);
+        const KtInfo::walletTypeWithAddressS usdt(KtInfo::WalletTypeE(0x23000000), "0xdAC17F958D2ee523a2206206994597C13D831ec7");
+        route("getExchangeOffer",
+            "{\"errorCode\":null,\"responseBody\":{\"offerId\":\"of-9\",\"amountFrom\":\"500\",\"amountTo\":\"777\","
+            "\"validUntil\":1700000600,\"signatureType\":\"CHANGE01\",\"txType\":1}}");
+        QueuedSignalSpy spy(lib, &KtLib::exchangeDetailsFilled);
+        lib->ExchangeDetails({ kBtc }, { usdt }, KtAmount(500), KtInfo::ExchangeOfferTypeE(1), QStringLiteral("CHANGE01"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+        QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        const QList<QJsonObject> sent = requestsTo(kExchangePath + "getExchangeOffer");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0]["fromCurrency"].toString(), QStringLiteral("BTC"));
+        QCOMPARE(sent[0]["toCurrency"].toString(), QStringLiteral("ETH~ERC20~0XDAC17F958D2EE523A2206206994597C13D831EC7"));
+        const auto details = spy[0][6].value<QList<KtInfo::fullExchangeDetailsS>>();
+        QCOMPARE(details.size(), 1);
+        QCOMPARE(details[0].from, kBtc);
+        QCOMPARE(details[0].to, usdt);
+        QCOMPARE(details[0].toAmount, uint256_t(777));
+        QCOMPARE(details[0].offerId, QStringLiteral("of-9"));
+    }
+
+    // A Solana holder search goes to the Solana node, not to the backend: the bridge asks for the
+    // kind "SOL~SPL", the node's accounts come back as bare mints of that kind (a held amount of 0
+    // left out), and a token of type 3 is listed as not supported.
+    void solanaTokenSearchAsksTheSolanaNode()
+    {
+        const std::string node = "/solana-node";
+        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_solana, KtInfo::WebServiceTypeE(0), { "", "", "", "" },
+                     { QString::fromStdString(server->Url("good", node, "127.0.0.1")), "", "" }),
+            KtInfo::EC_NO_ERROR);
+        auto account = [](const char* mint, const char* amount, int type) {
+            return std::string("{\"account\":{\"data\":{\"parsed\":{\"info\":{\"mint\":\"") + mint
+                + "\",\"owner\":\"Holder1\",\"tokenAmount\":{\"amount\":\"" + amount
+                + "\",\"decimals\":6},\"type\":" + std::to_string(type) + "},\"type\":\"account\"}}},\"pubkey\":\"P\"}";
         };
-        const KtInfo::walletTypeWithAddressS erc20(KtInfo::WalletTypeE(int(quint32(KtInfo::CCT_Erc20) | quint32(KtInfo::WT_ethereum))), "0xC0");
-        auto token = [](const KtInfo::walletTypeWithAddressS& type, int kind) {
-            return "{\"contractAddress\":" + ktest::quote(fullTypeString(type)) + ",\"name\":\"Token\",\"shortName\":\"TK\","
+        auto accounts = [](const std::string& list) {
+            return "{\"jsonrpc\":\"2.0\",\"result\":{\"context\":{\"slot\":1},\"value\":[" + list + "]},\"id\":1}";
+        };
+        auto nodeRoute = [&](const char* holder, const std::string& body) {
+            server->Route("\"method\":\"POST\",\"path\":" + ktest::quote(QString::fromStdString(node))
+                + ",\"bodyContains\":" + ktest::quote(QString::fromLatin1(holder))
+                + ",\"reply\":{\"status\":200,\"body\":" + ktest::quote(QString::fromStdString(body)) + "}");
+        };
+        nodeRoute("Holder1", accounts(account("MintT3", "5", 3) + "," + account("MintT1", "7", 1) + "," + account("MintNone", "0", 1)));
+        nodeRoute("Holder2", accounts(""));
+        const KtInfo::fullCustomTypeS type{ KtInfo::WT_solana, KtInfo::CCT_Spl, QString() };
+        QueuedSignalSpy spy(lib, &KtLib::tokenSearchFilled);
+        lib->TokenSearch(type, {}, { "Holder1", "Holder2" }, QString(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+        QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        const QVariantList tokens = spy[0][2].toList();
+        QCOMPARE(tokens.size(), 2);
+        QCOMPARE(tokens[0].toMap()["contractAddress"].toString(), QStringLiteral("MintT3"));
+        QCOMPARE(tokens[0].toMap()["supported"].toBool(), false);
+        QCOMPARE(tokens[0].toMap()["decimals"].toUInt(), 6u);
+        QCOMPARE(tokens[1].toMap()["contractAddress"].toString(), QStringLiteral("MintT1"));
+        QCOMPARE(tokens[1].toMap()["supported"].toBool(), true);
+        QCOMPARE(requestsTo(node).size(), 2);
+        QVERIFY(requestsTo("/api-live/blockChain/token/search").isEmpty());
+    }
+
+    // Any other family's search goes to the backend with the kind's identifier; the backend names
+    // its tokens by their bare contracts, which come back with the searched kind.
+    void erc20TokenSearchAsksTheBackend()
+    {
+        auto token = [](const std::string& contract, int kind) {
+            return "{\"contractAddress\":" + ktest::quote(QString::fromStdString(contract)) + ",\"name\":\"Token\",\"shortName\":\"TK\","
                    "\"decimals\":6,\"isDeprecated\":false,\"canTransferTo\":[\"x\",\"\"],\"type\":"
                 + std::to_string(kind) + "}";
         };
         server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/token/search\",\"reply\":{\"status\":200,\"body\":"
-            + ktest::quote(QString::fromStdString("{\"errorCode\":null,\"responseBody\":[" + token(splToken("MintT3"), 3) + ","
-                + token(splToken("MintT1"), 1) + "," + token(erc20, 3) + "]}"))
+            + ktest::quote(QString::fromStdString("{\"errorCode\":null,\"responseBody\":[" + token("0xC0", 3) + ","
+                + token(fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x23000000), "0xC1")).toStdString(), 1) + "]}"))
             + "}");
-        const KtInfo::fullCustomTypeS type{ KtInfo::WT_solana, KtInfo::CCT_Spl, QString() };
+        const KtInfo::fullCustomTypeS type{ KtInfo::WT_ethereum, KtInfo::CCT_Erc20, QString() };
         QueuedSignalSpy spy(lib, &KtLib::tokenSearchFilled);
-        lib->TokenSearch(type, { "MintT3" }, { "Holder1", "Holder2" }, QStringLiteral("Tok"), false);
+        lib->TokenSearch(type, { "0xC0" }, { "0xHolder" }, QStringLiteral("Tok"), false);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
         QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
         const QVariantList tokens = spy[0][2].toList();
-        QCOMPARE(tokens.size(), 3);
-        QCOMPARE(tokens[0].toMap()["contractAddress"].toString(), QStringLiteral("MintT3"));
-        QCOMPARE(tokens[0].toMap()["supported"].toBool(), false);
-        QCOMPARE(tokens[0].toMap()["decimals"].toUInt(), 6u);
+        QCOMPARE(tokens.size(), 1); // a program type text names no token of the library's
+        QCOMPARE(tokens[0].toMap()["contractAddress"].toString(), QStringLiteral("0xC0"));
+        QCOMPARE(tokens[0].toMap()["supported"].toBool(), true);
         QCOMPARE(tokens[0].toMap()["canTransferTo"].toStringList(), QStringList({ "x" }));
-        QCOMPARE(tokens[1].toMap()["supported"].toBool(), true);
-        QCOMPARE(tokens[2].toMap()["supported"].toBool(), true);
         const QList<QJsonObject> sent = requestsTo("/api-live/blockChain/token/search");
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0]["type"].toString(),
-            QString::fromStdString(typeKeyString(quint32(KtInfo::WT_solana) | quint32(KtInfo::CCT_Spl), "")));
-        QCOMPARE(sent[0]["contractAddress"].toString(), QStringLiteral("MintT3"));
-        QCOMPARE(sent[0]["address"].toString(), QStringLiteral("Holder1,Holder2"));
+        QCOMPARE(sent[0]["type"].toString(), QStringLiteral("ETH~ERC20"));
+        QCOMPARE(sent[0]["contractAddress"].toString(), QStringLiteral("0xC0"));
+        QCOMPARE(sent[0]["address"].toString(), QStringLiteral("0xHolder"));
         QCOMPARE(sent[0]["nameContains"].toString(), QStringLiteral("Tok"));
     }
 };

@@ -4,6 +4,7 @@
 // token conversion, and the network-status forms and warning lines of each.
 
 #include "BridgeTesting.h"
+#include "bridge/AssetIdTexts.h"
 #include "bridge/KtLib.h"
 #include "types/FullTypeText.h"
 
@@ -189,9 +190,15 @@ pairExchangeDetailS detail(const std::string& from, const std::string& to, uint6
     return r;
 }
 
+// A currency as the library names it.
 std::string text(const KtInfo::walletTypeWithAddressS& type)
 {
-    return fullTypeString(type).toStdString();
+    return assetIdText(type);
+}
+
+QString libraryId(const KtInfo::walletTypeWithAddressS& type)
+{
+    return assetIdQString(type);
 }
 
 const KtInfo::walletTypeWithAddressS kBtc(KtInfo::WT_bitCoin);
@@ -330,8 +337,7 @@ private slots:
         lib->ExchangeDetails({ kBtc }, { kEth, kXrp }, KtAmount(500), KtInfo::ExchangeOfferTypeE(0), "CHANGE01", false);
         QTRY_COMPARE(spy.count(), 1);
         const QString call = QStringLiteral("Details %1 %2,%3 500 0 %4 0 room ")
-                                 .arg(fullTypeString(kBtc), fullTypeString(kEth), fullTypeString(kXrp),
-                                     hex(0x313045474e414843ull));
+                                 .arg(libraryId(kBtc), libraryId(kEth), libraryId(kXrp), hex(0x313045474e414843ull));
         QCOMPARE(sentLines(), QStringList({ call + "128", call + "200" }));
         QCOMPARE(threadNames, QStringList({ "ExchangeDetails", "ExchangeDetails" }));
         QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
@@ -356,6 +362,32 @@ private slots:
         QCOMPARE(first.offerType, 1);
         QCOMPARE(first.sigType, 0);
         QTRY_COMPARE(network.lines, QStringList({ kOk }));
+    }
+
+    // The library writes a pair's currencies upper-cased: a currency asked about comes back as the
+    // caller's record (its contract's case kept), another one is read as an identifier, and a
+    // program type text is no currency of the library's.
+    void detailsNameTheCallersCurrencies()
+    {
+        const KtInfo::walletTypeWithAddressS token(KtInfo::WalletTypeE(0x23000000), "0xAbCd");
+        const KtInfo::walletTypeWithAddressS custom(KtInfo::WalletTypeE(0x1023000), QString(), "42");
+        detailRecords = { detail("BTC", "ETH~ERC20~0XABCD", 1, "CHANGE01"), detail("BTC", "ETHCUSTOM_42", 2, "CHANGE01"),
+            detail("btc", "XRP", 3, "CHANGE01"), detail("BTC", "ETH~ERC20~0xEf", 4, "CHANGE01"),
+            detail("BTC", fullTypeString(kEth).toStdString(), 5, "CHANGE01"), detail("FIAT~EUR", "BTC", 6, "CHANGE01") };
+        QueuedSignalSpy spy(lib, &KtLib::exchangeDetailsFilled);
+        lib->ExchangeDetails({ kBtc }, { token, custom }, KtAmount(500), KtInfo::ExchangeOfferTypeE(0), QString(), false);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(sentLines(), QStringList({ "Details BTC ETH~ERC20~0xAbCd,ETHCUSTOM_42 500 0 0 0 room 128" }));
+        const auto details = spy[0][6].value<QList<KtInfo::fullExchangeDetailsS>>();
+        QCOMPARE(details.size(), 5);
+        QCOMPARE(details[0].from, kBtc);
+        QCOMPARE(details[0].to, token);
+        QCOMPARE(details[1].to, custom);
+        QCOMPARE(details[2].from, kBtc);
+        QCOMPARE(details[2].to, kXrp);
+        QCOMPARE(details[3].to, KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x23000000), "0xEf"));
+        QCOMPARE(details[4].from, KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(int(quint32(KtInfo::BT_fiat) | quint32(KtInfo::FT_Euro)))));
+        QCOMPARE(details[4].toAmount, uint256_t(6));
     }
 
     void detailsStatuses_data()
@@ -409,7 +441,7 @@ private slots:
         delete worker;
         QCOMPARE(id, QString::fromLatin1(orderId));
         const QString call = QStringLiteral("Order 7 %1 %2 %3 1.2.3.4 bc1qfrom 0xto [] room ")
-                                 .arg(hex(0x3130574f4e474843ull), fullTypeString(kBtc), fullTypeString(kEth));
+                                 .arg(hex(0x3130574f4e474843ull), libraryId(kBtc), libraryId(kEth));
         QCOMPARE(sentLines(), QStringList({ call + "256", call + "302" }));
 
         answer = 0x6985;
@@ -455,7 +487,7 @@ private slots:
         QCOMPARE(sentLines()[0],
             QStringLiteral("Create %1 %2 %3 150000 [bc1qfrom|0xto||bc1qrefund|77|of-1] 1000000000000000000 block 4 "
                            "ffffffff 1")
-                .arg(hex(0x313045474e414843ull), fullTypeString(kBtc), fullTypeString(kEth)));
+                .arg(hex(0x313045474e414843ull), libraryId(kBtc), libraryId(kEth)));
         QCOMPARE(sentLines()[1], QStringLiteral("Decode 1 100000000 room 1024"));
         QCOMPARE(threadNames, QStringList({ "CreateExchangeTransaction", "CreateExchangeTransaction" }));
         const QByteArray expectedOrder = "{ \"deviceTxId\": \"d\\\"x\\\\1\" }";
@@ -599,8 +631,10 @@ private slots:
         now = start;
     }
 
-    // Tokens: the key of the kind, the query texts, the conversion (a Solana-family token of type
-    // 3 is not supported, every other is), records whose text does not parse left out.
+    // Tokens: the kind's identifier, the query texts, the conversion (a Solana-family token of type
+    // 3 is not supported, every other is). A contract comes bare (the searched kind's) or as a
+    // whole identifier; records whose text names no token (a program type text, an unknown
+    // identifier, none) are left out.
     void tokenSearch()
     {
         const KtInfo::walletTypeWithAddressS solToken(KtInfo::WalletTypeE(int(quint32(KtInfo::CCT_Spl) | quint32(KtInfo::WT_solana))), "MintA");
@@ -618,14 +652,20 @@ private slots:
         };
         tokenSearchResultS unknown = token(solToken, 3, "");
         unknown.contractAddress = "NoSuchType~SPL~x";
-        tokenRecords = { token(solToken, 3, "a,,b,"), token(solToken, 1, ""), unknown, token(ethToken, 3, "c") };
+        tokenSearchResultS programText = token(solToken, 3, "");
+        programText.contractAddress = fullTypeString(solToken).toStdString();
+        tokenSearchResultS bare = token(solToken, 3, "a,,b,");
+        bare.contractAddress = "MintA"; // the chain's own answer names the mint alone
+        tokenSearchResultS testnet = token(solToken, 3, "");
+        testnet.contractAddress = "SOL-T~SPL~MintT"; // an identifier, but of no token the program has
+        tokenRecords = { bare, token(solToken, 1, ""), unknown, token(ethToken, 3, "c"), programText, testnet,
+            tokenSearchResultS() };
         const KtInfo::fullCustomTypeS type{ KtInfo::WT_solana, KtInfo::CCT_Spl, QString() };
         QueuedSignalSpy spy(lib, &KtLib::tokenSearchFilled);
         NetworkAndLog network(lib);
         lib->TokenSearch(type, { "MintA", "MintB" }, { "holder\xc3\xa9" }, QStringLiteral("\u017Ee"), true);
         QTRY_COMPARE(spy.count(), 1);
-        const QString key = QString::fromStdString(typeKeyString(quint32(KtInfo::WT_solana) | quint32(KtInfo::CCT_Spl), ""));
-        QCOMPARE(sentLines(), QStringList({ "Tokens " + key + " [MintA,MintB] [holder\u00e9] [\u017Ee] 0" }));
+        QCOMPARE(sentLines(), QStringList({ "Tokens SOL~SPL [MintA,MintB] [holder\u00e9] [\u017Ee] 0" }));
         QCOMPARE(threadNames, QStringList({ "TokenSearch" }));
         QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
         QCOMPARE(spy[0][1].value<KtInfo::fullCustomTypeS>(), type);
