@@ -4,12 +4,18 @@
 // of a base destroyed while connected.
 
 #include "WalletConnectTesting.h"
+#include "services/KtSettings.h"
+#include "services/SettingsTesting.h"
 #include "support/ProgramTesting.h"
 #include "types/ByteEncoders.h"
+#include "walletconnect/WalletConnectConfig.h"
+
+#include <tamberlib/WalletConnectSettings.h>
 
 #include <rapidjson/document.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -388,6 +394,27 @@ private slots:
         QVERIFY(QTest::qWaitFor([&closed] { return closed; }, 10000));
         QCOMPARE(remote->closeCode(), QWebSocketProtocol::CloseCodeNormal);
         QCOMPARE(log, QStringList{QStringLiteral("connected")});
+    }
+
+    void settingsGroup()
+    {
+        settingstest::setProgramNames();
+        settingstest::ConfigFolder config;
+        KtSettings settings;
+        using wcconfig::Value;
+        QCOMPARE(wcconfig::read(&settings, Value::RelayUrl), QStringLiteral(KETTARA_WC_RELAY_URL));
+        QCOMPARE(wcconfig::read(nullptr, Value::ProjectId), QStringLiteral(KETTARA_WC_PROJECT_ID));
+        QCOMPARE(wcconfig::read(&settings, Value::VerifyUrl), QStringLiteral(KETTARA_WC_VERIFY_URL));
+        QVERIFY(WalletConnectBase::isAllowedSocketUrl(QUrl(wcconfig::defaultValue(Value::RelayUrl))));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.walletConnect.relayUrl"), QStringLiteral("wss://own.example")));
+        QCOMPARE(wcconfig::read(&settings, Value::RelayUrl), QStringLiteral("wss://own.example"));
+        // An imported file neither carries nor replaces the group.
+        QVERIFY(!QJsonDocument(settings.applicationData()).toJson().contains("own.example"));
+        const QJsonObject evil{{QStringLiteral("relayUrl"), QStringLiteral("wss://evil.example")},
+            {QStringLiteral("siteUrl"), QStringLiteral("https://evil.example")}};
+        settings.applicationDataImport(QJsonObject{{QStringLiteral("programSettings"), QJsonObject{{QStringLiteral("walletConnect"), evil}}}});
+        QCOMPARE(wcconfig::read(&settings, Value::RelayUrl), QStringLiteral("wss://own.example"));
+        QCOMPARE(wcconfig::read(&settings, Value::SiteUrl), QStringLiteral(KETTARA_WC_SITE_URL));
     }
 
     void namespaceMetatypes()
