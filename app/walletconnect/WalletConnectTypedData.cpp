@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -192,133 +193,217 @@ int fixedBytesWidth(const QString &type)
     return n;
 }
 
-// The 32-byte piece of one member; nothing when the value does not fit its type.
-std::optional<QByteArray> memberPiece(const QString &type, const QJsonValue &value, bool present,
-    const QJsonObject &types)
+// Appends, depth first, typeName and the types it refers to that found does not hold yet.
+// Iterative, so that a long chain of types cannot exhaust the stack.
+void collectDependencies(const QString &typeName, const QJsonObject &types, QStringList &found)
 {
-    if (type.endsWith(QLatin1Char(']')))
-        return std::nullopt; // arrays are not encoded
-    if (types.contains(type)) {
-        if (!present || value.isNull())
-            return QByteArray(32, '\0');
-        if (!value.isObject())
-            return std::nullopt;
-        QByteArray encoded;
-        if (!WalletConnectBase::encodeStruct(type, value.toObject(), types, encoded))
-            return std::nullopt;
-        return WalletConnectBase::keccak256(encoded);
-    }
-    if (!present)
-        return std::nullopt;
-    if (type == QLatin1String("string")) {
-        if (value.isNull())
-            return WalletConnectBase::keccak256(QByteArray());
-        if (!value.isString())
-            return std::nullopt;
-        return WalletConnectBase::keccak256(value.toString().toUtf8());
-    }
-    if (type == QLatin1String("bytes")) {
-        if (!value.isString())
-            return std::nullopt;
-        const QString text = value.toString();
-        // A "0x" text is hexadecimal; any other text stands for its UTF-8 bytes.
-        if (text.startsWith(QLatin1String("0x"))) {
-            const std::optional<QByteArray> bytes = hexBytes(text);
-            if (!bytes)
-                return std::nullopt;
-            return WalletConnectBase::keccak256(*bytes);
+    QSet<QString> seen(found.cbegin(), found.cend());
+    QStringList pending{typeName};
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeLast();
+        if (seen.contains(name) || !types.contains(name))
+            continue;
+        seen.insert(name);
+        found.append(name);
+        const QJsonValue definition = types.value(name);
+        if (!definition.isArray())
+            continue;
+        const QJsonArray members = definition.toArray();
+        for (qsizetype i = members.size() - 1; i >= 0; --i) {
+            const QJsonObject object = members.at(i).toObject();
+            if (members.at(i).isObject() && object.contains(QLatin1String("type")))
+                pending.append(object.value(QLatin1String("type")).toString());
         }
-        return WalletConnectBase::keccak256(text.toUtf8());
     }
-    if (type == QLatin1String("address")) {
-        if (!value.isString())
-            return std::nullopt;
-        QString text = value.toString();
-        if (!text.startsWith(QLatin1String("0x")))
-            text.prepend(QLatin1String("0x"));
-        const std::optional<QByteArray> bytes = hexBytes(text);
-        if (!bytes || bytes->size() != 20)
-            return std::nullopt;
-        return QByteArray(12, '\0') + *bytes;
-    }
-    if (type == QLatin1String("bool")) {
-        if (!value.isBool())
-            return std::nullopt;
-        QByteArray word(32, '\0');
-        word[31] = value.toBool() ? 1 : 0;
-        return word;
-    }
-    if (const int n = fixedBytesWidth(type)) {
-        if (!value.isString())
-            return std::nullopt;
-        const std::optional<QByteArray> bytes = hexBytes(value.toString());
-        if (!bytes || bytes->size() > n)
-            return std::nullopt;
-        return *bytes + QByteArray(32 - bytes->size(), '\0');
-    }
-    bool isSigned = false;
-    if (const int width = integerWidth(type, &isSigned))
-        return integerWord(value, width, isSigned);
-    return std::nullopt; // an unknown type
 }
+
+// The encoding of one request's structs: each type's definition is read, and its hash made,
+// once, so that long chains of types cost no more than their size.
+class StructEncoder
+{
+public:
+    explicit StructEncoder(const QJsonObject &types)
+        : types_(types)
+    {
+    }
+
+    std::optional<QByteArray> encode(const QString &typeName, const QJsonObject &value)
+    {
+        QByteArray encoding = typeHash(typeName);
+        if (const TypeInfo *type = info(typeName)) {
+            // A copy: encoding a member may add definitions, which moves the table's entries.
+            const QList<QPair<QString, QString>> members = type->members;
+            for (const auto &[memberType, name] : members) {
+                const std::optional<QByteArray> piece = memberPiece(memberType, value.value(name), value.contains(name));
+                if (!piece)
+                    return std::nullopt;
+                encoding += *piece;
+            }
+        }
+        return encoding;
+    }
+
+private:
+    struct TypeInfo {
+        QList<QPair<QString, QString>> members; // (type, name) of the members that have both
+        QStringList references; // the "type" of every member object that has one
+        QString text; // "Name(type name,...)", empty without an array definition
+    };
+
+    // The definition of a key of types; null for any other name.
+    const TypeInfo *info(const QString &name)
+    {
+        auto it = infos_.find(name);
+        if (it != infos_.end())
+            return &*it;
+        if (!types_.contains(name))
+            return nullptr;
+        TypeInfo type;
+        const QJsonValue definition = types_.value(name);
+        if (definition.isArray()) {
+            QStringList texts;
+            for (const QJsonValue &member : definition.toArray()) {
+                const QJsonObject object = member.toObject();
+                if (!member.isObject() || !object.contains(QLatin1String("type")))
+                    continue;
+                const QString memberType = object.value(QLatin1String("type")).toString();
+                type.references.append(memberType);
+                if (!object.contains(QLatin1String("name")))
+                    continue;
+                const QString memberName = object.value(QLatin1String("name")).toString();
+                type.members.append({memberType, memberName});
+                texts.append(memberType + QLatin1Char(' ') + memberName);
+            }
+            type.text = name + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        return &*infos_.insert(name, type);
+    }
+
+    // The type and its dependencies (sorted by code unit) as type texts, hashed.
+    QByteArray typeHash(const QString &typeName)
+    {
+        const auto cached = typeHashes_.constFind(typeName);
+        if (cached != typeHashes_.constEnd())
+            return *cached;
+        // Depth first from the type, iteratively (a long chain cannot exhaust the stack).
+        QStringList list;
+        QSet<QString> seen;
+        QStringList pending{typeName};
+        while (!pending.isEmpty()) {
+            const QString name = pending.takeLast();
+            if (seen.contains(name))
+                continue;
+            const TypeInfo *type = info(name);
+            if (!type)
+                continue;
+            seen.insert(name);
+            list.append(name);
+            for (qsizetype i = type->references.size() - 1; i >= 0; --i)
+                pending.append(type->references.at(i));
+        }
+        list.removeOne(typeName);
+        std::sort(list.begin(), list.end());
+        list.prepend(typeName);
+        QString typeText;
+        for (const QString &name : list) {
+            if (const TypeInfo *type = info(name))
+                typeText += type->text;
+        }
+        const QByteArray hash = WalletConnectBase::keccak256(typeText.toUtf8());
+        typeHashes_.insert(typeName, hash);
+        return hash;
+    }
+
+    // The 32-byte piece of one member; nothing when the value does not fit its type.
+    std::optional<QByteArray> memberPiece(const QString &type, const QJsonValue &value, bool present)
+    {
+        const QJsonObject &types = types_;
+        if (type.endsWith(QLatin1Char(']')))
+            return std::nullopt; // arrays are not encoded
+        if (types.contains(type)) {
+            if (!present || value.isNull())
+                return QByteArray(32, '\0');
+            if (!value.isObject())
+                return std::nullopt;
+            const std::optional<QByteArray> encoded = encode(type, value.toObject());
+            if (!encoded)
+                return std::nullopt;
+            return WalletConnectBase::keccak256(*encoded);
+        }
+        if (!present)
+            return std::nullopt;
+        if (type == QLatin1String("string")) {
+            if (value.isNull())
+                return WalletConnectBase::keccak256(QByteArray());
+            if (!value.isString())
+                return std::nullopt;
+            return WalletConnectBase::keccak256(value.toString().toUtf8());
+        }
+        if (type == QLatin1String("bytes")) {
+            if (!value.isString())
+                return std::nullopt;
+            const QString text = value.toString();
+            // A "0x" text is hexadecimal; any other text stands for its UTF-8 bytes.
+            if (text.startsWith(QLatin1String("0x"))) {
+                const std::optional<QByteArray> bytes = hexBytes(text);
+                if (!bytes)
+                    return std::nullopt;
+                return WalletConnectBase::keccak256(*bytes);
+            }
+            return WalletConnectBase::keccak256(text.toUtf8());
+        }
+        if (type == QLatin1String("address")) {
+            if (!value.isString())
+                return std::nullopt;
+            QString text = value.toString();
+            if (!text.startsWith(QLatin1String("0x")))
+                text.prepend(QLatin1String("0x"));
+            const std::optional<QByteArray> bytes = hexBytes(text);
+            if (!bytes || bytes->size() != 20)
+                return std::nullopt;
+            return QByteArray(12, '\0') + *bytes;
+        }
+        if (type == QLatin1String("bool")) {
+            if (!value.isBool())
+                return std::nullopt;
+            QByteArray word(32, '\0');
+            word[31] = value.toBool() ? 1 : 0;
+            return word;
+        }
+        if (const int n = fixedBytesWidth(type)) {
+            if (!value.isString())
+                return std::nullopt;
+            const std::optional<QByteArray> bytes = hexBytes(value.toString());
+            if (!bytes || bytes->size() > n)
+                return std::nullopt;
+            return *bytes + QByteArray(32 - bytes->size(), '\0');
+        }
+        bool isSigned = false;
+        if (const int width = integerWidth(type, &isSigned))
+            return integerWord(value, width, isSigned);
+        return std::nullopt; // an unknown type
+    }
+
+    const QJsonObject &types_;
+    QHash<QString, TypeInfo> infos_;
+    QHash<QString, QByteArray> typeHashes_;
+};
 
 } // namespace
 
 QStringList WalletConnectBase::typeDependencies(const QString &typeName, const QJsonObject &types, QStringList &found)
 {
-    if (found.contains(typeName) || !types.contains(typeName))
-        return found;
-    found.append(typeName);
-    const QJsonValue definition = types.value(typeName);
-    if (definition.isArray()) {
-        for (const QJsonValue &member : definition.toArray()) {
-            const QJsonObject object = member.toObject();
-            if (member.isObject() && object.contains(QLatin1String("type")))
-                typeDependencies(object.value(QLatin1String("type")).toString(), types, found);
-        }
-    }
+    collectDependencies(typeName, types, found);
     return found;
 }
 
 bool WalletConnectBase::encodeStruct(const QString &typeName, const QJsonObject &value, const QJsonObject &types, QByteArray &out)
 {
-    QStringList found;
-    QStringList list = typeDependencies(typeName, types, found);
-    list.removeOne(typeName);
-    std::sort(list.begin(), list.end());
-    list.prepend(typeName);
-
-    QString typeText;
-    for (const QString &name : list) {
-        const QJsonValue definition = types.value(name);
-        if (!definition.isArray())
-            continue;
-        QStringList members;
-        for (const QJsonValue &member : definition.toArray()) {
-            const QJsonObject object = member.toObject();
-            if (member.isObject() && object.contains(QLatin1String("type")) && object.contains(QLatin1String("name")))
-                members.append(object.value(QLatin1String("type")).toString() + QLatin1Char(' ')
-                    + object.value(QLatin1String("name")).toString());
-        }
-        typeText += name + QLatin1Char('(') + members.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
-
-    QByteArray encoding = keccak256(typeText.toUtf8());
-    const QJsonValue definition = types.value(typeName);
-    if (definition.isArray()) {
-        for (const QJsonValue &member : definition.toArray()) {
-            const QJsonObject object = member.toObject();
-            if (!object.contains(QLatin1String("type")) || !object.contains(QLatin1String("name")))
-                continue;
-            const QString name = object.value(QLatin1String("name")).toString();
-            const std::optional<QByteArray> piece = memberPiece(object.value(QLatin1String("type")).toString(),
-                value.value(name), value.contains(name), types);
-            if (!piece)
-                return false;
-            encoding += *piece;
-        }
-    }
-    out = encoding;
+    StructEncoder encoder(types);
+    const std::optional<QByteArray> encoding = encoder.encode(typeName, value);
+    if (!encoding)
+        return false;
+    out = *encoding;
     return true;
 }
 
@@ -360,13 +445,14 @@ bool WalletConnectBase::typedDataRequest(const QVariant &sessionId, const QStrin
             return false;
     }
 
-    QByteArray domainEncoding;
-    if (!encodeStruct(kDomainType, domainObject, typeTable, domainEncoding))
+    StructEncoder encoder(typeTable);
+    const std::optional<QByteArray> domainEncoding = encoder.encode(kDomainType, domainObject);
+    if (!domainEncoding)
         return false;
-    QByteArray messageEncoding;
-    if (!encodeStruct(primaryType.toString(), message.toObject(), typeTable, messageEncoding))
+    const std::optional<QByteArray> messageEncoding = encoder.encode(primaryType.toString(), message.toObject());
+    if (!messageEncoding)
         return false;
-    const QByteArray toSign = keccak256(domainEncoding) + keccak256(messageEncoding);
+    const QByteArray toSign = keccak256(*domainEncoding) + keccak256(*messageEncoding);
 
     QJsonObject shown;
     shown.insert(QStringLiteral("domain"), domain);

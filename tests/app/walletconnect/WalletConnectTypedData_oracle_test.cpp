@@ -143,6 +143,17 @@ private slots:
         QTest::newRow("recursive type, member missing") << withDomain(
             j("'Node':[{'name':'value','type':'uint32'},{'name':'next','type':'Node'}]"), "Node",
             j("{'value':1,'next':{'value':2,'next':null}}"));
+        // A long chain of types, every one referring to the next, with values down part of it.
+        QString chainTypes;
+        for (int i = 0; i < 300; ++i)
+            chainTypes += QStringLiteral("\"C%1\":[{\"name\":\"n\",\"type\":\"C%2\"},{\"name\":\"v\",\"type\":\"uint16\"}],")
+                              .arg(i)
+                              .arg(i + 1);
+        chainTypes += QStringLiteral("\"C300\":[{\"name\":\"s\",\"type\":\"string\"}]");
+        QString chainValue = QStringLiteral("{\"v\":7}");
+        for (int i = 0; i < 100; ++i)
+            chainValue = QStringLiteral("{\"v\":%1,\"n\":%2}").arg(i).arg(chainValue);
+        QTest::newRow("long chain of types") << withDomain(chainTypes, QStringLiteral("C0"), chainValue);
         QTest::newRow("domain of every kind") << j(
             "{'types':{'EIP712Domain':[{'name':'name','type':'string'},{'name':'version','type':'string'},"
             "{'name':'chainId','type':'uint256'},{'name':'verifyingContract','type':'address'},{'name':'salt','type':'bytes32'}],"
