@@ -1,6 +1,7 @@
 // The WalletConnect base: the request dispatch (method names, parameter shapes, permitted
 // wallets, one request at a time), the JSON writer beside rapidjson, the socket's address rule,
-// its frame limit and opening time limit against a local WebSocket server, and the close frame
+// its frame limit, opening time limit and certificate check against local WebSocket servers, the
+// settings group, and the close frame
 // of a base destroyed while connected.
 
 #include "WalletConnectTesting.h"
@@ -17,8 +18,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QWebSocketServer>
 #include <QtTest>
 
@@ -375,6 +381,50 @@ private slots:
         QVERIFY(QTest::qWaitFor([&peer] { return peer.calls.contains(QStringLiteral("disconnected")); }, 10000));
         QVERIFY(!peer.calls.contains(QStringLiteral("connected")));
         QCOMPARE(peer.socket.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void secureSocketVerifiesThePeer()
+    {
+        // A WebSocket server on this machine with a certificate for "localhost" that nothing trusts.
+        QTemporaryDir dir;
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir.path());
+        openssl.start(QStringLiteral("openssl"),
+            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "key.pem",
+                "-out", "cert.pem", "-days", "2", "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost"});
+        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+        QFile keyFile(dir.filePath("key.pem"));
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QSslKey key(&keyFile, QSsl::Ec);
+        const QList<QSslCertificate> certificate = QSslCertificate::fromPath(dir.filePath("cert.pem"));
+        QVERIFY(!key.isNull() && certificate.size() == 1);
+        QWebSocketServer server(QStringLiteral("test"), QWebSocketServer::SecureMode);
+        QSslConfiguration serverTls = QSslConfiguration::defaultConfiguration();
+        serverTls.setLocalCertificate(certificate.first());
+        serverTls.setPrivateKey(key);
+        serverTls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(serverTls);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QUrl url(QStringLiteral("wss://localhost:%1").arg(server.serverPort()));
+
+        // Untrusted: the opening fails as a disconnection.
+        {
+            TestEngine peer(&currencies);
+            QVERIFY(peer.open(url));
+            QVERIFY(QTest::qWaitFor([&peer] { return peer.calls.contains(QStringLiteral("disconnected")); }, 20000));
+            QVERIFY(!peer.calls.contains(QStringLiteral("connected")));
+        }
+        // Trusted through the program's default configuration: it connects.
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificate(certificate.first());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        {
+            TestEngine peer(&currencies);
+            QVERIFY(peer.open(url));
+            QVERIFY(QTest::qWaitFor([&peer] { return peer.calls.contains(QStringLiteral("connected")); }, 20000));
+        }
+        QSslConfiguration::setDefaultConfiguration(saved);
     }
 
     void destroyedWhileConnectedSendsNormalClose()
