@@ -193,30 +193,6 @@ int fixedBytesWidth(const QString &type)
     return n;
 }
 
-// Appends, depth first, typeName and the types it refers to that found does not hold yet.
-// Iterative, so that a long chain of types cannot exhaust the stack.
-void collectDependencies(const QString &typeName, const QJsonObject &types, QStringList &found)
-{
-    QSet<QString> seen(found.cbegin(), found.cend());
-    QStringList pending{typeName};
-    while (!pending.isEmpty()) {
-        const QString name = pending.takeLast();
-        if (seen.contains(name) || !types.contains(name))
-            continue;
-        seen.insert(name);
-        found.append(name);
-        const QJsonValue definition = types.value(name);
-        if (!definition.isArray())
-            continue;
-        const QJsonArray members = definition.toArray();
-        for (qsizetype i = members.size() - 1; i >= 0; --i) {
-            const QJsonObject object = members.at(i).toObject();
-            if (members.at(i).isObject() && object.contains(QLatin1String("type")))
-                pending.append(object.value(QLatin1String("type")).toString());
-        }
-    }
-}
-
 // The encoding of one request's structs: each type's definition is read, and its hash made,
 // once, so that long chains of types cost no more than their size.
 class StructEncoder
@@ -225,6 +201,26 @@ public:
     explicit StructEncoder(const QJsonObject &types)
         : types_(types)
     {
+    }
+
+    // Appends, depth first, typeName and the types it refers to that found does not hold yet;
+    // iterative, so that a long chain of types cannot exhaust the stack.
+    void dependencies(const QString &typeName, QStringList &found)
+    {
+        QSet<QString> seen(found.cbegin(), found.cend());
+        QStringList pending{typeName};
+        while (!pending.isEmpty()) {
+            const QString name = pending.takeLast();
+            if (seen.contains(name))
+                continue;
+            const TypeInfo *type = info(name);
+            if (!type)
+                continue;
+            seen.insert(name);
+            found.append(name);
+            for (qsizetype i = type->references.size() - 1; i >= 0; --i)
+                pending.append(type->references.at(i));
+        }
     }
 
     std::optional<QByteArray> encode(const QString &typeName, const QJsonObject &value)
@@ -285,22 +281,8 @@ private:
         const auto cached = typeHashes_.constFind(typeName);
         if (cached != typeHashes_.constEnd())
             return *cached;
-        // Depth first from the type, iteratively (a long chain cannot exhaust the stack).
         QStringList list;
-        QSet<QString> seen;
-        QStringList pending{typeName};
-        while (!pending.isEmpty()) {
-            const QString name = pending.takeLast();
-            if (seen.contains(name))
-                continue;
-            const TypeInfo *type = info(name);
-            if (!type)
-                continue;
-            seen.insert(name);
-            list.append(name);
-            for (qsizetype i = type->references.size() - 1; i >= 0; --i)
-                pending.append(type->references.at(i));
-        }
+        dependencies(typeName, list);
         list.removeOne(typeName);
         std::sort(list.begin(), list.end());
         list.prepend(typeName);
@@ -393,7 +375,7 @@ private:
 
 QStringList WalletConnectBase::typeDependencies(const QString &typeName, const QJsonObject &types, QStringList &found)
 {
-    collectDependencies(typeName, types, found);
+    StructEncoder(types).dependencies(typeName, found);
     return found;
 }
 

@@ -1,8 +1,7 @@
 // The WalletConnect base: the request dispatch (method names, parameter shapes, permitted
 // wallets, one request at a time), the JSON writer beside rapidjson, the socket's address rule,
 // its frame limit, opening time limit and certificate check against local WebSocket servers, the
-// settings group, and the close frame
-// of a base destroyed while connected.
+// settings group, and the close frame of a base destroyed while connected.
 
 #include "WalletConnectTesting.h"
 #include "services/KtSettings.h"
