@@ -194,7 +194,7 @@ int fixedBytesWidth(const QString &type)
 }
 
 // The encoding of one request's structs: each type's definition is read, and its hash made,
-// once, so that long chains of types cost no more than their size.
+// once per request rather than once per value.
 class StructEncoder
 {
 public:
