@@ -121,6 +121,13 @@ protected:
     // The engines call this when a request's reply slot runs and when their session ends: the
     // next request may then reach the user.
     void requestFinished() { requestWaiting = false; }
+    // The engines' closeSession calls this first: the dApp's address and its verified origin go
+    // together.
+    void clearPeer()
+    {
+        peerUrl.clear();
+        verifiedOrigin.clear();
+    }
 
     QWebSocket socket;
     KtInfo::WalletConnectStateE state = KtInfo::WC_Disconnected;

@@ -49,8 +49,7 @@ public:
     bool openSession(const QString &, const QHash<QString, QString> &) override { return true; }
     bool closeSession() override
     {
-        peerUrl.clear();
-        verifiedOrigin.clear();
+        clearPeer();
         requestFinished();
         socket.close();
         return true;
