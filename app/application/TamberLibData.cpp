@@ -21,6 +21,7 @@
 #include "services/KtLibDeviceSource.h"
 #include "services/KtSettings.h"
 #include "types/KtAmount.h"
+#include "types/RootInstance.h"
 #include "types/Uint256Metatype.h"
 #include "walletconnect/KtWalletConnect.h"
 
@@ -249,8 +250,18 @@ void TamberLibData::publishSingletons()
 {
     // QML asks each class's create() for its instance: these are they, in the module's order.
     // The settings store and the language list are made by the start-up too (with no bridge, no
-    // engine), so they are not types QML may build: the root hands QML its own instances.
-    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtSettings", settings_);
+    // engine), so they are not types QML may build: the root hands QML its own instances, through a
+    // registration made once per process that asks for the instance of the root alive at the time
+    // (a type registered again would keep answering with the first root's instance).
+    static const bool registered = [] {
+        qmlRegisterSingletonType<KtSettings>("com.halvern.kettara", 1, 0, "KtSettings",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtSettings>::create(engine, js); });
+        qmlRegisterSingletonType<KtLanguages>("com.halvern.kettara", 1, 0, "KtLanguages",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtLanguages>::create(engine, js); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    RootInstance<KtSettings>::set(settings_);
     RootInstance<KtDevices>::set(devices_);
     RootInstance<KtCurrencies>::set(currencies_);
     RootInstance<KtFiatCurrencies>::set(fiatCurrencies_);
@@ -258,7 +269,7 @@ void TamberLibData::publishSingletons()
     RootInstance<KtWallets>::set(wallets_);
     RootInstance<KtTransactions>::set(transactions_);
     RootInstance<KtApplication>::set(application_);
-    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtLanguages", languages_);
+    RootInstance<KtLanguages>::set(languages_);
     RootInstance<KtTransactionParameters>::set(transactionParameters_);
     RootInstance<KtThemes>::set(themes_);
     RootInstance<KtBanners>::set(banners_);
@@ -270,6 +281,8 @@ void TamberLibData::publishSingletons()
 
 void TamberLibData::unpublishSingletons()
 {
+    RootInstance<KtSettings>::clear(settings_);
+    RootInstance<KtLanguages>::clear(languages_);
     RootInstance<KtDevices>::clear(devices_);
     RootInstance<KtCurrencies>::clear(currencies_);
     RootInstance<KtFiatCurrencies>::clear(fiatCurrencies_);

@@ -15,6 +15,7 @@
 #include "bridge/ExchangeRecords.h"
 #include "bridge/ObjThread.h"
 #include "bridge/TlApi.h"
+#include "bridge/TransactionParameters.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
@@ -38,6 +39,7 @@
 #include <tamberlib/balanceReply.h>
 #include <tamberlib/cryptoFiatDetailS.h>
 #include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/exchangeSigInfoS.h>
 #include <tamberlib/minMaxFeesS.h>
 #include <tamberlib/transactionDataS.h>
 #endif
@@ -115,6 +117,10 @@ public:
     void endWorker(ObjThread* thread);
     // The stack size of the worker threads started from now on (0: the system's; tests).
     static void setWorkerStackSize(uint bytes);
+
+    // The library functions the bridge calls (the seam tests replace entries of), for the models
+    // that call a library function directly.
+    const TlApi& libraryFunctions() const { return api; }
 
     // ---- current device ----
     Q_INVOKABLE uchar currentDevice() const;
@@ -204,6 +210,40 @@ public:
     Q_INVOKABLE void StakePoolInfo(KtInfo::WalletTypeE walletType, const QString& poolId);
     Q_INVOKABLE void DrepInfo(KtInfo::WalletTypeE walletType, const QString& drepId);
     Q_INVOKABLE void WalletStakingInfo(KtInfo::WalletTypeE walletType, const QStringList& sourcePublicID);
+
+    // ---- transactions ----
+    // Generation and signing run on a worker each, named after the operation, and answer with
+    // transactionGenerated (unsignedTransactionGenerated, dataSigned). The parameter object is
+    // read on the calling thread, at the call; the values the library chose (and, for a
+    // Bitcoin-family signing, the inputs of the signed bytes) reach it as a queued call on its
+    // own thread before the answer, and not at all once it is gone. A parameter that does not fit
+    // the library's block answers EC_WRONG_PARAMETER_VALUE; an exchange transaction id without a
+    // stored record answers EC_RECORD_NOT_FOUND and writes a warning; neither reaches the device.
+    void GenerateTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        const QString& password, TransactionParameterSource* parameters, qulonglong exchangeTransactionID = 0);
+    void GenerateUnsignedTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        TransactionParameterSource* parameters);
+    void SignTransactionData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& data,
+        const QString& sourcePublicID, const QString& password, TransactionParameterSource* parameters,
+        qulonglong exchangeTransactionID, const uint256_t& defaultMultiplier);
+    Q_INVOKABLE void SignData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& srcData,
+        const QString& sourcePublicID, const QString& password, KtInfo::SignDataTypeE dataType);
+    // The library's size of a transaction (*signedSize) and, where the family has one, the size
+    // its fee is computed on (*feeSize). Synchronous, any thread.
+    KtInfo::ErrorCodeE TransactionSize(uchar device, KtInfo::WalletTypeE walletType, uint numInputs,
+        uint numOutputs, bool signedData, const QList<KtInfo::AddressTypeE>& inputTypes,
+        const QList<KtInfo::AddressTypeE>& outputTypes, const KtAmount& amount, KtInfo::DelegationTaskE delegation,
+        uint* feeSize, int* signedSize);
+    KtInfo::ErrorCodeE DecodeTransaction(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& inputData,
+        bool isSigned, transactionDataS* outputData);
+    // The id of a transaction from its bytes; empty unless the status is EC_NO_ERROR.
+    KtInfo::ErrorCodeE TransactionIdFromData(
+        KtInfo::WalletTypeE walletType, const QByteArray& data, QString* transactionID);
+    // Broadcasts on a worker "SendTransaction"; answered by transactionSent with the bytes passed.
+    // Only EC_NO_ERROR counts as sent: then the exchange partner is told of a deposit (and its
+    // record dropped once it was), any other status is a network failure with a warning.
+    Q_INVOKABLE void SendTransaction(KtInfo::WalletTypeE walletType, const QByteArray& data,
+        qulonglong exchangeTransactionID, bool testOnly, const QString& replacingTxHash, const QString& context);
 
     // ---- balances ----
     // Fungible balances go to the library's completion function (answered once by
@@ -421,6 +461,9 @@ private:
     void launch(const char* name, std::function<void()> body, std::function<void(KtInfo::ErrorCodeE)> failed);
     void availableBackupsBody(uchar device);
     void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    // The exchange signature of an id (0: none) into *record: false, with a warning, for an id
+    // without a stored record.
+    bool exchangeSignature(quint64 exchangeTransactionID, exchangeSigInfoS* record);
     void updateCheckBody(const QString& component, QVariantMap version, const QString& url, bool checkAlerts);
     // The registration's library call and its cache entry; the answer's created fields on success.
     uint16_t registerExchange(const KtInfo::cetParametersS& params, const QString& fromText, const QString& toText,

@@ -13,6 +13,10 @@
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
+//   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host
+//                            may keep the one it read when it opened the device)
+//   latency MS               every reply from now on is readable MS milliseconds after it is
+//                            made (a slow device); latency 0 switches it off
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
@@ -23,10 +27,16 @@
 //   delay MS                 the next reply becomes readable only after MS milliseconds
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
+//   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
+//                            empty password; answers its address as the device shows it
+//   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),
+//                            or as the chain wants them (ChainSigners.h)
+//   signings                 the number of signing requests the device has read
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
 #include "emulator/ImageCommands.h"
+#include "emulator/SigningCommands.h"
 
 #include <atomic>
 #include <string>
@@ -41,6 +51,8 @@ public:
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
+    // The signing commands that "signer" and "signings" reach; without them both answer an error.
+    void SetSigning(SigningCommands* signing) { signing_ = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.
     std::string Run(const std::string& line);
@@ -51,6 +63,7 @@ private:
     Emulator& emulator_;
     DeviceCommands& commands_;
     ImageCommands& images_;
+    SigningCommands* signing_ = nullptr;
     std::string socketPath_;
     int listenFd_ = -1;
     std::atomic<bool> stopping_{ false };
