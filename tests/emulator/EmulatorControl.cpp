@@ -189,6 +189,7 @@ std::string EmulatorControl::Run(const std::string& line)
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
                 ids.push_back(id);
+            auto state = commands_.State();
             if (ids.empty())
                 state->addressTypes.erase(type);
             else
@@ -211,11 +212,14 @@ std::string EmulatorControl::Run(const std::string& line)
             }
             return list;
         } else if (command == "delay") {
+            int ms = 0;
+            if (!(in >> ms) || ms < 0 || ms > 60000)
                 return "error delay MS";
             Faults faults;
             faults.delayMs = ms;
             emulator_.SetFaults(faults);
         } else if (command == "order") {
+            auto state = commands_.State();
             std::string answer = std::to_string(state->exchangeOrders);
             for (const auto& [name, value] : state->lastExchangeOrder)
                 answer += " " + name + "=" + value;
