@@ -24,6 +24,7 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -423,6 +424,21 @@ private slots:
             QVERIFY(sections() != before);
             QCOMPARE(networkType() != 0, true);
         }
+    }
+
+    void theObjectWaitsForItsRunningTransfer()
+    {
+        // Every reply of the device late: the export is still reading the wallets when the
+        // object goes, and its destructor waits for it.
+        auto other = std::make_unique<KtApplication>(lib_, qApp, nullptr, settings_, devices_, currencies_, networks_, nullptr);
+        QCOMPARE(emulator_->run("latency 300"), QString("ok"));
+        QElapsedTimer clock;
+        clock.start();
+        other->generateMobileQR(kAllSections);
+        other.reset();
+        const qint64 waited = clock.elapsed();
+        QCOMPARE(emulator_->run("latency 0"), QString("ok"));
+        QVERIFY2(waited >= 250, qPrintable(QString::number(waited)));
     }
 
     void nothingToExport()
