@@ -10,31 +10,49 @@
 #include "platform/CapsLockState.h"
 #include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
+#include "models/KtCustomNetworks.h"
+#include "models/KtDevices.h"
 #include "types/WalletTypeTable.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFuture>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 std::atomic<int> minuteLength{ 60000 };
 
+// Overwrites a text's own buffer (the caller made it unshared).
+void wipeOwnText(QString &text)
+{
+    std::fill(text.data(), text.data() + text.size(), QChar(u'\0'));
+    text.clear();
+}
+
 } // namespace
 
 KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngine *engine, KtSettings *settings,
-    KtDevices *, KtCurrencies *currencies, KtCustomNetworks *, TamberLibData *root, QObject *parent)
+    KtDevices *devices, KtCurrencies *currencies, KtCustomNetworks *customNetworks, TamberLibData *root,
+    QObject *parent)
     : QObject(parent)
     , lib_(bridge)
     , settings_(settings)
     , currencies_(currencies)
+    , devices_(devices)
+    , customNetworks_(customNetworks)
     , root_(root)
     , clipboard_(QGuiApplication::clipboard())
 {
@@ -103,6 +121,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
 
 KtApplication::~KtApplication()
 {
+    waitForDeviceDataTasks();
     if (lib_)
         lib_->disconnect(this);
     if (settings_)
@@ -553,6 +572,164 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
 KtInfo::MobileDeviceDataTypeE KtApplication::deviceDataType(QByteArray data)
 {
     return device_data::sectionsOf(data);
+}
+
+deviceDataSourcesS KtApplication::modelSections(quint32 mask) const
+{
+    deviceDataSourcesS sources;
+    if ((mask & KtInfo::MDDT_CustomNetworksData) && customNetworks_)
+        sources.customNetworks = customNetworks_->customNetworksData();
+    if ((mask & KtInfo::MDDT_CustomTokensData) && currencies_)
+        sources.customTokens = currencies_->customCurrenciesJson();
+    if ((mask & KtInfo::MDDT_EnabledCurrenciesData) && currencies_)
+        sources.enabledCurrencies = currencies_->enabledCurrenciesJson(false);
+    if ((mask & KtInfo::MDDT_PreferencesData) && settings_)
+        sources.preferences = settings_->applicationData();
+    return sources;
+}
+
+void KtApplication::addDeviceSection(deviceDataSourcesS &sources, quint32 mask) const
+{
+    if (!(mask & KtInfo::MDDT_WalletData) || !devices_)
+        return;
+    const KtDevices::devFullDetailsS details = devices_->viewOnlyData();
+    sources.id = details.uniqueId;
+    sources.userData = details.userData;
+    for (const KtDevices::viewOnlyWalletS &wallet : details.wallets) {
+        sources.wallets.append(
+            { quint32(wallet.walletType), wallet.address, wallet.userData, wallet.extraFields, wallet.status });
+    }
+}
+
+void KtApplication::startDeviceDataTask(std::function<void()> body)
+{
+    {
+        QMutexLocker locker(&deviceDataLock_);
+        ++deviceDataTasks_;
+    }
+    QThreadPool::globalInstance()->start([this, body = std::move(body)] {
+        body();
+        QMutexLocker locker(&deviceDataLock_);
+        if (--deviceDataTasks_ == 0)
+            deviceDataIdle_.wakeAll();
+    });
+}
+
+void KtApplication::waitForDeviceDataTasks()
+{
+    QMutexLocker locker(&deviceDataLock_);
+    while (deviceDataTasks_ > 0)
+        deviceDataIdle_.wait(&deviceDataLock_);
+}
+
+void KtApplication::generateMobileQR(KtInfo::MobileDeviceDataTypeE dataType)
+{
+    const auto mask = quint32(dataType);
+    startDeviceDataTask([this, mask, sources = modelSections(mask)]() mutable {
+        // The image provider's requests for these images wait until the set is complete.
+        QMutexLocker locker(&mobileQrImages_.lock);
+        mobileQrImages_.images.clear();
+        addDeviceSection(sources, mask);
+        const QByteArray document = device_data::buildDocument(sources, mask);
+        const int images =
+            document.isEmpty() ? 0 : data_parts::writeQrParts(document, data_parts::kDeviceData, mobileQrImages_);
+        if (images == 0)
+            mobileQrImages_.images.clear();
+        locker.unlock();
+        emit mobileQrFinished(images > 0 ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_DATA, images);
+    });
+}
+
+void KtApplication::generateDeviceData(KtInfo::MobileDeviceDataTypeE dataType)
+{
+    const auto mask = quint32(dataType);
+    startDeviceDataTask([this, mask, sources = modelSections(mask)]() mutable {
+        addDeviceSection(sources, mask);
+        const QByteArray document = device_data::buildDocument(sources, mask);
+        if (document.isEmpty())
+            emit deviceDataFinished(KtInfo::EC_WRONG_DATA, QByteArray());
+        else
+            emit deviceDataFinished(KtInfo::EC_NO_ERROR, data_parts::filePart(document, data_parts::kDeviceData));
+    });
+}
+
+void KtApplication::importDeviceData(
+    QByteArray data, KtInfo::MobileDeviceDataTypeE dataType, QString fileName, QString newPassword)
+{
+    const auto mask = quint32(dataType);
+    // The task's own copy of the password, wiped when it is done.
+    QString password(newPassword.constData(), newPassword.size());
+    startDeviceDataTask([this, data, mask, fileName, password]() mutable {
+        const QJsonObject document = device_data::readDocument(data);
+        KtInfo::ErrorCodeE err = document.isEmpty() ? KtInfo::EC_WRONG_DATA : KtInfo::EC_NO_ERROR;
+        if (err == KtInfo::EC_NO_ERROR && (mask & KtInfo::MDDT_WalletData))
+            err = importDevice(document, fileName, password);
+        wipeOwnText(password);
+        if (err != KtInfo::EC_NO_ERROR) {
+            emit deviceDataImported(err);
+            return;
+        }
+        // The models change on their own thread, which answers when they have.
+        QMetaObject::invokeMethod(
+            this,
+            [this, document, mask] {
+                importSections(document, mask);
+                emit deviceDataImported(KtInfo::EC_NO_ERROR);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+KtInfo::ErrorCodeE KtApplication::importDevice(
+    const QJsonObject &document, const QString &fileName, const QString &password)
+{
+    KtDevices::devFullDetailsS details;
+    // An empty identifier would ask for a copy of the current device instead.
+    if (!devices_ || !device_data::readId(document, &details.uniqueId) || details.uniqueId.isEmpty())
+        return KtInfo::EC_WRONG_DATA;
+    details.userData = document.value(QStringLiteral("userData")).toString().toUtf8();
+    details.viewOnly = true;
+    const QJsonValue wallets = document.value(QStringLiteral("walletData"));
+    for (const QJsonValue &entry : wallets.toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject wallet = entry.toObject();
+        KtDevices::viewOnlyWalletS copy;
+        copy.walletType = KtInfo::WalletTypeE(wallet.value(QStringLiteral("type")).toInteger(-1));
+        copy.address = wallet.value(QStringLiteral("addresses")).toString();
+        copy.userData = wallet.value(QStringLiteral("userData")).toString().toUtf8();
+        copy.extraFields = wallet.value(QStringLiteral("extraData")).toString().toUtf8();
+        copy.status = quint16(wallet.value(QStringLiteral("status")).toInt(0));
+        details.wallets.append(copy);
+    }
+    QFuture<KtInfo::ErrorCodeE> created = devices_->createViewOnly(fileName, password, details);
+    // The copy is made by another pool task: this one lends its place in the pool meanwhile.
+    QThreadPool::globalInstance()->releaseThread();
+    created.waitForFinished();
+    QThreadPool::globalInstance()->reserveThread();
+    return created.resultCount() > 0 ? created.result() : KtInfo::EC_UNKNOWN;
+}
+
+void KtApplication::importSections(const QJsonObject &document, quint32 mask)
+{
+    // A section asked for but missing, or of another JSON type, is passed over.
+    const auto section = [&](KtInfo::MobileDeviceDataTypeE flag, const char *key, QJsonObject *object) {
+        const QJsonValue value = document.value(QLatin1String(key));
+        if (!(mask & quint32(flag)) || !value.isObject())
+            return false;
+        *object = value.toObject();
+        return true;
+    };
+    QJsonObject object;
+    if (customNetworks_ && section(KtInfo::MDDT_CustomNetworksData, "customNetworks", &object))
+        customNetworks_->importCustomNetworksData(object, true);
+    // Tokens before their shown choices, which then find their rows.
+    if (currencies_ && section(KtInfo::MDDT_CustomTokensData, "customTokens", &object))
+        currencies_->importCustomCurrencies(object);
+    if (currencies_ && section(KtInfo::MDDT_EnabledCurrenciesData, "enabledCurrencies", &object))
+        currencies_->importEnabledCurrencies(object, true);
+    if (settings_ && section(KtInfo::MDDT_PreferencesData, "preferences", &object))
+        settings_->applicationDataImport(object);
 }
 
 // ---- debug log and library pass-throughs ----

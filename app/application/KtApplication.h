@@ -2,8 +2,16 @@
 // The interface's application-services object: the clipboard, the Caps Lock warning, the output
 // folder, links opened from outside, the inactivity lock, the network status of the last
 // minute, the images the program makes (QR codes, gradients, recoloured icons), amounts, texts,
-// files and printing, firmware and program updates, device backups, and pass-throughs to a few
+// files and printing, firmware and program updates, device backups, the device-data transfer
+// (QR codes for the mobile application, settings files, their import), and pass-throughs to a few
 // calls of the library bridge.
+//
+// Device data: the invokables are called on the GUI thread, which takes the models' sections there;
+// the document, its parts and the import run on the global thread pool (the current device's
+// wallets are read there, and a view-only copy is made there). The import's changes to the models
+// are queued back to the GUI thread, which then answers; a pool task never waits for the GUI
+// thread. The destructor waits for running tasks; the composition root waits for them before it
+// deletes the models they use (waitForDeviceDataTasks).
 
 #include "application/KtImageProviders.h"
 #include "application/NetworkStatusBook.h"
@@ -24,6 +32,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QWaitCondition>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -34,7 +43,9 @@
 #include <map>
 #include <memory>
 
+struct deviceDataSourcesS;
 class QApplication;
+class QJsonObject;
 class QClipboard;
 class QPrinter;
 class QQmlEngine;
@@ -115,6 +126,19 @@ public:
 
     // Device data: the sections that a settings file's bytes or a scanned payload hold.
     Q_INVOKABLE KtInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
+    // The document of the sections of dataType (flags) as QR images of kind 2 parts in the
+    // "mobileQr" cache; answered by mobileQrFinished.
+    Q_INVOKABLE void generateMobileQR(KtInfo::MobileDeviceDataTypeE dataType);
+    // The same document as one part, the bytes of a settings file; answered by deviceDataFinished.
+    Q_INVOKABLE void generateDeviceData(KtInfo::MobileDeviceDataTypeE dataType);
+    // Imports the sections of dataType that data (plain JSON or one part) holds: the wallet section
+    // as a view-only device under fileName protected by newPassword first (when that fails nothing
+    // else is imported), then networks, tokens, shown currencies and preferences; answered by
+    // deviceDataImported.
+    Q_INVOKABLE void importDeviceData(
+        QByteArray data, KtInfo::MobileDeviceDataTypeE dataType, QString fileName, QString newPassword);
+    // Returns when no device-data task runs on the thread pool any more.
+    void waitForDeviceDataTasks();
 
     // Texts.
     Q_INVOKABLE void wipe(QVariant value);
@@ -218,6 +242,9 @@ signals:
     void availableBackupsDone(KtInfo::ErrorCodeE err, uchar device);
     void backupsErased(KtInfo::ErrorCodeE err, uchar device, QVariantMap results);
     void downloadPart(qlonglong received, qlonglong total);
+    void mobileQrFinished(KtInfo::ErrorCodeE err, int numImages);
+    void deviceDataFinished(KtInfo::ErrorCodeE err, QByteArray data);
+    void deviceDataImported(KtInfo::ErrorCodeE err);
 
 public slots:
     void onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, QString description,
@@ -245,10 +272,19 @@ private:
     void onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups);
     void onBackupsErased(KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results);
     void onCurrentDeviceChanged(uchar newId);
+    // Device data: the models' sections of mask (GUI thread), the device's (pool), the import's
+    // pool part and its model steps (GUI thread).
+    deviceDataSourcesS modelSections(quint32 mask) const;
+    void addDeviceSection(deviceDataSourcesS &sources, quint32 mask) const;
+    void startDeviceDataTask(std::function<void()> body);
+    KtInfo::ErrorCodeE importDevice(const QJsonObject &document, const QString &fileName, const QString &password);
+    void importSections(const QJsonObject &document, quint32 mask);
 
     KtLib *lib_ = nullptr;
     KtSettings *settings_ = nullptr;
     KtCurrencies *currencies_ = nullptr;
+    KtDevices *devices_ = nullptr;
+    KtCustomNetworks *customNetworks_ = nullptr;
     TamberLibData *root_ = nullptr;
     QClipboard *clipboard_ = nullptr;
     KtNativeEventFilter *filter_ = nullptr;
@@ -274,4 +310,9 @@ private:
     Downloader signatureDownloader_;
     QString installerPath_; // the written installer whose signature is being fetched
     QList<KtLib::bkpInfoS> backups_;
+
+    // Device-data tasks on the thread pool.
+    QMutex deviceDataLock_;
+    QWaitCondition deviceDataIdle_;
+    int deviceDataTasks_ = 0;
 };

@@ -111,6 +111,9 @@ TamberLibData::~TamberLibData()
         }
     }
 
+    // Device-data tasks read the models on the thread pool (library calls return by now).
+    if (application_)
+        application_->waitForDeviceDataTasks();
     delete customNetworks_;
     delete nfts_;
     delete walletConnect_;

@@ -1036,4 +1036,13 @@ void KtCurrencies::importCustomCurrencies(const QJsonObject &)
 {
 }
 
+QJsonObject KtCurrencies::enabledCurrenciesJson(bool)
+{
+    return {};
+}
+
+void KtCurrencies::importEnabledCurrencies(const QJsonObject &, bool)
+{
+}
+
 // ---- end of custom currencies ----

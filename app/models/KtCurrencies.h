@@ -140,8 +140,8 @@ public:
 
     // ---- custom currencies, as the custom-network model calls them ----
     // Stand-ins until the custom-token work fills them in: insertCurrency and removeCustomCurrency
-    // answer EC_RECORD_NOT_FOUND, customCurrenciesJson is empty
-    // and importCustomCurrencies imports nothing.
+    // answer EC_RECORD_NOT_FOUND, customCurrenciesJson and enabledCurrenciesJson are empty, and
+    // importCustomCurrencies and importEnabledCurrencies import nothing.
     //
     // Adds a currency: a token of the network type, or (isNetwork) the network's own coin of that
     // type with networkId its chain id. importing turns an address clash into a change.
@@ -153,6 +153,10 @@ public:
     // The stored custom tokens, and their import.
     virtual QJsonObject customCurrenciesJson();
     virtual void importCustomCurrencies(const QJsonObject &object);
+    // Which currencies are shown, by full type text: from the rows (fromSettings false) or from the
+    // stored choices; and their import (writeSettings: the changed choices are stored too).
+    virtual QJsonObject enabledCurrenciesJson(bool fromSettings);
+    virtual void importEnabledCurrencies(const QJsonObject &object, bool writeSettings);
     // ---- end of custom currencies ----
 
     void setFiatCurrencies(KtFiatCurrencies *fiat);

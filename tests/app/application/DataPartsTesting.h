@@ -18,11 +18,10 @@
 
 namespace ktest {
 
-// The parts that images 0 to count - 1 of cache show; nothing when a picture cannot be read or
-// the two readers disagree (the reason goes to the test log).
-inline std::optional<QList<QByteArray>> readShownParts(ImageCache &cache, int count, const QString &name)
+// The parts that images 0 to count - 1 of an image provider show; nothing when a picture cannot
+// be read or the two readers disagree (the reason goes to the test log).
+inline std::optional<QList<QByteArray>> readShownParts(QQuickImageProvider &provider, int count, const QString &name)
 {
-    BackupImageProvider provider(&cache);
     QList<QByteArray> parts;
     for (int i = 0; i < count; ++i) {
         QSize size;
@@ -47,6 +46,13 @@ inline std::optional<QList<QByteArray>> readShownParts(ImageCache &cache, int co
         parts.append(*zbar);
     }
     return parts;
+}
+
+// The same for the images of a cache, as its provider serves them.
+inline std::optional<QList<QByteArray>> readShownParts(ImageCache &cache, int count, const QString &name)
+{
+    BackupImageProvider provider(&cache);
+    return readShownParts(provider, count, name);
 }
 
 // data_parts.py's two lines on a set of parts: the header summary and the joined payload (hex).

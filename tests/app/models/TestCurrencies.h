@@ -3,7 +3,8 @@
 // contract address, network id, parent flag, names, decimal places and last use, the multipliers of
 // the currencies it knows, and its filled flag, with the list-model notifications of a real one.
 // Its custom currencies hold network coins and the tokens of user-added networks (a token's stored
-// member "<type key>.<name>" with "<ticker>;;<address>;;<multiplier>"), and record every call.
+// member "<type key>.<name>" with "<ticker>;;<address>;;<multiplier>"), its shown-currency choices
+// are one object, and it records every call.
 
 #include "models/KtCurrencies.h"
 #include "types/FullTypeText.h"
@@ -194,6 +195,16 @@ public:
                 return KtInfo::WalletTypeE(row.type);
         }
         return KtInfo::WT_err_walletType;
+    }
+    // The shown-currency choices by full type text; an import records
+    // "enable <members> <writeSettings>" and takes the members over.
+    QJsonObject shownCurrencies;
+    QJsonObject enabledCurrenciesJson(bool) override { return shownCurrencies; }
+    void importEnabledCurrencies(const QJsonObject &object, bool writeSettings) override
+    {
+        calls.append(QStringLiteral("enable %1 %2").arg(object.keys().join(u',')).arg(writeSettings));
+        for (auto it = object.begin(); it != object.end(); ++it)
+            shownCurrencies.insert(it.key(), it.value().toBool());
     }
     QJsonObject customCurrenciesJson() override { return storedTokens; }
     // Adds each token to the network that has its group's network id now.
