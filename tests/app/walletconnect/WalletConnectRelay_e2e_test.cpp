@@ -26,74 +26,10 @@
 
 namespace {
 
-const QString kProject = QStringLiteral("5c81d2e07ab94f6d3e2c0b97a8d14e63");
-
-QString textOf(const QVariantMap &map)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
-}
-
 QString hexSha256(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
-
-// One login on the relay: a WebSocket, the frames it received, its ids.
-struct Client {
-    WcRelayLogin login;
-    QWebSocket socket;
-    QStringList frames;
-    WcRequestIds ids;
-
-    Client()
-    {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &t) { frames << t; });
-    }
-
-    bool open(const QString &relayUrl, const QString &token = QString())
-    {
-        QString relay = relayUrl;
-        const QString auth = token.isNull() ? login.makeToken(relay, QDateTime::currentSecsSinceEpoch()) : token;
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
-        socket.open(QUrl(relayConnectionAddress(relay, auth, kProject)));
-        for (int i = 0; i < 200 && connected.isEmpty() && disconnected.isEmpty(); ++i)
-            QTest::qWait(50);
-        return !connected.isEmpty();
-    }
-
-    // Sends a request and waits for the answer carrying its id.
-    wcrelay::Message call(const QString &method, const QVariant &params)
-    {
-        const QString id = QString::number(ids.next());
-        socket.sendTextMessage(textOf(wcrelay::request(id.toULongLong(), method, params)));
-        wcrelay::Message answer;
-        for (int i = 0; i < 200; ++i) {
-            for (const QString &frame : frames) {
-                const wcrelay::Message m = wcrelay::readMessage(QJsonDocument::fromJson(frame.toUtf8()));
-                if (m.valid && m.idText == id)
-                    return m;
-            }
-            QTest::qWait(25);
-        }
-        return answer;
-    }
-
-    // The next delivery received (frames before it are dropped), or an invalid message.
-    wcrelay::Message delivery(int waitMs = 5000)
-    {
-        for (int waited = 0;; waited += 25) {
-            while (!frames.isEmpty()) {
-                const wcrelay::Message m = wcrelay::readMessage(QJsonDocument::fromJson(frames.takeFirst().toUtf8()));
-                if (m.isDelivery)
-                    return m;
-            }
-            if (waited >= waitMs)
-                return {};
-            QTest::qWait(25);
-        }
-    }
-};
 
 // The acknowledgements the relay logged: (id as received, string or not, result).
 struct Ack {
@@ -150,7 +86,7 @@ void WalletConnectRelayE2e::initTestCase()
 void WalletConnectRelayE2e::subscribePublishReceive()
 {
     const QString url = QString::fromStdString(relay_->Url());
-    Client wallet, peer;
+    ktest::RelayClient wallet, peer;
     QVERIFY(wallet.open(url));
     QVERIFY(peer.open(url));
     const QString topic = ktest::randomTopic();
@@ -177,7 +113,7 @@ void WalletConnectRelayE2e::subscribePublishReceive()
     QVERIFY(delivery.id.toULongLong() > (1ULL << 53));
     QCOMPARE(delivery.idText, QString::number(delivery.id.toULongLong()));
     QCOMPARE(keys.decryptEnvelope(delivery.envelope, topic), plaintext);
-    wallet.socket.sendTextMessage(textOf(wcrelay::acknowledgement(delivery.id, true)));
+    wallet.socket.sendTextMessage(ktest::textOf(wcrelay::acknowledgement(delivery.id, true)));
     // The publisher does not get its own message; the relay saw the exact id in the answer.
     QVERIFY(!peer.delivery(300).isDelivery);
     QTRY_VERIFY(!acks(*relay_).isEmpty());
@@ -187,7 +123,7 @@ void WalletConnectRelayE2e::subscribePublishReceive()
     QVERIFY(ack.result);
 
     // A later subscriber gets the stored message; a login that had it does not get it again.
-    Client late;
+    ktest::RelayClient late;
     QVERIFY(late.open(url));
     late.call(QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic));
     QCOMPARE(keys.decryptEnvelope(late.delivery().envelope, topic), plaintext);
@@ -200,7 +136,7 @@ void WalletConnectRelayE2e::subscribePublishReceive()
 void WalletConnectRelayE2e::stringDeliveryIds()
 {
     const QString url = QString::fromStdString(relay_->Url());
-    Client wallet;
+    ktest::RelayClient wallet;
     QVERIFY(wallet.open(url));
     const QString topic = ktest::randomTopic();
     wallet.call(QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic));
@@ -210,7 +146,7 @@ void WalletConnectRelayE2e::stringDeliveryIds()
     relay_->StringIds(false);
     QVERIFY(delivery.isDelivery);
     QCOMPARE(delivery.id.typeId(), QMetaType::QString);
-    wallet.socket.sendTextMessage(textOf(wcrelay::acknowledgement(delivery.id, false)));
+    wallet.socket.sendTextMessage(ktest::textOf(wcrelay::acknowledgement(delivery.id, false)));
     QTRY_VERIFY(!acks(*relay_).isEmpty() && acks(*relay_).last().id == delivery.idText);
     QVERIFY(acks(*relay_).last().stringId);
     QVERIFY(!acks(*relay_).last().result);
@@ -221,7 +157,7 @@ void WalletConnectRelayE2e::foreignSubscriptionId()
     // What arrives under a subscription id or topic the session did not subscribe is read as a
     // delivery, with the ids it carries, for the session to compare with its own.
     const QString url = QString::fromStdString(relay_->Url());
-    Client wallet;
+    ktest::RelayClient wallet;
     QVERIFY(wallet.open(url));
     const QString topic = ktest::randomTopic();
     const wcrelay::Message subscribed = wallet.call(QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic));
@@ -235,7 +171,7 @@ void WalletConnectRelayE2e::foreignSubscriptionId()
 void WalletConnectRelayE2e::batchForms()
 {
     const QString url = QString::fromStdString(relay_->Url());
-    Client wallet;
+    ktest::RelayClient wallet;
     QVERIFY(wallet.open(url));
     const QStringList topics = { ktest::randomTopic(), ktest::randomTopic() };
     const wcrelay::Message batch = wallet.call(QStringLiteral("irn_batchSubscribe"),
@@ -258,17 +194,17 @@ void WalletConnectRelayE2e::refusedTokens()
 {
     const QString url = QString::fromStdString(relay_->Url());
     relay_->Clear();
-    Client forged;
+    ktest::RelayClient forged;
     const QString token = forged.login.makeToken(url, QDateTime::currentSecsSinceEpoch());
     QStringList parts = token.split(QLatin1Char('.'));
-    Client other;
+    ktest::RelayClient other;
     parts[1] = other.login.makeToken(url, QDateTime::currentSecsSinceEpoch()).split(QLatin1Char('.')).at(1);
     QVERIFY(!forged.open(url, parts.join(QLatin1Char('.'))));
-    Client none;
+    ktest::RelayClient none;
     QVERIFY(!none.open(url, QStringLiteral("")));
     QCOMPARE(upgradeStatuses(*relay_), (QList<int> { 401, 401 }));
     relay_->Refuse(true);
-    Client refused;
+    ktest::RelayClient refused;
     QVERIFY(!refused.open(url));
     relay_->Refuse(false);
     QCOMPARE(upgradeStatuses(*relay_).last(), 503);
@@ -276,7 +212,7 @@ void WalletConnectRelayE2e::refusedTokens()
 
 void WalletConnectRelayE2e::dropCloses()
 {
-    Client wallet;
+    ktest::RelayClient wallet;
     QVERIFY(wallet.open(QString::fromStdString(relay_->Url())));
     QSignalSpy disconnected(&wallet.socket, &QWebSocket::disconnected);
     relay_->Drop();
@@ -293,11 +229,11 @@ void WalletConnectRelayE2e::tlsUnderTestCa()
     configuration.addCaCertificates(ca);
     QSslConfiguration::setDefaultConfiguration(configuration);
     QVERIFY(QString::fromStdString(good.Url()).startsWith(QLatin1String("wss://")));
-    Client wallet;
+    ktest::RelayClient wallet;
     QVERIFY(wallet.open(QString::fromStdString(good.Url())));
     const QString topic = ktest::randomTopic();
     QVERIFY(wallet.call(QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic)).hasResult);
-    Client misnamed;
+    ktest::RelayClient misnamed;
     QVERIFY(!misnamed.open(QString::fromStdString(wrongHost.Url())));
     QVERIFY(upgradeStatuses(wrongHost).isEmpty());
 }
