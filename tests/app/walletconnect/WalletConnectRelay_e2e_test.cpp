@@ -3,7 +3,7 @@
 // a WebSocket logs in with our token, subscribes, receives what another login publishes sealed on
 // its topic, opens it and acknowledges the delivery with its exact id; refused tokens, TLS under
 // the fixture CA and a certificate for another name, string delivery ids, foreign subscription ids,
-// the batch forms and a dropped connection.
+// the batch forms, a stalled relay and a dropped connection.
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
@@ -72,6 +72,7 @@ private slots:
     void batchForms();
     void refusedTokens();
     void dropCloses();
+    void stallAnswersNothing();
     void tlsUnderTestCa();
 
 private:
@@ -217,6 +218,20 @@ void WalletConnectRelayE2e::dropCloses()
     QSignalSpy disconnected(&wallet.socket, &QWebSocket::disconnected);
     relay_->Drop();
     QVERIFY(disconnected.wait(5000));
+}
+
+void WalletConnectRelayE2e::stallAnswersNothing()
+{
+    ktest::RelayClient wallet;
+    QVERIFY(wallet.open(QString::fromStdString(relay_->Url())));
+    relay_->Stall(true);
+    const QString topic = ktest::randomTopic();
+    QSignalSpy received(&wallet.socket, &QWebSocket::textMessageReceived);
+    wallet.socket.sendTextMessage(ktest::textOf(wcrelay::request(
+        QVariant::fromValue<qulonglong>(wallet.ids.next()), QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic))));
+    QVERIFY(!received.wait(500));
+    relay_->Stall(false);
+    QVERIFY(wallet.call(QStringLiteral("irn_subscribe"), wcrelay::subscribeParams(topic)).hasResult);
 }
 
 void WalletConnectRelayE2e::tlsUnderTestCa()
