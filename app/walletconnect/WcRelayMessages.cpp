@@ -135,7 +135,8 @@ Message readMessage(const QJsonDocument &document)
     m.envelope = data.value(QLatin1String("message")).toString();
     const QJsonValue tag = data.value(QLatin1String("tag"));
     const qint64 tagValue = tag.toInteger(0);
-    m.tag = tagValue >= std::numeric_limits<int>::min() && tagValue <= std::numeric_limits<int>::max() ? int(tagValue) : 0;
+    const bool fits = tagValue >= std::numeric_limits<int>::min() && tagValue <= std::numeric_limits<int>::max();
+    m.tag = fits ? int(tagValue) : 0;
     return m;
 }
 
