@@ -1,7 +1,8 @@
 // One chart frame: renderScene of an 800 x 300 chart whose item draws 2000 segments, plus the upload
 // of its image in the next frame, beside QGraphicsScene::render of the same scene into a same-size
-// image. The counters give the whole frame as shown (shown_ms) and a frame without a new rendering
-// (frame_ms). Device pixel ratio 1 in this process, 2 in a child started with
+// image. The counters give the whole frame as shown (shown_ms), a frame without a new rendering
+// (frame_ms), and of our time the painting (paint_ms) and the synchronisation that takes the image
+// into the texture (sync_ms). Device pixel ratio 1 in this process, 2 in a child started with
 // QT_SCALE_FACTOR=2; each prints its ratios. Needs an X display (xvfb-run -a bench_chart_render).
 #include "ChartTestKit.h"
 #include "KtChart.h"
@@ -34,6 +35,13 @@ struct Fixture {
         series = new charttest::TestSeries;
         series->setParent(chart);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] { syncStarted = clock.nsecsElapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window,
+            [this] { syncNs = clock.nsecsElapsed() - syncStarted; }, Qt::DirectConnection);
+        clock.start();
         window.show();
         while (!window.isExposed() || frames == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -71,7 +79,9 @@ struct Fixture {
     void renderAndShow()
     {
         const int before = frames;
+        const qint64 start = clock.nsecsElapsed();
         chart->renderScene();
+        paintNs = clock.nsecsElapsed() - start;
         while (frames == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -91,6 +101,11 @@ struct Fixture {
     KtChart* chart = nullptr;
     charttest::TestSeries* series = nullptr;
     int frames = 0;
+    // The last render's painting and the last frame's synchronisation.
+    QElapsedTimer clock;
+    qint64 paintNs = 0;
+    qint64 syncStarted = 0;
+    qint64 syncNs = 0;
 };
 
 Fixture* fixture = nullptr;
@@ -104,6 +119,8 @@ void Ours(benchmark::State& state, bool antialiasing)
     fixture->settle();
     double shown = 0;
     double plain = 0;
+    double paint = 0;
+    double sync = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -114,11 +131,15 @@ void Ours(benchmark::State& state, bool antialiasing)
         const double withRender = timer.nsecsElapsed() * 1e-9;
         shown += withRender;
         plain += frameOnly;
+        paint += fixture->paintNs * 1e-9;
+        sync += fixture->syncNs * 1e-9;
         state.SetIterationTime(std::max(withRender - frameOnly, 1e-9));
     }
     if (state.iterations() > 0) {
         state.counters["shown_ms"] = shown * 1e3 / state.iterations();
         state.counters["frame_ms"] = plain * 1e3 / state.iterations();
+        state.counters["paint_ms"] = paint * 1e3 / state.iterations();
+        state.counters["sync_ms"] = sync * 1e3 / state.iterations();
     }
 }
 

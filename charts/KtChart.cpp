@@ -524,10 +524,11 @@ QSGNode* KtChart::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     const QRectF bounds = boundingRect();
     if (m_imageUpdated && m_image != nullptr) {
-        QSGTexture* texture = node->window->createTextureFromImage(*m_image,
-            QQuickWindow::CreateTextureOptions(
-                QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureOwnsGLTexture));
-        if (node->imageNode != nullptr) {
+        QSGTexture* texture = node->takeImage(*m_image);
+        if (texture == nullptr) {
+            // The shown texture was refilled in place.
+            node->imageNode->markDirty(QSGNode::DirtyMaterial);
+        } else if (node->imageNode != nullptr) {
             node->imageNode->setTexture(texture);
         } else {
             node->imageNode = node->window->createImageNode();

@@ -1,7 +1,11 @@
-// Member names and stored values of the custom-network store, as an import reads them.
+// Member names and stored values of the custom-network store, as an import reads them, and the
+// endpoint rule their URLs go through.
 #include "models/CustomNetworkStore.h"
+#include "models/EndpointUrl.h"
 
+#include <QHostAddress>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,5 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || again.explorerUrl != network.explorerUrl || again.explorerApiKey != network.explorerApiKey
         || again.decimalPlaces != network.decimalPlaces || again.type != network.type)
         std::abort();
+    // A usable endpoint names a host, carries no credentials, and is plain http only towards this machine.
+    for (const QString &candidate : {text, network.rpcUrl, network.explorerUrl}) {
+        if (!isUsableEndpointUrl(candidate))
+            continue;
+        const QUrl url(candidate);
+        const QString scheme = url.scheme().toLower();
+        if (url.host().isEmpty() || !url.userInfo().isEmpty()
+            || (scheme != QLatin1String("https")
+                && (scheme != QLatin1String("http")
+                    || (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+                        && !QHostAddress(url.host()).isLoopback()))))
+            std::abort();
+    }
     return 0;
 }

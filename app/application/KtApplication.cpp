@@ -1,37 +1,58 @@
 #include "application/KtApplication.h"
 
+#include "application/DataParts.h"
+#include "application/DeviceDataDocument.h"
 #include "application/InterfaceUtilities.h"
 #include "application/KtNativeEventFilter.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
-#include "bridge/KtLib.h"
+#include "application/UpdateInstaller.h"
 #include "platform/CapsLockState.h"
 #include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
+#include "models/KtCustomNetworks.h"
+#include "models/KtDevices.h"
 #include "types/WalletTypeTable.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFuture>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 std::atomic<int> minuteLength{ 60000 };
 
+// Overwrites a text's own buffer (the caller made it unshared).
+void wipeOwnText(QString &text)
+{
+    std::fill(text.data(), text.data() + text.size(), QChar(u'\0'));
+    text.clear();
+}
+
 } // namespace
 
 KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngine *engine, KtSettings *settings,
-    KtDevices *, KtCurrencies *currencies, KtCustomNetworks *, TamberLibData *root, QObject *parent)
+    KtDevices *devices, KtCurrencies *currencies, KtCustomNetworks *customNetworks, TamberLibData *root,
+    QObject *parent)
     : QObject(parent)
     , lib_(bridge)
     , settings_(settings)
     , currencies_(currencies)
+    , devices_(devices)
+    , customNetworks_(customNetworks)
     , root_(root)
     , clipboard_(QGuiApplication::clipboard())
 {
@@ -75,16 +96,41 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     if (lib_) {
         connect(lib_, &KtLib::globalPinEntered, this, &KtApplication::onGlobalPinEntered);
         connect(lib_, &KtLib::debugLogSubmitted, this, &KtApplication::debugLogSubmitted);
+        connect(lib_, &KtLib::firmwareUpdated, this, &KtApplication::onFirmwareUpdated);
+        connect(lib_, &KtLib::alert, this, &KtApplication::onAlert);
+        connect(lib_, &KtLib::updateChecked, this, &KtApplication::updateChecked);
+        connect(lib_, &KtLib::backupData, this, &KtApplication::onBackupData, Qt::DirectConnection);
+        connect(lib_, &KtLib::restoreData, this, &KtApplication::onRestoreData, Qt::DirectConnection);
+        connect(lib_, &KtLib::formatSDCardFinished, this, &KtApplication::formatSDCardFinished);
+        connect(lib_, &KtLib::availableBackups, this, &KtApplication::onAvailableBackups);
+        connect(lib_, &KtLib::backupsErased, this, &KtApplication::onBackupsErased);
+        connect(lib_, &KtLib::currentDeviceChanged, this, &KtApplication::onCurrentDeviceChanged);
     }
+    connect(filter_, &KtNativeEventFilter::updateChecked, this, &KtApplication::updateChecked);
+    connect(filter_, &KtNativeEventFilter::updateDownloadPart, this, &KtApplication::downloadPart);
+
+    // Installers: at most 512 MiB, each with its 64-byte signature.
+    updateDownloader_.setMaxSize(update_installer::kMaxInstallerBytes);
+    signatureDownloader_.setMaxSize(update_installer::kSignatureBytes);
+    connect(&updateDownloader_, &Downloader::downloadPart, this, &KtApplication::downloadPart);
+    connect(&updateDownloader_, &Downloader::downloadDone, this, &KtApplication::downloadAppDone);
+    connect(&signatureDownloader_, &Downloader::downloadDone, this, &KtApplication::onSignatureDone);
+    // What an earlier run downloaded has been started or refused by now.
+    update_installer::prepareFolder();
 }
 
 KtApplication::~KtApplication()
 {
+    waitForDeviceDataTasks();
     if (lib_)
         lib_->disconnect(this);
     if (settings_)
         settings_->disconnect(this);
     filter_->disconnect(this);
+    updateDownloader_.disconnect(this);
+    signatureDownloader_.disconnect(this);
+    updateDownloader_.abort();
+    signatureDownloader_.abort();
     delete filter_;
 }
 
@@ -266,6 +312,424 @@ bool KtApplication::makeGradient(
         return false;
     gradientImages_.insert(id, image);
     return true;
+}
+
+// ---- updates ----
+
+QString KtApplication::componentName(KtInfo::UpdateCodeE updateCode)
+{
+    switch (updateCode) {
+    case KtInfo::UC_firmware:
+        return QStringLiteral("tamber_fmwr_TamberUSB");
+    case KtInfo::UC_cApi:
+        return QStringLiteral("tamber_capi_TamberUSB");
+    case KtInfo::UC_app:
+        return QStringLiteral("tamber_appl_TamberUSB");
+    case KtInfo::UC_daemon:
+        return QStringLiteral("tamber_daem_TamberUSB");
+    }
+    return QString();
+}
+
+KtInfo::UpdateCodeE KtApplication::componentCode(const QString &component)
+{
+    for (const KtInfo::UpdateCodeE code : { KtInfo::UC_firmware, KtInfo::UC_cApi, KtInfo::UC_daemon })
+        if (component == componentName(code))
+            return code;
+    return KtInfo::UC_app;
+}
+
+void KtApplication::updateCheck(KtInfo::UpdateCodeE updateCode, QVariantMap version, QString url)
+{
+    if (lib_)
+        lib_->UpdateCheck(componentName(updateCode), version, url, false);
+}
+
+void KtApplication::alertsCheck(KtInfo::UpdateCodeE updateCode, QVariantMap version)
+{
+    if (lib_)
+        lib_->UpdateCheck(componentName(updateCode), version, QString(), true);
+}
+
+void KtApplication::onAlert(QString component, uint severity, QString message, QDateTime date)
+{
+    emit alert(componentCode(component), severity, message, date);
+}
+
+void KtApplication::updateFirmware(uchar device, QString path)
+{
+    if (!lib_)
+        return;
+    auto buffer = std::make_unique<QByteArray>();
+    if (!path.isEmpty()) {
+        const QUrl url(path);
+        QFile file(url.isLocalFile() ? url.toLocalFile() : path);
+        // An image larger than any firmware is not read: the device would refuse it anyway.
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFirmwareBytes) {
+            *buffer = file.read(kMaxFirmwareBytes + 1);
+            if (buffer->size() > kMaxFirmwareBytes || file.error() != QFileDevice::NoError)
+                buffer->clear();
+        }
+    }
+    QByteArray *data = buffer.get();
+    firmwareBuffers_.emplace(data, std::move(buffer));
+    lib_->UpdateFirmware(device, data->isEmpty() ? nullptr : data);
+    if (data->isEmpty()) {
+        // The answer carries no pointer to match this buffer by.
+        firmwareBuffers_.erase(data);
+    }
+}
+
+void KtApplication::onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData)
+{
+    if (firmwareData)
+        firmwareBuffers_.erase(firmwareData);
+    emit firmwareUpdated(err, device);
+}
+
+void KtApplication::downloadUpdate(QString uri)
+{
+    signatureDownloader_.abort();
+    installerPath_.clear();
+    if (updateDownloader_.isDownloading())
+        updateDownloader_.abort();
+    update_installer::prepareFolder();
+    updateDownloader_.download(uri);
+}
+
+void KtApplication::cancelUpdate()
+{
+    if (updateDownloader_.isDownloading())
+        updateDownloader_.abort();
+    else if (signatureDownloader_.isDownloading())
+        signatureDownloader_.abort();
+}
+
+void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QString address)
+{
+    emit downloadFinished(finished);
+    if (finished != QNetworkReply::NoError) {
+        emit updateError(finished == QNetworkReply::OperationCanceledError ? KtInfo::EC_USER_CANCELLED_AUTH
+                : finished == QNetworkReply::TimeoutError                  ? KtInfo::EC_COMMAND_TIMEOUT
+                                                                           : KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    // A download replaced by a newer one has nothing more to do.
+    if (address != updateDownloader_.address())
+        return;
+    if (!update_installer::prepareFolder()) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    const QString name = update_installer::installerName(address);
+    if (name.isEmpty()) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    const QString path = update_installer::folderPath() + QLatin1Char('/') + name;
+    if (!update_installer::writeInstaller(path, updateDownloader_.receivedData())) {
+        QFile::remove(path);
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    installerPath_ = path;
+    signatureDownloader_.download(address + QStringLiteral(".sig"));
+}
+
+void KtApplication::onSignatureDone(QNetworkReply::NetworkError finished, QString)
+{
+    const QString path = installerPath_;
+    installerPath_.clear();
+    if (path.isEmpty())
+        return;
+    if (finished != QNetworkReply::NoError) {
+        QFile::remove(path);
+        emit updateError(
+            finished == QNetworkReply::OperationCanceledError ? KtInfo::EC_USER_CANCELLED_AUTH : KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    // What starts is the file as written, checked after it was written.
+    if (!update_installer::checkInstaller(path, signatureDownloader_.receivedData())) {
+        emit updateError(KtInfo::EC_FILE_INVALID);
+        return;
+    }
+    emit updateError(update_installer::startInstaller(path) ? KtInfo::EC_NO_ERROR : KtInfo::EC_FILE_INVALID);
+}
+
+// ---- backups ----
+
+QVariant KtApplication::availableBackups() const
+{
+    QVariantList list;
+    for (const KtLib::bkpInfoS &entry : backups_) {
+        const KtLib::bkpInfoS info = KtLib::parseBackupFileName(entry.fileName);
+        list.append(QVariantMap{ { QStringLiteral("name"), info.name }, { QStringLiteral("time"), info.timeStamp },
+            { QStringLiteral("fileName"), info.fileName } });
+    }
+    return list;
+}
+
+QVariantMap KtApplication::backupNameToInfo(QString bkpName)
+{
+    const KtLib::bkpInfoS info = KtLib::parseBackupFileName(bkpName);
+    return { { QStringLiteral("name"), info.name }, { QStringLiteral("time"), info.timeStamp },
+        { QStringLiteral("fileName"), info.fileName } };
+}
+
+void KtApplication::backup(uchar device, KtInfo::BackupTypeE type, QString name)
+{
+    if (lib_)
+        lib_->Backup(device, type, name);
+}
+
+void KtApplication::restore(uchar device, KtInfo::BackupTypeE type, QByteArray backupData)
+{
+    if (lib_)
+        lib_->Restore(device, type, backupData);
+}
+
+void KtApplication::restoreFromSD(uchar device, QString fileName)
+{
+    if (lib_)
+        lib_->Restore(device, KtInfo::BT_microSD, fileName.toUtf8());
+}
+
+void KtApplication::formatSDCard(uchar device)
+{
+    if (lib_)
+        lib_->FormatSDCard(device);
+}
+
+void KtApplication::eraseBackups(uchar device, QVariantList fileNames)
+{
+    QStringList names;
+    for (const QVariant &name : fileNames)
+        names.append(name.toString());
+    if (lib_)
+        lib_->EraseBackups(device, names);
+}
+
+void KtApplication::rescanBackups(uchar device)
+{
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+void KtApplication::onBackupData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray bkpData)
+{
+    if (err != KtInfo::EC_NO_ERROR || bkpData.isEmpty() || type == KtInfo::BT_microSD) {
+        emit backupDataFinished(err, device, type, 0);
+        return;
+    }
+    QMutexLocker locker(&backupImages_.lock);
+    const int images = data_parts::writeQrParts(bkpData, data_parts::kDeviceBackup, backupImages_);
+    if (images == 0)
+        backupImages_.images.clear();
+    locker.unlock();
+    emit backupDataFinished(images > 0 ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_DATA, device, type, images);
+}
+
+void KtApplication::onRestoreData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type)
+{
+    emit restoreDataFinished(err, device, type);
+}
+
+void KtApplication::onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups)
+{
+    bool differs = backups.size() != backups_.size();
+    for (qsizetype i = 0; !differs && i < backups.size(); ++i)
+        differs = backups.at(i).fileName != backups_.at(i).fileName;
+    if (differs) {
+        backups_ = backups;
+        emit availableBackupsChanged();
+    }
+    emit availableBackupsDone(err, device);
+}
+
+void KtApplication::onBackupsErased(
+    KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results)
+{
+    QVariantMap map;
+    for (auto it = results.constBegin(); it != results.constEnd(); ++it)
+        map.insert(it.key(), QVariant::fromValue(it.value()));
+    emit backupsErased(err, device, map);
+    if (lib_)
+        lib_->AvailableBackups(device);
+}
+
+void KtApplication::onCurrentDeviceChanged(uchar newId)
+{
+    if (newId == 0xFF) {
+        backups_.clear();
+        return;
+    }
+    if (lib_)
+        lib_->AvailableBackups(newId);
+}
+
+// ---- device data ----
+
+KtInfo::MobileDeviceDataTypeE KtApplication::deviceDataType(QByteArray data)
+{
+    return device_data::sectionsOf(data);
+}
+
+deviceDataSourcesS KtApplication::modelSections(quint32 mask) const
+{
+    deviceDataSourcesS sources;
+    if ((mask & KtInfo::MDDT_CustomNetworksData) && customNetworks_)
+        sources.customNetworks = customNetworks_->customNetworksData();
+    if ((mask & KtInfo::MDDT_CustomTokensData) && currencies_)
+        sources.customTokens = currencies_->customCurrenciesJson();
+    if ((mask & KtInfo::MDDT_EnabledCurrenciesData) && currencies_)
+        sources.enabledCurrencies = currencies_->enabledCurrenciesJson(false);
+    if ((mask & KtInfo::MDDT_PreferencesData) && settings_)
+        sources.preferences = settings_->applicationData();
+    return sources;
+}
+
+void KtApplication::addDeviceSection(deviceDataSourcesS &sources, quint32 mask) const
+{
+    if (!(mask & KtInfo::MDDT_WalletData) || !devices_)
+        return;
+    const KtDevices::devFullDetailsS details = devices_->viewOnlyData();
+    sources.id = details.uniqueId;
+    sources.userData = details.userData;
+    for (const KtDevices::viewOnlyWalletS &wallet : details.wallets) {
+        sources.wallets.append(
+            { quint32(wallet.walletType), wallet.address, wallet.userData, wallet.extraFields, wallet.status });
+    }
+}
+
+void KtApplication::startDeviceDataTask(std::function<void()> body)
+{
+    {
+        QMutexLocker locker(&deviceDataLock_);
+        ++deviceDataTasks_;
+    }
+    QThreadPool::globalInstance()->start([this, body = std::move(body)] {
+        body();
+        QMutexLocker locker(&deviceDataLock_);
+        if (--deviceDataTasks_ == 0)
+            deviceDataIdle_.wakeAll();
+    });
+}
+
+void KtApplication::waitForDeviceDataTasks()
+{
+    QMutexLocker locker(&deviceDataLock_);
+    while (deviceDataTasks_ > 0)
+        deviceDataIdle_.wait(&deviceDataLock_);
+}
+
+void KtApplication::generateMobileQR(KtInfo::MobileDeviceDataTypeE dataType)
+{
+    const auto mask = quint32(dataType);
+    startDeviceDataTask([this, mask, sources = modelSections(mask)]() mutable {
+        // The image provider's requests for these images wait until the set is complete.
+        QMutexLocker locker(&mobileQrImages_.lock);
+        mobileQrImages_.images.clear();
+        addDeviceSection(sources, mask);
+        const QByteArray document = device_data::buildDocument(sources, mask);
+        const int images =
+            document.isEmpty() ? 0 : data_parts::writeQrParts(document, data_parts::kDeviceData, mobileQrImages_);
+        if (images == 0)
+            mobileQrImages_.images.clear();
+        locker.unlock();
+        emit mobileQrFinished(images > 0 ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_DATA, images);
+    });
+}
+
+void KtApplication::generateDeviceData(KtInfo::MobileDeviceDataTypeE dataType)
+{
+    const auto mask = quint32(dataType);
+    startDeviceDataTask([this, mask, sources = modelSections(mask)]() mutable {
+        addDeviceSection(sources, mask);
+        const QByteArray document = device_data::buildDocument(sources, mask);
+        if (document.isEmpty())
+            emit deviceDataFinished(KtInfo::EC_WRONG_DATA, QByteArray());
+        else
+            emit deviceDataFinished(KtInfo::EC_NO_ERROR, data_parts::filePart(document, data_parts::kDeviceData));
+    });
+}
+
+void KtApplication::importDeviceData(
+    QByteArray data, KtInfo::MobileDeviceDataTypeE dataType, QString fileName, QString newPassword)
+{
+    const auto mask = quint32(dataType);
+    // The task's own copy of the password, wiped when it is done.
+    QString password(newPassword.constData(), newPassword.size());
+    startDeviceDataTask([this, data, mask, fileName, password]() mutable {
+        const QJsonObject document = device_data::readDocument(data);
+        KtInfo::ErrorCodeE err = document.isEmpty() ? KtInfo::EC_WRONG_DATA : KtInfo::EC_NO_ERROR;
+        if (err == KtInfo::EC_NO_ERROR && (mask & KtInfo::MDDT_WalletData))
+            err = importDevice(document, fileName, password);
+        wipeOwnText(password);
+        if (err != KtInfo::EC_NO_ERROR) {
+            emit deviceDataImported(err);
+            return;
+        }
+        // The models change on their own thread, which answers when they have.
+        QMetaObject::invokeMethod(
+            this,
+            [this, document, mask] {
+                importSections(document, mask);
+                emit deviceDataImported(KtInfo::EC_NO_ERROR);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+KtInfo::ErrorCodeE KtApplication::importDevice(
+    const QJsonObject &document, const QString &fileName, const QString &password)
+{
+    KtDevices::devFullDetailsS details;
+    // An empty identifier would ask for a copy of the current device instead.
+    if (!devices_ || !device_data::readId(document, &details.uniqueId) || details.uniqueId.isEmpty())
+        return KtInfo::EC_WRONG_DATA;
+    details.userData = document.value(QStringLiteral("userData")).toString().toUtf8();
+    details.viewOnly = true;
+    const QJsonValue wallets = document.value(QStringLiteral("walletData"));
+    for (const QJsonValue &entry : wallets.toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject wallet = entry.toObject();
+        KtDevices::viewOnlyWalletS copy;
+        copy.walletType = KtInfo::WalletTypeE(wallet.value(QStringLiteral("type")).toInteger(-1));
+        copy.address = wallet.value(QStringLiteral("addresses")).toString();
+        copy.userData = wallet.value(QStringLiteral("userData")).toString().toUtf8();
+        copy.extraFields = wallet.value(QStringLiteral("extraData")).toString().toUtf8();
+        copy.status = quint16(wallet.value(QStringLiteral("status")).toInt(0));
+        details.wallets.append(copy);
+    }
+    QFuture<KtInfo::ErrorCodeE> created = devices_->createViewOnly(fileName, password, details);
+    // The copy is made by another pool task: this one lends its place in the pool meanwhile.
+    QThreadPool::globalInstance()->releaseThread();
+    created.waitForFinished();
+    QThreadPool::globalInstance()->reserveThread();
+    return created.resultCount() > 0 ? created.result() : KtInfo::EC_UNKNOWN;
+}
+
+void KtApplication::importSections(const QJsonObject &document, quint32 mask)
+{
+    // A section asked for but missing, or of another JSON type, is passed over.
+    const auto section = [&](KtInfo::MobileDeviceDataTypeE flag, const char *key, QJsonObject *object) {
+        const QJsonValue value = document.value(QLatin1String(key));
+        if (!(mask & quint32(flag)) || !value.isObject())
+            return false;
+        *object = value.toObject();
+        return true;
+    };
+    QJsonObject object;
+    if (customNetworks_ && section(KtInfo::MDDT_CustomNetworksData, "customNetworks", &object))
+        customNetworks_->importCustomNetworksData(object, true);
+    // Tokens before their shown choices, which then find their rows.
+    if (currencies_ && section(KtInfo::MDDT_CustomTokensData, "customTokens", &object))
+        currencies_->importCustomCurrencies(object);
+    if (currencies_ && section(KtInfo::MDDT_EnabledCurrenciesData, "enabledCurrencies", &object))
+        currencies_->importEnabledCurrencies(object, true);
+    if (settings_ && section(KtInfo::MDDT_PreferencesData, "preferences", &object))
+        settings_->applicationDataImport(object);
 }
 
 // ---- debug log and library pass-throughs ----

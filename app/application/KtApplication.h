@@ -2,21 +2,37 @@
 // The interface's application-services object: the clipboard, the Caps Lock warning, the output
 // folder, links opened from outside, the inactivity lock, the network status of the last
 // minute, the images the program makes (QR codes, gradients, recoloured icons), amounts, texts,
-// files and printing, and pass-throughs to a few calls of the library bridge.
+// files and printing, firmware and program updates, device backups, the device-data transfer
+// (QR codes for the mobile application, settings files, their import), and pass-throughs to a few
+// calls of the library bridge.
+//
+// Device data: the invokables are called on the GUI thread, which takes the models' sections there;
+// the document, its parts and the import run on the global thread pool (the current device's
+// wallets are read there, and a view-only copy is made there). The import's changes to the models
+// are queued back to the GUI thread, which then answers; a pool task never waits for the GUI
+// thread. The destructor waits for running tasks; the composition root waits for them before it
+// deletes the models they use (waitForDeviceDataTasks).
 
 #include "application/KtImageProviders.h"
 #include "application/NetworkStatusBook.h"
+#include "bridge/KtLib.h"
+#include "services/Downloader.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 #include "types/RootInstance.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QKeySequence>
+#include <QHash>
+#include <QList>
 #include <QMap>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QWaitCondition>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -24,15 +40,18 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 
+struct deviceDataSourcesS;
 class QApplication;
+class QJsonObject;
 class QClipboard;
 class QPrinter;
 class QQmlEngine;
 class KtCurrencies;
 class KtCustomNetworks;
 class KtDevices;
-class KtLib;
 class KtNativeEventFilter;
 class KtSettings;
 class TamberLibData;
@@ -51,6 +70,7 @@ class KtApplication : public QObject
     Q_PROPERTY(bool capsEnabled READ capsEnabled NOTIFY capsEnabledChanged)
     Q_PROPERTY(QString openedLinkUrl READ openedLinkUrl WRITE setOpenedLinkUrl NOTIFY openedLinkUrlChanged)
     Q_PROPERTY(KtInfo::OSTypeE currentOS READ currentOS CONSTANT)
+    Q_PROPERTY(QVariant availableBackups READ availableBackups NOTIFY availableBackupsChanged)
 
 public:
     KtApplication(KtLib *bridge, QApplication *application, QQmlEngine *engine, KtSettings *settings,
@@ -75,6 +95,50 @@ public:
     QString openedLinkUrl() const { return openedLinkUrl_; }
     void setOpenedLinkUrl(const QString &link);
     KtInfo::OSTypeE currentOS() const { return KtInfo::OST_Linux; }
+    // The backups on the current device's card, one backupNameToInfo map each.
+    QVariant availableBackups() const;
+
+    // Updates. A component's name at the update service ("" for a code outside UC_firmware to
+    // UC_daemon) and back (any unknown name is the program's).
+    static QString componentName(KtInfo::UpdateCodeE updateCode);
+    static KtInfo::UpdateCodeE componentCode(const QString &component);
+    Q_INVOKABLE void updateCheck(
+        KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {}, QString url = QString());
+    Q_INVOKABLE void alertsCheck(KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {});
+    // path: a file URL (or a local path) of a firmware image of at most kMaxFirmwareBytes; with
+    // none, or one that cannot be read, the library fetches the newest release itself.
+    Q_INVOKABLE void updateFirmware(uchar device, QString path = QString());
+    // Downloads an installer and its signature (the address plus ".sig"), checks it and starts it;
+    // answered by downloadFinished and updateError.
+    Q_INVOKABLE void downloadUpdate(QString uri);
+    Q_INVOKABLE void cancelUpdate();
+    static constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+
+    // Backups.
+    Q_INVOKABLE void backup(uchar device, KtInfo::BackupTypeE type, QString name = QString());
+    Q_INVOKABLE void restore(uchar device, KtInfo::BackupTypeE type, QByteArray backupData);
+    Q_INVOKABLE void restoreFromSD(uchar device, QString fileName);
+    Q_INVOKABLE void formatSDCard(uchar device);
+    Q_INVOKABLE void eraseBackups(uchar device, QVariantList fileNames);
+    Q_INVOKABLE void rescanBackups(uchar device);
+    // {"name", "time" (date-time), "fileName"} of a card's file name.
+    Q_INVOKABLE QVariantMap backupNameToInfo(QString bkpName);
+
+    // Device data: the sections that a settings file's bytes or a scanned payload hold.
+    Q_INVOKABLE KtInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
+    // The document of the sections of dataType (flags) as QR images of kind 2 parts in the
+    // "mobileQr" cache; answered by mobileQrFinished.
+    Q_INVOKABLE void generateMobileQR(KtInfo::MobileDeviceDataTypeE dataType);
+    // The same document as one part, the bytes of a settings file; answered by deviceDataFinished.
+    Q_INVOKABLE void generateDeviceData(KtInfo::MobileDeviceDataTypeE dataType);
+    // Imports the sections of dataType that data (plain JSON or one part) holds: the wallet section
+    // as a view-only device under fileName protected by newPassword first (when that fails nothing
+    // else is imported), then networks, tokens, shown currencies and preferences; answered by
+    // deviceDataImported.
+    Q_INVOKABLE void importDeviceData(
+        QByteArray data, KtInfo::MobileDeviceDataTypeE dataType, QString fileName, QString newPassword);
+    // Returns when no device-data task runs on the thread pool any more.
+    void waitForDeviceDataTasks();
 
     // Texts.
     Q_INVOKABLE void wipe(QVariant value);
@@ -147,6 +211,12 @@ public:
     void setNetworkClock(NetworkStatusBook::Clock clock);
     bool inactivityTimerActive() const { return inactivity_.isActive(); }
     int inactivityInterval() const { return inactivity_.interval(); }
+    // Tests: how long an installer download may go without a byte (30 s).
+    void setUpdateIdleTimeout(int ms)
+    {
+        updateDownloader_.setIdleTimeout(ms);
+        signatureDownloader_.setIdleTimeout(ms);
+    }
 
 signals:
     void clipboardChanged();
@@ -159,6 +229,22 @@ signals:
     void cameraPermitted(bool permitted);
     void debugLogSubmitted(KtInfo::ErrorCodeE err, QString ticketId, bool testOnly);
     void selectAndWriteToFilesResult(QStringList files, bool success);
+    void availableBackupsChanged();
+    void firmwareUpdated(KtInfo::ErrorCodeE err, uchar device);
+    void updateChecked(KtInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version,
+        QStringList releaseNotes);
+    void alert(KtInfo::UpdateCodeE updateCode, uint severity, QString message, QDateTime date);
+    void backupDataFinished(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, int numImages);
+    void restoreDataFinished(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type);
+    void formatSDCardFinished(KtInfo::ErrorCodeE err, uchar device);
+    void downloadFinished(QNetworkReply::NetworkError err);
+    void updateError(KtInfo::ErrorCodeE err);
+    void availableBackupsDone(KtInfo::ErrorCodeE err, uchar device);
+    void backupsErased(KtInfo::ErrorCodeE err, uchar device, QVariantMap results);
+    void downloadPart(qlonglong received, qlonglong total);
+    void mobileQrFinished(KtInfo::ErrorCodeE err, int numImages);
+    void deviceDataFinished(KtInfo::ErrorCodeE err, QByteArray data);
+    void deviceDataImported(KtInfo::ErrorCodeE err);
 
 public slots:
     void onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, QString description,
@@ -169,6 +255,10 @@ public slots:
     void onGlobalPinEntered(KtInfo::ErrorCodeE err, uchar device);
     void onUrlOpened(QByteArray url);
     void onLanguageChanged();
+    // A host backup's bytes become the "backup" cache's QR images; runs on the bridge's worker.
+    void onBackupData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray bkpData);
+    void onRestoreData(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type);
+    void downloadAppDone(QNetworkReply::NetworkError finished, QString address);
 
 private:
     void onWritableLocation(const QString &location);
@@ -176,10 +266,25 @@ private:
     void onStillActive();
     void startInactivity(quint32 minutes);
     void printImages(const QVariantList &images);
+    void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
+    void onAlert(QString component, uint severity, QString message, QDateTime date);
+    void onSignatureDone(QNetworkReply::NetworkError finished, QString address);
+    void onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups);
+    void onBackupsErased(KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results);
+    void onCurrentDeviceChanged(uchar newId);
+    // Device data: the models' sections of mask (GUI thread), the device's (pool), the import's
+    // pool part and its model steps (GUI thread).
+    deviceDataSourcesS modelSections(quint32 mask) const;
+    void addDeviceSection(deviceDataSourcesS &sources, quint32 mask) const;
+    void startDeviceDataTask(std::function<void()> body);
+    KtInfo::ErrorCodeE importDevice(const QJsonObject &document, const QString &fileName, const QString &password);
+    void importSections(const QJsonObject &document, quint32 mask);
 
     KtLib *lib_ = nullptr;
     KtSettings *settings_ = nullptr;
     KtCurrencies *currencies_ = nullptr;
+    KtDevices *devices_ = nullptr;
+    KtCustomNetworks *customNetworks_ = nullptr;
     TamberLibData *root_ = nullptr;
     QClipboard *clipboard_ = nullptr;
     KtNativeEventFilter *filter_ = nullptr;
@@ -198,4 +303,16 @@ private:
     QVariantList printList_;
     QMap<QString, QString> mappings_;
     qint32 mappingCounter_ = 0;
+
+    // Each firmware update keeps its image until its own answer: the bridge's worker reads it.
+    std::map<QByteArray *, std::unique_ptr<QByteArray>> firmwareBuffers_;
+    Downloader updateDownloader_;
+    Downloader signatureDownloader_;
+    QString installerPath_; // the written installer whose signature is being fetched
+    QList<KtLib::bkpInfoS> backups_;
+
+    // Device-data tasks on the thread pool.
+    QMutex deviceDataLock_;
+    QWaitCondition deviceDataIdle_;
+    int deviceDataTasks_ = 0;
 };

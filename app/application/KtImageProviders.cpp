@@ -108,16 +108,24 @@ QImage gradientImage(int width, int height, double rotation, const QColor &from,
 }
 
 BackupImageProvider::BackupImageProvider(ImageCache *cache)
+    : BackupImageProvider(cache ? &cache->images : nullptr, cache ? &cache->lock : nullptr)
+{
+}
+
+BackupImageProvider::BackupImageProvider(const QHash<QString, QImage> *images, QRecursiveMutex *lock)
     : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
-    , cache_(cache)
+    , images_(images)
+    , lock_(lock)
 {
 }
 
 QImage BackupImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QMutexLocker locker(&cache_->lock);
-    const auto found = cache_->images.constFind(id);
-    if (found == cache_->images.constEnd())
+    if (!images_ || !lock_)
+        return QImage();
+    QMutexLocker locker(lock_);
+    const auto found = images_->constFind(id);
+    if (found == images_->constEnd())
         return QImage();
     if (size)
         *size = found->size();

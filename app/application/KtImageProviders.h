@@ -32,15 +32,18 @@ QImage qrCodeImage(const QByteArray &bytes, const QColor &color);
 // the size is below 1 or the image cannot be made.
 QImage gradientImage(int width, int height, double rotation, const QColor &from, const QColor &to, bool dithered);
 
-// Serves one cache; the engine loads its images off the GUI thread.
+// Serves one cache, or a model's image table under the model's lock; the engine loads its images
+// off the GUI thread. Without a table every image is null.
 class BackupImageProvider : public QQuickImageProvider
 {
 public:
     explicit BackupImageProvider(ImageCache *cache);
+    BackupImageProvider(const QHash<QString, QImage> *images, QRecursiveMutex *lock);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    ImageCache *cache_;
+    const QHash<QString, QImage> *images_;
+    QRecursiveMutex *lock_;
 };
 
 // Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"

@@ -1,6 +1,7 @@
 #include "application/TamberLibData.h"
 
 #include "application/KtApplication.h"
+#include "application/KtImageProviders.h"
 #include "application/KtPassMan.h"
 #include "bridge/KtLib.h"
 #include "models/KtBanners.h"
@@ -20,6 +21,7 @@
 #include "services/KtLibDeviceSource.h"
 #include "services/KtSettings.h"
 #include "types/KtAmount.h"
+#include "types/RootInstance.h"
 #include "types/Uint256Metatype.h"
 #include "walletconnect/KtWalletConnect.h"
 
@@ -57,6 +59,12 @@ void registerIconFonts()
         QFont::insertSubstitutions(solid, { regular, light });
     if (!light.isEmpty())
         QFont::insertSubstitutions(light, { solid, regular });
+}
+
+// The models' image tables reach QML through the application's table-backed provider.
+QQmlImageProviderBase *tableImageProvider(const QHash<QString, QImage> *images, QRecursiveMutex *lock)
+{
+    return new BackupImageProvider(images, lock);
 }
 
 } // namespace
@@ -103,6 +111,9 @@ TamberLibData::~TamberLibData()
         }
     }
 
+    // Device-data tasks read the models on the thread pool (library calls return by now).
+    if (application_)
+        application_->waitForDeviceDataTasks();
     delete customNetworks_;
     delete nfts_;
     delete walletConnect_;
@@ -222,8 +233,8 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     transactions_ = new KtTransactions(
         lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
     languages_ = new KtLanguages(engine, settings_);
-    themes_ = new KtThemes(lib_, engine);
-    banners_ = new KtBanners(lib_, settings_, engine);
+    themes_ = new KtThemes(lib_, engine, tableImageProvider);
+    banners_ = new KtBanners(lib_, settings_, engine, tableImageProvider);
     chainList_ = new KtChainList(lib_);
     walletConnect_ = new KtWalletConnect(lib_, currencies_, wallets_, transactionParameters_);
 
@@ -242,8 +253,18 @@ void TamberLibData::publishSingletons()
 {
     // QML asks each class's create() for its instance: these are they, in the module's order.
     // The settings store and the language list are made by the start-up too (with no bridge, no
-    // engine), so they are not types QML may build: the root hands QML its own instances.
-    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtSettings", settings_);
+    // engine), so they are not types QML may build: the root hands QML its own instances, through a
+    // registration made once per process that asks for the instance of the root alive at the time
+    // (a type registered again would keep answering with the first root's instance).
+    static const bool registered = [] {
+        qmlRegisterSingletonType<KtSettings>("com.halvern.kettara", 1, 0, "KtSettings",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtSettings>::create(engine, js); });
+        qmlRegisterSingletonType<KtLanguages>("com.halvern.kettara", 1, 0, "KtLanguages",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtLanguages>::create(engine, js); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    RootInstance<KtSettings>::set(settings_);
     RootInstance<KtDevices>::set(devices_);
     RootInstance<KtCurrencies>::set(currencies_);
     RootInstance<KtFiatCurrencies>::set(fiatCurrencies_);
@@ -251,7 +272,7 @@ void TamberLibData::publishSingletons()
     RootInstance<KtWallets>::set(wallets_);
     RootInstance<KtTransactions>::set(transactions_);
     RootInstance<KtApplication>::set(application_);
-    qmlRegisterSingletonInstance("com.halvern.kettara", 1, 0, "KtLanguages", languages_);
+    RootInstance<KtLanguages>::set(languages_);
     RootInstance<KtTransactionParameters>::set(transactionParameters_);
     RootInstance<KtThemes>::set(themes_);
     RootInstance<KtBanners>::set(banners_);
@@ -263,6 +284,8 @@ void TamberLibData::publishSingletons()
 
 void TamberLibData::unpublishSingletons()
 {
+    RootInstance<KtSettings>::clear(settings_);
+    RootInstance<KtLanguages>::clear(languages_);
     RootInstance<KtDevices>::clear(devices_);
     RootInstance<KtCurrencies>::clear(currencies_);
     RootInstance<KtFiatCurrencies>::clear(fiatCurrencies_);

@@ -9,6 +9,8 @@
 //
 // Ending: the library bridge is shut down before the first object goes, since its workers read
 // those objects; if workers still run then, the log is flushed and the process ends with _exit.
+// The application object's device-data tasks on the thread pool are then waited for, before the
+// first model goes.
 
 #include "bridge/TlApi.h"
 #include "types/KtInfo.h"

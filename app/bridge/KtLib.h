@@ -15,6 +15,7 @@
 #include "bridge/ExchangeRecords.h"
 #include "bridge/ObjThread.h"
 #include "bridge/TlApi.h"
+#include "bridge/TransactionParameters.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
@@ -38,6 +39,7 @@
 #include <tamberlib/balanceReply.h>
 #include <tamberlib/cryptoFiatDetailS.h>
 #include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/exchangeSigInfoS.h>
 #include <tamberlib/minMaxFeesS.h>
 #include <tamberlib/transactionDataS.h>
 #endif
@@ -115,6 +117,10 @@ public:
     void endWorker(ObjThread* thread);
     // The stack size of the worker threads started from now on (0: the system's; tests).
     static void setWorkerStackSize(uint bytes);
+
+    // The library functions the bridge calls (the seam tests replace entries of), for the models
+    // that call a library function directly.
+    const TlApi& libraryFunctions() const { return api; }
 
     // ---- current device ----
     Q_INVOKABLE uchar currentDevice() const;
@@ -205,6 +211,40 @@ public:
     Q_INVOKABLE void DrepInfo(KtInfo::WalletTypeE walletType, const QString& drepId);
     Q_INVOKABLE void WalletStakingInfo(KtInfo::WalletTypeE walletType, const QStringList& sourcePublicID);
 
+    // ---- transactions ----
+    // Generation and signing run on a worker each, named after the operation, and answer with
+    // transactionGenerated (unsignedTransactionGenerated, dataSigned). The parameter object is
+    // read on the calling thread, at the call; the values the library chose (and, for a
+    // Bitcoin-family signing, the inputs of the signed bytes) reach it as a queued call on its
+    // own thread before the answer, and not at all once it is gone. A parameter that does not fit
+    // the library's block answers EC_WRONG_PARAMETER_VALUE; an exchange transaction id without a
+    // stored record answers EC_RECORD_NOT_FOUND and writes a warning; neither reaches the device.
+    void GenerateTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        const QString& password, TransactionParameterSource* parameters, qulonglong exchangeTransactionID = 0);
+    void GenerateUnsignedTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
+        TransactionParameterSource* parameters);
+    void SignTransactionData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& data,
+        const QString& sourcePublicID, const QString& password, TransactionParameterSource* parameters,
+        qulonglong exchangeTransactionID, const uint256_t& defaultMultiplier);
+    Q_INVOKABLE void SignData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& srcData,
+        const QString& sourcePublicID, const QString& password, KtInfo::SignDataTypeE dataType);
+    // The library's size of a transaction (*signedSize) and, where the family has one, the size
+    // its fee is computed on (*feeSize). Synchronous, any thread.
+    KtInfo::ErrorCodeE TransactionSize(uchar device, KtInfo::WalletTypeE walletType, uint numInputs,
+        uint numOutputs, bool signedData, const QList<KtInfo::AddressTypeE>& inputTypes,
+        const QList<KtInfo::AddressTypeE>& outputTypes, const KtAmount& amount, KtInfo::DelegationTaskE delegation,
+        uint* feeSize, int* signedSize);
+    KtInfo::ErrorCodeE DecodeTransaction(uchar device, KtInfo::WalletTypeE walletType, const QByteArray& inputData,
+        bool isSigned, transactionDataS* outputData);
+    // The id of a transaction from its bytes; empty unless the status is EC_NO_ERROR.
+    KtInfo::ErrorCodeE TransactionIdFromData(
+        KtInfo::WalletTypeE walletType, const QByteArray& data, QString* transactionID);
+    // Broadcasts on a worker "SendTransaction"; answered by transactionSent with the bytes passed.
+    // Only EC_NO_ERROR counts as sent: then the exchange partner is told of a deposit (and its
+    // record dropped once it was), any other status is a network failure with a warning.
+    Q_INVOKABLE void SendTransaction(KtInfo::WalletTypeE walletType, const QByteArray& data,
+        qulonglong exchangeTransactionID, bool testOnly, const QString& replacingTxHash, const QString& context);
+
     // ---- balances ----
     // Fungible balances go to the library's completion function (answered once by
     // walletBalanceFinished, also when the library refuses them); non-fungible kinds (ERC-721,
@@ -236,6 +276,27 @@ public:
         const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID, const QString& spender);
     Q_INVOKABLE void OutboundTransactionsCount(KtInfo::WalletTypeE walletType, const QString& sourcePublicID);
     Q_INVOKABLE void ExchangeSupportedCurrencies(KtInfo::ExchangeCurrencyTypeE currencyType);
+
+    // ---- exchanges and tokens (KtLibExchange.cpp) ----
+    // Partner ids are texts of eight Latin-1 characters. ExchangeDetails asks for a partner's offer
+    // (getOffer) or for the partners' details of the pairs, answered by exchangeDetailsFilled;
+    // CreateExchangeTransaction registers an exchange, answered by exchangeTransactionFilled, and on
+    // success keeps the partner's payload in exchangeRecords() under the new exchange transaction
+    // id, after dropping the records created more than five minutes before; TokenSearch answers
+    // with tokenSearchFilled. Each starts a worker per call and ends like the chain-data ones.
+    Q_INVOKABLE void ExchangeDetails(const QList<KtInfo::walletTypeWithAddressS>& from,
+        const QList<KtInfo::walletTypeWithAddressS>& to, const KtAmount& fromAmount,
+        KtInfo::ExchangeOfferTypeE offerType, const QString& exchangeID, bool getOffer);
+    // The device signs the exchange order; returns its id, empty on failure. The call waits until
+    // the user answered on the device: it is meant for a worker thread, and a call on the GUI
+    // thread writes a warning.
+    Q_INVOKABLE QString CreateExchangeTransactionID(uchar device, const QString& exchangeID,
+        const KtInfo::walletTypeWithAddressS& fromCurrency, const KtInfo::walletTypeWithAddressS& toCurrency,
+        const KtAmount& fromAmount, const QString& fromAddress, const QString& toAddress,
+        const QString& refundAddress = QString());
+    Q_INVOKABLE void CreateExchangeTransaction(const KtInfo::cetParametersS& params);
+    Q_INVOKABLE void TokenSearch(const KtInfo::fullCustomTypeS& type, const QStringList& contractAddress,
+        const QStringList& addresses, const QString& nameContains, bool internalCall);
 
     // ---- update check ----
     // Asks the update service about a component ("tamber_fmwr_TamberUSB", "tamber_appl_TamberUSB"
@@ -400,7 +461,12 @@ private:
     void launch(const char* name, std::function<void()> body, std::function<void(KtInfo::ErrorCodeE)> failed);
     void availableBackupsBody(uchar device);
     void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    // The exchange signature of an id (0: none) into *record: false, with a warning, for an id
+    // without a stored record.
+    bool exchangeSignature(quint64 exchangeTransactionID, exchangeSigInfoS* record);
     void updateCheckBody(const QString& component, QVariantMap version, const QString& url, bool checkAlerts);
+    // The registration's library call and its cache entry; the answer's created fields on success.
+    uint16_t registerExchange(const KtInfo::cetParametersS& params, KtInfo::fullExchangeTransactionS* answer);
 
     TlApi api;
     QAtomicInt runningWorkers{ 0 };

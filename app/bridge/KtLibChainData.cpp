@@ -2,6 +2,7 @@
 // outputs, history, transaction details and status, address checks, fiat values, allowances,
 // sent-transaction counts and the rate service's currencies.
 
+#include "bridge/AssetIdTexts.h"
 #include "bridge/CompletionHandlers.h"
 #include "bridge/GrowingCall.h"
 #include "bridge/KtLib.h"
@@ -238,15 +239,15 @@ void KtLib::ExchangeFiatValue(
 void KtLib::serveFiat(const fiatRequestS& request)
 {
     QList<KtInfo::walletTypeWithAddressS> kept;
-    QStringList texts;
+    QStringList ids;
     for (const KtInfo::walletTypeWithAddressS& type : request.walletTypes) {
-        const QString text = fullTypeString(type);
-        if (text.isEmpty())
+        const QString id = assetIdQString(type);
+        if (id.isEmpty())
             continue;
         kept.append(type);
-        texts.append(text);
+        ids.append(id);
     }
-    const QByteArray codes = texts.join(QLatin1Char(',')).toLatin1();
+    const QByteArray codes = ids.join(QLatin1Char(',')).toLatin1();
     std::vector<int32_t> fiats;
     for (KtInfo::FiatTypeE fiat : request.fiatID)
         fiats.push_back(int32_t(fiat));
@@ -274,7 +275,7 @@ void KtLib::serveFiat(const fiatRequestS& request)
     const quint32 first = kept.isEmpty() ? quint32(KtInfo::WT_err_walletType) : quint32(kept.first().walletType);
     completion::report(this, completion::serviceFailed(status), status, first,
         QStringLiteral("Exchange fiat value failed for %1 : %2 - %3 : %4")
-            .arg(kept.isEmpty() ? QString() : texts.first())
+            .arg(kept.isEmpty() ? QString() : fullTypeString(kept.first()))
             .arg(kept.size())
             .arg(request.fiatID.isEmpty() ? QString() : hexType(quint32(request.fiatID.first())))
             .arg(request.fiatID.size()));

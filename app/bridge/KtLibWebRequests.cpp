@@ -1,6 +1,7 @@
 // KtLib: the requests that only a web service answers. Each launcher hands the library a
 // completion handler carrying the request's context (CompletionHandlers.h) and returns.
 
+#include "bridge/AssetIdTexts.h"
 #include "bridge/CompletionHandlers.h"
 #include "bridge/KtLib.h"
 #include "bridge/LogCompression.h"
@@ -81,7 +82,7 @@ void KtLib::ResolveName(const KtInfo::walletTypeWithAddressS& walletType, const 
 {
     if (isFinishing())
         return;
-    const std::string crypto = utf8(fullTypeString(walletType));
+    const std::string crypto = assetIdText(walletType);
     const std::vector<std::string> texts = utf8List(names);
     answerOnce(this, completion::resolveName(this, walletType, names),
         [this, &crypto, &texts](auto done) { return api.ResolveName(crypto, texts, done); });
@@ -91,7 +92,7 @@ void KtLib::ResolveAddress(const KtInfo::walletTypeWithAddressS& walletType, con
 {
     if (isFinishing())
         return;
-    const std::string crypto = utf8(fullTypeString(walletType));
+    const std::string crypto = assetIdText(walletType);
     const std::vector<std::string> texts = utf8List(addresses);
     answerOnce(this, completion::resolveAddress(this, walletType, addresses, ownCall),
         [this, &crypto, &texts](auto done) { return api.ResolveAddress(crypto, texts, done); });
@@ -152,7 +153,7 @@ void KtLib::MetaTransactions(const KtInfo::walletTypeWithAddressS& walletType, c
 {
     if (isFinishing())
         return;
-    const std::string currency = utf8(fullTypeString(walletType));
+    const std::string currency = assetIdText(walletType);
     const std::vector<std::string> addresses = utf8List(sourcePublicID);
     answerOnce(this, completion::metaTransactions(this, walletType, sourcePublicID),
         [this, &currency, &addresses](auto done) { return api.MetaTransactions(currency, addresses, nullptr, done); });

@@ -5,6 +5,7 @@
 // are served to QML by an image provider under the id "banners" that reads the image table under
 // the row lock, on the engine's image-loading thread.
 
+#include "models/ImageProviderFactory.h"
 #include "models/KtItemModel.h"
 #include "types/KtInfo.h"
 
@@ -43,11 +44,9 @@ class KtBanners : public KtItemModel {
 public:
     enum Roles { NameRole = 257, DescriptionRole, ImageRole, LinkRole };
 
-    // Makes the provider that serves the image table; the table and the lock outlive it (the engine
-    // that owns the provider is deleted before the models). The composition root hands in the
+    // Makes the provider that serves the image table; the composition root hands in the
     // application's table-backed image provider.
-    using ImageProviderFactory =
-        std::function<QQmlImageProviderBase *(const QHash<QString, QImage> *images, QRecursiveMutex *lock)>;
+    using ImageProviderFactory = ::ImageProviderFactory;
 
     // lib (not owned) is the library bridge; settings (not owned, may be null: then an hour) gives
     // the banner period. Without an engine or a factory no image provider is registered.

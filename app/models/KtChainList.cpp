@@ -1,5 +1,7 @@
 #include "models/KtChainList.h"
 
+#include "models/EndpointUrl.h"
+
 #include "bridge/KtLib.h"
 #include "services/Downloader.h"
 
@@ -150,7 +152,8 @@ void KtChainList::onRpcRefresherTimeout()
         // One probe per endpoint in flight: an endpoint that has not answered yet is not asked again.
         const bool inFlight = std::any_of(pendingProbes_.cbegin(), pendingProbes_.cend(),
             [&](const Probe &p) { return p.chainId == selectedChainId_ && p.url == rpc.url; });
-        if (inFlight)
+        // Only endpoints a user could enter are asked (https, or http to this machine).
+        if (inFlight || !isUsableEndpointUrl(rpc.url))
             continue;
         auto *probe = new Downloader(this);
         probe->setMaxSize(kProbeMaxReply);

@@ -1013,3 +1013,36 @@ void KtCurrencies::requestTokenSearch(const KtInfo::fullCustomTypeS &, const QSt
 void KtCurrencies::requestStakingInfo(KtCurrencyDetails *)
 {
 }
+
+// ---- custom currencies: stand-ins until the custom-token work fills them in ----
+
+KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE, KtInfo::CustomizableCurrencyTypeE, QString,
+    QString, QString, int, bool, QString, QDateTime, bool)
+{
+    return KtInfo::EC_RECORD_NOT_FOUND;
+}
+
+KtInfo::ErrorCodeE KtCurrencies::removeCustomCurrency(KtInfo::WalletTypeE, bool)
+{
+    return KtInfo::EC_RECORD_NOT_FOUND;
+}
+
+QJsonObject KtCurrencies::customCurrenciesJson()
+{
+    return {};
+}
+
+void KtCurrencies::importCustomCurrencies(const QJsonObject &)
+{
+}
+
+QJsonObject KtCurrencies::enabledCurrenciesJson(bool)
+{
+    return {};
+}
+
+void KtCurrencies::importEnabledCurrencies(const QJsonObject &, bool)
+{
+}
+
+// ---- end of custom currencies ----

@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -137,6 +138,27 @@ public:
     // knows none of that type. Safe to call from any thread.
     virtual bool currencyMultiplier(KtInfo::WalletTypeE type, uint256_t *multiplier) const;
 
+    // ---- custom currencies, as the custom-network model calls them ----
+    // Stand-ins until the custom-token work fills them in: insertCurrency and removeCustomCurrency
+    // answer EC_RECORD_NOT_FOUND, customCurrenciesJson and enabledCurrenciesJson are empty, and
+    // importCustomCurrencies and importEnabledCurrencies import nothing.
+    //
+    // Adds a currency: a token of the network type, or (isNetwork) the network's own coin of that
+    // type with networkId its chain id. importing turns an address clash into a change.
+    virtual KtInfo::ErrorCodeE insertCurrency(KtInfo::WalletTypeE type, KtInfo::CustomizableCurrencyTypeE customType,
+        QString name, QString shortName, QString address, int decimalPlaces, bool isNetwork, QString networkId,
+        QDateTime lastUsed, bool importing);
+    // Removes a custom currency; for a network, its tokens first. unchecked skips the custom-token test.
+    virtual KtInfo::ErrorCodeE removeCustomCurrency(KtInfo::WalletTypeE walletType, bool unchecked);
+    // The stored custom tokens, and their import.
+    virtual QJsonObject customCurrenciesJson();
+    virtual void importCustomCurrencies(const QJsonObject &object);
+    // Which currencies are shown, by full type text: from the rows (fromSettings false) or from the
+    // stored choices; and their import (writeSettings: the changed choices are stored too).
+    virtual QJsonObject enabledCurrenciesJson(bool fromSettings);
+    virtual void importEnabledCurrencies(const QJsonObject &object, bool writeSettings);
+    // ---- end of custom currencies ----
+
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
 
@@ -167,7 +189,7 @@ public:
     // QML's forms: never a currency of a user-added EVM network.
     Q_INVOKABLE KtInfo::WalletTypeE findCurrency(KtInfo::WalletTypeE parentType, const QString &contractAddress) const;
     Q_INVOKABLE int findCurrencyIdx(KtInfo::WalletTypeE parentType, const QString &contractAddress) const;
-    KtInfo::WalletTypeE findCurrencyByChainId(qulonglong chainId) const;
+    virtual KtInfo::WalletTypeE findCurrencyByChainId(qulonglong chainId) const;
     KtInfo::walletTypeWithAddressS typeWithAddress(KtInfo::WalletTypeE type) const;
     KtInfo::WalletTypeE canTransferToType(KtInfo::WalletTypeE type) const;
     QString stakePoolIdFromHash(KtInfo::WalletTypeE type, const QString &hash) const;

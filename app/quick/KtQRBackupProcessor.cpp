@@ -16,15 +16,28 @@ quint32 fieldAt(const QByteArray& data, int offset)
     return qFromLittleEndian<quint32>(data.constData() + offset);
 }
 
-// The first four bytes of SHA-256(SHA-256(data)), read in digest order as a little-endian field.
-quint32 shortDigest(const QByteArray& data)
+} // namespace
+
+quint32 KtQRBackupProcessor::shortDigest(const QByteArray& data)
 {
     std::uint8_t digest[32];
     digests::DoubleSha256(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()), digest);
     return qFromLittleEndian<quint32>(digest);
 }
 
-} // namespace
+QByteArray KtQRBackupProcessor::encodePart(
+    quint32 version, quint32 partNumber, quint32 count, quint32 setId, const QByteArray& payload)
+{
+    QByteArray part(kHeaderBytes, '\0');
+    char* header = part.data();
+    std::memcpy(header, kMagic, sizeof kMagic);
+    qToLittleEndian(version, header + 8);
+    qToLittleEndian(partNumber, header + 12);
+    qToLittleEndian(count, header + 16);
+    qToLittleEndian(setId, header + 20);
+    qToLittleEndian(shortDigest(payload), header + 24);
+    return part + payload;
+}
 
 KtQRBackupProcessor::KtQRBackupProcessor(QObject* parent)
     : QRProcessor(parent)

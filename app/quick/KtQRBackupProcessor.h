@@ -62,6 +62,13 @@ public:
     // The payloads held, in ascending part number (whether or not the set is complete).
     Q_INVOKABLE QByteArray backupData() const;
 
+    // The first four bytes of SHA-256(SHA-256(data)) read as a little-endian number: the set id of
+    // data, or the check of a payload.
+    static quint32 shortDigest(const QByteArray& data);
+    // One part of format version version: the header, then payload.
+    static QByteArray encodePart(
+        quint32 version, quint32 partNumber, quint32 count, quint32 setId, const QByteArray& payload);
+
     // Reads one code as a part of this processor's format version into part: RE_notBackup for a
     // code that is no part (too short, another magic, a count or part number out of range),
     // RE_wrongBackupVersion, RE_crcError for a payload that does not match its check.

@@ -2,12 +2,16 @@
 
 #include <QJSEngine>
 
+#include "bridge/KtLib.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
+#include <QMutexLocker>
 #include <QQmlEngine>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -52,7 +56,7 @@ QDateTime modificationTime(const QString &path)
 
 } // namespace
 
-KtThemes::KtThemes(KtLib *lib, QQmlEngine *, QObject *parent)
+KtThemes::KtThemes(KtLib *lib, QQmlEngine *engine, const ImageProviderFactory &makeProvider, QObject *parent)
     : KtItemModel(themeRoles(), parent)
     , lib_(lib)
 {
@@ -86,10 +90,19 @@ KtThemes::KtThemes(KtLib *lib, QQmlEngine *, QObject *parent)
         beginInsertRows(QModelIndex(), 0, int(themes_.size()) - 1);
         endInsertRows();
     }
+
+    if (engine && makeProvider)
+        engine->addImageProvider(QStringLiteral("events"), makeProvider(&eventImages_, &eventImageLock_));
+    if (lib_) {
+        connect(lib_, &KtLib::eventsFetched, this, &KtThemes::onEventsFetched);
+        lib_->FetchEvents();
+    }
 }
 
 KtThemes::~KtThemes()
 {
+    if (lib_)
+        disconnect(lib_, nullptr, this, nullptr);
     if (instance == this)
         instance = nullptr;
 }
@@ -367,4 +380,78 @@ void KtThemes::watchFile(const QString &path)
 {
     if (!watcher_.files().contains(path))
         watcher_.addPath(path);
+}
+
+void KtThemes::refreshEvents()
+{
+    if (lib_)
+        lib_->FetchEvents();
+}
+
+QImage KtThemes::eventImage(const QString &id) const
+{
+    QMutexLocker locker(&eventImageLock_);
+    return eventImages_.value(id);
+}
+
+void KtThemes::onEventsFetched(KtInfo::ErrorCodeE err, QList<KtInfo::eventInfoS> events)
+{
+    if (err != KtInfo::EC_NO_ERROR)
+        return;
+    for (themeInfoS &theme : themes_)
+        theme.eventInfo.clear();
+
+    // Each theme's elements over all events so far; an element for one theme replaces the element of
+    // the same spot that every theme got before it.
+    QHash<QString, QVariantList> elementsOf;
+    QSet<QString> listedIds;
+    for (const KtInfo::eventInfoS &event : std::as_const(events)) {
+        for (const KtInfo::eventItemS &item : event.items) {
+            const QString id = item.qmlId + item.baseTheme;
+            const QVariantMap element{
+                {QStringLiteral("qmlId"), item.qmlId},
+                {QStringLiteral("marginLeft"), item.marginLeft},
+                {QStringLiteral("marginRight"), item.marginRight},
+                {QStringLiteral("marginTop"), item.marginTop},
+                {QStringLiteral("marginBottom"), item.marginBottom},
+                {QStringLiteral("rotation"), item.rotation},
+                {QStringLiteral("imagePath"), QStringLiteral("image://events/") + id},
+            };
+            {
+                QMutexLocker locker(&eventImageLock_);
+                eventImages_.insert(id, item.image);
+            }
+            listedIds.insert(id);
+            for (const themeInfoS &theme : std::as_const(themes_)) {
+                QVariantList &list = elementsOf[theme.ID];
+                if (item.baseTheme.isEmpty()) {
+                    list.append(element);
+                } else if (item.baseTheme == theme.ID) {
+                    const auto same = std::find_if(list.begin(), list.end(), [&](const QVariant &e) {
+                        return e.toMap().value(QStringLiteral("qmlId")).toString() == item.qmlId;
+                    });
+                    if (same != list.end())
+                        *same = element;
+                }
+            }
+        }
+        for (int row = 0; row < themes_.size(); ++row) {
+            themeInfoS &theme = themes_[row];
+            theme.eventInfo = {
+                {QStringLiteral("name"), event.name},
+                {QStringLiteral("description"), event.description},
+                {QStringLiteral("elements"), elementsOf.value(theme.ID)},
+            };
+            reportRowChange(row);
+        }
+    }
+
+    // Images of elements the list no longer names go.
+    QMutexLocker locker(&eventImageLock_);
+    for (auto it = eventImages_.begin(); it != eventImages_.end();) {
+        if (listedIds.contains(it.key()))
+            ++it;
+        else
+            it = eventImages_.erase(it);
+    }
 }

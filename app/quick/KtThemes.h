@@ -7,12 +7,22 @@
 // loaded without a base. Selecting a theme writes its "style" members onto the interface's style
 // object. Problems are kept with the theme (error, errorInfo): below 100 a warning, from 100 on the
 // theme's content is missing or does not fit; the interface decides what to use.
+//
+// The maker's backend also announces events: decorations for named spots of the interface, each for
+// every theme or for one. The model fetches that list through the library bridge, keeps in each
+// theme's eventInfo the decorations that apply to it, and serves their images to QML as
+// "image://events/<id>".
 
+#include "models/ImageProviderFactory.h"
 #include "models/KtItemModel.h"
 #include "quick/ThemeFile.h"
+#include "types/KtInfo.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRecursiveMutex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -44,9 +54,12 @@ public:
         EventInfoRole,
     };
 
-    // Loads the built-in and the user's themes. lib (not owned) is the library bridge; the model stays
-    // owned by its creator, never by the QML engine.
-    KtThemes(KtLib *lib, QQmlEngine *engine, QObject *parent = nullptr);
+    // Loads the built-in and the user's themes, then asks the library bridge lib (not owned; may be
+    // null: no events) for the event list. With an engine and a factory the event images are served
+    // under "events" by the provider the factory makes. The model stays owned by its creator, never
+    // by the QML engine.
+    KtThemes(KtLib *lib, QQmlEngine *engine, const ImageProviderFactory &makeProvider = ImageProviderFactory(),
+             QObject *parent = nullptr);
     ~KtThemes() override;
 
     // The instance the composition root made, for the QML singleton.
@@ -73,6 +86,12 @@ public:
     // The watched folder of the user's theme files.
     QString userFolder() const { return userFolder_; }
 
+    // Asks the library bridge for the event list again (the interface does so once a day).
+    Q_INVOKABLE void refreshEvents();
+    // The event image stored under id (an element's qmlId and baseTheme run together), null when
+    // there is none; what the "events" provider serves.
+    QImage eventImage(const QString &id) const;
+
 signals:
     // The selected theme's row changed (it was reloaded or its base resolved).
     void currentThemeModified();
@@ -80,6 +99,8 @@ signals:
 public slots:
     void onDirectoryChanged(const QString &folderPath);
     void onFileChanged(const QString &folderPath);
+    // A new event list: every theme's eventInfo is rebuilt from it; a failed fetch changes nothing.
+    void onEventsFetched(KtInfo::ErrorCodeE err, QList<KtInfo::eventInfoS> events);
 
 private:
     themeInfoS loadTheme(const QString &path);
@@ -100,4 +121,7 @@ private:
     QString selectedPath_;
     KtLib *lib_ = nullptr;
     QString userFolder_;
+    // Event images by id; the "events" provider reads them on the engine's image-loading thread.
+    QHash<QString, QImage> eventImages_;
+    mutable QRecursiveMutex eventImageLock_;
 };

@@ -67,6 +67,7 @@ const QStringList kLocalOnlyEntries = {
     QStringLiteral("managedCredentials"),
     QStringLiteral("customEndpoints"),
     QStringLiteral("customNetworks"),
+    QStringLiteral("walletConnect"),
 };
 
 void wipe(QByteArray &bytes)

@@ -184,6 +184,26 @@ private slots:
         QVERIFY(partialPixels(*w.chart->sceneImage()) > 50);
     }
 
+    // Renders at an unchanged size reach the screen one after the other, each replacing the last.
+    void sameSizeRendersReplaceWhatIsShown()
+    {
+        ChartWindow w;
+        QVERIFY(w.exposed());
+        // Item (10, 10) is scene (30.5, 30.5): window pixel (40, 40) lies in the first marker.
+        const QRectF places[] = { QRectF(10, 10, 20, 20), QRectF(60, 10, 20, 20), QRectF(10, 10, 20, 20) };
+        for (const QRectF& place : places) {
+            w.item()->marker = place;
+            w.item()->update();
+            w.settle();
+            const QImage shown = w.grab();
+            const bool first = place.x() == 10;
+            QVERIFY(sameColor(shown.pixel(40, 40), first ? QColor(Qt::red) : kFill));
+            QVERIFY(sameColor(shown.pixel(90, 40), first ? kFill : QColor(Qt::red)));
+            QVERIFY(sameColor(shown.pixel(150, 100), kFill));
+        }
+        ktest::saveScreenshot(w.grab(), QStringLiteral("marker_back"));
+    }
+
     void movedIntoASecondWindowShowsItsImageAtOnce()
     {
         ChartWindow w;

@@ -235,9 +235,23 @@ TEST_F(WalletCommandTest, PasswordsAndCopy)
         EC_SECURITY_CONDITION_NOT_SATISFIED);
     EXPECT_EQ(d.ChangeWalletPassword(WT_bitCoin, address.c_str(), fresh.data(), 3, fresh.data(), 3),
         EC_SECURITY_CONDITION_NOT_SATISFIED);
+    const auto passIdOf = [&d](uint32_t type, const std::string& wallet) {
+        uint8_t buffer[64], passId = 99;
+        uint16_t total = sizeof buffer;
+        EXPECT_EQ(d.WalletUserData(type, wallet.c_str(), buffer, &total, nullptr, &passId), EC_NO_ERROR);
+        return int(passId);
+    };
+    EXPECT_EQ(passIdOf(WT_bitCoin, address), 0) << "a refused change keeps the password id";
     EXPECT_EQ(
         d.ChangeWalletPassword(WT_bitCoin, address.c_str(), old.data(), 3, fresh.data(), 3), EC_NO_ERROR);
     EXPECT_EQ(d.CheckWalletPassword(WT_bitCoin, address.c_str(), fresh.data(), 3), EC_NO_ERROR);
+    EXPECT_EQ(passIdOf(WT_bitCoin, address), 1) << "a changed password has a new id";
+    // The device's own id follows its global PIN.
+    EXPECT_EQ(passIdOf(uint32_t(-1), ""), 0);
+    commands.Store().SetGlobalPin(std::vector<uint8_t>{ '4', '2' });
+    ASSERT_TRUE(commands.Store().EnterPin(emu::PasswordDigest({ '4', '2' })));
+    EXPECT_EQ(passIdOf(uint32_t(-1), ""), 1);
+    commands.Store().SetGlobalPin(std::nullopt);
     EXPECT_EQ(
         d.RemoveWallet(WT_bitCoin, address.c_str(), old.data(), 3), EC_SECURITY_CONDITION_NOT_SATISFIED);
     // An empty password is a password like any other.

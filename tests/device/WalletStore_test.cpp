@@ -108,6 +108,26 @@ TEST(WalletStore, GlobalPinLocksUntilEntered)
     EXPECT_FALSE(store.Locked());
 }
 
+TEST(WalletStore, GlobalPinChangesCountTheDevicePassIdUp)
+{
+    WalletStore store;
+    EXPECT_EQ(store.DevicePassId(), 0);
+    const struct {
+        std::optional<std::vector<uint8_t>> pin;
+        uint8_t passId;
+    } steps[] = {
+        { std::vector<uint8_t>{ '1' }, 1 },
+        { std::vector<uint8_t>{ '1' }, 1 }, // the same PIN again is no change
+        { std::vector<uint8_t>{ '2' }, 2 },
+        { std::nullopt, 3 },
+        { std::nullopt, 3 },
+    };
+    for (const auto& step : steps) {
+        store.SetGlobalPin(step.pin);
+        EXPECT_EQ(store.DevicePassId(), step.passId);
+    }
+}
+
 TEST(WalletStore, DataItems)
 {
     WalletStore store;

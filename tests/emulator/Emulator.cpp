@@ -542,6 +542,7 @@ void Emulator::SendPayload(uint32_t channelId, uint8_t command, const std::vecto
         --faults_.afterReplies;
     else
         now = TakeReplyFaults();
+    now.delayMs += replyLatencyMs_;
     const std::vector<uint8_t>& payload = now.rawPayload ? *now.rawPayload : original;
     if (now.silentReplies > 0)
         return;
@@ -622,6 +623,12 @@ void Emulator::Queue(std::vector<uint8_t> report, int delayMs)
     out_.push_back(
         { std::move(report), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs) });
     changed_.notify_all();
+}
+
+void Emulator::SetReplyLatency(int ms)
+{
+    std::lock_guard lock(lock_);
+    replyLatencyMs_ = std::max(ms, 0);
 }
 
 void Emulator::SetHandler(uint8_t command, Handler handler)

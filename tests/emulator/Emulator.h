@@ -111,6 +111,9 @@ public:
     bool Plugged() const;
     bool WaitForPlugged(bool plugged, int timeoutMs);
     void SetFaults(const Faults& faults);
+    // Every reply from now on becomes readable only this many milliseconds after it is made (a
+    // slow device); 0 switches it off. Adds to a fault's delay.
+    void SetReplyLatency(int ms);
     // The secrets of the device; the defaults are the development ones.
     void SetPrivateKey(const std::array<uint8_t, 32>& key);
     void SetTexts(const std::string& check, const std::string& confirmation);
@@ -207,6 +210,7 @@ private:
     std::vector<std::vector<uint8_t>> reports_;
     std::vector<std::string> violations_;
     Faults faults_;
+    int replyLatencyMs_ = 0;
     std::array<uint8_t, 32> privateKey_{};
     std::string checkText_, confirmationText_;
     bool strict_ = true;

@@ -1,5 +1,7 @@
 #include "emulator/EmulatorControl.h"
 
+#include "emulator/ChainSigners.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -160,10 +162,10 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
-        } else if (command == "wallet") {
+        } else if (command == "addwallet") {
             std::string type, statusText, name, extra;
             if (!(in >> type >> statusText))
-                return "error wallet ID STATUS [NAME [EXTRA]]";
+                return "error addwallet ID STATUS [NAME [EXTRA]]";
             in >> name >> extra;
             if (name == "-")
                 name.clear();
@@ -171,10 +173,27 @@ std::string EmulatorControl::Run(const std::string& line)
             const auto result = commands_.Store().Add(
                 type, std::nullopt, PasswordDigest({}), std::vector<uint8_t>(name.begin(), name.end()), extra, &added);
             if (result != WalletStore::AddResult::added)
-                return "error wallet not added";
+                return "error addwallet not added";
             const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
             commands_.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
             return added.address;
+        } else if (command == "version") {
+            std::string text;
+            int64_t major = 0, minor = 0, revision = 0;
+            char dot1 = 0, dot2 = 0;
+            std::istringstream parts(in >> text ? text : std::string());
+            if (!(parts >> major >> dot1 >> minor >> dot2 >> revision) || dot1 != '.' || dot2 != '.' || major < 0
+                || major > 255 || minor < 0 || minor > 255 || revision < 0 || revision > 65535)
+                return "error version MAJOR.MINOR.REVISION";
+            auto state = commands_.State();
+            state->major = major;
+            state->minor = minor;
+            state->revision = revision;
+        } else if (command == "latency") {
+            int ms = 0;
+            if (!(in >> ms) || ms < 0 || ms > 60000)
+                return "error latency MS";
+            emulator_.SetReplyLatency(ms);
         } else if (command == "savedtypes") {
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
@@ -216,11 +235,47 @@ std::string EmulatorControl::Run(const std::string& line)
             Faults faults;
             faults.delayMs = ms;
             emulator_.SetFaults(faults);
+        } else if (command == "order") {
+            auto state = commands_.State();
+            std::string answer = std::to_string(state->exchangeOrders);
+            for (const auto& [name, value] : state->lastExchangeOrder)
+                answer += " " + name + "=" + value;
+            return answer;
         } else if (command == "reset") {
             emulator_.AutoResolveAfterPolls(-1);
             while (emulator_.Pending() > 0)
                 emulator_.Refuse();
             commands_.Store().Restore(WalletStore().Serialize());
+        } else if (command == "wallet") {
+            std::string typeId, keyText;
+            if (!(in >> typeId >> keyText) || typeId.size() != 8 || keyText.size() != 64
+                || !std::all_of(keyText.begin(), keyText.end(), [](unsigned char c) { return std::isxdigit(c); }))
+                return "error wallet TYPE HEXKEY";
+            SecretKey key{};
+            for (size_t i = 0; i < key.size(); ++i)
+                key[i] = uint8_t(std::stoul(keyText.substr(2 * i, 2), nullptr, 16));
+            StoredWallet added;
+            if (commands_.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
+                != WalletStore::AddResult::added)
+                return "error addwallet not added";
+            return added.address;
+        } else if (command == "signer") {
+            std::string kind;
+            in >> kind;
+            if (!signing_)
+                return "error no signing commands";
+            if (kind == "plain")
+                signing_->SetHook(hooks::Signed);
+            else if (kind == "bitcoin")
+                signing_->SetHook(BitcoinChainSigner());
+            else if (kind == "evm")
+                signing_->SetHook(EvmChainSigner());
+            else
+                return "error signer plain|bitcoin|evm";
+        } else if (command == "signings") {
+            if (!signing_)
+                return "error no signing commands";
+            return std::to_string(signing_->Seen().size());
         } else {
             return "error unknown command";
         }

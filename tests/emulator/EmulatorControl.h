@@ -13,8 +13,12 @@
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
+//   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host
+//                            may keep the one it read when it opened the device)
+//   latency MS               every reply from now on is readable MS milliseconds after it is
+//                            made (a slow device); latency 0 switches it off
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
-//   wallet ID STATUS [NAME [EXTRA]]
+//   addwallet ID STATUS [NAME [EXTRA]]
 //                            adds a wallet of a wallet-type id with status bits (hex: 1 hidden,
 //                            2 secure, 4 backed up), a name ("-": none), extra fields (compact
 //                            JSON) and an empty password; answers its address
@@ -25,10 +29,18 @@
 //   log                      the command bytes (hex) of the requests since the last "log clear",
 //                            comma-separated in arrival order; empty when there were none
 //   delay MS                 the next reply becomes readable only after MS milliseconds
+//   order                    the number of exchange orders signed, then the last one's members
+//                            as NAME=VALUE in name order, separated by blanks
+//   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
+//                            empty password; answers its address as the device shows it
+//   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),
+//                            or as the chain wants them (ChainSigners.h)
+//   signings                 the number of signing requests the device has read
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
 #include "emulator/ImageCommands.h"
+#include "emulator/SigningCommands.h"
 
 #include <atomic>
 #include <string>
@@ -43,6 +55,8 @@ public:
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
+    // The signing commands that "signer" and "signings" reach; without them both answer an error.
+    void SetSigning(SigningCommands* signing) { signing_ = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.
     std::string Run(const std::string& line);
@@ -53,6 +67,7 @@ private:
     Emulator& emulator_;
     DeviceCommands& commands_;
     ImageCommands& images_;
+    SigningCommands* signing_ = nullptr;
     std::string socketPath_;
     int listenFd_ = -1;
     std::atomic<bool> stopping_{ false };

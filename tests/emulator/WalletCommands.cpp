@@ -358,7 +358,11 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         if (!fresh)
             return { kWrongData };
         return { kOk, false, [store, w = *wallet, digest = *fresh] {
-                    store->Update(w.typeId, w.address, [&](StoredWallet& s) { s.passwordDigest = digest; });
+                    // A new password id: what was remembered of the old password no longer applies.
+                    store->Update(w.typeId, w.address, [&](StoredWallet& s) {
+                        s.passwordDigest = digest;
+                        ++s.passId;
+                    });
                 } };
     });
 
@@ -398,6 +402,7 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         if (type.empty() && address.empty()) {
             userData = c.store.DeviceUserData();
             extra = c.store.DeviceExtraFields();
+            passId = c.store.DevicePassId();
         } else {
             const std::optional<StoredWallet> wallet = c.store.Find(type, address);
             if (!wallet)

@@ -251,8 +251,17 @@ void WalletStore::SetDeviceId(std::vector<uint8_t> id)
 void WalletStore::SetGlobalPin(const std::optional<std::vector<uint8_t>>& pin)
 {
     std::lock_guard lock(mutex_);
-    pin_ = pin ? std::optional<Digest>(PasswordDigest(*pin)) : std::nullopt;
+    const std::optional<Digest> fresh = pin ? std::optional<Digest>(PasswordDigest(*pin)) : std::nullopt;
+    if (fresh != pin_)
+        ++devicePassId_;
+    pin_ = fresh;
     unlocked_ = false;
+}
+
+uint8_t WalletStore::DevicePassId() const
+{
+    std::lock_guard lock(mutex_);
+    return devicePassId_;
 }
 
 bool WalletStore::HasGlobalPin() const

@@ -88,8 +88,10 @@ public:
     void SetDeviceId(std::vector<uint8_t> id);
 
     // The global PIN: a device with a PIN set is locked until the PIN is entered, and locked again
-    // when it is forgotten.
+    // when it is forgotten. Setting a PIN other than the current one (or removing it) counts the
+    // device's password id up, as a password change does for a wallet's.
     void SetGlobalPin(const std::optional<std::vector<uint8_t>>& pin);
+    uint8_t DevicePassId() const;
     bool HasGlobalPin() const;
     // True when the digest is the PIN's (the device unlocks); false leaves the device as it was.
     bool EnterPin(const Digest& digest);
@@ -118,6 +120,7 @@ private:
     std::string deviceExtraFields_;
     std::vector<uint8_t> deviceId_;
     std::optional<Digest> pin_;
+    uint8_t devicePassId_ = 0;
     bool unlocked_ = false;
     std::vector<DataItem> items_;
     uint32_t nextItemId_ = 1;

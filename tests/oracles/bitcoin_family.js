@@ -7,6 +7,7 @@
 //   key COIN KIND PRIVHEX              address of a private key's public key (KIND p2pkh p2shwpkh
 //                                      p2wpkh cashpkh), then the compressed public key
 //   wif COIN PRIVHEX COMPRESSED VER    WIF text with version byte VER (hex)
+//   keyhash COIN PRIVHEX               HASH160 of the private key's compressed public key
 //   prev COIN SCRIPTHEX VALUE INDEX COUNT WITNESS
 //                                      a random transaction whose output INDEX (of COUNT) pays
 //                                      VALUE to the script: its hex and its id
@@ -200,6 +201,7 @@ function answer(tokens) {
         if (rest[1] === '1') body.push(Buffer.from([1]));
         return [base58check(coin, Buffer.concat(body))];
     }
+    case 'keyhash': return [hex(hash160(secp256k1.getPublicKey(Buffer.from(rest[0], 'hex'), true)))];
     case 'prev': return prev(coin, rest[0], rest[1], Number(rest[2]), Number(rest[3]), rest[4] === '1');
     case 'sign': return sign(coin, rest[0], rest[1]);
     }

@@ -4,6 +4,7 @@
 //   pubaddr HEX64                  -> the checksummed address of an uncompressed key (no 0x04)
 //   tx HEX                         -> type chainId nonce gasLimit gasPrice maxFee maxPriority to value data
 //   sign HEX PRIVATE_KEY           -> the signed serialisation and its hash
+//   sender HEX                     -> the checksummed address that signed a transaction
 //   call SIGNATURE ARG...          -> the call data of a function, e.g. "transfer(address,uint256)"
 //   rlp string HEX | rlp list HEX... -> the RLP encoding
 const readline = require('readline');
@@ -29,6 +30,8 @@ function answer(words) {
       tx.signature = new SigningKey('0x' + words[2]).sign(tx.unsignedHash);
       return strip(tx.serialized) + ' ' + strip(tx.hash);
     }
+    case 'sender':
+      return strip(Transaction.from('0x' + words[1]).from);
     case 'call': {
       const name = words[1].slice(0, words[1].indexOf('('));
       const iface = new Interface(['function ' + words[1]]);

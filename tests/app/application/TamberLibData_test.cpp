@@ -1,8 +1,11 @@
 // The composition root over the real library: the objects it builds and hands to QML, the
 // library's callbacks turned into signals and log lines, the link channel; and a library that
-// does not start, after which nothing is built.
+// does not start, after which nothing is built. The HTTPS fixture server on a loopback port is
+// the maker's backend, so the lists the root fetches at its start never leave the machine.
 
 #include "application/KtApplication.h"
+#include "bridge/BridgeTesting.h"
+#include "application/KtImageProviders.h"
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
 #include "models/KtCurrencies.h"
@@ -24,11 +27,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <thread>
 
 void qml_register_types_com_halvern_kettara();
 
 namespace {
+
+// The library reads the backend's host when it loads: the server starts first and the test runs
+// again with the host set.
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+
+// The paths of the requests the server received.
+QStringList requestedPaths(ktest::HttpsFixture &server)
+{
+    QStringList paths;
+    const rapidjson::Document log = server.Log();
+    for (const auto &entry : log.GetArray())
+        if (entry.HasMember("url") && entry["url"].IsString())
+            paths.append(QString::fromUtf8(entry["url"].GetString()));
+    return paths;
+}
 
 int initAnswering2(tlCallbackF, void *, uint8_t, int32_t, uintptr_t)
 {
@@ -43,10 +62,13 @@ class TamberLibDataTest : public QObject
 
 private:
     QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
 
 private slots:
     void initTestCase()
     {
+        server_ = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server_, "no fixture server was handed over");
         QVERIFY(home_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + "/config"));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
@@ -77,8 +99,14 @@ private slots:
         root.reset();
     }
 
+    void cleanupTestCase()
+    {
+        server_.reset();
+    }
+
     void theObjectGraphIsBuiltAndHandedToQml()
     {
+        server_->Clear();
         QQmlEngine engine;
         auto root = std::make_unique<TamberLibData>(
             qApp, &engine, KtInfo::DL_Info, &qml_register_types_com_halvern_kettara);
@@ -88,6 +116,13 @@ private slots:
             && root->transactionParameters() && root->nfts() && root->transactions() && root->themes()
             && root->banners() && root->chainList() && root->walletConnect() && root->languages());
         QVERIFY(root->isListening());
+        // The theme events and the banners are served from their models' tables.
+        QVERIFY(dynamic_cast<BackupImageProvider *>(engine.imageProvider(QStringLiteral("events"))));
+        QVERIFY(dynamic_cast<BackupImageProvider *>(engine.imageProvider(QStringLiteral("banners"))));
+        // Their lists are asked for at the start, of the loopback backend.
+        QTRY_VERIFY_WITH_TIMEOUT(requestedPaths(*server_).contains("/api-live/blockChain/application/bannersInfo")
+                && requestedPaths(*server_).contains("/api-live/blockChain/application/eventsInfo"),
+            30000);
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);

@@ -676,11 +676,11 @@ private slots:
         KtLib lib(scriptedApi());
         QueuedSignalSpy values(&lib, &KtLib::exchangeFiatValueFilled);
         QueuedSignalSpy info(&lib, &KtLib::exchangeCurrencyInfoFilled);
-        // A type without a full type text is left out of the request.
+        // A type without an asset identifier is left out of the request.
         lib.ExchangeFiatValue({ KtInfo::WT_err_walletType, KtInfo::WT_bitCoin },
             { KtInfo::FiatTypeE(840), KtInfo::FiatTypeE(978) });
         QTRY_COMPARE(info.count(), 1);
-        QCOMPARE(sentLines(), QStringList({ "Fiat BitCoin1 348,3d2" }));
+        QCOMPARE(sentLines(), QStringList({ "Fiat BTC 348,3d2" }));
         using Values = QList<QPair<QPair<KtInfo::WalletTypeE, KtInfo::FiatTypeE>, KtInfo::CurrencyValuesS>>;
         const Values got = values[0][1].value<Values>();
         QCOMPARE(got.size(), 1); // no euro values in the record

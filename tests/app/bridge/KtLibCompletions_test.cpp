@@ -310,7 +310,7 @@ QList<Operation> operations()
         },
         notOk, notOk, 0x2B000005, "Token details info failed for 2b000005", [](uint16_t s) { return s == 0x9000; } });
     ops.append({ "ResolveName", [](KtLib& l) { l.ResolveName(KtInfo::walletTypeWithAddressS(kEth), { "a.eth", "b.eth" }); },
-        "ResolveName Ethereum a.eth|b.eth", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::resolveNameFilled); },
+        "ResolveName ETH a.eth|b.eth", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::resolveNameFilled); },
         [](const QVariantList& a, uint16_t s) {
             QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().walletType, kEth);
             QCOMPARE(a[2].toStringList(), QStringList({ "a.eth", "b.eth" }));
@@ -318,7 +318,7 @@ QList<Operation> operations()
         },
         notOk, notOk, quint32(kEth), "Resolve name failed with error %1 for Ethereum to a.eth,b.eth" });
     ops.append({ "ResolveAddress", [](KtLib& l) { l.ResolveAddress(KtInfo::walletTypeWithAddressS(kEth), { "0x1" }, true); },
-        "ResolveAddress Ethereum 0x1", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::resolveAddressFilled); },
+        "ResolveAddress ETH 0x1", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::resolveAddressFilled); },
         [](const QVariantList& a, uint16_t s) {
             QCOMPARE(a[2].toStringList(), QStringList({ "0x1" }));
             const auto resolved = a[3].value<QHash<QString, QList<KtLib::resolvedAddressS>>>();
@@ -361,7 +361,7 @@ QList<Operation> operations()
         },
         notOk, notOk, 0xFFFFFFFF, "SubmitDebugLog failed with error %1 - " });
     ops.append({ "MetaTransactions", [=](KtLib& l) { l.MetaTransactions(ethToken, { "0xA", "0xB" }); },
-        "MetaTransactions Ethereum 0xA|0xB 1",
+        "MetaTransactions ETH 0xA|0xB 1",
         [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
         [](const QVariantList& a, uint16_t s) {
             QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().address, QString("0xAbC"));
@@ -370,7 +370,7 @@ QList<Operation> operations()
         },
         notOk, notOk, quint32(ethToken.walletType), "Meta transactions history failed for 21000003 : 0xA,0xB" });
     ops.append({ "MetaTransactions/user network", [=](KtLib& l) { l.MetaTransactions(custom, { "0xA" }); },
-        "MetaTransactions ", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
+        "MetaTransactions ETHCUSTOM_net-9 0xA 1", [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::metaTransactionsFilled); },
         [](const QVariantList& a, uint16_t) { QCOMPARE(a[1].value<KtInfo::walletTypeWithAddressS>().network, QString("net-9")); },
         [](uint16_t) { return false; }, [](uint16_t) { return false; }, 0, "" });
     ops.append({ "StakePoolInfo", [](KtLib& l) { l.StakePoolInfo(kCardano, "pool-x"); }, "StakePoolInfo e0000 1",

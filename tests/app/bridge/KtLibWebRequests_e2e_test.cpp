@@ -1,6 +1,6 @@
 // The bridge's web requests against the real libtamberlib.so: the HTTPS fixture server (its test CA
-// trusted) stands in for the maker's backend and update server, its signed lists signed with the
-// development list key; ganache is the node of a user-added EVM network.
+// trusted) stands in for the maker's backend, its rate service and the update server, its signed
+// lists signed with the development list key; ganache is the node of a user-added EVM network.
 
 #include "BridgeTesting.h"
 #include "SignedListTesting.h"
@@ -83,6 +83,67 @@ private slots:
     }
 
     void init() { server->Clear(); }
+
+    // Fiat values are asked for by asset identifier (the library upper-cases them) and come back
+    // keyed by the caller's wallet types, a token's included.
+    void fiatValuesByAssetId()
+    {
+        route("GET", "/api-live/rates/SupportedCrypto", "{\"currencies\":[\"BTC\",\"ETH\"]}");
+        route("GET", "/api-live/rates/SupportedFiat", "{\"currencies\":[\"USD\"]}");
+        route("POST", "/api-live/rates/CryptoFiatValueBatch",
+            "[{\"from\":\"BTC\",\"to\":[{\"toFiat\":\"USD\",\"fiatMilUnits\":65000123}],\"changes\":{}},"
+            "{\"from\":\"ETH~ERC20~0XDAC1\",\"to\":[{\"toFiat\":\"USD\",\"fiatMilUnits\":1001}],\"changes\":{}}]");
+        const KtInfo::walletTypeWithAddressS token(KtInfo::WalletTypeE(0x23000000), "0xdAC1");
+        using Values = QList<QPair<QPair<KtInfo::WalletTypeE, KtInfo::FiatTypeE>, KtInfo::CurrencyValuesS>>;
+        QueuedSignalSpy values(lib, &KtLib::exchangeFiatValueFilled);
+        lib->ExchangeFiatValue({ KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), token }, { KtInfo::FT_USDollar });
+        QTRY_COMPARE_WITH_TIMEOUT(values.count(), 1, 30000);
+        QCOMPARE(values[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        const QList<QJsonObject> sent = requestsTo("/api-live/rates/CryptoFiatValueBatch");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0]["fromCrypto"].toString(), QStringLiteral("BTC,ETH~ERC20~0XDAC1"));
+        QCOMPARE(sent[0]["toFiat"].toString(), QStringLiteral("USD"));
+        const Values got = values[0][1].value<Values>();
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[0].first.first, KtInfo::WT_bitCoin);
+        QCOMPARE(got[0].second.currentValue, uint256_t(uint64_t(65000123)));
+        QCOMPARE(got[1].first.first, token.walletType);
+        QCOMPARE(got[1].second.currentValue, uint256_t(uint64_t(1001)));
+    }
+
+    // Names, addresses and exchange history are asked for by asset identifier.
+    void namesAndExchangeHistoryByAssetId()
+    {
+        const std::string hex40 = "52908400098527886e0f7030069857d2e4169ee7";
+        route("POST", "/api-live/blockChain/CRYPTO/resolveName",
+            "{\"errorCode\":null,\"responseBody\":[{\"crypto\":\"ETH\",\"name\":\"a.eth\",\"address\":\"0x" + hex40 + "\"}]}");
+        route("POST", "/api-live/blockChain/CRYPTO/resolveAddress", "{\"errorCode\":null,\"responseBody\":[]}");
+        route("POST", "/api-live/blockChain/exchange/getMetaTransactions", "{\"errorCode\":null,\"responseBody\":[]}");
+        const KtInfo::walletTypeWithAddressS eth(KtInfo::WT_ethereum);
+        QueuedSignalSpy names(lib, &KtLib::resolveNameFilled);
+        QueuedSignalSpy addresses(lib, &KtLib::resolveAddressFilled);
+        QueuedSignalSpy history(lib, &KtLib::metaTransactionsFilled);
+        lib->ResolveName(eth, { "a.eth" });
+        lib->ResolveAddress(eth, { QString::fromStdString("0x" + hex40) }, false);
+        lib->MetaTransactions(KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), { "bc1qa", "bc1qb" });
+        QTRY_COMPARE_WITH_TIMEOUT(names.count() + addresses.count() + history.count(), 3, 30000);
+        QCOMPARE(names[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        using Names = QHash<QString, QString>;
+        QVERIFY(names[0][3].value<Names>().contains("a.eth"));
+        QCOMPARE(addresses[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(history[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        const QList<QJsonObject> named = requestsTo("/api-live/blockChain/CRYPTO/resolveName");
+        const QList<QJsonObject> reversed = requestsTo("/api-live/blockChain/CRYPTO/resolveAddress");
+        const QList<QJsonObject> records = requestsTo("/api-live/blockChain/exchange/getMetaTransactions");
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named[0]["crypto"].toString(), QStringLiteral("ETH"));
+        QCOMPARE(named[0]["names"].toString(), QStringLiteral("a.eth"));
+        QCOMPARE(reversed.size(), 1);
+        QCOMPARE(reversed[0]["crypto"].toString(), QStringLiteral("ETH"));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0]["currency"].toString(), QStringLiteral("BTC"));
+        QCOMPARE(records[0]["address"].toString(), QStringLiteral("bc1qa,bc1qb"));
+    }
 
     void signedBannersAndEvents()
     {

@@ -64,4 +64,43 @@ inline std::string bannerListBody(const QList<SignedBanner>& banners)
         + items + "]}}";
 }
 
+// One element of an event: a spot of the interface, the theme it is for (empty: every theme), its
+// margins and rotation and a data-URL picture.
+struct SignedEventElement {
+    QString qmlId, baseTheme;
+    int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0, rotation = 0;
+    QString image;
+};
+
+struct SignedEvent {
+    QString name, description;
+    QList<SignedEventElement> elements;
+};
+
+// The reply body of the event list: each element signed over its spot, margins, rotation and
+// picture (the theme is not signed).
+inline std::string eventListBody(const QList<SignedEvent>& events)
+{
+    std::string list;
+    for (const SignedEvent& event : events) {
+        std::string elements;
+        for (const SignedEventElement& e : event.elements) {
+            const std::string numbers[] = { std::to_string(e.marginLeft), std::to_string(e.marginRight),
+                std::to_string(e.marginTop), std::to_string(e.marginBottom), std::to_string(e.rotation) };
+            std::string message = e.qmlId.toStdString();
+            for (const std::string& n : numbers)
+                message += n;
+            message += e.image.toStdString();
+            elements += std::string(elements.empty() ? "" : ",") + "{\"qmlId\":" + quote(e.qmlId)
+                + ",\"baseTheme\":" + quote(e.baseTheme) + ",\"marginLeft\":" + numbers[0]
+                + ",\"marginRight\":" + numbers[1] + ",\"marginTop\":" + numbers[2] + ",\"marginBottom\":"
+                + numbers[3] + ",\"rotation\":" + numbers[4] + ",\"image\":" + quote(e.image)
+                + ",\"signature\":" + quote(signText(message)) + "}";
+        }
+        list += std::string(list.empty() ? "" : ",") + "{\"name\":" + quote(event.name) + ",\"description\":"
+            + quote(event.description) + ",\"elements\":[" + elements + "]}";
+    }
+    return "{\"errorCode\":null,\"responseBody\":[" + list + "]}";
+}
+
 } // namespace ktest

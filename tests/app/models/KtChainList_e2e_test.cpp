@@ -232,7 +232,10 @@ private slots:
         KtLib lib(scriptedApi());
         KtChainList list(&lib);
         const QString a = url("good", "/a");
-        loadChains(lib, list, {a.toStdString()});
+        // An endpoint with credentials in it is never asked.
+        QString credentials = url("good", "/a");
+        credentials.replace(QStringLiteral("https://"), QStringLiteral("https://me:secret@"));
+        loadChains(lib, list, {a.toStdString(), credentials.toStdString()});
         route("/a", QStringLiteral("0x10"), 0);
         // No chain selected yet, then one that is not listed: nothing is sent.
         list.autoRefreshRpcInfo(-1, true);
@@ -241,6 +244,7 @@ private slots:
         list.autoRefreshRpcInfo(1337, true);
         QTRY_COMPARE_WITH_TIMEOUT(list.pendingProbeCount(), 0, 10000);
         list.autoRefreshRpcInfo(-1, false);
+        QCOMPARE(endpoint(list, 0, credentials).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_Unresponsive);
         const rapidjson::Document log = server_->Log();
         QCOMPARE(log.GetArray().Size(), 1u);
         const auto &entry = log.GetArray()[0];

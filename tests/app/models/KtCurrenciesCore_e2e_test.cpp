@@ -4,6 +4,7 @@
 
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
+#include "models/KtDevices.h"
 
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
@@ -20,14 +21,17 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -305,6 +309,60 @@ private slots:
         QVERIFY(requestPaths(kind.toStdString()).contains(path));
         deselect();
         QCOMPARE(lib->SetDefaultWebService(KtInfo::WT_ethereum), KtInfo::EC_NO_ERROR);
+    }
+
+    void theRefreshHoldsNoDeviceListLockAcrossADeviceCall()
+    {
+        // The real device list, whose bridge learns no address types (so its cache stays empty
+        // and the library has not asked the device for Ripple's), and a device whose every reply
+        // is 300 ms late.
+        settingstest::setProgramNames();
+        ScriptedDeviceSource source;
+        source.setId(device, QByteArray::fromHex("01020304"));
+        source.select(device);
+        KtSettings settings(&source);
+        TlApi api;
+        api.WalletAddressTypes = [](uint8_t, uint32_t, uint8_t *, uint16_t *) -> uint16_t { return KtInfo::EC_UNKNOWN; };
+        api.Finish = [] {}; // the library goes on for the other tests when this bridge ends
+        KtLib listBridge(api);
+        KtDevices devices(&listBridge);
+        QTRY_VERIFY_WITH_TIMEOUT(devices.deviceWalletTypes(device).contains(int(KtInfo::WT_ripple)), 20000);
+        QList<KtInfo::AddressTypeE> types;
+        QVERIFY(!devices.cachedAddressTypes(device, KtInfo::WT_ripple, &types));
+        KtCurrencies model(lib, &settings, &devices);
+        std::atomic<bool> inserted{ false };
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { inserted = true; }, Qt::DirectConnection);
+        QCOMPARE(emulator->run("log clear"), QString("ok"));
+        QCOMPARE(emulator->run("latency 300"), QString("ok"));
+
+        // Once the device has the refresh's first address-type question, another thread takes the
+        // list's lock: at once, while the refresh still waits for the answer.
+        std::atomic<bool> tookItDuringTheRefresh{ false };
+        std::atomic<qint64> lockMs{ -1 };
+        QString seen;
+        std::thread other([&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!(seen = emulator->run("log")).split(u',').contains("12") && waited.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            QElapsedTimer clock;
+            clock.start();
+            devices.rowOfDevice(device);
+            lockMs = clock.elapsed();
+            tookItDuringTheRefresh = !inserted.load();
+        });
+        lib->setCurrentDevice(device);
+        QTRY_VERIFY_WITH_TIMEOUT(inserted.load(), 20000);
+        other.join();
+        QCOMPARE(emulator->run("latency 0"), QString("ok"));
+        QVERIFY2(seen.split(u',').contains("12"), qPrintable(seen));
+        QVERIFY(tookItDuringTheRefresh.load());
+        QVERIFY2(lockMs.load() >= 0 && lockMs.load() < 150, qPrintable(QString::number(lockMs.load())));
+        // The answer went into the list.
+        QVERIFY(devices.cachedAddressTypes(device, KtInfo::WT_ripple, &types));
+        QCOMPARE(types, lib->WalletAddressTypes(device, KtInfo::WT_ripple));
+        deselect();
+        QCOMPARE(listBridge.shutdown(), 0);
     }
 };
 

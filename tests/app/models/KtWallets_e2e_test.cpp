@@ -186,14 +186,14 @@ private slots:
         emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
         QVERIFY(emulator->running());
         QCOMPARE(emulator->run("savedtypes"), QString("ok"));
-        btc = emulator->run("wallet BitCoin1 6 savings");
-        eth = emulator->run("wallet Ethereum 6");
-        hiddenEth = emulator->run("wallet Ethereum 7 old");
-        custom = emulator->run("wallet EthCusto 6");
-        ada = emulator->run("wallet Cardano1 2");
-        xlm = emulator->run("wallet Stellar1 6");
-        eosA = emulator->run("wallet Eos____1 6 - {\"account\":\"alicealice11\"}");
-        eosB = emulator->run("wallet Eos____1 6 - {\"account\":\"bobbobbobbob\"}");
+        btc = emulator->run("addwallet BitCoin1 6 savings");
+        eth = emulator->run("addwallet Ethereum 6");
+        hiddenEth = emulator->run("addwallet Ethereum 7 old");
+        custom = emulator->run("addwallet EthCusto 6");
+        ada = emulator->run("addwallet Cardano1 2");
+        xlm = emulator->run("addwallet Stellar1 6");
+        eosA = emulator->run("addwallet Eos____1 6 - {\"account\":\"alicealice11\"}");
+        eosB = emulator->run("addwallet Eos____1 6 - {\"account\":\"bobbobbobbob\"}");
         for (const QString &a : {btc, eth, hiddenEth, custom, ada, xlm, eosA, eosB})
             QVERIFY2(!a.startsWith("error") && !a.isEmpty(), qPrintable(a));
         QCOMPARE(emulator->run("addresstypes Cardano1 AdaByron AdaShell"), QString("ok"));

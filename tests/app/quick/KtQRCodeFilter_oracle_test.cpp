@@ -15,36 +15,6 @@
 
 namespace {
 
-std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return std::nullopt;
-    }
-    return process.readAllStandardOutput();
-}
-
-// zbarimg, with binary QR data kept as bytes.
-std::optional<QByteArray> zbarimg(const QString& path)
-{
-    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "-Sbinary", path });
-}
-
-// ZXingReader's "Bytes:" line, hexadecimal.
-std::optional<QByteArray> zxingReader(const QString& path)
-{
-    const std::optional<QByteArray> out = run(QStringLiteral("ZXingReader"), { "-format", "QRCode", path });
-    if (!out)
-        return std::nullopt;
-    for (const QByteArray& line : out->split('\n')) {
-        if (line.startsWith("Bytes:"))
-            return QByteArray::fromHex(line.mid(6).trimmed().replace(' ', ""));
-    }
-    return std::nullopt;
-}
-
 QByteArray randomBytes(int size)
 {
     return qrtest::randomBytes(size, ktest::rng());
@@ -72,10 +42,10 @@ void KtQRCodeFilterOracleTest::initTestCase()
 
 void KtQRCodeFilterOracleTest::readAlike(const QString& path, const QByteArray& data)
 {
-    const std::optional<QByteArray> zbar = zbarimg(path);
+    const std::optional<QByteArray> zbar = qrtest::zbarimg(path);
     QVERIFY(zbar);
     QCOMPARE(*zbar, data);
-    const std::optional<QByteArray> zxing = zxingReader(path);
+    const std::optional<QByteArray> zxing = qrtest::zxingReader(path);
     QVERIFY(zxing);
     QCOMPARE(*zxing, data);
     KtQRCodeFilter filter;

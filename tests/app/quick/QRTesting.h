@@ -1,18 +1,23 @@
 #pragma once
 // What the QR tests (and the QR benchmark) make their pictures from: backup parts written by a
 // writer of their own, whose digests come from OpenSSL rather than from the program, and QR codes
-// drawn by libqrencode (8-bit byte mode, error-correction level M, the smallest version).
+// drawn by libqrencode (8-bit byte mode, error-correction level M, the smallest version); and the
+// two independent readers of pictures, zbarimg and ZXingReader.
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QDebug>
 #include <QPainter>
+#include <QProcess>
+#include <QStringList>
 #include <QtEndian>
 
 #include <openssl/sha.h>
 #include <qrencode.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace qrtest {
@@ -88,6 +93,36 @@ inline QImage qrImage(const QByteArray& data, int scale, QSize canvas = {})
     }
     QRcode_free(code);
     return image;
+}
+
+inline std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// zbarimg, with binary QR data kept as bytes (one code in the picture).
+inline std::optional<QByteArray> zbarimg(const QString& path)
+{
+    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "-Sbinary", path });
+}
+
+// ZXingReader's "Bytes:" line, hexadecimal.
+inline std::optional<QByteArray> zxingReader(const QString& path)
+{
+    const std::optional<QByteArray> out = run(QStringLiteral("ZXingReader"), { "-format", "QRCode", path });
+    if (!out)
+        return std::nullopt;
+    for (const QByteArray& line : out->split('\n')) {
+        if (line.startsWith("Bytes:"))
+            return QByteArray::fromHex(line.mid(6).trimmed().replace(' ', ""));
+    }
+    return std::nullopt;
 }
 
 } // namespace qrtest

@@ -1,6 +1,7 @@
 // The theme model on a private user folder (XDG_DATA_HOME in a temporary folder): the built-in
 // themes, user files with every kind of fault, base themes, selection onto a style object, and the
-// watcher following edits, saves by rename and deletions of the user's files.
+// watcher following edits, saves by rename and deletions of the user's files; the event decorations
+// that a fetched event list puts into each theme's eventInfo and image store.
 
 #include "support/ProgramTesting.h"
 
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,26 @@ using Files = QList<std::pair<QString, QByteArray>>;
 
 const QDateTime baseTime = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
 
+// An element of an event, its image a w x 1 picture of one colour.
+KtInfo::eventItemS element(const QString &qmlId, const QString &baseTheme, int margin, int w = 1)
+{
+    QImage image(w, 1, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(w * 30 % 360, 200, 200));
+    return {qmlId, baseTheme, margin, margin + 1, margin + 2, margin + 3, margin * 10, image};
+}
+
+// The elements of a theme's eventInfo as "qmlId:imagePath:marginLeft" texts.
+QStringList elementTexts(const QVariantMap &eventInfo)
+{
+    QStringList texts;
+    for (const QVariant &e : eventInfo.value(QStringLiteral("elements")).toList()) {
+        const QVariantMap m = e.toMap();
+        texts.append(m.value("qmlId").toString() + ":" + m.value("imagePath").toString() + ":"
+                     + m.value("marginLeft").toString());
+    }
+    return texts;
+}
+
 } // namespace
 
 class ThemesTest : public QObject {
@@ -73,6 +95,11 @@ private slots:
     void unchangedTimeReloadsNothing();
     void addedFileIsListed();
     void windowFollowsTheDroppedFile();
+    void eventsForEveryThemeAndForOne();
+    void eventsOfSeveralEvents();
+    void failedEventFetchChangesNothing_data();
+    void failedEventFetchChangesNothing();
+    void emptyEventListEmptiesQuietly();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -567,6 +594,108 @@ void ThemesTest::windowFollowsTheDroppedFile()
     QTRY_COMPARE_WITH_TIMEOUT((image = window->grabWindow()).pixelColor(5, 5), QColor("#20A040"), 5000);
     QVERIFY(!ktest::saveScreenshot(image, "theme-after").isEmpty());
     QCOMPARE(image.pixelColor(80, 60), QColor("#E02050"));
+}
+
+void ThemesTest::eventsForEveryThemeAndForOne()
+{
+    KtThemes *themes = make();
+    QCOMPARE(value(1, "eventInfo").toMap(), QVariantMap());
+    QSignalSpy changed(themes, &QAbstractItemModel::dataChanged);
+    // "menu" for every theme, then for dark; "logo" for dark with nothing before it; "a"+"bc" and
+    // "ab"+"c" join to one image id.
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR,
+                            {{"Winter", "Snow",
+                              {element("menu", "", 1, 2), element("menu", "dark", 5, 3), element("logo", "dark", 7, 4),
+                               element("a", "bc", 0, 5), element("ab", "c", 0, 6)}}});
+    QCOMPARE(changed.count(), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QVariantMap info = value(r, "eventInfo").toMap();
+        QCOMPARE(info.value("name"), QVariant("Winter"));
+        QCOMPARE(info.value("description"), QVariant("Snow"));
+        if (value(r, "key") == QVariant("dark"))
+            QCOMPARE(elementTexts(info), QStringList{"menu:image://events/menudark:5"});
+        else
+            QCOMPARE(elementTexts(info), QStringList{"menu:image://events/menu:1"});
+    }
+    const QVariantMap dark = value(1, "eventInfo").toMap().value("elements").toList().value(0).toMap();
+    QCOMPARE(dark.value("marginRight"), QVariant(6));
+    QCOMPARE(dark.value("marginTop"), QVariant(7));
+    QCOMPARE(dark.value("marginBottom"), QVariant(8));
+    QCOMPARE(dark.value("rotation"), QVariant(50));
+    QCOMPARE(dark.size(), 7);
+    QCOMPARE(themes->eventImage("menu").width(), 2);
+    QCOMPARE(themes->eventImage("menudark").width(), 3);
+    QCOMPARE(themes->eventImage("logodark").width(), 4); // in no list, still served
+    QCOMPARE(themes->eventImage("abc").width(), 6); // the later of the two
+    QVERIFY(themes->eventImage("logo").isNull());
+}
+
+void ThemesTest::eventsOfSeveralEvents()
+{
+    write("mine.json", R"({"themeId": "mine", "themeBaseId": "dark"})");
+    KtThemes *themes = make();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nQtObject { property color bg }", QUrl(QStringLiteral("qrc:/Style.qml")));
+    std::unique_ptr<QObject> styleObject(component.create());
+    QVERIFY(styleObject);
+    themes->setStyleObject(styleObject.get());
+    QVERIFY(themes->selectKey("mine"));
+    QSignalSpy modified(themes, &KtThemes::currentThemeModified);
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR, {{"First", "one", {element("menu", "", 1)}},
+                                                  {"Second", "two", {element("logo", "mine", 2), element("logo", "", 3)}}});
+    QCOMPARE(modified.count(), 2); // one row change of the selected theme per event
+    const int mine = themes->indexOfKey("mine");
+    for (int r = 0; r < themes->rowCount(); ++r) {
+        const QVariantMap info = value(r, "eventInfo").toMap();
+        QCOMPARE(info.value("name"), QVariant("Second"));
+        QCOMPARE(info.value("description"), QVariant("two"));
+        // The element for "mine" came before any "logo" for every theme: it replaces nothing.
+        QCOMPARE(elementTexts(info), (QStringList{"menu:image://events/menu:1", "logo:image://events/logo:3"}));
+    }
+    QVERIFY(mine >= 0);
+
+    // The next list names other elements: the images of the old ones go.
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR, {{"Third", "", {element("menu", "", 4, 9)}}});
+    QCOMPARE(themes->eventImage("menu").width(), 9);
+    QVERIFY(themes->eventImage("logo").isNull());
+    QVERIFY(themes->eventImage("logomine").isNull());
+    QCOMPARE(elementTexts(value(mine, "eventInfo").toMap()), QStringList{"menu:image://events/menu:4"});
+}
+
+void ThemesTest::failedEventFetchChangesNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("no service") << 0x9789;
+    QTest::newRow("bad reply") << 0x6602;
+    QTest::newRow("timed out") << 0x6401;
+}
+
+void ThemesTest::failedEventFetchChangesNothing()
+{
+    QFETCH(int, status);
+    KtThemes *themes = make();
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR, {{"Winter", "Snow", {element("menu", "", 1, 2)}}});
+    const QVariantMap before = value(0, "eventInfo").toMap();
+    QSignalSpy changed(themes, &QAbstractItemModel::dataChanged);
+    themes->onEventsFetched(KtInfo::ErrorCodeE(status), {{"Summer", "Sun", {element("sun", "", 2, 5)}}});
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(value(0, "eventInfo").toMap(), before);
+    QCOMPARE(themes->eventImage("menu").width(), 2);
+    QVERIFY(themes->eventImage("sun").isNull());
+}
+
+void ThemesTest::emptyEventListEmptiesQuietly()
+{
+    KtThemes *themes = make();
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR, {{"Winter", "Snow", {element("menu", "", 1, 2)}}});
+    QVERIFY(!value(2, "eventInfo").toMap().isEmpty());
+    QSignalSpy changed(themes, &QAbstractItemModel::dataChanged);
+    themes->onEventsFetched(KtInfo::EC_NO_ERROR, {});
+    QCOMPARE(changed.count(), 0);
+    for (int r = 0; r < themes->rowCount(); ++r)
+        QCOMPARE(value(r, "eventInfo").toMap(), QVariantMap());
+    QVERIFY(themes->eventImage("menu").isNull());
 }
 
 QTEST_MAIN(ThemesTest)

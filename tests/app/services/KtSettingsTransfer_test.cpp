@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("credentials") << QStringLiteral("managedCredentials");
         QTest::newRow("endpoints") << QStringLiteral("customEndpoints");
         QTest::newRow("networks") << QStringLiteral("customNetworks");
+        QTest::newRow("WalletConnect relay and services") << QStringLiteral("walletConnect");
+        QTest::newRow("WalletConnect relay address") << QStringLiteral("walletConnect.relayUrl");
         QTest::newRow("dot") << QStringLiteral("customNetworks.net.url");
         QTest::newRow("slash") << QStringLiteral("customEndpoints/btc");
         QTest::newRow("backslash") << QStringLiteral("a\\b");

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -72,17 +73,19 @@ struct PreloadedStandIns {
     }
 };
 
-// One kettara_emulatord with its device and control sockets.
+// One kettara_emulatord with its device and control sockets; options go before the sockets
+// ("--wallets", "BitCoin1,Ethereum", "--seed", ...).
 class EmulatorProcess {
 public:
-    EmulatorProcess(const QString& folder, const QString& name)
+    EmulatorProcess(const QString& folder, const QString& name, const QStringList& options = {})
         : device(folder + "/" + name + ".sock")
         , control(folder + "/" + name + ".ctl")
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // The emulator ends with the test, however the test ends.
         process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        process.start(QStringLiteral(KETTARA_BINARY_DIR) + "/tests/emulator/kettara_emulatord", { device, control });
+        process.start(QStringLiteral(KETTARA_BINARY_DIR) + "/tests/emulator/kettara_emulatord",
+            QStringList(options) << device << control);
         process.waitForStarted(20000);
         for (int i = 0; i < 1000 && !QFileInfo::exists(control); ++i)
             QThread::msleep(20);
@@ -181,6 +184,20 @@ inline uint8_t plugEmulator(const EmulatorProcess& emulator, const char* path, b
         }
     }
     return 0xFF;
+}
+
+// Takes the emulator at path away as if its cable were pulled: gone from the hidraw list, and the
+// removal told to the library's notifier.
+inline void unplugEmulator(const char* path)
+{
+    using RemoveF = void (*)(const char*);
+    using PostF = void (*)(const char*, const char*);
+    auto remove = reinterpret_cast<RemoveF>(::dlsym(RTLD_DEFAULT, "kettara_fakehid_remove_device"));
+    auto post = reinterpret_cast<PostF>(::dlsym(RTLD_DEFAULT, "kettara_fakeudev_post"));
+    if (!remove || !post)
+        return;
+    remove(path);
+    post("remove", path);
 }
 
 } // namespace ktest

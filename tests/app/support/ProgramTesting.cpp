@@ -36,8 +36,8 @@ std::optional<QStringList> runOracle(const QString &script, const QStringList &i
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    // A test that preloads the device stand-ins (sanitized libraries) must not hand them on to the
-    // reference program.
+    // A test that runs with the device stand-ins preloaded (EmulatorProcess.h) does not hand them
+    // to the reference script, which has no sanitizer runtime for them.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LD_PRELOAD"));
     process.setProcessEnvironment(environment);

@@ -1,0 +1,46 @@
+#pragma once
+// The downloaded installer of a new program version: the private folder it lands in, the file
+// names it may have, the check of its detached Ed25519 signature against the build's installer
+// key, and its start.
+//
+// The folder is $XDG_CACHE_HOME/HALVERN/Kettara/Update/ (~/.cache when XDG_CACHE_HOME is unset
+// or not absolute), mode 0700, emptied before each download and when the program starts, and
+// kept when it ends: a package installer may still read the file after the program closed.
+
+#include <QByteArray>
+#include <QString>
+
+namespace update_installer {
+
+// Installers are at most this large.
+inline constexpr qint64 kMaxInstallerBytes = qint64(512) * 1024 * 1024;
+// The detached signature: R || S.
+inline constexpr qint64 kSignatureBytes = 64;
+
+// The folder's path (without a trailing "/").
+QString folderPath();
+// Makes the folder when missing and empties it; false when it is not a directory of this user
+// with mode 0700 afterwards (a link, another owner, wider rights that cannot be taken back).
+bool prepareFolder();
+
+// The installer's file name from the address it was downloaded from: the part after the last
+// "/"; empty when that part is not a name the program starts (letters, digits and "._+~-" only,
+// no leading "." or "-", ending in ".AppImage" or ".deb").
+QString installerName(const QString &address);
+
+// Whether signature (64 bytes) is the installer key's Ed25519 signature of data.
+bool signatureValid(const QByteArray &data, const QByteArray &signature);
+// The same against another raw public key (32 bytes); tests and tools.
+bool signatureValid(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
+
+// Writes data to the folder under name (mode 0600), replacing what is there; false when it
+// cannot be written whole.
+bool writeInstaller(const QString &path, const QByteArray &data);
+// Reads the written file back and checks signature over its bytes; the file is deleted when the
+// check fails or the file cannot be read.
+bool checkInstaller(const QString &path, const QByteArray &signature);
+// Starts the checked installer detached in the folder: an AppImage itself (made executable for
+// this user), a package through xdg-open. False when nothing started.
+bool startInstaller(const QString &path);
+
+} // namespace update_installer

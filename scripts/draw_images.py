@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Draws the interface's own pictures into resources/Images/ (run again after changing them).
+
+    scripts/draw_images.py
+
+Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
+
+- Common/Images/logoZida.png and logoZida_inverted.png: the logo with the word mark, light for dark
+  backgrounds and dark for light ones.
+- Common/Images/dorvik.png, quelby.png, zimble-space.png: the three slides of the locked screen, the
+  mascots Dorvik, Quelby and Zimble.
+- Common/Images/Zimble2.png: Zimble again, waving.
+- Desktop/Images/Kettara.png: the program's icon, from resources/linux/kettara.svg.
+- resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
+  provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
+  right, so a token reads apart from its network's coin.
+"""
+
+import pathlib
+import subprocess
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "resources/Images"
+
+# The word mark's letters as strokes in a 10 x 14 box.
+LETTERS = {
+    "K": "M0 0V14M10 0L0 8.5M3.6 5.9L10 14",
+    "E": "M10 0H0V14H10M0 7H8",
+    "T": "M0 0H10M5 0V14",
+    "A": "M0 14L5 0L10 14M1.9 8.7H8.1",
+    "R": "M0 14V0H5.6Q10 0 10 4Q10 8 5.6 8H0M5.2 8L10 14",
+}
+
+
+def render(svg: str, target: pathlib.Path, width: int, height: int) -> None:
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
+        source.write(svg)
+        source.flush()
+        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(target), source.name],
+                       check=True)
+
+
+def logo(ink: str, accent: str) -> str:
+    word = "KETTARA"
+    strokes = []
+    for index, letter in enumerate(word):
+        x = 118 + index * 64
+        strokes.append(f'<path transform="translate({x} 21) scale(5)" d="{LETTERS[letter]}"/>')
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="580" height="112" viewBox="0 0 580 112">
+  <g fill="none" stroke-linejoin="round" stroke-linecap="round">
+    <path d="M48 6L88 28V84L48 106L8 84V28Z" stroke="{accent}" stroke-width="9"/>
+    <circle cx="48" cy="46" r="12" stroke="{ink}" stroke-width="8"/>
+    <path d="M48 58V80M48 70H58" stroke="{ink}" stroke-width="8"/>
+    <g stroke="{ink}" stroke-width="1.8">{''.join(strokes)}</g>
+  </g>
+</svg>"""
+
+
+def mascot(body: str, belly: str, extra: str, eyes: str = "open", arm: str = "") -> str:
+    eye_shape = {
+        "open": '<circle cx="-40" cy="-40" r="22" fill="#fff"/><circle cx="40" cy="-40" r="22" fill="#fff"/>'
+                '<circle cx="-34" cy="-36" r="10" fill="#1b1e2e"/><circle cx="46" cy="-36" r="10" fill="#1b1e2e"/>',
+        "chill": '<path d="M-62 -40H-18M18 -40H62" stroke="#1b1e2e" stroke-width="10" stroke-linecap="round"/>'
+                 '<path d="M-66 -48H66" stroke="#1b1e2e" stroke-width="6"/>'
+                 '<rect x="-66" y="-50" width="50" height="22" rx="8" fill="#1b1e2e"/>'
+                 '<rect x="16" y="-50" width="50" height="22" rx="8" fill="#1b1e2e"/>',
+    }[eyes]
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="640" height="640" viewBox="-320 -320 640 640">
+  {extra}
+  <ellipse cx="0" cy="40" rx="170" ry="190" fill="{body}"/>
+  <ellipse cx="0" cy="100" rx="105" ry="110" fill="{belly}"/>
+  <ellipse cx="-70" cy="225" rx="55" ry="26" fill="{body}"/>
+  <ellipse cx="70" cy="225" rx="55" ry="26" fill="{body}"/>
+  {arm}
+  {eye_shape}
+  <path d="M-34 10Q0 40 34 10" fill="none" stroke="#1b1e2e" stroke-width="9" stroke-linecap="round"/>
+</svg>"""
+
+
+def main() -> None:
+    render(logo("#FFFFFF", "#DE6F00"), OUT / "Common/Images/logoZida.png", 580, 112)
+    render(logo("#14161F", "#DE6F00"), OUT / "Common/Images/logoZida_inverted.png", 580, 112)
+
+    arm_left = '<ellipse cx="-175" cy="60" rx="30" ry="70" fill="{0}" transform="rotate(20 -175 60)"/>'
+    arm_right = '<ellipse cx="175" cy="60" rx="30" ry="70" fill="{0}" transform="rotate(-20 175 60)"/>'
+    wave = '<ellipse cx="190" cy="-60" rx="30" ry="75" fill="{0}" transform="rotate(35 190 -60)"/>'
+
+    # Dorvik: calm, in sunglasses, on a warm circle.
+    render(mascot("#F7931A", "#FFD9A8", '<circle r="300" fill="#FFFFFF" fill-opacity="0.12"/>', "chill",
+                  arm_left.format("#F7931A") + arm_right.format("#F7931A")),
+           OUT / "Common/Images/dorvik.png", 640, 640)
+    # Quelby: under a rocket's trail, on the way up.
+    trail = ('<path d="M-260 260L180 -180" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="40" '
+             'stroke-linecap="round"/><circle cx="220" cy="-220" r="46" fill="#FFE066"/>')
+    render(mascot("#8B5CF6", "#D9C9FF", trail, "open",
+                  arm_left.format("#8B5CF6") + wave.format("#8B5CF6")),
+           OUT / "Common/Images/quelby.png", 640, 640)
+    # Zimble: in space among stars, keeping a framed picture.
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF"/>'
+                    for x, y, r in ((-250, -240, 6), (-120, -280, 4), (200, -250, 7), (260, -90, 4),
+                                    (-270, 60, 5), (240, 190, 6), (-200, 250, 4), (90, -290, 3)))
+    frame = ('<rect x="-70" y="40" width="140" height="110" rx="10" fill="#1b1e2e"/>'
+             '<path d="M-55 135L-15 85L15 115L30 100L55 135Z" fill="#2EB67D"/>'
+             '<circle cx="30" cy="70" r="12" fill="#FFE066"/>')
+    render(mascot("#2EB67D", "#B8F0D4", stars, "open",
+                  arm_left.format("#2EB67D") + arm_right.format("#2EB67D")).replace("</svg>", frame + "</svg>"),
+           OUT / "Common/Images/zimble-space.png", 640, 640)
+    render(mascot("#2EB67D", "#B8F0D4", "", "open", arm_left.format("#2EB67D") + wave.format("#2EB67D")),
+           OUT / "Common/Images/Zimble2.png", 320, 320)
+
+    mask = ROOT / "resources/cryptoIcons/Images/crypto/token_only.svg"
+    mask.parent.mkdir(parents=True, exist_ok=True)
+    mask.write_text('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">'
+                    '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
+                    'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
+
+    render((ROOT / "resources/linux/kettara.svg").read_text(), OUT / "Desktop/Images/Kettara.png", 256, 256)
+
+
+if __name__ == "__main__":
+    main()

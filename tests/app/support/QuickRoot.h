@@ -1,0 +1,32 @@
+#pragma once
+// The Qt Quick Test setup of the interface's QML: a folder's QuickSetup*.cpp that includes this
+// header and calls ktest::installQuickRoot(engine) from kettaraQuickSetup gets, for each test file,
+// the composition root (the real library, settings store, themes, languages, application object and
+// image providers) built over fresh XDG folders of its own, handed to QML as the module's singletons,
+// and destroyed with the file's engine; the controls take the program's style (KtStyle). The tests
+// reach a helper as the context property `ktTest`:
+//
+//   settingsFile()               the settings store's file
+//   dataFolder()                 XDG_DATA_HOME/HALVERN/Kettara (user themes go into "Themes" below it)
+//   writeFile(path, text)        writes a file, making its folders; false when it cannot
+//   blockFile(path), unblockFile(path)
+//                                a folder in the file's place (the file moved aside), and the file back
+//   runPython(code, args)        python3 -c code args...: its standard output; empty when it fails
+//   moduleFiles()                every QML file of the module (qrc URLs)
+//   readText(path or URL)        a file's text (qrc: and file: URLs too)
+//   currentLog()                 the run's debug log
+//   loggedLevel(text)            the level (KtInfo.DL_...) of the latest log line holding the text, or -1
+//   screenshotPath(name)         <test's screenshot folder>/<name>.png, for a grabImage() result's save()
+//   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
+//   rsvgDifference(name, colour, size)
+//                                renders the icon file recoloured with rsvg-convert and returns the
+//                                largest channel difference (0-255) to the provider's image; -1 when
+//                                either cannot be drawn
+
+class QQmlEngine;
+
+namespace ktest {
+
+void installQuickRoot(QQmlEngine *engine);
+
+} // namespace ktest
