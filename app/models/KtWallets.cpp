@@ -34,3 +34,23 @@ int KtWallets::findAddress(KtInfo::WalletTypeE, const QString &) const
 {
     return -1;
 }
+
+// ---- the currency model's stand-ins ----
+
+KtWallets::balanceTotalS KtWallets::totalBalance(KtInfo::WalletTypeE, quint64) const
+{
+    return {};
+}
+
+QList<int> KtWallets::rowsOfType(KtInfo::WalletTypeE) const
+{
+    return {};
+}
+
+void KtWallets::removeWalletsOfTypes(const QList<KtInfo::WalletTypeE> &)
+{
+}
+
+void KtWallets::addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &)
+{
+}

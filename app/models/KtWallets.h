@@ -4,6 +4,7 @@
 // and slots the root connects, and its QML singleton, which is the root's instance.
 
 #include "models/KtItemModel.h"
+#include "types/KtAmount.h"
 #include "types/KtInfo.h"
 #include "types/RootInstance.h"
 
@@ -37,6 +38,27 @@ public:
     // The row of the wallet of that type and address, -1 when none (virtual so that other models'
     // tests can stand in a wallet list).
     virtual int findAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
+
+    // ---- what the currency model uses: stand-ins until the wallet list is built ----
+    // Roles the currency model reads.
+    static constexpr int kWalletTypeRole = 257;
+    static constexpr int kPublicAddressRole = 260;
+    static constexpr int kHiddenRole = 262;
+    static constexpr int kFullAmountRole = 265;
+    static constexpr int kAvailableAmountRole = 266;
+    struct balanceTotalS {
+        KtAmount fullAmount;
+        KtAmount availableAmount;
+    };
+    // The sums of the wallets of exactly that type, each available amount less reserve; empty
+    // amounts when there is none. The stand-in has no wallets.
+    virtual balanceTotalS totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const;
+    // The rows of the wallets of exactly that type, in row order.
+    virtual QList<int> rowsOfType(KtInfo::WalletTypeE walletType) const;
+    // Takes out the wallets of those types, and reads the device's wallets of newly shown ones.
+    virtual void removeWalletsOfTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
+    virtual void addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
+    // ---- end of the currency model's stand-ins ----
 
 public slots:
     void clear();
