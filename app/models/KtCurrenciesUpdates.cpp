@@ -552,7 +552,9 @@ void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<K
                     return o.direction == offer.direction && o.exchangeId == offer.exchangeId;
                 });
                 if (same != list.end()) {
-                    if (same->fiat != qint32(selected))
+                    // The partner's offer in the selected fiat itself stays; one converted from
+                    // another fiat gives way to the later one.
+                    if (qint32(quint32(same->target.walletType) & ~kFiatBits) != qint32(selected))
                         *same = offer;
                     continue;
                 }

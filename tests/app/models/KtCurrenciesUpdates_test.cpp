@@ -269,6 +269,7 @@ class KtCurrenciesUpdatesTest : public QObject {
             model->storeCurrencyRecord(kSplToken, spl);
             fiat = std::make_unique<KtFiatCurrencies>(&lib, settings.get(), model.get());
             fiat->setRequester([](const QList<WT> &, const QList<KtInfo::FiatTypeE> &) { return true; });
+            fiat->selectFiat(KtInfo::FT_USDollar);
             model->setFiatCurrencies(fiat.get());
             model->setWallets(&wallets);
             tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -657,6 +658,7 @@ void KtCurrenciesUpdatesTest::fiatChangeDropsOtherFiatOffers()
     Setup s;
     QVERIFY(s.refresh());
     s.fiat->selectFiat(KtInfo::FT_Euro);
+    emit s.fiat->fiatChanged(KtInfo::FT_Euro);
     const WT eth(KtInfo::WT_ethereum, QString(), QString());
     const WT btc(KtInfo::WT_bitCoin, QString(), QString());
     s.model->onExchangeDetailsFilled(KtInfo::EC_NO_ERROR, {fiatType(KtInfo::FT_Euro)}, {eth}, KtAmount(), QString(),
@@ -669,7 +671,9 @@ void KtCurrenciesUpdatesTest::fiatChangeDropsOtherFiatOffers()
 
     QSignalSpy history(s.of(KtInfo::WT_ethereum), &KtCurrencyDetails::historyDayChanged);
     QSignalSpy changed(s.model.get(), &QAbstractItemModel::dataChanged);
+    // The fiat model announces the change once the new values arrived.
     s.fiat->selectFiat(KtInfo::FT_USDollar);
+    emit s.fiat->fiatChanged(KtInfo::FT_USDollar);
     QCOMPARE(offers->rowCount(), 1);
     QCOMPARE(offers->recordAt(0).exchangeId, QString("CHANGE01"));
     QVERIFY(!offers->canBuy());
@@ -685,23 +689,29 @@ void KtCurrenciesUpdatesTest::pendingOffersAreAskedAgain()
     QVERIFY(s.refresh());
     const WT eth = s.identity(KtInfo::WT_ethereum);
     const WT usd = fiatType(KtInfo::FT_USDollar);
+    // The purchases asked for are those of the selected currency.
+    s.model->selectCurrency(KtInfo::WT_ethereum);
+    QVERIFY(QTest::qWaitFor([&] { return !s.model->refreshingExchangeDetails(); }, 5000));
     library.clear();
-    // Still being collected, twice: queued once.
+    s.model->setTimerScale(0.004); // a tick every 120 ms
+    // Still being collected, twice: queued once, and asked for once.
     for (int i = 0; i < 2; ++i)
         s.model->onExchangeDetailsFilled(KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED, {usd}, {eth}, KtAmount(), QString(), false, {});
-    library.exchangeAnswer = 0x91CA;
-    s.model->setTimerScale(0.002); // a tick every 60 ms
-    // The next tick asks for the buy offers only (the currency is its own only counterpart) ...
     QVERIFY(QTest::qWaitFor([] { return library.exchangeAskCount() >= 1; }, 3000));
-    QTest::qWait(50);
+    QTest::qWait(600);
     {
         std::lock_guard l(library.lock);
-        QCOMPARE(library.exchangeAsks.first().second, fullTypeString(usd));
+        QCOMPARE(library.exchangeAsks.size(), 1);
+        QCOMPARE(library.exchangeAsks[0], qMakePair(fullTypeString(eth), fullTypeString(usd)));
+        library.exchangeAsks.clear();
+        library.exchangeAnswer = 0x91CA;
     }
-    // ... its answer, again 0x91CA, queues it again, and a later tick asks again.
-    QVERIFY(QTest::qWaitFor([] { return library.exchangeAskCount() >= 2; }, 3000));
+    // A pending answer to that request queues it again, and a later tick asks again.
+    s.model->onExchangeDetailsFilled(KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED, {eth}, {usd}, KtAmount(), QString(), false, {});
+    QVERIFY(QTest::qWaitFor([] { return library.exchangeAskCount() >= 3; }, 3000));
     std::lock_guard l(library.lock);
     QCOMPARE(library.exchangeAsks[1], library.exchangeAsks[0]);
+    QCOMPARE(library.exchangeAsks[0], qMakePair(fullTypeString(eth), fullTypeString(usd)));
 }
 
 void KtCurrenciesUpdatesTest::requestsInFlight()
@@ -988,12 +998,15 @@ void KtCurrenciesUpdatesTest::totalsFollowTheWallets()
     QCOMPARE(btc->totalFullAmount(), KtAmount(quint64(250)));
     QCOMPARE(changed.size(), 1);
 
-    // Removing one of three keeps the currency used; removing the rest empties it.
+    // Removing one of three keeps the currency used (the first equal address leaves the list);
+    // removing the rest empties it.
     s.wallets.removeRow(3);
-    s.wallets.removeRow(1);
     QVERIFY(btc->used());
+    QCOMPARE(btc->totalFullAmount(), KtAmount(quint64(250)));
+    QCOMPARE(btc->availableWallets(), QStringList({"BC1QOTHER"}));
+    s.wallets.removeRow(1);
     QCOMPARE(btc->totalFullAmount(), KtAmount(quint64(200)));
-    QCOMPARE(btc->availableWallets(), QStringList({"BC1QLOWER"}));
+    QVERIFY(btc->availableWallets().isEmpty());
     s.wallets.removeRow(0);
     QVERIFY(!btc->used());
     QVERIFY(btc->totalFullAmount().isEmpty());
@@ -1014,6 +1027,8 @@ void KtCurrenciesUpdatesTest::totalsOfHiddenWallets()
     s.wallets.change(1, w, {KtWallets::kHiddenRole});
     QCOMPARE(eth->totalFullAmount(), KtAmount(quint64(10)));
     // The setting counts them again: every row is announced.
+    s.settings->writeSetting("programSettings.countHiddenWalletBalance", false);
+    QCOMPARE(eth->totalFullAmount(), KtAmount(quint64(10)));
     s.wallets.countHidden = true;
     QSignalSpy changed(s.model.get(), &QAbstractItemModel::dataChanged);
     QSignalSpy fiat(s.of(KtInfo::WT_bitCoin), &KtCurrencyDetails::fiatFullAmountChanged);
