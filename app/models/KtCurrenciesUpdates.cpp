@@ -481,19 +481,12 @@ void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<K
         // Read from the device only when there are offers to check.
         const QSet<int> kinds = details.isEmpty() ? QSet<int>() : exchangeSignatureTypes();
         const KtInfo::FiatTypeE selected = fiat_ ? fiat_->fiatCurrency() : KtInfo::FT_unknown;
-        if (details.isEmpty()) {
-            const KtInfo::walletTypeWithAddressS *own = nullptr;
-            if (from.size() == 1 && !isFiatType(quint32(from[0].walletType)))
-                own = &from[0];
-            else if (to.size() == 1 && !isFiatType(quint32(to[0].walletType)))
-                own = &to[0];
-            if (own) {
-                if (KtExchangeData *offers = offersOf(findCurrencyIdx(*own))) {
-                    offers->setRefreshing(false);
-                    offers->setErrorFetching(false);
-                }
-            }
-        }
+        // The row the request was counted on.
+        int askedRow = -1;
+        if (from.size() == 1 && !isFiatType(quint32(from[0].walletType)))
+            askedRow = findCurrencyIdx(from[0]);
+        else if (to.size() == 1 && !isFiatType(quint32(to[0].walletType)))
+            askedRow = findCurrencyIdx(to[0]);
 
         QList<int> order;
         QHash<int, QList<exchangeOfferS>> gathered;
@@ -562,6 +555,13 @@ void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<K
             list.append(offer);
         }
 
+        // A reply whose offers were all dropped ends the request like one without offers.
+        if (!gathered.contains(askedRow)) {
+            if (KtExchangeData *offers = offersOf(askedRow)) {
+                offers->setRefreshing(false);
+                offers->setErrorFetching(false);
+            }
+        }
         for (int row : std::as_const(order)) {
             KtExchangeData *offers = offersOf(row);
             {

@@ -5,6 +5,7 @@
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
 
+#include "CurrencyTesting.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -77,19 +78,7 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
             + ",\"reply\":{\"status\":200,\"body\":" + ktest::quote(QString::fromStdString(body)) + "}");
     }
 
-    // The currencies each request to the path named (its "crypto" member).
-    QStringList currenciesAskedAt(const QString &path)
-    {
-        QStringList asked;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray()) {
-            if (!entry.HasMember("url") || path != QString::fromUtf8(entry["url"].GetString()) || !entry.HasMember("body")
-                || !entry["body"].IsString())
-                continue;
-            asked.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("crypto").toString());
-        }
-        return asked;
-    }
+    QStringList currenciesAskedAt(const QString &path) { return ktest::currenciesAskedAt(*server, path); }
 
     struct Program {
         explicit Program(KtLib *bridge, uchar id)
@@ -114,16 +103,7 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
                 lib->setCurrentDevice(id);
             if (inserted.isEmpty() && !inserted.wait(10000))
                 return false;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const KtCurrencyDetails *d = model->currencyObject(Type(model->data(model->index(row, 0), KtCurrencies::TypeRole).toUInt()));
-                for (QAbstractItemModel *sub : {static_cast<QAbstractItemModel *>(d->exchangeData()),
-                         static_cast<QAbstractItemModel *>(d->stakePoolData()),
-                         static_cast<QAbstractItemModel *>(d->delegatedRepData())}) {
-                    if (sub)
-                        subTesters.push_back(std::make_unique<QAbstractItemModelTester>(
-                            sub, QAbstractItemModelTester::FailureReportingMode::Fatal));
-                }
-            }
+            testSubModels(*model, subTesters);
             return true;
         }
         KtLib *lib;
@@ -146,6 +126,7 @@ private slots:
         emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
         QVERIFY(emulator->running());
         QCOMPARE(emulator->run("savedtypes BitCoin1 Ethereum Cardano1"), QString("ok"));
+        QCOMPARE(emulator->run("exchangesigs CHANGE01 URL_REF1"), QString("ok"));
         ktest::plugEmulator(*emulator, "/dev/hidraw63", false);
         QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
         lib = new KtLib;
@@ -214,6 +195,34 @@ private slots:
         QCOMPARE(reps->rowCount(), 2);
         QCOMPARE(reps->data(reps->index(1, 0), KtDelegatedReps::ActiveRole).toBool(), false);
         QCOMPARE(currenciesAskedAt("/api-live/rates/StakePoolInfo"), QStringList({"ADA"}));
+    }
+
+    void offersOfPartnersTheDeviceAccepts()
+    {
+        Program p(lib, device);
+        QVERIFY(p.select(device));
+        const KtInfo::walletTypeWithAddressS eth(KtInfo::WT_ethereum, QString(), QString());
+        const KtInfo::walletTypeWithAddressS btc(KtInfo::WT_bitCoin, QString(), QString());
+        QList<KtInfo::fullExchangeDetailsS> details;
+        const QStringList partners{"CHANGE01", "CHGNOW01", "CHGHER01", "URL_REF1"};
+        for (int kind = 0; kind < 4; ++kind) {
+            KtInfo::fullExchangeDetailsS d;
+            d.from = eth;
+            d.to = btc;
+            d.toAmount = uint256_t(quint64(kind + 1));
+            d.exchangeID = partners[kind];
+            d.offerType = KtInfo::EOT_Floating;
+            d.sigType = kind;
+            details.append(d);
+        }
+        p.model->onExchangeDetailsFilled(KtInfo::EC_NO_ERROR, {eth}, {btc}, KtAmount(), QString(), false, details);
+        KtExchangeData *offers = p.model->currencyObject(KtInfo::WT_ethereum)->exchangeData();
+        QStringList kept;
+        for (int row = 0; row < offers->rowCount(); ++row)
+            kept.append(offers->data(offers->index(row, 0), KtExchangeData::ExchangeIdRole).toString());
+        // The emulated device accepts the signatures of two partners only.
+        QCOMPARE(kept, QStringList({"CHANGE01", "URL_REF1"}));
+        QVERIFY(offers->canExchange());
     }
 
     void stakePoolFailureReachesQml()

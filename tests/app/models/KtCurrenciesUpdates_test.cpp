@@ -8,6 +8,7 @@
 #include "models/KtFiatCurrencies.h"
 #include "models/KtWallets.h"
 
+#include "CurrencyTesting.h"
 #include "TestDevices.h"
 
 #include "bridge/KtLib.h"
@@ -286,23 +287,8 @@ class KtCurrenciesUpdatesTest : public QObject {
             lib.setCurrentDevice(kDevice);
             if (!QTest::qWaitFor([this] { return model->rowCount() > 0; }, 5000))
                 return false;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                KtCurrencyDetails *d = details(row);
-                for (QAbstractItemModel *sub : {static_cast<QAbstractItemModel *>(d->exchangeData()),
-                         static_cast<QAbstractItemModel *>(d->stakePoolData()),
-                         static_cast<QAbstractItemModel *>(d->delegatedRepData())}) {
-                    if (sub)
-                        subTesters.push_back(std::make_unique<QAbstractItemModelTester>(
-                            sub, QAbstractItemModelTester::FailureReportingMode::Fatal));
-                }
-            }
+            testSubModels(*model, subTesters);
             return true;
-        }
-        KtCurrencyDetails *details(int row) const
-        {
-            return model->data(model->index(row, 0), KtCurrencies::ExchangeDataRole).value<KtExchangeData *>()
-                ? model->currencyObject(Type(model->data(model->index(row, 0), KtCurrencies::TypeRole).toUInt()))
-                : nullptr;
         }
         KtCurrencyDetails *of(Type type) const { return model->currencyObject(type); }
         int row(Type type) const { return model->indexOfType(type); }
@@ -338,6 +324,7 @@ private slots:
     void marketData();
     void offers_data();
     void offers();
+    void droppedOffersEndTheRequest();
     void unknownPriceIsNoQuote();
     void fiatChangeDropsOtherFiatOffers();
     void pendingOffersAreAskedAgain();
@@ -628,6 +615,21 @@ void KtCurrenciesUpdatesTest::offers()
         KtInfo::EC_NO_ERROR, {details.first().from}, {details.first().to}, KtAmount(), QString(), false, details);
     QCOMPARE(offers->rowCount(), expected.size());
     QCOMPARE(inserted.size(), 1);
+}
+
+void KtCurrenciesUpdatesTest::droppedOffersEndTheRequest()
+{
+    Setup s;
+    QVERIFY(s.refresh());
+    const WT eth(KtInfo::WT_ethereum, QString(), QString());
+    const WT btc(KtInfo::WT_bitCoin, QString(), QString());
+    KtExchangeData *offers = s.of(KtInfo::WT_ethereum)->exchangeData();
+    offers->setRefreshing(true); // as the request counted it
+    // Only a partner whose signature the device lacks answered: no offer, and the request is over.
+    s.model->onExchangeDetailsFilled(
+        KtInfo::EC_NO_ERROR, {eth}, {btc}, KtAmount(), QString(), false, {offer(eth, btc, 5, "CHGHER01", 2)});
+    QCOMPARE(offers->rowCount(), 0);
+    QVERIFY(!offers->refreshing());
 }
 
 void KtCurrenciesUpdatesTest::unknownPriceIsNoQuote()
