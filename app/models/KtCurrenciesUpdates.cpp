@@ -290,15 +290,16 @@ void KtCurrencies::onCurrencyExtraInfoFilled(
 void KtCurrencies::requestStakingInfo(KtCurrencyDetails *details)
 {
     const KtInfo::WalletTypeE type = details->type_;
-    // The bridge sends nothing once it is finishing; the answers are counted all the same.
+    // Counted before it is sent: a request the bridge refuses at once is answered inside the call.
+    // The bridge sends nothing once it is finishing; the requests are counted all the same.
+    if (++refreshingStakePoolsCount_ == 1)
+        emit refreshingStakePoolsChanged();
     if (lib_)
         lib_->StakePoolInfo(type, QString());
     if (++refreshingStakePoolsCount_ == 1)
         emit refreshingStakePoolsChanged();
     if (lib_)
         lib_->DrepInfo(type, QString());
-    if (++refreshingStakePoolsCount_ == 1)
-        emit refreshingStakePoolsChanged();
 }
 
 void KtCurrencies::onStakePoolInfoFilled(

@@ -115,6 +115,10 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
         std::vector<std::unique_ptr<QAbstractItemModelTester>> subTesters;
     };
 
+    // Waits for the answers of the model's staking requests: every model hears the bridge's
+    // answers, so one still out would reach the next test's model.
+    static void settle(Program &p) { QTRY_VERIFY_WITH_TIMEOUT(!p.model->refreshingStakePools(), 20000); }
+
 private slots:
     void initTestCase()
     {
@@ -169,6 +173,7 @@ private slots:
         p.model->setTimerScale(0.001); // five minutes in 300 ms
         QTRY_VERIFY_WITH_TIMEOUT(currenciesAskedAt("/api-live/rates/feeRecommendation").size() > asked, 20000);
         p.model->setTimerScale(1);
+        settle(p);
     }
 
     void stakePoolsAndRepresentatives()
@@ -223,11 +228,13 @@ private slots:
         // The emulated device accepts the signatures of two partners only.
         QCOMPARE(kept, QStringList({"CHANGE01", "URL_REF1"}));
         QVERIFY(offers->canExchange());
+        settle(p);
     }
 
     void stakePoolFailureReachesQml()
     {
         server->Route(R"("method":"POST","path":"/api-live/rates/StakePoolInfo","reply":{"status":500,"body":"no"})");
+        server->Route(R"("method":"POST","path":"/api-live/rates/DrepInfo","reply":{"status":500,"body":"no"})");
         Program p(lib, device);
         QSignalSpy filled(p.model.get(), &KtCurrencies::stakePoolsFilled);
         QVERIFY(p.select(device));
