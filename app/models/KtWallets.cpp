@@ -9,7 +9,9 @@
 
 #include <QMetaType>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1333,4 +1335,35 @@ void KtWallets::onValidateAddresses()
         if (!records.isEmpty())
             lib->AddressesVerify(it.key(), records);
     }
+}
+
+QList<int> KtWallets::rowsOfType(KtInfo::WalletTypeE walletType) const
+{
+    return addressIndex.rowsOfType(quint32(walletType));
+}
+
+void KtWallets::removeWalletsOfTypes(const QList<KtInfo::WalletTypeE> &walletTypes)
+{
+    QList<int> rows;
+    for (KtInfo::WalletTypeE type : walletTypes)
+        for (int row : addressIndex.rowsOfType(quint32(type)))
+            if (!rows.contains(row))
+                rows.append(row);
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        beginRemoveRows(QModelIndex(), row, row);
+        const walletInfo &wallet = wallets.at(row);
+        addressIndex.remove(row, quint32(wallet.walletType), lookupAddresses(wallet));
+        wallets.removeAt(row);
+        endRemoveRows();
+    }
+}
+
+void KtWallets::addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &walletTypes)
+{
+    QList<KtInfo::WalletTypeE> kept;
+    for (KtInfo::WalletTypeE type : walletTypes)
+        if (addressIndex.rowsOfType(quint32(type)).isEmpty() && !kept.contains(type))
+            kept.append(type);
+    addWalletsOfTypes(lib ? lib->currentDevice() : uchar(0xFF), kept, true, false, false);
 }

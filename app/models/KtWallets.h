@@ -118,6 +118,12 @@ public:
         quint8 kind = 0;
         QString text;
     };
+    // The roles the currency model reads, by the names it uses.
+    static constexpr int kWalletTypeRole = WalletTypeRole;
+    static constexpr int kPublicAddressRole = PublicAddressRole;
+    static constexpr int kHiddenRole = HiddenRole;
+    static constexpr int kFullAmountRole = FullAmountRole;
+    static constexpr int kAvailableAmountRole = AvailableAmountRole;
     struct balanceTotalS {
         KtAmount fullAmount;
         KtAmount availableAmount;
@@ -185,6 +191,8 @@ public:
     // when none (virtual so that other models' tests can stand in a wallet list).
     Q_INVOKABLE virtual int findAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
     Q_INVOKABLE QList<int> findAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses) const;
+    // The rows of the wallets of exactly that type, in row order.
+    virtual QList<int> rowsOfType(KtInfo::WalletTypeE walletType) const;
     Q_INVOKABLE bool walletExists(KtInfo::WalletTypeE walletType, const QString &publicAddress) const;
     QStringList walletAddresses(KtInfo::WalletTypeE walletType) const;
     QStringList queryAddresses(const walletInfo &wallet) const;
@@ -195,7 +203,8 @@ public:
     Q_INVOKABLE void updateBalance(KtInfo::WalletTypeE walletType, const QStringList &publicAddresses, bool updateSpenderBalance = false);
     Q_INVOKABLE void updateAllBalances();
     Q_INVOKABLE bool getBalance(KtInfo::WalletTypeE walletType, const QString &publicAddress, KtValue *fullBalance, KtValue *availableBalance) const;
-    balanceTotalS totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const;
+    // Virtual, like the lookups below, so that other models' tests can stand in a wallet list.
+    virtual balanceTotalS totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const;
     // Public addresses that the totals leave out (a build setting; none by default).
     static const QStringList &flaggedAddresses();
     int pendingRetries() const { return pendingRetryCount.loadAcquire(); }
@@ -221,6 +230,12 @@ public:
 
     // The load of one request, on any thread: only the snapshot and the library are read.
     static loadResultS runLoad(KtLib *lib, const loadSnapshotS &snapshot);
+
+    // ---- for the currency model, when currencies are switched off or on ----
+    // Removes the rows of exactly those types, highest row first, each announced on its own.
+    virtual void removeWalletsOfTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
+    // Loads the current device's wallets of those types that have no row yet.
+    virtual void addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
 
 signals:
     void allBackedUpChanged();

@@ -199,6 +199,11 @@ std::string EmulatorControl::Run(const std::string& line)
             for (std::string id; in >> id;)
                 ids.push_back(id);
             commands_.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "exchangesigs") {
+            std::vector<std::string> names;
+            for (std::string name; in >> name;)
+                names.push_back(name);
+            commands_.State()->exchangeSignatures = std::move(names);
         } else if (command == "addresstypes") {
             std::string type;
             if (!(in >> type))

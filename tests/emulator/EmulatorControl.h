@@ -24,6 +24,7 @@
 //                            JSON) and an empty password; answers its address
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
+//   exchangesigs [NAME...]   the exchange partners' signature names ("CHANGE01") the device accepts
 //   log clear                forgets the requests so far and records those that follow (the
 //                            emulator records nothing before)
 //   log                      the command bytes (hex) of the requests since the last "log clear",
