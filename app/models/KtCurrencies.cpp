@@ -26,7 +26,6 @@ constexpr quint32 kCustomTokenFlag = 0x20000000;
 constexpr quint32 kCoinIndex = 0xFFF;
 constexpr quint32 kFamily = 0x1FE0000;
 constexpr uchar kNoDevice = 0xFF;
-constexpr int kPendingExchangesMs = 30000;
 const char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
 const QLatin1String kFortyZeros("0000000000000000000000000000000000000000");
 
@@ -143,13 +142,21 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
                 onRefresh();
         });
     }
+    if (lib_) {
+        connect(lib_, &KtLib::minMaxFeesFilled, this, &KtCurrencies::onMinMaxFeesFilled);
+        connect(lib_, &KtLib::currencyExtraInfoFilled, this, &KtCurrencies::onCurrencyExtraInfoFilled);
+        connect(lib_, &KtLib::stakePoolInfoFilled, this, &KtCurrencies::onStakePoolInfoFilled);
+        connect(lib_, &KtLib::dRepInfoFilled, this, &KtCurrencies::onDrepInfoFilled);
+        connect(lib_, &KtLib::exchangeCurrencyInfoFilled, this, &KtCurrencies::onExchangeCurrencyInfoFilled);
+        connect(lib_, &KtLib::exchangeDetailsFilled, this, &KtCurrencies::onExchangeDetailsFilled);
+        connect(lib_, &KtLib::exchangePairsFilled, this, &KtCurrencies::onExchangePairsFilled);
+    }
     if (settings_)
         connect(settings_, &KtSettings::settingChanged, this, &KtCurrencies::onSettingChanged);
     connect(&feeUpdater_, &QTimer::timeout, this, &KtCurrencies::onFeeUpdaterTimeout);
     connect(&pendingExchangesTimer_, &QTimer::timeout, this, &KtCurrencies::onPendingExchangesTimeout);
-    const int minutes = settings_ ? settings_->feeUpdateInterval() : 5;
-    feeUpdater_.start(minutes * 60000);
-    pendingExchangesTimer_.start(kPendingExchangesMs);
+    startFeeUpdater(settings_ ? settings_->feeUpdateInterval() : 5);
+    pendingExchangesTimer_.start(30000);
 }
 
 KtCurrencies::~KtCurrencies()
@@ -392,12 +399,9 @@ void KtCurrencies::setWallets(KtWallets *wallets)
     connect(wallets_, &QAbstractItemModel::rowsAboutToBeRemoved, this, &KtCurrencies::onWalletsAboutToBeRemoved,
         Qt::DirectConnection);
     connect(wallets_, &QAbstractItemModel::rowsRemoved, this, &KtCurrencies::onWalletsRemoved, Qt::DirectConnection);
-    connect(wallets_, &QAbstractItemModel::dataChanged, this, &KtCurrencies::onWalletDataChanged);
-}
-
-void KtCurrencies::updateNetworkStatus(const NetworkOutcomes &outcomes)
-{
-    networkOutcomes_ = outcomes;
+    connect(wallets_, &QAbstractItemModel::dataChanged, this,
+        qOverload<const QModelIndex &, const QModelIndex &, const QList<int> &>(&KtCurrencies::onWalletDataChanged),
+        Qt::DirectConnection);
 }
 
 void KtCurrencies::warn(const QString &message) const
@@ -959,46 +963,9 @@ void KtCurrencies::eraseCurrencyRecord(KtInfo::WalletTypeE type)
     currencyInfo_.remove(type);
 }
 
-// ---- filled by the wallet totals, the choices of shown currencies, the token searches, the
-// exchange offers and the staking requests ----
-
-void KtCurrencies::onFiatChanged(KtInfo::FiatTypeE)
-{
-}
-
-void KtCurrencies::onWalletsInserted(const QModelIndex &, int, int)
-{
-}
-
-void KtCurrencies::onWalletsAboutToBeRemoved(const QModelIndex &, int, int)
-{
-}
-
-void KtCurrencies::onWalletsRemoved(const QModelIndex &, int, int)
-{
-}
-
-void KtCurrencies::onWalletDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &)
-{
-}
-
-void KtCurrencies::onSettingChanged(const QString &, const QVariant &)
-{
-}
-
-void KtCurrencies::onFeeUpdaterTimeout()
-{
-}
-
-void KtCurrencies::onPendingExchangesTimeout()
-{
-}
+// ---- filled by the token searches and the import of the shown currencies ----
 
 void KtCurrencies::publishMissingTokens()
-{
-}
-
-void KtCurrencies::updateChildrenNewEnabledOfRows(const QList<int> &)
 {
 }
 
@@ -1007,10 +974,6 @@ void KtCurrencies::loadEnabledCurrencies()
 }
 
 void KtCurrencies::requestTokenSearch(const KtInfo::fullCustomTypeS &, const QStringList &)
-{
-}
-
-void KtCurrencies::requestStakingInfo(KtCurrencyDetails *)
 {
 }
 

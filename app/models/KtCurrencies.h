@@ -14,6 +14,12 @@
 #include "types/RootInstance.h"
 #include "types/Uint256Metatype.h"
 
+#ifndef Q_MOC_RUN
+#include <tamberlib/cryptoFiatDetailS.h>
+#include <tamberlib/currencyExtraInfoS.h>
+#include <tamberlib/minMaxFeesS.h>
+#endif
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -22,6 +28,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QTimer>
 #include <QVariantList>
 
@@ -29,6 +36,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <functional>
 
 class KtCurrencyDetails;
 class KtDevices;
@@ -159,13 +167,44 @@ public:
     virtual void importEnabledCurrencies(const QJsonObject &object, bool writeSettings);
     // ---- end of custom currencies ----
 
+    // ---- shown, favourite and selected currencies ----
+    // Commits the pending shown/hidden choices (newEnabled) of every row, and drops them.
+    Q_INVOKABLE void applyNewEnabled();
+    Q_INVOKABLE void resetNewEnabled();
+    // Remembers when the currency was used and asks for its offers; -1 selects none.
+    Q_INVOKABLE void selectCurrency(KtInfo::WalletTypeE currency);
+    // The row used last (the first of equal dates), -1 when no row has a date.
+    Q_INVOKABLE int lastUsedIndex() const;
+    // Asks again for the offers of the currency against every other shown one.
+    Q_INVOKABLE void refreshExchangeInfo(KtInfo::WalletTypeE walletType);
+    Q_INVOKABLE QString currencyName(const QVariant &type) const;
+    // Recomputes the network rows' flag that some token of theirs is chosen.
+    void updateChildrenNewEnabled(const QList<KtInfo::WalletTypeE> &networks);
+    // Every row of the network, in row order.
+    QList<int> rowsOfParentType(KtInfo::WalletTypeE type) const;
+
+    // ---- exchange offers ----
+    // Asks for the offers of the row's currency into targets, and for the selected currency's
+    // purchase offers in the selected fiat (and US dollars).
+    void requestExchangeDetails(int row, const QList<KtInfo::walletTypeWithAddressS> &targets);
+    // Takes every offer into that currency out of every row.
+    void removeExchangeOffersTo(const KtInfo::walletTypeWithAddressS &identity);
+
+    // ---- timing (tests) ----
+    // The clock of the last-used dates.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    // Multiplies the periods of the fee and retry timers (tests run them faster); restarts both.
+    void setTimerScale(double scale);
+    // The fee timer's period before the scale, in milliseconds.
+    int feeUpdaterIntervalMs() const { return feeIntervalMs_; }
+
     void setFiatCurrencies(KtFiatCurrencies *fiat);
     void setWallets(KtWallets *wallets);
 
     // The network events of the last minute per wallet type, oldest first (an empty list for a
-    // type whose events have all expired), from the application object's bookkeeping. Until the
-    // currency rows carry a network status the model keeps the last table.
+    // type whose events have all expired), from the application object's bookkeeping.
     using NetworkOutcomes = QMap<KtInfo::WalletTypeE, QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>>;
+    // Sets each row's network status and errors from its type's events; keeps the last table.
     void updateNetworkStatus(const NetworkOutcomes &outcomes);
     const NetworkOutcomes &networkOutcomes() const { return networkOutcomes_; }
 
@@ -239,6 +278,24 @@ public slots:
     void onWalletsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void onWalletsRemoved(const QModelIndex &parent, int first, int last);
     void onWalletDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void onWalletDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
+    // Answers of the bridge.
+    void onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, minMaxFeesS> &reply);
+    void onCurrencyExtraInfoFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, currencyExtraInfoS> &reply);
+    void onStakePoolInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QList<KtInfo::stakePoolInfoS> &poolInfo);
+    void onDrepInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QList<KtInfo::dRepInfoS> &dRepInfo);
+    void onExchangeCurrencyInfoFilled(
+        KtInfo::ErrorCodeE err, const QHash<KtInfo::walletTypeWithAddressS, cryptoFiatDetailS> &exchangeCurrencyInfo);
+    void onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<KtInfo::walletTypeWithAddressS> &from,
+        const QList<KtInfo::walletTypeWithAddressS> &to, const KtAmount &fromAmount, const QString &exchangeID,
+        bool isOffer, const QList<KtInfo::fullExchangeDetailsS> &details);
+    void onExchangePairsFilled(
+        KtInfo::ErrorCodeE err, const QHash<KtInfo::walletTypeWithAddressS, QList<KtInfo::walletTypeWithAddressS>> &pairs);
+
+protected:
+    // The exchange signature kinds the current device accepts (KtInfo::ExchangeSigTypeE values).
+    virtual QSet<int> exchangeSignatureTypes() const;
 
 private slots:
     void onSettingChanged(const QString &key, const QVariant &value);
@@ -259,6 +316,13 @@ private:
     void restoreFavorites();
     void applyCustomEndpoints();
     void warn(const QString &message) const;
+    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+    void startFeeUpdater(qint64 minutes);
+    KtInfo::walletTypeWithAddressS identityOf(const KtCurrencyDetails *details) const;
+    // Stores the wallets' sums of the row's type; true when one of them changed.
+    bool recount(int row);
+    void recountAllTotals();
+    int rowOfWalletType(KtInfo::WalletTypeE type) const;
 
     // Steps other parts of the model take during a refresh and a row's creation.
     void publishMissingTokens();
@@ -294,4 +358,7 @@ private:
     KtCurrencyDetails *noCurrencyDetails_ = nullptr;
     const QDateTime createdAt_;
     NetworkOutcomes networkOutcomes_;
+    std::function<QDateTime()> clock_;
+    double timerScale_ = 1.0;
+    int feeIntervalMs_ = 0;
 };

@@ -63,6 +63,28 @@ public:
         if (!changed.isEmpty())
             emit dataChanged(index(row, 0), index(row, 0), changed);
     }
+    // Appends records in one insertion; nothing for an empty list.
+    void appendRecords(const QList<Record> &records)
+    {
+        QMutexLocker locker(&lock_);
+        if (records.isEmpty())
+            return;
+        const int first = int(rows_.size());
+        beginInsertRows(QModelIndex(), first, first + int(records.size()) - 1);
+        rows_.append(records);
+        endInsertRows();
+        rowsChanged();
+    }
+    // Replaces the record and announces the roles the caller names (nothing for none).
+    void replaceRecord(int row, const Record &record, const QList<int> &roles)
+    {
+        QMutexLocker locker(&lock_);
+        if (row < 0 || row >= rows_.size())
+            return;
+        rows_[row] = record;
+        if (!roles.isEmpty())
+            emit dataChanged(index(row, 0), index(row, 0), roles);
+    }
     void removeRecord(int row)
     {
         QMutexLocker locker(&lock_);

@@ -1,28 +1,169 @@
 #pragma once
-// The wallet list model: the wallets of the current device with their balances.
-// So far it holds what the composition root wires and publishes: its constructor, the signals
-// and slots the root connects, and its QML singleton, which is the root's instance.
+// The wallet list model: one row per wallet of the current device and wallet type it is shown
+// under (a network coin and its tokens, every user network that shares the device's custom-EVM
+// wallet type), with status bits, balances with their previous values, fiat values, derived
+// addresses, per-chain extra balances and the results of address checks.
+//
+// Rows change on the GUI thread only. A load of the device's wallets runs on a worker thread of
+// the bridge: before it starts, the GUI thread copies what the load reads (the currency facts of
+// the types involved, the display setting, the validated addresses and the addresses already
+// shown) into the load; the worker reads only that copy and the library, and hands its result back
+// through a queued signal of an object it owns. A clear() drops the results of every load started
+// before it, so wallets of a device that is no longer current never join the list.
+//
+// Lookups by address go through WalletAddressIndex, kept in step with every row change.
 
 #include "models/KtItemModel.h"
+#include "models/WalletAddressIndex.h"
+#include "types/KtAmount.h"
 #include "types/KtInfo.h"
 #include "types/RootInstance.h"
 
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+
+#ifndef Q_MOC_RUN
+#include <tamberlib/balanceReply.h>
+#endif
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 class KtApplication;
 class KtCurrencies;
 class KtFiatCurrencies;
 class KtLib;
 class KtSettings;
+class KtValue;
+class WalletLoadRelay;
 
 class KtWallets : public KtItemModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_MOC_INCLUDE("types/KtValue.h")
+    Q_PROPERTY(bool allBackedUp READ allBackedUp NOTIFY allBackedUpChanged FINAL)
+    Q_PROPERTY(bool refreshingBalance READ refreshingBalance NOTIFY refreshingBalanceChanged FINAL)
+    Q_PROPERTY(bool fetchingWallets READ fetchingWallets NOTIFY fetchingWalletsChanged FINAL)
+    Q_PROPERTY(KtInfo::ErrorCodeE walletsStatus READ walletsStatus NOTIFY walletsStatusChanged FINAL)
 
 public:
+    enum Roles {
+        WalletTypeRole = 257,
+        DisplayNameRole,
+        DomainNamesRole,
+        PublicAddressRole,
+        UserDataRole,
+        HiddenRole,
+        SecureRole,
+        BackedUpRole,
+        FullAmountRole,
+        AvailableAmountRole,
+        FullFiatRole,
+        AvailableFiatRole,
+        LastUsedRole,
+        PrevFullAmountRole,
+        PrevAvailableAmountRole,
+        AllAddressesRole,
+        QueryAddressesRole, // 273: answered, but has no name
+        AddressListRole,
+        ExtraBalancesRole,
+        ExtraFieldsRole,
+        ExistsRole,
+        ValidRole,
+        PassIdRole,
+    };
+
+    struct walletInfo {
+        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
+        QString displayName;
+        QVariantList domainNames;
+        QString publicAddress;
+        QString userData;
+        bool hidden = false;
+        bool secure = true;
+        bool backedUp = true;
+        KtAmount fullAmount;
+        KtAmount availableAmount;
+        QDateTime lastUsed;
+        KtAmount prevFullAmount;
+        KtAmount prevAvailableAmount;
+        QMap<quint8, QString> addresses;
+        QVariantMap extraBalances;
+        QVariantMap extraFields;
+        bool exists = false;
+        bool valid = true;
+        bool domainLookupRequested = false;
+        quint8 passId = 0;
+    };
+    // A wallet change no backup covers yet; kind 0 created, 1 removed, 2 not backed up or user
+    // data changed, 3 password changed.
+    struct backupChangeS {
+        KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType;
+        QString address;
+        quint8 kind = 0;
+        QString text;
+    };
+    // The roles the currency model reads, by the names it uses.
+    static constexpr int kWalletTypeRole = WalletTypeRole;
+    static constexpr int kPublicAddressRole = PublicAddressRole;
+    static constexpr int kHiddenRole = HiddenRole;
+    static constexpr int kFullAmountRole = FullAmountRole;
+    static constexpr int kAvailableAmountRole = AvailableAmountRole;
+    struct balanceTotalS {
+        KtAmount fullAmount;
+        KtAmount availableAmount;
+    };
+    // What the row operations of one wallet read of its currency.
+    struct currencyFactsS {
+        bool known = false; // the currency model has a row of the type
+        QList<KtInfo::AddressTypeE> addressTypes;
+        QString currencyAddress;
+    };
+    // What a load reads, copied on the GUI thread before it starts.
+    struct loadSnapshotS {
+        quint64 generation = 0;
+        uchar device = 0xFF;
+        QList<KtInfo::WalletTypeE> types;
+        bool expandSameTypes = true;
+        bool queryDisabledTypes = false;
+        bool announceAdded = false;
+        QHash<quint32, bool> enabledAnyOfDeviceType; // isCurrencyEnabled(type, true)
+        QHash<quint32, bool> enabled; // isCurrencyEnabled(type, false)
+        QHash<quint32, QList<KtInfo::WalletTypeE>> sameTypes;
+        QHash<quint32, currencyFactsS> facts;
+        quint32 displayAddressType = KtInfo::AT_PKH;
+        QHash<KtInfo::WalletTypeE, QStringList> validatedAddresses;
+        QSet<QPair<quint32, QString>> shownAddresses; // (type, lower-cased lookup address)
+        bool savedTypes = false; // read the device's saved types first (a full load)
+    };
+    // What a load hands back.
+    struct loadResultS {
+        quint64 generation = 0;
+        bool started = false; // the load had types to read
+        KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR;
+        bool readDevice = false; // WalletsOfTypes was called (err holds its status)
+        QList<backupChangeS> backupChanges;
+        QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckValid;
+        QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckBalance;
+        QHash<KtInfo::WalletTypeE, QList<walletInfo>> groupedWalletsByType;
+        bool announceAdded = false;
+    };
+
     KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *currencies, KtApplication *application, KtSettings *settings);
     ~KtWallets() override;
 
@@ -32,13 +173,167 @@ public:
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role) const override;
+    using KtItemModel::data;
+    Q_INVOKABLE bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    using KtItemModel::setData;
+    QList<int> numericRoles() const override;
+    QList<int> boolRoles() const override;
+    QList<int> dateTimeRoles() const override;
 
-    // The row of the wallet of that type and address, -1 when none (virtual so that other models'
-    // tests can stand in a wallet list).
-    virtual int findAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
+    bool allBackedUp() const;
+    bool refreshingBalance() const { return refreshingCounter.loadAcquire() != 0; }
+    bool fetchingWallets() const { return fetchingCounter.loadAcquire() != 0; }
+    KtInfo::ErrorCodeE walletsStatus() const { return KtInfo::ErrorCodeE(walletsStatus_.load()); }
+
+    // ---- lookups ----
+    // The first row of the type whose lookup addresses hold the address (any letter case), -1
+    // when none (virtual so that other models' tests can stand in a wallet list).
+    Q_INVOKABLE virtual int findAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
+    Q_INVOKABLE QList<int> findAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses) const;
+    // The rows of the wallets of exactly that type, in row order.
+    virtual QList<int> rowsOfType(KtInfo::WalletTypeE walletType) const;
+    Q_INVOKABLE bool walletExists(KtInfo::WalletTypeE walletType, const QString &publicAddress) const;
+    QStringList walletAddresses(KtInfo::WalletTypeE walletType) const;
+    QStringList queryAddresses(const walletInfo &wallet) const;
+    static QStringList lookupAddresses(const walletInfo &wallet);
+    const walletInfo *walletAt(int row) const { return row >= 0 && row < wallets.size() ? &wallets.at(row) : nullptr; }
+
+    // ---- balances ----
+    Q_INVOKABLE void updateBalance(KtInfo::WalletTypeE walletType, const QStringList &publicAddresses, bool updateSpenderBalance = false);
+    Q_INVOKABLE void updateAllBalances();
+    Q_INVOKABLE bool getBalance(KtInfo::WalletTypeE walletType, const QString &publicAddress, KtValue *fullBalance, KtValue *availableBalance) const;
+    // Virtual, like the lookups below, so that other models' tests can stand in a wallet list.
+    virtual balanceTotalS totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const;
+    // Public addresses that the totals leave out (a build setting; none by default).
+    static const QStringList &flaggedAddresses();
+    int pendingRetries() const { return pendingRetryCount.loadAcquire(); }
+
+    // ---- row values ----
+    // The library's conversions and the currency facts the row operations read.
+    struct rowContextS {
+        KtLib *lib = nullptr;
+        uchar device = 0xFF;
+        quint32 displayAddressType = KtInfo::AT_PKH;
+        std::function<currencyFactsS(KtInfo::WalletTypeE)> facts;
+    };
+    static void computeAddresses(const rowContextS &context, walletInfo &row);
+    static void updateDisplayName(quint32 displayAddressType, walletInfo &row);
+    static void initExtraBalances(const rowContextS &context, walletInfo &row);
+    static QStringList collectWalletAddresses(const walletInfo &row);
+
+    // ---- address checks ----
+    bool isAddressValidated(KtInfo::WalletTypeE walletType, const QString &address) const;
+    void checkAddressExists(const walletInfo &row, const QString &address);
+    Q_INVOKABLE QString convertAddressToRole(KtInfo::WalletTypeE walletType, const QString &address, const QString &role) const;
+    Q_INVOKABLE QString addressToType(KtInfo::WalletTypeE walletType, const QString &sourcePublicID, KtInfo::AddressTypeE toType) const;
+
+    // The load of one request, on any thread: only the snapshot and the library are read.
+    static loadResultS runLoad(KtLib *lib, const loadSnapshotS &snapshot);
+
+    // ---- for the currency model, when currencies are switched off or on ----
+    // Removes the rows of exactly those types, highest row first, each announced on its own.
+    virtual void removeWalletsOfTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
+    // Loads the current device's wallets of those types that have no row yet.
+    virtual void addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
+
+signals:
+    void allBackedUpChanged();
+    void refreshingBalanceChanged();
+    void fetchingWalletsChanged();
+    void walletsStatusChanged();
+    void walletsAdded(bool disconnectWhenDone);
+    void validateAddressesSignal();
+    void addressDisplayed(KtInfo::ErrorCodeE err, uchar device, KtInfo::walletTypeWithAddressS walletType, QString publicID);
+    void dataSigned(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray signedData,
+        QByteArray pubKey, QString sourcePublicID, KtInfo::SignDataTypeE dataType);
+    void walletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString sourcePublicID,
+        QByteArray userDataa, QVariantMap extraFields);
+    void walletInfoToAdd(QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckValid,
+        QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckBalance,
+        QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> groupedWalletsByType);
 
 public slots:
     void clear();
     void refresh();
+    void onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &walletRoles);
+    void onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString &description);
+    void onWalletsAdded(bool disconnectWhenDone);
+    void onRecheckPendingTimeout();
+    void onValidateAddresses();
+    void onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::walletTypeWithAddressS &walletType,
+        const QStringList &addresses, const QHash<QString, balanceReply> &balances);
+    void onAddressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &sourcePublicID,
+        bool exists, bool explicitCall, bool internalCall);
+    void onAddressVerifiedFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType,
+        const QHash<QString, KtInfo::AddressVerifiedE> &results);
+    void onWalletStakingInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType,
+        const QHash<QString, KtInfo::walletStakingInfoS> &walletStakingInfoS);
+    void onWalletInfoToAdd(const QHash<KtInfo::WalletTypeE, QStringList> &addrsToCheckValid,
+        const QHash<KtInfo::WalletTypeE, QStringList> &addrsToCheckBalance,
+        const QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> &groupedWalletsByType);
+    void onSettingChanged(const QString &key, const QVariant &value);
+
+private slots:
+    void onLoadFinished(const KtWallets::loadResultS &result);
+
+private:
+    void addWalletsOfTypes(uchar device, const QList<KtInfo::WalletTypeE> &types, bool expandSameTypes,
+        bool queryDisabledTypes, bool announceAdded);
+    void launchLoad(const loadSnapshotS &snapshot);
+    loadSnapshotS snapshotFor(uchar device, const QList<KtInfo::WalletTypeE> &types) const;
+    rowContextS liveContext() const;
+    currencyFactsS liveFacts(KtInfo::WalletTypeE type) const;
+    void countRequest();
+    void uncountRequest();
+    void appendRows(const QList<walletInfo> &rows);
+    void copyToSiblingWallets(int row, int role);
+    void loadValidatedAddresses();
+    void storeValidatedAddresses();
+    bool pendingBackupChangesEmpty() const;
+
+    KtLib *lib;
+    KtFiatCurrencies *fiatCurrencies;
+    KtCurrencies *currencies;
+    KtApplication *application;
+    KtSettings *settings;
+    QList<walletInfo> wallets;
+    WalletAddressIndex addressIndex;
+    QMutex retryMutex;
+    QAtomicInt pendingRetryCount{0};
+    struct retryEntryS {
+        KtInfo::walletTypeWithAddressS walletType;
+        QStringList addresses;
+    };
+    QList<retryEntryS> retryQueue;
+    QList<backupChangeS> pendingBackupChanges;
+    mutable QMutex backupMutex;
+    QAtomicInt refreshingCounter{0};
+    QAtomicInt fetchingCounter{0};
+    // Shared with the direct connection to the bridge's network reports, which may run on a
+    // library thread while this model is being destroyed.
+    std::shared_ptr<std::atomic<bool>> networkRecovered = std::make_shared<std::atomic<bool>>(true);
+    QHash<KtInfo::WalletTypeE, QStringList> validatedAddresses;
+    bool allBackedUpBefore = true;
+    std::atomic<int> walletsStatus_{KtInfo::EC_NO_ERROR};
+    QTimer validateTimer;
+    QTimer recheckTimer;
+    QMutex addressesToVerifyMutex;
+    QHash<KtInfo::WalletTypeE, QStringList> addressesToVerify;
+    quint64 generation_ = 0; // raised by every clear()
 };
+
+// The sender of one load's result: created on the GUI thread without a thread of its own, held
+// and deleted by the load, emitting from the worker thread.
+class WalletLoadRelay : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void finished(KtWallets::loadResultS result);
+};
+
+Q_DECLARE_METATYPE(KtWallets::walletInfo)
+Q_DECLARE_METATYPE(KtWallets::backupChangeS)
+Q_DECLARE_METATYPE(KtWallets::loadResultS)

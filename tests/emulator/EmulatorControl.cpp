@@ -162,6 +162,21 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
             commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+        } else if (command == "addwallet") {
+            std::string type, statusText, name, extra;
+            if (!(in >> type >> statusText))
+                return "error addwallet ID STATUS [NAME [EXTRA]]";
+            in >> name >> extra;
+            if (name == "-")
+                name.clear();
+            StoredWallet added;
+            const auto result = commands_.Store().Add(
+                type, std::nullopt, PasswordDigest({}), std::vector<uint8_t>(name.begin(), name.end()), extra, &added);
+            if (result != WalletStore::AddResult::added)
+                return "error addwallet not added";
+            const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
+            commands_.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
+            return added.address;
         } else if (command == "version") {
             std::string text;
             int64_t major = 0, minor = 0, revision = 0;
@@ -184,6 +199,11 @@ std::string EmulatorControl::Run(const std::string& line)
             for (std::string id; in >> id;)
                 ids.push_back(id);
             commands_.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "exchangesigs") {
+            std::vector<std::string> names;
+            for (std::string name; in >> name;)
+                names.push_back(name);
+            commands_.State()->exchangeSignatures = std::move(names);
         } else if (command == "addresstypes") {
             std::string type;
             if (!(in >> type))
@@ -242,7 +262,7 @@ std::string EmulatorControl::Run(const std::string& line)
             StoredWallet added;
             if (commands_.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
                 != WalletStore::AddResult::added)
-                return "error wallet not added";
+                return "error addwallet not added";
             return added.address;
         } else if (command == "signer") {
             std::string kind;

@@ -18,8 +18,13 @@
 //   latency MS               every reply from now on is readable MS milliseconds after it is
 //                            made (a slow device); latency 0 switches it off
 //   reset                    refuses every waiting request, auto-resolve off, an empty store
+//   addwallet ID STATUS [NAME [EXTRA]]
+//                            adds a wallet of a wallet-type id with status bits (hex: 1 hidden,
+//                            2 secure, 4 backed up), a name ("-": none), extra fields (compact
+//                            JSON) and an empty password; answers its address
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
+//   exchangesigs [NAME...]   the exchange partners' signature names ("CHANGE01") the device accepts
 //   log clear                forgets the requests so far and records those that follow (the
 //                            emulator records nothing before)
 //   log                      the command bytes (hex) of the requests since the last "log clear",

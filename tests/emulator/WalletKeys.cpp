@@ -186,6 +186,22 @@ std::string AddressOf(const std::string& typeId, const SecretKey& key)
         return tamber::CurrencyCryptoOrg().AddressFromKey(publicKey);
     case BT_solana:
         return tamber::Base58Encode(publicKey.data(), publicKey.size(), 0);
+    case BT_cardano: {
+        // The key text the library's Cardano rules read: Base64 of the payment key, its chain code
+        // and the stake key (96 bytes), the stake key derived from the wallet's own secret.
+        std::vector<uint8_t> text = publicKey;
+        const std::vector<uint8_t> chainCode = Sha256(publicKey.data(), publicKey.size());
+        text.insert(text.end(), chainCode.begin(), chainCode.end());
+        SecretKey stakeSecret{};
+        const std::vector<uint8_t> seed = Sha256(key.data(), key.size());
+        std::copy(seed.begin(), seed.end(), stakeSecret.begin());
+        const std::vector<uint8_t> stakeKey = PublicKeyOf(Curve::ed25519, stakeSecret, true);
+        text.insert(text.end(), stakeKey.begin(), stakeKey.end());
+        std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), text.data(), int(text.size()));
+        encoded.resize(size_t(length));
+        return encoded;
+    }
     case BT_polkadot:
         if ((code & WTM_chainIndex) == (WT_kusama & WTM_chainIndex))
             return tamber::CurrencyKusama().PublicKeyToAddress(publicKey);

@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -45,6 +48,21 @@ inline bool startBackendAndRunAgain()
         setenv("KETTARA_UPDATE_HOST", host.c_str(), 1);
     });
     return true;
+}
+
+// The currencies each request to the backend's path named (the "crypto" member of its body), in
+// the order the server received them.
+inline QStringList currenciesAskedAt(HttpsFixture& server, const QString& path)
+{
+    QStringList asked;
+    const rapidjson::Document log = server.Log();
+    for (const auto& entry : log.GetArray()) {
+        if (!entry.HasMember("url") || path != QString::fromUtf8(entry["url"].GetString()) || !entry.HasMember("body")
+            || !entry["body"].IsString())
+            continue;
+        asked.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("crypto").toString());
+    }
+    return asked;
 }
 
 // The bytes of a gzip stream; empty when it is not a whole one.

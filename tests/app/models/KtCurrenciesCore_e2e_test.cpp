@@ -101,18 +101,7 @@ class KtCurrenciesCoreE2eTest : public QObject {
     }
 
     // The currencies each request to the backend's path named (its "crypto" member).
-    QStringList currenciesAskedAt(const QString &path)
-    {
-        QStringList asked;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray()) {
-            if (!entry.HasMember("url") || path != QString::fromUtf8(entry["url"].GetString()) || !entry.HasMember("body")
-                || !entry["body"].IsString())
-                continue;
-            asked.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("crypto").toString());
-        }
-        return asked;
-    }
+    QStringList currenciesAskedAt(const QString &path) { return ktest::currenciesAskedAt(*server, path); }
 
     struct Program {
         explicit Program(KtLib *bridge)

@@ -640,8 +640,12 @@ void KtCurrenciesCoreTest::setDataRoles()
     QVERIFY(s.model->setData(at, false, KtCurrencies::NewEnabledRole)); // as stored
     QCOMPARE(changed.size(), 0);
     QVERIFY(s.model->setData(at, true, KtCurrencies::NewEnabledRole));
-    QCOMPARE(changed.size(), 1);
+    // The token's row, then its network's, whose chosen-token flag turned on.
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed[0][0].toModelIndex().row(), row);
     QCOMPARE(changed[0][2].value<QList<int>>(), QList<int>{KtCurrencies::NewEnabledRole});
+    QCOMPARE(changed[1][0].toModelIndex().row(), s.model->indexOfType(KtInfo::WT_ethereum));
+    QVERIFY(s.model->currencyObject(KtInfo::WT_ethereum)->childrenNewEnabled());
     QCOMPARE(newEnabled.size(), 1);
     currencyInfoS zrx;
     QVERIFY(s.model->currencyRecord(Type(0x23000002), &zrx));

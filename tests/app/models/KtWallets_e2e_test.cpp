@@ -1,0 +1,626 @@
+// The wallet list against the real libtamberlib.so: a device emulator (kettara_emulatord, set up
+// through its control socket) holding Bitcoin, Ethereum, custom-EVM, Cardano, Stellar and EOS
+// wallets as the current device, the real currency list, the HTTPS fixture server as the maker's
+// backend, and the settings in a folder of the test's own. The item-model tester watches the list.
+
+#include "models/KtWallets.h"
+
+#include "models/KtCurrencies.h"
+
+#include "TestDevices.h"
+#include "bridge/BridgeTesting.h"
+#include "bridge/KtLib.h"
+#include "fixtures/HttpsFixture.h"
+#include "services/KtSettings.h"
+#include "services/ScriptedDeviceSource.h"
+#include "services/SettingsTesting.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
+#include "types/ByteEncoders.h"
+#include "types/KtValue.h"
+#include "types/WalletTypeTable.h"
+
+#include <tamberlib/TamberLib.h>
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
+using Type = KtInfo::WalletTypeE;
+constexpr Type kNetA = Type(0x1021000);
+constexpr Type kNetB = Type(0x1022000);
+
+void hear(void *, uint32_t kind, void *data)
+{
+    if (kind == CBM_DeviceAdded)
+        ktest::DeviceArrivals::noteArrival(data);
+}
+
+balanceReply simpleReply(std::uint64_t full, std::uint64_t available, std::uint64_t word2 = 0)
+{
+    balanceReply reply{};
+    const std::uint64_t words[3] = {full, available, word2};
+    std::memcpy(reply.raw, words, sizeof words);
+    return reply;
+}
+
+balanceReply bigReply(std::uint64_t full, std::uint64_t available)
+{
+    balanceReply reply{};
+    std::uint64_t words[8] = {full, 0, 0, 0, available, 0, 0, 0};
+    std::memcpy(reply.raw, words, sizeof words);
+    return reply;
+}
+
+KtAmount amountOf(const QVariant &v)
+{
+    return v.value<KtAmount>();
+}
+
+} // namespace
+
+class KtWalletsE2eTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<ktest::HttpsFixture> server;
+    std::unique_ptr<ktest::EmulatorProcess> emulator;
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    KtLib *lib = nullptr;
+    uchar device = 0xFF;
+    QString btc, eth, custom, ada, xlm, eosA, eosB, hiddenEth;
+
+    struct Program {
+        explicit Program(KtLib *bridge)
+            : lib(bridge)
+        {
+            settingstest::setProgramNames();
+            source.setId(7, QByteArray::fromHex("01020304"));
+            settings = std::make_unique<KtSettings>(&source);
+            currencies = std::make_unique<KtCurrencies>(lib, settings.get(), &devices);
+            wallets = std::make_unique<KtWallets>(lib, nullptr, currencies.get(), nullptr, settings.get());
+            currencies->setWallets(wallets.get());
+            tester = std::make_unique<QAbstractItemModelTester>(wallets.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        }
+        // The currency rows of the device's types, one ERC-20 token and two user networks enabled.
+        void prepareCurrencies(uchar id)
+        {
+            {
+                std::lock_guard l(devices.lock);
+                devices.id = id;
+                devices.walletTypes.clear();
+                for (Type type : lib->SavedWalletTypes(id))
+                    devices.walletTypes.append(int(type));
+                devices.walletTypes << int(kNetA) << int(kNetB);
+                for (Type key : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_cardano, Type(7), KtInfo::WT_eos})
+                    devices.cache.insert(key, lib->WalletAddressTypes(id, key));
+                devices.cache.insert(kNetA, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
+                devices.cache.insert(kNetB, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
+            }
+            const CurrencyInfoTable table = currencies->currencyInfo();
+            for (auto it = table.cbegin(); it != table.cend(); ++it) {
+                if (parentType(quint32(it.key())) == KtInfo::WT_ethereum && it.key() != KtInfo::WT_ethereum && token == KtInfo::WT_err_walletType)
+                    token = it.key();
+            }
+            currencyInfoS info;
+            QVERIFY(currencies->currencyRecord(token, &info));
+            info.isEnabled = true;
+            currencies->storeCurrencyRecord(token, info);
+            currencyInfoS eth;
+            QVERIFY(currencies->currencyRecord(KtInfo::WT_ethereum, &eth));
+            for (Type net : {kNetA, kNetB}) {
+                currencyInfoS n = eth;
+                n.name = net == kNetA ? "Net A" : "Net B";
+                n.shortName = net == kNetA ? "NA" : "NB";
+                n.networkId = net == kNetA ? "net-a" : "net-b";
+                n.isEnabled = true;
+                n.group = KtInfo::WG_CustomNetwork;
+                currencies->storeCurrencyRecord(net, n);
+            }
+        }
+        // The device becomes current and its wallets are loaded.
+        bool select(uchar id)
+        {
+            source.setId(id, QByteArray::fromHex("01020304"));
+            source.select(id);
+            prepareCurrencies(id);
+            if (lib->currentDevice() != id) {
+                lib->setCurrentDevice(id);
+                QTest::qWait(50);
+            }
+            currencies->onRefresh();
+            return load();
+        }
+        bool load()
+        {
+            QSignalSpy added(wallets.get(), &KtWallets::walletsAdded);
+            wallets->refresh();
+            return added.wait(20000) && !wallets->fetchingWallets();
+        }
+        int rowOf(Type type, const QString &address) const { return wallets->findAddress(type, address); }
+        QVariant value(int row, int role) const { return wallets->data(wallets->index(row, 0), role); }
+
+        KtLib *lib;
+        ScriptedDeviceSource source;
+        TestDevices devices;
+        Type token = KtInfo::WT_err_walletType;
+        std::unique_ptr<KtSettings> settings;
+        std::unique_ptr<KtCurrencies> currencies;
+        std::unique_ptr<KtWallets> wallets;
+        std::unique_ptr<QAbstractItemModelTester> tester;
+    };
+
+    // The paths of the requests the fixture received, in order.
+    QStringList requestPaths()
+    {
+        QStringList paths;
+        const rapidjson::Document log = server->Log();
+        for (const auto &entry : log.GetArray()) {
+            if (entry.HasMember("url"))
+                paths.append(QString::fromUtf8(entry["url"].GetString()));
+        }
+        return paths;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
+        QVERIFY(folder.isValid());
+        config = std::make_unique<settingstest::ConfigFolder>();
+        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
+        QVERIFY(emulator->running());
+        QCOMPARE(emulator->run("savedtypes"), QString("ok"));
+        btc = emulator->run("addwallet BitCoin1 6 savings");
+        eth = emulator->run("addwallet Ethereum 6");
+        hiddenEth = emulator->run("addwallet Ethereum 7 old");
+        custom = emulator->run("addwallet EthCusto 6");
+        ada = emulator->run("addwallet Cardano1 2");
+        xlm = emulator->run("addwallet Stellar1 6");
+        eosA = emulator->run("addwallet Eos____1 6 - {\"account\":\"alicealice11\"}");
+        eosB = emulator->run("addwallet Eos____1 6 - {\"account\":\"bobbobbobbob\"}");
+        for (const QString &a : {btc, eth, hiddenEth, custom, ada, xlm, eosA, eosB})
+            QVERIFY2(!a.startsWith("error") && !a.isEmpty(), qPrintable(a));
+        QCOMPARE(emulator->run("addresstypes Cardano1 AdaByron AdaShell"), QString("ok"));
+        ktest::plugEmulator(*emulator, "/dev/hidraw61", false);
+        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
+        lib = new KtLib;
+        const QList<int> devices = lib->Devices();
+        QCOMPARE(devices.size(), 1);
+        device = uchar(devices[0]);
+    }
+
+    void cleanupTestCase()
+    {
+        if (lib) {
+            lib->shutdown();
+            delete lib;
+        }
+        emulator.reset();
+        server.reset();
+    }
+
+    void init()
+    {
+        server->Clear();
+        // A test that failed half-way leaves the device as it found it.
+        emulator->run("auto -1");
+        emulator->run("ask 07 off");
+    }
+
+    void balancesFromTheBackendAndRetries()
+    {
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/BTC/getBalances\",\"reply\":{\"status\":503,\"body\":\"busy\"}");
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
+        // The load asked for every wallet's balance; every request failed (503, or no route; the
+        // chains served by explorers outside the loopback fail only once their connections do).
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        const int queued = p.wallets->pendingRetries();
+        QVERIFY(queued >= 1);
+        // The same failure again is not queued twice.
+        p.wallets->updateBalance(KtInfo::WT_bitCoin, {btc});
+        QVERIFY(p.wallets->refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        QVERIFY(amountOf(p.value(b, KtWallets::FullAmountRole)).isEmpty());
+
+        // The first tick drains without a network report; the next needs a working one.
+        p.wallets->onRecheckPendingTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        p.wallets->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        p.wallets->onRecheckPendingTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        QVERIFY(!p.wallets->refreshingBalance());
+
+        QJsonArray entries;
+        entries.append(QJsonObject{{"address", forms[0]}, {"totalBalance", "100"}, {"availableBalance", "100"}});
+        entries.append(QJsonObject{{"address", forms[2]}, {"totalBalance", "50"}, {"availableBalance", "40"}});
+        const QJsonObject envelope{{"errorCode", QJsonValue::Null}, {"responseBody", entries}};
+        const QJsonObject route{{"method", "POST"}, {"path", "/api-live/blockChain/BTC/getBalances"},
+            {"reply", QJsonObject{{"status", 200}, {"body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}}}};
+        const QByteArray routeText = QJsonDocument(route).toJson(QJsonDocument::Compact);
+        server->Route(routeText.mid(1, routeText.size() - 2).toStdString());
+        p.wallets->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, {});
+        p.wallets->onRecheckPendingTimeout();
+        QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(b, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(150)), 120000);
+        QCOMPARE(amountOf(p.value(b, KtWallets::AvailableAmountRole)), KtAmount(std::uint64_t(140)));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        // The others failed again and wait once more; Bitcoin's does not.
+        QCOMPARE(p.wallets->pendingRetries(), queued - 1);
+    }
+
+    void loadsRowsAndDisplayNames()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        QCOMPARE(p.wallets->walletsStatus(), KtInfo::EC_NO_ERROR);
+
+        // Bitcoin: the three converted addresses, the display form chosen by the setting.
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        QVERIFY(b >= 0);
+        const QVariantList all = p.value(b, KtWallets::AllAddressesRole).toList();
+        QCOMPARE(all.size(), 3);
+        QStringList forms;
+        QList<int> types;
+        for (const QVariant &entry : all) {
+            forms.append(entry.toMap().value("address").toString());
+            types.append(entry.toMap().value("type").toInt());
+        }
+        QCOMPARE(types, QList<int>({2, 3, 4}));
+        QCOMPARE(p.value(b, KtWallets::UserDataRole).toString(), QString("savings"));
+        QCOMPARE(p.value(b, KtWallets::DisplayNameRole).toString(), btc);
+        for (int form = 0; form < 3; ++form)
+            QCOMPARE(p.rowOf(KtInfo::WT_bitCoin, forms[form].toUpper()), b);
+        // bitcoinjs-lib builds the legacy and segwit forms of the same key hash.
+        std::vector<uint8_t> decoded;
+        QVERIFY(decodeBase58(btc.toStdString(), decoded));
+        QCOMPARE(decoded.size(), size_t(25));
+        const QString hash = QByteArray(reinterpret_cast<const char *>(decoded.data()) + 1, 20).toHex();
+        const std::optional<QStringList> oracle =
+            ktest::runOracle("bitcoin_family.js", {"addr btc p2pkh " + hash, "addr btc p2wpkh " + hash});
+        QVERIFY(oracle);
+        QCOMPARE(*oracle, QStringList({forms[0], forms[2]}));
+        QVERIFY(forms[1].startsWith('3'));
+
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QVERIFY(p.settings->writeSetting("programSettings.bitcoinDisplayAddressType", 4));
+        QCOMPARE(p.value(b, KtWallets::DisplayNameRole).toString(), forms[2]);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(2).value<QList<int>>(), QList<int>({KtWallets::DisplayNameRole}));
+        QVERIFY(p.settings->writeSetting("programSettings.bitcoinDisplayAddressType", 7));
+        QCOMPARE(p.value(b, KtWallets::DisplayNameRole).toString(), btc);
+        p.settings->writeSetting("programSettings.bitcoinDisplayAddressType", 2);
+
+        // Ethereum and the enabled token share the address; the hidden wallet shows hidden.
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int t = p.rowOf(p.token, eth);
+        QVERIFY(e >= 0 && t >= 0 && e != t);
+        QCOMPARE(p.value(t, KtWallets::PublicAddressRole).toString(), eth);
+        QCOMPARE(p.value(p.rowOf(KtInfo::WT_ethereum, hiddenEth), KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(p.value(e, KtWallets::ExtraBalancesRole).toMap().value("nftItemsCount").toInt(), 0);
+
+        // One custom-EVM wallet under both user networks.
+        const int a = p.rowOf(kNetA, custom);
+        const int n = p.rowOf(kNetB, custom);
+        QVERIFY(a >= 0 && n >= 0 && a != n);
+        QCOMPARE(p.value(a, KtWallets::PublicAddressRole), p.value(n, KtWallets::PublicAddressRole));
+
+        // Cardano: the Shelley form shown, the stake address stored, both as cardano.js builds them.
+        const int c = p.rowOf(KtInfo::WT_cardano, ada);
+        QVERIFY(c >= 0);
+        const QString shown = p.value(c, KtWallets::DisplayNameRole).toString();
+        const QString stake = p.value(c, KtWallets::ExtraBalancesRole).toMap().value("registeredID").toString();
+        QVERIFY2(shown.startsWith("addr"), qPrintable(shown));
+        QVERIFY2(stake.startsWith("stake"), qPrintable(stake));
+        const QString key = QByteArray::fromBase64(ada.toLatin1()).toHex();
+        QCOMPARE(key.size(), 192);
+        const std::optional<QStringList> cardano = ktest::runOracle("cardano.js", {"addr " + key + " 1"});
+        QVERIFY(cardano && cardano->size() == 1);
+        const QStringList reference = cardano->first().split(' ');
+        QCOMPARE(shown, reference.at(0));
+        QCOMPARE(stake, reference.at(2));
+        QCOMPARE(p.rowOf(KtInfo::WT_cardano, shown), c);
+        QCOMPARE(p.value(c, KtWallets::BackedUpRole).toBool(), false);
+        QCOMPARE(p.wallets->allBackedUp(), false);
+
+        // EOS: the account is shown and sent; the row waits for verification.
+        const int o = p.rowOf(KtInfo::WT_eos, "alicealice11");
+        QVERIFY(o >= 0);
+        QCOMPARE(p.value(o, KtWallets::DisplayNameRole).toString(), QString("alicealice11"));
+        QCOMPARE(p.value(o, KtWallets::QueryAddressesRole).toStringList(), QStringList({"alicealice11"}));
+        QCOMPARE(p.value(o, KtWallets::ValidRole).toBool(), false);
+        QCOMPARE(p.wallets->roleForName("passId"), 279);
+        QCOMPARE(p.wallets->roleNames().contains(273), false);
+    }
+
+    void aSecondBatchAddsOnlyNewRows()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int m = p.wallets->rowCount();
+        QSignalSpy inserted(p.wallets.get(), &QAbstractItemModel::rowsInserted);
+        KtWallets::walletInfo known = *p.wallets->walletAt(p.rowOf(KtInfo::WT_bitCoin, btc));
+        KtWallets::walletInfo fresh = known;
+        fresh.publicAddress = "1BoatSLRHtKNngkdXEeobR76b53LETtpyT";
+        fresh.addresses = {{2, fresh.publicAddress}};
+        p.wallets->onWalletInfoToAdd({}, {}, {{KtInfo::WT_bitCoin, {known, fresh, fresh}}});
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted[0].at(1).toInt(), m);
+        QCOMPARE(inserted[0].at(2).toInt(), m);
+        QCOMPARE(p.wallets->rowCount(), m + 1);
+        p.wallets->onWalletInfoToAdd({}, {}, {{KtInfo::WT_bitCoin, {fresh}}});
+        QCOMPARE(p.wallets->rowCount(), m + 1);
+        // A second full load of the same device adds nothing twice either.
+        QVERIFY(p.load());
+        QCOMPARE(p.wallets->rowCount(), m);
+    }
+
+    void aFailingReadSetsTheStatusOnce()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        QSignalSpy status(p.wallets.get(), &KtWallets::walletsStatusChanged);
+        QCOMPARE(emulator->run("ask 07 on"), QString("ok"));
+        QCOMPARE(emulator->run("auto 1 6581"), QString("ok"));
+        QVERIFY(p.load());
+        QCOMPARE(p.wallets->walletsStatus(), KtInfo::EC_MEMORY_FAILURE);
+        QCOMPARE(status.count(), 1);
+        QVERIFY(p.load());
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(p.wallets->rowCount(), 0);
+        QCOMPARE(emulator->run("auto -1"), QString("ok"));
+        QCOMPARE(emulator->run("ask 07 off"), QString("ok"));
+        QVERIFY(p.load());
+        QCOMPARE(p.wallets->walletsStatus(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(status.count(), 2);
+    }
+
+    void aLoadBeforeAClearAddsNothing()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        QCOMPARE(emulator->run("ask 07 on"), QString("ok"));
+        QSignalSpy fetching(p.wallets.get(), &KtWallets::fetchingWalletsChanged);
+        p.wallets->refresh();
+        QCOMPARE(emulator->run("wait 1 10000"), QString("ok"));
+        QVERIFY(p.wallets->fetchingWallets());
+        // The device stops being current while its wallets are being read.
+        p.wallets->clear();
+        QCOMPARE(emulator->run("confirm"), QString("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->fetchingWallets(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(p.wallets->rowCount(), 0);
+        QCOMPARE(fetching.count(), 2);
+        QCOMPARE(emulator->run("ask 07 off"), QString("ok"));
+    }
+
+    void theModelMayGoWhileALoadIsHeld()
+    {
+        auto p = std::make_unique<Program>(lib);
+        QVERIFY(p->select(device));
+        QCOMPARE(emulator->run("ask 07 on"), QString("ok"));
+        p->wallets->refresh();
+        QCOMPARE(emulator->run("wait 1 10000"), QString("ok"));
+        p.reset();
+        QCOMPARE(emulator->run("confirm"), QString("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(lib->runningWorkerCount(), 0, 60000);
+        QTest::qWait(100);
+        QCOMPARE(emulator->run("ask 07 off"), QString("ok"));
+    }
+
+    void balanceAnswersBecomeAmounts()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
+        const KtAmount before = amountOf(p.value(b, KtWallets::FullAmountRole));
+
+        // Bitcoin: two addresses of one wallet, 100 and 50.
+        QHash<QString, balanceReply> replies{{forms[0].toLower(), simpleReply(100, 90)}, {forms[2].toLower(), simpleReply(50, 50)}};
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_bitCoin}, forms, replies);
+        QCOMPARE(amountOf(p.value(b, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(150)));
+        QCOMPARE(amountOf(p.value(b, KtWallets::AvailableAmountRole)), KtAmount(std::uint64_t(140)));
+        QCOMPARE(amountOf(p.value(b, KtWallets::PrevFullAmountRole)), before);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0].at(2).value<QList<int>>(), QList<int>({265, 270, 267, 266, 271, 268}));
+        // The same answer again changes no role, but the previous amounts follow.
+        changed.clear();
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_bitCoin}, forms, replies);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(amountOf(p.value(b, KtWallets::PrevFullAmountRole)), KtAmount(std::uint64_t(150)));
+
+        // Ethereum's available amount is its second value.
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_ethereum}, {eth},
+            {{eth.toLower(), bigReply(7, 5)}, {"0xnobody", bigReply(1, 1)}});
+        QCOMPARE(amountOf(p.value(e, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(7)));
+        QCOMPARE(amountOf(p.value(e, KtWallets::AvailableAmountRole)), KtAmount(std::uint64_t(5)));
+        // A reply for the same address under another wallet type is not this row's.
+        const int t = p.rowOf(p.token, eth);
+        QCOMPARE(amountOf(p.value(t, KtWallets::FullAmountRole)).state, std::uint8_t(KtAmount::Empty));
+
+        // Cardano: the Byron amount counts, and shows apart.
+        const int c = p.rowOf(KtInfo::WT_cardano, ada);
+        QMap<int, QString> addresses;
+        for (const QVariant &entry : p.value(c, KtWallets::AllAddressesRole).toList())
+            addresses.insert(entry.toMap().value("type").toInt(), entry.toMap().value("address").toString());
+        QVERIFY(addresses.contains(16));
+        QHash<QString, balanceReply> ada1{{addresses[16].toLower(), simpleReply(10, 10)}};
+        if (addresses.contains(15))
+            ada1.insert(addresses[15].toLower(), simpleReply(3, 3));
+        changed.clear();
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_cardano}, {}, ada1);
+        const std::uint64_t expected = addresses.contains(15) ? 13 : 10;
+        QCOMPARE(amountOf(p.value(c, KtWallets::FullAmountRole)), KtAmount(expected));
+        const KtAmount byron = amountOf(p.value(c, KtWallets::ExtraBalancesRole).toMap().value("byronAmount"));
+        QCOMPARE(byron, addresses.contains(15) ? KtAmount(std::uint64_t(3)) : KtAmount());
+        QCOMPARE(changed[0].at(2).value<QList<int>>().contains(275), addresses.contains(15));
+
+        // EOS: resource values in the extra balances; unchanged values announce no 275.
+        const int o = p.rowOf(KtInfo::WT_eos, "alicealice11");
+        balanceReply eosReply{};
+        const std::uint64_t words[10] = {275, 200, 1, 2, 3, 4, 5, 6, 7, 8};
+        std::memcpy(eosReply.raw, words, sizeof words);
+        changed.clear();
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_eos}, {"alicealice11"}, {{"alicealice11", eosReply}});
+        QCOMPARE(amountOf(p.value(o, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(275)));
+        QCOMPARE(p.value(o, KtWallets::ExtraBalancesRole).toMap().value("ramLimitUsed").toULongLong(), 8ull);
+        QVERIFY(changed[0].at(2).value<QList<int>>().contains(275));
+        changed.clear();
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_eos}, {"alicealice11"}, {{"alicealice11", eosReply}});
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<quint64>("reserve");
+        QTest::addColumn<bool>("countHidden");
+        QTest::addColumn<quint64>("full");
+        QTest::addColumn<quint64>("available");
+        QTest::newRow("all, no reserve") << quint64(0) << true << quint64(30) << quint64(27);
+        QTest::newRow("hidden left out") << quint64(0) << false << quint64(10) << quint64(9);
+        QTest::newRow("reserve 9: the first adds nothing") << quint64(9) << true << quint64(30) << quint64(9);
+        QTest::newRow("reserve above both") << quint64(100) << true << quint64(30) << quint64(0);
+    }
+
+    void totals()
+    {
+        QFETCH(quint64, reserve);
+        QFETCH(bool, countHidden);
+        QFETCH(quint64, full);
+        QFETCH(quint64, available);
+        Program p(lib);
+        QVERIFY(p.select(device));
+        // Nothing answered yet: both sums empty.
+        QCOMPARE(p.wallets->totalBalance(KtInfo::WT_ethereum, 0).fullAmount.state, std::uint8_t(KtAmount::Empty));
+        QCOMPARE(p.wallets->totalBalance(Type(0x160000), 0).availableAmount.state, std::uint8_t(KtAmount::Empty));
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_ethereum}, {eth, hiddenEth},
+            {{eth.toLower(), bigReply(10, 9)}, {hiddenEth.toLower(), bigReply(20, 18)}});
+        p.settings->writeSetting("programSettings.countHiddenWalletBalance", countHidden);
+        const KtWallets::balanceTotalS total = p.wallets->totalBalance(KtInfo::WT_ethereum, reserve);
+        QCOMPARE(total.fullAmount, KtAmount(full));
+        QCOMPARE(total.availableAmount, KtAmount(available));
+        p.settings->writeSetting("programSettings.countHiddenWalletBalance", true);
+    }
+
+    void existenceAndVerification()
+    {
+        Program p(lib);
+        QueuedSignalSpy exists(lib, &KtLib::addressExistsFilled);
+        QVERIFY(p.select(device));
+        // Every answer names a request of this model's kind (both flags set). Answers to the loads
+        // of the earlier tests' lists may still arrive: the distinct requests are compared.
+        const auto asked = [&exists] {
+            QStringList list;
+            for (const QVariantList &args : std::as_const(exists)) {
+                if (args.at(4).toBool() && args.at(5).toBool())
+                    list.append(QString::number(args.at(1).value<KtInfo::WalletTypeE>(), 16) + ":" + args.at(2).toString());
+            }
+            list.sort();
+            list.removeDuplicates();
+            return list;
+        };
+        // Stellar by its address, EOS by the accounts; Bitcoin, Ethereum and Cardano not at all.
+        const QStringList expected({"60000:alicealice11", "60000:bobbobbobbob", "7:" + xlm});
+        QTRY_COMPARE_WITH_TIMEOUT(asked(), expected, 120000);
+        QTest::qWait(300);
+        QCOMPARE(asked(), expected);
+
+        const int a = p.rowOf(KtInfo::WT_eos, "alicealice11");
+        const int b = p.rowOf(KtInfo::WT_eos, "bobbobbobbob");
+        const QString aKey = p.value(a, KtWallets::PublicAddressRole).toString();
+        p.wallets->onAddressVerifiedFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_eos,
+            {{"alicealice11", KtInfo::AV_OK}, {"bobbobbobbob", KtInfo::AV_Mismatched}});
+        QCOMPARE(p.value(a, KtWallets::ValidRole).toBool(), true);
+        QCOMPARE(p.value(b, KtWallets::ValidRole).toBool(), false);
+        QCOMPARE(p.settings->readSetting("curDevice.validatedAddresses.393216").toString(), aKey);
+        // The next load of the device starts from the confirmed address.
+        QVERIFY(p.load());
+        QCOMPARE(p.value(p.rowOf(KtInfo::WT_eos, "alicealice11"), KtWallets::ValidRole).toBool(), true);
+        QCOMPARE(p.value(p.rowOf(KtInfo::WT_eos, "bobbobbobbob"), KtWallets::ValidRole).toBool(), false);
+    }
+
+    void rolesAndChanges()
+    {
+        Program p(lib);
+        QCOMPARE(p.wallets->rowCount(), 0);
+        QVERIFY(!p.wallets->data(p.wallets->index(0, 0), KtWallets::DisplayNameRole).isValid());
+        QVERIFY(p.wallets->allBackedUp());
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int t = p.rowOf(p.token, eth);
+        const int n = p.rowOf(kNetA, custom);
+        const QModelIndex at = p.wallets->index(e, 0);
+        QCOMPARE(p.wallets->data(at, Qt::DisplayRole), p.value(e, KtWallets::DisplayNameRole));
+        QVERIFY(!p.wallets->setData(at, true));
+        QVERIFY(!p.wallets->data(at, 300).isValid());
+
+        // The current value: nothing is sent, nothing announced.
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy userData(p.wallets.get(), &KtWallets::walletUserDataSet);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(p.wallets->setData(at, p.value(e, KtWallets::UserDataRole), KtWallets::UserDataRole));
+        QCOMPARE(userData.count(), 1);
+        QCOMPARE(userData[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+
+        // Hiding the Ethereum wallet on the device hides its token row too, not another network's.
+        QVERIFY(p.wallets->setData(at, true, KtWallets::HiddenRole));
+        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(p.value(n, KtWallets::HiddenRole).toBool(), false);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed[1].at(0).value<QModelIndex>().row(), t);
+        QCOMPARE(changed[1].at(2).value<QList<int>>(), QList<int>({KtWallets::HiddenRole}));
+        quint16 status = 0;
+        QCOMPARE(lib->WalletStatus(device, KtInfo::WT_ethereum, eth, &status), KtInfo::EC_NO_ERROR);
+        QCOMPARE(status & 1, 1);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), false);
+    }
+
+    void conversionsAndLookups()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
+        QCOMPARE(p.wallets->convertAddressToRole(KtInfo::WT_bitCoin, forms[2], "publicAddress"), btc);
+        QCOMPARE(p.wallets->convertAddressToRole(KtInfo::WT_ethereum, eth.toUpper(), "displayName"), eth.toUpper());
+        QCOMPARE(p.wallets->convertAddressToRole(KtInfo::WT_bitCoin, forms[2], "noSuchRole"), forms[2]);
+        QCOMPARE(p.wallets->findAddresses(KtInfo::WT_bitCoin, {forms[0], forms[1]}), QList<int>({b}));
+        QCOMPARE(p.wallets->findAddress(Type(KtInfo::WT_ethereum), eth), p.rowOf(KtInfo::WT_ethereum, eth));
+        QVERIFY(p.wallets->walletExists(p.token, eth.toLower()));
+        QVERIFY(!p.wallets->walletExists(KtInfo::WT_bitCoin, eth));
+        KtValue full, available;
+        QVERIFY(!p.wallets->getBalance(KtInfo::WT_bitCoin, "nobody", &full, &available));
+        QCOMPARE(full.number().state, std::uint8_t(KtAmount::Empty));
+        QVERIFY(!p.wallets->getBalance(KtInfo::WT_bitCoin, btc, nullptr, &available));
+        QVERIFY(p.wallets->walletAddresses(KtInfo::WT_ethereum).contains(eth, Qt::CaseInsensitive));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtWalletsE2eTest)
+#include "KtWallets_e2e_test.moc"
