@@ -11,6 +11,7 @@
 #include "CurrencyTesting.h"
 #include "TestDevices.h"
 
+#include "bridge/AssetIdTexts.h"
 #include "bridge/KtLib.h"
 #include "services/KtSettings.h"
 #include "services/ScriptedDeviceSource.h"
@@ -704,7 +705,7 @@ void KtCurrenciesUpdatesTest::pendingOffersAreAskedAgain()
     {
         std::lock_guard l(library.lock);
         QCOMPARE(library.exchangeAsks.size(), 1);
-        QCOMPARE(library.exchangeAsks[0], qMakePair(fullTypeString(eth), fullTypeString(usd)));
+        QCOMPARE(library.exchangeAsks[0], qMakePair(assetIdQString(eth), assetIdQString(usd)));
         library.exchangeAsks.clear();
         library.exchangeAnswer = 0x91CA;
     }
@@ -713,7 +714,7 @@ void KtCurrenciesUpdatesTest::pendingOffersAreAskedAgain()
     QVERIFY(QTest::qWaitFor([] { return library.exchangeAskCount() >= 3; }, 3000));
     std::lock_guard l(library.lock);
     QCOMPARE(library.exchangeAsks[1], library.exchangeAsks[0]);
-    QCOMPARE(library.exchangeAsks[0], qMakePair(fullTypeString(eth), fullTypeString(usd)));
+    QCOMPARE(library.exchangeAsks[0], qMakePair(assetIdQString(eth), assetIdQString(usd)));
 }
 
 void KtCurrenciesUpdatesTest::requestsInFlight()
@@ -737,7 +738,7 @@ void KtCurrenciesUpdatesTest::requestsInFlight()
     QCOMPARE(offersRefreshing.size(), 2);
     std::lock_guard l(library.lock);
     QCOMPARE(library.exchangeAsks.size(), 2);
-    QCOMPARE(library.exchangeAsks[0].first, fullTypeString(btc));
+    QCOMPARE(library.exchangeAsks[0].first, assetIdQString(btc));
 }
 
 void KtCurrenciesUpdatesTest::offerErrorsAndPartnerReplies()

@@ -140,7 +140,10 @@ void WalletConnectRelayProposal::approvedBySignClient()
     const QJsonObject response = QJsonDocument::fromJson(keys.decryptEnvelope(settled.envelope, sessionTopic).toUtf8()).object();
     QCOMPARE(quint64(response.value(QLatin1String("id")).toInteger()), settleId);
     QCOMPARE(response.value(QLatin1String("result")).toBool(), true);
-    QVERIFY(dapp.waitForFinished(30000));
+    // The application ends by itself once it has its answer; it may have done so already.
+    QVERIFY(dapp.state() == QProcess::NotRunning || dapp.waitForFinished(30000));
+    QCOMPARE(dapp.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(dapp.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(WalletConnectRelayProposal)
