@@ -45,7 +45,8 @@ void KtLib::WalletAddressTypesAsync(uchar device, KtInfo::WalletTypeE walletType
         [this] {
             QMutexLocker lock(&addressTypesMutex);
             while (!isFinishing() && !pendingAddressTypes.isEmpty()) {
-                const auto [device, type] = pendingAddressTypes.front();
+                const uchar device = pendingAddressTypes.front().first;
+                const KtInfo::WalletTypeE type = pendingAddressTypes.front().second;
                 lock.unlock();
                 std::vector<uint8_t> types(2048, 0);
                 const uint16_t status = callGrowing<uint8_t, uint16_t>(
