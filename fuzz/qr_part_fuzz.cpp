@@ -1,7 +1,8 @@
 // One scanned code read as a backup part by both processors and as a text: whatever the bytes,
 // decodePart answers one of the documented results, a part it accepts has a count and part number
-// in range and the code's bytes after the header as its payload, and the text processor reports
-// one text without a zero character.
+// in range and the code's bytes after the header as its payload (and is held by a fresh processor
+// unless it forms a forged set of one part), and the text processor reports one text without a
+// zero character.
 #include "quick/KtMobileQRProcessor.h"
 #include "quick/KtQRBackupProcessor.h"
 #include "quick/KtQRTextProcessor.h"
@@ -23,8 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (part.count < 1 || part.count > KtQRBackupProcessor::kMaxParts || part.partNumber < 1
             || part.partNumber > quint32(part.count) || part.payload != code.sliced(KtQRBackupProcessor::kHeaderBytes))
             std::abort();
+        // A fresh processor holds the part, unless it is a set of one part whose set id is not
+        // its payload's: that set is refused and nothing is held.
         processor->onCodeDetected(code);
-        if (processor->size() != part.count || processor->available() != QList<quint32>{ part.partNumber })
+        const bool forged = part.count == 1 && part.setId != KtQRBackupProcessor::shortDigest(part.payload);
+        if (forged ? processor->size() != 0 || !processor->available().isEmpty()
+                   : processor->size() != part.count || processor->available() != QList<quint32>{ part.partNumber })
             std::abort();
     }
     KtQRTextProcessor text;

@@ -158,7 +158,7 @@ bool iconColor(const QString &text, QString *color, QString *opacity)
             *opacity = QString::number(alpha / 255.0, 'f', 3);
             *color = QLatin1Char('#') + digits.mid(2);
         } else {
-            *color = text;
+            *color = QLatin1Char('#') + digits;
         }
         return true;
     }

@@ -67,7 +67,7 @@ private:
     QCache<QString, QImage> cache_;
 };
 
-// The colour of an icon id as SVG attribute text: "#" with 6 hexadecimal digits, or a colour
-// name (letters only); with 8 digits the first two are the alpha, given as opacity text with
+// The colour of an icon id as SVG attribute text: "#" with 6 hexadecimal digits (given in lower
+// case, whatever the case in text), or a colour name (lower-case letters only); with 8 digits the first two are the alpha, given as opacity text with
 // three decimals. False for anything else.
 bool iconColor(const QString &text, QString *color, QString *opacity);

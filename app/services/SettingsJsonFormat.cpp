@@ -106,6 +106,10 @@ QJsonObject encodeDateTime(const QDateTime &time)
     case Qt::OffsetFromUTC:
         break;
     }
+    // The text's offset holds whole minutes only: an instant whose offset has seconds (a zone's
+    // local mean time before its standard offsets) is written in UTC so that it reads back the same.
+    if (instant.offsetFromUtc() % 60 != 0)
+        instant = instant.toUTC();
     QJsonObject out = typed("datetime", instant.toString(Qt::ISODateWithMs));
     if (!zone.isEmpty())
         out.insert(QStringLiteral("zone"), zone);

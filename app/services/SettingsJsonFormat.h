@@ -8,9 +8,9 @@
 // Types: "invalid", "null", "bool", "int", "uint", "int64", "uint64" (64-bit values as decimal
 // texts), "double", "float" (numbers, or "nan", "inf", "-inf"), "string", "bytes" (Base64),
 // "list", "stringlist", "map", "hash" (members typed in turn), "datetime" (ISO 8601 with
-// milliseconds and offset; "zone" names "local" or a time-zone id when the value had one),
-// "date", "time", "url". A file that is not such an object, or holds one member that is not such a
-// value, does not parse at all.
+// milliseconds and offset, in UTC when the offset is not whole minutes; "zone" names "local" or a
+// time-zone id when the value had one), "date", "time", "url". A file that is not such an object,
+// or holds one member that is not such a value, does not parse at all.
 
 #include <QByteArray>
 #include <QSettings>

@@ -241,6 +241,35 @@ private slots:
         ktest::saveScreenshot(sheet, "icons");
     }
 
+    void iconColors()
+    {
+        // Hexadecimal colours come out in lower case whatever their case in the id.
+        const struct {
+            const char *text;
+            bool taken;
+            const char *color;
+            const char *opacity;
+        } cases[] = {
+            { "#de6f00", true, "#de6f00", "" },
+            { "#Ff0ff0", true, "#ff0ff0", "" },
+            { "#DE6F00", true, "#de6f00", "" },
+            { "#80FF00aA", true, "#ff00aa", "0.502" },
+            { "red", true, "red", "" },
+            { "Red", false, "", "" },
+            { "#DE6F0", false, "", "" },
+            { "#GG0000", false, "", "" },
+        };
+        for (const auto &c : cases) {
+            QString color;
+            QString opacity;
+            QCOMPARE(iconColor(QString::fromLatin1(c.text), &color, &opacity), c.taken);
+            if (c.taken) {
+                QCOMPARE(color, QString::fromLatin1(c.color));
+                QCOMPARE(opacity, QString::fromLatin1(c.opacity));
+            }
+        }
+    }
+
     void gradients()
     {
         KtApplication app(nullptr, qApp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -84,6 +84,8 @@ private slots:
         QTest::newRow("offset time") << QVariant(QDateTime(QDate(2026, 6, 1), QTime(23, 59, 59, 1), Qt::OffsetFromUTC, 5 * 3600 + 1800));
         QTest::newRow("local time") << QVariant(QDateTime(QDate(2025, 10, 26), QTime(2, 30), Qt::LocalTime));
         QTest::newRow("zone time") << QVariant(QDateTime(QDate(2026, 3, 29), QTime(12, 0), QTimeZone("Europe/Berlin")));
+        // Before standard time the zone's offset has seconds (+00:53:28), which an ISO offset cannot hold.
+        QTest::newRow("zone time in local mean time") << QVariant(QDateTime(QDate(1013, 3, 29), QTime(12, 0), QTimeZone("Europe/Berlin")));
         QTest::newRow("invalid time") << QVariant(QDateTime());
         QTest::newRow("date") << QVariant(QDate(1999, 12, 31));
         QTest::newRow("time") << QVariant(QTime(13, 14, 15, 16));
@@ -111,6 +113,8 @@ private slots:
         const QVariant back = again.readSetting(QStringLiteral("AppSettings.value"));
         QCOMPARE(entries.value(QStringLiteral("AppSettings/value")).metaType(), value.metaType());
         if (value.isValid()) {
+            // The file's own text, not only what the store kept in memory, gives the value back.
+            QCOMPARE(entries.value(QStringLiteral("AppSettings/value")), value);
             QCOMPARE(back.metaType(), value.metaType());
             QCOMPARE(back, value);
         } else {
