@@ -11,8 +11,8 @@ TestCase {
     name: "Helpers"
     when: windowShown
     visible: true
-    width: 200
-    height: 100
+    width: 600
+    height: 900
 
     readonly property var table: JSON.parse(ktTest.readText(Qt.resolvedUrl("helpers.json")))
 
@@ -171,6 +171,64 @@ TestCase {
                 font.pixelSize: 48
                 color: "black"
             }
+        }
+    }
+
+    // The credited parts in order, each with its licence text; nothing else is read as a licence.
+    function test_licenceTexts() {
+        var names = ["Qt", "OpenSSL", "Libevent", "HIDAPI", "RapidJSON", "libsecp256k1", "zxing-cpp", "ZBar", "libqrencode",
+                     "zlib", "Montserrat", "Font Awesome Free", "Tabler Icons", "cryptocurrency-icons"]
+        var texts = ["GNU LESSER GENERAL PUBLIC LICENSE", "Apache License", "Redistribution and use in source and binary forms",
+                     "Redistribution and use in source and binary forms", "Permission is hereby granted", "Permission is hereby granted",
+                     "Apache License", "GNU LESSER GENERAL PUBLIC LICENSE", "GNU LESSER GENERAL PUBLIC LICENSE",
+                     "This software is provided 'as-is'", "SIL OPEN FONT LICENSE", "Font Awesome Free License",
+                     "MIT License", "CC0 1.0 Universal"]
+        var html = Globals.licenses
+        var at = 0
+        for (var i = 0; i < names.length; ++i) {
+            var name = html.indexOf("<b>" + names[i] + "</b>", at)
+            verify(name >= at, names[i])
+            var text = html.indexOf(texts[i], name)
+            verify(text > name, names[i] + ": " + texts[i])
+            var next = i + 1 < names.length ? html.indexOf("<b>" + names[i + 1] + "</b>", name + 1) : html.length
+            verify(text < next, names[i] + " carries its own text")
+            at = name + 1
+        }
+        // The texts are escaped for rich text.
+        verify(html.indexOf("&lt;https://fsf.org/&gt;") > 0)
+        compare(KtBuildInfo.licenceText(":/Licenses/MIT.txt").indexOf("Permission is hereby granted"), 0)
+        compare(KtBuildInfo.licenceText(":/Licenses/../com/halvern/kettara/gui/Common/Globals.qml"), "")
+        compare(KtBuildInfo.licenceText(":/com/halvern/kettara/gui/Common/Globals.qml"), "")
+        compare(KtBuildInfo.licenceText(":/Licenses/None.txt"), "")
+        compare(KtBuildInfo.licenceText("/etc/passwd"), "")
+
+        var sections = ["<h1>", "Summary", "Agreement", "Licence", "Restrictions", "Privacy notices", "Open-source notices",
+                        "Intellectual property notices", "Disclaimers and limitations of liability", "Miscellaneous"]
+        var from = 0
+        for (var j = 0; j < sections.length; ++j) {
+            var found = Globals.eula.indexOf(sections[j], from)
+            verify(found >= from, sections[j])
+            from = found
+        }
+        var page = createTemporaryObject(textPage, testCase, { "text": Globals.eula })
+        waitForRendering(page)
+        verify(page.contentHeight > 400, page.contentHeight)
+        grabImage(page).save(ktTest.screenshotPath("eula"))
+        page.text = Globals.licenses.substring(0, 6000)
+        waitForRendering(page)
+        grabImage(page).save(ktTest.screenshotPath("licences"))
+    }
+
+    Component {
+        id: textPage
+        Text {
+            width: 600
+            height: 900
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            color: "black"
+            font.pixelSize: 12
+            Rectangle { anchors.fill: parent; color: "white"; z: -1 }
         }
     }
 
