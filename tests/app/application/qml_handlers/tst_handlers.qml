@@ -162,6 +162,26 @@ TestCase {
         compare(failedSpy.count, 1)
     }
 
+    // The converse: a wallet's password fetched for the send screen while the locked screen asks
+    // about the global password reaches the send screen only.
+    function test_6_walletPasswordStaysWithItsWindow() {
+        statusQuery("sendScreen", KtInfo.WT_ethereum, etherAddress)
+        Handlers.biometrySavePassword(1, KtInfo.WT_ethereum, etherAddress, "wallet-secret", true)
+        tryCompare(storedSpy, "count", 1, 20000)
+        compare(call(storedSpy, 0), ["sendScreen", String(KtInfo.WT_ethereum), etherAddress])
+
+        Handlers.getPass("sendScreen", 1, KtInfo.WT_ethereum, etherAddress)
+        Handlers.biometryStatus("lockWindow", 1, KtInfo.WT_bitCoin, "")
+        tryCompare(completeSpy, "count", 1, 20000)
+        compare(call(completeSpy, 0), ["sendScreen", KtInfo.WT_ethereum, etherAddress, "wallet-secret"])
+        tryVerify(function () {
+            return availableSpy.count > 0 && call(availableSpy, availableSpy.count - 1)[0] === "lockWindow"
+        }, 20000)
+        compare(call(availableSpy, availableSpy.count - 1), ["lockWindow", true])
+        wait(200)
+        compare(completeSpy.count, 1)
+    }
+
     function test_signature_data() {
         return table.signatures
     }
