@@ -3,6 +3,7 @@
 
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
+#include "bridge/TlApi.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
@@ -235,6 +236,11 @@ namespace ktest {
 
 void installQuickRoot(QQmlEngine *engine)
 {
+    installQuickRoot(engine, TlApi{});
+}
+
+void installQuickRoot(QQmlEngine *engine, const TlApi &api)
+{
     auto state = std::make_shared<QuickRoot>();
     state->home = std::make_unique<QTemporaryDir>();
     if (!state->home->isValid())
@@ -248,7 +254,7 @@ void installQuickRoot(QQmlEngine *engine)
     }
 
     // The runner has registered the module already.
-    state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DL_Extended, nullptr);
+    state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DL_Extended, nullptr, api);
     if (state->root->initResult() != 0)
         qFatal("the library did not start (%d)", state->root->initResult());
 

@@ -24,9 +24,12 @@
 //                                either cannot be drawn
 
 class QQmlEngine;
+struct TlApi;
 
 namespace ktest {
 
 void installQuickRoot(QQmlEngine *engine);
+// The same over a library whose answers the test scripted (bridge/TlApi.h).
+void installQuickRoot(QQmlEngine *engine, const TlApi &api);
 
 } // namespace ktest

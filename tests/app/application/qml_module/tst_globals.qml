@@ -33,24 +33,27 @@ TestCase {
         compare(Globals.popupAlert({ "titleText": "Second", "okButtonText": "Fine" }), undefined)
         Globals.forceLoad.disconnect(record)
         compare(forced, ["alert", "alert"])
-        // One request waits; a later one replaces it. The OK text is the alert's own unless given.
+        // Both requests wait, in the order they came; the newest is named. The OK text is the
+        // alert's own unless given.
         compare(Globals._waitingForPopup, "alert")
         compare(Globals._waitingForPopupConfig.titleText, "Second")
         compare(Globals._waitingForPopupConfig.okButtonText, "Fine")
 
         var popup = popupComponent.createObject(testCase)
         Globals.popupAvailable("alert", popup)
-        compare(popup.shownWith.length, 1)
-        compare(popup.shownWith[0].titleText, "Second")
+        compare(popup.shownWith.length, 2)
+        compare(popup.shownWith[0].titleText, "First")
+        compare(popup.shownWith[0].okButtonText, "OK")
+        compare(popup.shownWith[1].titleText, "Second")
         compare(Globals._waitingForPopup, "")
         compare(Globals._waitingForPopupConfig, null)
 
         // Registered: shown at once, with "OK" unless the caller says otherwise.
         compare(Globals.popupAlert({ "bodyText": "Now" }), popup)
-        compare(popup.shownWith[1].okButtonText, "OK")
-        compare(popup.shownWith[1].bodyText, "Now")
-        compare(Globals.popupAlert(), popup)
         compare(popup.shownWith[2].okButtonText, "OK")
+        compare(popup.shownWith[2].bodyText, "Now")
+        compare(Globals.popupAlert(), popup)
+        compare(popup.shownWith[3].okButtonText, "OK")
     }
 
     function test_objectAssignPolyfill() {

@@ -48,7 +48,7 @@ TestCase {
             if (isSingleton(files[i]))
                 ++singletons
         }
-        var expected = ["AppSettings", "Colors", "Globals", "References", "Style"]
+        var expected = ["AppSettings", "Colors", "CryptoUTF8Codepoints", "Globals", "Handlers", "References", "Style"]
         for (var j = 0; j < expected.length; ++j)
             verify(new RegExp("^singleton " + expected[j] + " 1\\.0 ", "m").test(qmldir), expected[j])
         verify(singletons >= expected.length)

@@ -1,0 +1,36 @@
+#pragma once
+// What the interface reads of the build itself: the maker's sites it links to (build settings,
+// https addresses without a trailing "/") and the licence texts of the parts the program ships,
+// compiled into its resources.
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class KtBuildInfo : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString webHost READ webHost CONSTANT)
+    Q_PROPERTY(QString supportHost READ supportHost CONSTANT)
+    Q_PROPERTY(QString statusHost READ statusHost CONSTANT)
+    Q_PROPERTY(QString assetHost READ assetHost CONSTANT)
+
+public:
+    explicit KtBuildInfo(QObject *parent = nullptr);
+
+    static KtBuildInfo *create(QQmlEngine *, QJSEngine *) { return new KtBuildInfo; }
+
+    QString webHost() const;
+    QString supportHost() const;
+    QString statusHost() const;
+    QString assetHost() const;
+
+    // The text of a shipped licence file, by its resource path (":/Licenses/MIT.txt", a font's or an
+    // icon set's licence file); empty for any other path or a file that is not there.
+    Q_INVOKABLE QString licenceText(const QString &path) const;
+};

@@ -1,0 +1,20 @@
+# The maker's sites the interface links to: the web site, the support (help) site, the service
+# status page and the asset host that serves the exchange partners' logos. https:// addresses
+# without a trailing "/"; the interface adds the paths.
+set(KETTARA_WEB_HOST "https://halvern.com"
+    CACHE STRING "The maker's web site (https://, no trailing /)")
+set(KETTARA_SUPPORT_HOST "https://support.halvern.com"
+    CACHE STRING "The maker's support and help site (https://, no trailing /)")
+set(KETTARA_STATUS_HOST "https://status.halvern.com"
+    CACHE STRING "The maker's service status page (https://, no trailing /)")
+set(KETTARA_ASSET_HOST "https://assets.halvern.com"
+    CACHE STRING "The maker's asset host (https://, no trailing /)")
+
+foreach(var KETTARA_WEB_HOST KETTARA_SUPPORT_HOST KETTARA_STATUS_HOST KETTARA_ASSET_HOST)
+  if(NOT "${${var}}" MATCHES "^https://[^/\"\\\\<>' ]+(/[^\"\\\\<>' ]*[^/\"\\\\<>' ])?$")
+    message(FATAL_ERROR "${var} must be an https:// address without a trailing / or quotes")
+  endif()
+endforeach()
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/MakerSitesSettings.h.in
+               ${KETTARA_GENERATED_DIR}/tamberlib/MakerSitesSettings.h @ONLY)

@@ -1,0 +1,81 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The texts shown for failed results: every row of the context table and of the general texts
+// (errors.json), with the selected currency where a text depends on it, the links they carry, the
+// debug line each call writes, and the titles and buttons of the maker's alerts.
+TestCase {
+    id: testCase
+    name: "ErrorTexts"
+
+    readonly property var table: JSON.parse(ktTest.readText(Qt.resolvedUrl("errors.json")))
+
+    function plainText(html) {
+        return html.replace(/<[^>]*>/g, "")
+    }
+
+    function init() {
+        Globals.selectedWalletType = -1
+    }
+
+    function test_message_data() {
+        var rows = []
+        for (var i = 0; i < table.rows.length; ++i) {
+            var row = table.rows[i]
+            row.tag = row.context + " " + (row.codeName || row.code.toString(16))
+                    + (row.selected !== undefined ? " type " + row.selected.toString(16) : "")
+            rows.push(row)
+        }
+        return rows
+    }
+
+    function test_message(data) {
+        if (data.selected !== undefined)
+            Globals.selectedWalletType = data.selected
+        var message = Globals.parseError(data.code, data.context)
+        compare(plainText(message), data.message)
+        if (data.link === "status") {
+            verify(message.indexOf("<a href=\"" + Globals.serviceStatusUrl + "\">") >= 0, message)
+            compare(message.indexOf(String(Colors.menuMouseHover)) >= 0, data.styled, message)
+        } else if (data.link === "compromised") {
+            verify(message.indexOf("<a href=\"" + Globals.supportHost + "/ktapplink/compromised.html\">") >= 0, message)
+        } else {
+            compare(message.indexOf("<"), -1, message)
+        }
+    }
+
+    function test_sitesAreHttps() {
+        for (var site of [Globals.serviceStatusUrl, Globals.supportHost, Globals.webHost, Globals.assetHost]) {
+            verify(/^https:\/\/[^\/]+/.test(site), site)
+            verify(!/\/$/.test(site), site)
+        }
+    }
+
+    function test_debugLine_data() {
+        return [
+            { "tag": "general text", "context": "onDataSign", "code": 0x6a81, "line": "FunctionError: onDataSign - 6a81" },
+            { "tag": "context row", "context": "onWalletCopied", "code": 0x6d00, "line": "FunctionError: onWalletCopied - 6d00" }
+        ]
+    }
+
+    function test_debugLine(data) {
+        compare(ktTest.loggedLevel(data.line), -1)
+        Globals.parseError(data.code, data.context)
+        tryVerify(function () { return ktTest.loggedLevel(data.line) === KtInfo.DL_Error }, 5000)
+    }
+
+    function test_alertTitlesAndButtons_data() {
+        return [
+            { "tag": "critical", "severity": 500, "title": "<font color=\"#FF0000\">CRITICAL ALERT</font>", "button": "I ACKNOWLEDGE" },
+            { "tag": "warning", "severity": 501, "title": "WARNING", "button": "I ACKNOWLEDGE" },
+            { "tag": "information", "severity": 502, "title": "INFO", "button": "OK" },
+            { "tag": "other", "severity": 0, "title": "INFO", "button": "OK" }
+        ]
+    }
+
+    function test_alertTitlesAndButtons(data) {
+        compare(Globals.getSeverityString(data.severity), data.title)
+        compare(Globals.getOkayButtonTextFromSeverity(data.severity), data.button)
+    }
+}
