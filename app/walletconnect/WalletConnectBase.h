@@ -3,7 +3,9 @@
 // state, the dApp's address, the wallets the user permitted, and the dispatch of a dApp request
 // (method and parameters) to the request signal the dialog answers. Messages to sign are checked
 // here (text or not, sign-in layout and domain), typed data is hashed here, and every JSON text of
-// the engines is written by variantToJson. GUI thread only.
+// the engines is written by variantToJson. Transaction requests are decoded here too
+// (WalletConnectTransactions.cpp). GUI thread only, except the token search of a transaction
+// request, which runs on a bridge worker and answers queued.
 
 #include "types/KtInfo.h"
 

@@ -77,6 +77,19 @@ inline void routeTokenSearch(ktest::HttpsFixture &server, const QString &contrac
     server.Route((route + "}").toStdString());
 }
 
+// The bodies of the token searches the fixture received, in order.
+inline QStringList tokenSearchBodies(ktest::HttpsFixture &server)
+{
+    QStringList bodies;
+    const rapidjson::Document log = server.Log();
+    for (const auto &entry : log.GetArray()) {
+        if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
+            && std::string(entry["url"].GetString()) == "/api-live/blockChain/token/search")
+            bodies.append(QString::fromUtf8(entry["body"].GetString()));
+    }
+    return bodies;
+}
+
 // The program's pieces over a bridge, with the device's currency rows made.
 struct RequestRig {
     explicit RequestRig(KtLib *bridge)

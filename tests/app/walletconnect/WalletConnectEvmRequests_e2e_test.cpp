@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(eth().useWalletCurrency, useWalletCurrency);
     }
 
+    // The search names the kind "ANY" of the request's network and the contract as "to" holds it.
+    void tokenSearchRequest()
+    {
+        routeTokens();
+        QSignalSpy requests(&engine(), &WalletConnectBase::generateTransactionRequest);
+        QVERIFY(engine().dispatchRequest(1, "t", KtInfo::WT_ethereum, "eth_sendTransaction",
+            txParams({{"to", "0x" + kToken6}, {"data", calls["transfer"].data}})));
+        QVERIFY(requests.wait(10000));
+        QCOMPARE(wctest::tokenSearchBodies(*server),
+            QStringList{QStringLiteral("{ \"type\":\"Ethereum~ANY\", \"contractAddress\":\"%1\"}").arg(kToken6)});
+    }
+
     // The call data the library cannot decode, and a call the library gives without its
     // arguments: the session error, no request.
     void decodingFailures()
@@ -354,13 +366,17 @@ private slots:
         answer();
         engine().setTokenLookupDeadline(WalletConnectBase::kTokenLookupDeadlineMs);
 
-        // A session that ends during the search gets nothing.
+        // A session that ends during the search gets nothing, nor one whose connection drops.
         requests.clear();
         QVERIFY(engine().dispatchRequest(4, "t", KtInfo::WT_ethereum, "eth_sendTransaction", slow));
         engine().closeSession();
+        QVERIFY(!engine().isTokenLookupRunning());
+        engine().setConnectionState(KtInfo::WC_Connected);
+        QVERIFY(engine().dispatchRequest(5, "t", KtInfo::WT_ethereum, "eth_sendTransaction", slow));
+        engine().setConnectionState(KtInfo::WC_Disconnected);
+        QVERIFY(!engine().isTokenLookupRunning());
         QTest::qWait(2000);
         QCOMPARE(requests.size(), 0);
-        QVERIFY(!engine().isTokenLookupRunning());
         disconnect(link);
     }
 

@@ -216,6 +216,11 @@ private slots:
         QCOMPARE(decimal(tron().expiration()), QString("1700000060000"));
         QCOMPARE(tron().refBlockBytes(), uint(0xAB12));
         QCOMPARE(decimal(tron().refBlockHash()), QString::number(0xDDCCBBAA33221100ull)); // the eight bytes, low first
+        if (currencyType != KtInfo::CCT_None) {
+            const QStringList searches = wctest::tokenSearchBodies(*server);
+            QVERIFY(!searches.isEmpty());
+            QCOMPARE(searches.last(), QStringLiteral("{ \"type\":\"Tron___1~ANY\", \"contractAddress\":\"%1\"}").arg(contract));
+        }
         if (callFunction == KtInfo::ETHC_Unknown) {
             // The call's contract message, which holds the call data.
             QVERIFY(tron().customData().contains(QByteArray::fromHex(callData.toLatin1())));
