@@ -258,6 +258,8 @@ private slots:
             QCOMPARE(r.at(4).toBool(), method == "eth_sendTransaction");
             QCOMPARE(eth().gasLimit(), params.toArray().at(0).toObject().contains("gas") ? KtAmount(std::uint64_t(21000)) : KtAmount(std::uint64_t(0)));
             QCOMPARE(eth().chainId(), qlonglong(1)); // the network id of the chain's row
+            QCOMPARE(decimal(eth().gasPrice()),
+                QString(params.toArray().at(0).toObject().contains("gasPrice") ? "1000000000" : "0"));
         } else {
             QTest::qWait(50);
             QCOMPARE(requests.size(), 0);
