@@ -377,8 +377,15 @@ private slots:
         QVERIFY(engine().dispatchRequest(5, "t", KtInfo::WT_ethereum, "eth_sendTransaction", slow));
         engine().setConnectionState(KtInfo::WC_Disconnected);
         QVERIFY(!engine().isTokenLookupRunning());
+        // An engine that goes during the search: its worker's answer finds nobody.
+        auto gone = std::make_unique<TestEngine>(lib, rig->currencies.get(), &rig->params);
+        gone->permittedWallets = engine().permittedWallets;
+        QVERIFY(gone->dispatchRequest(6, "t", KtInfo::WT_ethereum, "eth_sendTransaction", slow));
+        QVERIFY(gone->isTokenLookupRunning());
+        gone.reset();
         QTest::qWait(2000);
         QCOMPARE(requests.size(), 0);
+        QTRY_COMPARE(lib->runningWorkerCount(), 0);
         disconnect(link);
     }
 
