@@ -108,9 +108,6 @@ public:
     static constexpr int kTokenLookupDeadlineMs = 15000;
     // Whether a token lookup is under way (its request signal not emitted yet).
     bool isTokenLookupRunning() const { return lookup_ != nullptr; }
-    // The Tron transactions handed to the dialog and not answered yet, by request id as text
-    // followed by the topic.
-    const QHash<QString, QJsonObject> &pendingTron() const { return pendingTronTransactions; }
 
 public slots:
     virtual void sessionProposeReply(QVariant sessionId, QString topic, bool confirmed, nameSpaceMap requiredNS,
