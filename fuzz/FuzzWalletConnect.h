@@ -1,6 +1,7 @@
 #pragma once
 // A WalletConnect engine for the fuzz targets of the session base: no protocol, no socket use;
-// its replies let the next request through. Lives in one QCoreApplication for the whole run.
+// its replies let the next request through (over a bridge and parameter objects it also takes
+// transaction requests). Lives in one QCoreApplication for the whole run.
 
 #include "models/KtCurrencies.h"
 #include "walletconnect/WalletConnectBase.h"
@@ -23,8 +24,8 @@ public:
 class FuzzEngine : public WalletConnectBase
 {
 public:
-    explicit FuzzEngine(KtCurrencies *currencies)
-        : WalletConnectBase(nullptr, currencies, nullptr, nullptr)
+    explicit FuzzEngine(KtCurrencies *currencies, KtLib *lib = nullptr, KtTransactionParameters *parameters = nullptr)
+        : WalletConnectBase(lib, currencies, nullptr, parameters)
     {
         permittedWallets.insert(KtInfo::WT_ethereum, {QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed")});
         permittedWallets.insert(KtInfo::WT_solana, {QStringLiteral("9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM")});
@@ -43,7 +44,11 @@ public:
     void sendTransactionReply(QVariant, QString, KtInfo::ErrorCodeE, QString) override { requestFinished(); }
     bool checkUriParameters(const QString &, const QHash<QString, QString> &) const override { return false; }
     bool openSession(const QString &, const QHash<QString, QString> &) override { return false; }
-    bool closeSession() override { return true; }
+    bool closeSession() override
+    {
+        clearPeer();
+        return true;
+    }
 
 protected:
     void onSocketConnected() override {}

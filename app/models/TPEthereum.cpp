@@ -106,6 +106,8 @@ void TPEthereum::reset()
     setCurrencyTicker(QString());
     setCallFunction(KtInfo::ETHC_None);
     setCurrencyAddress(QString());
+    setCurrencyType(KtInfo::CCT_None);
+    useWalletCurrency = true;
 }
 
 tpEthereumS TPEthereum::values() const

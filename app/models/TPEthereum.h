@@ -31,6 +31,8 @@ class TPEthereum : public QObject {
         KtInfo::EthCallE callFunction READ callFunction WRITE setCallFunction NOTIFY callFunctionChanged)
     Q_PROPERTY(
         QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged)
+    Q_PROPERTY(KtInfo::CustomizableCurrencyTypeE currencyType READ currencyType WRITE setCurrencyType NOTIFY
+            currencyTypeChanged)
 
 public:
     explicit TPEthereum(QObject* parent = nullptr);
@@ -62,6 +64,20 @@ public:
     // Every value back to its start.
     Q_INVOKABLE void reset();
 
+    // ---- a decentralised application's transaction ----
+    // The token kind its call addresses (CCT_None for a plain payment or an unknown call).
+    KtInfo::CustomizableCurrencyTypeE currencyType() const { return currencyType_; }
+    void setCurrencyType(KtInfo::CustomizableCurrencyTypeE value)
+    {
+        if (currencyType_ == value)
+            return;
+        currencyType_ = value;
+        emit currencyTypeChanged();
+    }
+    // While true (after reset) the send flow fills the currency fields from the selected wallet's
+    // currency; a token call clears it so that they stay as its request set them.
+    bool useWalletCurrency = true;
+
     // The values as the bridge reads them.
     tpEthereumS values() const;
     // Takes the values a generation chose: nonce.
@@ -79,6 +95,7 @@ signals:
     void currencyTickerChanged();
     void callFunctionChanged();
     void currencyAddressChanged();
+    void currencyTypeChanged();
 
 private:
     QString destination_;
@@ -92,4 +109,5 @@ private:
     QString currencyTicker_;
     KtInfo::EthCallE callFunction_ = KtInfo::ETHC_None;
     QString currencyAddress_;
+    KtInfo::CustomizableCurrencyTypeE currencyType_ = KtInfo::CCT_None;
 };

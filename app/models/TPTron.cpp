@@ -106,6 +106,9 @@ void TPTron::reset()
     setCurrencyTicker(QString());
     setCallFunction(KtInfo::ETHC_None);
     setCurrencyAddress(QString());
+    setCurrencyType(KtInfo::CCT_None);
+    useWalletCurrency = true;
+    feeLimit_ = -1;
 }
 
 tpTronS TPTron::values() const

@@ -30,6 +30,8 @@ class TPTron : public QObject {
         KtInfo::EthCallE callFunction READ callFunction WRITE setCallFunction NOTIFY callFunctionChanged)
     Q_PROPERTY(
         QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged)
+    Q_PROPERTY(KtInfo::CustomizableCurrencyTypeE currencyType READ currencyType WRITE setCurrencyType NOTIFY
+            currencyTypeChanged)
 
 public:
     explicit TPTron(QObject* parent = nullptr);
@@ -58,11 +60,27 @@ public:
     void setCallFunction(KtInfo::EthCallE value);
     void setCurrencyAddress(const QString& value);
 
-    // The fee limit handed to the library: all bits set (its own limit), whatever reset does.
+    // The fee limit handed to the library: all bits set (its own limit) after reset, or the limit
+    // a decentralised application's transaction carries.
     qint64 feeLimit() const { return feeLimit_; }
+    void setFeeLimit(qint64 value) { feeLimit_ = value; }
 
     // Every value back to its start.
     Q_INVOKABLE void reset();
+
+    // ---- a decentralised application's transaction ----
+    // The token kind its call addresses (CCT_None for a TRX transfer or a plain contract call).
+    KtInfo::CustomizableCurrencyTypeE currencyType() const { return currencyType_; }
+    void setCurrencyType(KtInfo::CustomizableCurrencyTypeE value)
+    {
+        if (currencyType_ == value)
+            return;
+        currencyType_ = value;
+        emit currencyTypeChanged();
+    }
+    // While true (after reset) the send flow fills the currency fields from the selected wallet's
+    // currency; a token call clears it so that they stay as its request set them.
+    bool useWalletCurrency = true;
 
     // The values as the bridge reads them.
     tpTronS values() const;
@@ -81,6 +99,7 @@ signals:
     void currencyTickerChanged();
     void callFunctionChanged();
     void currencyAddressChanged();
+    void currencyTypeChanged();
 
 private:
     QString destination_;
@@ -94,5 +113,6 @@ private:
     QString currencyTicker_;
     KtInfo::EthCallE callFunction_ = KtInfo::ETHC_None;
     QString currencyAddress_;
-    const qint64 feeLimit_ = -1;
+    qint64 feeLimit_ = -1;
+    KtInfo::CustomizableCurrencyTypeE currencyType_ = KtInfo::CCT_None;
 };

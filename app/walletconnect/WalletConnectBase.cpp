@@ -18,15 +18,6 @@ namespace {
 
 const QString kSignInPhrase = QStringLiteral("wants you to sign in with your Ethereum account");
 
-// Hex digits as QByteArray::fromHex reads them (other characters skipped), after one leading "0x".
-QByteArray hexMessage(const QString &text)
-{
-    QString digits = text;
-    if (digits.startsWith(QLatin1String("0x")))
-        digits.remove(0, 2);
-    return QByteArray::fromHex(digits.toLatin1());
-}
-
 QString jsonString(const QString &text)
 {
     QString out;
@@ -130,6 +121,7 @@ WalletConnectBase::WalletConnectBase(KtLib *lib_, KtCurrencies *currencies, KtWa
     });
     messageLink_ = connect(&socket, &QWebSocket::textMessageReceived, this,
         [this](const QString &message) { onSocketMessageReceived(message); });
+    setUpTransactionRequests();
 }
 
 WalletConnectBase::~WalletConnectBase()
@@ -138,6 +130,12 @@ WalletConnectBase::~WalletConnectBase()
     disconnect(disconnectedLink_);
     disconnect(messageLink_);
     openTimer.stop();
+    dropTokenLookup();
+    {
+        // A lookup's worker that ends later finds no engine to answer.
+        QMutexLocker lock(&lookupOwner_->mutex);
+        lookupOwner_->engine = nullptr;
+    }
     if (socket.state() != QAbstractSocket::UnconnectedState) {
         socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
         socket.disconnect();
@@ -149,8 +147,10 @@ void WalletConnectBase::setConnectionState(KtInfo::WalletConnectStateE newState)
     if (newState == state)
         return;
     state = newState;
-    if (state == KtInfo::WC_Disconnected)
+    if (state == KtInfo::WC_Disconnected) {
         requestWaiting = false;
+        dropTokenLookup();
+    }
     emit connectionStateChanged(newState);
 }
 
@@ -173,6 +173,14 @@ bool WalletConnectBase::openSocket(const QUrl &url)
     socket.open(url);
     openTimer.start();
     return true;
+}
+
+QByteArray WalletConnectBase::bytesFromHex(const QString &text)
+{
+    QString digits = text;
+    if (digits.startsWith(QLatin1String("0x")))
+        digits.remove(0, 2);
+    return QByteArray::fromHex(digits.toLatin1());
 }
 
 QString WalletConnectBase::walletIdForAddress(KtInfo::WalletTypeE walletType, const QString &address) const
@@ -296,6 +304,13 @@ bool WalletConnectBase::dispatchRequest(const QVariant &sessionId, const QString
         handled = typedDataRequest(sessionId, topic, walletType, params);
     else if (method == QLatin1String("eth_sendRawTransaction"))
         handled = rawTransactionRequest(sessionId, topic, walletType, params);
+    else if (method == QLatin1String("eth_sendTransaction") || method == QLatin1String("eth_signTransaction"))
+        handled = evmTransactionRequest(
+            sessionId, topic, walletType, params, method == QLatin1String("eth_sendTransaction"));
+    else if (method == QLatin1String("tron_signTransaction"))
+        handled = tronTransactionRequest(sessionId, topic, walletType, params);
+    else if (method == QLatin1String("solana_signTransaction"))
+        handled = solanaTransactionRequest(sessionId, topic, walletType, params);
     if (handled)
         requestWaiting = true;
     return handled;
@@ -313,7 +328,7 @@ bool WalletConnectBase::messageRequest(const QVariant &sessionId, const QString 
         if (list.size() < 2)
             return false;
         const bool messageFirst = method == QLatin1String("personal_sign");
-        bytes = hexMessage(list.at(messageFirst ? 0 : 1).toString());
+        bytes = bytesFromHex(list.at(messageFirst ? 0 : 1).toString());
         address = list.at(messageFirst ? 1 : 0).toString();
     } else {
         if (!params.isObject())
@@ -352,7 +367,7 @@ bool WalletConnectBase::rawTransactionRequest(const QVariant &sessionId, const Q
     const QJsonArray list = params.toArray();
     if (list.size() != 1 || !list.at(0).isString())
         return false;
-    emit sendTransactionRequest(sessionId, topic, walletType, hexMessage(list.at(0).toString()));
+    emit sendTransactionRequest(sessionId, topic, walletType, bytesFromHex(list.at(0).toString()));
     return true;
 }
 

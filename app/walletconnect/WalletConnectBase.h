@@ -3,7 +3,9 @@
 // state, the dApp's address, the wallets the user permitted, and the dispatch of a dApp request
 // (method and parameters) to the request signal the dialog answers. Messages to sign are checked
 // here (text or not, sign-in layout and domain), typed data is hashed here, and every JSON text of
-// the engines is written by variantToJson. GUI thread only.
+// the engines is written by variantToJson. Transaction requests are decoded here too
+// (WalletConnectTransactions.cpp). GUI thread only, except the token search of a transaction
+// request, which runs on a bridge worker and answers queued.
 
 #include "types/KtInfo.h"
 
@@ -13,6 +15,7 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QMetaObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,10 +24,17 @@
 #include <QVariant>
 #include <QWebSocket>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class KtCurrencies;
 class KtLib;
 class KtTransactionParameters;
 class KtWallets;
+class TPEthereum;
+class TPTron;
+struct tokenSearchResultS;
 
 class WalletConnectBase : public QObject
 {
@@ -82,6 +92,23 @@ public:
     static QStringList typeDependencies(const QString &typeName, const QJsonObject &types, QStringList &found);
     static QByteArray keccak256(const QByteArray &data);
 
+    // ---- transaction requests ----
+    // "eth_sendTransaction" (sendAfter true) and "eth_signTransaction" into the Ethereum
+    // parameters, "tron_signTransaction" and "solana_signTransaction" into the Tron and Solana
+    // ones, each answered by generateTransactionRequest. True when the request signal was emitted
+    // or will follow: a call to a token contract first looks the token up with the maker's backend
+    // on a worker thread (at most kTokenLookupDeadlineMs; a later answer is ignored), and the
+    // signal follows the lookup unless the session ended meanwhile.
+    bool evmTransactionRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
+        const QJsonValue &params, bool sendAfter);
+    bool tronTransactionRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
+        const QJsonValue &params);
+    bool solanaTransactionRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
+        const QJsonValue &params);
+    static constexpr int kTokenLookupDeadlineMs = 15000;
+    // Whether a token lookup is under way (its request signal not emitted yet).
+    bool isTokenLookupRunning() const { return lookup_ != nullptr; }
+
 public slots:
     virtual void sessionProposeReply(QVariant sessionId, QString topic, bool confirmed, nameSpaceMap requiredNS,
         nameSpaceMap optionalNS) = 0;
@@ -120,14 +147,22 @@ protected:
     bool openSocket(const QUrl &url);
     // The engines call this when a request's reply slot runs and when their session ends: the
     // next request may then reach the user.
-    void requestFinished() { requestWaiting = false; }
+    void requestFinished()
+    {
+        requestWaiting = false;
+        dropTokenLookup();
+    }
     // The engines' closeSession calls this first: the dApp's address and its verified origin go
-    // together.
+    // together, and the session's Tron transactions and a token lookup still under way with them.
     void clearPeer()
     {
         peerUrl.clear();
         verifiedOrigin.clear();
+        pendingTronTransactions.clear();
+        dropTokenLookup();
     }
+    // The token lookup's time limit (tests shorten it).
+    void setTokenLookupDeadline(int ms) { lookupTimer_.setInterval(ms); }
 
     QWebSocket socket;
     KtInfo::WalletConnectStateE state = KtInfo::WC_Disconnected;
@@ -150,9 +185,37 @@ private:
     bool rawTransactionRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
         const QJsonValue &params);
 
+    // The token step of the EVM and Tron requests: the contract's ticker, decimals and kind into
+    // exactly one of eth and tron, then done() (which emits the request signal).
+    struct TokenLookup {
+        quint64 generation = 0;
+        TPEthereum *eth = nullptr;
+        TPTron *tron = nullptr;
+        std::function<void()> done;
+    };
+    // What a lookup's worker reaches the engine through; engine is null once it is gone.
+    struct LookupOwner {
+        QMutex mutex;
+        WalletConnectBase *engine = nullptr;
+    };
+    void setUpTransactionRequests();
+    // Hex digits as QByteArray::fromHex reads them (other characters skipped), after one leading
+    // "0x".
+    static QByteArray bytesFromHex(const QString &text);
+    void tokenCurrencyLookup(KtInfo::WalletTypeE walletType, const QString &contract, TPEthereum *eth, TPTron *tron,
+        std::function<void()> done);
+    void finishTokenLookup(quint64 generation, quint16 status, const std::vector<tokenSearchResultS> &rows);
+    // Forgets the lookup under way: neither its answer nor its time limit emits anything.
+    void dropTokenLookup();
+
     QMetaObject::Connection connectedLink_;
     QMetaObject::Connection disconnectedLink_;
     QMetaObject::Connection messageLink_;
+
+    std::unique_ptr<TokenLookup> lookup_;
+    quint64 lookupGeneration_ = 0;
+    QTimer lookupTimer_;
+    std::shared_ptr<LookupOwner> lookupOwner_;
 };
 
 Q_DECLARE_METATYPE(WalletConnectBase::nameSpaceInfoS)

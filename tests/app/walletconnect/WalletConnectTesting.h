@@ -1,7 +1,8 @@
 #pragma once
 // An engine for the tests of the WalletConnect base: it speaks no protocol, records what the
 // socket tells it, answers a request's reply by letting the next request through, and opens
-// its socket through the base's address rule. Its currency model knows EVM chain ids.
+// its socket through the base's address rule. Its currency model knows EVM chain ids. Over a
+// bridge and transaction-parameter objects it also takes transaction requests.
 
 #include "models/KtCurrencies.h"
 #include "walletconnect/WalletConnectBase.h"
@@ -30,8 +31,16 @@ public:
         : WalletConnectBase(nullptr, currencies, nullptr, nullptr)
     {
     }
+    // An engine over the bridge and the transaction-parameter objects, for transaction requests.
+    TestEngine(KtLib *lib, KtCurrencies *currencies, KtTransactionParameters *parameters)
+        : WalletConnectBase(lib, currencies, nullptr, parameters)
+    {
+    }
 
+    using WalletConnectBase::clearPeer;
     using WalletConnectBase::openTimer;
+    using WalletConnectBase::pendingTronTransactions;
+    using WalletConnectBase::setTokenLookupDeadline;
     using WalletConnectBase::peerUrl;
     using WalletConnectBase::permittedWallets;
     using WalletConnectBase::socket;
