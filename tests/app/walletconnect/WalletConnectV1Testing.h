@@ -19,6 +19,7 @@ public:
     using WalletConnect1::clientId;
     using WalletConnect1::lastRequestId;
     using WalletConnect1::onSocketMessageReceived;
+    using WalletConnect1::openTimer;
     using WalletConnect1::peerUrl;
     using WalletConnect1::permittedWallets;
     using WalletConnect1::sessionKey;

@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHostAddress>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include "WalletConnectV1Testing.h"
@@ -152,6 +154,27 @@ private slots:
         // Port 1 refuses: one disconnection, no second attempt.
         QTRY_COMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
         QTest::qWait(200);
+        QCOMPARE(states.count(), 2);
+        QCOMPARE(engine.socket.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A bridge that takes the connection but never upgrades it: the opening's deadline ends the
+    // attempt (shortened here from its 30 s), and nothing tries again.
+    void openingDeadline()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        V1Engine engine(&currencies);
+        QSignalSpy states(&engine, &WalletConnectBase::connectionStateChanged);
+        QVERIFY(engine.openSession("t", link(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()))));
+        QCOMPARE(engine.openTimer.interval(), WalletConnectBase::kOpenTimeoutMs);
+        QVERIFY(engine.openTimer.isActive());
+        engine.openTimer.start(300);
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QTest::qWait(100);
+        QCOMPARE(engine.connectionState(), KtInfo::WC_StartConnecting);
+        QTRY_COMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
+        QTest::qWait(500);
         QCOMPARE(states.count(), 2);
         QCOMPARE(engine.socket.state(), QAbstractSocket::UnconnectedState);
     }
