@@ -48,12 +48,6 @@ QJsonObject object(const QString &json)
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
-QString compact(const QJsonValue &v)
-{
-    return v.isArray() ? QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact))
-                       : QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-}
-
 // A pairing link "wc:TOPIC@1?bridge=...&key=..." as the facade hands it over: the topic and the
 // raw parameter values.
 bool splitLink(const QString &uri, QString &topic, QHash<QString, QString> &params)
@@ -103,8 +97,8 @@ private:
     // Waits for the client's call and gives its result, or "error: MESSAGE".
     QString result(const std::string &tag)
     {
-        QString answer;
-        QTest::qWaitFor([&] {
+        QString answer = QStringLiteral("no answer");
+        (void)QTest::qWaitFor([&] {
             const rapidjson::Document r = dapp->Result(tag);
             if (!r["done"].GetBool())
                 return false;
