@@ -66,3 +66,40 @@ inline FuzzEngine &fuzzEngine()
     static FuzzEngine engine(&currencies);
     return engine;
 }
+
+// The version 1 engine with a session: a key, the pairing topic "pairing", an approved Ethereum
+// wallet and our peer id "own-id". Its socket never opens, so nothing it answers leaves.
+#include "walletconnect/WalletConnect1.h"
+
+class FuzzEngine1 : public WalletConnect1
+{
+public:
+    explicit FuzzEngine1(KtCurrencies *currencies)
+        : WalletConnect1(nullptr, currencies, nullptr, nullptr)
+    {
+        reset(true);
+    }
+    // A fresh session, approved or still waiting for the user.
+    void reset(bool approved)
+    {
+        closeSession();
+        sessionKey = QByteArray::fromHex("8e1d4cf8a1b7a52f3a5f2c43a6f8b3d1c8e9f0a1b2c3d4e5f60718293a4b5c6d");
+        sessionTopic = QStringLiteral("pairing");
+        clientId = QStringLiteral("own-id");
+        setConnectionState(approved ? KtInfo::WC_Connected : KtInfo::WC_ConnectionHadshake);
+        if (approved)
+            permittedWallets.insert(KtInfo::WT_ethereum, {QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed")});
+    }
+    using WalletConnect1::permittedWallets;
+    void frame(const QString &message) { onSocketMessageReceived(message); }
+    const QByteArray &key() const { return sessionKey; }
+    bool hasSession() const { return !sessionKey.isEmpty(); }
+};
+
+inline FuzzEngine1 &fuzzEngine1()
+{
+    fuzzEngine(); // the application object
+    static FuzzCurrencies currencies;
+    static FuzzEngine1 engine(&currencies);
+    return engine;
+}

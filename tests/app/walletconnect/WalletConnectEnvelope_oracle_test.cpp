@@ -15,68 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString hexOf(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex());
-}
-
-// A random text of about `bytes` bytes of UTF-8: ASCII, two-, three- and four-byte characters
-// (no surrogate halves, so that the text survives the round through UTF-8).
-QString randomText(int bytes)
-{
-    auto &rng = ktest::rng();
-    QString text;
-    int size = 0;
-    while (size < bytes) {
-        char32_t c;
-        switch (rng() % 4) {
-        case 0:
-            c = char32_t(rng() % 0x80);
-            break;
-        case 1:
-            c = char32_t(0x80 + rng() % (0x800 - 0x80));
-            break;
-        case 2:
-            do
-                c = char32_t(0x800 + rng() % (0x10000 - 0x800));
-            while (c >= 0xD800 && c <= 0xDFFF);
-            break;
-        default:
-            c = char32_t(0x10000 + rng() % (0x110000 - 0x10000));
-            break;
-        }
-        const QString piece = QString::fromUcs4(&c, 1);
-        const int length = int(piece.toUtf8().size());
-        if (size + length > bytes && size > 0)
-            break;
-        text += piece;
-        size += length;
-    }
-    return text;
-}
-
-// Lengths from 1 byte to 64 KiB, the short ones favoured and the bounds included.
-int randomLength(int index)
-{
-    auto &rng = ktest::rng();
-    if (index == 0)
-        return 1;
-    if (index == 1)
-        return 65536;
-    switch (rng() % 4) {
-    case 0:
-        return 1 + int(rng() % 16);
-    case 1:
-        return 1 + int(rng() % 65536);
-    default:
-        return 1 + int(rng() % 1024);
-    }
-}
-
-} // namespace
-
 class WalletConnectEnvelopeOracle : public QObject
 {
     Q_OBJECT
@@ -95,12 +33,12 @@ void WalletConnectEnvelopeOracle::oursOpenedByReference()
     QStringList expected;
     for (int i = 0; i < 500; ++i) {
         const QByteArray key = ktest::randomKey();
-        const QString text = randomText(randomLength(i));
+        const QString text = ktest::randomText(ktest::randomTextLength(i, 1));
         const QString envelope = sealEnvelope(key, text);
         QVERIFY(!envelope.isEmpty());
         QCOMPARE(QByteArray::fromBase64(envelope.toLatin1()).size(), text.toUtf8().size() + 29);
-        cases << QStringLiteral("open %1 %2").arg(hexOf(key), envelope);
-        expected << hexOf(text.toUtf8());
+        cases << QStringLiteral("open %1 %2").arg(ktest::hexOf(key), envelope);
+        expected << ktest::hexOf(text.toUtf8());
     }
     const auto answers = ktest::runOracle(QStringLiteral("walletconnect_utils.js"), cases);
     QVERIFY(answers);
@@ -116,14 +54,14 @@ void WalletConnectEnvelopeOracle::referenceOpenedByOurs()
     QStringList texts;
     for (int i = 0; i < 200; ++i) {
         const QByteArray key = ktest::randomKey();
-        const QString text = randomText(randomLength(i));
+        const QString text = ktest::randomText(ktest::randomTextLength(i, 1));
         keys << key;
         texts << text;
-        cases << QStringLiteral("seal %1 %2").arg(hexOf(key), hexOf(text.toUtf8()));
+        cases << QStringLiteral("seal %1 %2").arg(ktest::hexOf(key), ktest::hexOf(text.toUtf8()));
     }
     // Type 1 envelopes (the sender's key in the clear before the nonce) are not ours to open.
     const QByteArray typeOneKey = ktest::randomKey();
-    cases << QStringLiteral("sealone %1 %2 %3").arg(hexOf(typeOneKey), hexOf("hello"), hexOf(ktest::randomKey()));
+    cases << QStringLiteral("sealone %1 %2 %3").arg(ktest::hexOf(typeOneKey), ktest::hexOf("hello"), ktest::hexOf(ktest::randomKey()));
     const auto answers = ktest::runOracle(QStringLiteral("walletconnect_utils.js"), cases);
     QVERIFY(answers);
     QCOMPARE(answers->size(), cases.size());
@@ -154,19 +92,19 @@ void WalletConnectEnvelopeOracle::agreementMatchesReference()
             0);
         WcTopicKeys keys;
         keys.setPairingKey(QStringLiteral("pairing"), ktest::randomKey());
-        QVERIFY(keys.setPeerPublicKey(QStringLiteral("pairing"), hexOf(peerPublic)));
+        QVERIFY(keys.setPeerPublicKey(QStringLiteral("pairing"), ktest::hexOf(peerPublic)));
         Agreement a;
         QVERIFY(keys.agreeSessionKey(QStringLiteral("pairing"), &a.sessionTopic, &a.ownPublic));
         const topicKeysS &session = keys.record(a.sessionTopic);
-        QCOMPARE(hexOf(session.ownPublicKey), a.ownPublic);
+        QCOMPARE(ktest::hexOf(session.ownPublicKey), a.ownPublic);
         QCOMPARE(session.peerPublicKey, peerPublic);
-        a.ownPrivate = hexOf(session.ownPrivateKey);
-        a.key = hexOf(session.symmetricKey);
+        a.ownPrivate = ktest::hexOf(session.ownPrivateKey);
+        a.key = ktest::hexOf(session.symmetricKey);
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(a.sessionTopic).hasMatch());
         agreements << a;
         // Both ends of the agreement: ours with the peer's public key, the peer's with ours.
-        cases << QStringLiteral("derive %1 %2").arg(a.ownPrivate, hexOf(peerPublic));
-        cases << QStringLiteral("derive %1 %2").arg(hexOf(peerPrivate), a.ownPublic);
+        cases << QStringLiteral("derive %1 %2").arg(a.ownPrivate, ktest::hexOf(peerPublic));
+        cases << QStringLiteral("derive %1 %2").arg(ktest::hexOf(peerPrivate), a.ownPublic);
         cases << QStringLiteral("hash %1").arg(a.key);
     }
     const auto answers = ktest::runOracle(QStringLiteral("walletconnect_utils.js"), cases);

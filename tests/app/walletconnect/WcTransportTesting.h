@@ -1,5 +1,5 @@
 #pragma once
-// Random keys and topics for the WalletConnect tests (from the run's seeded generator), and a
+// Random keys, topics and texts for the WalletConnect tests (from the run's seeded generator), and a
 // login on a relay: a WebSocket that logs in with our token and sends requests.
 
 #include "walletconnect/WcRelayAuth.h"
@@ -30,6 +30,66 @@ inline QByteArray randomKey()
 inline QString randomTopic()
 {
     return QString::fromLatin1(randomKey().toHex());
+}
+
+// A random text of about `bytes` bytes of UTF-8: ASCII, two-, three- and four-byte characters
+// (no surrogate halves, so that the text survives the round through UTF-8).
+inline QString randomText(int bytes)
+{
+    auto &rng = ktest::rng();
+    QString text;
+    int size = 0;
+    while (size < bytes) {
+        char32_t c;
+        switch (rng() % 4) {
+        case 0:
+            c = char32_t(rng() % 0x80);
+            break;
+        case 1:
+            c = char32_t(0x80 + rng() % (0x800 - 0x80));
+            break;
+        case 2:
+            do
+                c = char32_t(0x800 + rng() % (0x10000 - 0x800));
+            while (c >= 0xD800 && c <= 0xDFFF);
+            break;
+        default:
+            c = char32_t(0x10000 + rng() % (0x110000 - 0x10000));
+            break;
+        }
+        const QString piece = QString::fromUcs4(&c, 1);
+        const int length = int(piece.toUtf8().size());
+        if (size + length > bytes && size > 0)
+            break;
+        text += piece;
+        size += length;
+    }
+    return text;
+}
+
+// Lengths from `shortest` bytes to 64 KiB for the index-th random text: the bounds first, then
+// the short ones favoured.
+inline int randomTextLength(int index, int shortest)
+{
+    auto &generator = rng();
+    if (index == 0)
+        return shortest;
+    if (index == 1)
+        return 65536;
+    const int span = 65537 - shortest;
+    switch (generator() % 4) {
+    case 0:
+        return shortest + int(generator() % 16);
+    case 1:
+        return shortest + int(generator() % quint64(span));
+    default:
+        return shortest + int(generator() % 1024);
+    }
+}
+
+inline QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
 }
 
 // A message map as compact JSON text (the test's own writer).
