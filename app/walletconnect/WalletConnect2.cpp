@@ -233,6 +233,8 @@ void WalletConnect2::processMessage(const QVariant &, const QString &, const QSt
 
 void WalletConnect2::retrySubscription(const QString &topic)
 {
+    if (!reconnectOnDrop)
+        return;
     const int failures = subscribeFailures_.value(topic);
     subscribeFailures_.insert(topic, failures + 1);
     const quint64 serial = connectionSerial_;

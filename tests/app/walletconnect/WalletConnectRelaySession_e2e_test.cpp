@@ -22,6 +22,7 @@
 #include "WcSessionTesting.h"
 #include "WcTransportTesting.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,6 +101,7 @@ private slots:
     void unusableLinks_data();
     void unusableLinks();
     void secondPairingSaysGoodbyeFirst();
+    void closingWithoutSubscriptionsOnlyCloses();
     void tokenRenewedNearItsEnd_data();
     void tokenRenewedNearItsEnd();
     void deliveriesAcknowledgedWithTheirIds();
@@ -318,6 +320,33 @@ void WalletConnectRelaySessionE2e::secondPairingSaysGoodbyeFirst()
     QCOMPARE(nextUp.fields.value(QLatin1String("iss")), firstUp.fields.value(QLatin1String("iss")));
     QVERIFY(nextUp.fields.value(QLatin1String("sub")) != firstUp.fields.value(QLatin1String("sub")));
     QCOMPARE(ktest::framesFrom(log, nextUp.conn).size(), 1);
+}
+
+void WalletConnectRelaySessionE2e::closingWithoutSubscriptionsOnlyCloses()
+{
+    // The relay takes the connection but answers nothing, so no subscription is confirmed.
+    relay_->Stall(true);
+    ktest::RelayEngine engine;
+    engine.setSettings(settings_.get());
+    engine.setClock(clock_->clock());
+    QSignalSpy states(&engine, &WalletConnectBase::connectionStateChanged);
+    QVERIFY(engine.openSession(ktest::randomTopic(), linkOf(ktest::randomKey())));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.connectionState() == KtInfo::WC_ConnectionHadshake, 10000);
+    const int conn = lastConnection(*relay_);
+    QTRY_COMPARE(ktest::framesFrom(ktest::relayLog(*relay_), conn).size(), 1);
+    QVERIFY(engine.closeSession());
+    QTRY_COMPARE_WITH_TIMEOUT(engine.connectionState(), KtInfo::WC_Disconnected, 10000);
+    relay_->Stall(false);
+    const QList<ktest::RelayLogEntry> log = ktest::relayLog(*relay_);
+    QCOMPARE(ktest::framesFrom(log, conn).size(), 1);
+    QVERIFY(std::any_of(log.cbegin(), log.cend(),
+        [conn](const ktest::RelayLogEntry &e) { return e.event == QLatin1String("close") && e.conn == conn; }));
+    // Closed on purpose: no new attempt follows.
+    QTest::qWait(int(2 * WalletConnect2::kFirstWaitMs / kSpeed) + 200);
+    QCOMPARE(lastConnection(*relay_), conn);
+    QCOMPARE(statesOf(states),
+        (QList<int> { KtInfo::WC_StartConnecting, KtInfo::WC_ConnectionHadshake, KtInfo::WC_Disconnected }));
+    QVERIFY(engine.topicKeys.isEmpty());
 }
 
 void WalletConnectRelaySessionE2e::tokenRenewedNearItsEnd_data()
