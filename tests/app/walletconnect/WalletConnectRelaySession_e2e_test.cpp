@@ -110,6 +110,7 @@ private slots:
     void foreignDeliveriesIgnored();
     void dropResubscribesEveryTopic();
     void refusingRelayEndsTheSession();
+    void vanishedRelayEndsTheSession();
     void certificateChecked();
 
 private:
@@ -609,6 +610,27 @@ void WalletConnectRelaySessionE2e::refusingRelayEndsTheSession()
     }
     QCOMPARE(total, 303000);
     relay_->Refuse(false);
+}
+
+void WalletConnectRelaySessionE2e::vanishedRelayEndsTheSession()
+{
+    // A relay of its own that goes away: every attempt then finds its port closed.
+    auto gone = std::make_unique<ktest::WalletConnectRelay>();
+    QVERIFY(settings_->writeSetting(wcconfig::key(wcconfig::Value::RelayUrl), QString::fromStdString(gone->Url())));
+    ktest::RelayEngine engine;
+    QString topic;
+    QByteArray key;
+    QVERIFY(openPaired(engine, &topic, &key));
+    QSignalSpy states(&engine, &WalletConnectBase::connectionStateChanged);
+    QSignalSpy errors(&engine, &WalletConnectBase::sessionError);
+    const qint64 droppedAt = clock_->now();
+    gone.reset();
+    QVERIFY(errors.wait(30000));
+    QVERIFY(clock_->now() - droppedAt <= 10 * 60 * 1000);
+    // The loss, then ten failed attempts, each seen as a disconnection.
+    QCOMPARE(statesOf(states).count(KtInfo::WC_Disconnected), 1 + WalletConnect2::kMaxFailures);
+    QCOMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
+    QVERIFY(engine.topicKeys.isEmpty());
 }
 
 void WalletConnectRelaySessionE2e::certificateChecked()
