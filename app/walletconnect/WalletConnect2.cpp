@@ -136,10 +136,17 @@ bool WalletConnect2::closeSession()
     }
     subscriptions.clear();
     topicKeys.clear();
-    if (socket.state() == QAbstractSocket::ConnectedState)
+    if (socket.state() == QAbstractSocket::ConnectedState) {
         socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
-    else if (socket.state() != QAbstractSocket::UnconnectedState)
+    } else if (socket.state() != QAbstractSocket::UnconnectedState) {
         socket.abort();
+    }
+    if (socket.state() == QAbstractSocket::UnconnectedState) {
+        // No disconnection will be reported (between attempts, for one): the session ends here.
+        relayRequests.clear();
+        permittedWallets.clear();
+        setConnectionState(KtInfo::WC_Disconnected);
+    }
     return true;
 }
 

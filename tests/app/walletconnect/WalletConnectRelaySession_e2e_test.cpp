@@ -111,17 +111,18 @@ private slots:
     void dropResubscribesEveryTopic();
     void refusingRelayEndsTheSession();
     void vanishedRelayEndsTheSession();
+    void closingBetweenAttempts();
     void certificateChecked();
 
 private:
     // An engine on the shared relay with a pairing of its own, subscribed.
     bool openPaired(ktest::RelayEngine &engine, QString *topic, QByteArray *key);
-    // The same with a settled session's topic beside it, subscribed too.
+    // The same with a session's topic beside it, subscribed too; settled: with a permitted wallet.
     struct Topics {
         QString pairing, session;
         QByteArray pairingKey, sessionKey;
     };
-    bool openWithSession(ktest::RelayEngine &engine, Topics *topics);
+    bool openWithSession(ktest::RelayEngine &engine, Topics *topics, bool settled = false);
     QString relayUrl() const { return QString::fromStdString(relay_->Url()); }
 
     std::unique_ptr<settingstest::ConfigFolder> config_;
@@ -157,10 +158,12 @@ bool WalletConnectRelaySessionE2e::openPaired(ktest::RelayEngine &engine, QStrin
     return QTest::qWaitFor([&] { return engine.subscribed(*topic); }, 10000);
 }
 
-bool WalletConnectRelaySessionE2e::openWithSession(ktest::RelayEngine &engine, Topics *t)
+bool WalletConnectRelaySessionE2e::openWithSession(ktest::RelayEngine &engine, Topics *t, bool settled)
 {
     if (!openPaired(engine, &t->pairing, &t->pairingKey))
         return false;
+    if (settled)
+        engine.permittedWallets.insert(KtInfo::WT_ethereum, { QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed") });
     t->session = ktest::randomTopic();
     t->sessionKey = ktest::randomKey();
     engine.addSessionTopic(t->session, t->sessionKey);
@@ -527,9 +530,8 @@ void WalletConnectRelaySessionE2e::dropResubscribesEveryTopic()
 {
     ktest::RelayEngine engine;
     // A settled session: its topic subscribed, wallets permitted.
-    engine.permittedWallets.insert(KtInfo::WT_ethereum, { QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed") });
     Topics t;
-    QVERIFY(openWithSession(engine, &t));
+    QVERIFY(openWithSession(engine, &t, true));
     const QString &pairing = t.pairing, &session = t.session;
     const QByteArray &pairingKey = t.pairingKey, &sessionKey = t.sessionKey;
     QCOMPARE(engine.connectionState(), KtInfo::WC_Connected);
@@ -631,6 +633,29 @@ void WalletConnectRelaySessionE2e::vanishedRelayEndsTheSession()
     QCOMPARE(statesOf(states).count(KtInfo::WC_Disconnected), 1 + WalletConnect2::kMaxFailures);
     QCOMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
     QVERIFY(engine.topicKeys.isEmpty());
+}
+
+void WalletConnectRelaySessionE2e::closingBetweenAttempts()
+{
+    // On the wall clock's pace: the second attempt would follow the first after 1.6 to 2.4 s.
+    clock_ = std::make_unique<ktest::ScaledClock>(1.0);
+    ktest::RelayEngine engine;
+    QString topic;
+    QByteArray key;
+    QVERIFY(openPaired(engine, &topic, &key));
+    engine.permittedWallets.insert(KtInfo::WT_ethereum, { QStringLiteral("ab") });
+    relay_->Refuse(true);
+    relay_->Clear();
+    relay_->Drop();
+    QTRY_VERIFY_WITH_TIMEOUT(!ktest::upgrades(ktest::relayLog(*relay_)).isEmpty(), 10000);
+    QTRY_COMPARE(engine.connectionState(), KtInfo::WC_StartConnecting);
+    QCOMPARE(ktest::upgrades(ktest::relayLog(*relay_)).size(), 1);
+    QVERIFY(engine.closeSession());
+    QCOMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
+    QVERIFY(engine.permittedWallets.isEmpty());
+    QTest::qWait(int(WalletConnect2::scheduledWaitMs(1) * (1 + WalletConnect2::kJitter)) + 300);
+    QCOMPARE(ktest::upgrades(ktest::relayLog(*relay_)).size(), 1);
+    QCOMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
 }
 
 void WalletConnectRelaySessionE2e::certificateChecked()
