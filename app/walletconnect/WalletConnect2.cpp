@@ -87,17 +87,21 @@ bool WalletConnect2::openSession(const QString &topic, const QHash<QString, QStr
     pairingTopic = topic;
     relayUrl = wcpairing::usesKnownRelay(params) ? wcconfig::read(settings_, wcconfig::Value::RelayUrl) : QString();
     QByteArray pairingKey = wcpairing::pairingKey(params);
-    if (topic.isEmpty() || relayUrl.isEmpty() || pairingKey.isEmpty())
+    if (topic.isEmpty() || relayUrl.isEmpty() || pairingKey.isEmpty()) {
+        wipeBytes(pairingKey);
         return false;
+    }
     projectId_ = wcconfig::read(settings_, wcconfig::Value::ProjectId);
     QString relayCheck = relayUrl;
-    if (!isAllowedSocketUrl(QUrl(relayConnectionAddress(relayCheck, QString(), projectId_))))
-        return false;
-
     const std::int64_t issuedAt = nowMs() / 1000;
-    authToken = login.makeToken(relayUrl, issuedAt);
-    if (authToken.isEmpty())
+    if (isAllowedSocketUrl(QUrl(relayConnectionAddress(relayCheck, QString(), projectId_))))
+        authToken = login.makeToken(relayUrl, issuedAt);
+    else
+        authToken.clear();
+    if (authToken.isEmpty()) {
+        wipeBytes(pairingKey);
         return false;
+    }
     authIssuedAt_ = issuedAt;
     topicKeys.setPairingKey(topic, pairingKey);
     wipeBytes(pairingKey);
