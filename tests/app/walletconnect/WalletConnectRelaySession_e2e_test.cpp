@@ -31,10 +31,14 @@ constexpr double kSpeed = 100.0;
 
 // The least real time before a wait of the schedule ends: its step less the jitter, less the 5 %
 // by which a coarse timer may fire early.
-qint64 leastWaitMs(int failures)
+qint64 leastWaitMs(int failures, double speed = kSpeed)
 {
-    return qint64((1 - WalletConnect2::kJitter) * 0.95 * WalletConnect2::scheduledWaitMs(failures) / kSpeed) - 1;
+    return qint64((1 - WalletConnect2::kJitter) * 0.95 * WalletConnect2::scheduledWaitMs(failures) / speed) - 1;
 }
+
+// The ten attempts of a session that ends take about five scaled minutes: at half the speed a
+// loaded machine's delays weigh less against the ten minutes allowed.
+constexpr double kGivingUpSpeed = kSpeed / 2;
 
 QString hexSha256(const QString &text)
 {
@@ -572,6 +576,7 @@ void WalletConnectRelaySessionE2e::dropResubscribesEveryTopic()
 
 void WalletConnectRelaySessionE2e::refusingRelayEndsTheSession()
 {
+    clock_ = std::make_unique<ktest::ScaledClock>(kGivingUpSpeed);
     ktest::RelayEngine engine;
     QString topic;
     QByteArray key;
@@ -593,7 +598,7 @@ void WalletConnectRelaySessionE2e::refusingRelayEndsTheSession()
     QVERIFY2(endedAt - droppedAt <= 10 * 60 * 1000, qPrintable(QString::number(endedAt - droppedAt)));
 
     // Ten refused attempts, each after its wait: 1, 2, 4 ... 60 s, give or take a fifth.
-    QTest::qWait(int(3 * WalletConnect2::kLongestWaitMs / kSpeed));
+    QTest::qWait(int(2 * WalletConnect2::kLongestWaitMs / kGivingUpSpeed));
     const QList<ktest::RelayLogEntry> log = ktest::relayLog(*relay_);
     qint64 previous = -1;
     for (const ktest::RelayLogEntry &e : log)
@@ -606,7 +611,7 @@ void WalletConnectRelaySessionE2e::refusingRelayEndsTheSession()
     for (int i = 0; i < attempts.size(); ++i) {
         QCOMPARE(attempts.at(i).status, 503);
         const qint64 gap = attempts.at(i).at - previous;
-        QVERIFY2(gap >= leastWaitMs(i), qPrintable(QStringLiteral("attempt %1 after %2 ms").arg(i + 1).arg(gap)));
+        QVERIFY2(gap >= leastWaitMs(i, kGivingUpSpeed), qPrintable(QStringLiteral("attempt %1 after %2 ms").arg(i + 1).arg(gap)));
         total += WalletConnect2::scheduledWaitMs(i);
         previous = attempts.at(i).at;
     }
@@ -617,6 +622,7 @@ void WalletConnectRelaySessionE2e::refusingRelayEndsTheSession()
 void WalletConnectRelaySessionE2e::vanishedRelayEndsTheSession()
 {
     // A relay of its own that goes away: every attempt then finds its port closed.
+    clock_ = std::make_unique<ktest::ScaledClock>(kGivingUpSpeed);
     auto gone = std::make_unique<ktest::WalletConnectRelay>();
     QVERIFY(settings_->writeSetting(wcconfig::key(wcconfig::Value::RelayUrl), QString::fromStdString(gone->Url())));
     ktest::RelayEngine engine;
