@@ -156,7 +156,6 @@ bool WalletConnect2::closeSession()
 
 void WalletConnect2::sendText(const QString &text)
 {
-    // Nothing waits for a connection: what cannot go now is dropped.
     if (socket.state() == QAbstractSocket::ConnectedState)
         socket.sendTextMessage(text);
 }

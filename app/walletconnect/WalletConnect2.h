@@ -99,6 +99,8 @@ protected:
 
     // The next time-based id.
     quint64 nextId() { return ids_.next(); }
+    // Writes a text to the relay at once; dropped while not connected (nothing is queued).
+    void sendText(const QString &text);
 
     QString relayUrl; // relay address of the current pairing
     QString pairingTopic;
@@ -110,7 +112,6 @@ protected:
     QHash<QString, relayRequestS> relayRequests; // request id text -> what waits for the answer
 
 private:
-    void sendText(const QString &text);
     // Opens the connection to the relay (again), renewing a token in its last hour.
     void connectRelay();
     // A connection that heard from the relay starts the schedule over.
