@@ -10,8 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTest>
 #include <QWebSocket>
 
@@ -19,6 +17,7 @@
 #include "walletconnect/WcRelayAuth.h"
 #include "walletconnect/WcRelayMessages.h"
 
+#include "WcSessionTesting.h"
 #include "WcTransportTesting.h"
 #include "fixtures/WalletConnectRelay.h"
 
@@ -238,11 +237,7 @@ void WalletConnectRelayE2e::tlsUnderTestCa()
 {
     ktest::WalletConnectRelay good(true);
     ktest::WalletConnectRelay wrongHost(true, "wronghost");
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    const auto ca = QSslCertificate::fromPath(QString::fromStdString(good.CaFile()));
-    QCOMPARE(ca.size(), 1);
-    configuration.addCaCertificates(ca);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    QVERIFY(ktest::trustRelayCa(good));
     QVERIFY(QString::fromStdString(good.Url()).startsWith(QLatin1String("wss://")));
     ktest::RelayClient wallet;
     QVERIFY(wallet.open(QString::fromStdString(good.Url())));
