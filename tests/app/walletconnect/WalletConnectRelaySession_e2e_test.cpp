@@ -345,10 +345,14 @@ void WalletConnectRelaySessionE2e::closingWithoutSubscriptionsOnlyCloses()
     QVERIFY(engine.closeSession());
     QTRY_COMPARE_WITH_TIMEOUT(engine.connectionState(), KtInfo::WC_Disconnected, 10000);
     relay_->Stall(false);
+    // The relay logs the close on its own time.
+    QTRY_VERIFY([&] {
+        const QList<ktest::RelayLogEntry> entries = ktest::relayLog(*relay_);
+        return std::any_of(entries.cbegin(), entries.cend(),
+            [conn](const ktest::RelayLogEntry &e) { return e.event == QLatin1String("close") && e.conn == conn; });
+    }());
     const QList<ktest::RelayLogEntry> log = ktest::relayLog(*relay_);
     QCOMPARE(ktest::framesFrom(log, conn).size(), 1);
-    QVERIFY(std::any_of(log.cbegin(), log.cend(),
-        [conn](const ktest::RelayLogEntry &e) { return e.event == QLatin1String("close") && e.conn == conn; }));
     // Closed on purpose: no new attempt follows.
     QTest::qWait(int(2 * WalletConnect2::kFirstWaitMs / kSpeed) + 200);
     QCOMPARE(lastConnection(*relay_), conn);

@@ -389,6 +389,8 @@ private slots:
         engine.lastRequestId = 1700000000000004.0;
         engine.closeSession();
         QTRY_COMPARE(engine.connectionState(), KtInfo::WC_Disconnected);
+        // The bridge logs what it received on its own time: wait for the update to reach its log.
+        QTRY_VERIFY(framesFrom(s.conn).size() > before);
         const QStringList after = framesFrom(s.conn).mid(before);
         QCOMPARE(after.size(), 1);
         QCOMPARE(object(after.at(0)).value("topic").toString(), dappPeer);
