@@ -96,6 +96,8 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
             devices.id = id;
             for (Type type : lib->SavedWalletTypes(id))
                 devices.walletTypes.append(int(type));
+            // The device list reads the signature names when the device arrives.
+            devices.exchangeSignatures = lib->ExchangeSignatureTypes(id);
             QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
             if (lib->currentDevice() == id)
                 model->onRefresh();
