@@ -9,6 +9,7 @@
 
 #include "models/KtCurrencies.h"
 
+#include "EmulatedDeviceSetup.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -48,12 +49,6 @@ const ktest::PreloadedStandIns preloaded;
 using Type = KtInfo::WalletTypeE;
 constexpr Type kNetA = Type(0x1021000);
 constexpr Type kNetB = Type(0x1022000);
-
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
 
 balanceReply simpleReply(std::uint64_t full, std::uint64_t available, std::uint64_t word2 = 0)
 {
@@ -99,15 +94,9 @@ QMap<int, QString> addressesOf(const QVariant &all)
 
 } // namespace
 
-class KtWalletsE2eTest : public QObject {
+class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
-    KtLib *lib = nullptr;
-    uchar device = 0xFF;
     QString btc, eth, custom, ada, xlm, eosA, eosB, hiddenEth, sol;
     // The nodes of the user networks A and B.
     std::unique_ptr<ktest::GanacheNode> nodeA, nodeB;
@@ -225,15 +214,10 @@ class KtWalletsE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
         // The stand-ins are loaded; node (ganache, the reference scripts) must not get them.
         qunsetenv("LD_PRELOAD");
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
+        const QString started = startEmulator("a");
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QCOMPARE(emulator->run("savedtypes"), QString("ok"));
         btc = emulator->run("addwallet BitCoin1 6 savings");
         eth = emulator->run("addwallet Ethereum 6");
@@ -248,12 +232,8 @@ private slots:
             QVERIFY2(!a.startsWith("error") && !a.isEmpty(), qPrintable(a));
         QCOMPARE(emulator->run("addresstypes Cardano1 AdaByron AdaShell"), QString("ok"));
         QCOMPARE(emulator->run("addresstypes Solana_1 Solana__ SolanaTo"), QString("ok"));
-        ktest::plugEmulator(*emulator, "/dev/hidraw61", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        const QString ready = startLibrary("/dev/hidraw61");
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
 
         // Stellar's explorer is the fixture; the user networks A and B are the nodes A and B.
         QCOMPARE(lib->SetWebServiceInfo(Type(7), KtInfo::WS_stellarHorizon,
@@ -276,14 +256,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
+        stop();
         nodeA.reset();
         nodeB.reset();
-        server.reset();
     }
 
     void init()
