@@ -6,6 +6,7 @@
 
 #include "bridge/KtLib.h"
 #include "models/KtCurrencyDetails.h"
+#include "models/KtDevices.h"
 #include "models/KtFiatCurrencies.h"
 #include "models/KtWallets.h"
 #include "services/KtSettings.h"
@@ -407,18 +408,12 @@ void KtCurrencies::onDrepInfoFilled(
 QSet<int> KtCurrencies::exchangeSignatureTypes() const
 {
     QSet<int> kinds;
-    if (!lib_)
+    if (!lib_ || !devices_)
         return kinds;
-    static const char *const names[] = {"CHANGE01", "CHGNOW01", "CHGHER01", "URL_REF1"};
-    const QStringList list = lib_->ExchangeSignatureTypes(lib_->currentDevice());
-    for (const QString &name : list) {
-        int kind = KtInfo::EST_unknown;
-        for (int i = 0; i < 4; ++i) {
-            if (name == QLatin1String(names[i]))
-                kind = i;
-        }
+    // The device list read the device's signature names when the device arrived: the GUI thread
+    // does not wait for the device here.
+    for (int kind : devices_->exchangeSignatureTypeSet(lib_->currentDevice()))
         kinds.insert(kind);
-    }
     return kinds;
 }
 

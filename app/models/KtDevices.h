@@ -158,7 +158,7 @@ public:
     // Keeps types under key for the device's first row (nothing when no row has the number).
     virtual void storeAddressTypes(uchar device, KtInfo::WalletTypeE key, const QList<KtInfo::AddressTypeE> &types);
     // The exchange-partner kinds (KtInfo::ExchangeSigTypeE) of the device's signature names.
-    std::set<int> exchangeSignatureTypeSet(uchar device) const;
+    virtual std::set<int> exchangeSignatureTypeSet(uchar device) const;
 
     // The kind of a device's exchange signature name; EST_unknown for any other name.
     static KtInfo::ExchangeSigTypeE exchangeSignatureType(const QString &name);

@@ -177,6 +177,11 @@ std::string EmulatorControl::Run(const std::string& line)
             const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
             commands_.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
             return added.address;
+        } else if (command == "capacity") {
+            int wallets = 0;
+            if (!(in >> wallets) || wallets < 1 || wallets > 10000)
+                return "error capacity WALLETS";
+            commands_.Store().SetCapacity(size_t(wallets));
         } else if (command == "version") {
             std::string text;
             int64_t major = 0, minor = 0, revision = 0;

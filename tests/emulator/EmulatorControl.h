@@ -22,6 +22,7 @@
 //                            adds a wallet of a wallet-type id with status bits (hex: 1 hidden,
 //                            2 secure, 4 backed up), a name ("-": none), extra fields (compact
 //                            JSON) and an empty password; answers its address
+//   capacity WALLETS         how many wallets the store holds at most (64 at start)
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
 //   exchangesigs [NAME...]   the exchange partners' signature names ("CHANGE01") the device accepts

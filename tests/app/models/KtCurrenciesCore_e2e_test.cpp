@@ -6,6 +6,7 @@
 #include "models/KtCurrencyDetails.h"
 #include "models/KtDevices.h"
 
+#include "EmulatedDeviceSetup.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -42,12 +43,6 @@ const ktest::PreloadedStandIns preloaded;
 
 using Type = KtInfo::WalletTypeE;
 
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
-
 // The device list as it stands once a device was read: its saved wallet types and, when asked
 // for, the address types of its networks, asked of the library before the currency list is
 // refreshed.
@@ -78,15 +73,9 @@ QList<Type> rowTypes(const KtCurrencies &model)
 
 } // namespace
 
-class KtCurrenciesCoreE2eTest : public QObject {
+class KtCurrenciesCoreE2eTest : public QObject, ktest::EmulatedDeviceSetup {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
-    KtLib *lib = nullptr;
-    uchar device = 0xFF;
 
     // The paths of the requests the fixture received, in order, with the kind of server.
     QStringList requestPaths(const std::string &kind = "good")
@@ -144,31 +133,14 @@ class KtCurrenciesCoreE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
+        const QString started = startEmulator("a");
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QCOMPARE(emulator->run("savedtypes BitCoin1 Ethereum Cardano1 EthCusto Ton____1"), QString("ok"));
-        ktest::plugEmulator(*emulator, "/dev/hidraw62", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        const QString ready = startLibrary("/dev/hidraw62");
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
     }
 
-    void cleanupTestCase()
-    {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
-        server.reset();
-    }
+    void cleanupTestCase() { stop(); }
 
     void init() { server->Clear(); }
 

@@ -6,6 +6,7 @@
 #include "models/KtCurrencyDetails.h"
 
 #include "CurrencyTesting.h"
+#include "EmulatedDeviceSetup.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -39,12 +40,6 @@ const ktest::PreloadedStandIns preloaded;
 
 using Type = KtInfo::WalletTypeE;
 
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
-
 std::string pool(const std::string &id, const std::string &ticker, const std::string &stake)
 {
     return R"({"currency":"ADA","details":{"id":")" + id + R"(","name":"Pool )" + id
@@ -62,15 +57,9 @@ std::string drep(const std::string &id, int active)
 
 } // namespace
 
-class KtCurrenciesUpdatesE2eTest : public QObject {
+class KtCurrenciesUpdatesE2eTest : public QObject, ktest::EmulatedDeviceSetup {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
-    KtLib *lib = nullptr;
-    uchar device = 0xFF;
 
     void answer(const std::string &path, const std::string &body)
     {
@@ -96,6 +85,8 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
             devices.id = id;
             for (Type type : lib->SavedWalletTypes(id))
                 devices.walletTypes.append(int(type));
+            // The device list reads the signature names when the device arrives.
+            devices.exchangeSignatures = lib->ExchangeSignatureTypes(id);
             QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
             if (lib->currentDevice() == id)
                 model->onRefresh();
@@ -122,32 +113,15 @@ class KtCurrenciesUpdatesE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
+        const QString started = startEmulator("a");
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QCOMPARE(emulator->run("savedtypes BitCoin1 Ethereum Cardano1"), QString("ok"));
         QCOMPARE(emulator->run("exchangesigs CHANGE01 URL_REF1"), QString("ok"));
-        ktest::plugEmulator(*emulator, "/dev/hidraw63", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        const QString ready = startLibrary("/dev/hidraw63");
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
     }
 
-    void cleanupTestCase()
-    {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
-        server.reset();
-    }
+    void cleanupTestCase() { stop(); }
 
     void init() { server->Clear(); }
 

@@ -259,6 +259,8 @@ class KtCurrenciesUpdatesTest : public QObject {
             settings = std::make_unique<KtSettings>(&source);
             source.select(kDevice);
             devices.walletTypes = walletTypes;
+            // The names the device list read when the device arrived.
+            devices.exchangeSignatures = {QStringLiteral("CHANGE01"), QStringLiteral("CHGNOW01")};
             model = std::make_unique<KtCurrencies>(&lib, settings.get(), &devices);
             // A Solana token the refresh lists with the network.
             currencyInfoS spl = model->currencyInfo().value(KtInfo::WT_solana);
@@ -593,7 +595,9 @@ void KtCurrenciesUpdatesTest::offers()
     QFETCH(QStringList, expected);
     Setup s;
     QVERIFY(s.refresh());
-    library.signatureKinds = {0, 1};
+    // Asked now, the device would name other partners: the offers follow the names the device
+    // list read (the first two partners), the device is not asked again.
+    library.signatureKinds = {2, 3};
     KtExchangeData *offers = s.of(KtInfo::WT_ethereum)->exchangeData();
     QSignalSpy inserted(offers, &QAbstractItemModel::rowsInserted);
     s.model->onExchangeDetailsFilled(

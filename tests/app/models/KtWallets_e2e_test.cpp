@@ -1,16 +1,21 @@
 // The wallet list against the real libtamberlib.so: a device emulator (kettara_emulatord, set up
-// through its control socket) holding Bitcoin, Ethereum, custom-EVM, Cardano, Stellar and EOS
-// wallets as the current device, the real currency list, the HTTPS fixture server as the maker's
-// backend, and the settings in a folder of the test's own. The item-model tester watches the list.
+// through its control socket) holding Bitcoin, Ethereum, custom-EVM, Cardano, Stellar, EOS and
+// Solana wallets as the current device, the real currency list, the HTTPS fixture server as the
+// maker's backend and Stellar's explorer, two ganache nodes as the nodes of two user networks, and
+// the settings in a folder of the test's own. The item-model tester watches the list. Every request
+// stays on this machine.
 
 #include "models/KtWallets.h"
 
 #include "models/KtCurrencies.h"
 
+#include "EmulatedDeviceSetup.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
+#include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
+#include "models/CurrencyInfo.h"
 #include "services/KtSettings.h"
 #include "services/ScriptedDeviceSource.h"
 #include "services/SettingsTesting.h"
@@ -33,6 +38,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -42,12 +49,6 @@ const ktest::PreloadedStandIns preloaded;
 using Type = KtInfo::WalletTypeE;
 constexpr Type kNetA = Type(0x1021000);
 constexpr Type kNetB = Type(0x1022000);
-
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
 
 balanceReply simpleReply(std::uint64_t full, std::uint64_t available, std::uint64_t word2 = 0)
 {
@@ -70,18 +71,35 @@ KtAmount amountOf(const QVariant &v)
     return v.value<KtAmount>();
 }
 
+// The mint of the enabled SPL token: 32 random bytes (the test's seed repeats them).
+const QString &tokenMint()
+{
+    static const QString mint = [] {
+        std::vector<uint8_t> bytes(32);
+        for (uint8_t &b : bytes)
+            b = uint8_t(ktest::rng()());
+        return QString::fromStdString(encodeBase58(bytes));
+    }();
+    return mint;
+}
+
+// The address types of a row, by type.
+QMap<int, QString> addressesOf(const QVariant &all)
+{
+    QMap<int, QString> map;
+    for (const QVariant &entry : all.toList())
+        map.insert(entry.toMap().value("type").toInt(), entry.toMap().value("address").toString());
+    return map;
+}
+
 } // namespace
 
-class KtWalletsE2eTest : public QObject {
+class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
-    KtLib *lib = nullptr;
-    uchar device = 0xFF;
-    QString btc, eth, custom, ada, xlm, eosA, eosB, hiddenEth;
+    QString btc, eth, custom, ada, xlm, eosA, eosB, hiddenEth, sol;
+    // The nodes of the user networks A and B.
+    std::unique_ptr<ktest::GanacheNode> nodeA, nodeB;
 
     struct Program {
         explicit Program(KtLib *bridge)
@@ -95,8 +113,9 @@ class KtWalletsE2eTest : public QObject {
             currencies->setWallets(wallets.get());
             tester = std::make_unique<QAbstractItemModelTester>(wallets.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         }
-        // The currency rows of the device's types, one ERC-20 token and two user networks enabled.
-        void prepareCurrencies(uchar id)
+        // The currency rows of the device's types, one ERC-20 token, one SPL token and two user
+        // networks enabled, the disabled types switched off.
+        void prepareCurrencies(uchar id, const QList<Type> &disabled)
         {
             {
                 std::lock_guard l(devices.lock);
@@ -105,7 +124,7 @@ class KtWalletsE2eTest : public QObject {
                 for (Type type : lib->SavedWalletTypes(id))
                     devices.walletTypes.append(int(type));
                 devices.walletTypes << int(kNetA) << int(kNetB);
-                for (Type key : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_cardano, Type(7), KtInfo::WT_eos})
+                for (Type key : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_cardano, Type(7), KtInfo::WT_eos, KtInfo::WT_solana})
                     devices.cache.insert(key, lib->WalletAddressTypes(id, key));
                 devices.cache.insert(kNetA, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
                 devices.cache.insert(kNetB, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
@@ -119,6 +138,21 @@ class KtWalletsE2eTest : public QObject {
             QVERIFY(currencies->currencyRecord(token, &info));
             info.isEnabled = true;
             currencies->storeCurrencyRecord(token, info);
+            splToken = allocateTokenType(table, KtInfo::WT_solana, KtInfo::CCT_Spl);
+            currencyInfoS spl;
+            spl.name = "Test token";
+            spl.shortName = "TTK";
+            spl.currencyAddress = tokenMint();
+            spl.customType = KtInfo::CCT_Spl;
+            spl.group = KtInfo::WG_Token;
+            spl.isEnabled = true;
+            currencies->storeCurrencyRecord(splToken, spl);
+            for (Type type : disabled) {
+                currencyInfoS off;
+                QVERIFY(currencies->currencyRecord(type, &off));
+                off.isEnabled = false;
+                currencies->storeCurrencyRecord(type, off);
+            }
             currencyInfoS eth;
             QVERIFY(currencies->currencyRecord(KtInfo::WT_ethereum, &eth));
             for (Type net : {kNetA, kNetB}) {
@@ -131,12 +165,13 @@ class KtWalletsE2eTest : public QObject {
                 currencies->storeCurrencyRecord(net, n);
             }
         }
-        // The device becomes current and its wallets are loaded.
-        bool select(uchar id)
+        // The device becomes current and its wallets are loaded, the currencies of the disabled
+        // types switched off.
+        bool select(uchar id, const QList<Type> &disabled = {})
         {
             source.setId(id, QByteArray::fromHex("01020304"));
             source.select(id);
-            prepareCurrencies(id);
+            prepareCurrencies(id, disabled);
             if (lib->currentDevice() != id) {
                 lib->setCurrentDevice(id);
                 QTest::qWait(50);
@@ -157,6 +192,7 @@ class KtWalletsE2eTest : public QObject {
         ScriptedDeviceSource source;
         TestDevices devices;
         Type token = KtInfo::WT_err_walletType;
+        Type splToken = KtInfo::WT_err_walletType;
         std::unique_ptr<KtSettings> settings;
         std::unique_ptr<KtCurrencies> currencies;
         std::unique_ptr<KtWallets> wallets;
@@ -178,13 +214,10 @@ class KtWalletsE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
+        // The stand-ins are loaded; node (ganache, the reference scripts) must not get them.
+        qunsetenv("LD_PRELOAD");
+        const QString started = startEmulator("a");
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         QCOMPARE(emulator->run("savedtypes"), QString("ok"));
         btc = emulator->run("addwallet BitCoin1 6 savings");
         eth = emulator->run("addwallet Ethereum 6");
@@ -194,25 +227,38 @@ private slots:
         xlm = emulator->run("addwallet Stellar1 6");
         eosA = emulator->run("addwallet Eos____1 6 - {\"account\":\"alicealice11\"}");
         eosB = emulator->run("addwallet Eos____1 6 - {\"account\":\"bobbobbobbob\"}");
-        for (const QString &a : {btc, eth, hiddenEth, custom, ada, xlm, eosA, eosB})
+        sol = emulator->run("addwallet Solana_1 6");
+        for (const QString &a : {btc, eth, hiddenEth, custom, ada, xlm, eosA, eosB, sol})
             QVERIFY2(!a.startsWith("error") && !a.isEmpty(), qPrintable(a));
         QCOMPARE(emulator->run("addresstypes Cardano1 AdaByron AdaShell"), QString("ok"));
-        ktest::plugEmulator(*emulator, "/dev/hidraw61", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        QCOMPARE(emulator->run("addresstypes Solana_1 Solana__ SolanaTo"), QString("ok"));
+        const QString ready = startLibrary("/dev/hidraw61");
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
+
+        // Stellar's explorer is the fixture; the user networks A and B are the nodes A and B.
+        QCOMPARE(lib->SetWebServiceInfo(Type(7), KtInfo::WS_stellarHorizon,
+                     {QString::fromStdString(server->Url("good", "/horizon", "127.0.0.1"))}, {}),
+            KtInfo::EC_NO_ERROR);
+        try {
+            nodeA = std::make_unique<ktest::GanacheNode>(4242);
+            nodeB = std::make_unique<ktest::GanacheNode>(4343);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        for (const auto &[node, expected, ticker] : {std::tuple(nodeA.get(), kNetA, "NA"), std::tuple(nodeB.get(), kNetB, "NB")}) {
+            Type added = KtInfo::WT_err_walletType;
+            QCOMPARE(lib->AddProvider(KtInfo::WT_ethereum, ticker, node->ChainId(), "Local node", "", "", "",
+                         QString::fromStdString(node->Url()), &added),
+                KtInfo::EC_NO_ERROR);
+            QCOMPARE(added, expected);
+        }
     }
 
     void cleanupTestCase()
     {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
-        server.reset();
+        stop();
+        nodeA.reset();
+        nodeB.reset();
     }
 
     void init()
@@ -230,8 +276,8 @@ private slots:
         QVERIFY(p.select(device));
         const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
         const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
-        // The load asked for every wallet's balance; every request failed (503, or no route; the
-        // chains served by explorers outside the loopback fail only once their connections do).
+        // The load asked for every wallet's balance; every request to the fixture failed (503, or
+        // no route), the user networks' nodes answered.
         QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
         const int queued = p.wallets->pendingRetries();
         QVERIFY(queued >= 1);
@@ -543,7 +589,10 @@ private slots:
             return list;
         };
         // Stellar by its address, EOS by the accounts; Bitcoin, Ethereum and Cardano not at all.
-        const QStringList expected({"60000:alicealice11", "60000:bobbobbobbob", "7:" + xlm});
+        // The SPL token's row is asked about by the wallet's address.
+        QStringList expected({"60000:alicealice11", "60000:bobbobbobbob", "7:" + xlm,
+            QString::number(p.splToken, 16) + ":" + sol});
+        expected.sort();
         QTRY_COMPARE_WITH_TIMEOUT(asked(), expected, 120000);
         QTest::qWait(300);
         QCOMPARE(asked(), expected);
@@ -619,6 +668,104 @@ private slots:
         QCOMPARE(full.number().state, std::uint8_t(KtAmount::Empty));
         QVERIFY(!p.wallets->getBalance(KtInfo::WT_bitCoin, btc, nullptr, &available));
         QVERIFY(p.wallets->walletAddresses(KtInfo::WT_ethereum).contains(eth, Qt::CaseInsensitive));
+    }
+
+    // A wallet of a disabled currency gets no row; when it is not backed up it still counts as a
+    // change no backup covers (kind 2), when it is backed up it does not. Cardano's is the one
+    // wallet of the device that is not backed up.
+    void disabledWalletsAndBackups_data()
+    {
+        QTest::addColumn<QList<int>>("disabled");
+        QTest::addColumn<bool>("cardanoShown");
+        QTest::addColumn<bool>("stellarShown");
+        QTest::newRow("all enabled") << QList<int>{} << true << true;
+        QTest::newRow("Cardano off, not backed up") << QList<int>{KtInfo::WT_cardano} << false << true;
+        QTest::newRow("Stellar off, backed up") << QList<int>{7} << true << false;
+        QTest::newRow("both off") << QList<int>{KtInfo::WT_cardano, 7} << false << false;
+    }
+
+    void disabledWalletsAndBackups()
+    {
+        QFETCH(QList<int>, disabled);
+        QFETCH(bool, cardanoShown);
+        QFETCH(bool, stellarShown);
+        QList<Type> types;
+        for (int type : disabled)
+            types.append(Type(type));
+        Program p(lib);
+        QVERIFY(p.select(device, types));
+        QCOMPARE(p.rowOf(KtInfo::WT_cardano, ada) >= 0, cardanoShown);
+        QCOMPARE(p.rowOf(Type(7), xlm) >= 0, stellarShown);
+        const QList<KtWallets::backupChangeS> changes = p.wallets->pendingBackupChangesCopy();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0].walletType, KtInfo::WT_cardano);
+        QCOMPARE(changes[0].address, ada);
+        QCOMPARE(changes[0].kind, quint8(2));
+        QVERIFY(changes[0].text.isEmpty());
+        QCOMPARE(p.wallets->allBackedUp(), false);
+    }
+
+    // The rows of the one custom-EVM wallet under the user networks A and B show what each
+    // network's node (a ganache of its own) holds for the address.
+    void userNetworkBalancesFromTheirNodes()
+    {
+        const std::string to = (custom.startsWith("0x") ? custom : "0x" + custom).toStdString();
+        const auto send = [&to](ktest::GanacheNode &node, const char *value) {
+            return node.Command(R"({"cmd":"send","from":0,"to":")" + to + R"(","value":")" + value + R"("})")["status"].GetInt();
+        };
+        const auto held = [&to](ktest::GanacheNode &node) {
+            const QString quantity = QString::fromStdString(node.Rpc("eth_getBalance", R"([")" + to + R"(","latest"])"));
+            bool ok = false;
+            const std::uint64_t wei = quantity.mid(3, quantity.size() - 4).toULongLong(&ok, 16);
+            return ok ? KtAmount(wei) : KtAmount();
+        };
+        QCOMPARE(send(*nodeA, "1234567"), 1);
+        QCOMPARE(send(*nodeB, "7654321"), 1);
+        const KtAmount heldA = held(*nodeA);
+        const KtAmount heldB = held(*nodeB);
+        QVERIFY(heldA != heldB && heldA != KtAmount());
+
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int a = p.rowOf(kNetA, custom);
+        const int b = p.rowOf(kNetB, custom);
+        QVERIFY(a >= 0 && b >= 0 && a != b);
+        QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(a, KtWallets::FullAmountRole)), heldA, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(b, KtWallets::FullAmountRole)), heldB, 60000);
+        QCOMPARE(amountOf(p.value(a, KtWallets::AvailableAmountRole)), heldA);
+        QCOMPARE(amountOf(p.value(b, KtWallets::AvailableAmountRole)), heldB);
+        QCOMPARE(p.wallets->totalBalance(kNetA, 0).fullAmount, heldA);
+        QCOMPARE(p.wallets->totalBalance(kNetB, 0).fullAmount, heldB);
+
+        // More arrives on A only: a request for A's row moves A's amount, B's stays.
+        QCOMPARE(send(*nodeA, "1000"), 1);
+        const KtAmount laterA = held(*nodeA);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        p.wallets->updateBalance(kNetA, {custom});
+        QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(a, KtWallets::FullAmountRole)), laterA, 60000);
+        QCOMPARE(amountOf(p.value(a, KtWallets::PrevFullAmountRole)), heldA);
+        QCOMPARE(amountOf(p.value(b, KtWallets::FullAmountRole)), heldB);
+    }
+
+    // The SPL token's row holds the wallet's associated token account for the token's mint, as
+    // @solana/spl-token derives it, and is found and asked for by it; the coin's row is not.
+    void solanaTokenAccount()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int s = p.rowOf(KtInfo::WT_solana, sol);
+        const int t = p.rowOf(p.splToken, sol);
+        QVERIFY(s >= 0 && t >= 0 && s != t);
+        const std::optional<QStringList> oracle = ktest::runOracle("solana.js", {"ata " + sol + " " + tokenMint()});
+        QVERIFY(oracle && oracle->size() == 1);
+        const QString account = oracle->first();
+        QVERIFY(account != "ERR");
+        QCOMPARE(addressesOf(p.value(t, KtWallets::AllAddressesRole)).value(KtInfo::AT_SolanaToken), account);
+        QCOMPARE(p.value(t, KtWallets::QueryAddressesRole).toStringList(), QStringList({account}));
+        QCOMPARE(p.value(s, KtWallets::QueryAddressesRole).toStringList(), QStringList({sol}));
+        QCOMPARE(p.value(t, KtWallets::DisplayNameRole).toString(), sol);
+        QCOMPARE(p.rowOf(p.splToken, account), t);
+        QCOMPARE(p.rowOf(KtInfo::WT_solana, account), -1);
     }
 };
 

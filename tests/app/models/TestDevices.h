@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 #include <mutex>
 
@@ -43,9 +44,20 @@ public:
         if (device == id)
             cache.insert(key, types);
     }
+    std::set<int> exchangeSignatureTypeSet(uchar device) const override
+    {
+        std::lock_guard l(lock);
+        std::set<int> kinds;
+        if (device == id) {
+            for (const QString &name : exchangeSignatures)
+                kinds.insert(int(exchangeSignatureType(name)));
+        }
+        return kinds;
+    }
 
     mutable std::mutex lock;
     uchar id;
     QList<int> walletTypes;
     QHash<KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE>> cache;
+    QStringList exchangeSignatures; // the device's exchange signature names, as it read them
 };
