@@ -118,6 +118,7 @@ class KtWalletsE2eTest : public QObject {
             currencyInfoS info;
             QVERIFY(currencies->currencyRecord(token, &info));
             info.isEnabled = true;
+            info.newEnabled = true;
             currencies->storeCurrencyRecord(token, info);
             currencyInfoS eth;
             QVERIFY(currencies->currencyRecord(KtInfo::WT_ethereum, &eth));
