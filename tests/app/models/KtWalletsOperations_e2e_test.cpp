@@ -390,6 +390,63 @@ private slots:
         QCOMPARE(changed.size(), 1);
     }
 
+    void userDataWrittenToTheDevice()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int row = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int token = p.rowOf(kTokenA, eth);
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy answered(p.wallets.get(), &KtWallets::walletUserDataSet);
+        QVERIFY(p.wallets->setData(p.wallets->index(row, 0), "renamed", KtWallets::UserDataRole));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 20000);
+        QCOMPARE(answered[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(answered[0].at(4).toByteArray(), QByteArray("renamed"));
+        QCOMPARE(p.value(row, KtWallets::UserDataRole).toString(), QString("renamed"));
+        // The wallet's other rows take it over.
+        QCOMPARE(p.value(token, KtWallets::UserDataRole).toString(), QString("renamed"));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed[0].at(0).toModelIndex().row(), row);
+        QCOMPARE(changed[0].at(2).value<QList<int>>(),
+            QList<int>({KtWallets::UserDataRole, KtWallets::ExtraFieldsRole, KtWallets::DisplayNameRole}));
+        QCOMPARE(p.kinds(), QList<quint8>({2}));
+        // An address in other letters names no row, but the device's data changed all the same.
+        p.wallets->onWalletUserDataSet(KtInfo::EC_NO_ERROR, device, KtInfo::WT_ethereum, eth.toUpper(), "x", {});
+        QCOMPARE(p.value(row, KtWallets::UserDataRole).toString(), QString("renamed"));
+        QCOMPARE(p.kinds(), QList<quint8>({2, 2}));
+        QCOMPARE(answered.size(), 2);
+        // A refusal changes nothing and is passed on.
+        p.wallets->onWalletUserDataSet(KtInfo::EC_CONDITIONS_NOT_SATISFIED, device, KtInfo::WT_ethereum, eth, "y", {});
+        QCOMPARE(p.value(row, KtWallets::UserDataRole).toString(), QString("renamed"));
+        QCOMPARE(p.kinds(), QList<quint8>({2, 2}));
+        QCOMPARE(answered.size(), 3);
+    }
+
+    void aCopyJoinsTheListUnderItsNewType()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int rows = p.wallets->rowCount();
+        QSignalSpy copied(p.wallets.get(), &KtWallets::walletCopied);
+        QSignalSpy inserted(p.wallets.get(), &QAbstractItemModel::rowsInserted);
+        p.wallets->copyWalletToType(KtInfo::WT_ethereum, eth, "", KtInfo::WT_bitCoin);
+        QTRY_COMPARE_WITH_TIMEOUT(copied.size(), 1, 20000);
+        QCOMPARE(copied[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(copied[0].at(2).value<Type>(), KtInfo::WT_ethereum);
+        QCOMPARE(copied[0].at(3).value<Type>(), KtInfo::WT_bitCoin);
+        const QString address = copied[0].at(4).toString();
+        QVERIFY(!address.isEmpty() && address != eth);
+        QCOMPARE(copied[0].at(5).toString(), QString("spending"));
+        // Bitcoin is shown: one row, with the user data the device copied.
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(p.wallets->rowCount(), rows + 1);
+        const int row = p.rowOf(KtInfo::WT_bitCoin, address);
+        QCOMPARE(row, rows);
+        QCOMPARE(p.value(row, KtWallets::UserDataRole).toString(), QString("spending"));
+        QCOMPARE(p.kinds(), QList<quint8>({kCreated}));
+        QCOMPARE(p.wallets->backupChanges().first().walletType, KtInfo::WT_bitCoin);
+    }
+
     void aShownKeyIsNoLongerSecure()
     {
         Program p(lib);
