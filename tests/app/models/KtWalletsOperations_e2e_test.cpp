@@ -261,6 +261,30 @@ private slots:
         QCOMPARE(p.kinds(), QList<quint8>({kCreated}));
     }
 
+    void onlyTheTypesWithoutTheAddressGetARow()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        // The second token's row of the wallet is gone; Ethereum and the first token still hold it.
+        p.wallets->removeWalletsOfTypes({kTokenB});
+        QCOMPARE(p.rowOf(kTokenB, eth), -1);
+        const int rows = p.wallets->rowCount();
+        QCOMPARE(emulator->run("log clear"), QString("ok"));
+        QSignalSpy inserted(p.wallets.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy created(p.wallets.get(), &KtWallets::walletCreated);
+        p.wallets->onWalletCreated(KtInfo::EC_NO_ERROR, device, KtInfo::WT_ethereum, eth, "spending", {}, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 20000);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(p.wallets->rowCount(), rows + 1);
+        const int row = p.rowOf(kTokenB, eth);
+        QCOMPARE(row, rows);
+        // Its status is the device's: backed up and secure.
+        QVERIFY(deviceCommands().contains("0e"));
+        QCOMPARE(p.value(row, KtWallets::BackedUpRole).toBool(), true);
+        QCOMPARE(p.value(row, KtWallets::SecureRole).toBool(), true);
+        QCOMPARE(p.value(row, KtWallets::UserDataRole).toString(), QString("spending"));
+    }
+
     void removalBeforeAndAfterACardBackup()
     {
         Program p(lib);
