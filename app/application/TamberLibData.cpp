@@ -245,6 +245,8 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
         devices_, &KtDevices::refreshNeeded, currencies_, &KtCurrencies::onRefresh, Qt::DirectConnection);
     lateConnections_ << connect(devices_, &KtDevices::currentRemoved, wallets_, &KtWallets::clear, Qt::DirectConnection);
     lateConnections_ << connect(devices_, &KtDevices::refreshNeeded, wallets_, &KtWallets::refresh, Qt::DirectConnection);
+    // A backup on the device's card covers the wallet changes made before it.
+    lateConnections_ << connect(application_, &KtApplication::backupDataFinished, wallets_, &KtWallets::onBackupDataFinished);
     lateConnections_ << connect(this, &TamberLibData::urlOpened, application_, &KtApplication::onUrlOpened);
     lateConnections_ << connect(languages_, &KtLanguages::languageChanged, application_, &KtApplication::onLanguageChanged);
 }

@@ -150,6 +150,7 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
         connect(lib_, &KtLib::exchangeCurrencyInfoFilled, this, &KtCurrencies::onExchangeCurrencyInfoFilled);
         connect(lib_, &KtLib::exchangeDetailsFilled, this, &KtCurrencies::onExchangeDetailsFilled);
         connect(lib_, &KtLib::exchangePairsFilled, this, &KtCurrencies::onExchangePairsFilled);
+        connect(lib_, &KtLib::tokenSearchFilled, this, &KtCurrencies::onTokenSearchFilled);
     }
     if (settings_)
         connect(settings_, &KtSettings::settingChanged, this, &KtCurrencies::onSettingChanged);
@@ -962,50 +963,3 @@ void KtCurrencies::eraseCurrencyRecord(KtInfo::WalletTypeE type)
     QWriteLocker locker(&infoLock_);
     currencyInfo_.remove(type);
 }
-
-// ---- filled by the token searches and the import of the shown currencies ----
-
-void KtCurrencies::publishMissingTokens()
-{
-}
-
-void KtCurrencies::loadEnabledCurrencies()
-{
-}
-
-void KtCurrencies::requestTokenSearch(const KtInfo::fullCustomTypeS &, const QStringList &)
-{
-}
-
-// ---- custom currencies: stand-ins until the custom-token work fills them in ----
-
-KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE, KtInfo::CustomizableCurrencyTypeE, QString,
-    QString, QString, int, bool, QString, QDateTime, bool)
-{
-    return KtInfo::EC_RECORD_NOT_FOUND;
-}
-
-KtInfo::ErrorCodeE KtCurrencies::removeCustomCurrency(KtInfo::WalletTypeE, bool)
-{
-    return KtInfo::EC_RECORD_NOT_FOUND;
-}
-
-QJsonObject KtCurrencies::customCurrenciesJson()
-{
-    return {};
-}
-
-void KtCurrencies::importCustomCurrencies(const QJsonObject &)
-{
-}
-
-QJsonObject KtCurrencies::enabledCurrenciesJson(bool)
-{
-    return {};
-}
-
-void KtCurrencies::importEnabledCurrencies(const QJsonObject &, bool)
-{
-}
-
-// ---- end of custom currencies ----

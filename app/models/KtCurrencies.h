@@ -146,18 +146,27 @@ public:
     // knows none of that type. Safe to call from any thread.
     virtual bool currencyMultiplier(KtInfo::WalletTypeE type, uint256_t *multiplier) const;
 
-    // ---- custom currencies, as the custom-network model calls them ----
-    // Stand-ins until the custom-token work fills them in: insertCurrency and removeCustomCurrency
-    // answer EC_RECORD_NOT_FOUND, customCurrenciesJson and enabledCurrenciesJson are empty, and
-    // importCustomCurrencies and importEnabledCurrencies import nothing.
-    //
+    // ---- custom currencies and tokens ----
     // Adds a currency: a token of the network type, or (isNetwork) the network's own coin of that
-    // type with networkId its chain id. importing turns an address clash into a change.
+    // type with networkId its chain id. importing turns an address clash into a change and adds
+    // without announcing customCurrencyAdded.
     virtual KtInfo::ErrorCodeE insertCurrency(KtInfo::WalletTypeE type, KtInfo::CustomizableCurrencyTypeE customType,
         QString name, QString shortName, QString address, int decimalPlaces, bool isNetwork, QString networkId,
         QDateTime lastUsed, bool importing);
     // Removes a custom currency; for a network, its tokens first. unchecked skips the custom-token test.
     virtual KtInfo::ErrorCodeE removeCustomCurrency(KtInfo::WalletTypeE walletType, bool unchecked);
+    // Renames or re-points a custom token; unchecked skips the custom-token and duplicate tests.
+    KtInfo::ErrorCodeE changeCustomCurrency(KtInfo::WalletTypeE walletType, const QString &name, const QString &shortName,
+        const QString &address, int decimalPlaces, bool unchecked);
+    // The user's own forms of the three (checks on).
+    Q_INVOKABLE KtInfo::ErrorCodeE addCustomCurrency(KtInfo::WalletTypeE parentType, KtInfo::CustomizableCurrencyTypeE customType,
+        const QString &name, const QString &shortName, const QString &address, int decimalPlaces);
+    Q_INVOKABLE KtInfo::ErrorCodeE changeCustomCurrency(KtInfo::WalletTypeE walletType, const QString &name,
+        const QString &shortName, const QString &address, int decimalPlaces);
+    Q_INVOKABLE KtInfo::ErrorCodeE removeCustomCurrency(KtInfo::WalletTypeE walletType);
+    // The wallet type a new token of that kind on that network gets: one above the highest one of
+    // the kind there. The index may come out as 4096, which no token can have.
+    KtInfo::WalletTypeE allocateTokenType(KtInfo::WalletTypeE parentType, KtInfo::CustomizableCurrencyTypeE customType) const;
     // The stored custom tokens, and their import.
     virtual QJsonObject customCurrenciesJson();
     virtual void importCustomCurrencies(const QJsonObject &object);
@@ -165,7 +174,26 @@ public:
     // stored choices; and their import (writeSettings: the changed choices are stored too).
     virtual QJsonObject enabledCurrenciesJson(bool fromSettings);
     virtual void importEnabledCurrencies(const QJsonObject &object, bool writeSettings);
-    // ---- end of custom currencies ----
+
+    // ---- token searches in the backend's directory ----
+    // A search answered to QML through tokenSearchFilled.
+    Q_INVOKABLE void tokenSearch(KtInfo::WalletTypeE parentType, KtInfo::CustomizableCurrencyTypeE customType,
+        const QString &contractAddress = QString(), const QStringList &addresses = QStringList(),
+        const QString &nameContains = QString());
+    // A search for several contracts; internal answers feed the missing tokens and transfer targets.
+    Q_INVOKABLE void tokenSearchInt(KtInfo::WalletTypeE parentType, KtInfo::CustomizableCurrencyTypeE customType,
+        const QStringList &contractAddress = QStringList(), const QStringList &addresses = QStringList(),
+        const QString &nameContains = QString(), bool internal = false);
+    // A public search for one known token.
+    Q_INVOKABLE void tokenSearch2(const KtInfo::walletTypeWithAddressS &type);
+    // Asks which tokens the wallets of the network hold that the model does not list yet.
+    Q_INVOKABLE void findMissingTokens(KtInfo::WalletTypeE searchType, const QStringList &walletAdresses = QStringList());
+    // Adds the candidates (maps as missingTokens gives them): {"err", "added"}.
+    Q_INVOKABLE QVariant addMissingTokens(const QVariantList &tokenList);
+    Q_INVOKABLE QVariant addMissingTokens();
+    Q_INVOKABLE void clearMissingTokens();
+    int pendingTokenSearches() const { return pendingTokenSearches_.load(); }
+    // ---- end of custom currencies and tokens ----
 
     // ---- shown, favourite and selected currencies ----
     // Commits the pending shown/hidden choices (newEnabled) of every row, and drops them.
@@ -255,7 +283,7 @@ public:
 
     bool refreshingExchangeDetails() const { return refreshingExchangeDetailsCount_.load() != 0; }
     bool refreshingStakePools() const { return refreshingStakePoolsCount_.load() != 0; }
-    QVariantList missingTokens() const { return missingTokens_; }
+    QVariantList missingTokens() const;
 
 signals:
     void minMaxFeesFilled(KtInfo::ErrorCodeE err, QVariantList walletTypes);
@@ -292,6 +320,8 @@ public slots:
         bool isOffer, const QList<KtInfo::fullExchangeDetailsS> &details);
     void onExchangePairsFilled(
         KtInfo::ErrorCodeE err, const QHash<KtInfo::walletTypeWithAddressS, QList<KtInfo::walletTypeWithAddressS>> &pairs);
+    void onTokenSearchFilled(KtInfo::ErrorCodeE err, const KtInfo::fullCustomTypeS &type, const QVariantList &tokenData,
+        bool internalCall);
 
 protected:
     // The exchange signature kinds the current device accepts (KtInfo::ExchangeSigTypeE values).
@@ -303,6 +333,17 @@ private slots:
     void onPendingExchangesTimeout();
 
 private:
+    // One token of the directory that the wallets hold.
+    struct missingTokenS {
+        KtInfo::WalletTypeE parentType = KtInfo::WT_err_walletType;
+        KtInfo::CustomizableCurrencyTypeE customType = KtInfo::CCT_None;
+        QString name;
+        QString shortName;
+        QString address;
+        int decimals = 0;
+        bool supported = true;
+        bool sameToken(const missingTokenS &other) const;
+    };
     struct pendingExchangeS {
         KtInfo::walletTypeWithAddressS currency;
         QList<KtInfo::walletTypeWithAddressS> counterparts;
@@ -330,6 +371,10 @@ private:
     void loadEnabledCurrencies();
     void requestTokenSearch(const KtInfo::fullCustomTypeS &type, const QStringList &contracts);
     void requestStakingInfo(KtCurrencyDetails *details);
+    void saveCustomCurrency(KtInfo::WalletTypeE parentType, const currencyInfoS &record);
+    // Deletes the entries of the older "erc20" group that hold the contract.
+    void removeLegacyEntries(const QString &contract);
+    QVariantList canTransferToTargets(const QVariantMap &token) const;
 
     KtLib *lib_;
     KtSettings *settings_;
@@ -350,8 +395,10 @@ private:
     QTimer pendingExchangesTimer_;
     std::atomic<int> refreshingExchangeDetailsCount_{0};
     std::atomic<int> refreshingStakePoolsCount_{0};
-    QVariantList foundTokens_;
-    QVariantList missingTokens_;
+    QList<missingTokenS> foundTokens_;
+    QList<missingTokenS> missingTokens_;
+    // The missing tokens were published while a search was still out: announced when none is.
+    bool missingTokensHeldBack_ = false;
     std::atomic<bool> currenciesLoaded_{false};
     std::atomic<bool> importingEnabled_{false};
     QList<int> rowsToRecount_;

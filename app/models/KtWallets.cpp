@@ -156,6 +156,7 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     validateTimer.start();
     recheckTimer.start();
     loadValidatedAddresses();
+    connectOperations();
 }
 
 KtWallets::~KtWallets()

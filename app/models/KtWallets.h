@@ -244,6 +244,72 @@ public:
     // Loads the current device's wallets of those types that have no row yet.
     virtual void addWalletsOfNewTypes(const QList<KtInfo::WalletTypeE> &walletTypes);
 
+    // ---- wallet operations: creation, copy, removal, passwords, user data, backups, device actions ----
+public:
+    // Creates (with a private key: imports) a wallet on the current device; the rows follow the answer.
+    Q_INVOKABLE void createWallet(const QVariant &walletType, const QString &password, const QString &userData,
+        const QVariantMap &extraFields = QVariantMap(), const QString &uiId = QString(), const QString &privateKey = QString());
+    Q_INVOKABLE void copyWalletToType(KtInfo::WalletTypeE walletType, const QString &publicAddress, const QString &password,
+        KtInfo::WalletTypeE newType);
+    Q_INVOKABLE void removeWallet(KtInfo::WalletTypeE walletType, const QString &publicAddress, const QString &password);
+    Q_INVOKABLE void changeWalletPassword(KtInfo::WalletTypeE walletType, const QString &publicAddress,
+        const QString &oldPassword, const QString &newPassword);
+    Q_INVOKABLE void checkWalletPassword(KtInfo::WalletTypeE walletType, const QString &publicAddress, const QString &password);
+    Q_INVOKABLE void displayPrivateKey(KtInfo::WalletTypeE walletType, const QString &publicAddress, const QString &password);
+    Q_INVOKABLE void displayAddress(KtInfo::WalletTypeE walletType, const QString &publicAddress);
+    Q_INVOKABLE void signData(KtInfo::WalletTypeE walletType, const QByteArray &srcData, const QString &sourcePublicID,
+        const QString &password, KtInfo::SignDataTypeE dataType);
+    // How many inputs a transaction with that many outputs may have (0 when the device cannot say).
+    Q_INVOKABLE uint MaxInputsForOutputs(KtInfo::WalletTypeE walletType, uint outputs);
+    // Whether some wallet is not backed up.
+    Q_INVOKABLE bool needsBackup() const;
+    // The wallet changes no card backup covers yet, oldest first.
+    QList<backupChangeS> backupChanges() const;
+
+signals:
+    void walletCreated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address,
+        QString displayName, QString userData, QString uiId);
+    void walletCopied(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        KtInfo::WalletTypeE newWalletType, QString sourcePublicID, QString userData);
+    void walletRemoved(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address);
+    void passwordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address, QString displayName);
+    void passwordChecked(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address, QString displayName);
+    void privateKeyDisplayed(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString sourcePublicID);
+
+public slots:
+    void onWalletCreated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &address,
+        const QByteArray &userData, const QVariantMap &extraFields, const QString &uiId);
+    void onWalletCopied(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        KtInfo::WalletTypeE newWalletType, const QString &oldAddress, const QString &newAddress, const QByteArray &userData,
+        const QVariantMap &extraFields);
+    void onWalletRemoved(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &address);
+    void onPasswordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &address);
+    void onPasswordChecked(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &address);
+    void onWalletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        const QString &sourcePublicID, const QByteArray &userData, const QVariantMap &extraFields);
+    void onPrivateKeyDisplayed(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID);
+    void onBackupDataFinished(KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, int numImages);
+    void onFiatChanged(KtInfo::FiatTypeE newType);
+
+private:
+    void connectOperations();
+    // The device read runs on a worker of the bridge; done gets its value on this model's thread
+    // (not at all once the model is gone).
+    void readOnWorker(const QString &name, std::function<quint16(KtLib *)> read, std::function<void(quint16)> done);
+    // The wallet's status word (bit 0 hidden, 1 secure, 2 backed up; 0 when the read failed).
+    void readStatusOnWorker(uchar device, KtInfo::WalletTypeE walletType, const QString &address,
+        std::function<void(quint16)> done);
+    // The rows of a wallet the device made (created or copied), then what follows them.
+    void addNewWalletRows(uchar device, KtInfo::WalletTypeE walletType, const QString &address, const QByteArray &userData,
+        const QVariantMap &extraFields, std::function<void()> then);
+    QList<KtInfo::WalletTypeE> typesWithoutRow(KtInfo::WalletTypeE walletType, const QString &address) const;
+    void appendNewWalletRows(uchar device, KtInfo::WalletTypeE walletType, const QString &address,
+        const QByteArray &userData, const QVariantMap &extraFields, quint16 status);
+    void noteBackupChange(const backupChangeS &change);
+    uchar currentDeviceId() const;
+    // ---- end of wallet operations ----
+public:
+
 signals:
     void allBackedUpChanged();
     void refreshingBalanceChanged();

@@ -563,12 +563,15 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         return { kOk };
     });
 
-    install(kDisplayPrivateKey, false, true, false, [passwordRequest](Call& c) -> Outcome {
+    install(kDisplayPrivateKey, false, true, false, [store = store_, passwordRequest](Call& c) -> Outcome {
         std::optional<StoredWallet> wallet;
         if (const uint16_t status = passwordRequest(c, wallet); status != kOk)
             return { status };
         c.state.screen.push_back("key:" + wallet->address);
-        return { kOk };
+        // A key that was shown is no longer secure, as on the device.
+        return { kOk, false, [store, w = *wallet] {
+                    store->Update(w.typeId, w.address, [](StoredWallet& s) { s.status = uint16_t(s.status & ~2u); });
+                } };
     });
 
     install(kDisplayAddress, false, true, false, [](Call& c) -> Outcome {

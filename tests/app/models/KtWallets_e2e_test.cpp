@@ -137,6 +137,7 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
             currencyInfoS info;
             QVERIFY(currencies->currencyRecord(token, &info));
             info.isEnabled = true;
+            info.newEnabled = true;
             currencies->storeCurrencyRecord(token, info);
             splToken = allocateTokenType(table, KtInfo::WT_solana, KtInfo::CCT_Spl);
             currencyInfoS spl;
