@@ -207,7 +207,7 @@ void KtTransactions::processUpdates()
 
 bool KtTransactions::workerRunning() const
 {
-    QMutexLocker lock(&const_cast<KtTransactions *>(this)->wakeMutex);
+    QMutexLocker lock(&wakeMutex);
     return workerThread != nullptr;
 }
 

@@ -259,7 +259,7 @@ private:
     QList<ExchangeRecord> exchangeRecords;
 
     // the worker and its wake-up
-    QMutex wakeMutex;
+    mutable QMutex wakeMutex;
     QWaitCondition wakeCondition;
     QWaitCondition workerFinished;
     std::atomic<bool> stopping{false}; // set under the wake mutex, also read under the queue mutex

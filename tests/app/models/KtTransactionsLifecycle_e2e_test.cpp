@@ -6,6 +6,7 @@
 
 #include "models/KtTransactions.h"
 
+#include "HistoryRequests.h"
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -21,8 +22,6 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QAbstractItemModelTester>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,18 +53,7 @@ class KtTransactionsLifecycleE2eTest : public QObject {
     uchar device = 0xFF;
     QString btcA, btcB, eth;
 
-    // The "address" members of the requests to a path, in the order they came.
-    QStringList addressesAskedAt(const QString &path)
-    {
-        QStringList asked;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray()) {
-            if (!entry.HasMember("url") || path != QString::fromUtf8(entry["url"].GetString()) || !entry.HasMember("body") || !entry["body"].IsString())
-                continue;
-            asked.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("address").toString());
-        }
-        return asked;
-    }
+    QStringList addressesAskedAt(const QString &path) { return txtest::addressesAskedAt(*server, path); }
 
 private slots:
     void initTestCase()

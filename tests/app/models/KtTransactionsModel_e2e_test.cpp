@@ -3,6 +3,7 @@
 // addresses in lower case, a flagged address not at all, and the refresh flag falls once every
 // answer is in.
 
+#include "HistoryRequests.h"
 #include "TransactionsTesting.h"
 
 #include "bridge/BridgeTesting.h"
@@ -11,8 +12,6 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QAbstractItemModelTester>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -29,18 +28,7 @@ class KtTransactionsModelE2eTest : public QObject {
     std::unique_ptr<ktest::HttpsFixture> server;
     KtLib *lib = nullptr;
 
-    // The "address" members of the requests to a path, in the order they came.
-    QStringList addressesAskedAt(const QString &path)
-    {
-        QStringList asked;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray()) {
-            if (!entry.HasMember("url") || path != QString::fromUtf8(entry["url"].GetString()) || !entry.HasMember("body") || !entry["body"].IsString())
-                continue;
-            asked.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("address").toString());
-        }
-        return asked;
-    }
+    QStringList addressesAskedAt(const QString &path) { return txtest::addressesAskedAt(*server, path); }
 
     void route(const char *path)
     {
