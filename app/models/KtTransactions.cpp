@@ -859,8 +859,19 @@ void KtTransactions::loadWalletHistory(const QList<walletEntryS> &walletList, bo
 // ---- answers ----
 
 void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::walletTypeWithAddressS walletType, QStringList address, QList<transactionDataS>,
-                                          QString)
+                                          QString sourceInfo)
 {
+    {
+        // Every answer names its source, successful or not; the screens read it by the type's
+        // number as the "walletType" role gives it.
+        QMutexLocker lock(&modelMutex);
+        const QString key = QString::number(quint32(walletType.walletType));
+        const auto found = sourceInfo_.constFind(key);
+        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo) {
+            sourceInfo_.insert(key, sourceInfo);
+            emit sourceInfoChanged();
+        }
+    }
     if (awaitedHistory.removeOne(qMakePair(walletType, address)))
         lowerRefreshCount();
     // The rows of the answer are merged by the history merge, which is not built yet.

@@ -72,6 +72,8 @@ private slots:
                  QStringList({"1BoatSLRHtKNngkdXEeobR76b53LETtpyT,bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"}));
         QCOMPARE(addressesAskedAt("/api-live/blockChain/ETH/getTransactions"), QStringList({"0x8ba1f109551bd432803012645ac136ddd64dba72"}));
         QCOMPARE(model.rowCount(), 0);
+        QVERIFY(model.sourceInfo().contains("0"));
+        QVERIFY(model.sourceInfo().contains("16777216"));
     }
 };
 

@@ -308,6 +308,18 @@ private slots:
         QCOMPARE(recorder().metaCalls().size(), 4);
     }
 
+    void everyHistoryAnswerNamesItsSource()
+    {
+        QSignalSpy changed(model.get(), &KtTransactions::sourceInfoChanged);
+        const KtInfo::walletTypeWithAddressS btc(kBitcoin);
+        emit lib->transactionsFilled(KtInfo::EC_NO_ERROR, btc, {"1A"}, {}, "explorer one");
+        emit lib->transactionsFilled(KtInfo::EC_SERVICE_NOT_AVAILABLE, btc, {"1B"}, {}, "explorer one");
+        emit lib->transactionsFilled(KtInfo::EC_SERVICE_NOT_AVAILABLE, KtInfo::walletTypeWithAddressS(kEthereum), {"0xa"}, {}, "");
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(model->sourceInfo(), QVariantMap({{"0", "explorer one"}, {"16777216", ""}}));
+        QCOMPARE(model->property("sourceInfo").toMap().value("0").toString(), QStringLiteral("explorer one"));
+    }
+
     void unspentOutputsUnderTheirAddress()
     {
         QSignalSpy filled(model.get(), &KtTransactions::unspentTransactionsFilled);
