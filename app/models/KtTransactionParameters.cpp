@@ -1,8 +1,29 @@
 #include "models/KtTransactionParameters.h"
 
+#include <QJSEngine>
+
 KtTransactionParameters::KtTransactionParameters(QObject* parent)
     : QObject(parent)
 {
+    const QList<QObject*> members { &bitcoin_, &stellar_, &ripple_, &ethereum_, &eos_, &bnb_, &tron_, &cardano_,
+        &polkadot_, &solana_, &cryptoOrg_ };
+    for (QObject* member : members)
+        QJSEngine::setObjectOwnership(member, QJSEngine::CppOwnership);
+}
+
+void KtTransactionParameters::resetAll()
+{
+    bitcoin_.reset();
+    stellar_.reset();
+    ripple_.reset();
+    ethereum_.reset();
+    eos_.reset();
+    bnb_.reset();
+    tron_.reset();
+    cardano_.reset();
+    polkadot_.reset();
+    solana_.reset();
+    cryptoOrg_.reset();
 }
 
 KtTransactionParameters::~KtTransactionParameters() = default;

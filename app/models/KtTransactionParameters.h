@@ -1,7 +1,9 @@
 #pragma once
 // The holder of the per-chain transaction-parameter objects: one of each family, handed out by
 // pointer, which the send flow fills and the library bridge reads when it generates a transaction
-// (TransactionParameterSource) and writes back into on this object's thread.
+// (TransactionParameterSource) and writes back into on this object's thread. They belong to the GUI
+// thread and have no lock: the bridge packs on the launching thread and its write-backs arrive
+// queued, before the answer.
 
 #include "bridge/TransactionParameters.h"
 #include "models/TPBitcoin.h"
@@ -24,17 +26,17 @@ class KtTransactionParameters : public QObject, public TransactionParameterSourc
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(TPBitcoin* bitcoin READ bitcoin CONSTANT)
-    Q_PROPERTY(TPStellar* stellar READ stellar CONSTANT)
-    Q_PROPERTY(TPRipple* ripple READ ripple CONSTANT)
-    Q_PROPERTY(TPEthereum* ethereum READ ethereum CONSTANT)
-    Q_PROPERTY(TPEos* eos READ eos CONSTANT)
-    Q_PROPERTY(TPBnb* bnb READ bnb CONSTANT)
-    Q_PROPERTY(TPTron* tron READ tron CONSTANT)
-    Q_PROPERTY(TPCardano* cardano READ cardano CONSTANT)
-    Q_PROPERTY(TPPolkadot* polkadot READ polkadot CONSTANT)
-    Q_PROPERTY(TPSolana* solana READ solana CONSTANT)
-    Q_PROPERTY(TPCryptoOrg* cryptoOrg READ cryptoOrg CONSTANT)
+    Q_PROPERTY(TPBitcoin* bitcoin READ bitcoin CONSTANT FINAL)
+    Q_PROPERTY(TPStellar* stellar READ stellar CONSTANT FINAL)
+    Q_PROPERTY(TPRipple* ripple READ ripple CONSTANT FINAL)
+    Q_PROPERTY(TPEthereum* ethereum READ ethereum CONSTANT FINAL)
+    Q_PROPERTY(TPEos* eos READ eos CONSTANT FINAL)
+    Q_PROPERTY(TPBnb* bnb READ bnb CONSTANT FINAL)
+    Q_PROPERTY(TPTron* tron READ tron CONSTANT FINAL)
+    Q_PROPERTY(TPCardano* cardano READ cardano CONSTANT FINAL)
+    Q_PROPERTY(TPPolkadot* polkadot READ polkadot CONSTANT FINAL)
+    Q_PROPERTY(TPSolana* solana READ solana CONSTANT FINAL)
+    Q_PROPERTY(TPCryptoOrg* cryptoOrg READ cryptoOrg CONSTANT FINAL)
 
 public:
     explicit KtTransactionParameters(QObject* parent);
@@ -57,6 +59,9 @@ public:
     TPSolana* solana() { return &solana_; }
     TPCryptoOrg* cryptoOrg() { return &cryptoOrg_; }
 
+    // Resets the eleven objects, in property order.
+    Q_INVOKABLE void resetAll();
+
     // TransactionParameterSource
     transactionParametersS transactionParameters(quint32 walletType) override;
     void acceptGeneratedParameters(quint32 walletType, const transactionParametersS& generated) override;
@@ -64,16 +69,17 @@ public:
     QObject* parametersObject() override { return this; }
 
 private:
-    // Children of this object, destroyed before it.
-    TPBitcoin bitcoin_{ this };
-    TPStellar stellar_{ this };
-    TPRipple ripple_{ this };
-    TPEthereum ethereum_{ this };
-    TPEos eos_{ this };
-    TPBnb bnb_{ this };
-    TPTron tron_{ this };
-    TPCardano cardano_{ this };
-    TPPolkadot polkadot_{ this };
-    TPSolana solana_{ this };
-    TPCryptoOrg cryptoOrg_{ this };
+    // Members without a parent, made in this order and destroyed in the reverse one; the program
+    // owns them, never the QML engine.
+    TPBitcoin bitcoin_;
+    TPStellar stellar_;
+    TPRipple ripple_;
+    TPEthereum ethereum_;
+    TPEos eos_;
+    TPBnb bnb_;
+    TPTron tron_;
+    TPCardano cardano_;
+    TPPolkadot polkadot_;
+    TPSolana solana_;
+    TPCryptoOrg cryptoOrg_;
 };

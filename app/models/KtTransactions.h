@@ -1,29 +1,93 @@
 #pragma once
-// The transaction list model: history, its cache and its tracking.
-// So far it holds what the composition root wires and publishes: its constructor, the signals
-// and slots the root connects, and its QML singleton, which is the root's instance.
+// The transaction list model: one row per transaction of the wallets of the selection model the
+// interface chose, with the operations around it (history requests, the per-device cache of the
+// program's own transactions, status tracking, exchange records). The rows keep the order in which
+// they came; the history screens sort and filter them through proxies.
+//
+// The object lives on the GUI thread: the bridge's answers reach its slots queued, the selection
+// model's signals directly. It owns a worker thread "TransactionsWorker" that waits from
+// construction to destruction for update entries, and two timers: the periodic list update and the
+// drain of the status checks that have come due.
 
+#include "bridge/KtLib.h"
+#include "models/KtItemModel.h"
+#include "models/TransactionRecords.h"
 #include "types/RootInstance.h"
 
+#include <QAbstractItemModel>
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QMutex>
 #include <QObject>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QVariant>
+#include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <functional>
 
 class KtCurrencies;
 class KtFiatCurrencies;
-class KtLib;
 class KtNFTs;
 class KtPassMan;
 class KtSettings;
 class KtTransactionParameters;
 class KtWallets;
 
-class KtTransactions : public QObject
+class KtTransactions : public KtItemModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QVariantMap sourceInfo READ sourceInfo NOTIFY sourceInfoChanged)
+    Q_PROPERTY(bool refreshingTransactions READ refreshingTransactions NOTIFY refreshingTransactionsChanged)
 
 public:
+    enum Roles {
+        WalletTypeRole = 257,
+        TransactionDirectionRole,
+        TransactionTypeRole,
+        FromRole,
+        ToRole,
+        FeeRole,
+        FeePriceRole,
+        FeePriceFiatRole,
+        TotalFeeRole,
+        TotalFeeFiatRole,
+        AmountRole,
+        AmountFiatRole,
+        TimeRole,
+        HashRole,
+        AllHashesRole,
+        DescriptionRole,
+        ConfirmationsRole,
+        SizeBytesRole,
+        NonceRole,
+        StatusRole,
+        MemoRole,
+        CanSpeedupRole,
+        IsSpeedupRole,
+        ExchangeInfoRole,
+        ExtraInfoRole, // 281
+        TagRole, // 282
+    };
+
+    // An entry of the update queue: kind 0 or 2 adds the wallets, 1 replaces all wallets.
+    struct updateEntryS {
+        qint32 kind = 0;
+        QList<walletEntryS> wallets;
+    };
+
     KtTransactions(KtLib *bridge, KtSettings *settings, KtFiatCurrencies *fiat, KtWallets *wallets, KtCurrencies *currencies, KtTransactionParameters *parameters, KtNFTs *nfts, KtPassMan *passwords);
     ~KtTransactions() override;
 
@@ -31,4 +95,185 @@ public:
     {
         return RootInstance<KtTransactions>::create(engine, scriptEngine);
     }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index) const { return data(index, Qt::DisplayRole); }
+    Q_INVOKABLE bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Q_INVOKABLE bool setData(const QModelIndex &index, const QVariant &value) { return setData(index, value, Qt::EditRole); }
+    QList<int> numericRoles() const override;
+    QList<int> dateTimeRoles() const override;
+
+    QVariantMap sourceInfo() const;
+    bool refreshingTransactions() const { return refreshCount.loadAcquire() != 0; }
+
+    // Shows the history of the wallets of model (none: the rows stay). The model already selected
+    // is taken again only with forceUpdate.
+    Q_INVOKABLE void selectWallets(QAbstractItemModel *model, bool forceUpdate);
+    Q_INVOKABLE void selectWallets(QAbstractItemModel *model) { selectWallets(model, false); }
+    // Whether the address exists on its chain: answered by addressExistsFilled.
+    Q_INVOKABLE void addressExists(KtInfo::WalletTypeE walletType, const QString &sourcePublicID);
+
+    // ---- shared with the history, cache, send and exchange operations ----
+    // The list update: takes in the wallets (all replaced with replaceAll) and asks for their history.
+    void loadWalletHistory(const QList<walletEntryS> &wallets, bool replaceAll);
+    static QList<walletEntryS> walletEntriesOfRows(const QAbstractItemModel *model, int first, int last);
+    // EVM addresses (Velas EVM, EVM chains, user-added networks) in lower case; others unchanged.
+    static QString addressCaseForType(quint32 walletType, const QString &address);
+    QList<int> rowsWithHash(const QString &hash) const;
+    bool isSelectedWalletAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
+    // The first replacement chain holding the id (compared ignoring case); empty when none does.
+    QStringList replacementChainOf(const QString &id) const;
+    // Queues a status check of the ids, due delayMs from now.
+    void queueStatusCheck(KtInfo::WalletTypeE walletType, const QStringList &ids, qint64 delayMs);
+    // Pending while the row has fewer confirmations than the setting asks and its chain counts
+    // confirmations (the Bitcoin family, EVM chains, Polkadot); finished otherwise.
+    KtInfo::TransactionStatusE confirmationStatus(const transactionRowS &row) const;
+
+    // ---- for tests ----
+    // The clock of date-times (the history cache's cut-off) and the monotonic clock of the status
+    // checks, in milliseconds.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    void setMonotonicClock(std::function<qint64()> clock) { monotonic_ = std::move(clock); }
+    // The length of one second on both timers (1000 ms); the timers start again with it.
+    void setTimerSecond(int milliseconds);
+    void setFlaggedAddresses(const QStringList &addresses) { flaggedAddresses = addresses; }
+    int updateTimerInterval() const { return updateTimer.interval(); }
+    int statusTimerInterval() const { return statusTimer.interval(); }
+    QList<statusCheckEntryS> pendingStatusChecks() const;
+    QHash<KtInfo::WalletTypeE, QStringList> trackedStatusIds() const;
+    QList<QStringList> storedReplacementChains() const;
+    QList<walletEntryS> selection() const;
+    QAbstractItemModel *selectedModel() const { return walletModel.data(); }
+    QList<KtLib::unspentTxS> unspentOutputsOf(const QString &address) const;
+    // Puts a row in as the history answers will; rows link to no exchange record.
+    void appendRowsForTest(const QList<transactionRowS> &newRows);
+    void addHistoryCacheForTest(const historyCacheEntryS &entry);
+    int historyCacheSize() const;
+    void setPendingTransactionForTest(const QString &id, const StoredTransaction &record);
+    int pendingTransactionCount() const;
+    bool workerRunning() const;
+
+public slots:
+    // Asks for the history of every wallet of the selection; with no wallets selected, for every
+    // wallet's balance instead.
+    void updateTransactionList();
+
+signals:
+    void transactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID);
+    void unsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID);
+    void transactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, bool testOnly);
+    void unspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, int numTransactions, QString sourceInfo);
+    void refreshingTransactionsChanged();
+    void transactionCheckStatus(KtInfo::TransactionErrorE status);
+    void sourceInfoChanged();
+    void transactionsCutoff(KtInfo::WalletTypeE walletType);
+    void addressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, bool exists);
+    void addressVerifiedFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::AddressVerifiedE> results);
+    void exchangeDetailsFilled(KtInfo::ErrorCodeE err, QString exchangeID, KtInfo::WalletTypeE fromType, QString fromTypeExchange, QString fromPublicID,
+                               KtInfo::WalletTypeE toType, QString toTypeExchange, QString toPublicID, QString refundPublicID, KtAmount fromAmount,
+                               bool isOffer, QString xDstAddr, QString xDstId, KtAmount toAmount, KtAmount exchangeTransactionID,
+                               QString exchangeTxIdString, QDateTime validUntil, bool kycRequired, QString kycAddress);
+
+private slots:
+    void onWalletsInserted(const QModelIndex &parent, int first, int last);
+    void onWalletsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void onWalletModelReset();
+    void onWalletBalanceChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void onAddressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString sourcePublicID, bool exists, bool explicitCall, bool internalCall);
+    void onUnspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, QList<KtLib::unspentTxS> newUnspentTransactions, QString sourceInfo);
+    void onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList address, QList<transactionDataS> filledTransactions, QString sourceInfo);
+    void onMetaTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList address, QList<KtInfo::metaTransactionS> filledTransactions);
+    void onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::TransactionStatusE> stats);
+    void onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString txID, transactionDataS transaction, QString sourceInfo, QString context);
+    void onExchangeDetailsFilled(KtInfo::ErrorCodeE err, QList<KtInfo::walletTypeWithAddressS> from, QList<KtInfo::walletTypeWithAddressS> to, KtAmount fromAmount,
+                                 QString exchangeID, bool isOffer, QList<KtInfo::fullExchangeDetailsS> details);
+    void onExchangeTransactionFilled(KtInfo::ErrorCodeE err, KtInfo::fullExchangeTransactionS offer);
+    void onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, qulonglong exchangeTransactionID, bool testOnly,
+                           QString replacingTxHash, QString context);
+    void onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID);
+    void onFiatChanged(KtInfo::FiatTypeE newType);
+    void onSettingChanged(const QString &key, const QVariant &value);
+    void onCustomCurrencyRemoved(KtInfo::WalletTypeE walletType);
+    void onCustomCurrencyAdded(KtInfo::walletTypeWithAddressS walletType);
+    void processUpdates();
+    void onCurrentDeviceChanged(uchar id);
+    void onTxStatusAutoUpdatesTimeout();
+
+private:
+    void workerLoop();
+    void raiseRefreshCount(int by);
+    void lowerRefreshCount();
+    void removeAllRows();
+    void connectWalletModel(QAbstractItemModel *model);
+    void disconnectWalletModel();
+    void reloadReplacementChains();
+    void loadTransactionCache();
+    void startUpdateTimer(qint32 seconds);
+    QVariant exchangeInfo(const transactionRowS &row) const;
+    QVariant extraInfo(const transactionRowS &row) const;
+    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+    qint64 monotonicNow() const;
+
+    // collaborators, not owned
+    KtLib *lib = nullptr;
+    KtSettings *settings = nullptr;
+    KtFiatCurrencies *fiat = nullptr;
+    KtWallets *wallets = nullptr;
+    KtCurrencies *currencies = nullptr;
+    KtTransactionParameters *parameters = nullptr;
+    KtNFTs *nfts = nullptr;
+    KtPassMan *passwords = nullptr;
+
+    // the rows and the selection (model mutex)
+    mutable QRecursiveMutex modelMutex;
+    QList<transactionRowS> rows;
+    QList<walletEntryS> selectedWallets;
+    QPointer<QAbstractItemModel> walletModel;
+    QList<QMetaObject::Connection> walletModelConnections;
+    QMap<QString, QList<KtLib::unspentTxS>> unspentOutputs;
+    QAtomicInt refreshCount;
+    // History requests still awaited: an equal request adds nothing to the count.
+    QList<QPair<KtInfo::walletTypeWithAddressS, QStringList>> awaitedHistory;
+    QVariantMap sourceInfo_;
+    QStringList flaggedAddresses;
+
+    // the history cache (history mutex)
+    mutable QRecursiveMutex historyMutex;
+    QList<historyCacheEntryS> historyCache;
+
+    // the program's own transactions and their status checks (cache mutex)
+    mutable QRecursiveMutex cacheMutex;
+    QHash<QString, StoredTransaction> pendingTransactions;
+    QHash<KtInfo::WalletTypeE, QStringList> statusCheckIds;
+    QList<statusCheckEntryS> statusCheckQueue;
+    QList<QStringList> replacementChains;
+
+    // destination checks of a transaction check (GUI thread only)
+    QList<transactionCheckS> transactionChecks;
+
+    // exchange records (exchange mutex: plain, rows refer to records by position)
+    mutable QMutex exchangeMutex;
+    QList<QVariantMap> exchangeRequests;
+    QHash<quint64, ExchangeRecord> createdExchanges;
+    QList<ExchangeRecord> exchangeRecords;
+
+    // the worker and its wake-up
+    mutable QMutex wakeMutex;
+    QWaitCondition wakeCondition;
+    QWaitCondition workerFinished;
+    std::atomic<bool> stopping{false}; // set under the wake mutex, also read under the queue mutex
+    bool workerDone = false;
+    QThread *workerThread = nullptr;
+    QMutex queueMutex;
+    QList<updateEntryS> updateQueue;
+
+    // timers
+    QTimer updateTimer;
+    QTimer statusTimer;
+    int timerSecond = 1000;
+    qint32 updateSeconds = 180;
+    QMetaObject::Connection historyConnection;
+    std::function<QDateTime()> clock_;
+    std::function<qint64()> monotonic_;
 };

@@ -5,44 +5,12 @@ TPBitcoin::TPBitcoin(QObject* parent)
 {
 }
 
-void TPBitcoin::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPBitcoin::setChangeAddress(const QString& value)
-{
-    if (changeAddress_ == value)
-        return;
-    changeAddress_ = value;
-    emit changeAddressChanged();
-}
-
-void TPBitcoin::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPBitcoin::setFee(const KtAmount& value)
-{
-    if (fee_ == value)
-        return;
-    fee_ = value;
-    emit feeChanged();
-}
-
 void TPBitcoin::reset()
 {
-    setDestination(QString());
-    setChangeAddress(QString());
-    setAmount(KtAmount());
-    setFee(KtAmount());
+    setDestination(QStringLiteral(""));
+    setChangeAddress(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setFee(tp::valid(0));
     inputs_.clear();
 }
 

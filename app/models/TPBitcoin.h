@@ -5,10 +5,12 @@
 // only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,30 +19,21 @@ class TPBitcoin : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(QString changeAddress READ changeAddress WRITE setChangeAddress NOTIFY changeAddressChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtAmount fee READ fee WRITE setFee NOTIFY feeChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(QString, changeAddress, ChangeAddress)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    TP_PROPERTY(KtAmount, fee, Fee, tp::valid(0))
 
 public:
     explicit TPBitcoin(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    QString changeAddress() const { return changeAddress_; }
-    KtAmount amount() const { return amount_; }
-    KtAmount fee() const { return fee_; }
-
-    void setDestination(const QString& value);
-    void setChangeAddress(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setFee(const KtAmount& value);
-
-    // The inputs the send flow chose, in order (not a property): replaced when a transaction is
-    // signed from its bytes, emptied by reset.
+    // The inputs to spend, in order (not a property): filled when a transaction is signed from its
+    // bytes and by a speed-up; emptied by reset without a signal.
     const QList<chosenInputS>& inputs() const { return inputs_; }
     void setInputs(const QList<chosenInputS>& inputs) { inputs_ = inputs; }
 
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
 
     // The values as the bridge reads them.
@@ -48,16 +41,6 @@ public:
     // Takes the values a generation chose: fee.
     void acceptGenerated(const tpBitcoinS& generated);
 
-signals:
-    void destinationChanged();
-    void changeAddressChanged();
-    void amountChanged();
-    void feeChanged();
-
 private:
-    QString destination_;
-    QString changeAddress_;
-    KtAmount amount_;
-    KtAmount fee_;
     QList<chosenInputS> inputs_;
 };

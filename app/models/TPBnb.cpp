@@ -5,87 +5,15 @@ TPBnb::TPBnb(QObject* parent)
 {
 }
 
-void TPBnb::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPBnb::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPBnb::setAccountNumber(const KtAmount& value)
-{
-    if (accountNumber_ == value)
-        return;
-    accountNumber_ = value;
-    emit accountNumberChanged();
-}
-
-void TPBnb::setNonce(const KtAmount& value)
-{
-    if (nonce_ == value)
-        return;
-    nonce_ = value;
-    emit nonceChanged();
-}
-
-void TPBnb::setMemo(const QString& value)
-{
-    if (memo_ == value)
-        return;
-    memo_ = value;
-    emit memoChanged();
-}
-
-void TPBnb::setCurrencyAddress(const QString& value)
-{
-    if (currencyAddress_ == value)
-        return;
-    currencyAddress_ = value;
-    emit currencyAddressChanged();
-}
-
-void TPBnb::setNetworkId(const QString& value)
-{
-    if (networkId_ == value)
-        return;
-    networkId_ = value;
-    emit networkIdChanged();
-}
-
-void TPBnb::setCallFunction(KtInfo::BnbCallE value)
-{
-    if (callFunction_ == value)
-        return;
-    callFunction_ = value;
-    emit callFunctionChanged();
-}
-
-void TPBnb::setSourceNum(qulonglong value)
-{
-    if (sourceNum_ == value)
-        return;
-    sourceNum_ = value;
-    emit sourceNumChanged();
-}
-
 void TPBnb::reset()
 {
-    setDestination(QString());
-    setAmount(KtAmount());
-    setAccountNumber(KtAmount());
-    setNonce(KtAmount());
-    setMemo(QString());
-    setCurrencyAddress(QString());
-    setNetworkId(QString());
+    setDestination(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setAccountNumber(tp::allOnes64());
+    setNonce(tp::allOnes64());
+    setMemo(QStringLiteral(""));
+    setCurrencyAddress(QStringLiteral(""));
+    setNetworkId(QStringLiteral(""));
     setCallFunction(KtInfo::BNBC_Transfer);
     setSourceNum(0);
 }

@@ -5,80 +5,18 @@ TPCryptoOrg::TPCryptoOrg(QObject* parent)
 {
 }
 
-void TPCryptoOrg::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPCryptoOrg::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPCryptoOrg::setGasPrice(const KtAmount& value)
-{
-    if (gasPrice_ == value)
-        return;
-    gasPrice_ = value;
-    emit gasPriceChanged();
-}
-
-void TPCryptoOrg::setGasLimit(const KtAmount& value)
-{
-    if (gasLimit_ == value)
-        return;
-    gasLimit_ = value;
-    emit gasLimitChanged();
-}
-
-void TPCryptoOrg::setMemo(const QString& value)
-{
-    if (memo_ == value)
-        return;
-    memo_ = value;
-    emit memoChanged();
-}
-
-void TPCryptoOrg::setCurrencyAddress(const QString& value)
-{
-    if (currencyAddress_ == value)
-        return;
-    currencyAddress_ = value;
-    emit currencyAddressChanged();
-}
-
-void TPCryptoOrg::setNonce(const KtAmount& value)
-{
-    if (nonce_ == value)
-        return;
-    nonce_ = value;
-    emit nonceChanged();
-}
-
-void TPCryptoOrg::setTimeOutBlock(const KtAmount& value)
-{
-    if (timeOutBlock_ == value)
-        return;
-    timeOutBlock_ = value;
-    emit timeOutBlockChanged();
-}
-
 void TPCryptoOrg::reset()
 {
-    setDestination(QString());
-    setAmount(KtAmount());
-    setGasPrice(KtAmount());
-    setGasLimit(KtAmount());
-    setMemo(QString());
-    setCurrencyAddress(QString());
-    setNonce(KtAmount());
-    setTimeOutBlock(KtAmount());
+    setDestination(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setGasPrice(tp::valid(0));
+    setGasLimit(tp::valid(500000));
+    setMemo(QStringLiteral(""));
+    setCurrencyAddress(QStringLiteral(""));
+    setNonce(tp::allOnes64());
+    setTimeOutBlock(tp::allOnes64());
+    setMultiplier(tp::valid(1));
+    setCurrencyTicker(QStringLiteral(""));
 }
 
 tpCryptoOrgS TPCryptoOrg::values() const

@@ -4,10 +4,12 @@
 // Every setter emits its change signal only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,62 +18,28 @@ class TPCryptoOrg : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtAmount gasPrice READ gasPrice WRITE setGasPrice NOTIFY gasPriceChanged)
-    Q_PROPERTY(KtAmount gasLimit READ gasLimit WRITE setGasLimit NOTIFY gasLimitChanged)
-    Q_PROPERTY(QString memo READ memo WRITE setMemo NOTIFY memoChanged)
-    Q_PROPERTY(
-        QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged)
-    Q_PROPERTY(KtAmount nonce READ nonce WRITE setNonce NOTIFY nonceChanged)
-    Q_PROPERTY(KtAmount timeOutBlock READ timeOutBlock WRITE setTimeOutBlock NOTIFY timeOutBlockChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    // The whole fee of the transaction (its total fee), not a price per gas unit: the bridge hands
+    // it to the library as the fee amount.
+    TP_PROPERTY(KtAmount, gasPrice, GasPrice, tp::valid(0))
+    TP_PROPERTY(KtAmount, gasLimit, GasLimit, tp::valid(500000))
+    TP_PROPERTY(QString, memo, Memo)
+    TP_PROPERTY(QString, currencyAddress, CurrencyAddress)
+    TP_PROPERTY(KtAmount, nonce, Nonce, tp::allOnes64())
+    TP_PROPERTY(KtAmount, timeOutBlock, TimeOutBlock, tp::allOnes64())
+    TP_PROPERTY(KtAmount, multiplier, Multiplier, tp::valid(1))
+    TP_PROPERTY(QString, currencyTicker, CurrencyTicker)
 
 public:
     explicit TPCryptoOrg(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    KtAmount amount() const { return amount_; }
-    KtAmount gasPrice() const { return gasPrice_; }
-    KtAmount gasLimit() const { return gasLimit_; }
-    QString memo() const { return memo_; }
-    QString currencyAddress() const { return currencyAddress_; }
-    KtAmount nonce() const { return nonce_; }
-    KtAmount timeOutBlock() const { return timeOutBlock_; }
-
-    void setDestination(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setGasPrice(const KtAmount& value);
-    void setGasLimit(const KtAmount& value);
-    void setMemo(const QString& value);
-    void setCurrencyAddress(const QString& value);
-    void setNonce(const KtAmount& value);
-    void setTimeOutBlock(const KtAmount& value);
-
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
 
     // The values as the bridge reads them.
     tpCryptoOrgS values() const;
     // Takes the values a generation chose: nonce, timeOutBlock.
     void acceptGenerated(const tpCryptoOrgS& generated);
-
-signals:
-    void destinationChanged();
-    void amountChanged();
-    void gasPriceChanged();
-    void gasLimitChanged();
-    void memoChanged();
-    void currencyAddressChanged();
-    void nonceChanged();
-    void timeOutBlockChanged();
-
-private:
-    QString destination_;
-    KtAmount amount_;
-    KtAmount gasPrice_;
-    KtAmount gasLimit_;
-    QString memo_;
-    QString currencyAddress_;
-    KtAmount nonce_;
-    KtAmount timeOutBlock_;
 };

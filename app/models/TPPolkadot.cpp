@@ -5,62 +5,14 @@ TPPolkadot::TPPolkadot(QObject* parent)
 {
 }
 
-void TPPolkadot::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPPolkadot::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPPolkadot::setTip(const KtAmount& value)
-{
-    if (tip_ == value)
-        return;
-    tip_ = value;
-    emit tipChanged();
-}
-
-void TPPolkadot::setNonce(const KtAmount& value)
-{
-    if (nonce_ == value)
-        return;
-    nonce_ = value;
-    emit nonceChanged();
-}
-
-void TPPolkadot::setEra(uint value)
-{
-    if (era_ == value)
-        return;
-    era_ = value;
-    emit eraChanged();
-}
-
-void TPPolkadot::setType(KtInfo::DotFunctionE value)
-{
-    if (type_ == value)
-        return;
-    type_ = value;
-    emit typeChanged();
-}
-
 void TPPolkadot::reset()
 {
-    setDestination(QString());
-    setAmount(KtAmount());
-    setTip(KtAmount());
-    setNonce(KtAmount());
-    setEra(0);
-    setType(KtInfo::DF_BalanceSend);
+    setDestination(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setTip(tp::valid(0));
+    setNonce(tp::allOnes64());
+    setEra(128);
+    setType(KtInfo::DF_BalanceSendKeepAlive);
 }
 
 tpPolkadotS TPPolkadot::values() const

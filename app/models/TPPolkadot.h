@@ -4,10 +4,12 @@
 // Every setter emits its change signal only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,51 +18,22 @@ class TPPolkadot : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtAmount tip READ tip WRITE setTip NOTIFY tipChanged)
-    Q_PROPERTY(KtAmount nonce READ nonce WRITE setNonce NOTIFY nonceChanged)
-    Q_PROPERTY(uint era READ era WRITE setEra NOTIFY eraChanged)
-    Q_PROPERTY(KtInfo::DotFunctionE type READ type WRITE setType NOTIFY typeChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    TP_PROPERTY(KtAmount, tip, Tip, tp::valid(0))
+    TP_PROPERTY(KtAmount, nonce, Nonce, tp::allOnes64())
+    TP_PROPERTY(uint, era, Era, 128)
+    TP_PROPERTY(KtInfo::DotFunctionE, type, Type, KtInfo::DF_BalanceSendKeepAlive)
 
 public:
     explicit TPPolkadot(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    KtAmount amount() const { return amount_; }
-    KtAmount tip() const { return tip_; }
-    KtAmount nonce() const { return nonce_; }
-    uint era() const { return era_; }
-    KtInfo::DotFunctionE type() const { return type_; }
-
-    void setDestination(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setTip(const KtAmount& value);
-    void setNonce(const KtAmount& value);
-    void setEra(uint value);
-    void setType(KtInfo::DotFunctionE value);
-
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
 
     // The values as the bridge reads them.
     tpPolkadotS values() const;
     // Takes the values a generation chose: nonce.
     void acceptGenerated(const tpPolkadotS& generated);
-
-signals:
-    void destinationChanged();
-    void amountChanged();
-    void tipChanged();
-    void nonceChanged();
-    void eraChanged();
-    void typeChanged();
-
-private:
-    QString destination_;
-    KtAmount amount_;
-    KtAmount tip_;
-    KtAmount nonce_;
-    uint era_ = 0;
-    KtInfo::DotFunctionE type_ = KtInfo::DF_BalanceSend;
 };

@@ -5,53 +5,13 @@ TPRipple::TPRipple(QObject* parent)
 {
 }
 
-void TPRipple::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPRipple::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPRipple::setFee(const KtAmount& value)
-{
-    if (fee_ == value)
-        return;
-    fee_ = value;
-    emit feeChanged();
-}
-
-void TPRipple::setNonce(const KtAmount& value)
-{
-    if (nonce_ == value)
-        return;
-    nonce_ = value;
-    emit nonceChanged();
-}
-
-void TPRipple::setDestinationTag(const QString& value)
-{
-    if (destinationTag_ == value)
-        return;
-    destinationTag_ = value;
-    emit destinationTagChanged();
-}
-
 void TPRipple::reset()
 {
-    setDestination(QString());
-    setAmount(KtAmount());
-    setFee(KtAmount());
-    setNonce(KtAmount());
-    setDestinationTag(QString());
+    setDestination(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setFee(tp::valid(0));
+    setNonce(tp::allOnes64());
+    setDestinationTag(QStringLiteral(""));
 }
 
 tpRippleS TPRipple::values() const

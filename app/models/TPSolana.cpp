@@ -5,72 +5,32 @@ TPSolana::TPSolana(QObject* parent)
 {
 }
 
-void TPSolana::setDestination(const QString& value)
-{
-    if (destination_ == value)
-        return;
-    destination_ = value;
-    emit destinationChanged();
-}
-
-void TPSolana::setAmount(const KtAmount& value)
-{
-    if (amount_ == value)
-        return;
-    amount_ = value;
-    emit amountChanged();
-}
-
-void TPSolana::setType(KtInfo::SolFunctionE value)
-{
-    if (type_ == value)
-        return;
-    type_ = value;
-    emit typeChanged();
-}
-
-void TPSolana::setRefBlockHash(const QString& value)
-{
-    if (refBlockHash_ == value)
-        return;
-    refBlockHash_ = value;
-    emit refBlockHashChanged();
-}
-
-void TPSolana::setCurrencyAddress(const QString& value)
-{
-    if (currencyAddress_ == value)
-        return;
-    currencyAddress_ = value;
-    emit currencyAddressChanged();
-}
-
-void TPSolana::setMultiplier(const KtAmount& value)
-{
-    if (multiplier_ == value)
-        return;
-    multiplier_ = value;
-    emit multiplierChanged();
-}
-
-void TPSolana::setCurrencyTicker(const QString& value)
-{
-    if (currencyTicker_ == value)
-        return;
-    currencyTicker_ = value;
-    emit currencyTickerChanged();
-}
-
 void TPSolana::reset()
 {
-    setDestination(QString());
-    setAmount(KtAmount());
+    setDestination(QStringLiteral(""));
+    setAmount(tp::valid(0));
+    setMultiplier(tp::valid(1));
     setType(KtInfo::SF_Transfer);
-    setRefBlockHash(QString());
-    setCurrencyAddress(QString());
-    setMultiplier(KtAmount());
-    setCurrencyTicker(QString());
-    prepared_ = solanaPreparedS();
+    setRefBlockHash(QStringLiteral(""));
+    setCreateAccount(false);
+    setCurrencyAddress(QStringLiteral(""));
+    prepared_ = freshMessage();
+    setCustomInstructions({});
+}
+
+solanaPreparedS TPSolana::freshMessage()
+{
+    solanaPreparedS message;
+    message.header[0] = 1;
+    message.header[1] = 0;
+    message.header[2] = 1;
+    return message;
+}
+
+void TPSolana::setCustomInstructions(const std::vector<solanaInstructionS>& instructions)
+{
+    prepared_.instructions = instructions;
+    setType(instructions.empty() ? KtInfo::SF_Transfer : KtInfo::SF_CustomInstructions);
 }
 
 tpSolanaS TPSolana::values() const

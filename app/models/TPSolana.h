@@ -4,10 +4,12 @@
 // setters. Every setter emits its change signal only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,41 +18,29 @@ class TPSolana : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtInfo::SolFunctionE type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QString refBlockHash READ refBlockHash WRITE setRefBlockHash NOTIFY refBlockHashChanged)
-    Q_PROPERTY(
-        QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged)
-    Q_PROPERTY(KtAmount multiplier READ multiplier WRITE setMultiplier NOTIFY multiplierChanged)
-    Q_PROPERTY(
-        QString currencyTicker READ currencyTicker WRITE setCurrencyTicker NOTIFY currencyTickerChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    TP_PROPERTY(KtInfo::SolFunctionE, type, Type, KtInfo::SF_Transfer)
+    TP_PROPERTY(QString, refBlockHash, RefBlockHash, QStringLiteral(""))
+    TP_PROPERTY(bool, createAccount, CreateAccount, false)
+    TP_PROPERTY(QString, currencyAddress, CurrencyAddress, QStringLiteral(""))
+    TP_PROPERTY(KtAmount, multiplier, Multiplier)
+    TP_PROPERTY(QString, currencyTicker, CurrencyTicker)
 
 public:
     explicit TPSolana(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    KtAmount amount() const { return amount_; }
-    KtInfo::SolFunctionE type() const { return type_; }
-    QString refBlockHash() const { return refBlockHash_; }
-    QString currencyAddress() const { return currencyAddress_; }
-    KtAmount multiplier() const { return multiplier_; }
-    QString currencyTicker() const { return currencyTicker_; }
-
-    void setDestination(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setType(KtInfo::SolFunctionE value);
-    void setRefBlockHash(const QString& value);
-    void setCurrencyAddress(const QString& value);
-    void setMultiplier(const KtAmount& value);
-    void setCurrencyTicker(const QString& value);
-
-    // A decentralised application's transaction as its decoder prepared it (not a property); the
-    // library builds it as it is.
+    // A web application's transaction message as its decoder prepared it (not a property): the
+    // instructions, signature slots, account keys, header bytes and extra message data, passed to
+    // the library unchanged. reset restores them without signals of their own.
     const solanaPreparedS& prepared() const { return prepared_; }
     void setPrepared(const solanaPreparedS& prepared) { prepared_ = prepared; }
+    // Replaces the instruction list; the type follows it: SF_Transfer for none, SF_CustomInstructions
+    // otherwise (typeChanged only when the type changes).
+    void setCustomInstructions(const std::vector<solanaInstructionS>& instructions);
 
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
 
     // The values as the bridge reads them.
@@ -58,22 +48,7 @@ public:
     // Takes the values a generation chose: refBlockHash.
     void acceptGenerated(const tpSolanaS& generated);
 
-signals:
-    void destinationChanged();
-    void amountChanged();
-    void typeChanged();
-    void refBlockHashChanged();
-    void currencyAddressChanged();
-    void multiplierChanged();
-    void currencyTickerChanged();
-
 private:
-    QString destination_;
-    KtAmount amount_;
-    KtInfo::SolFunctionE type_ = KtInfo::SF_Transfer;
-    QString refBlockHash_;
-    QString currencyAddress_;
-    KtAmount multiplier_;
-    QString currencyTicker_;
-    solanaPreparedS prepared_;
+    solanaPreparedS prepared_ = freshMessage();
+    static solanaPreparedS freshMessage();
 };

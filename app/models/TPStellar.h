@@ -4,10 +4,12 @@
 // setters. Every setter emits its change signal only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,52 +18,22 @@ class TPStellar : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtAmount fee READ fee WRITE setFee NOTIFY feeChanged)
-    Q_PROPERTY(KtAmount nonce READ nonce WRITE setNonce NOTIFY nonceChanged)
-    Q_PROPERTY(QString memo READ memo WRITE setMemo NOTIFY memoChanged)
-    Q_PROPERTY(uchar createDestination READ createDestination WRITE setCreateDestination NOTIFY
-            createDestinationChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    TP_PROPERTY(KtAmount, fee, Fee, tp::valid(0))
+    TP_PROPERTY(KtAmount, nonce, Nonce, tp::allOnes64())
+    TP_PROPERTY(QString, memo, Memo)
+    TP_PROPERTY(uchar, createDestination, CreateDestination, 255)
 
 public:
     explicit TPStellar(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    KtAmount amount() const { return amount_; }
-    KtAmount fee() const { return fee_; }
-    KtAmount nonce() const { return nonce_; }
-    QString memo() const { return memo_; }
-    uchar createDestination() const { return createDestination_; }
-
-    void setDestination(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setFee(const KtAmount& value);
-    void setNonce(const KtAmount& value);
-    void setMemo(const QString& value);
-    void setCreateDestination(uchar value);
-
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
 
     // The values as the bridge reads them.
     tpStellarS values() const;
     // Takes the values a generation chose: nonce, createDestination.
     void acceptGenerated(const tpStellarS& generated);
-
-signals:
-    void destinationChanged();
-    void amountChanged();
-    void feeChanged();
-    void nonceChanged();
-    void memoChanged();
-    void createDestinationChanged();
-
-private:
-    QString destination_;
-    KtAmount amount_;
-    KtAmount fee_;
-    KtAmount nonce_;
-    QString memo_;
-    uchar createDestination_ = 0;
 };

@@ -4,10 +4,12 @@
 // Every setter emits its change signal only when the value differs.
 
 #include "bridge/TransactionParameters.h"
+#include "models/TPProperty.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,103 +18,42 @@ class TPTron : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("held by KtTransactionParameters")
-    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY destinationChanged)
-    Q_PROPERTY(KtAmount amount READ amount WRITE setAmount NOTIFY amountChanged)
-    Q_PROPERTY(KtAmount timeStamp READ timeStamp WRITE setTimeStamp NOTIFY timeStampChanged)
-    Q_PROPERTY(KtAmount expiration READ expiration WRITE setExpiration NOTIFY expirationChanged)
-    Q_PROPERTY(uint refBlockBytes READ refBlockBytes WRITE setRefBlockBytes NOTIFY refBlockBytesChanged)
-    Q_PROPERTY(KtAmount refBlockHash READ refBlockHash WRITE setRefBlockHash NOTIFY refBlockHashChanged)
-    Q_PROPERTY(QByteArray customData READ customData WRITE setCustomData NOTIFY customDataChanged)
-    Q_PROPERTY(KtAmount multiplier READ multiplier WRITE setMultiplier NOTIFY multiplierChanged)
-    Q_PROPERTY(
-        QString currencyTicker READ currencyTicker WRITE setCurrencyTicker NOTIFY currencyTickerChanged)
-    Q_PROPERTY(
-        KtInfo::EthCallE callFunction READ callFunction WRITE setCallFunction NOTIFY callFunctionChanged)
-    Q_PROPERTY(
-        QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged)
-    Q_PROPERTY(KtInfo::CustomizableCurrencyTypeE currencyType READ currencyType WRITE setCurrencyType NOTIFY
-            currencyTypeChanged)
+
+    TP_PROPERTY(QString, destination, Destination)
+    TP_PROPERTY(KtAmount, amount, Amount, tp::valid(0))
+    TP_PROPERTY(KtAmount, timeStamp, TimeStamp, tp::allOnes64())
+    TP_PROPERTY(KtAmount, expiration, Expiration, tp::allOnes64())
+    TP_PROPERTY(uint, refBlockBytes, RefBlockBytes, 4294967295u)
+    TP_PROPERTY(KtAmount, refBlockHash, RefBlockHash, tp::allOnes64())
+    TP_PROPERTY(QByteArray*, customData, CustomData)
+    TP_PROPERTY(KtAmount, multiplier, Multiplier, tp::valid(1))
+    TP_PROPERTY(QString, currencyTicker, CurrencyTicker)
+    TP_PROPERTY(KtInfo::EthCallE, callFunction, CallFunction, KtInfo::ETHC_None)
+    TP_PROPERTY(QString, currencyAddress, CurrencyAddress)
+    TP_PROPERTY(KtInfo::CustomizableCurrencyTypeE, currencyType, CurrencyType, KtInfo::CCT_None)
 
 public:
     explicit TPTron(QObject* parent = nullptr);
 
-    QString destination() const { return destination_; }
-    KtAmount amount() const { return amount_; }
-    KtAmount timeStamp() const { return timeStamp_; }
-    KtAmount expiration() const { return expiration_; }
-    uint refBlockBytes() const { return refBlockBytes_; }
-    KtAmount refBlockHash() const { return refBlockHash_; }
-    QByteArray customData() const { return customData_; }
-    KtAmount multiplier() const { return multiplier_; }
-    QString currencyTicker() const { return currencyTicker_; }
-    KtInfo::EthCallE callFunction() const { return callFunction_; }
-    QString currencyAddress() const { return currencyAddress_; }
-
-    void setDestination(const QString& value);
-    void setAmount(const KtAmount& value);
-    void setTimeStamp(const KtAmount& value);
-    void setExpiration(const KtAmount& value);
-    void setRefBlockBytes(uint value);
-    void setRefBlockHash(const KtAmount& value);
-    void setCustomData(const QByteArray& value);
-    void setMultiplier(const KtAmount& value);
-    void setCurrencyTicker(const QString& value);
-    void setCallFunction(KtInfo::EthCallE value);
-    void setCurrencyAddress(const QString& value);
-
-    // The fee limit handed to the library: all bits set (its own limit) after reset, or the limit
-    // a decentralised application's transaction carries.
+    // Copies the bytes given (the application code's form of the property's setter).
+    void setCustomData(const QByteArray& value) { setCustomData(&value); }
+    // As TPEthereum's: the token fields come from the selected currency while true. No signal.
+    bool useCurrencyDefaults() const { return useCurrencyDefaults_; }
+    void setUseCurrencyDefaults(bool value) { useCurrencyDefaults_ = value; }
+    // The fee limit of a contract call in the chain's base units; all bits set (initially and after
+    // reset) lets the library use its own. No signal.
     qint64 feeLimit() const { return feeLimit_; }
     void setFeeLimit(qint64 value) { feeLimit_ = value; }
 
-    // Every value back to its start.
+    // Every value back to its reset value, in property order, each signalling only a change.
     Q_INVOKABLE void reset();
-
-    // ---- a decentralised application's transaction ----
-    // The token kind its call addresses (CCT_None for a TRX transfer or a plain contract call).
-    KtInfo::CustomizableCurrencyTypeE currencyType() const { return currencyType_; }
-    void setCurrencyType(KtInfo::CustomizableCurrencyTypeE value)
-    {
-        if (currencyType_ == value)
-            return;
-        currencyType_ = value;
-        emit currencyTypeChanged();
-    }
-    // While true (after reset) the send flow fills the currency fields from the selected wallet's
-    // currency; a token call clears it so that they stay as its request set them.
-    bool useWalletCurrency = true;
 
     // The values as the bridge reads them.
     tpTronS values() const;
     // Takes the values a generation chose: expiration, timeStamp, refBlockBytes, refBlockHash.
     void acceptGenerated(const tpTronS& generated);
 
-signals:
-    void destinationChanged();
-    void amountChanged();
-    void timeStampChanged();
-    void expirationChanged();
-    void refBlockBytesChanged();
-    void refBlockHashChanged();
-    void customDataChanged();
-    void multiplierChanged();
-    void currencyTickerChanged();
-    void callFunctionChanged();
-    void currencyAddressChanged();
-    void currencyTypeChanged();
-
 private:
-    QString destination_;
-    KtAmount amount_;
-    KtAmount timeStamp_;
-    KtAmount expiration_;
-    uint refBlockBytes_ = 0;
-    KtAmount refBlockHash_;
-    QByteArray customData_;
-    KtAmount multiplier_;
-    QString currencyTicker_;
-    KtInfo::EthCallE callFunction_ = KtInfo::ETHC_None;
-    QString currencyAddress_;
+    bool useCurrencyDefaults_ = true;
     qint64 feeLimit_ = -1;
-    KtInfo::CustomizableCurrencyTypeE currencyType_ = KtInfo::CCT_None;
 };

@@ -135,10 +135,10 @@ void WalletConnectBase::tokenCurrencyLookup(KtInfo::WalletTypeE walletType, cons
     TPTron *tron, std::function<void()> done)
 {
     if (eth) {
-        eth->useWalletCurrency = false;
+        eth->setUseCurrencyDefaults(false);
         eth->setCurrencyAddress(contract);
     } else {
-        tron->useWalletCurrency = false;
+        tron->setUseCurrencyDefaults(false);
         tron->setCurrencyAddress(contract);
     }
     const std::string key
@@ -242,7 +242,7 @@ bool WalletConnectBase::evmTransactionRequest(const QVariant &sessionId, const Q
     eth->setCurrencyTicker(currencyModel->currencyTicker(walletType));
 
     transactionDataS decoded;
-    if (lib->DecodeTransaction(lib->currentDevice(), walletType, kCallDataTag + eth->customData(), false, &decoded)
+    if (lib->DecodeTransaction(lib->currentDevice(), walletType, kCallDataTag + *eth->customData(), false, &decoded)
         != KtInfo::EC_NO_ERROR) {
         emit sessionError(tr("Error decoding transaction data"));
         return false;

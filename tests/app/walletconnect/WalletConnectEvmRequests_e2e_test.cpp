@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<QString>("ticker");
         QTest::addColumn<QString>("multiplier");
         QTest::addColumn<int>("currencyType");
-        QTest::addColumn<bool>("useWalletCurrency");
+        QTest::addColumn<bool>("useCurrencyDefaults");
 
         const int eth = KtInfo::WT_ethereum;
         const QString chainTicker = "ETH", chainMultiplier = "1000000000000000000";
@@ -236,13 +236,13 @@ private slots:
         QFETCH(QString, ticker);
         QFETCH(QString, multiplier);
         QFETCH(int, currencyType);
-        QFETCH(bool, useWalletCurrency);
+        QFETCH(bool, useCurrencyDefaults);
 
         // A mark that a request which is not handled must leave.
         eth().reset();
         eth().setDestination("untouched");
         eth().setCallFunction(KtInfo::ETHC_Unknown);
-        eth().useWalletCurrency = false;
+        eth().setUseCurrencyDefaults(false);
 
         QSignalSpy requests(&engine(), &WalletConnectBase::generateTransactionRequest);
         QSignalSpy errors(&engine(), &WalletConnectBase::sessionError);
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(eth().currencyTicker(), ticker);
         QCOMPARE(decimal(eth().multiplier()), multiplier.isEmpty() ? QString("invalid") : multiplier);
         QCOMPARE(int(eth().currencyType()), currencyType);
-        QCOMPARE(eth().useWalletCurrency, useWalletCurrency);
+        QCOMPARE(eth().useCurrencyDefaults(), useCurrencyDefaults);
     }
 
     // The search names the kind "ANY" of the request's network and the contract as "to" holds it.

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(tron().currencyTicker(), ticker);
         QCOMPARE(decimal(tron().multiplier()), multiplier);
         QCOMPARE(int(tron().currencyType()), currencyType);
-        QCOMPARE(tron().useWalletCurrency, currencyType == KtInfo::CCT_None);
+        QCOMPARE(tron().useCurrencyDefaults(), currencyType == KtInfo::CCT_None);
         QCOMPARE(tron().feeLimit(), feeLimit);
         QCOMPARE(decimal(tron().timeStamp()), QString("1700000000000"));
         QCOMPARE(decimal(tron().expiration()), QString("1700000060000"));
@@ -223,10 +223,10 @@ private slots:
         }
         if (callFunction == KtInfo::ETHC_Unknown) {
             // The call's contract message, which holds the call data.
-            QVERIFY(tron().customData().contains(QByteArray::fromHex(callData.toLatin1())));
-            QVERIFY(QByteArray::fromHex(raw.toLatin1()).contains(tron().customData()));
+            QVERIFY((*tron().customData()).contains(QByteArray::fromHex(callData.toLatin1())));
+            QVERIFY(QByteArray::fromHex(raw.toLatin1()).contains((*tron().customData())));
         } else {
-            QVERIFY(tron().customData().isEmpty());
+            QVERIFY((*tron().customData()).isEmpty());
         }
         QCOMPARE(engine().pendingTronTransactions.keys(), QStringList{"7topicA"});
         QCOMPARE(engine().pendingTronTransactions.value("7topicA"), params["transaction"]["transaction"].toObject());

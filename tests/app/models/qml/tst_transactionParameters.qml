@@ -40,4 +40,51 @@ TestCase {
         KtTransactionParameters.bitcoin.reset()
         compare(KtTransactionParameters.bitcoin.changeAddress, "")
     }
+
+    KtValue {
+        id: dialogFee
+        num32: 170000
+    }
+
+    KtValue {
+        id: readBack
+    }
+
+    function test_amountsComeFromTheDialogsValues() {
+        var c = KtTransactionParameters.cardano
+        c.fee = dialogFee.number
+        readBack.number = c.fee
+        compare(readBack.number64, 170000)
+        verify(readBack.isValid)
+        c.reset()
+        readBack.number = c.fee
+        compare(readBack.number64, 0)
+    }
+
+    function test_enumerationsReadAsTheirKtInfoValues() {
+        var e = KtTransactionParameters.ethereum
+        verify(KtInfo.ETHC_Transfer < 0)
+        e.callFunction = KtInfo.ETHC_Transfer
+        verify(e.callFunction === KtInfo.ETHC_Transfer)
+        e.reset()
+        verify(e.callFunction === KtInfo.ETHC_None)
+        verify(KtTransactionParameters.bnb.callFunction === KtInfo.BNBC_Transfer)
+        verify(KtTransactionParameters.polkadot.type === KtInfo.DF_BalanceSendKeepAlive)
+    }
+
+    function test_theObjectsAreNotMadeInQml() {
+        var names = ["TPBitcoin", "TPStellar", "TPRipple", "TPEthereum", "TPEos", "TPBnb", "TPTron", "TPCardano",
+                     "TPPolkadot", "TPSolana", "TPCryptoOrg"]
+        for (var i = 0; i < names.length; ++i) {
+            var message = ""
+            var made = null
+            try {
+                made = Qt.createQmlObject("import com.halvern.kettara; " + names[i] + " {}", this, "made" + i)
+            } catch (err) {
+                message = err.qmlErrors.length > 0 ? err.qmlErrors[0].message : String(err)
+            }
+            compare(made, null, names[i])
+            verify(message.indexOf("held by KtTransactionParameters") >= 0, names[i] + ": " + message)
+        }
+    }
 }
