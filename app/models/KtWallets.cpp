@@ -156,6 +156,7 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     validateTimer.start();
     recheckTimer.start();
     loadValidatedAddresses();
+    connectStakingAndNames();
 }
 
 KtWallets::~KtWallets()
@@ -1148,11 +1149,6 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     }
     for (qsizetype i = 0; i < roleLists.size(); ++i)
         notifyRowsChanged(rowsOfList.at(i), roleLists.at(i));
-    uncountRequest();
-}
-
-void KtWallets::onWalletStakingInfoFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, const QHash<QString, KtInfo::walletStakingInfoS> &)
-{
     uncountRequest();
 }
 
