@@ -86,6 +86,13 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
         }
         return;
     }
+    // The services name EVM addresses without their "0x" and in their own letter case: the
+    // answer is matched by the address without "0x", ignoring case.
+    QHash<QString, QList<KtLib::resolvedAddressS>> byKey;
+    for (auto it = resolved.cbegin(); it != resolved.cend(); ++it) {
+        if (!it.value().isEmpty())
+            byKey.insert(withoutHexPrefix(it.key()).toLower(), it.value());
+    }
     const KtInfo::WalletTypeE network = parentType(quint32(type));
     QList<int> listed;
     for (int row = 0; row < wallets.size(); ++row) {
@@ -93,11 +100,8 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
         if (parentType(quint32(w.walletType)) != network)
             continue;
         for (const QString &address : queryAddresses(w)) {
-            // The services name EVM addresses without their "0x".
-            auto found = resolved.constFind(address);
-            if (found == resolved.cend() || found->isEmpty())
-                found = resolved.constFind(withoutHexPrefix(address));
-            if (found == resolved.cend() || found->isEmpty())
+            const auto found = byKey.constFind(withoutHexPrefix(address).toLower());
+            if (found == byKey.cend())
                 continue;
             if (w.walletType == type || w.domainNames.isEmpty()) {
                 w.domainNames = domainNameList(found.value());
