@@ -6,18 +6,8 @@
 #include "models/KtWallets.h"
 
 #include "WalletsProgramTesting.h"
-#include "bridge/BridgeTesting.h"
-#include "bridge/KtLib.h"
-#include "bridge/SignedListTesting.h"
-#include "fixtures/HttpsFixture.h"
-#include "support/EmulatorProcess.h"
 
-#include <tamberlib/TamberLib.h>
-
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -27,16 +17,7 @@ namespace {
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
 
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
-
-QString envelope(const QString &body)
-{
-    return "{\"errorCode\":null,\"responseBody\":" + body + "}";
-}
+using ktest::envelope;
 
 QVariantList names(std::initializer_list<std::pair<const char *, const char *>> list)
 {
@@ -51,64 +32,28 @@ QVariantList names(std::initializer_list<std::pair<const char *, const char *>> 
 class KtWalletsNamesE2eTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
+    ktest::WalletsPeers peers;
     KtLib *lib = nullptr;
     uchar device = 0xFF;
     QString eth;
 
-    void route(const QString &path, int status, const QString &body)
-    {
-        server->Route(("\"method\":\"POST\",\"path\":" + ktest::quote("/api-live/blockChain/CRYPTO/" + path)
-            + ",\"reply\":{\"status\":" + QString::number(status).toStdString() + ",\"body\":" + ktest::quote(body) + "}"));
-    }
-    // The bodies of the requests to one naming path, in order.
-    QList<QJsonObject> asked(const QString &path)
-    {
-        QList<QJsonObject> bodies;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray()) {
-            if (entry.HasMember("url") && QString::fromUtf8(entry["url"].GetString()).endsWith("/" + path)
-                && entry.HasMember("body") && entry["body"].IsString())
-                bodies.append(QJsonDocument::fromJson(entry["body"].GetString()).object());
-        }
-        return bodies;
-    }
+    void route(const QString &path, int status, const QString &body) { peers.route("blockChain/CRYPTO/" + path, status, body); }
+    QList<QJsonObject> asked(const QString &path) { return peers.requestBodies("/" + path); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
-        QCOMPARE(emulator->run("savedtypes"), QString("ok"));
-        eth = emulator->run("addwallet Ethereum 6");
-        QVERIFY2(!eth.isEmpty() && !eth.startsWith("error"), qPrintable(eth));
-        ktest::plugEmulator(*emulator, "/dev/hidraw58", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        const auto added = peers.start({"savedtypes", "addwallet Ethereum 6"}, "/dev/hidraw58");
+        QVERIFY(added && added->size() == 1);
+        eth = added->at(0);
+        lib = peers.lib;
+        device = peers.device;
     }
 
-    void cleanupTestCase()
-    {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
-        server.reset();
-    }
+    void cleanupTestCase() { peers.stop(); }
 
-    void init() { server->Clear(); }
+    void init() { peers.server->Clear(); }
 
     void notAllowed()
     {

@@ -7,16 +7,8 @@
 #include "models/KtWallets.h"
 
 #include "WalletsProgramTesting.h"
-#include "bridge/BridgeTesting.h"
-#include "bridge/KtLib.h"
-#include "bridge/SignedListTesting.h"
-#include "fixtures/HttpsFixture.h"
-#include "support/EmulatorProcess.h"
-
-#include <tamberlib/TamberLib.h>
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -26,21 +18,12 @@ namespace {
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
 
-void hear(void *, uint32_t kind, void *data)
-{
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
-}
-
 KtAmount amountOf(const QVariant &v)
 {
     return v.value<KtAmount>();
 }
 
-QString envelope(const QString &body)
-{
-    return "{\"errorCode\":null,\"responseBody\":" + body + "}";
-}
+using ktest::envelope;
 
 // One address's staking state as the backend lists it.
 QString stakingState(const QString &address, bool registered, quint64 reward, const QString &pool = "cd34",
@@ -65,34 +48,19 @@ QString pool(const QString &id, const QString &hash)
 class KtWalletsStakingE2eTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::HttpsFixture> server;
-    std::unique_ptr<ktest::EmulatorProcess> emulator;
-    std::unique_ptr<settingstest::ConfigFolder> config;
+    ktest::WalletsPeers peers;
     KtLib *lib = nullptr;
     uchar device = 0xFF;
     QString ada;
 
-    void route(const QString &path, int status, const QString &body)
-    {
-        server->Route(("\"method\":\"POST\",\"path\":" + ktest::quote("/api-live/" + path) + ",\"reply\":{\"status\":"
-            + QString::number(status).toStdString() + ",\"body\":" + ktest::quote(body) + "}"));
-    }
+    void route(const QString &path, int status, const QString &body) { peers.route(path, status, body); }
     void stakingAnswer(const QStringList &states) { route("blockChain/ADA/getStakingInfo", 200, envelope("[" + states.join(',') + "]")); }
     void balanceAnswer(const QString &address, quint64 amount)
     {
         route("blockChain/ADA/getBalances", 200,
             envelope(QString(R"([{"address":"%1","totalBalance":"%2","availableBalance":"%2"}])").arg(address).arg(amount)));
     }
-    int stakingRequests()
-    {
-        int n = 0;
-        const rapidjson::Document log = server->Log();
-        for (const auto &entry : log.GetArray())
-            if (entry.HasMember("url") && QString::fromUtf8(entry["url"].GetString()).endsWith("/getStakingInfo"))
-                ++n;
-        return n;
-    }
+    int stakingRequests() { return int(peers.requestBodies("/getStakingInfo").size()); }
 
     // The Shelley and Byron forms of the Cardano wallet's row.
     struct Forms {
@@ -117,35 +85,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
-        server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        QVERIFY(folder.isValid());
-        config = std::make_unique<settingstest::ConfigFolder>();
-        emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), "a");
-        QVERIFY(emulator->running());
-        QCOMPARE(emulator->run("savedtypes"), QString("ok"));
-        ada = emulator->run("addwallet Cardano1 6");
-        QVERIFY2(!ada.startsWith("error") && !ada.isEmpty(), qPrintable(ada));
-        QCOMPARE(emulator->run("addresstypes Cardano1 AdaByron AdaShell"), QString("ok"));
-        ktest::plugEmulator(*emulator, "/dev/hidraw57", false);
-        QCOMPARE(tl_Init(hear, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        device = uchar(devices[0]);
+        const auto added = peers.start({"savedtypes", "addwallet Cardano1 6", "addresstypes Cardano1 AdaByron AdaShell"}, "/dev/hidraw57");
+        QVERIFY(added && added->size() == 1);
+        ada = added->at(0);
+        lib = peers.lib;
+        device = peers.device;
     }
 
-    void cleanupTestCase()
-    {
-        if (lib) {
-            lib->shutdown();
-            delete lib;
-        }
-        emulator.reset();
-        server.reset();
-    }
+    void cleanupTestCase() { peers.stop(); }
 
-    void init() { server->Clear(); }
+    void init() { peers.server->Clear(); }
 
     void stateRewardAndPools()
     {
