@@ -50,6 +50,86 @@ QSet<QString> lowerSet(const QStringList &list)
     return set;
 }
 
+// The row index's keys: a collection's number (given at its first sight, kept for the model's
+// life) in two characters, then the lower-cased token id. The collection's number is looked up
+// again only when the collection changes (runs of rows of one collection are the common case).
+class RowKeys {
+public:
+    // With next null, an unknown collection gets no number and its keys are null.
+    RowKeys(QHash<KtInfo::walletTypeWithAddressS, int> &numbers, int *next)
+        : numbers(numbers)
+        , next(next)
+    {
+    }
+    QString key(const KtInfo::walletTypeWithAddressS &collection, const QString &tokenId)
+    {
+        if (!cached || collection.walletType != type || collection.address != address || collection.network != network) {
+            cached = true;
+            type = collection.walletType;
+            address = collection.address;
+            network = collection.network;
+            const auto found = numbers.constFind(collection);
+            if (found != numbers.cend()) {
+                number = *found;
+            } else if (next) {
+                number = (*next)++;
+                numbers.insert(collection, number);
+            } else {
+                number = -1;
+            }
+        }
+        if (number < 0)
+            return QString();
+        // ASCII ids, the usual ones, are lowered here; any other id goes through
+        // QString::toLower, which gives the same for ASCII.
+        const QChar head[2] = {QChar(char16_t(quint32(number) >> 16)), QChar(char16_t(quint32(number) & 0xFFFF))};
+        QString out(2 + tokenId.size(), Qt::Uninitialized);
+        QChar *to = out.data();
+        *to++ = head[0];
+        *to++ = head[1];
+        for (const QChar c : tokenId) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80)
+                return QString(head, 2) + tokenId.toLower();
+            *to++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+        }
+        return out;
+    }
+
+private:
+    QHash<KtInfo::walletTypeWithAddressS, int> &numbers;
+    int *next;
+    bool cached = false;
+    int number = -1;
+    KtInfo::WalletTypeE type = KtInfo::WT_err_walletType;
+    QString address, network;
+};
+
+// The row lists of the collection index, looked up again only when the collection changes.
+class CollectionList {
+public:
+    explicit CollectionList(QHash<KtInfo::walletTypeWithAddressS, QList<int>> &index)
+        : index(index)
+    {
+    }
+    QList<int> &of(const KtInfo::walletTypeWithAddressS &key)
+    {
+        if (!list || key.walletType != type || key.address != address || key.network != network) {
+            type = key.walletType;
+            address = key.address;
+            network = key.network;
+            list = &index[key];
+        }
+        return *list;
+    }
+
+private:
+    QHash<KtInfo::walletTypeWithAddressS, QList<int>> &index;
+    QList<int> *list = nullptr;
+    KtInfo::WalletTypeE type = KtInfo::WT_err_walletType;
+    QString address, network;
+};
+
 bool sameWatch(const KtNFTs::watchEntryS &entry, const KtInfo::walletTypeWithAddressS &type, const QStringList &addresses)
 {
     return entry.walletType == type && entry.addresses == addresses;
@@ -168,22 +248,9 @@ bool KtNFTs::hasCollection(const KtInfo::walletTypeWithAddressS &key) const
 
 // ---- keys and indexes ----
 
-QString KtNFTs::rowKey(const KtInfo::walletTypeWithAddressS &key, const QString &tokenId)
-{
-    return QString::number(quint32(key.walletType)) + QLatin1Char('\n') + key.address.toLower() + QLatin1Char('\n')
-        + key.network.toLower() + QLatin1Char('\n') + tokenId.toLower();
-}
-
 KtInfo::walletTypeWithAddressS KtNFTs::collectionKey(const KtInfo::walletTypeWithAddressS &type)
 {
     return KtInfo::walletTypeWithAddressS(type.walletType, type.address, type.network);
-}
-
-void KtNFTs::indexRow(int row)
-{
-    const nftRowS &r = rows.at(row);
-    firstRowOf.insert(rowKey(r.fullType, r.itemTokenId), row); // called in ascending order: keeps the first
-    collectionRows[r.fullType].append(row);
 }
 
 void KtNFTs::rebuildIndexes()
@@ -191,12 +258,15 @@ void KtNFTs::rebuildIndexes()
     firstRowOf.clear();
     collectionRows.clear();
     firstRowOf.reserve(rows.size());
-    for (int row = int(rows.size()) - 1; row >= 0; --row) {
+    RowKeys keys(collectionNumbers, &nextCollectionNumber);
+    CollectionList lists(collectionRows);
+    for (int row = 0; row < rows.size(); ++row) {
         const nftRowS &r = rows.at(row);
-        firstRowOf.insert(rowKey(r.fullType, r.itemTokenId), row); // the lowest row is written last
+        firstRowS &first = firstRowOf[keys.key(r.fullType, r.itemTokenId)];
+        if (first.row < 0)
+            first.row = row;
+        lists.of(r.fullType).append(row);
     }
-    for (int row = 0; row < rows.size(); ++row)
-        collectionRows[rows.at(row).fullType].append(row);
 }
 
 QList<int> KtNFTs::rowsOfCollection(const KtInfo::walletTypeWithAddressS &key) const
@@ -208,7 +278,8 @@ QList<int> KtNFTs::rowsOfCollection(const KtInfo::walletTypeWithAddressS &key) c
 int KtNFTs::findRow(const KtInfo::walletTypeWithAddressS &key, const QString &tokenId) const
 {
     QMutexLocker locker(&rowsLock);
-    return firstRowOf.value(rowKey(key, tokenId), -1);
+    const QString k = RowKeys(collectionNumbers, nullptr).key(key, tokenId);
+    return k.isNull() ? -1 : firstRowOf.value(k).row;
 }
 
 // ---- row operations ----
@@ -216,18 +287,34 @@ int KtNFTs::findRow(const KtInfo::walletTypeWithAddressS &key, const QString &to
 bool KtNFTs::mergeRows(const QList<nftRowS> &incoming)
 {
     QMutexLocker locker(&rowsLock);
+    QStringList keys;
+    keys.reserve(incoming.size());
+    RowKeys maker(collectionNumbers, &nextCollectionNumber);
+    for (const nftRowS &in : incoming)
+        keys.append(maker.key(in.fullType, in.itemTokenId));
+    return mergeKeyedRows(incoming, keys, nullptr);
+}
+
+bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &keys, const QList<int> *matches)
+{
+    QMutexLocker locker(&rowsLock);
     bool changed = false;
     QList<nftRowS> kept;
-    for (const nftRowS &in : incoming) {
+    QStringList keptKeys;
+    QList<int> roles;
+    for (qsizetype i = 0; i < incoming.size(); ++i) {
+        const nftRowS &in = incoming.at(i);
         // Matched against the rows present before this call: kept rows are indexed only below.
-        const int match = firstRowOf.value(rowKey(in.fullType, in.itemTokenId), -1);
+        const int match = matches ? matches->at(i) : firstRowOf.value(keys.at(i)).row;
         if (match < 0) {
-            if (!in.itemOwner.isEmpty())
+            if (!in.itemOwner.isEmpty()) {
                 kept.append(in);
+                keptKeys.append(keys.at(i));
+            }
             continue;
         }
         nftRowS &stored = rows[match];
-        QList<int> roles;
+        roles.resize(0);
         const auto take = [&roles](QString &field, const QString &value, int role) {
             if (!value.isEmpty() && value != field) {
                 field = value;
@@ -251,14 +338,14 @@ bool KtNFTs::mergeRows(const QList<nftRowS> &incoming)
     if (!kept.isEmpty()) {
         const int first = int(rows.size());
         beginInsertRows(QModelIndex(), first, first + int(kept.size()) - 1);
-        rows.reserve(rows.size() + kept.size());
-        for (const nftRowS &r : std::as_const(kept)) {
-            rows.append(r);
+        CollectionList lists(collectionRows);
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            rows.append(kept.at(i));
             const int row = int(rows.size()) - 1;
-            const QString key = rowKey(r.fullType, r.itemTokenId);
-            if (!firstRowOf.contains(key))
-                firstRowOf.insert(key, row);
-            collectionRows[r.fullType].append(row);
+            firstRowS &firstOfKey = firstRowOf[keptKeys.at(i)];
+            if (firstOfKey.row < 0)
+                firstOfKey.row = row;
+            lists.of(kept.at(i).fullType).append(row);
         }
         endInsertRows();
         changed = true;
@@ -440,33 +527,79 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
         const bool countHidden = settings ? settings->countHiddenWalletBalance() : true;
 
         // Step 1: the reported items by collection, in the order their collections first appear.
-        QList<KtInfo::walletTypeWithAddressS> order;
-        QHash<KtInfo::walletTypeWithAddressS, QList<nftRowS>> byCollection;
-        QHash<KtInfo::walletTypeWithAddressS, QStringList> ownersByCollection;
-        for (auto it = balances.cbegin(); it != balances.cend(); ++it) {
-            const QString &owner = it.key();
-            if (!countHidden) {
-                const int r = wallets ? wallets->findAddress(network, owner) : -1;
-                if (r < 0 || wallets->data(wallets->index(r, 0), KtWallets::HiddenRole).toBool())
-                    continue;
-            }
-            for (const KtLib::nftItemS &item : it.value()) {
-                nftRowS row;
-                row.fullType = KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(item.walletType), item.collection, QString());
-                row.itemOwner = owner;
-                row.itemTokenId = item.token;
-                auto found = byCollection.find(row.fullType);
-                if (found == byCollection.end()) {
-                    order.append(row.fullType);
-                    found = byCollection.insert(row.fullType, {});
+        // Grouped by the exact texts first (no case folding per item), then groups of one
+        // collection in other letter cases are joined.
+        struct groupS {
+            KtInfo::walletTypeWithAddressS key;
+            QList<nftRowS> rows;
+            QList<bool> holders; // by owner number: the owner holds an item of the collection
+        };
+        // The owners by number, in the answer's order.
+        QStringList owners;
+        QList<groupS> groups;
+        {
+            QHash<QPair<quint32, QString>, qsizetype> exact;
+            for (auto it = balances.cbegin(); it != balances.cend(); ++it) {
+                const QString &owner = it.key();
+                if (!countHidden) {
+                    const int r = wallets ? wallets->findAddress(network, owner) : -1;
+                    if (r < 0 || wallets->data(wallets->index(r, 0), KtWallets::HiddenRole).toBool())
+                        continue;
                 }
-                found->append(row);
-                ownersByCollection[row.fullType].append(owner);
+                const qsizetype ownerNumber = owners.size();
+                owners.append(owner);
+                for (const KtLib::nftItemS &item : it.value()) {
+                    auto found = exact.find({item.walletType, item.collection});
+                    if (found == exact.end()) {
+                        found = exact.insert({item.walletType, item.collection}, groups.size());
+                        groups.append({KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(item.walletType), item.collection, QString()), {}, {}});
+                    }
+                    groupS &group = groups[*found];
+                    nftRowS row;
+                    row.fullType = group.key;
+                    row.itemOwner = owner;
+                    row.itemTokenId = item.token;
+                    group.rows.append(std::move(row));
+                    if (group.holders.size() <= ownerNumber)
+                        group.holders.resize(balances.size(), false);
+                    group.holders[ownerNumber] = true;
+                }
             }
+            QHash<KtInfo::walletTypeWithAddressS, qsizetype> folded;
+            for (qsizetype i = 0; i < groups.size();) {
+                const auto first = folded.constFind(groups.at(i).key);
+                if (first == folded.cend()) {
+                    folded.insert(groups.at(i).key, i);
+                    ++i;
+                    continue;
+                }
+                groupS &into = groups[*first];
+                into.rows << groups.at(i).rows;
+                into.holders.resize(balances.size(), false);
+                for (qsizetype o = 0; o < groups.at(i).holders.size(); ++o)
+                    into.holders[o] = into.holders.at(o) || groups.at(i).holders.at(o);
+                groups.removeAt(i);
+            }
+        }
+        QHash<KtInfo::walletTypeWithAddressS, qsizetype> groupOf;
+        for (qsizetype i = 0; i < groups.size(); ++i)
+            groupOf.insert(groups.at(i).key, i);
+        // The owner number of each address asked for (exact comparison), -1 for none.
+        QList<qsizetype> addressOwner;
+        {
+            QHash<QString, qsizetype> ownerNumberOf;
+            for (qsizetype o = 0; o < owners.size(); ++o)
+                ownerNumberOf.insert(owners.at(o), o);
+            for (const QString &a : addresses)
+                addressOwner.append(ownerNumberOf.value(a, -1));
         }
 
         // Step 2: owners asked for that no longer hold a collection they held.
+        const QSet<QString> askedExact(addresses.cbegin(), addresses.cend());
         const QSet<QString> askedLower = lowerSet(addresses);
+        const auto asked = [&askedExact, &askedLower](const QString &owner) {
+            return askedExact.contains(owner) || askedLower.contains(owner.toLower());
+        };
         QList<KtInfo::walletTypeWithAddressS> known;
         {
             QMutexLocker locker(&rowsLock);
@@ -475,11 +608,15 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                     known.append(it.key());
         }
         for (const KtInfo::walletTypeWithAddressS &key : std::as_const(known)) {
-            const QStringList holders = ownersByCollection.value(key);
+            const auto group = groupOf.constFind(key);
+            const QList<bool> none;
+            const QList<bool> &holders = group == groupOf.cend() ? none : groups.at(*group).holders;
             QSet<QString> stale;
-            for (const QString &a : addresses)
-                if (!holders.contains(a))
-                    stale.insert(a.toLower());
+            for (qsizetype j = 0; j < addresses.size(); ++j) {
+                const qsizetype o = addressOwner.at(j);
+                if (o < 0 || o >= holders.size() || !holders.at(o))
+                    stale.insert(addresses.at(j).toLower());
+            }
             if (stale.isEmpty())
                 continue;
             QMutexLocker locker(&rowsLock);
@@ -492,9 +629,18 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
         }
 
         // Step 3: each reported collection becomes exactly the items reported for the owners asked.
+        {
+            // Room for every reported item at once, instead of growing collection by collection.
+            qsizetype reported = 0;
+            for (const groupS &group : std::as_const(groups))
+                reported += group.rows.size();
+            QMutexLocker locker(&rowsLock);
+            firstRowOf.reserve(rows.size() + reported);
+            rows.reserve(rows.size() + reported);
+        }
         QList<QPair<QString, QStringList>> detailsRequest;
-        for (const KtInfo::walletTypeWithAddressS &key : std::as_const(order)) {
-            const QList<nftRowS> &list = byCollection[key];
+        for (const groupS &group : std::as_const(groups)) {
+            const KtInfo::walletTypeWithAddressS &key = group.key;
             bool needsCollection = false;
             bool removedSome = false;
             bool merged = false;
@@ -507,23 +653,31 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                 } else {
                     needsCollection = c->collectionName.isEmpty();
                 }
+                QStringList keys;
+                keys.reserve(group.rows.size());
+                RowKeys maker(collectionNumbers, &nextCollectionNumber);
+                for (const nftRowS &in : group.rows)
+                    keys.append(maker.key(in.fullType, in.itemTokenId));
+                QList<int> matches;
+                matches.reserve(keys.size());
+                for (const QString &k : std::as_const(keys))
+                    matches.append(firstRowOf.value(k).row);
                 QList<int> candidates;
                 for (int row : collectionRows.value(key))
-                    if (askedLower.contains(rows.at(row).itemOwner.toLower()))
+                    if (asked(rows.at(row).itemOwner))
                         candidates.append(row);
                 if (!candidates.isEmpty()) {
                     // The first row of each reported token stays, whoever owned it.
-                    QSet<int> keep;
-                    for (const nftRowS &in : list) {
-                        const int first = firstRowOf.value(rowKey(in.fullType, in.itemTokenId), -1);
-                        if (first >= 0)
-                            keep.insert(first);
-                    }
+                    QSet<int> keep(matches.cbegin(), matches.cend());
                     candidates.removeIf([&keep](int row) { return keep.contains(row); });
                 }
                 removedSome = !candidates.isEmpty();
-                removeRowIndexes(candidates);
-                merged = mergeRows(list);
+                if (removedSome) {
+                    removeRowIndexes(candidates);
+                    for (qsizetype i = 0; i < keys.size(); ++i)
+                        matches[i] = firstRowOf.value(keys.at(i)).row;
+                }
+                merged = mergeKeyedRows(group.rows, keys, &matches);
                 updateEmpty();
             }
             changed = changed || merged || removedSome;

@@ -169,10 +169,10 @@ private:
     // The rows of one collection, ascending.
     QList<int> rowsOfCollection(const KtInfo::walletTypeWithAddressS &key) const;
     void rebuildIndexes();
-    void indexRow(int row);
+    // mergeRows with the rows' index keys made already (and their matches, when given).
+    bool mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &keys, const QList<int> *matches);
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
 
-    static QString rowKey(const KtInfo::walletTypeWithAddressS &key, const QString &tokenId);
     static KtInfo::walletTypeWithAddressS collectionKey(const KtInfo::walletTypeWithAddressS &type);
 
     QHash<KtInfo::walletTypeWithAddressS, collectionInfoS> collections;
@@ -188,7 +188,13 @@ private:
     QTimer refreshTimer;
     QHash<KtInfo::WalletTypeE, recentFetchS> recentFetches;
     // (collection key, lower-cased token id) -> the first row of that key.
-    QHash<QString, int> firstRowOf;
+    struct firstRowS {
+        int row = -1;
+    };
+    QHash<QString, firstRowS> firstRowOf;
+    // collection key -> its number in the keys of firstRowOf.
+    mutable QHash<KtInfo::walletTypeWithAddressS, int> collectionNumbers;
+    int nextCollectionNumber = 0;
     // collection key -> its rows, ascending.
     QHash<KtInfo::walletTypeWithAddressS, QList<int>> collectionRows;
     std::function<QDateTime()> clock_;

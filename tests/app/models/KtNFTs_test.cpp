@@ -425,7 +425,10 @@ private slots:
         QCOMPARE(removed.count(), 1);
         QCOMPARE(p.model->rowCount(), 2);
         QVERIFY(!p.model->hasCollection(WT(kEthNft, kContract2, QString())));
-        QCOMPARE(column(*p.model, KtNFTs::ItemTokenIdRole), QStringList({"01", "03"}));
+        // (The first answer's owners come in the hash's order, so the rows' order is not fixed.)
+        QStringList kept = column(*p.model, KtNFTs::ItemTokenIdRole);
+        kept.sort();
+        QCOMPARE(kept, QStringList({"01", "03"}));
         // An item reported under its new owner keeps its row (the old owner not asked for).
         QSignalSpy changed(p.model.get(), &QAbstractItemModel::dataChanged);
         p.answer(kEthNft, {kOwnerB}, {{kOwnerB, {item(kEthNft, kContract1, "01"), item(kEthNft, kContract1, "03")}}});
