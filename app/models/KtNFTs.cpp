@@ -50,6 +50,12 @@ QSet<QString> lowerSet(const QStringList &list)
     return set;
 }
 
+// Equal texts, telling shared ones (the rows of one answer's collection share their key's) at once.
+bool same(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 // The row index's keys: a collection's number (given at its first sight, kept for the model's
 // life) in two characters, then the lower-cased token id. The collection's number is looked up
 // again only when the collection changes (runs of rows of one collection are the common case).
@@ -63,7 +69,7 @@ public:
     }
     QString key(const KtInfo::walletTypeWithAddressS &collection, const QString &tokenId)
     {
-        if (!cached || collection.walletType != type || collection.address != address || collection.network != network) {
+        if (!cached || collection.walletType != type || !same(collection.address, address) || !same(collection.network, network)) {
             cached = true;
             type = collection.walletType;
             address = collection.address;
@@ -114,7 +120,7 @@ public:
     }
     QList<int> &of(const KtInfo::walletTypeWithAddressS &key)
     {
-        if (!list || key.walletType != type || key.address != address || key.network != network) {
+        if (!list || key.walletType != type || !same(key.address, address) || !same(key.network, network)) {
             type = key.walletType;
             address = key.address;
             network = key.network;
@@ -299,18 +305,15 @@ bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &k
 {
     QMutexLocker locker(&rowsLock);
     bool changed = false;
-    QList<nftRowS> kept;
-    QStringList keptKeys;
+    QList<qsizetype> kept; // incoming rows to insert
     QList<int> roles;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
         const nftRowS &in = incoming.at(i);
         // Matched against the rows present before this call: kept rows are indexed only below.
         const int match = matches ? matches->at(i) : firstRowOf.value(keys.at(i)).row;
         if (match < 0) {
-            if (!in.itemOwner.isEmpty()) {
-                kept.append(in);
-                keptKeys.append(keys.at(i));
-            }
+            if (!in.itemOwner.isEmpty())
+                kept.append(i);
             continue;
         }
         nftRowS &stored = rows[match];
@@ -339,13 +342,13 @@ bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &k
         const int first = int(rows.size());
         beginInsertRows(QModelIndex(), first, first + int(kept.size()) - 1);
         CollectionList lists(collectionRows);
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            rows.append(kept.at(i));
+        for (const qsizetype i : std::as_const(kept)) {
+            rows.append(incoming.at(i));
             const int row = int(rows.size()) - 1;
-            firstRowS &firstOfKey = firstRowOf[keptKeys.at(i)];
+            firstRowS &firstOfKey = firstRowOf[keys.at(i)];
             if (firstOfKey.row < 0)
                 firstOfKey.row = row;
-            lists.of(kept.at(i).fullType).append(row);
+            lists.of(incoming.at(i).fullType).append(row);
         }
         endInsertRows();
         changed = true;
@@ -368,7 +371,9 @@ QStringList KtNFTs::tokensWithoutDetails(const KtInfo::walletTypeWithAddressS &k
 {
     QMutexLocker locker(&rowsLock);
     QStringList ids;
-    for (int row : collectionRows.value(key)) {
+    const QList<int> rowsOfKey = collectionRows.value(key);
+    ids.reserve(rowsOfKey.size());
+    for (int row : rowsOfKey) {
         if (!rows.at(row).detailsFilled)
             ids.append(rows.at(row).itemTokenId);
     }
@@ -662,15 +667,13 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                 matches.reserve(keys.size());
                 for (const QString &k : std::as_const(keys))
                     matches.append(firstRowOf.value(k).row);
+                // Rows of the owners asked for go, except the first row of each reported token,
+                // whoever owned it.
                 QList<int> candidates;
+                const QSet<int> keep(matches.cbegin(), matches.cend());
                 for (int row : collectionRows.value(key))
-                    if (asked(rows.at(row).itemOwner))
+                    if (!keep.contains(row) && asked(rows.at(row).itemOwner))
                         candidates.append(row);
-                if (!candidates.isEmpty()) {
-                    // The first row of each reported token stays, whoever owned it.
-                    QSet<int> keep(matches.cbegin(), matches.cend());
-                    candidates.removeIf([&keep](int row) { return keep.contains(row); });
-                }
                 removedSome = !candidates.isEmpty();
                 if (removedSome) {
                     removeRowIndexes(candidates);
