@@ -113,7 +113,8 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    Q_INVOKABLE QVariant data(const QModelIndex &index, int role = 0) const override;
+    // With one argument, the base's data(index) asks for role 0 (Qt::DisplayRole).
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role) const override;
     using KtItemModel::data;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     using KtItemModel::setData;
