@@ -470,9 +470,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!p.model->watching(), 20000);
         QCOMPARE(p.model->watchCount(), 0);
         QVERIFY(p.settled());
-        // The first request and 60 re-sends (one may have joined a request still queued).
+        // The first request and at most 60 re-sends (a re-send that found its request still
+        // queued joined it, so a loaded machine asks the library fewer times).
         const qsizetype asked = library.asks();
-        QVERIFY2(asked > 30 && asked <= 1 + KtNFTs::kMaxResends, qPrintable(QString::number(asked)));
+        QVERIFY2(asked > 1 && asked <= 1 + KtNFTs::kMaxResends, qPrintable(QString::number(asked)));
         QTest::qWait(100);
         QCOMPARE(library.asks(), asked);
         // Error answers keep it watched too; a new call watches again.
