@@ -157,6 +157,7 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     recheckTimer.start();
     loadValidatedAddresses();
     connectOperations();
+    connectStakingAndNames();
 }
 
 KtWallets::~KtWallets()
@@ -1149,11 +1150,6 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     }
     for (qsizetype i = 0; i < roleLists.size(); ++i)
         notifyRowsChanged(rowsOfList.at(i), roleLists.at(i));
-    uncountRequest();
-}
-
-void KtWallets::onWalletStakingInfoFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, const QHash<QString, KtInfo::walletStakingInfoS> &)
-{
     uncountRequest();
 }
 

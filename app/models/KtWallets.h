@@ -35,6 +35,8 @@
 #include <tamberlib/balanceReply.h>
 #endif
 
+#include "bridge/KtLib.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -325,6 +327,9 @@ signals:
     void walletInfoToAdd(QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckValid,
         QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckBalance,
         QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> groupedWalletsByType);
+    // ---- staking and name resolution (KtWalletsStaking.cpp, KtWalletsNames.cpp) ----
+    void nameResolved(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString domainName, QString address);
+    void addressResolved(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address, QVariantList resolved);
 
 public slots:
     void clear();
@@ -347,6 +352,19 @@ public slots:
         const QHash<KtInfo::WalletTypeE, QStringList> &addrsToCheckBalance,
         const QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> &groupedWalletsByType);
     void onSettingChanged(const QString &key, const QVariant &value);
+    // ---- staking and name resolution (KtWalletsStaking.cpp, KtWalletsNames.cpp) ----
+    void onStakePoolsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType);
+    void onResolveNameFilled(KtInfo::ErrorCodeE err, const KtInfo::walletTypeWithAddressS &walletType,
+        const QStringList &requested, const QHash<QString, QString> &resolved);
+    void onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::walletTypeWithAddressS &walletType,
+        const QStringList &requested, const QHash<QString, QList<KtLib::resolvedAddressS>> &resolved, bool ownCall);
+    void onSelectedCurrencyChanged(KtInfo::WalletTypeE currency);
+
+public:
+    // ---- staking and name resolution (KtWalletsStaking.cpp, KtWalletsNames.cpp) ----
+    Q_INVOKABLE void resolveName(KtInfo::WalletTypeE walletType, const QString &name);
+    Q_INVOKABLE void resolveAddress(KtInfo::WalletTypeE walletType, const QString &address);
+    static QVariantList domainNameList(const QList<KtLib::resolvedAddressS> &names);
 
 private slots:
     void onLoadFinished(const KtWallets::loadResultS &result);
@@ -365,6 +383,8 @@ private:
     void loadValidatedAddresses();
     void storeValidatedAddresses();
     bool pendingBackupChangesEmpty() const;
+    // ---- staking and name resolution (KtWalletsStaking.cpp, KtWalletsNames.cpp) ----
+    void connectStakingAndNames();
 
     KtLib *lib;
     KtFiatCurrencies *fiatCurrencies;
