@@ -211,13 +211,6 @@ public:
     static const QStringList &flaggedAddresses();
     int pendingRetries() const { return pendingRetryCount.loadAcquire(); }
 
-    // ---- a copy of the changes no backup covers yet, in the order they were noted ----
-    QList<backupChangeS> pendingBackupChangesCopy() const
-    {
-        QMutexLocker locker(&backupMutex);
-        return pendingBackupChanges;
-    }
-
     // ---- row values ----
     // The library's conversions and the currency facts the row operations read.
     struct rowContextS {

@@ -697,7 +697,7 @@ private slots:
         QVERIFY(p.select(device, types));
         QCOMPARE(p.rowOf(KtInfo::WT_cardano, ada) >= 0, cardanoShown);
         QCOMPARE(p.rowOf(Type(7), xlm) >= 0, stellarShown);
-        const QList<KtWallets::backupChangeS> changes = p.wallets->pendingBackupChangesCopy();
+        const QList<KtWallets::backupChangeS> changes = p.wallets->backupChanges();
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes[0].walletType, KtInfo::WT_cardano);
         QCOMPARE(changes[0].address, ada);
