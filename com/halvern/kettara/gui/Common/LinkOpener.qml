@@ -1,0 +1,62 @@
+pragma Singleton
+import QtQml
+import com.halvern.kettara
+
+// The one way a link of the interface leaves the program: to the desktop's handler, and only a web
+// address or a mail address. A mail link that names attachments is refused, since some mail programs
+// attach the files it names. What is refused goes to the debug log at its verbose level.
+QtObject {
+    id: root
+
+    readonly property var allowedPrefixes: ["http://", "https://", "mailto:"]
+    readonly property var refusedMailFields: ["attach", "attachment"]
+
+    // The fields of a mail link's query that name attachments, under any case or percent-encoding.
+    // A field name that cannot be decoded counts as one.
+    function _namesAttachment(link) {
+        var query = link.indexOf("?")
+        if (query < 0)
+            return false
+        var fields = link.substring(query + 1).split(/[&;]/)
+        for (var i = 0; i < fields.length; ++i) {
+            var name = fields[i]
+            var equals = name.indexOf("=")
+            if (equals >= 0)
+                name = name.substring(0, equals)
+            try {
+                name = decodeURIComponent(name)
+            } catch (e) {
+                return true
+            }
+            if (refusedMailFields.indexOf(name.trim().toLowerCase()) >= 0)
+                return true
+        }
+        return false
+    }
+
+    function isAllowed(link) {
+        if (typeof link !== "string")
+            return false
+        var lower = link.toLowerCase()
+        var prefix = ""
+        for (var i = 0; i < allowedPrefixes.length; ++i) {
+            if (lower.indexOf(allowedPrefixes[i]) === 0)
+                prefix = allowedPrefixes[i]
+        }
+        if (prefix === "")
+            return false
+        if (prefix === "mailto:" && _namesAttachment(link))
+            return false
+        return true
+    }
+
+    // Opens the link unchanged when it is allowed; returns whether it went to the handler.
+    function open(link) {
+        if (!isAllowed(link)) {
+            KtApplication.debugLog(KtInfo.DL_Verbose, "Link refused: " + String(link).substring(0, 200))
+            return false
+        }
+        Qt.openUrlExternally(link)
+        return true
+    }
+}
