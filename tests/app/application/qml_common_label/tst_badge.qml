@@ -12,6 +12,11 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The program's dark theme onto Colors, as at start.
+    function initTestCase() {
+        AppSettings.loadTheme()
+    }
+
     Rectangle {
         id: backdrop
         width: 400
@@ -46,6 +51,7 @@ TestCase {
         compare(glyph(data.badge).font.weight, Style.faSolid.font.weight)
         compare(glyph(data.badge).font.pixelSize, 15)
         verify(caption(data.badge).font.bold)
+        verify(caption(data.badge).fontInfo.bold)
         compare(caption(data.badge).x, 40)
         compare(data.badge.width, 40 + caption(data.badge).width)
         compare(data.badge.height, 30)

@@ -12,6 +12,11 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The program's dark theme onto Colors, as at start.
+    function initTestCase() {
+        AppSettings.loadTheme()
+    }
+
     Component { id: regular; VorevOvov { text: "Kettara 0.00000001" } }
     Component { id: medium; MonteMedium { text: "Kettara 0.00000001" } }
     Component { id: thin; MonteThin { text: "Kettara 0.00000001" } }
@@ -114,6 +119,10 @@ TestCase {
         // Set on the instance, the font's own flag overrides the binding.
         var direct = createTemporaryObject(directBold, testCase)
         verify(direct.font.bold)
+        // Drawn bold: heavier than a plain text of the same style.
+        var plainText = createTemporaryObject(regular, testCase)
+        verify(direct.fontInfo.weight > plainText.fontInfo.weight, direct.fontInfo.weight + " " + plainText.fontInfo.weight)
+        verify(text.fontInfo.weight > plainText.fontInfo.weight)
         var thinText = createTemporaryObject(thin, testCase, { italic: true })
         verify(thinText.font.italic)
         var coloured = createTemporaryObject(medium, testCase, { color: "#123456" })

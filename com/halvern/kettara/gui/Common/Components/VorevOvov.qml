@@ -11,10 +11,9 @@ Text {
     property bool italic: false
     property bool bold: false
 
+    // The family alone: at the text's own weight it resolves to the regular face. The loader's weight
+    // or style name bound here would pin that face and undo a caller's bold (font.bold or bold).
     font.family: Style.monte.font.family
-    // The regular face's weight is the text's own: bound here, it would be applied after a caller's
-    // font.bold and undo it.
-    font.styleName: Style.monte.font.styleName
     font.italic: italic
     font.bold: bold
     font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor)
