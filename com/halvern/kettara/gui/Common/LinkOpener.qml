@@ -11,13 +11,14 @@ QtObject {
     readonly property var allowedPrefixes: ["http://", "https://", "mailto:"]
     readonly property var refusedMailFields: ["attach", "attachment"]
 
-    // The fields of a mail link's query that name attachments, under any case or percent-encoding.
-    // A field name that cannot be decoded counts as one.
+    // Whether a field of a mail link's query (up to its fragment) names attachments, under any case
+    // or percent-encoding. A field name that cannot be decoded counts as one.
     function _namesAttachment(link) {
         var query = link.indexOf("?")
         if (query < 0)
             return false
-        var fields = link.substring(query + 1).split(/[&;]/)
+        var end = link.indexOf("#", query)
+        var fields = link.substring(query + 1, end < 0 ? link.length : end).split(/[&;]/)
         for (var i = 0; i < fields.length; ++i) {
             var name = fields[i]
             var equals = name.indexOf("=")
