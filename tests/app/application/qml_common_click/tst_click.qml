@@ -209,7 +209,11 @@ TestCase {
                 compare(linkCatcher.opened()[0], data.opened)
         } else {
             compare(linkCatcher.opened().length, 0)
-            compare(ktTest.loggedLevel("Link refused: " + data.link.substring(0, 20)), KtInfo.DL_Verbose)
+            compare(LinkOpener._refusalText(data.link), data.logged)
+            compare(ktTest.loggedLevel(data.logged), KtInfo.DL_Verbose)
+            // The log names the scheme at most, never what follows it.
+            if (data.link.length > 12)
+                compare(ktTest.loggedLevel(data.link.substring(8)), -1)
         }
     }
 

@@ -51,10 +51,23 @@ QtObject {
         return true
     }
 
+    // What the log says of a refused link: its scheme at most, since a link may carry a key (a
+    // pairing link does).
+    function _refusalText(link) {
+        if (typeof link !== "string")
+            return "Link refused: not a text"
+        var scheme = /^[A-Za-z][A-Za-z0-9+.-]{0,31}:/.exec(link)
+        if (scheme === null)
+            return "Link refused: no scheme"
+        if (scheme[0].toLowerCase() === "mailto:")
+            return "Link refused: a mail link naming an attachment"
+        return "Link refused: scheme " + scheme[0]
+    }
+
     // Opens the link unchanged when it is allowed; returns whether it went to the handler.
     function open(link) {
         if (!isAllowed(link)) {
-            KtApplication.debugLog(KtInfo.DL_Verbose, "Link refused: " + String(link).substring(0, 200))
+            KtApplication.debugLog(KtInfo.DL_Verbose, _refusalText(link))
             return false
         }
         Qt.openUrlExternally(link)
