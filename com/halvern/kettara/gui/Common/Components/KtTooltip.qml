@@ -1,0 +1,99 @@
+import QtQuick
+import com.halvern.kettara
+
+// The interface's tooltip: a rounded box with a Markdown text beside, above or below its anchor, or
+// above the pointer of a mouse area, shown while the caller's condition holds and the text is not
+// empty. The Markdown passes inline HTML through: callers escape text from outside.
+KtQuickToolTip {
+    id: tt
+
+    property string context: ""
+    property Item anchorTo: null
+    readonly property int leftDirection: 0
+    readonly property int rightDirection: 1
+    readonly property int topDirection: 2
+    readonly property int bottomDirection: 3
+    readonly property int onTheMouse: 4
+    property int direction: rightDirection
+    property int horizontalOffset: 10
+    property int verticalOffset: 10
+    property bool showCondition: false
+    property MouseArea myMouse: null
+
+    // The last position of the mouse placement (whole units), kept while there is no mouse area to
+    // follow.
+    property point _lastMousePosition: Qt.point(0, 0)
+
+    function _mousePosition() {
+        if (myMouse === null || anchorTo === null)
+            return _lastMousePosition
+        var mapped = tt.mapToItem(anchorTo, myMouse.mouseX, myMouse.mouseY)
+        var position = Qt.point(Math.trunc(mapped.x - Math.round(width / 2)),
+                                Math.trunc(mapped.y - height - verticalOffset))
+        _lastMousePosition = position
+        return position
+    }
+
+    function xPos() {
+        if (!anchorTo)
+            return 0
+        switch (direction) {
+        case leftDirection:
+            return Math.round(-width - horizontalOffset)
+        case rightDirection:
+            return Math.round(anchorTo.width + horizontalOffset)
+        case topDirection:
+        case bottomDirection:
+            return Math.round(anchorTo.width / 2 - width / 2)
+        case onTheMouse:
+            return _mousePosition().x
+        }
+        return 0
+    }
+
+    function yPos() {
+        if (!anchorTo)
+            return 0
+        switch (direction) {
+        case leftDirection:
+        case rightDirection:
+            return Math.round(anchorTo.height / 2 - height / 2)
+        case topDirection:
+            return Math.round(-height - verticalOffset)
+        case bottomDirection:
+            return Math.round(anchorTo.height + verticalOffset)
+        case onTheMouse:
+            return _mousePosition().y
+        }
+        return 0
+    }
+
+    visible: showCondition && context !== ""
+    delay: -1
+    x: xPos()
+    y: yPos()
+    z: 1000
+    // The background's implicit size (it has no insets: the popup's inset and implicit background
+    // members are of a later revision than the control's registration shows QML).
+    implicitWidth: Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding)
+    margins: 6
+    padding: 6
+
+    contentItem: MonteMedium {
+        text: tt.context
+        color: Colors.toolTipText
+        pixelSize: 12
+        textFormat: Text.MarkdownText
+    }
+
+    background: Rectangle {
+        color: Colors.toolTipBG
+        radius: 7
+    }
+
+    Component.onCompleted: {
+        if (anchorTo)
+            parent = anchorTo
+    }
+}

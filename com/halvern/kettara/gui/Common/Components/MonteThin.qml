@@ -1,0 +1,22 @@
+import QtQuick
+import com.halvern.kettara
+
+// The interface's text in the thin face: the face its loader registered, the size scaled by the
+// user's text zoom (truncated to whole pixels), plain text in the theme's white unless the caller says
+// otherwise.
+Text {
+    id: root
+
+    property real pixelSize: 18
+    property bool italic: false
+
+    font.family: Style.monteThin.font.family
+    font.weight: Style.monteThin.font.weight
+    font.styleName: Style.monteThin.font.styleName
+    font.italic: italic
+    font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor)
+    textFormat: Text.PlainText
+    renderType: Text.NativeRendering
+    renderTypeQuality: Text.VeryHighRenderTypeQuality
+    color: Colors.white
+}

@@ -1,0 +1,72 @@
+// Links reach the desktop's handler only through the interface's link opener. Whatever the text: one
+// it allows parses as a web or mail address, and a mail address it allows names no attachment.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVariant>
+
+#include <cstdlib>
+#include <memory>
+
+void qml_register_types_com_halvern_kettara();
+
+namespace {
+
+struct Opener
+{
+    Opener()
+    {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char *argv[] = { name, nullptr };
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qml_register_types_com_halvern_kettara();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(engine.get());
+        component.setData("import QtQml\nimport com.halvern.kettara\n"
+                          "QtObject { function allowed(text) { return LinkOpener.isAllowed(text) } }",
+                          QUrl(QStringLiteral("qrc:/fuzz/LinkOpenerCaller.qml")));
+        caller.reset(component.create());
+        if (!caller)
+            std::abort();
+    }
+
+    bool allowed(const QString &text) const
+    {
+        QVariant result;
+        if (!QMetaObject::invokeMethod(caller.get(), "allowed", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, text)))
+            std::abort();
+        return result.toBool();
+    }
+
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> caller;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Opener opener;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!opener.allowed(text))
+        return 0;
+    const QUrl url(text);
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        std::abort();
+    if (scheme == QLatin1String("mailto")) {
+        for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            const QString key = item.first.trimmed().toLower();
+            if (key == QLatin1String("attach") || key == QLatin1String("attachment"))
+                std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,228 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// Click areas, the debounce item and the link opener.
+TestCase {
+    id: testCase
+    name: "ClickAreas"
+    width: 300
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: debounceComponent
+        Item {
+            property alias debounce: debounce
+            property var outputs: []
+            Debounce {
+                id: debounce
+                interval: 200
+                onOutput: outputs.push(Date.now())
+            }
+        }
+    }
+
+    Component {
+        id: clickableComponent
+        Rectangle {
+            property alias area: area
+            property int clicks: 0
+            x: 50
+            y: 50
+            width: 100
+            height: 40
+            color: "grey"
+            MakeClickable {
+                id: area
+                onClicked: ++clicks
+            }
+        }
+    }
+
+    Component {
+        id: siblingComponent
+        Item {
+            property alias area: area
+            width: 200
+            height: 200
+            Rectangle { id: glyph; x: 120; y: 10; width: 30; height: 20 }
+            MakeClickable { id: area; target: glyph }
+        }
+    }
+
+    Component {
+        id: stackComponent
+        Rectangle {
+            property int lowerClicks: 0
+            property int tapClicks: 0
+            property int upperClicks: 0
+            property alias tap: tap
+            width: 100
+            height: 100
+            MouseArea { anchors.fill: parent; onClicked: ++lowerClicks }
+            Item {
+                anchors.fill: parent
+                MakeTap { id: tap; onClicked: ++tapClicks }
+            }
+        }
+    }
+
+    Component {
+        id: passingComponent
+        Rectangle {
+            property int lowerClicks: 0
+            width: 100
+            height: 100
+            MouseArea { anchors.fill: parent; onClicked: ++lowerClicks }
+            Item {
+                anchors.fill: parent
+                MakeClickable { onClicked: (mouse) => { mouse.accepted = false } }
+            }
+        }
+    }
+
+    function init() {
+        linkCatcher.clear()
+    }
+
+    function test_debounceBurstGivesOneOutput() {
+        var holder = createTemporaryObject(debounceComponent, testCase)
+        var last = 0
+        for (var i = 0; i < 10; ++i) {
+            if (i > 0)
+                wait(50)
+            holder.debounce.input()
+            last = Date.now()
+            compare(holder.outputs.length, 0, "nothing inside the burst")
+        }
+        wait(120)
+        compare(holder.outputs.length, 0, "nothing before the interval")
+        tryCompare(holder.outputs, "length", 1, 2000)
+        verify(holder.outputs[0] - last >= 195, "after " + (holder.outputs[0] - last) + " ms")
+        wait(400)
+        compare(holder.outputs.length, 1, "one output, no repeat")
+    }
+
+    function test_debounceOnceAndDefaultInterval() {
+        var holder = createTemporaryObject(debounceComponent, testCase)
+        holder.debounce.interval = 300
+        var start = Date.now()
+        holder.debounce.input()
+        tryCompare(holder.outputs, "length", 1, 2000)
+        verify(holder.outputs[0] - start >= 295)
+        var plain = createTemporaryQmlObject("import com.halvern.kettara; Debounce {}", testCase)
+        compare(plain.interval, 1000)
+        compare(plain.visible, false)
+        compare(plain.width, 0)
+        compare(plain.opacity, 0)
+    }
+
+    function test_debounceCancelledByItsOwnVisible() {
+        var holder = createTemporaryObject(debounceComponent, testCase)
+        holder.debounce.visible = true
+        holder.debounce.input()
+        wait(50)
+        holder.debounce.visible = false
+        wait(400)
+        compare(holder.outputs.length, 0)
+        // A hidden parent leaves the item's own visibility alone: the output still comes.
+        holder.debounce.input()
+        holder.visible = false
+        tryCompare(holder.outputs, "length", 1, 2000)
+    }
+
+    function test_debounceOneMillisecondWaitsForTheLoop() {
+        var holder = createTemporaryObject(debounceComponent, testCase)
+        holder.debounce.interval = 1
+        holder.debounce.input()
+        var spin = Date.now()
+        while (Date.now() - spin < 20) {}
+        compare(holder.outputs.length, 0, "not inside input() nor before the loop turns")
+        tryCompare(holder.outputs, "length", 1, 1000)
+    }
+
+    function test_clickableCursorAndClicks() {
+        var item = createTemporaryObject(clickableComponent, testCase)
+        compare(item.area.width, 100)
+        compare(item.area.cursorShape, Qt.ArrowCursor)
+        mouseMove(item, 10, 10)
+        tryVerify(function() { return item.area.containsMouse })
+        compare(item.area.cursorShape, Qt.PointingHandCursor)
+        mouseClick(item, 10, 10)
+        compare(item.clicks, 1)
+        item.area.enabled = false
+        compare(item.area.cursorShape, Qt.ArrowCursor)
+        mouseClick(item, 10, 10)
+        compare(item.clicks, 1)
+        mouseMove(testCase, 5, 5)
+    }
+
+    function test_clickableWithoutHoverShowsTheHandWhilePressed() {
+        var item = createTemporaryObject(clickableComponent, testCase)
+        item.area.hoverEnabled = false
+        mouseMove(item, 10, 10)
+        wait(20)
+        verify(!item.area.containsMouse)
+        compare(item.area.cursorShape, Qt.ArrowCursor)
+        mousePress(item, 10, 10)
+        verify(item.area.containsMouse)
+        compare(item.area.cursorShape, Qt.PointingHandCursor)
+        mouseRelease(item, 10, 10)
+        compare(item.area.cursorShape, Qt.ArrowCursor)
+        compare(item.clicks, 1)
+        mouseMove(testCase, 5, 5)
+    }
+
+    function test_clickableCoversANamedSibling() {
+        var item = createTemporaryObject(siblingComponent, testCase)
+        compare(item.area.x, 120)
+        compare(item.area.y, 10)
+        compare(item.area.width, 30)
+        compare(item.area.height, 20)
+    }
+
+    function test_tapKeepsItsClicksAndClickablePassesThemOn() {
+        var stack = createTemporaryObject(stackComponent, testCase)
+        verify(!stack.tap.hoverEnabled)
+        mouseClick(stack, 50, 50)
+        compare(stack.tapClicks, 1)
+        compare(stack.lowerClicks, 0)
+        var passing = createTemporaryObject(passingComponent, testCase)
+        mouseClick(passing, 50, 50)
+        compare(passing.lowerClicks, 1)
+    }
+
+    function test_linkOpener_data() {
+        var cases = JSON.parse(ktTest.readText(Qt.resolvedUrl("links.json")))
+        return cases
+    }
+
+    function test_linkOpener(data) {
+        compare(LinkOpener.isAllowed(data.link), data.allowed)
+        compare(LinkOpener.open(data.link), data.allowed)
+        if (data.allowed) {
+            compare(linkCatcher.opened().length, 1)
+            // The handler gets the link as given, in Qt's URL form (scheme and host in small letters).
+            if (data.opened !== undefined)
+                compare(linkCatcher.opened()[0], data.opened)
+        } else {
+            compare(linkCatcher.opened().length, 0)
+            compare(LinkOpener._refusalText(data.link), data.logged)
+            compare(ktTest.loggedLevel(data.logged), KtInfo.DL_Verbose)
+            // The log names the scheme at most, never what follows it.
+            if (data.link.length > 12)
+                compare(ktTest.loggedLevel(data.link.substring(8)), -1)
+        }
+    }
+
+    function test_linkOpenerRefusesWhatIsNotText() {
+        var values = [undefined, null, 42, { "toString": function() { return "https://example.com" } }]
+        for (var i = 0; i < values.length; ++i) {
+            verify(!LinkOpener.isAllowed(values[i]), "value " + i)
+            verify(!LinkOpener.open(values[i]), "value " + i)
+        }
+        compare(linkCatcher.opened().length, 0)
+    }
+}
