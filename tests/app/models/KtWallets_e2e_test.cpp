@@ -147,11 +147,13 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
             spl.customType = KtInfo::CCT_Spl;
             spl.group = KtInfo::WG_Token;
             spl.isEnabled = true;
+            spl.newEnabled = true;
             currencies->storeCurrencyRecord(splToken, spl);
             for (Type type : disabled) {
                 currencyInfoS off;
                 QVERIFY(currencies->currencyRecord(type, &off));
                 off.isEnabled = false;
+                off.newEnabled = false;
                 currencies->storeCurrencyRecord(type, off);
             }
             currencyInfoS eth;

@@ -69,7 +69,9 @@ struct WalletsProgram {
         }
         currencyInfoS info;
         if (currencies->currencyRecord(token, &info)) {
+            // Shown now and at the refresh, which applies the pending choice.
             info.isEnabled = true;
+            info.newEnabled = true;
             currencies->storeCurrencyRecord(token, info);
         }
     }

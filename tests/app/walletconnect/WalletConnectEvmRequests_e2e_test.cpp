@@ -220,7 +220,7 @@ private slots:
                                   << "untouched" << "" << "" << "" << "" << 0 << false;
         QTest::newRow("from not permitted")
             << eth << "eth_sendTransaction" << txParams({{"from", "0x" + randomHex(20)}, {"to", "0x" + payee}}) << false
-            << int(KtInfo::ETHC_None) << "" << "invalid" << "" << "" << "invalid" << 0 << true;
+            << int(KtInfo::ETHC_None) << "" << "" << "" << "" << "" << 0 << true;
     }
 
     void requests()
@@ -267,10 +267,11 @@ private slots:
         QCOMPARE(errors.size(), 0);
         QCOMPARE(int(eth().callFunction()), callFunction);
         QCOMPARE(eth().destination(), destination);
-        QCOMPARE(decimal(eth().amount()), amount.isEmpty() ? QString("invalid") : amount);
+        // An empty expectation is the reset value: amount 0, multiplier 1.
+        QCOMPARE(decimal(eth().amount()), amount.isEmpty() ? QString("0") : amount);
         QCOMPARE(eth().currencyAddress(), currencyAddress);
         QCOMPARE(eth().currencyTicker(), ticker);
-        QCOMPARE(decimal(eth().multiplier()), multiplier.isEmpty() ? QString("invalid") : multiplier);
+        QCOMPARE(decimal(eth().multiplier()), multiplier.isEmpty() ? QString("1") : multiplier);
         QCOMPARE(int(eth().currencyType()), currencyType);
         QCOMPARE(eth().useCurrencyDefaults(), useCurrencyDefaults);
     }
