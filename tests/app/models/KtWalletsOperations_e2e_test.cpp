@@ -10,6 +10,7 @@
 #include "models/KtCurrencies.h"
 
 #include "TestDevices.h"
+#include "WalletsProgramTesting.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "fixtures/HttpsFixture.h"
@@ -69,17 +70,10 @@ class KtWalletsOperationsE2eTest : public QObject {
     uchar device = 0xFF;
     QString eth, btc;
 
-    struct Program {
+    struct Program : ktest::WalletsProgram {
         explicit Program(KtLib *bridge)
-            : lib(bridge)
+            : WalletsProgram(bridge)
         {
-            settingstest::setProgramNames();
-            source.setId(7, QByteArray::fromHex("01020304"));
-            settings = std::make_unique<KtSettings>(&source);
-            currencies = std::make_unique<KtCurrencies>(lib, settings.get(), &devices);
-            wallets = std::make_unique<KtWallets>(lib, nullptr, currencies.get(), nullptr, settings.get());
-            currencies->setWallets(wallets.get());
-            tester = std::make_unique<QAbstractItemModelTester>(wallets.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
             // The device's card backups reach the list as the application object hands them on.
             QObject::connect(lib, &KtLib::backupData, wallets.get(),
                 [w = wallets.get()](KtInfo::ErrorCodeE err, uchar id, KtInfo::BackupTypeE type, QByteArray) {
@@ -105,17 +99,8 @@ class KtWalletsOperationsE2eTest : public QObject {
                 info.newEnabled = true;
                 currencies->storeCurrencyRecord(token, info);
             }
-            if (lib->currentDevice() != id) {
-                lib->setCurrentDevice(id);
-                QTest::qWait(50);
-            }
-            currencies->onRefresh();
-            QSignalSpy added(wallets.get(), &KtWallets::walletsAdded);
-            wallets->refresh();
-            return added.wait(20000) && !wallets->fetchingWallets();
+            return load(id);
         }
-        int rowOf(Type type, const QString &address) const { return wallets->findAddress(type, address); }
-        QVariant value(int row, int role) const { return wallets->data(wallets->index(row, 0), role); }
         QList<quint8> kinds() const
         {
             QList<quint8> list;
@@ -123,14 +108,6 @@ class KtWalletsOperationsE2eTest : public QObject {
                 list.append(c.kind);
             return list;
         }
-
-        KtLib *lib;
-        ScriptedDeviceSource source;
-        TestDevices devices;
-        std::unique_ptr<KtSettings> settings;
-        std::unique_ptr<KtCurrencies> currencies;
-        std::unique_ptr<KtWallets> wallets;
-        std::unique_ptr<QAbstractItemModelTester> tester;
     };
 
     // The command bytes the device received since the last "log clear".

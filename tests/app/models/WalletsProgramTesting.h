@@ -81,6 +81,12 @@ struct WalletsProgram {
         source.setId(id, QByteArray::fromHex("01020304"));
         source.select(id);
         prepareCurrencies(id);
+        return load(id);
+    }
+    // The device (its currencies prepared) becomes the library's current one, the currencies are
+    // refreshed and the wallets loaded.
+    bool load(uchar id)
+    {
         if (lib->currentDevice() != id) {
             lib->setCurrentDevice(id);
             QTest::qWait(50);
