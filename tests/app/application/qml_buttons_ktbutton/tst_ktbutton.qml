@@ -55,6 +55,11 @@ TestCase {
         return button.children[1]
     }
 
+    // Any warning (a binding error, a failed assignment) fails the test.
+    function init() {
+        failOnWarning(/.*/)
+    }
+
     function cleanup() {
         Globals.allowAnyKtButtons = true
         mouseMove(testCase, 1, 1)

@@ -94,6 +94,11 @@ TestCase {
         popup.setState("Shown")
     }
 
+    // Any warning (a binding error, a failed assignment) fails the test.
+    function init() {
+        failOnWarning(/.*/)
+    }
+
     function cleanup() {
         Globals.allowAnyKtButtons = true
         mouseMove(testCase, 1, 1)

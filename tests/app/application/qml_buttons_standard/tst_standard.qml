@@ -59,6 +59,11 @@ TestCase {
     function spinner(button) { return row(button).children[2] }
     function mask(button) { return button.children[1] }
 
+    // Any warning (a binding error, a failed assignment) fails the test.
+    function init() {
+        failOnWarning(/.*/)
+    }
+
     function cleanup() {
         Globals.pixelScaleFactor = 1
         mouseMove(testCase, 1, 1)
@@ -122,14 +127,18 @@ TestCase {
         var button = createTemporaryObject(buttonComponent, testCase, { color: "#336699" })
         var idle = button.width
         verify(!spinner(button).visible)
+        var started = Date.now()
         button.busy = true
+        // The spinner fades in over 250 ms.
+        verify(spinner(button).opacity < 1)
+        tryCompare(spinner(button), "opacity", 1, 1000)
+        verify(Date.now() - started >= 200, "faded in after " + (Date.now() - started) + " ms")
         compare(button.width, idle + 48)
         verify(spinner(button).visible)
         verify(spinner(button).running)
         compare(spinner(button).fill, button.color)
         compare(spinner(button).width, 48)
         compare(spinner(button).x, label(button).x + label(button).width + 3)
-        tryCompare(spinner(button), "opacity", 1, 1000)
         // Clicks still go through while busy.
         button.forceClick()
         compare(button.clicks, 1)
