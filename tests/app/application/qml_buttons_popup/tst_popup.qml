@@ -182,6 +182,15 @@ TestCase {
         button.btnDisabled = true
         button.forceClick()
         compare(button.clicks, 2)
+        button.btnDisabled = false
+        // A countdown started while hidden runs on unseen and shows what is left once shown.
+        popup.visible = false
+        button.startTimer(3)
+        tryCompare(inner(button), "btnText", "OK (2)", 2000)
+        popup.visible = true
+        compare(inner(button).btnText, "OK (2)")
+        verify(inner(button).btnDisabled)
+        tryCompare(inner(button), "btnText", "OK", 3000)
     }
 
     // Without a target: no anchor, offset 0, padding 60; with one: left edge 60 before the target's
