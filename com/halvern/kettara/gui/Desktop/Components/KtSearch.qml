@@ -109,16 +109,27 @@ Rectangle {
             searchDebouncer.input()
     }
 
-    // The overlay of a disabled field takes its clicks and shows its tooltip. It lies over the field as
-    // its sibling: a child of a disabled item is disabled too and would see no pointer at all.
-    MakeClickable {
-        id: disabledMA
-        objectName: "disabledMA"
-        parent: root.parent
-        target: root
-        enabled: !root.enabled
-        visible: enabled && root.visible
-        z: root.z + 5000
+    // The overlay of a disabled field takes its clicks and shows its tooltip. It lies over the field in
+    // a popup of the field's size: a child of a disabled item is disabled too and sees no pointer.
+    KtQuickPopup {
+        id: disabledLayer
+        objectName: "disabledLayer"
+        x: 0
+        y: 0
+        z: 5000
+        width: root.width
+        height: root.height
+        padding: 0
+        background: Item {}
+        closePolicy: KtQuickPopup.NoAutoClose
+        visible: !root.enabled && root.visible
+
+        MakeClickable {
+            id: disabledMA
+            objectName: "disabledMA"
+            enabled: disabledLayer.visible
+            visible: enabled
+        }
     }
 
     KtTooltip {

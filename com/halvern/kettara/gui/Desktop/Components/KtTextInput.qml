@@ -17,6 +17,7 @@ KtTextField {
 
     MouseArea {
         id: msarea
+        objectName: "msarea"
         anchors.fill: parent
         z: 1
         acceptedButtons: Qt.RightButton
