@@ -94,7 +94,9 @@ Column {
     }
 
     spacing: 1
-    height: visible ? undefined : 0
+    // The column's own height while shown (a binding that yields undefined would reset the height
+    // once and then be dropped), 0 while hidden.
+    height: visible ? implicitHeight : 0
 
     Component.onCompleted: hideBadInput()
 
