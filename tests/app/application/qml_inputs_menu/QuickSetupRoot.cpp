@@ -1,7 +1,7 @@
 // Each test file runs over the composition root's real singletons in a profile of its own, en_US,
 // with the desktop's link handler recording, xclip as the other program on the clipboard, and the
 // HTTPS fixture server as a site that outside texts may point to (the context property
-// `fixtureServer`: url(kind, path) of a server kind, requests() the request targets it received
+// `fixtureServer`: url(kind, path) of a server kind, servePicture(path), requests() the request targets it received
 // so far, oldest first; the server starts at the first call).
 
 #include "application/CommonControlsTesting.h"
@@ -27,6 +27,14 @@ public:
     Q_INVOKABLE QString url(const QString &kind, const QString &path)
     {
         return QString::fromStdString(server().Url(kind.toStdString(), path.toStdString(), "127.0.0.1"));
+    }
+
+    // A one-pixel PNG picture at the path, on every server kind.
+    Q_INVOKABLE void servePicture(const QString &path)
+    {
+        server().Route(R"("method":"GET","path":")" + path.toStdString()
+                       + R"(","reply":{"status":200,"headers":{"Content-Type":"image/png"},)"
+                         R"("base64":"iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="})");
     }
 
     Q_INVOKABLE QStringList requests()

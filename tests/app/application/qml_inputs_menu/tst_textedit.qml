@@ -175,6 +175,7 @@ TestCase {
     }
 
     function test_escapedOutsideTextFetchesNothing() {
+        fixtureServer.servePicture("/nft-picture.png")
         var picture = fixtureServer.url("plain", "/nft-picture.png")
         var securePicture = fixtureServer.url("good", "/nft-picture-tls.png")
         var description = "Rare <img src=\"" + picture + "\"> and <img src=\"" + securePicture + "\"> art"
@@ -185,10 +186,8 @@ TestCase {
         compare(fixtureServer.requests(), [])
         testCase.grabImage(testCase).save(ktTest.screenshotPath("text-view-escaped"))
 
-        // The same text unescaped would reach the server: the check above can see a fetch.
-        ignoreWarning(/Error transferring .*nft-picture\.png/)
-        ignoreWarning(/SSL handshake failed/)
-        var unescaped = makeView({ text: description })
+        // The picture unescaped would reach the server: the check above can see a fetch.
+        var unescaped = makeView({ text: "Rare <img src=\"" + picture + "\"> art" })
         tryVerify(function () { return fixtureServer.requests().indexOf("/nft-picture.png") >= 0 }, 10000)
     }
 }

@@ -334,6 +334,68 @@ TestCase {
         compare(tip.visible, false, "no text, no tooltip")
     }
 
+    Component {
+        id: scrolledComponent
+        Item {
+            x: 20
+            y: 20
+            width: 400
+            height: 300
+            property alias flick: flick
+            property alias field: field
+            property int pressesBelow: 0
+            // What lies below the list, where the part of the field scrolled out of it would be.
+            MouseArea {
+                y: 100
+                width: 400
+                height: 100
+                onPressed: ++parent.pressesBelow
+            }
+            Flickable {
+                id: flick
+                width: 400
+                height: 100
+                clip: true
+                contentHeight: 400
+                KtSearch {
+                    id: field
+                    y: 80
+                    width: 360
+                    height: 40
+                    enabled: false
+                    disabledToolTip: "Not while syncing"
+                }
+            }
+        }
+    }
+
+    function test_disabledInAScrolledList() {
+        var stage = createTemporaryObject(scrolledComponent, testCase)
+        verify(stage)
+        var field = stage.field
+        var layer = findChild(field, "disabledLayer")
+        verify(layer)
+        tryCompare(layer, "visible", true)
+        compare(layer.y, 0)
+        compare(layer.height, 20, "only the part the list shows")
+
+        // Below the list the field is not shown, and the click reaches what is there.
+        mouseClick(field, 60, 30)
+        compare(stage.pressesBelow, 1)
+        var tip = findChild(field, "dTooltip")
+        mouseMove(field, 60, 10)
+        tryCompare(tip, "visible", true)
+
+        stage.flick.contentY = 30
+        compare(layer.y, 0)
+        compare(layer.height, 40)
+        stage.flick.contentY = 150
+        compare(layer.height, 0)
+        tryCompare(layer, "visible", false)
+        stage.flick.contentY = 0
+        tryCompare(layer, "visible", true)
+    }
+
     function test_emptyOnBecomingVisible() {
         var stage = makeField({})
         var field = stage.field

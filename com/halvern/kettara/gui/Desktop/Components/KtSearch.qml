@@ -110,23 +110,62 @@ Rectangle {
     }
 
     // The overlay of a disabled field takes its clicks and shows its tooltip. It lies over the field in
-    // a popup of the field's size: a child of a disabled item is disabled too and sees no pointer.
+    // a popup: a child of a disabled item is disabled too and sees no pointer. A popup is not clipped
+    // by the field's ancestors, so it covers only the part of the field that the nearest clipping
+    // ancestor (a list, a scroll view) shows, and nothing while the field is scrolled out of it.
+    property Item _clipper: null
+    readonly property rect _shownPart: _visiblePart(x, y, width, height, parent ? parent.x : 0,
+                                                    parent ? parent.y : 0, _clipper ? _clipper.width : 0,
+                                                    _clipper ? _clipper.height : 0,
+                                                    _clipper && _clipper.contentX !== undefined ? _clipper.contentX : 0,
+                                                    _clipper && _clipper.contentY !== undefined ? _clipper.contentY : 0)
+
+    // The arguments only make the binding above follow moves and scrolling.
+    function _visiblePart() {
+        if (!_clipper)
+            return Qt.rect(0, 0, root.width, root.height)
+        var origin = _clipper.mapToItem(root, 0, 0)
+        var left = Math.max(0, origin.x)
+        var top = Math.max(0, origin.y)
+        var right = Math.min(root.width, origin.x + _clipper.width)
+        var bottom = Math.min(root.height, origin.y + _clipper.height)
+        return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top))
+    }
+
+    function _findClipper() {
+        for (var item = root.parent; item; item = item.parent) {
+            if (item.clip)
+                return item
+        }
+        return null
+    }
+
+    onParentChanged: _clipper = _findClipper()
+    Component.onCompleted: _clipper = _findClipper()
+
     KtQuickPopup {
         id: disabledLayer
         objectName: "disabledLayer"
-        x: 0
-        y: 0
+        x: root._shownPart.x
+        y: root._shownPart.y
         z: 5000
-        width: root.width
-        height: root.height
+        width: root._shownPart.width
+        height: root._shownPart.height
         padding: 0
+        clip: true
         background: Item {}
         closePolicy: KtQuickPopup.NoAutoClose
-        visible: !root.enabled && root.visible
+        visible: !root.enabled && root.visible && width > 0 && height > 0
 
+        // As large as the field, so that the tooltip finds the mouse in the field's coordinates.
         MakeClickable {
             id: disabledMA
             objectName: "disabledMA"
+            target: null
+            x: -root._shownPart.x
+            y: -root._shownPart.y
+            width: root.width
+            height: root.height
             enabled: disabledLayer.visible
             visible: enabled
         }
