@@ -19,10 +19,12 @@ TestCase {
         Globals.pixelScaleFactor = 1
     }
 
+    // On the program's background, as the screenshots should show it.
     Component {
         id: stageComponent
-        Item {
+        Rectangle {
             id: stage
+            color: Colors.bg
             x: 20
             y: 20
             width: 400
@@ -320,8 +322,12 @@ TestCase {
         var tipCentre = tip.parent.mapToItem(field, tip.x + tip.width / 2, tip.y + tip.height)
         verify(Math.abs(tipCentre.x - 60) <= 2, "centred over the mouse: " + tipCentre.x)
         verify(tipCentre.y < 20, "above the mouse")
-        if (data.eye)
+        if (data.eye) {
+            tryCompare(part(field, "showPasswordButton"), "status", Image.Ready)
+            tryCompare(part(field, "lupa"), "status", Image.Ready)
+            waitForRendering(field)
             testCase.grabImage(testCase).save(ktTest.screenshotPath("search-disabled-tooltip"))
+        }
         // The overlay takes the clicks.
         mouseClick(field, 60, 20)
         compare(field.value, "held")
