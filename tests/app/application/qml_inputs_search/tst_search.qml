@@ -277,6 +277,39 @@ TestCase {
         compare(paste.visible, false)
     }
 
+    function test_iconTooltips_data() {
+        return [
+            { tag: "copy", icon: "xcopy", text: "Copy" },
+            { tag: "paste", icon: "xpaste", text: "Paste" },
+            { tag: "clear", icon: "xChar", text: "Clear" },
+            { tag: "warning", icon: "warningItem", text: "Address holds white space" },
+        ]
+    }
+
+    function test_iconTooltips(data) {
+        desktopPeers.writeClipboard("something")
+        tryCompare(KtApplication, "clipboard", "something", 5000)
+        var stage = makeField({ showCopyIcon: true, showWarning: true, warningToolTip: "Address holds white space" })
+        // Room above for the tooltip (a tooltip that does not fit there goes below).
+        stage.y = 150
+        var field = stage.field
+        field.value = "text"
+        var icon = part(field, data.icon)
+        verify(icon.visible)
+        waitForItemPolished(icon.parent)
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        var tip = null
+        tryVerify(function () {
+            for (var i = 0; i < icon.data.length; ++i)
+                if (icon.data[i].context !== undefined && icon.data[i].visible)
+                    tip = icon.data[i]
+            return tip !== null
+        })
+        compare(tip.context, data.text)
+        var tipBottom = tip.parent.mapToItem(icon, tip.x + tip.width / 2, tip.y + tip.height)
+        verify(tipBottom.y <= 0, "above the icon")
+    }
+
     function test_clearIcon() {
         var stage = makeField({})
         var field = stage.field
