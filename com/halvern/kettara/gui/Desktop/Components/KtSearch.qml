@@ -114,7 +114,7 @@ Rectangle {
     // by the field's ancestors, so it covers only the part of the field that the nearest clipping
     // ancestor (a list, a scroll view) shows, and nothing while the field is scrolled out of it.
     property Item _clipper: null
-    readonly property rect _shownPart: _visiblePart(x, y, width, height, parent ? parent.x : 0,
+    readonly property rect _shownPart: root.enabled ? Qt.rect(0, 0, 0, 0) : _visiblePart(x, y, width, height, parent ? parent.x : 0,
                                                     parent ? parent.y : 0, _clipper ? _clipper.width : 0,
                                                     _clipper ? _clipper.height : 0,
                                                     _clipper && _clipper.contentX !== undefined ? _clipper.contentX : 0,
