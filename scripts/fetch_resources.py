@@ -61,8 +61,10 @@ ICONS = {
     "dreps": "users",
     "finger": "fingerprint",
     "gallery": "photo",
+    "hidden": "eye-off",
     "info": "info-circle",
     "notbackedup": "shield-x",
+    "paste": "clipboard",
     "pikice": "dots",
     "play": "player-play",
     "reward": "gift",
@@ -74,6 +76,8 @@ ICONS = {
     "unlock": "lock-open",
     "up": "chevron-up",
     "uparrow": "arrow-up",
+    "visible": "eye",
+    "x": "x",
 }
 
 # The interface's currency tickers and the logo of the set drawn for each.

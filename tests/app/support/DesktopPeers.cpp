@@ -1,0 +1,112 @@
+#include "support/DesktopPeers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace ktest {
+
+namespace {
+
+// Waits for a process while this program's events keep being handled: a reader of the clipboard
+// waits for the owner, which may be this very program.
+bool finishWithEvents(QProcess &process, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        process.waitForFinished(10);
+    }
+    return process.exitStatus() == QProcess::NormalExit;
+}
+
+} // namespace
+
+DesktopPeers::DesktopPeers(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DesktopPeers::~DesktopPeers()
+{
+    for (QProcess *writer : writers_) {
+        if (writer->state() != QProcess::NotRunning) {
+            writer->kill();
+            writer->waitForFinished(5000);
+        }
+        delete writer;
+    }
+}
+
+void DesktopPeers::reapWriters()
+{
+    for (auto it = writers_.begin(); it != writers_.end();) {
+        if ((*it)->state() == QProcess::NotRunning) {
+            delete *it;
+            it = writers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool DesktopPeers::writeClipboard(const QString &text)
+{
+    reapWriters();
+    // -quiet keeps xclip in the foreground, so it is this process that serves the selection.
+    auto *writer = new QProcess;
+    // Its messages about each request it serves are of no interest.
+    writer->setStandardOutputFile(QProcess::nullDevice());
+    writer->setStandardErrorFile(QProcess::nullDevice());
+    writer->start(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                             QStringLiteral("-quiet"), QStringLiteral("-i") });
+    if (!writer->waitForStarted(5000)) {
+        delete writer;
+        return false;
+    }
+    writer->write(text.toUtf8());
+    writer->closeWriteChannel();
+    writers_.append(writer);
+    return true;
+}
+
+QString DesktopPeers::readClipboard()
+{
+    QProcess reader;
+    reader.start(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                            QStringLiteral("-o") });
+    if (!reader.waitForStarted(5000))
+        return QString();
+    if (!finishWithEvents(reader, 10000)) {
+        reader.kill();
+        reader.waitForFinished(5000);
+        return QString();
+    }
+    if (reader.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+bool DesktopPeers::pressKey(const QString &name)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("key"), name });
+    return finishWithEvents(xdotool, 10000) && xdotool.exitCode() == 0;
+}
+
+int DesktopPeers::clipboardOwners()
+{
+    reapWriters();
+    return int(writers_.size());
+}
+
+void installDesktopPeers(QQmlEngine *engine)
+{
+    engine->rootContext()->setContextProperty(QStringLiteral("desktopPeers"), new DesktopPeers(engine));
+}
+
+} // namespace ktest
