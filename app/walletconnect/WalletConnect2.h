@@ -112,6 +112,8 @@ public:
     static bool processSessionEvent(const QJsonValue &params);
     // The settled session's topic (empty before the settlement).
     QString settledTopic() const { return sessionTopic; }
+    // How long the origin check may hear nothing before it counts as failed (tests shorten it).
+    void setVerifyIdleTimeout(int ms) { verifyDownloader.setIdleTimeout(ms); }
 
 public slots:
     void sessionProposeReply(QVariant sessionId, QString topic, bool confirmed, nameSpaceMap requiredNS,
