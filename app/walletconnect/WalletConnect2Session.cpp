@@ -388,8 +388,10 @@ void WalletConnect2::generateTransactionReply(
 void WalletConnect2::sendTransactionReply(QVariant sessionId, QString topic, KtInfo::ErrorCodeE err, QString txID)
 {
     requestFinished();
+    // Only EVM requests are sent after signing; their ids are hexadecimal, written in lower case
+    // as the chain's own answers write them.
     if (err == KtInfo::EC_NO_ERROR)
-        sendReply(sessionId, topic, QStringLiteral("0x") + txID, false, wctag::kSessionRequestResponse);
+        sendReply(sessionId, topic, QStringLiteral("0x") + txID.toLower(), false, wctag::kSessionRequestResponse);
     else
         replyError(sessionId, topic, 5002, QStringLiteral("Error submitting transaction to the blockchain"),
             wctag::kSessionRequestResponse);

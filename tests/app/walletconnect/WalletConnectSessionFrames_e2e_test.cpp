@@ -545,7 +545,7 @@ private slots:
         QTest::newRow("transaction bitcoin") << 1 << int(KtInfo::WT_bitCoin) << sig << 0 << "\"result\":\"0x0102ab\"";
         QTest::newRow("tron without a pending transaction")
             << 1 << int(KtInfo::WT_tron) << sig << 0 << "\"error\":{\"code\":5002,\"message\":\"Transaction error.\"}";
-        QTest::newRow("sent") << 2 << 0 << QByteArray("ab12") << int(KtInfo::EC_NO_ERROR) << "\"result\":\"0xab12\"";
+        QTest::newRow("sent") << 2 << 0 << QByteArray("AB12") << int(KtInfo::EC_NO_ERROR) << "\"result\":\"0xab12\"";
         QTest::newRow("not sent") << 2 << 0 << QByteArray() << int(KtInfo::EC_WRONG_DATA)
                                   << "\"error\":{\"code\":5002,\"message\":\"Error submitting transaction to the blockchain\"}";
     }
