@@ -93,6 +93,9 @@ public:
     int processSessionPropose(const QVariant &id, const QString &topic, const QJsonValue &params, const QString &message);
     // The attestation id of a proposal: lower-case hex SHA-256 of its text in UTF-8.
     static QString attestationId(const QString &message);
+    // The site state of the verify service's answer for a dApp's address; origin gets the
+    // attested origin of an answer of the expected shape.
+    static KtInfo::WalletConnectSiteStateE siteStateOfAnswer(const QByteArray &body, const QString &url, QString *origin);
 
     // ---- chain tables and namespaces ----
     // The wallet type of a CAIP-2 chain id whose currency has a row, else -1.

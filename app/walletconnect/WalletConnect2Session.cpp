@@ -124,29 +124,31 @@ int WalletConnect2::processSessionPropose(
     return 0;
 }
 
+KtInfo::WalletConnectSiteStateE WalletConnect2::siteStateOfAnswer(const QByteArray &body, const QString &url, QString *origin)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    const QJsonObject answer = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !answer.value(QLatin1String("attestationId")).isString()
+        || !answer.value(QLatin1String("origin")).isString() || !answer.contains(QLatin1String("isScam")))
+        return KtInfo::WCSS_NetworkError;
+    const QString attested = answer.value(QLatin1String("origin")).toString();
+    if (origin)
+        *origin = attested;
+    if (answer.value(QLatin1String("isScam")).toBool())
+        return KtInfo::WCSS_KnownMalicious;
+    if (url == QLatin1String("unknown"))
+        return KtInfo::WCSS_Unverified;
+    return hostFromUrl(url) == hostFromUrl(attested) ? KtInfo::WCSS_DomainMatched : KtInfo::WCSS_DomainMismatched;
+}
+
 void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError finished, QString)
 {
     KtInfo::WalletConnectSiteStateE siteState = KtInfo::WCSS_NetworkError;
-    if (finished != QNetworkReply::NoError) {
-        siteState = finished == QNetworkReply::ContentNotFoundError ? KtInfo::WCSS_Unverified : KtInfo::WCSS_NetworkError;
-    } else {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(verifyDownloader.receivedData(), &error);
-        const QJsonObject answer = document.object();
-        if (error.error == QJsonParseError::NoError && document.isObject()
-            && answer.value(QLatin1String("attestationId")).isString() && answer.value(QLatin1String("origin")).isString()
-            && answer.contains(QLatin1String("isScam"))) {
-            const QString origin = answer.value(QLatin1String("origin")).toString();
-            verifiedOrigin = origin;
-            if (answer.value(QLatin1String("isScam")).toBool())
-                siteState = KtInfo::WCSS_KnownMalicious;
-            else if (peerUrl == QLatin1String("unknown"))
-                siteState = KtInfo::WCSS_Unverified;
-            else
-                siteState = hostFromUrl(peerUrl) == hostFromUrl(origin) ? KtInfo::WCSS_DomainMatched
-                                                                        : KtInfo::WCSS_DomainMismatched;
-        }
-    }
+    if (finished == QNetworkReply::ContentNotFoundError)
+        siteState = KtInfo::WCSS_Unverified;
+    else if (finished == QNetworkReply::NoError)
+        siteState = siteStateOfAnswer(verifyDownloader.receivedData(), peerUrl, &verifiedOrigin);
     emit siteCheckState(siteState, peerUrl);
 }
 
