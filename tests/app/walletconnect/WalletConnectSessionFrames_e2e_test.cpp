@@ -3,10 +3,18 @@
 // relay, and reads what the engine acknowledged to the relay and published to the dApp (opened
 // with the same keys). Proposal checks, rejection and a key agreement that fails, the settlement's
 // order and contents, which topic counts for which message, pings, events, deletes, the answer
-// to the settlement, and the reply slots' answers per chain family.
+// to the settlement, and the reply slots' answers per chain family; a Tron request answered with
+// the dApp's own transaction object and the signature the library read from the signed bytes (the
+// library runs for a view-only device).
 #include "WcSessionTesting.h"
 #include "WcTransportTesting.h"
+#include "bridge/BridgeTesting.h"
+#include "bridge/KtLib.h"
+#include "fixtures/HttpsFixture.h"
 #include "fixtures/WalletConnectRelay.h"
+#include "models/KtTransactionParameters.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
 #include "models/CurrencyInfo.h"
 #include "models/TestCurrencies.h"
 #include "services/KtSettings.h"
@@ -14,8 +22,12 @@
 #include "walletconnect/WalletConnectConfig.h"
 #include "walletconnect/WcEnvelope.h"
 
+#include <tamberlib/TamberLib.h>
+
+#include <QDir>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,14 +35,19 @@
 
 namespace {
 
+// Both before main, in this order: the fixture server as the backend, then the hidapi and libudev
+// stand-ins preloaded.
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
 const QString kAddress = QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
 const QString kSolanaChain = QStringLiteral("solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp");
 
 class FrameEngine : public WalletConnect2
 {
 public:
-    explicit FrameEngine(KtCurrencies *currencies)
-        : WalletConnect2(nullptr, currencies, nullptr, nullptr)
+    FrameEngine(KtLib *lib, KtCurrencies *currencies, KtTransactionParameters *parameters)
+        : WalletConnect2(lib, currencies, nullptr, parameters)
     {
     }
     using WalletConnect2::permittedWallets;
@@ -95,6 +112,10 @@ private:
     std::unique_ptr<settingstest::ConfigFolder> config;
     std::unique_ptr<KtSettings> settings;
     std::unique_ptr<ktest::WalletConnectRelay> relay;
+    std::unique_ptr<ktest::HttpsFixture> server;
+    QTemporaryDir data;
+    KtLib *lib = nullptr;
+    KtTransactionParameters parameters { nullptr };
     TestCurrencies currencies;
     quint64 nextDelivery = 9223372036854770000ull; // above 2^53, near the top of the signed 64 bits
 
@@ -108,7 +129,7 @@ private:
 
     std::unique_ptr<FrameEngine> newEngine()
     {
-        auto engine = std::make_unique<FrameEngine>(&currencies);
+        auto engine = std::make_unique<FrameEngine>(lib, &currencies, &parameters);
         engine->setSettings(settings.get());
         engine->wallets.insert(KtInfo::WT_ethereum, { kAddress });
         return engine;
@@ -185,20 +206,22 @@ private:
         s.proposalId = QVariant::fromValue<qulonglong>(quint64(id));
         return ackOf(deliver(s.pairing, s.pairingKey, request(id, "wc_sessionPropose", params), 1100));
     }
-    // A settled session: proposal with the required Ethereum namespace and an optional Solana one,
-    // the user permitting the Ethereum wallet.
-    bool settle(FrameEngine &engine, Session &s)
+    // A settled session: proposal with the required Ethereum namespace (or the one given) and an
+    // optional Solana one, the user permitting the Ethereum wallet (or the one given).
+    bool settle(FrameEngine &engine, Session &s, const QJsonObject &requiredNamespaces = kEvmRequired,
+        KtInfo::WalletTypeE type = KtInfo::WT_ethereum, const QString &address = kAddress)
     {
         QSignalSpy proposals(&engine, &WalletConnectBase::sessionProposeRequest);
         if (!pair(engine, s))
             return false;
         const QJsonObject optional { { "solana", QJsonObject { { "chains", QJsonArray { kSolanaChain } },
                                                       { "methods", QJsonArray { "solana_signMessage" } } } } };
-        if (propose(s, proposalParams(QString::fromLatin1(ktest::randomKey().toHex()), kEvmRequired, optional)) != "true"
+        if (propose(s, proposalParams(QString::fromLatin1(ktest::randomKey().toHex()), requiredNamespaces, optional))
+                != "true"
             || proposals.size() != 1)
             return false;
         auto required = proposals.first().at(5).value<WalletConnectBase::nameSpaceMap>();
-        required["eip155"].wallets[KtInfo::WT_ethereum] = { kAddress };
+        required[requiredNamespaces.keys().first()].wallets[type] = { address };
         engine.sessionProposeReply(s.proposalId, s.pairing, true, required, {});
         s.topic = engine.settledTopic();
         s.key = engine.topicKeys.record(s.topic).symmetricKey;
@@ -208,6 +231,17 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        qunsetenv("LD_PRELOAD");
+        server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
+        QVERIFY(data.isValid());
+        qputenv("XDG_DATA_HOME", QDir(data.path()).absolutePath().toUtf8());
+        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
+        uint8_t device = 0;
+        QCOMPARE(tl_AddViewOnlyDevice("frames", &device), uint16_t(0x9000));
+        lib = new KtLib;
+        lib->setCurrentDevice(device);
         settingstest::setProgramNames();
         config = std::make_unique<settingstest::ConfigFolder>();
         settings = std::make_unique<KtSettings>();
@@ -227,6 +261,16 @@ private slots:
             info.name = QStringLiteral("Coin %1").arg(quint32(type), 0, 16);
             currencies.storeCurrencyRecord(type, info);
         }
+    }
+
+    void cleanupTestCase()
+    {
+        relay.reset();
+        if (lib) {
+            QCOMPARE(lib->shutdown(), 0);
+            delete lib;
+        }
+        server.reset();
     }
 
     void init() { relay->Clear(); }
@@ -579,6 +623,60 @@ private slots:
         QCOMPARE(message.take("jsonrpc").toString(), QStringLiteral("2.0"));
         QCOMPARE(compact(message), "{" + payload + "}");
         QVERIFY(!engine->isRequestWaiting());
+    }
+
+    void tronTransaction()
+    {
+        // A TRX transfer built by tronweb, and its signed form: the raw data and a signature.
+        const QString ownerHex = "41" + ktest::randomKey().left(20).toHex();
+        const QString recipientHex = "41" + ktest::randomKey().left(20).toHex();
+        const auto owner = ktest::runOracle("tron.js", { "fromhex " + ownerHex });
+        const auto raw = ktest::runOracle("tron.js",
+            { "raw transfer " + ownerHex + " " + recipientHex + " 1500000 ab12 00112233aabbccdd 1700000060000 1700000000000" });
+        QVERIFY(owner && owner->size() == 1 && raw && raw->size() == 1);
+        const QString rawHex = raw->first().section(' ', 0, 0);
+        const QByteArray signature = ktest::randomKey() + ktest::randomKey().left(32) + QByteArray(1, '\x1b');
+        QByteArray signedTx("\x0a", 1);
+        const QByteArray rawBytes = QByteArray::fromHex(rawHex.toLatin1());
+        for (qsizetype n = rawBytes.size();; n >>= 7) {
+            signedTx.append(char((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+            if (n <= 0x7F)
+                break;
+        }
+        signedTx += rawBytes + QByteArray("\x12\x41", 2) + signature;
+
+        auto engine = newEngine();
+        Session s;
+        const QJsonObject tronRequired { { "tron", QJsonObject { { "chains", QJsonArray { "tron:0x2b6653dc" } },
+                                                       { "methods", QJsonArray { "tron_signTransaction" } } } } };
+        engine->wallets.insert(KtInfo::WT_tron, { owner->first() });
+        QVERIFY(settle(*engine, s, tronRequired, KtInfo::WT_tron, owner->first()));
+        QSignalSpy requests(engine.get(), &WalletConnectBase::generateTransactionRequest);
+        const QJsonObject transaction { { "raw_data_hex", rawHex }, { "txID", raw->first().section(' ', 1, 1) },
+            { "visible", false }, { "raw_data", QJsonObject { { "expiration", qint64(1700000060000) } } } };
+        const QJsonObject params { { "chainId", "tron:0x2b6653dc" },
+            { "request", QJsonObject { { "method", "tron_signTransaction" },
+                             { "params", QJsonObject { { "address", owner->first() },
+                                             { "transaction", QJsonObject { { "transaction", transaction } } } } } } } };
+        relay->Clear();
+        QCOMPARE(ackOf(deliver(s.topic, s.key, request(1734000000000999, "wc_sessionRequest", params), 1108)),
+            QStringLiteral("true"));
+        QVERIFY(!requests.isEmpty() || requests.wait(10000));
+        engine->generateTransactionReply(requests.first().at(0), requests.first().at(1).toString(), KtInfo::WT_tron, signedTx);
+        QVERIFY(QTest::qWaitFor([&] { return !published(s).isEmpty(); }, 5000));
+        const QJsonObject answer = published(s).first().message;
+        QCOMPARE(answer.value("id").toInteger(), 1734000000000999);
+        // The dApp's object with the signature in it, nothing else changed.
+        QJsonObject expected = transaction;
+        expected.insert("signature", QJsonArray { QString::fromLatin1(signature.toHex()) });
+        QCOMPARE(answer.value("result").toObject().value("result").toObject(), expected);
+        QCOMPARE(answer.value("result").toObject().size(), 1);
+        // The stored transaction went with the answer: a second answer finds none.
+        relay->Clear();
+        engine->generateTransactionReply(requests.first().at(0), requests.first().at(1).toString(), KtInfo::WT_tron, signedTx);
+        QVERIFY(QTest::qWaitFor([&] { return !published(s).isEmpty(); }, 5000));
+        QCOMPARE(published(s).first().message.value("error").toObject().value("message").toString(),
+            QStringLiteral("Transaction error."));
     }
 };
 
