@@ -54,13 +54,7 @@ public:
     using WalletConnect2::subscriptions;
     using WalletConnect2::topicKeys;
     QHash<KtInfo::WalletTypeE, QStringList> wallets;
-    bool subscribed(const QString &topic) const
-    {
-        for (const QString &t : subscriptions)
-            if (t == topic)
-                return true;
-        return false;
-    }
+    bool subscribed(const QString &topic) const { return ktest::hasSubscription(subscriptions, topic); }
 
 protected:
     QStringList walletsOfType(KtInfo::WalletTypeE type) const override { return wallets.value(type); }

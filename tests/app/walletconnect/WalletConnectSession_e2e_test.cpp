@@ -5,6 +5,7 @@
 // emulator. The dApp's requests are signed by the emulator through the real libtamberlib.so, and
 // ethers recovers the wallet from the answers; a refusal on the device, a ping and the dApp's end
 // of the session follow. Then one run per answer of the verify service.
+#include "EvmSigningDevice.h"
 #include "WcDappTesting.h"
 #include "WcSessionTesting.h"
 #include "bridge/BridgeTesting.h"
@@ -72,12 +73,10 @@ class WalletConnectSessionE2e : public QObject
 
 private:
     std::unique_ptr<ktest::HttpsFixture> server;
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::EmulatorProcess> device;
+    wctest::EvmSigningDevice signer; // an Ethereum wallet
     std::unique_ptr<ktest::WalletConnectRelay> relay;
     std::unique_ptr<KtSettings> settings;
     KtLib *lib = nullptr;
-    uchar id = 0;
     QString address; // the Ethereum wallet as the device shows it (40 hex digits)
     TestCurrencies currencies;
 
@@ -129,14 +128,10 @@ private:
     // (an empty signature when the device refused).
     bool signOnDevice(KtWalletConnect &facade, const QList<QVariant> &request)
     {
-        QSignalSpy signedSpy(lib, &KtLib::dataSigned);
-        lib->SignData(id, request.at(2).value<KtInfo::WalletTypeE>(), request.at(4).toByteArray(), request.at(3).toString(),
-            QString(), request.at(5).value<KtInfo::SignDataTypeE>());
-        if (!QTest::qWaitFor([&] { return !signedSpy.isEmpty(); }, 30000))
+        const std::optional<QByteArray> signature = signer.sign(request);
+        if (!signature)
             return false;
-        const bool ok = signedSpy.first().at(0).value<KtInfo::ErrorCodeE>() == KtInfo::EC_NO_ERROR;
-        facade.signDataReply(request.at(0), request.at(1).toString(), request.at(2).value<KtInfo::WalletTypeE>(),
-            ok ? signedSpy.first().at(3).toByteArray() : QByteArray());
+        facade.signDataReply(request.at(0), request.at(1).toString(), request.at(2).value<KtInfo::WalletTypeE>(), *signature);
         return true;
     }
 
@@ -158,19 +153,10 @@ private slots:
             info.name = type == KtInfo::WT_ethereum ? QStringLiteral("Ethereum") : QStringLiteral("Polygon");
             currencies.storeCurrencyRecord(type, info);
         }
-        QVERIFY(folder.isValid());
-        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "wc2");
-        QVERIFY(device->running());
-        address = device->run("wallet Ethereum " + kWalletKey);
-        QVERIFY2(QRegularExpression("^[0-9a-fA-F]{40}$").match(address).hasMatch(), qPrintable(address));
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
-        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
-        ktest::plugEmulator(*device, "/dev/hidraw63", false);
-        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        id = uchar(devices[0]);
+        const QString problem = signer.start("wc2", "Ethereum", kWalletKey, "/dev/hidraw63");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        lib = signer.lib;
+        address = signer.address;
         try {
             relay = std::make_unique<ktest::WalletConnectRelay>();
         } catch (const std::exception &e) {
@@ -185,11 +171,7 @@ private slots:
     void cleanupTestCase()
     {
         relay.reset();
-        if (lib) {
-            QCOMPARE(lib->shutdown(), 0);
-            delete lib;
-        }
-        device.reset();
+        QVERIFY(signer.stop());
         server.reset();
     }
 
@@ -312,7 +294,7 @@ private slots:
             QCOMPARE(who.toLower(), account.toLower());
 
         // The device refuses: the dApp hears the refusal.
-        QCOMPARE(device->run("auto 1 6985"), QStringLiteral("ok"));
+        QCOMPARE(signer.device->run("auto 1 6985"), QStringLiteral("ok"));
         const QString refusedTag = dapp.send({ { "cmd", "request" }, { "chainId", "eip155:1" }, { "method", "personal_sign" },
             { "params", QJsonArray { "0x6869", account } } });
         QVERIFY(QTest::qWaitFor([&] { return !signs.isEmpty(); }, 30000));
@@ -320,7 +302,7 @@ private slots:
         const QJsonObject refused = dapp.answer(refusedTag).value("error").toObject();
         QCOMPARE(refused.value("code").toInt(), 5002);
         QCOMPARE(refused.value("message").toString(), QStringLiteral("User rejected signing."));
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
+        QCOMPARE(signer.device->run("auto 1"), QStringLiteral("ok"));
 
         // A ping is answered.
         QCOMPARE(dapp.call({ { "cmd", "ping" } }).value("result").toBool(), true);
