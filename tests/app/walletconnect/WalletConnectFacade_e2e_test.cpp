@@ -298,6 +298,7 @@ private slots:
         const QByteArray sessionKey = QByteArray::fromHex(keys.value("symKey").toString().toLatin1());
         QCOMPARE(sessionTopic, facade.versionTwoEngine().settledTopic());
         const QStringList signedTx = transfer(nonce(), 9);
+        QVERIFY(!known(signedTx.at(1)));
         relay->Clear();
         facade.generateTransactionReply(QVariant::fromValue<qulonglong>(41), sessionTopic, KtInfo::WT_ethereum,
             QByteArray::fromHex(signedTx.at(0).toLatin1()), true);
