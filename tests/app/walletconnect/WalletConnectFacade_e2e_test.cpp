@@ -213,6 +213,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(facade.connectionState(), KtInfo::WC_ConnectionHadshake, 10000);
         // The state changes reach QML a turn of the event loop later.
         QVERIFY(!states.isEmpty());
+        // With the version 1 engine active (its bridge refuses), the state read is its own while
+        // the version 2 engine stays connected; that engine's end still reaches QML.
+        QVERIFY(facade.connectTo(kV1Link));
+        QTRY_COMPARE_WITH_TIMEOUT(facade.versionOneEngine().connectionState(), KtInfo::WC_Disconnected, 10000);
+        QCOMPARE(facade.connectionState(), KtInfo::WC_Disconnected);
+        QCOMPARE(facade.versionTwoEngine().connectionState(), KtInfo::WC_ConnectionHadshake);
+        QTest::qWait(50);
+        states.clear();
+        facade.versionTwoEngine().closeSession();
+        QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty(), 10000);
+        QCOMPARE(states.last().at(0).value<KtInfo::WalletConnectStateE>(), KtInfo::WC_Disconnected);
+        QCOMPARE(facade.protocolVersion(), 1);
+        facade.endSession();
+        QTRY_COMPARE_WITH_TIMEOUT(facade.connectionState(), KtInfo::WC_Disconnected, 10000);
+        QVERIFY(facade.connectTo(kV2Link));
         facade.endSession();
         QTRY_COMPARE_WITH_TIMEOUT(facade.connectionState(), KtInfo::WC_Disconnected, 10000);
         QCOMPARE(facade.protocolVersion(), 2);
