@@ -264,11 +264,22 @@ private slots:
 
         // Two in a row: each request is answered with its own transaction's id, which the node
         // holds by the time the dApp has the answer; the dialog sees none of them.
+        // QML hears of each broadcast before the dApp is answered.
+        QList<int> answersWhenSent;
+        const auto answersSent = [&] {
+            int count = 0;
+            for (const ktest::RelayLogEntry &e : ktest::relayLog(*relay))
+                count += e.event == "in" && e.frame.value("method").toString() == "irn_publish"
+                    && e.frame.value("params").toObject().value("tag").toInt() == 1109;
+            return count;
+        };
+        connect(&facade, &KtWalletConnect::transactionSent, this, [&] { answersWhenSent.append(answersSent()); });
         const quint64 first = nonce();
         for (quint64 n : { first, first + 1 }) {
             const QStringList tx = transfer(n, 1000 + int(n));
             QCOMPARE(tx.size(), 2);
             QVERIFY(!known(tx.at(1)));
+            relay->Clear();
             const QJsonObject answer = dapp.call({ { "cmd", "request" }, { "chainId", chain },
                 { "method", "eth_sendRawTransaction" }, { "params", QJsonArray { "0x" + tx.at(0) } } });
             QCOMPARE(answer.value("result").toString(), "0x" + tx.at(1));
@@ -277,6 +288,7 @@ private slots:
             QCOMPARE(sent.last().at(2).toByteArray(), QByteArray::fromHex(tx.at(0).toLatin1()));
         }
         QCOMPARE(sent.size(), 2);
+        QCOMPARE(answersWhenSent, QList<int>({ 0, 0 }));
         QCOMPARE(nonce(), first + 2);
         QCOMPARE(facade.pendingBroadcasts(), 0);
 
