@@ -237,6 +237,7 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     banners_ = new KtBanners(lib_, settings_, engine, tableImageProvider);
     chainList_ = new KtChainList(lib_);
     walletConnect_ = new KtWalletConnect(lib_, currencies_, wallets_, transactionParameters_);
+    walletConnect_->setSettings(settings_);
 
     lateConnections_ << connect(this, &TamberLibData::deviceSignal, devices_, &KtDevices::onDeviceSignal);
     lateConnections_ << connect(

@@ -39,6 +39,8 @@ WalletConnect2::WalletConnect2(KtLib *lib_, KtCurrencies *currencies, KtWallets 
         if (!pendingOpen_.isEmpty() && socket.state() != QAbstractSocket::UnconnectedState)
             socket.abort();
     });
+    connect(&verifyDownloader, &Downloader::downloadDone, this, &WalletConnect2::onDownloadDone);
+    setUpChainTables();
 }
 
 WalletConnect2::~WalletConnect2()
@@ -140,6 +142,8 @@ bool WalletConnect2::closeSession()
     }
     subscriptions.clear();
     topicKeys.clear();
+    sessionTopic.clear();
+    grantedMethods.clear();
     if (socket.state() == QAbstractSocket::ConnectedState) {
         socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
     } else if (socket.state() != QAbstractSocket::UnconnectedState) {
@@ -237,10 +241,6 @@ void WalletConnect2::handleRelayMessage(const QJsonDocument &document)
     processMessage(m.id, m.topic, plaintext, m.tag);
 }
 
-void WalletConnect2::processMessage(const QVariant &, const QString &, const QString &, int)
-{
-}
-
 void WalletConnect2::retrySubscription(const QString &topic)
 {
     if (!reconnectOnDrop)
@@ -312,6 +312,8 @@ void WalletConnect2::onSocketDisconnected()
         return;
     }
     topicKeys.clear();
+    sessionTopic.clear();
+    grantedMethods.clear();
     permittedWallets.clear();
 }
 
@@ -340,23 +342,9 @@ void WalletConnect2::giveUp()
     failures_ = 0;
     subscriptions.clear();
     topicKeys.clear();
+    sessionTopic.clear();
+    grantedMethods.clear();
     permittedWallets.clear();
     setConnectionState(KtInfo::WC_Disconnected);
     emit sessionError(tr("Connection to the WalletConnect relay lost"));
-}
-
-void WalletConnect2::sessionProposeReply(QVariant, QString, bool, nameSpaceMap, nameSpaceMap)
-{
-}
-
-void WalletConnect2::signDataReply(QVariant, QString, KtInfo::WalletTypeE, QByteArray)
-{
-}
-
-void WalletConnect2::generateTransactionReply(QVariant, QString, KtInfo::WalletTypeE, QByteArray)
-{
-}
-
-void WalletConnect2::sendTransactionReply(QVariant, QString, KtInfo::ErrorCodeE, QString)
-{
 }

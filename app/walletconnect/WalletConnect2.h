@@ -12,9 +12,15 @@
 // refuses is asked for again on the same schedule. A token in its last hour is renewed (same key
 // pair, new "sub") before it is presented again.
 //
-// The session's own messages (proposal, settlement, requests, events, pings) are not handled yet:
-// processMessage receives each opened delivery and does nothing with it so far. GUI thread only.
+// The session's own messages (WalletConnect2Session.cpp): a proposal on the pairing topic is
+// checked against the chain tables (WalletConnect2Chains.cpp), its origin asked of the verify
+// service, and handed to the dialog; the user's answer settles the session on a topic of its own.
+// Requests, events, pings, deletes and the settlement's answer count only there; each delivery is
+// acknowledged to the relay, and each request is answered to the dApp on its topic. A request must
+// name a chain whose wallet type the user permitted and a method granted to it at settlement.
+// GUI thread only.
 
+#include "services/Downloader.h"
 #include "walletconnect/WalletConnectBase.h"
 #include "walletconnect/WcEnvelope.h"
 #include "walletconnect/WcRelayAuth.h"
@@ -22,6 +28,9 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QModelIndex>
+#include <QNetworkReply>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -78,14 +87,50 @@ public:
     // The relay's delivery acknowledged, its id echoed as received.
     void acknowledgeRelay(const QVariant &relayId, bool ok);
 
+    // ---- proposal and settlement ----
+    // A "wc_sessionPropose" that arrived on topic: 0 when it went to the dialog, else the
+    // WalletConnect error code the dispatch answers. message is the whole decrypted request.
+    int processSessionPropose(const QVariant &id, const QString &topic, const QJsonValue &params, const QString &message);
+    // The attestation id of a proposal: lower-case hex SHA-256 of its text in UTF-8.
+    static QString attestationId(const QString &message);
+    // The site state of the verify service's answer for a dApp's address; origin gets the
+    // attested origin of an answer of the expected shape.
+    static KtInfo::WalletConnectSiteStateE siteStateOfAnswer(const QByteArray &body, const QString &url, QString *origin);
+
+    // ---- chain tables and namespaces ----
+    // The wallet type of a CAIP-2 chain id whose currency has a row, else -1.
+    int walletTypeFromChainId(const QString &chainId) const;
+    // A proposal's namespaces into the map the dialog shows; 0 or a WalletConnect error code
+    // (result written only on 0).
+    int checkNamespaces(const QJsonObject &namespaces, nameSpaceMap &result, bool optional);
+    // The approved namespaces into the settlement's "namespaces" object and the permitted wallets.
+    void addSettleNamespaces(const nameSpaceMap &approved, QVariantMap &namespaces,
+        QHash<KtInfo::WalletTypeE, QStringList> &permitted) const;
+    const QHash<QString, KtInfo::WalletTypeE> &chainTable() const { return chainWalletTypes; }
+
+    // ---- session messages ----
+    // A "wc_sessionRequest" checked (chain, permitted wallet type, granted method) and handed to
+    // the dispatch; false when nothing reached the dialog.
+    bool processSessionRequest(const QVariant &id, const QString &topic, const QJsonValue &params);
+    static bool processSessionEvent(const QJsonValue &params);
+    // The settled session's topic (empty before the settlement).
+    QString settledTopic() const { return sessionTopic; }
+    // How long the origin check may hear nothing before it counts as failed (tests shorten it).
+    void setVerifyIdleTimeout(int ms) { verifyDownloader.setIdleTimeout(ms); }
+
 public slots:
-    // Answered once the session messages are handled; until then no request reaches the dialog.
     void sessionProposeReply(QVariant sessionId, QString topic, bool confirmed, nameSpaceMap requiredNS,
         nameSpaceMap optionalNS) override;
     void signDataReply(QVariant sessionId, QString topic, KtInfo::WalletTypeE currency, QByteArray signature) override;
     void generateTransactionReply(QVariant sessionId, QString topic, KtInfo::WalletTypeE currency,
         QByteArray signedTxData) override;
     void sendTransactionReply(QVariant sessionId, QString topic, KtInfo::ErrorCodeE err, QString txID) override;
+
+private slots:
+    void onDownloadDone(QNetworkReply::NetworkError finished, QString address);
+    void onCurrenciesInserted(const QModelIndex &parent, int first, int last);
+    void onCurrenciesAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &walletRoles);
 
 protected slots:
     void onSocketConnected() override;
@@ -96,6 +141,8 @@ protected:
     // An opened delivery: the relay's id (QString or quint64, as it came), the subscription's
     // topic, the plaintext and the delivery's tag. The session messages start here.
     virtual void processMessage(const QVariant &relayId, const QString &topic, const QString &text, int tag);
+    // The addresses of the wallets of a type (the wallet list's; none without one).
+    virtual QStringList walletsOfType(KtInfo::WalletTypeE type) const;
 
     // The next time-based id.
     quint64 nextId() { return ids_.next(); }
@@ -110,6 +157,12 @@ protected:
     WcTopicKeys topicKeys;
     QHash<QString, QString> subscriptions; // subscription id -> topic
     QHash<QString, relayRequestS> relayRequests; // request id text -> what waits for the answer
+    QString sessionTopic; // the settled session's topic
+    QHash<KtInfo::WalletTypeE, QStringList> grantedMethods; // wallet type -> methods granted at settlement
+    QHash<QString, KtInfo::WalletTypeE> chainWalletTypes; // CAIP-2 chain id -> wallet type
+    QHash<QString, QStringList> supportedMethods; // namespace -> methods that may be granted
+    QHash<QString, QStringList> supportedEvents; // namespace -> events that may be granted
+    Downloader verifyDownloader; // the one origin check
 
 private:
     // Opens the connection to the relay (again), renewing a token in its last hour.
@@ -120,6 +173,13 @@ private:
     void giveUp();
     int jitteredWaitMs(int failures) const;
     void retrySubscription(const QString &topic);
+    // The tables of the chains, methods and events, and the currency model's connections.
+    void setUpChainTables();
+    // The row of the currency model whose type is exactly that, -1 when none.
+    int currencyRow(KtInfo::WalletTypeE type) const;
+    bool currencyEnabled(KtInfo::WalletTypeE type) const;
+    void sendReply(const QVariant &id, const QString &topic, const QVariant &payload, bool isError, int tag);
+    void replyError(const QVariant &id, const QString &topic, int code, const QString &message, int tag);
 
     KtSettings *settings_ = nullptr;
     Clock clock_;

@@ -4,6 +4,7 @@
 //   pubaddr HEX64                  -> the checksummed address of an uncompressed key (no 0x04)
 //   tx HEX                         -> type chainId nonce gasLimit gasPrice maxFee maxPriority to value data
 //   sign HEX PRIVATE_KEY           -> the signed serialisation and its hash
+//   transfer PRIVATE_KEY CHAIN NONCE TO WEI -> a signed legacy transfer (gas 21000 at 20 gwei) and its hash
 //   sender HEX                     -> the checksummed address that signed a transaction
 //   call SIGNATURE ARG...          -> the call data of a function, e.g. "transfer(address,uint256)"
 //   rlp string HEX | rlp list HEX... -> the RLP encoding
@@ -28,6 +29,12 @@ function answer(words) {
     case 'sign': {
       const tx = Transaction.from('0x' + words[1]);
       tx.signature = new SigningKey('0x' + words[2]).sign(tx.unsignedHash);
+      return strip(tx.serialized) + ' ' + strip(tx.hash);
+    }
+    case 'transfer': {
+      const tx = Transaction.from({ type: 0, chainId: BigInt(words[2]), nonce: Number(words[3]), gasLimit: 21000n,
+        gasPrice: 20000000000n, to: '0x' + words[4], value: BigInt(words[5]) });
+      tx.signature = new SigningKey('0x' + words[1]).sign(tx.unsignedHash);
       return strip(tx.serialized) + ' ' + strip(tx.hash);
     }
     case 'sender':

@@ -7,6 +7,7 @@
 // refusal, raw transactions sent and failed, an update to a known chain and the dApp's end of the
 // session (one closing update, then the close frame, then nothing) follow. A second session
 // approves a type without a currency row (chain -1) and is ended by an update to an unknown chain.
+#include "EvmSigningDevice.h"
 #include "WalletConnectV1Testing.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -83,12 +84,9 @@ class WalletConnectV1RoadE2e : public QObject
 
 private:
     std::unique_ptr<ktest::HttpsFixture> server;
-    QTemporaryDir folder;
-    std::unique_ptr<ktest::EmulatorProcess> device;
+    wctest::EvmSigningDevice signer; // a Polygon wallet
     std::unique_ptr<ktest::WalletConnectBridge> bridge;
     std::unique_ptr<ktest::WalletConnectV1Dapp> dapp;
-    KtLib *lib = nullptr;
-    uchar id = 0;
     QString address; // the Polygon wallet as the device shows it (40 hex digits)
     TestCurrencies currencies;
 
@@ -125,15 +123,10 @@ private:
     // The device signs what the engine asked for, and the engine answers with it.
     bool signOnDevice(V1Engine &engine, const QList<QVariant> &request)
     {
-        QSignalSpy signedSpy(lib, &KtLib::dataSigned);
-        lib->SignData(id, request.at(2).value<KtInfo::WalletTypeE>(), request.at(4).toByteArray(), request.at(3).toString(),
-            QString(), request.at(5).value<KtInfo::SignDataTypeE>());
-        if (!QTest::qWaitFor([&] { return !signedSpy.isEmpty(); }, 30000))
+        const std::optional<QByteArray> signature = signer.sign(request);
+        if (!signature || signature->isEmpty())
             return false;
-        if (signedSpy.first().at(0).value<KtInfo::ErrorCodeE>() != KtInfo::EC_NO_ERROR)
-            return false;
-        engine.signDataReply(request.at(0), request.at(1).toString(), request.at(2).value<KtInfo::WalletTypeE>(),
-            signedSpy.first().at(3).toByteArray());
+        engine.signDataReply(request.at(0), request.at(1).toString(), request.at(2).value<KtInfo::WalletTypeE>(), *signature);
         return true;
     }
     // The client makes a session request; the engine opens its link and the user approves type.
@@ -166,19 +159,9 @@ private slots:
         server = ktest::HttpsFixture::Adopt();
         QVERIFY2(server, "no fixture server was handed over");
         v1test::fill(currencies);
-        QVERIFY(folder.isValid());
-        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "wc1");
-        QVERIFY(device->running());
-        address = device->run("wallet Polygon1 " + kWalletKey);
-        QVERIFY2(QRegularExpression("^[0-9a-fA-F]{40}$").match(address).hasMatch(), qPrintable(address));
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
-        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
-        ktest::plugEmulator(*device, "/dev/hidraw62", false);
-        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        id = uchar(devices[0]);
+        const QString problem = signer.start("wc1", "Polygon1", kWalletKey, "/dev/hidraw62");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        address = signer.address;
         try {
             bridge = std::make_unique<ktest::WalletConnectBridge>();
             dapp = std::make_unique<ktest::WalletConnectV1Dapp>();
@@ -191,11 +174,7 @@ private slots:
     {
         dapp.reset();
         bridge.reset();
-        if (lib) {
-            QCOMPARE(lib->shutdown(), 0);
-            delete lib;
-        }
-        device.reset();
+        QVERIFY(signer.stop());
         server.reset();
     }
 

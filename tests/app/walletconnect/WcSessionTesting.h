@@ -32,6 +32,15 @@ struct OpenedDelivery {
     int tag = 0;
 };
 
+// Whether an engine's subscriptions (subscription id -> topic) hold the topic.
+inline bool hasSubscription(const QHash<QString, QString> &subscriptions, const QString &topic)
+{
+    for (const QString &t : subscriptions)
+        if (t == topic)
+            return true;
+    return false;
+}
+
 class RelayEngine : public WalletConnect2
 {
 public:
@@ -59,13 +68,7 @@ public:
         topicKeys.setPairingKey(topic, key);
         subscribeTopic(topic);
     }
-    bool subscribed(const QString &topic) const
-    {
-        for (const QString &t : subscriptions)
-            if (t == topic)
-                return true;
-        return false;
-    }
+    bool subscribed(const QString &topic) const { return hasSubscription(subscriptions, topic); }
 
 protected:
     void processMessage(const QVariant &relayId, const QString &topic, const QString &text, int tag) override
