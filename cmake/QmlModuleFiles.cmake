@@ -1,7 +1,8 @@
 # kettara_qml_module_files(<folder> <files-var> <singletons-var>): the QML, JavaScript and JavaScript
 # module files under <folder>/gui, relative to <folder> and sorted, and the QML files among them whose
 # first lines say "pragma Singleton". A QML file's base name is its type's name: two QML files of one
-# base name would shadow each other, and stop the configuration.
+# base name would shadow each other, and stop the configuration. The controls' style (gui/Common/Styles/)
+# is a module of its own: its ScrollBar and ScrollView are not types of com.halvern.kettara.
 function(kettara_qml_module_files folder files_var singletons_var)
   if(CMAKE_SCRIPT_MODE_FILE)
     set(depends "")
@@ -9,6 +10,7 @@ function(kettara_qml_module_files folder files_var singletons_var)
     set(depends CONFIGURE_DEPENDS)
   endif()
   file(GLOB_RECURSE files ${depends} RELATIVE ${folder} ${folder}/gui/*.qml ${folder}/gui/*.js ${folder}/gui/*.mjs)
+  list(FILTER files EXCLUDE REGEX "^gui/Common/Styles/")
   list(SORT files)
   set(seen_names)
   set(seen_files)

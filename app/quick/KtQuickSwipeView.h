@@ -5,6 +5,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "quick/KtQuickTemplateRevisions.h"
+
 class KtQuickSwipeView : public QQuickSwipeView {
     Q_OBJECT
     QML_ELEMENT

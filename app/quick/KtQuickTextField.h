@@ -5,6 +5,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "quick/KtQuickTemplateRevisions.h"
+
 class KtQuickTextField : public QQuickTextField {
     Q_OBJECT
     QML_ELEMENT

@@ -100,8 +100,12 @@ public:
         QStringList files;
         QDirIterator it(QStringLiteral(":/com/halvern/kettara/gui"), { QStringLiteral("*.qml") }, QDir::Files,
             QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << QStringLiteral("qrc") + it.next();
+        while (it.hasNext()) {
+            const QString file = it.next();
+            // The controls' style is a module of its own (KtStyle).
+            if (!file.startsWith(QStringLiteral(":/com/halvern/kettara/gui/Common/Styles/")))
+                files << QStringLiteral("qrc") + file;
+        }
         files.sort();
         return files;
     }
