@@ -59,6 +59,9 @@ QImage gradientImage(int width, int height, double rotation, const QColor &from,
     const QRect box = turn.mapRect(QRect(0, 0, width, height));
     const int w = box.width();
     const int h = box.height();
+    // A gradient runs from the first row to the last: a box of one row has no direction to run in.
+    if (h < 2)
+        return QImage();
     QImage image(w, h, QImage::Format_ARGB32);
     if (image.isNull())
         return image;
@@ -72,7 +75,7 @@ QImage gradientImage(int width, int height, double rotation, const QColor &from,
     for (int r = 0; r < h; ++r) {
         std::array<int, 4> v{};
         for (int c = 0; c < 4; ++c)
-            v[c] = f[c] * 256 + (h > 1 ? (r * (t[c] - f[c]) * 256) / (h - 1) : 0);
+            v[c] = f[c] * 256 + (r * (t[c] - f[c]) * 256) / (h - 1);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(r));
         std::fill(below.begin(), below.end(), 0);
         for (int x = 0; x < w; ++x) {

@@ -306,7 +306,11 @@ private slots:
 
         QVERIFY(app.makeGradient(120, 80, 30, "#80ff0000", "#ff00ff00", true, "tilted"));
         QCOMPARE(provider.requestImage("tilted", &size, QSize(-1, -1)).size(), QSize(120, 80));
-        QVERIFY(app.makeGradient(50, 1, 0, "black", "white", true, "one row"));
+        // A box of one row is refused, and the name keeps what it had.
+        QVERIFY(!app.makeGradient(50, 1, 0, "black", "white", true, "tilted"));
+        QVERIFY(!app.makeGradient(1, 50, 90, "black", "white", true, "tilted"));
+        QCOMPARE(provider.requestImage("tilted", &size, QSize(-1, -1)).size(), QSize(120, 80));
+        QVERIFY(app.makeGradient(50, 2, 0, "black", "white", true, "two rows"));
 
         QVERIFY(!app.makeGradient(0, 100, 0, "black", "white", false, "plain"));
         QVERIFY(!app.makeGradient(100, 100, 0, "no such colour", "white", false, "plain"));

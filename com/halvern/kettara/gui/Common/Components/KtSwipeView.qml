@@ -13,6 +13,23 @@ KtQuickSwipeView {
                              contentHeight + topPadding + bottomPadding)
 
     contentItem: ListView {
+        id: pages
+
+        // Every page as large as the view.
+        function fitPages() {
+            for (var i = 0; i < control.count; ++i) {
+                var page = control.itemAt(i)
+                if (page) {
+                    page.width = pages.width
+                    page.height = pages.height
+                }
+            }
+        }
+
+        onWidthChanged: fitPages()
+        onHeightChanged: fitPages()
+        onCountChanged: fitPages()
+
         model: control.contentModel
         interactive: control.interactive
         currentIndex: control.currentIndex

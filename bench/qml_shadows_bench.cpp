@@ -1,0 +1,152 @@
+// The interface's panels as a user meets them: a window scrolling a list of 500 shaded rectangles
+// (KtShadedRect, shadow cached) beside one of 500 plain Rectangles, frame by frame, and the gradient
+// panel's redraw (KtApplication.makeGradient of a 1200 x 400 panel, as each visit of the history
+// screen asks) beside a QPainter linear gradient fill of the same size. The composition root is the
+// program's, over a temporary profile. Run it under xvfb-run -a (the frames are Mesa's), Release.
+#include "Ratio.h"
+
+#include "application/KtApplication.h"
+#include "application/TamberLibData.h"
+#include "support/TemporaryProfile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+void qml_register_types_com_halvern_kettara();
+
+namespace {
+
+struct Bench {
+    QTemporaryDir home;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<TamberLibData> root;
+};
+
+Bench *bench = nullptr;
+
+std::unique_ptr<QQuickWindow> listWindow(const char *delegate)
+{
+    const QByteArray text = QByteArray("import QtQuick\nimport com.halvern.kettara\n"
+                                       "Window { width: 480; height: 640; visible: true; color: \"#202020\"\n"
+                                       "  ListView { objectName: \"list\"; anchors.fill: parent; model: 500; spacing: 12\n"
+                                       "    delegate: ") + delegate + " } }\n";
+    QQmlComponent component(bench->engine.get());
+    component.setData(text, QUrl(QStringLiteral("qrc:/bench/Shadows.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    object.release();
+    return std::unique_ptr<QQuickWindow>(window);
+}
+
+// One frame per iteration: the list moved on by 7 pixels (wrapping at the end), drawn and shown.
+void scroll(benchmark::State &state, const char *delegate)
+{
+    auto window = listWindow(delegate);
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("list"));
+    bool framed = false;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&framed] { framed = true; });
+    auto frame = [&] {
+        framed = false;
+        window->update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!framed && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    frame();
+    const qreal end = list->property("contentHeight").toReal() - list->height();
+    qreal y = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        y += 7;
+        if (y > end)
+            y = 0;
+        list->setProperty("contentY", y);
+        frame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+const char *const kShaded = "KtShadedRect { width: 440; height: 64; x: 20; radius: 8; color: \"#303030\" }";
+const char *const kPlain = "Rectangle { width: 440; height: 64; x: 20; radius: 8; color: \"#303030\" }";
+
+void OursScroll(benchmark::State &state)
+{
+    scroll(state, kShaded);
+}
+
+void ReferenceScroll(benchmark::State &state)
+{
+    scroll(state, kPlain);
+}
+
+void OursGradient(benchmark::State &state)
+{
+    KtApplication *application = bench->root->application();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(application->makeGradient(1200, 400, 45, QStringLiteral("#1F1F1F"),
+                                                           QStringLiteral("#2C2B2B"), true, QStringLiteral("History")));
+}
+
+void ReferenceGradient(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage image(1200, 400, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 1200, 400);
+        gradient.setColorAt(0, QColor(0x1f, 0x1f, 0x1f));
+        gradient.setColorAt(1, QColor(0x2c, 0x2b, 0x2b));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(OursScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(ReferenceScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(OursGradient)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceGradient)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    auto owned = std::make_unique<Bench>();
+    bench = owned.get();
+    ktest::useProfileFolder(bench->home.path());
+    bench->engine = std::make_unique<QQmlEngine>();
+    bench->engine->addImportPath(QStringLiteral("qrc:/"));
+    bench->root = std::make_unique<TamberLibData>(
+        &application, bench->engine.get(), KtInfo::DL_Error, &qml_register_types_com_halvern_kettara);
+    if (bench->root->initResult() != 0) {
+        std::fprintf(stderr, "the library did not start\n");
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    kbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bench->engine.reset();
+    bench->root.reset();
+    return 0;
+}

@@ -1,0 +1,305 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The rectangles: the gradient ring of KtRectangle, the shadow of KtShadedRect, and the gradient panel
+// (its image in the application's store: per baseId, redrawn on colour, visibility and theme changes,
+// not on a resize; refused for a box of one row), each in both themes.
+TestCase {
+    id: testCase
+    name: "Rectangles"
+    width: 640
+    height: 480
+    visible: true
+    when: windowShown
+
+    function initTestCase() {
+        AppSettings.loadTheme()
+    }
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: "#202020"
+    }
+
+    Gradient {
+        id: redToBlue
+        GradientStop { position: 0; color: "#ff0000" }
+        GradientStop { position: 1; color: "#0000ff" }
+    }
+
+    Component {
+        id: ringComponent
+        KtRectangle {
+            x: 20
+            y: 20
+            width: 120
+            height: 80
+            radius: 10
+            color: "#00ff00"
+            borderGradient: redToBlue
+            borderWidth: 6
+        }
+    }
+
+    Component {
+        id: plainComponent
+        Rectangle {
+            x: 160
+            y: 20
+            width: 120
+            height: 80
+            radius: 10
+            color: "#00ff00"
+            border.width: 3
+            border.color: "#ffff00"
+        }
+    }
+
+    Component {
+        id: shadedComponent
+        KtShadedRect {
+            x: 20
+            y: 140
+            width: 120
+            height: 60
+            color: "#ffffff"
+            shadowColor: "#ff000000"
+        }
+    }
+
+    Component {
+        id: panelComponent
+        KtRectangleLinearGradient {
+            x: 300
+            y: 20
+            width: 200
+            height: 100
+            baseId: "testPanel"
+        }
+    }
+
+    // What the application's store holds under a name, loaded as the panels load it.
+    Component {
+        id: storedComponent
+        Image {
+            x: 520
+            y: 20
+            cache: false
+        }
+    }
+
+    function near(colour, expected, tolerance) {
+        var a = Qt.color(colour)
+        var b = Qt.color(expected)
+        var step = (tolerance || 1.5) / 255
+        return Math.abs(a.r - b.r) < step && Math.abs(a.g - b.g) < step && Math.abs(a.b - b.b) < step
+    }
+
+    function brightness(colour) {
+        var c = Qt.color(colour)
+        return c.r + c.g + c.b
+    }
+
+    function grabbed(item) {
+        waitForRendering(item)
+        return grabImage(backdrop)
+    }
+
+    // The stored image under a name: its size and its colour in the middle (undefined when none).
+    function stored(name) {
+        var image = createTemporaryObject(storedComponent, testCase, { source: "image://gradients/" + name })
+        tryVerify(function() { return image.status !== Image.Loading })
+        if (image.status !== Image.Ready || image.implicitWidth <= 0) {
+            image.destroy()
+            return undefined
+        }
+        var result = { width: image.implicitWidth, height: image.implicitHeight }
+        waitForRendering(image)
+        var shot = grabImage(image)
+        result.centre = shot.pixel(Math.floor(Math.min(image.width, 100) / 2), Math.floor(Math.min(image.height, 100) / 2))
+        image.destroy()
+        return result
+    }
+
+    function test_gradientRing() {
+        var ring = createTemporaryObject(ringComponent, testCase)
+        tryVerify(function() {
+            var image = grabbed(ring)
+            // Top edge reddish, bottom edge bluish, the fill green inside the ring.
+            var top = Qt.color(image.pixel(80, 22))
+            var bottom = Qt.color(image.pixel(80, 97))
+            var inside = image.pixel(80, 60)
+            return top.r > 0.7 && top.b < 0.3 && bottom.b > 0.7 && bottom.r < 0.3 && near(inside, "#00ff00")
+        })
+        var image = grabbed(ring)
+        verify(near(image.pixel(80, 28), "#00ff00"), "inside the ring " + image.pixel(80, 28))
+        // Without width, no ring.
+        ring.borderWidth = 0
+        tryVerify(function() { return near(grabbed(ring).pixel(80, 22), "#00ff00") })
+    }
+
+    function test_unsetGradientDrawsAsARectangle() {
+        var ring = createTemporaryObject(ringComponent, testCase, { borderGradient: null, x: 160 })
+        ring.border.width = 3
+        ring.border.color = "#ffff00"
+        var shot = grabbed(ring)
+        ring.visible = false
+        var plain = createTemporaryObject(plainComponent, testCase)
+        var reference = grabbed(plain)
+        var points = [[162, 22], [161, 60], [220, 21], [220, 60], [278, 98], [170, 30]]
+        for (var i = 0; i < points.length; ++i) {
+            var p = points[i]
+            compare(String(shot.pixel(p[0], p[1])), String(reference.pixel(p[0], p[1])), "at " + p)
+        }
+    }
+
+    function test_shadow_data() {
+        return [
+            { tag: "shadow below the edge", enabled: true, offset: 4, shadowBelow: true },
+            { tag: "no shadow when off", enabled: false, offset: 4, shadowBelow: false },
+            { tag: "a larger offset moves only the shadow", enabled: true, offset: 14, shadowBelow: true },
+        ]
+    }
+
+    function test_shadow(data) {
+        var shaded = createTemporaryObject(shadedComponent, testCase, { shadowEnabled: data.enabled,
+                                                                         shadowVerticalOffset: data.offset })
+        var image
+        tryVerify(function() {
+            image = grabbed(shaded)
+            return near(image.pixel(80, 170), "#ffffff")
+        })
+        // The rectangle where it is, its top edge included.
+        verify(near(image.pixel(80, 140), "#ffffff"), "top " + image.pixel(80, 140))
+        verify(near(image.pixel(80, 199), "#ffffff"), "bottom " + image.pixel(80, 199))
+        var below = image.pixel(80, 200 + data.offset)
+        if (data.shadowBelow)
+            verify(brightness(below) < brightness("#202020") - 0.05, "shadow " + below)
+        else
+            verify(near(below, "#202020"), "no shadow " + below)
+        // Above the rectangle the shadow (moved down) leaves the backdrop nearly alone.
+        if (data.offset > 10)
+            verify(brightness(image.pixel(80, 137)) > brightness(image.pixel(80, 200 + data.offset)))
+    }
+
+    function test_halfTransparentFillShowsItsAlphaOnce() {
+        var shaded = createTemporaryObject(shadedComponent, testCase, { color: "#80ffffff",
+                                                                         shadowColor: "transparent" })
+        var image
+        tryVerify(function() { image = grabbed(shaded); return !near(image.pixel(80, 170), "#202020") })
+        // Half white over #202020: about #8f8f8f; drawn twice it would be about #c7c7c7.
+        var c = Qt.color(image.pixel(80, 170))
+        verify(Math.abs(c.r - (0.5 + 0.5 * 0x20 / 255)) < 0.03, "fill " + image.pixel(80, 170))
+    }
+
+    function test_panelImagesPerBaseId() {
+        var a = createTemporaryObject(panelComponent, testCase, { baseId: "apart A", gradientStartColor: "#ff0000", gradientStopColor: "#ff0000" })
+        var b = createTemporaryObject(panelComponent, testCase, { baseId: "apart B", y: 140, gradientStartColor: "#0000ff", gradientStopColor: "#0000ff" })
+        verify(near(stored("apart A").centre, "#ff0000", 3))
+        verify(near(stored("apart B").centre, "#0000ff", 3))
+        // A shared name: the panel that draws last decides.
+        var c = createTemporaryObject(panelComponent, testCase, { baseId: "shared", gradientStartColor: "#ff0000", gradientStopColor: "#ff0000" })
+        var d = createTemporaryObject(panelComponent, testCase, { baseId: "shared", y: 140, gradientStartColor: "#00ff00", gradientStopColor: "#00ff00" })
+        verify(near(stored("shared").centre, "#00ff00", 3))
+        c.visible = false
+        verify(near(stored("shared").centre, "#ff0000", 3))
+    }
+
+    function test_panelRedraws() {
+        var panel = createTemporaryObject(panelComponent, testCase, { baseId: "redraws", gradientStartColor: "#ff0000", gradientStopColor: "#ff0000" })
+        compare(stored("redraws").width, 200)
+        // A colour change draws again.
+        panel.gradientStartColor = "#0000ff"
+        panel.gradientStopColor = "#0000ff"
+        verify(near(stored("redraws").centre, "#0000ff", 3))
+        // A resize does not: the stored size stays until the panel is hidden or shown.
+        panel.width = 300
+        panel.height = 150
+        compare(stored("redraws").width, 200)
+        panel.visible = false
+        compare(stored("redraws").width, 300)
+        compare(stored("redraws").height, 150)
+        // The theme signal reaches a hidden panel too.
+        var other = createTemporaryObject(panelComponent, testCase, { baseId: "redraws", gradientStartColor: "#00ff00", gradientStopColor: "#00ff00" })
+        verify(near(stored("redraws").centre, "#00ff00", 3))
+        other.destroy()
+        wait(0)
+        Globals.themeChanged()
+        verify(near(stored("redraws").centre, "#0000ff", 3))
+        panel.visible = true
+    }
+
+    function test_hidingAndShowingRedrawsTwice() {
+        var panel = createTemporaryObject(panelComponent, testCase, { baseId: "twice" })
+        var image = panel.children[0].children[0]
+        compare(String(image.source), "image://gradients/twice")
+        var loads = 0
+        image.sourceChanged.connect(function() { if (String(image.source) !== "") ++loads })
+        panel.visible = false
+        panel.visible = true
+        compare(loads, 2)
+        panel.width = 250
+        compare(loads, 2)
+    }
+
+    function test_themeColoursFollowTheTheme() {
+        var panel = createTemporaryObject(panelComponent, testCase, { baseId: "themed" })
+        KtThemes.selectKey("light")
+        compare(panel.gradientStartColor, Colors.gradientStartColor)
+        verify(near(stored("themed").centre, Qt.tint(Colors.gradientStartColor, Qt.rgba(Colors.gradientStopColor.r, Colors.gradientStopColor.g, Colors.gradientStopColor.b, 0.5)), 12))
+        KtThemes.selectKey("dark")
+        verify(near(stored("themed").centre, Qt.tint(Colors.gradientStartColor, Qt.rgba(Colors.gradientStopColor.r, Colors.gradientStopColor.g, Colors.gradientStopColor.b, 0.5)), 12))
+    }
+
+    function test_zeroSizeAndOneRowDrawNothing() {
+        var panel = createTemporaryObject(panelComponent, testCase, { baseId: "late", width: 0, height: 0 })
+        compare(stored("late"), undefined)
+        panel.width = 120
+        panel.height = 60
+        compare(stored("late"), undefined)
+        panel.gradientStartColor = "#ff0000"
+        compare(stored("late").width, 120)
+        // One row along the gradient: refused, the panel keeps its image.
+        panel.direction = 0
+        panel.height = 1
+        panel.visible = false
+        compare(stored("late").height, 60)
+        verify(!KtApplication.makeGradient(120, 1, 0, "#ff0000", "#0000ff", true, "late"))
+    }
+
+    function test_dropShadowOff() {
+        var panel = createTemporaryObject(panelComponent, testCase, { baseId: "flat", y: 300, dropShaddow: false,
+                                                                     gradientStartColor: "#ff0000", gradientStopColor: "#ff0000" })
+        var image
+        tryVerify(function() { image = grabbed(panel); return near(image.pixel(400, 350), "#ff0000", 3) })
+        verify(near(image.pixel(400, 403), "#202020"), "below " + image.pixel(400, 403))
+        panel.dropShaddow = true
+        tryVerify(function() { image = grabbed(panel); return brightness(image.pixel(400, 404)) < brightness("#202020") - 0.02 })
+        verify(near(image.pixel(400, 350), "#ff0000", 3))
+        // The rounded corner stays clear.
+        verify(!near(image.pixel(301, 301), "#ff0000", 60), "corner " + image.pixel(301, 301))
+    }
+
+    function test_screenshots() {
+        var themes = ["dark", "light"]
+        for (var t = 0; t < themes.length; ++t) {
+            KtThemes.selectKey(themes[t])
+            backdrop.color = Colors.bg
+            var ring = createTemporaryObject(ringComponent, testCase)
+            var shaded = createTemporaryObject(shadedComponent, testCase, { shadowColor: Colors.shadowColor10, color: Colors.inputBG, radius: 8 })
+            var panel = createTemporaryObject(panelComponent, testCase, { baseId: "look" })
+            wait(100)
+            var image = grabbed(backdrop)
+            image.save(ktTest.screenshotPath("rectangles-" + themes[t]))
+            verify(near(image.pixel(80, 60), "#00ff00"))
+            verify(near(image.pixel(80, 170), Colors.inputBG, 2), "shaded " + image.pixel(80, 170))
+            verify(near(image.pixel(400, 70), Qt.tint(Colors.gradientStartColor, Qt.rgba(Colors.gradientStopColor.r, Colors.gradientStopColor.g, Colors.gradientStopColor.b, 0.5)), 12), "panel " + image.pixel(400, 70))
+            ring.destroy(); shaded.destroy(); panel.destroy()
+            wait(0)
+        }
+        KtThemes.selectKey("dark")
+        backdrop.color = "#202020"
+    }
+}
