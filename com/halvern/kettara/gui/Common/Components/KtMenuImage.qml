@@ -105,10 +105,9 @@ Image {
             border.width: 0
             width: columnLayout.width + 2 * border.width
             height: columnLayout.height + 2 * radius
-            anchors.bottom: moreButton.opensUp ? parent.bottom : undefined
-            anchors.bottomMargin: moreButton.opensUp ? moreButton.height : 0
-            anchors.top: moreButton.opensUp ? undefined : parent.top
-            anchors.topMargin: moreButton.opensUp ? 0 : moreButton.height + 4
+            // Up: its bottom the icon's height above the popup's bottom; down: its top the icon's
+            // height + 4 below the popup's top (positions, so that a switch leaves the height alone).
+            y: moreButton.opensUp ? parent.height - height - moreButton.height : moreButton.height + 4
 
             Column {
                 id: columnLayout

@@ -123,10 +123,11 @@ Item {
 
             function fixVerticalPosition() {
                 var windowHeight = Globals.mainWindow ? Globals.mainWindow.height : 0
-                var total = moreButton.curPos + height
+                var panelHeight = rectangleMoreButtonBg.height
+                var total = moreButton.curPos + panelHeight
                 moreButton._opensUpUsed = total > windowHeight && !moreButton.opensUp ? true : moreButton.opensUp
                 if (moreButton._opensUpUsed) {
-                    var up = -height - 10
+                    var up = -panelHeight - 10
                     // The panel's top stays inside the window.
                     if (Globals.mainWindow) {
                         var top = moreButton.mapToItem(Globals.mainWindow.contentItem, 0, 0).y
@@ -164,8 +165,9 @@ Item {
                 border.width: moreButton.showBorder ? 1 : 0
                 width: columnLayout.width + 2 * border.width
                 height: columnLayout.height + 2 * radius + 20
-                anchors.bottom: moreButton._opensUpUsed ? parent.bottom : undefined
-                anchors.top: moreButton._opensUpUsed ? undefined : parent.top
+                // Against the popup's bottom edge while it opens upwards, its top edge otherwise (set
+                // as a position: switching anchors would leave the height to the anchors).
+                y: moreButton._opensUpUsed ? parent.height - height : 0
                 opacity: 1
 
                 Column {

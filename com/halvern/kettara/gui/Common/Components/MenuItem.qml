@@ -5,7 +5,7 @@ import com.halvern.kettara
 // marker at the right edge and a tooltip. The entry lights up while Globals.activeView is its uid and
 // goes dark on a deselectMenuItems call of another entry; a click only emits clicked(). While
 // animated it steps its icon through animatedIcons, one cycle in 1200 ms; once stopped it finishes
-// the cycle and its icon is bound to icon and the colours again.
+// the cycle and its icon is bound to icon and the colours again from the cycle's last frame on.
 Item {
     id: root
 
@@ -54,14 +54,18 @@ Item {
                 ani.start()
         } else {
             ani.stop()
-            if (!ani.running)
-                _restIcon()
+            _restIcon()
         }
     }
 
     onImageNumChanged: {
         if (!_hasFrames)
             return
+        // Stopped, the cycle still runs to its end: its last frame gives the icon back to its binding.
+        if (!animated && imageNum >= animatedIcons.length) {
+            _restIcon()
+            return
+        }
         var frame = animatedIcons[Math.max(0, Math.min(animatedIcons.length, imageNum) - 1)]
         ikona.source = "image://icons/" + frame + "#" + _iconColor
     }
@@ -100,11 +104,6 @@ Item {
         loops: Animation.Infinite
         alwaysRunToEnd: true
         running: false
-        // The cycle run to its end after a stop left the last frame unbound: bind the icon again.
-        onRunningChanged: {
-            if (!running && !root.animated)
-                root._restIcon()
-        }
     }
 
     Image {
@@ -156,7 +155,12 @@ Item {
         anchorTo: indicator
         direction: rightDirection
         context: root.toolTip
-        showCondition: maInTheMenu.containsMouse
-                       && (titleTextLabel.truncated || !root.showText || (root.forceTooltipShow && root.toolTip !== ""))
+        // Every input is read on each evaluation, so that a title cut after the pointer came in counts.
+        showCondition: {
+            var cut = titleTextLabel.truncated
+            var forced = root.forceTooltipShow && root.toolTip !== ""
+            var hovered = maInTheMenu.containsMouse
+            return hovered && (cut || !root.showText || forced)
+        }
     }
 }
