@@ -8,7 +8,12 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <vector>
 
@@ -50,62 +55,155 @@ QImage qrCodeImage(const QByteArray &bytes, const QColor &color)
     return image;
 }
 
+namespace {
+
+// The four channels of a pixel as the lanes of one vector.
+typedef int Lanes __attribute__((vector_size(16)));
+
+// x / 16 in every lane, rounded toward zero as the integer division is.
+inline Lanes sixteenths(Lanes x)
+{
+    return (x + ((x >> 31) & 15)) >> 4;
+}
+
+// Lanes of blue, green, red and alpha (each 0 to 255) as one pixel, the order of a QRgb's bytes.
+inline QRgb packed(Lanes c)
+{
+#ifdef __SSE2__
+    const __m128i words = _mm_packs_epi32(__m128i(c), __m128i(c));
+    return QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    return QRgb(unsigned(c[3]) << 24 | unsigned(c[2]) << 16 | unsigned(c[1]) << 8 | unsigned(c[0]));
+#endif
+}
+
+} // namespace
+
 QImage gradientImage(int width, int height, double rotation, const QColor &from, const QColor &to, bool dithered)
 {
     if (width < 1 || height < 1)
         return QImage();
     QTransform turn;
     turn.rotate(rotation);
+    // The gradient runs over the rows of the turned rectangle's bounding box, from its first row to
+    // its last; the picture is the centred width x height part of that box turned back.
     const QRect box = turn.mapRect(QRect(0, 0, width, height));
-    const int w = box.width();
-    const int h = box.height();
+    const int rows = box.height();
     // A gradient runs from the first row to the last: a box of one row has no direction to run in.
-    if (h < 2)
+    if (rows < 2)
         return QImage();
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return image;
-    image.fill(0);
 
-    const std::array<int, 4> f{ from.alpha(), from.red(), from.green(), from.blue() };
-    const std::array<int, 4> t{ to.alpha(), to.red(), to.green(), to.blue() };
-    // The pending errors of the current row and of the one below, per pixel and channel.
-    std::vector<int> pending(std::size_t(w) * 4, 0);
-    std::vector<int> below(std::size_t(w) * 4, 0);
-    for (int r = 0; r < h; ++r) {
-        std::array<int, 4> v{};
-        for (int c = 0; c < 4; ++c)
-            v[c] = f[c] * 256 + (r * (t[c] - f[c]) * 256) / (h - 1);
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(r));
-        std::fill(below.begin(), below.end(), 0);
-        for (int x = 0; x < w; ++x) {
-            std::array<int, 4> out{};
-            for (int c = 0; c < 4; ++c) {
-                if (!dithered) {
-                    out[c] = v[c] >> 8;
-                    continue;
-                }
-                const int value = v[c] + pending[std::size_t(x) * 4 + c];
-                out[c] = (value + 128) / 256;
-                const int e = value - out[c] * 256;
-                if (x + 1 < w)
-                    pending[std::size_t(x + 1) * 4 + c] += e * 7 / 16;
-                if (r + 1 < h) {
-                    if (x > 0)
-                        below[std::size_t(x - 1) * 4 + c] += e * 3 / 16;
-                    below[std::size_t(x) * 4 + c] += e * 5 / 16;
-                    if (x + 1 < w)
-                        below[std::size_t(x + 1) * 4 + c] += e * 1 / 16;
-                }
-            }
-            line[x] = qRgba(out[1], out[2], out[3], out[0]);
+    // Each row's value per channel in 1/256 steps, the four channels (blue, green, red, alpha) in the
+    // lanes of one vector.
+    const Lanes first{ from.blue(), from.green(), from.red(), from.alpha() };
+    const Lanes last{ to.blue(), to.green(), to.red(), to.alpha() };
+    std::vector<Lanes> rowValue(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        rowValue[std::size_t(r)] = first * 256 + (r * (last - first) * 256) / (rows - 1);
+
+    // A pixel's box row: its centre turned back into the box (the box row under it), as a nearest
+    // neighbour. Along a picture row the box coordinate moves by a constant step.
+    const double radians = rotation * M_PI / 180.0;
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    const double middleX = width / 2.0;
+    const double middleY = height / 2.0;
+    const double boxMiddle = rows / 2.0;
+
+    // The box row under a pixel of a picture row, pixel by pixel from the left.
+    // (The box coordinate in fixed point, 32 bits of fraction: its whole part is the row.)
+    struct RowWalk {
+        const Lanes *values;
+        int rows;
+        qint64 boxY;
+        qint64 step;
+        const Lanes &next()
+        {
+            int r = int(boxY >> 32);
+            if (unsigned(r) >= unsigned(rows))
+                r = r < 0 ? 0 : rows - 1;
+            boxY -= step;
+            return values[r];
         }
-        std::swap(pending, below);
+    };
+    const double unit = 4294967296.0;
+    auto walk = [&](int y) {
+        const double boxY = -(0.5 - middleX) * sine + (y + 0.5 - middleY) * cosine + boxMiddle;
+        return RowWalk{ rowValue.data(), rows, qint64(std::floor(boxY * unit)), qint64(std::llround(sine * unit)) };
+    };
+
+    if (!dithered) {
+        for (int y = 0; y < height; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            RowWalk row = walk(y);
+            for (int x = 0; x < width; ++x)
+                line[x] = packed(row.next() >> 8);
+        }
+        return image;
     }
 
-    if (rotation != 0) {
-        const QImage turned = image.transformed(turn, Qt::FastTransformation);
-        image = turned.copy((turned.width() - width) / 2, (turned.height() - height) / 2, width, height);
+    // Error diffusion (7/16 right, 3/16, 5/16 and 1/16 below-left, below and below-right) over the
+    // picture, row by row from the top and pixel by pixel from the left. What goes right and what
+    // the row below collects from the current pixel and its neighbours stay in registers; the row
+    // below is written once per pixel, and final once the pixel right of it is done.
+    struct RowDither {
+        RowWalk row;
+        QRgb *line;
+        const Lanes *above;
+        Lanes *below;
+        int width;
+        Lanes right{};
+        Lanes belowLeft{}; // what the pixel below the previous one has collected so far
+        Lanes belowHere{}; // the same for the pixel below this one
+        // The pixel x; below[x - 1] is final afterwards (below[x] too after the last pixel). The
+        // first pixel has nothing below-left of it: its share goes to below[-1], a spare slot.
+        void pixel(int x)
+        {
+            // The error e stays within -128 to 127 and what a pixel collects within -128 to 128,
+            // so the rounded value is always a channel value (0 to 255): no clamping.
+            const Lanes value = row.next() + above[x] + right;
+            const Lanes rounded = (value + 128) & ~255;
+            const Lanes e = value - rounded;
+            line[x] = packed(rounded >> 8);
+            right = sixteenths((e << 3) - e);
+            below[x - 1] = belowLeft + sixteenths((e << 1) + e);
+            belowLeft = belowHere + sixteenths((e << 2) + e);
+            belowHere = sixteenths(e);
+        }
+        void finish() { below[width - 1] = belowLeft; }
+    };
+    // Two rows at a time, the lower two pixels behind the upper (it reads what the upper one has
+    // finished), so that the two chains of errors overlap. Each row of errors has a spare slot
+    // before its first pixel.
+    std::vector<Lanes> above(std::size_t(width) + 1, Lanes{});
+    std::vector<Lanes> middle(std::size_t(width) + 1, Lanes{});
+    std::vector<Lanes> below(std::size_t(width) + 1, Lanes{});
+    for (int y = 0; y < height; y += 2) {
+        RowDither upper{ walk(y), reinterpret_cast<QRgb *>(image.scanLine(y)), above.data() + 1, middle.data() + 1, width };
+        if (y + 1 == height) {
+            for (int x = 0; x < width; ++x)
+                upper.pixel(x);
+            break;
+        }
+        RowDither lower{ walk(y + 1), reinterpret_cast<QRgb *>(image.scanLine(y + 1)), middle.data() + 1, below.data() + 1, width };
+        const int lag = std::min(2, width);
+        for (int x = 0; x < lag; ++x)
+            upper.pixel(x);
+        if (lag == width)
+            upper.finish();
+        for (int x = lag; x < width; ++x) {
+            upper.pixel(x);
+            if (x == width - 1)
+                upper.finish();
+            lower.pixel(x - lag);
+        }
+        for (int x = width - lag; x < width; ++x)
+            lower.pixel(x);
+        lower.finish();
+        std::swap(above, below);
     }
     return image;
 }

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 const QString address = QStringLiteral("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq");
@@ -60,6 +62,50 @@ const QByteArray fullIcon = svgHead + "<rect x=\"0\" y=\"0\" width=\"10\" height
 const QByteArray strokeIcon
     = svgHead + "<rect x=\"2\" y=\"2\" width=\"6\" height=\"6\" fill=\"none\" stroke=\"#fff\" stroke-width=\"4\"/></svg>";
 const QByteArray leftMask = svgHead + "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#000\"/></svg>";
+
+// The gradient drawn the long way, as a check of the quick one: every row of the turned box in its
+// colour, the rounding error diffused with the classic weights over the whole box, the box turned
+// (nearest neighbour) and its centred width x height part cut out.
+QImage boxGradient(int width, int height, double rotation, QColor from, QColor to, bool dithered)
+{
+    QTransform turn;
+    turn.rotate(rotation);
+    const QRect bounds = turn.mapRect(QRect(0, 0, width, height));
+    const int w = bounds.width();
+    const int h = bounds.height();
+    const int f[4] = { from.alpha(), from.red(), from.green(), from.blue() };
+    const int t[4] = { to.alpha(), to.red(), to.green(), to.blue() };
+    std::vector<double> error(std::size_t(w) * std::size_t(h) * 4, 0);
+    QImage box(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int out[4];
+            for (int c = 0; c < 4; ++c) {
+                const int exact = f[c] * 256 + (y * (t[c] - f[c]) * 256) / (h - 1);
+                if (!dithered) {
+                    out[c] = exact >> 8;
+                    continue;
+                }
+                const int value = exact + int(error[(std::size_t(y) * w + x) * 4 + c]);
+                out[c] = qBound(0, (value + 128) >> 8, 255);
+                const int e = value - out[c] * 256;
+                auto spread = [&](int dx, int dy, int weight) {
+                    if (x + dx >= 0 && x + dx < w && y + dy < h)
+                        error[(std::size_t(y + dy) * w + x + dx) * 4 + c] += e * weight / 16;
+                };
+                spread(1, 0, 7);
+                spread(-1, 1, 3);
+                spread(0, 1, 5);
+                spread(1, 1, 1);
+            }
+            box.setPixel(x, y, qRgba(out[1], out[2], out[3], out[0]));
+        }
+    }
+    if (rotation == 0)
+        return box;
+    const QImage turned = box.transformed(turn, Qt::FastTransformation);
+    return turned.copy((turned.width() - width) / 2, (turned.height() - height) / 2, width, height);
+}
 
 QImage scaledUp(const QImage &image, int factor)
 {
@@ -306,6 +352,40 @@ private slots:
 
         QVERIFY(app.makeGradient(120, 80, 30, "#80ff0000", "#ff00ff00", true, "tilted"));
         QCOMPARE(provider.requestImage("tilted", &size, QSize(-1, -1)).size(), QSize(120, 80));
+        // Straight gradients are exactly the long way's, dithered or not.
+        for (const bool dither : { false, true }) {
+            QVERIFY(app.makeGradient(37, 23, 0, "#10ff2040", "#f0003090", dither, "exact"));
+            QCOMPARE(provider.requestImage("exact", &size, QSize(-1, -1)),
+                     boxGradient(37, 23, 0, QColor::fromRgba(0x10ff2040u), QColor::fromRgba(0xf0003090u), dither));
+        }
+        // Turned ones: the same colours pixel by pixel without dithering (a nearest-neighbour
+        // difference of one box row at most), and the same shade over every block with it.
+        for (const double angle : { 45.0, 30.0, 135.0 }) {
+            QVERIFY(app.makeGradient(300, 100, angle, "#1F1F1F", "#e0c0a0", false, "turned plain"));
+            const QImage ours = provider.requestImage("turned plain", &size, QSize(-1, -1));
+            const QImage reference = boxGradient(300, 100, angle, QColor("#1F1F1F"), QColor("#e0c0a0"), false);
+            QCOMPARE(ours.size(), reference.size());
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 300; ++x)
+                    QVERIFY2(qAbs(qRed(ours.pixel(x, y)) - qRed(reference.pixel(x, y))) <= 1,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(angle).arg(x).arg(y)));
+            QVERIFY(app.makeGradient(300, 100, angle, "#1F1F1F", "#2C2B2B", true, "turned dithered"));
+            const QImage dithered = provider.requestImage("turned dithered", &size, QSize(-1, -1));
+            const QImage referenceDithered = boxGradient(300, 100, angle, QColor("#1F1F1F"), QColor("#2C2B2B"), true);
+            for (int by = 0; by < 100; by += 20) {
+                for (int bx = 0; bx < 300; bx += 20) {
+                    double a = 0;
+                    double b = 0;
+                    for (int y = by; y < by + 20; ++y)
+                        for (int x = bx; x < bx + 20; ++x) {
+                            a += qGreen(dithered.pixel(x, y));
+                            b += qGreen(referenceDithered.pixel(x, y));
+                        }
+                    QVERIFY2(qAbs(a - b) / 400 <= 0.5, qPrintable(QStringLiteral("%1 block %2,%3").arg(angle).arg(bx).arg(by)));
+                }
+            }
+        }
+
         // A box of one row is refused, and the name keeps what it had.
         QVERIFY(!app.makeGradient(50, 1, 0, "black", "white", true, "tilted"));
         QVERIFY(!app.makeGradient(1, 50, 90, "black", "white", true, "tilted"));

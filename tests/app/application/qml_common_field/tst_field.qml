@@ -170,7 +170,7 @@ TestCase {
     }
 
     // Two colours alike to within one step of each channel (the palette's colours and the grabbed
-    // pixels differ in their colour specification, which Qt.colorEqual compares too).
+    // pixels differ in their colour model, which Qt.colorEqual compares too).
     function near(colour, expected) {
         var a = Qt.color(colour)
         var b = Qt.color(expected)

@@ -38,6 +38,7 @@ TestCase {
             width: 300
             height: 24
             color: Colors.menuMouseHover
+            VorevOvov { text: "Section " + parent.dataValues.section; pixelSize: 12; x: 30; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 

@@ -102,8 +102,8 @@ TestCase {
         return c.r + c.g + c.b
     }
 
+    // What the window shows now (grabbing renders the scene, the effects' sources included).
     function grabbed(item) {
-        waitForRendering(item)
         return grabImage(backdrop)
     }
 
@@ -116,7 +116,6 @@ TestCase {
             return undefined
         }
         var result = { width: image.implicitWidth, height: image.implicitHeight }
-        waitForRendering(image)
         var shot = grabImage(image)
         result.centre = shot.pixel(Math.floor(Math.min(image.width, 100) / 2), Math.floor(Math.min(image.height, 100) / 2))
         image.destroy()
