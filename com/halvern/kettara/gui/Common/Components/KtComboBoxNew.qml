@@ -206,33 +206,33 @@ KtQuickComboBox {
     clip: true
     currentIndex: -1
 
+    readonly property var _sourceSignals: ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
+
+    // Connects (or disconnects) every change signal the source has to the rebuild's debouncer.
+    function _wireSource(model, connect) {
+        for (var k = 0; k < _sourceSignals.length; ++k) {
+            var changed = model[_sourceSignals[k]]
+            if (!changed)
+                continue
+            if (connect)
+                changed.connect(debouncerF.input)
+            else
+                changed.disconnect(debouncerF.input)
+        }
+    }
+
+    // A new source is listened to, the one before it no longer; assigning it does not rebuild.
     onInputModelChanged: {
-        var signalNames = ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
-        var k
-        if (_connectedModel) {
-            for (k = 0; k < signalNames.length; ++k) {
-                if (_connectedModel[signalNames[k]])
-                    _connectedModel[signalNames[k]].disconnect(debouncerF.input)
-            }
-            _connectedModel = null
-        }
-        if (!inputModel)
-            return
-        for (k = 0; k < signalNames.length; ++k) {
-            if (inputModel[signalNames[k]])
-                inputModel[signalNames[k]].connect(debouncerF.input)
-        }
-        _connectedModel = inputModel
+        if (_connectedModel)
+            _wireSource(_connectedModel, false)
+        _connectedModel = inputModel ? inputModel : null
+        if (_connectedModel)
+            _wireSource(_connectedModel, true)
     }
 
     Component.onDestruction: {
-        if (_connectedModel) {
-            var signalNames = ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
-            for (var k = 0; k < signalNames.length; ++k) {
-                if (_connectedModel[signalNames[k]])
-                    _connectedModel[signalNames[k]].disconnect(debouncerF.input)
-            }
-        }
+        if (_connectedModel)
+            _wireSource(_connectedModel, false)
     }
 
     Component.onCompleted: {
