@@ -80,11 +80,15 @@ KtQuickToolTip {
     margins: 6
     padding: 6
 
+    // Laid out only while shown: a hidden tooltip (the usual state of the many in list delegates)
+    // holds no text, and as plain text, since making the Markdown document is the costly part. The
+    // text follows the format, never the other way: a text keeps the size it was laid out at
+    // when the format changes under it.
     contentItem: MonteMedium {
-        text: tt.context
+        text: textFormat === Text.MarkdownText ? tt.context : ""
         color: Colors.toolTipText
         pixelSize: 12
-        textFormat: Text.MarkdownText
+        textFormat: tt.visible ? Text.MarkdownText : Text.PlainText
     }
 
     background: Rectangle {
