@@ -193,6 +193,10 @@ TestCase {
         item.tip.showCondition = true
         compare(item.tip.contentItem.text, "Other")
         verify(item.tip.implicitWidth < shown.tip.implicitWidth)
+        // Placed again for its new width: centred above the anchor.
+        tryVerify(function() { return item.tip.opened })
+        compare(item.tip.x, Math.round(50 - item.tip.width / 2))
+        compare(item.tip.y, Math.round(-item.tip.height - 10))
     }
 
     function test_screenshot() {

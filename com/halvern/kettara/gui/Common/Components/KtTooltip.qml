@@ -70,13 +70,15 @@ KtQuickToolTip {
 
     visible: showCondition && context !== ""
     delay: -1
-    x: xPos()
-    y: yPos()
+    // Placed and sized only while shown (a hidden one sits at 0, 0 with no size): most tooltips are
+    // made in list delegates and never shown.
+    x: visible ? xPos() : 0
+    y: visible ? yPos() : 0
     z: 1000
     // The background's implicit size (it has no insets: the popup's inset and implicit background
     // members are of a later revision than the control's registration shows QML).
-    implicitWidth: Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding)
+    implicitWidth: visible ? Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding) : 0
+    implicitHeight: visible ? Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding) : 0
     margins: 6
     padding: 6
 
