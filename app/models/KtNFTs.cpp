@@ -7,8 +7,10 @@
 #include <QJSEngine>
 #include <QMutexLocker>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -56,18 +58,23 @@ bool same(const QString &a, const QString &b)
     return a.isSharedWith(b) || a == b;
 }
 
+constexpr char16_t asciiLower(char16_t u)
+{
+    return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+}
+
 // The row index's keys: a collection's number (given at its first sight, kept for the model's
-// life) in two characters, then the lower-cased token id. The collection's number is looked up
-// again only when the collection changes (runs of rows of one collection are the common case).
+// life) and the token id. The collection's number is looked up again only when the collection
+// changes (runs of rows of one collection are the common case).
 class RowKeys {
 public:
-    // With next null, an unknown collection gets no number and its keys are null.
+    // With next null, an unknown collection gets no number (-1).
     RowKeys(QHash<KtInfo::walletTypeWithAddressS, int> &numbers, int *next)
         : numbers(numbers)
         , next(next)
     {
     }
-    QString key(const KtInfo::walletTypeWithAddressS &collection, const QString &tokenId)
+    KtNFTs::rowKeyS key(const KtInfo::walletTypeWithAddressS &collection, const QString &tokenId)
     {
         if (!cached || collection.walletType != type || !same(collection.address, address) || !same(collection.network, network)) {
             cached = true;
@@ -84,25 +91,29 @@ public:
                 number = -1;
             }
         }
-        if (number < 0)
-            return QString();
-        // ASCII ids, the usual ones, are lowered here; any other id goes through
-        // QString::toLower, which gives the same for ASCII.
-        const QChar head[2] = {QChar(char16_t(quint32(number) >> 16)), QChar(char16_t(quint32(number) & 0xFFFF))};
-        QString out(2 + tokenId.size(), Qt::Uninitialized);
-        QChar *to = out.data();
-        *to++ = head[0];
-        *to++ = head[1];
+        // ASCII ids, the usual ones, are shared as they are; any other is lowered once here.
+        KtNFTs::rowKeyS made{number, tokenId, 0};
         for (const QChar c : tokenId) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80)
-                return QString(head, 2) + tokenId.toLower();
-            *to++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+            if (c.unicode() >= 0x80) {
+                made.token = tokenId.toLower();
+                break;
+            }
         }
-        return out;
+        made.hash = hashOf(made);
+        return made;
     }
 
 private:
+    // The id with its ASCII capitals lowered, in a buffer on the stack (on the heap for a long id).
+    static size_t hashOf(const KtNFTs::rowKeyS &key)
+    {
+        QVarLengthArray<char16_t, 128> lowered(key.token.size());
+        const QChar *from = key.token.constData();
+        for (qsizetype i = 0; i < key.token.size(); ++i)
+            lowered[i] = asciiLower(from[i].unicode());
+        return qHashMulti(QHashSeed::globalSeed(), key.collection, QStringView(lowered.constData(), lowered.size()));
+    }
+
     QHash<KtInfo::walletTypeWithAddressS, int> &numbers;
     int *next;
     bool cached = false;
@@ -142,6 +153,26 @@ bool sameWatch(const KtNFTs::watchEntryS &entry, const KtInfo::walletTypeWithAdd
 }
 
 } // namespace
+
+// A lower-cased id has no ASCII capitals left, so ignoring ASCII case over the kept forms compares
+// the ids after toLower.
+bool operator==(const KtNFTs::rowKeyS &a, const KtNFTs::rowKeyS &b) noexcept
+{
+    if (a.hash != b.hash || a.collection != b.collection || a.token.size() != b.token.size())
+        return false;
+    const QChar *x = a.token.constData();
+    const QChar *y = b.token.constData();
+    for (qsizetype i = 0; i < a.token.size(); ++i) {
+        if (x[i] != y[i] && asciiLower(x[i].unicode()) != asciiLower(y[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+size_t qHash(const KtNFTs::rowKeyS &key, size_t seed) noexcept
+{
+    return key.hash ^ seed;
+}
 
 KtNFTs::KtNFTs(KtLib *bridge, KtSettings *store, KtWallets *walletModel)
     : KtItemModel(nftRoleNames())
@@ -284,8 +315,8 @@ QList<int> KtNFTs::rowsOfCollection(const KtInfo::walletTypeWithAddressS &key) c
 int KtNFTs::findRow(const KtInfo::walletTypeWithAddressS &key, const QString &tokenId) const
 {
     QMutexLocker locker(&rowsLock);
-    const QString k = RowKeys(collectionNumbers, nullptr).key(key, tokenId);
-    return k.isNull() ? -1 : firstRowOf.value(k).row;
+    const rowKeyS k = RowKeys(collectionNumbers, nullptr).key(key, tokenId);
+    return k.collection < 0 ? -1 : firstRowOf.value(k).row;
 }
 
 // ---- row operations ----
@@ -293,22 +324,23 @@ int KtNFTs::findRow(const KtInfo::walletTypeWithAddressS &key, const QString &to
 bool KtNFTs::mergeRows(const QList<nftRowS> &incoming)
 {
     QMutexLocker locker(&rowsLock);
-    QStringList keys;
+    QList<rowKeyS> keys;
     keys.reserve(incoming.size());
     RowKeys maker(collectionNumbers, &nextCollectionNumber);
     for (const nftRowS &in : incoming)
         keys.append(maker.key(in.fullType, in.itemTokenId));
-    return mergeKeyedRows(incoming, keys, nullptr);
+    QList<nftRowS> own = incoming;
+    return mergeKeyedRows(own, keys, nullptr);
 }
 
-bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &keys, const QList<int> *matches)
+bool KtNFTs::mergeKeyedRows(QList<nftRowS> &incoming, const QList<rowKeyS> &keys, const QList<int> *matches)
 {
     QMutexLocker locker(&rowsLock);
     bool changed = false;
     QList<qsizetype> kept; // incoming rows to insert
     QList<int> roles;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
-        const nftRowS &in = incoming.at(i);
+        nftRowS &in = incoming[i];
         // Matched against the rows present before this call: kept rows are indexed only below.
         const int match = matches ? matches->at(i) : firstRowOf.value(keys.at(i)).row;
         if (match < 0) {
@@ -318,9 +350,9 @@ bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &k
         }
         nftRowS &stored = rows[match];
         roles.resize(0);
-        const auto take = [&roles](QString &field, const QString &value, int role) {
+        const auto take = [&roles](QString &field, QString &value, int role) {
             if (!value.isEmpty() && value != field) {
-                field = value;
+                field = std::move(value);
                 roles.append(role);
             }
         };
@@ -343,12 +375,12 @@ bool KtNFTs::mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &k
         beginInsertRows(QModelIndex(), first, first + int(kept.size()) - 1);
         CollectionList lists(collectionRows);
         for (const qsizetype i : std::as_const(kept)) {
-            rows.append(incoming.at(i));
+            rows.append(std::move(incoming[i]));
             const int row = int(rows.size()) - 1;
             firstRowS &firstOfKey = firstRowOf[keys.at(i)];
             if (firstOfKey.row < 0)
                 firstOfKey.row = row;
-            lists.of(incoming.at(i).fullType).append(row);
+            lists.of(rows.at(row).fullType).append(row);
         }
         endInsertRows();
         changed = true;
@@ -534,9 +566,15 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
         // Step 1: the reported items by collection, in the order their collections first appear.
         // Grouped by the exact texts first (no case folding per item), then groups of one
         // collection in other letter cases are joined.
+        struct itemRefS {
+            qsizetype owner; // owner number
+            const KtLib::nftItemS *item;
+        };
         struct groupS {
             KtInfo::walletTypeWithAddressS key;
-            QList<nftRowS> rows;
+            QList<itemRefS> items;
+            // Where the items of a group joined in another letter case start, with that group's key.
+            QList<QPair<qsizetype, KtInfo::walletTypeWithAddressS>> joined;
             QList<bool> holders; // by owner number: the owner holds an item of the collection
         };
         // The owners by number, in the answer's order.
@@ -557,14 +595,10 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                     auto found = exact.find({item.walletType, item.collection});
                     if (found == exact.end()) {
                         found = exact.insert({item.walletType, item.collection}, groups.size());
-                        groups.append({KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(item.walletType), item.collection, QString()), {}, {}});
+                        groups.append({KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(item.walletType), item.collection, QString()), {}, {}, {}});
                     }
                     groupS &group = groups[*found];
-                    nftRowS row;
-                    row.fullType = group.key;
-                    row.itemOwner = owner;
-                    row.itemTokenId = item.token;
-                    group.rows.append(std::move(row));
+                    group.items.append({ownerNumber, &item});
                     if (group.holders.size() <= ownerNumber)
                         group.holders.resize(balances.size(), false);
                     group.holders[ownerNumber] = true;
@@ -579,13 +613,31 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                     continue;
                 }
                 groupS &into = groups[*first];
-                into.rows << groups.at(i).rows;
+                into.joined.append({into.items.size(), groups.at(i).key});
+                into.items << groups.at(i).items;
                 into.holders.resize(balances.size(), false);
                 for (qsizetype o = 0; o < groups.at(i).holders.size(); ++o)
                     into.holders[o] = into.holders.at(o) || groups.at(i).holders.at(o);
                 groups.removeAt(i);
             }
         }
+        // A group's rows, each under the collection text of its own answer.
+        const auto rowsOf = [&owners](const groupS &group) {
+            QList<nftRowS> made;
+            made.reserve(group.items.size());
+            const KtInfo::walletTypeWithAddressS *type = &group.key;
+            qsizetype nextJoin = 0;
+            for (qsizetype i = 0; i < group.items.size(); ++i) {
+                while (nextJoin < group.joined.size() && group.joined.at(nextJoin).first == i)
+                    type = &group.joined.at(nextJoin++).second;
+                nftRowS row;
+                row.fullType = *type;
+                row.itemOwner = owners.at(group.items.at(i).owner);
+                row.itemTokenId = group.items.at(i).item->token;
+                made.append(std::move(row));
+            }
+            return made;
+        };
         QHash<KtInfo::walletTypeWithAddressS, qsizetype> groupOf;
         for (qsizetype i = 0; i < groups.size(); ++i)
             groupOf.insert(groups.at(i).key, i);
@@ -638,14 +690,17 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
             // Room for every reported item at once, instead of growing collection by collection.
             qsizetype reported = 0;
             for (const groupS &group : std::as_const(groups))
-                reported += group.rows.size();
+                reported += group.items.size();
             QMutexLocker locker(&rowsLock);
             firstRowOf.reserve(rows.size() + reported);
             rows.reserve(rows.size() + reported);
         }
         QList<QPair<QString, QStringList>> detailsRequest;
+        // Rows matched by the group in hand, by row number (set and cleared group by group).
+        std::vector<bool> matched;
         for (const groupS &group : std::as_const(groups)) {
             const KtInfo::walletTypeWithAddressS &key = group.key;
+            QList<nftRowS> incoming = rowsOf(group);
             bool needsCollection = false;
             bool removedSome = false;
             bool merged = false;
@@ -658,29 +713,36 @@ void KtNFTs::onWalletNftBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
                 } else {
                     needsCollection = c->collectionName.isEmpty();
                 }
-                QStringList keys;
-                keys.reserve(group.rows.size());
+                QList<rowKeyS> keys;
+                keys.reserve(incoming.size());
                 RowKeys maker(collectionNumbers, &nextCollectionNumber);
-                for (const nftRowS &in : group.rows)
+                for (const nftRowS &in : std::as_const(incoming))
                     keys.append(maker.key(in.fullType, in.itemTokenId));
                 QList<int> matches;
                 matches.reserve(keys.size());
-                for (const QString &k : std::as_const(keys))
+                for (const rowKeyS &k : std::as_const(keys))
                     matches.append(firstRowOf.value(k).row);
                 // Rows of the owners asked for go, except the first row of each reported token,
                 // whoever owned it.
                 QList<int> candidates;
-                const QSet<int> keep(matches.cbegin(), matches.cend());
+                if (matched.size() < size_t(rows.size()))
+                    matched.resize(size_t(rows.size()), false);
+                for (int row : std::as_const(matches))
+                    if (row >= 0)
+                        matched[size_t(row)] = true;
                 for (int row : collectionRows.value(key))
-                    if (!keep.contains(row) && asked(rows.at(row).itemOwner))
+                    if (!matched[size_t(row)] && asked(rows.at(row).itemOwner))
                         candidates.append(row);
+                for (int row : std::as_const(matches))
+                    if (row >= 0)
+                        matched[size_t(row)] = false;
                 removedSome = !candidates.isEmpty();
                 if (removedSome) {
                     removeRowIndexes(candidates);
                     for (qsizetype i = 0; i < keys.size(); ++i)
                         matches[i] = firstRowOf.value(keys.at(i)).row;
                 }
-                merged = mergeKeyedRows(group.rows, keys, &matches);
+                merged = mergeKeyedRows(incoming, keys, &matches);
                 updateEmpty();
             }
             changed = changed || merged || removedSome;

@@ -129,6 +129,17 @@ public:
     static KtInfo::WalletTypeE nftTypeOf(KtInfo::WalletTypeE walletType);
 
     // ---- row operations ----
+    // A key of the row index: the collection's number and the token id, equal when the ids are
+    // equal after QString::toLower. An id of ASCII characters is kept as given and its letter case
+    // ignored where keys are hashed and compared; any other id is kept lower-cased. The hash is
+    // made once, with the key (a key is looked up and then inserted).
+    struct rowKeyS {
+        int collection = -1; // -1: a collection never seen
+        QString token;
+        size_t hash = 0;
+        friend bool operator==(const rowKeyS &a, const rowKeyS &b) noexcept;
+        friend size_t qHash(const rowKeyS &key, size_t seed) noexcept;
+    };
     int findRow(const KtInfo::walletTypeWithAddressS &key, const QString &tokenId) const;
     bool mergeRows(const QList<nftRowS> &incoming);
     QStringList tokensWithoutDetails(const KtInfo::walletTypeWithAddressS &key) const;
@@ -170,8 +181,9 @@ private:
     // The rows of one collection, ascending.
     QList<int> rowsOfCollection(const KtInfo::walletTypeWithAddressS &key) const;
     void rebuildIndexes();
-    // mergeRows with the rows' index keys made already (and their matches, when given).
-    bool mergeKeyedRows(const QList<nftRowS> &incoming, const QStringList &keys, const QList<int> *matches);
+    // mergeRows with the rows' index keys made already (and their matches, when given); the
+    // incoming rows are moved from.
+    bool mergeKeyedRows(QList<nftRowS> &incoming, const QList<rowKeyS> &keys, const QList<int> *matches);
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
 
     static KtInfo::walletTypeWithAddressS collectionKey(const KtInfo::walletTypeWithAddressS &type);
@@ -192,7 +204,7 @@ private:
     struct firstRowS {
         int row = -1;
     };
-    QHash<QString, firstRowS> firstRowOf;
+    QHash<rowKeyS, firstRowS> firstRowOf;
     // collection key -> its number in the keys of firstRowOf.
     mutable QHash<KtInfo::walletTypeWithAddressS, int> collectionNumbers;
     int nextCollectionNumber = 0;
@@ -203,4 +215,6 @@ private:
     QList<QMetaObject::Connection> connections;
 };
 
+// Rows move by their bytes when the list grows or rows are removed (strings and a plain key).
+Q_DECLARE_TYPEINFO(KtNFTs::nftRowS, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(KtNFTs::nftRowS)

@@ -17,6 +17,7 @@
 #include <tamberlib/polkadotTransactionParametersS.h>
 
 #include <cstdint>
+#include <iterator>
 
 // Every enumerator that the library's headers also name has the library's value (compared as the
 // 32-bit pattern, so -1 here matches 0xFFFFFFFF there).
@@ -269,7 +270,19 @@ bool operator==(const KtInfo::walletTypeWithAddressS& a, const KtInfo::walletTyp
 
 size_t qHash(const KtInfo::walletTypeWithAddressS& key, size_t seed)
 {
-    return qHash(key.address.toLower(), seed) ^ uint32_t(key.walletType);
+    // The hash of the lower-cased address; an ASCII address (the usual kind) is lowered into a
+    // buffer on the stack rather than a new string, which hashes the same.
+    const QString& address = key.address;
+    char16_t lowered[128];
+    bool ascii = address.size() <= qsizetype(std::size(lowered));
+    for (qsizetype i = 0; ascii && i < address.size(); ++i) {
+        const char16_t u = address.at(i).unicode();
+        ascii = u < 0x80;
+        lowered[i] = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    }
+    if (ascii)
+        return qHash(QStringView(lowered, address.size()), seed) ^ uint32_t(key.walletType);
+    return qHash(address.toLower(), seed) ^ uint32_t(key.walletType);
 }
 
 bool operator==(const KtInfo::fullCustomTypeS& a, const KtInfo::fullCustomTypeS& b)

@@ -411,6 +411,70 @@ private slots:
         QCOMPARE(asked.value(kContract2), QStringList({"03"}));
     }
 
+    // One answer naming a collection in two letter cases: one collection, its rows inserted at once,
+    // each row under the text its own item gave, and an id in other letters found as the same token.
+    void oneCollectionInTwoLetterCases()
+    {
+        Program p;
+        QSignalSpy inserted(p.model.get(), &QAbstractItemModel::rowsInserted);
+        p.answer(kEthNft, {kOwnerA, kOwnerB},
+            {{kOwnerA, {item(kEthNft, kContract1, "0a"), item(kEthNft, kContract2, "01"), item(kEthNft, kContract1, "0b")}},
+                {kOwnerB, {item(kEthNft, kContract1.toUpper(), "0C")}}});
+        QCOMPARE(p.model->rowCount(), 4);
+        QCOMPARE(inserted.count(), 2); // one insertion per collection
+        QHash<QString, QString> textOf; // token -> its row's collection text
+        for (int row = 0; row < p.model->rowCount(); ++row)
+            textOf.insert(p.model->rowAt(row)->itemTokenId, p.model->rowAt(row)->fullType.address);
+        QCOMPARE(textOf.value("0a"), kContract1);
+        QCOMPARE(textOf.value("0b"), kContract1);
+        QCOMPARE(textOf.value("0C"), kContract1.toUpper());
+        QCOMPARE(textOf.value("01"), kContract2);
+        const int c = p.model->findRow(WT(kEthNft, kContract1, QString()), "0c");
+        QVERIFY(c >= 0);
+        QCOMPARE(p.model->rowAt(c)->itemTokenId, QString("0C"));
+        QCOMPARE(p.model->findRow(WT(kEthNft, kContract1.toUpper(), QString()), "0A"), scanRow(*p.model, WT(kEthNft, kContract1, QString()), "0a"));
+        // B's item reported again in lower case, under A (B not asked for): the same row, with its
+        // new owner and id.
+        QSignalSpy removed(p.model.get(), &QAbstractItemModel::rowsRemoved);
+        p.answer(kEthNft, {kOwnerA},
+            {{kOwnerA, {item(kEthNft, kContract1, "0a"), item(kEthNft, kContract2, "01"), item(kEthNft, kContract1, "0b"), item(kEthNft, kContract1, "0c")}}});
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(p.model->rowCount(), 4);
+        QCOMPARE(column(*p.model, KtNFTs::ItemOwnerRole), QStringList({kOwnerA, kOwnerA, kOwnerA, kOwnerA}));
+    }
+
+    // Token ids match when they are equal lower-cased, in any script; case folding alone is not
+    // enough.
+    void tokenIdsMatchWhenEqualLowerCased_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("ASCII") << "0xAbC9" << "0XaBc9" << true;
+        QTest::newRow("Latin-1 letters") << QString::fromUtf8("\u00C41") << QString::fromUtf8("\u00E41") << true;
+        QTest::newRow("Kelvin sign and k") << QString(QChar(0x212A)) << "K" << true;
+        QTest::newRow("k and Kelvin sign") << "k" << QString(QChar(0x212A)) << true;
+        QTest::newRow("long s is not s") << QString(QChar(0x17F)) << "s" << false;
+        QTest::newRow("one letter apart") << "0A" << "0B" << false;
+        QTest::newRow("a longer id") << "0A" << "0A0" << false;
+    }
+
+    void tokenIdsMatchWhenEqualLowerCased()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, asked);
+        QFETCH(bool, found);
+        Program p;
+        p.answer(kEthNft, {kOwnerA}, {{kOwnerA, {item(kEthNft, kContract1, "00"), item(kEthNft, kContract1, stored)}}});
+        QCOMPARE(p.model->findRow(WT(kEthNft, kContract1, QString()), asked), found ? 1 : -1);
+        // The other form reported next: the same row taking that form, or the old row replaced.
+        QSignalSpy removed(p.model.get(), &QAbstractItemModel::rowsRemoved);
+        p.answer(kEthNft, {kOwnerA}, {{kOwnerA, {item(kEthNft, kContract1, "00"), item(kEthNft, kContract1, asked)}}});
+        QCOMPARE(removed.count(), found ? 0 : 1);
+        QCOMPARE(p.model->rowCount(), 2);
+        QCOMPARE(p.model->rowAt(1)->itemTokenId, asked);
+    }
+
     void anOwnerThatNoLongerHoldsACollection()
     {
         Program p;

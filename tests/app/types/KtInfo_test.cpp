@@ -168,6 +168,11 @@ void KtInfoTest::walletTypeWithAddressEquality_data()
         << "" << false << false;
     QTest::newRow("non-ASCII letters in two cases")
         << erc20 << QString::fromUtf8("ÄÖ") << "" << erc20 << QString::fromUtf8("äö") << "" << true << true;
+    const QString longAddress = QString("0xAbC").repeated(60);
+    QTest::newRow("a long address in two cases")
+        << erc20 << longAddress << "" << erc20 << longAddress.toLower() << "" << true << true;
+    QTest::newRow("ASCII capitals beside a non-ASCII letter")
+        << erc20 << QString::fromUtf8("0xAB\u00C4") << "" << erc20 << QString::fromUtf8("0xab\u00E4") << "" << true << true;
 }
 
 void KtInfoTest::walletTypeWithAddressEquality()

@@ -45,6 +45,24 @@ TestCase {
     }
 
     Component {
+        id: hiddenAtFirst
+        Rectangle {
+            id: hiddenAnchor
+            property alias tip: tip
+            x: 250
+            y: 180
+            width: 100
+            height: 30
+            KtTooltip {
+                id: tip
+                anchorTo: hiddenAnchor
+                context: "Copy **address**"
+                direction: topDirection
+            }
+        }
+    }
+
+    Component {
         id: unanchored
         Item {
             property alias tip: tip
@@ -151,6 +169,34 @@ TestCase {
         verify(item.tip.contentItem.implicitWidth < literal.implicitWidth)
         compare(item.tip.contentItem.font.pixelSize, 12)
         compare(item.tip.implicitWidth, item.tip.contentItem.implicitWidth + 12)
+    }
+
+    // Made hidden, then shown: the same text, format, size and place as one shown from the start,
+    // and a text changed while hidden is the one shown next.
+    function test_shownLater() {
+        var shown = createTemporaryObject(anchored, testCase)
+        shown.tip.context = "Copy **address**"
+        shown.tip.direction = shown.tip.topDirection
+        tryVerify(function() { return shown.tip.opened })
+        var item = createTemporaryObject(hiddenAtFirst, testCase)
+        verify(!item.tip.visible)
+        item.tip.showCondition = true
+        tryVerify(function() { return item.tip.opened })
+        compare(item.tip.contentItem.text, "Copy **address**")
+        compare(item.tip.contentItem.textFormat, Text.MarkdownText)
+        compare(item.tip.implicitWidth, shown.tip.implicitWidth)
+        compare(item.tip.implicitHeight, shown.tip.implicitHeight)
+        compare(item.tip.x, shown.tip.x)
+        compare(item.tip.y, shown.tip.y)
+        item.tip.showCondition = false
+        item.tip.context = "Other"
+        item.tip.showCondition = true
+        compare(item.tip.contentItem.text, "Other")
+        verify(item.tip.implicitWidth < shown.tip.implicitWidth)
+        // Placed again for its new width: centred above the anchor.
+        tryVerify(function() { return item.tip.opened })
+        compare(item.tip.x, Math.round(50 - item.tip.width / 2))
+        compare(item.tip.y, Math.round(-item.tip.height - 10))
     }
 
     function test_screenshot() {

@@ -70,21 +70,27 @@ KtQuickToolTip {
 
     visible: showCondition && context !== ""
     delay: -1
-    x: xPos()
-    y: yPos()
+    // Placed and sized only while shown (a hidden one sits at 0, 0 with no size): most tooltips are
+    // made in list delegates and never shown.
+    x: visible ? xPos() : 0
+    y: visible ? yPos() : 0
     z: 1000
     // The background's implicit size (it has no insets: the popup's inset and implicit background
     // members are of a later revision than the control's registration shows QML).
-    implicitWidth: Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding)
+    implicitWidth: visible ? Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding) : 0
+    implicitHeight: visible ? Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding) : 0
     margins: 6
     padding: 6
 
+    // Laid out only while shown: a hidden tooltip (the usual state of the many in list delegates)
+    // holds no text, and as plain text, since making the Markdown document is the costly part. The
+    // text follows the format, never the other way: a text keeps the size it was laid out at
+    // when the format changes under it.
     contentItem: MonteMedium {
-        text: tt.context
+        text: textFormat === Text.MarkdownText ? tt.context : ""
         color: Colors.toolTipText
         pixelSize: 12
-        textFormat: Text.MarkdownText
+        textFormat: tt.visible ? Text.MarkdownText : Text.PlainText
     }
 
     background: Rectangle {
