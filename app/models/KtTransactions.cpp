@@ -117,7 +117,7 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
         connect(lib, &KtLib::addressExistsFilled, this, &KtTransactions::onAddressExistsFilled);
         connect(lib, &KtLib::transactionSent, this, &KtTransactions::onTransactionSent);
         connect(lib, &KtLib::transactionGenerated, this, &KtTransactions::onTransactionGenerated);
-        connect(lib, &KtLib::unsignedTransactionGenerated, this, &KtTransactions::unsignedTransactionGenerated);
+        connect(lib, &KtLib::unsignedTransactionGenerated, this, &KtTransactions::onUnsignedTransactionGenerated);
         connect(lib, &KtLib::currentDeviceChanged, this, &KtTransactions::onCurrentDeviceChanged);
         connect(lib, &KtLib::addressVerifiedFilled, this, &KtTransactions::addressVerifiedFilled);
     }
@@ -272,7 +272,8 @@ void KtTransactions::onSettingChanged(const QString &key, const QVariant &value)
     } else if (key.compare(QLatin1String("programSettings.blockChainRejectedTime"), Qt::CaseInsensitive) == 0) {
         QTimer::singleShot(0, this, &KtTransactions::updateTransactionList);
     }
-    // The confirmation count's effect on the rows comes with the status tracking.
+    else if (key.compare(QLatin1String("programSettings.confirmationsForConfirmed"), Qt::CaseInsensitive) == 0)
+        applyConfirmationsSetting(value);
 }
 
 // ---- refresh counter ----
@@ -363,13 +364,6 @@ void KtTransactions::reloadReplacementChains()
     }
     QMutexLocker lock(&cacheMutex);
     replacementChains = chains;
-}
-
-void KtTransactions::loadTransactionCache()
-{
-    // The stored transactions of the new device replace the previous device's. Their stored form
-    // is read by the transaction cache; until it is, the new device starts with none.
-    pendingTransactions.clear();
 }
 
 QStringList KtTransactions::replacementChainOf(const QString &id) const
@@ -651,7 +645,7 @@ bool KtTransactions::setData(const QModelIndex &index, const QVariant &value, in
         else
             record.tag = text;
         pendingTransactions.insert(hash, record);
-        // Writing the record to the device's settings comes with the transaction cache's format.
+        saveCachedTransaction(hash, record);
     }
     notifyRowsChanged(same, {role});
     return true;
@@ -883,14 +877,11 @@ void KtTransactions::onMetaTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::wallet
     // The exchange records of the answer are taken in with the exchange records.
 }
 
-void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, QHash<QString, KtInfo::TransactionStatusE>)
+void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString, transactionDataS transaction, QString,
+                                                QString context)
 {
-    lowerRefreshCount();
-    // The statuses reach the rows and the stored transactions with the status tracking.
-}
-
-void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, QString, transactionDataS, QString, QString)
-{
+    if (continueSpeedup(err, walletType, transaction, context))
+        return;
     // Taken in by the history merge.
 }
 
@@ -903,21 +894,6 @@ void KtTransactions::onExchangeDetailsFilled(KtInfo::ErrorCodeE, QList<KtInfo::w
 void KtTransactions::onExchangeTransactionFilled(KtInfo::ErrorCodeE, KtInfo::fullExchangeTransactionS)
 {
     // Taken in with the exchange records.
-}
-
-void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, qulonglong, bool testOnly, QString,
-                                       QString context)
-{
-    if (context != QLatin1String("KtTransactions"))
-        return;
-    // Keeping the sent transaction comes with the transaction cache; the caller hears of it now.
-    emit transactionSent(err, walletType, data, testOnly);
-}
-
-void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID)
-{
-    // Recording the generated transaction comes with the send operations.
-    emit transactionGenerated(err, device, walletType, data, sourcePublicID);
 }
 
 void KtTransactions::onFiatChanged(KtInfo::FiatTypeE)
@@ -944,7 +920,8 @@ void KtTransactions::onAddressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::Walle
 {
     if (explicitCall && !internalCall)
         emit addressExistsFilled(err, walletType, sourcePublicID, exists);
-    // The answer of a transaction check (internal, not explicit) completes that check.
+    else if (!explicitCall && internalCall)
+        completeTransactionCheck(err, walletType, sourcePublicID, exists);
 }
 
 void KtTransactions::onUnspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address,

@@ -130,6 +130,38 @@ public:
     // confirmations (the Bitcoin family, EVM chains, Polkadot); finished otherwise.
     KtInfo::TransactionStatusE confirmationStatus(const transactionRowS &row) const;
 
+    // ---- making a transaction, its pending record and its fees ----
+    // Each answers with a signal: unsignedTransactionGenerated, transactionGenerated,
+    // transactionSent, transactionCheckStatus. exchangeTransactionID counts by its low 64 bits.
+    Q_INVOKABLE void generateTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const QString &password,
+                                         const KtAmount &exchangeTransactionID, bool skipAutoParameters);
+    Q_INVOKABLE void generateUnsignedTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, bool skipAutoParameters);
+    // A replacement of an own pending transaction: replace-by-fee with its inputs (Bitcoin family),
+    // the same nonce after its details are fetched (EVM chains).
+    Q_INVOKABLE void generateUnsignedSpeedupTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &txHash, bool skipAutoParameters);
+    Q_INVOKABLE void signTransactionData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray &data, const QString &sourcePublicID,
+                                         const QString &password, const KtAmount &exchangeTransactionID);
+    Q_INVOKABLE void sendTransaction(KtInfo::WalletTypeE walletType, const QByteArray &data, const KtAmount &exchangeTransactionID, bool testOnly,
+                                     const QString &replacingTxHash);
+    // The currency's fixed fee and the destination's minimum balance; overlapping checks are
+    // answered together once every destination is.
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee, const KtAmount &feePrice, const QString &changePublicID);
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee, const KtAmount &feePrice);
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee);
+    // "low", "recommended", "high", "base", "valid" and, for the Bitcoin family and Cardano, "baseNFTFee".
+    Q_INVOKABLE QVariantMap feeForAmount(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                         KtInfo::DelegationTaskE delegation);
+    // Copies the currency's contract, multiplier, ticker (and EVM chain) into its parameter object.
+    void fillCurrencyParameters(KtInfo::WalletTypeE walletType);
+    // Writes the record under the id and flushes the settings file; false for a record of no type.
+    bool saveCachedTransaction(const QString &id, const StoredTransaction &record);
+    // A transaction the chain does not know is pending for 30 minutes after its time, then rejected.
+    KtInfo::TransactionStatusE effectiveStatus(KtInfo::TransactionStatusE status, const QDateTime &time) const;
+    StoredTransaction pendingTransaction(const QString &id, bool *found = nullptr) const;
+
     // ---- for tests ----
     // The clock of date-times (the history cache's cut-off) and the monotonic clock of the status
     // checks, in milliseconds.
@@ -199,8 +231,32 @@ private slots:
     void processUpdates();
     void onCurrentDeviceChanged(uchar id);
     void onTxStatusAutoUpdatesTimeout();
+    void onUnsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID);
 
 private:
+    // ---- making a transaction, its pending record ----
+    struct speedupCheckS {
+        uchar device = 0xFF;
+        KtInfo::WalletTypeE walletType = KtInfo::WalletTypeE(-1);
+        QString source;
+        QList<txInputS> replaced;
+    };
+    KtInfo::ErrorCodeE prepareEvmSpeedup(const transactionRowS &row);
+    KtInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionRowS &row, const QString &source, QList<txInputS> *replaced);
+    // The second step of an EVM speed-up, from the details of the transaction; false for the
+    // details of another request.
+    bool continueSpeedup(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const transactionDataS &transaction, const QString &context);
+    StoredTransaction generatedRecord(KtInfo::WalletTypeE walletType, const QString &sourcePublicID) const;
+    void completeTransactionCheck(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &address, bool exists);
+    void showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes, bool speedup,
+                             qulonglong exchangeTransactionID);
+    void collectRefreshAddresses(const transactionRowS &row, KtInfo::WalletTypeE walletType, KtInfo::TransactionStatusE s,
+                                 QMap<quint32, QStringList> &balances, QMap<quint32, QStringList> &allowances, QMap<quint32, QStringList> &nftOwners) const;
+    void applyConfirmationsSetting(const QVariant &value);
+    // Bitcoin-family speed-ups whose unsigned bytes must spend a replaced input (GUI thread).
+    QList<speedupCheckS> speedupChecks;
+
+
     void workerLoop();
     void raiseRefreshCount(int by);
     void lowerRefreshCount();
