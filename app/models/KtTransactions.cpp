@@ -380,21 +380,7 @@ QStringList KtTransactions::replacementChainOf(const QString &id) const
 
 KtInfo::TransactionStatusE KtTransactions::confirmationStatus(const transactionRowS &row) const
 {
-    switch (baseType(quint32(row.walletType))) {
-    case KtInfo::BT_ripple:
-    case KtInfo::BT_stellar:
-    case KtInfo::BT_tron:
-    case KtInfo::BT_eos:
-    case KtInfo::BT_cardano:
-    case KtInfo::BT_bnb:
-    case KtInfo::BT_solana:
-    case KtInfo::BT_cryptoOrg:
-        return KtInfo::TS_Finished;
-    default:
-        break;
-    }
-    const quint64 wanted = settings ? settings->confirmationsForConfirmed() : 4;
-    return row.confirmations < wanted ? KtInfo::TS_Pending : KtInfo::TS_Finished;
+    return confirmationStatusFor(row, settings ? settings->confirmationsForConfirmed() : 4);
 }
 
 // ---- the model ----
@@ -726,11 +712,6 @@ void KtTransactions::onWalletModelReset()
         loadWalletHistory(walletEntriesOfRows(model, 0, n - 1), true);
 }
 
-void KtTransactions::onWalletBalanceChanged(const QModelIndex &, const QModelIndex &, const QList<int> &)
-{
-    // The unspent outputs that follow balance changes come with the send operations.
-}
-
 void KtTransactions::onWalletsInserted(const QModelIndex &parent, int first, int last)
 {
     Q_UNUSED(parent);
@@ -768,18 +749,7 @@ void KtTransactions::onWalletsAboutToBeRemoved(const QModelIndex &parent, int fi
             }
         }
     }
-    // Runs of adjacent rows, removed from the last run to the first.
-    for (qsizetype end = marked.size(); end > 0;) {
-        qsizetype start = end - 1;
-        while (start > 0 && marked.at(start - 1) == marked.at(start) - 1)
-            --start;
-        const int firstRow = marked.at(start);
-        const int lastRow = marked.at(end - 1);
-        beginRemoveRows(QModelIndex(), firstRow, lastRow);
-        rows.remove(firstRow, lastRow - firstRow + 1);
-        endRemoveRows();
-        end = start;
-    }
+    removeRowRuns(marked);
 }
 
 void KtTransactions::updateTransactionList()
@@ -828,14 +798,8 @@ void KtTransactions::loadWalletHistory(const QList<walletEntryS> &walletList, bo
         const QStringList &addresses = it.value();
         const qint32 cacheSecs = settings ? settings->transactionsCacheSecs() : 3600;
         const QDateTime cutOff = now().addSecs(-qint64(cacheSecs));
-        {
-            QMutexLocker history(&historyMutex);
-            // Fresh entries of these addresses are what the history merge serves the new rows
-            // from; stale entries of any type go.
-            historyCache.erase(std::remove_if(historyCache.begin(), historyCache.end(),
-                                              [&](const historyCacheEntryS &e) { return e.fetched < cutOff; }),
-                               historyCache.end());
-        }
+        // Fresh cached rows of these addresses are shown at once; stale entries of any type go.
+        mergeCachedHistory(type, addresses, cutOff);
         if (!lib)
             continue;
         const KtInfo::walletTypeWithAddressS typed = currencies ? currencies->typeWithAddress(type) : KtInfo::walletTypeWithAddressS(type);
@@ -851,63 +815,6 @@ void KtTransactions::loadWalletHistory(const QList<walletEntryS> &walletList, bo
 }
 
 // ---- answers ----
-
-void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::walletTypeWithAddressS walletType, QStringList address, QList<transactionDataS>,
-                                          QString sourceInfo)
-{
-    {
-        // Every answer names its source, successful or not; the screens read it by the type's
-        // number as the "walletType" role gives it.
-        QMutexLocker lock(&modelMutex);
-        const QString key = QString::number(quint32(walletType.walletType));
-        const auto found = sourceInfo_.constFind(key);
-        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo) {
-            sourceInfo_.insert(key, sourceInfo);
-            emit sourceInfoChanged();
-        }
-    }
-    if (awaitedHistory.removeOne(qMakePair(walletType, address)))
-        lowerRefreshCount();
-    // The rows of the answer are merged by the history merge, which is not built yet.
-}
-
-void KtTransactions::onMetaTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::walletTypeWithAddressS, QStringList, QList<KtInfo::metaTransactionS>)
-{
-    lowerRefreshCount();
-    // The exchange records of the answer are taken in with the exchange records.
-}
-
-void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString, transactionDataS transaction, QString,
-                                                QString context)
-{
-    if (continueSpeedup(err, walletType, transaction, context))
-        return;
-    // Taken in by the history merge.
-}
-
-void KtTransactions::onExchangeDetailsFilled(KtInfo::ErrorCodeE, QList<KtInfo::walletTypeWithAddressS>, QList<KtInfo::walletTypeWithAddressS>, KtAmount,
-                                             QString, bool, QList<KtInfo::fullExchangeDetailsS>)
-{
-    // Answered with the exchange records.
-}
-
-void KtTransactions::onExchangeTransactionFilled(KtInfo::ErrorCodeE, KtInfo::fullExchangeTransactionS)
-{
-    // Taken in with the exchange records.
-}
-
-void KtTransactions::onFiatChanged(KtInfo::FiatTypeE)
-{
-    // The fiat roles are computed when read; announcing their change comes with the history merge.
-}
-
-void KtTransactions::onCustomCurrencyRemoved(KtInfo::WalletTypeE)
-{
-}
-
-void KtTransactions::onCustomCurrencyAdded(KtInfo::walletTypeWithAddressS)
-{
-}
 
 void KtTransactions::addressExists(KtInfo::WalletTypeE walletType, const QString &sourcePublicID)
 {

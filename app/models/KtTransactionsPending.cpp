@@ -4,9 +4,10 @@
 #include "models/KtTransactions.h"
 
 #include "models/KtCurrencies.h"
-#include "models/KtNFTs.h"
 #include "models/KtWallets.h"
+#include "models/HistoryMerge.h"
 #include "models/TransactionCacheFormat.h"
+#include "models/TransactionDecoding.h"
 #include "services/KtSettings.h"
 #include "types/AddressRules.h"
 #include "types/FullTypeText.h"
@@ -24,28 +25,13 @@ constexpr qint64 kRejectedAfterSeconds = 1800;
 constexpr qint64 kSentCheckDelayMs = 20000;
 constexpr int kDisplayNameRole = 258;
 
-// The chains whose transactions are finished only once they have enough confirmations.
-bool waitsForConfirmations(quint32 type)
+// The chains whose transactions are finished only once they have enough confirmations: on them a
+// row short of every count is pending.
+bool waitsForConfirmations(const transactionRowS &row)
 {
-    switch (quint32(baseType(type))) {
-    case KtInfo::BT_ripple:
-    case KtInfo::BT_stellar:
-    case KtInfo::BT_tron:
-    case KtInfo::BT_eos:
-    case KtInfo::BT_cardano:
-    case KtInfo::BT_bnb:
-    case KtInfo::BT_solana:
-    case KtInfo::BT_cryptoOrg:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool isEvmType(quint32 type)
-{
-    const quint32 family = type & 0x1FE0000u;
-    return family == 0x1000000u || family == 0x1020000u || family == 0xC0000u;
+    transactionRowS unconfirmed = row;
+    unconfirmed.confirmations = 0;
+    return confirmationStatusFor(unconfirmed, 1) == KtInfo::TS_Pending;
 }
 
 void addOnce(QMap<quint32, QStringList> &lists, quint32 type, const QString &address)
@@ -213,6 +199,8 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
             if (s == KtInfo::TS_Rejected && row.canSpeedup) {
                 row.canSpeedup = false;
                 speedupRows.append(i);
+            } else if (s != KtInfo::TS_Pending) {
+                setDelegationBusy(row, false);
             }
         }
         statusCheckIds.insert(walletType, tracked);
@@ -228,16 +216,12 @@ void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::W
         else if (wallets)
             wallets->updateAllBalances();
     }
-    if (wallets) {
-        for (auto it = balances.cbegin(); it != balances.cend(); ++it)
-            wallets->updateBalance(KtInfo::WalletTypeE(it.key()), it.value());
-        for (auto it = allowances.cbegin(); it != allowances.cend(); ++it)
-            wallets->updateBalance(KtInfo::WalletTypeE(it.key()), it.value());
-    }
-    if (nfts) {
-        for (auto it = nftOwners.cbegin(); it != nftOwners.cend(); ++it)
-            nfts->fetchTokens(KtInfo::WalletTypeE(it.key()), it.value(), true);
-    }
+    for (auto it = balances.cbegin(); it != balances.cend(); ++it)
+        refreshAddresses(KtInfo::WalletTypeE(it.key()), it.value(), 0, false);
+    for (auto it = allowances.cbegin(); it != allowances.cend(); ++it)
+        refreshAddresses(KtInfo::WalletTypeE(it.key()), it.value(), 1, false);
+    for (auto it = nftOwners.cbegin(); it != nftOwners.cend(); ++it)
+        refreshAddresses(KtInfo::WalletTypeE(it.key()), it.value(), 2, true);
     lowerRefreshCount();
 }
 
@@ -248,10 +232,7 @@ void KtTransactions::collectRefreshAddresses(const transactionRowS &row, KtInfo:
     const quint32 type = quint32(walletType);
     const quint32 parent = quint32(parentType(type));
     const bool differ = row.from.compare(row.to, Qt::CaseInsensitive) != 0;
-    const quint32 base = quint32(baseType(type));
-    const bool nftRow = (base == KtInfo::BT_cardano && !row.tokenAddress.isEmpty())
-        || (isEvmType(type) && row.transactionType == KtInfo::TT_TransferFunction
-            && (row.function == KtInfo::ETHC_SafeTransferFrom || row.function == KtInfo::ETHC_TransferFrom || isTransferNftContract(row.contract)));
+    const bool nftRow = isNftMovingRow(row, true);
     for (const QString &address : {row.from, row.to}) {
         if (wallets->findAddress(walletType, address) < 0)
             continue;
@@ -283,7 +264,7 @@ void KtTransactions::applyConfirmationsSetting(const QVariant &value)
     for (int i = 0; i < rows.size(); ++i) {
         transactionRowS &row = rows[i];
         // Only the chains that count confirmations: a finished row of another chain stays finished.
-        if (!waitsForConfirmations(quint32(row.walletType)))
+        if (!waitsForConfirmations(row))
             continue;
         if (row.status == KtInfo::TS_Finished && row.confirmations < wanted) {
             row.status = KtInfo::TS_Pending;
@@ -299,58 +280,38 @@ void KtTransactions::applyConfirmationsSetting(const QVariant &value)
 void KtTransactions::showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes,
                                          bool speedup, qulonglong exchangeTransactionID)
 {
-    Q_UNUSED(exchangeTransactionID);
-    transactionRowS row;
-    row.walletType = recordType;
-    row.transactionDirection = KtInfo::TD_Sent;
-    row.transactionType = record.transactionType;
-    row.from = record.from;
-    row.to = record.to;
-    row.fee = record.fee;
-    row.feePrice = record.feePrice;
-    row.amount = record.amount;
-    row.time = record.time;
-    row.hash = id;
+    QStringList own{record.from};
+    if (wallets) {
+        // An XRP destination is found among the wallets in its plain form; the row keeps the text.
+        QString to = record.to;
+        if (quint32(baseType(quint32(recordType))) == KtInfo::BT_ripple && lib)
+            to = lib->AddressToType(lib->currentDevice(), recordType, to, KtInfo::AT_PKH, QString());
+        if (wallets->findAddress(recordType, to) >= 0)
+            own.append(record.to);
+    }
+    transactionRowS row = rowFromStoredTransaction(record, id, own);
     row.allHashes = hashes;
-    row.description = record.description;
-    row.tag = record.tag;
-    row.status = record.status;
-    row.memo = record.memo;
-    row.inputs = record.inputs;
-    row.nonce = quint64(record.nonce);
-    row.chainId = quint64(record.chainId);
-    row.contract = record.contract;
-    row.function = record.callFunction;
-    row.ownerAddress = addressCaseForType(quint32(recordType), record.from);
-    row.ownAddresses = QStringList{record.from};
+    const QList<transactionRowS> added = speedup ? QList<transactionRowS>{row} : expandRow(row, &record, 0);
     {
         QMutexLocker history(&historyMutex);
-        for (historyCacheEntryS &entry : historyCache) {
+        QList<transactionRowS> cached;
+        for (const historyCacheEntryS &entry : std::as_const(historyCache)) {
             if (entry.walletType == row.walletType && entry.address == row.ownerAddress) {
-                entry.rows.append(row);
-                entry.fetched = now();
+                cached = entry.rows;
+                break;
             }
         }
+        cached.append(added);
+        storeHistoryCache(row.walletType, {{row.ownerAddress, cached}});
     }
-    QMutexLocker model(&modelMutex);
-    if (speedup) {
-        QList<int> changed;
-        for (int i = 0; i < rows.size(); ++i) {
-            transactionRowS &r = rows[i];
-            if (!hashes.contains(r.hash))
-                continue;
-            r.hash = row.hash;
-            r.amount = row.amount;
-            r.fee = row.fee;
-            r.feePrice = row.feePrice;
-            r.allHashes = row.allHashes;
-            changed.append(i);
-        }
-        notifyRowsChanged(changed, {HashRole, AmountRole, AmountFiatRole, FeeRole, FeePriceRole, FeePriceFiatRole, TotalFeeRole, TotalFeeFiatRole,
-                                    AllHashesRole, IsSpeedupRole});
-        return;
+    {
+        QMutexLocker model(&modelMutex);
+        if (speedup)
+            updateChainRows(rows, hashes, row, true);
+        else
+            appendRows(added, false);
     }
-    beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size()));
-    rows.append(row);
-    endInsertRows();
+    if (!speedup)
+        completeCreatedExchange(exchangeTransactionID, id);
+    setDelegationBusy(row, true);
 }

@@ -9,6 +9,7 @@
 #include "models/KtDelegatedReps.h"
 #include "models/KtTransactionParameters.h"
 #include "models/KtWallets.h"
+#include "models/TransactionDecoding.h"
 #include "types/AddressRules.h"
 #include "types/FullTypeText.h"
 #include "types/SettingsKeyParts.h"
@@ -56,23 +57,6 @@ Family familyOf(KtInfo::WalletTypeE walletType)
         return Family::Evm;
     default:
         return Family::Other;
-    }
-}
-
-KtInfo::TransactionTypeE transactionTypeForCall(KtInfo::EthCallE call)
-{
-    switch (call) {
-    case KtInfo::ETHC_Approve:
-        return KtInfo::TT_Approve;
-    case KtInfo::ETHC_TransferOut:
-        return KtInfo::TT_TransferOut;
-    case KtInfo::ETHC_SafeTransferFrom:
-    case KtInfo::ETHC_TransferFrom:
-        return KtInfo::TT_TransferFunction;
-    case KtInfo::ETHC_Unknown:
-        return KtInfo::TT_Unknown;
-    default:
-        return KtInfo::TT_Transfer;
     }
 }
 
@@ -330,43 +314,6 @@ void KtTransactions::onUnsignedTransactionGenerated(KtInfo::ErrorCodeE err, ucha
     emit unsignedTransactionGenerated(err, device, walletType, data, sourcePublicID);
 }
 
-bool KtTransactions::continueSpeedup(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const transactionDataS &transaction, const QString &context)
-{
-    if (!context.startsWith(kSpeedupContext))
-        return false;
-    const QStringList parts = context.split(QStringLiteral(";;"));
-    if (parts.size() < 4)
-        return true;
-    const QString source = unescapeKeyPart(parts.at(1));
-    bool ok = false;
-    const uint deviceNumber = parts.at(2).toUInt(&ok);
-    const uchar device = ok && deviceNumber <= 0xFF ? uchar(deviceNumber) : uchar(0xFF);
-    const bool skip = parts.at(3) == QLatin1String("true");
-    if (err != KtInfo::EC_NO_ERROR || familyOf(walletType) != Family::Evm || !parameters) {
-        emit unsignedTransactionGenerated(err != KtInfo::EC_NO_ERROR ? err : KtInfo::EC_COMMAND_NOT_ALLOWED, device, walletType, QByteArray(), source);
-        return true;
-    }
-    TPEthereum *e = parameters->ethereum();
-    if (!transaction.outputs.empty())
-        e->setDestination(QString::fromStdString(transaction.outputs.front().address));
-    e->setNonce(KtAmount(std::uint64_t(transaction.nonce)));
-    e->setChainId(qlonglong(transaction.chainId));
-    if (!transaction.inputs.empty()) {
-        const QByteArray callData = QByteArray::fromHex(QByteArray::fromStdString(transaction.inputs.front().note));
-        e->setCustomData(callData);
-        if (callData.size() >= 4) {
-            const quint32 selector = (quint32(quint8(callData[0])) << 24) | (quint32(quint8(callData[1])) << 16) | (quint32(quint8(callData[2])) << 8)
-                | quint32(quint8(callData[3]));
-            e->setCallFunction(KtInfo::EthCallE(qint32(selector)));
-        }
-    }
-    if (!skip)
-        fillCurrencyParameters(walletType);
-    if (lib)
-        lib->GenerateUnsignedTransaction(device, walletType, source, parameters);
-    return true;
-}
-
 // ---- the signed transaction ----
 
 void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID)
@@ -524,7 +471,7 @@ StoredTransaction KtTransactions::generatedRecord(KtInfo::WalletTypeE walletType
         r.nonce = qint64(e->nonce().low64());
         r.chainId = e->chainId();
         r.callFunction = e->callFunction();
-        r.transactionType = transactionTypeForCall(e->callFunction());
+        r.transactionType = transactionTypeOfCall(e->callFunction());
         if (r.transactionType == KtInfo::TT_TransferFunction)
             r.contract = e->currencyAddress();
         break;
