@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -166,6 +167,27 @@ inline uint16_t noEndpoints(uint32_t, uint32_t, const std::string[4], const std:
     return 0x9000;
 }
 
+// The address as it was given; a device that is not known refuses.
+inline uint16_t addressToType(uint8_t device, uint32_t, const char *address, uint8_t, char *out, uint16_t *outLength, uintptr_t)
+{
+    if (device != kDevice)
+        return 0x6A83;
+    const size_t n = std::strlen(address);
+    if (*outLength < n + 1) {
+        *outLength = uint16_t(n + 1);
+        return 0x6700;
+    }
+    std::memcpy(out, address, n + 1);
+    *outLength = uint16_t(n + 1);
+    return 0x9000;
+}
+
+// Broadcast: refused when only tested, as the library does.
+inline uint16_t sendBytes(uint32_t, uint8_t *, uint64_t, uint8_t testOnly)
+{
+    return testOnly ? 0x9789 : 0x9000;
+}
+
 inline TlApi scriptedApi()
 {
     TlApi api = txtest::recordingApi();
@@ -175,6 +197,8 @@ inline TlApi scriptedApi()
     api.DecodeTransaction = decode;
     api.GenerateUnsignedTransaction = generateUnsigned;
     api.TransactionDetails = details;
+    api.AddressToType = addressToType;
+    api.SendTransaction = sendBytes;
     api.WalletAddressTypes = addressTypes;
     api.MinMaxFees = noFees;
     api.CurrencyInfo = noExtraInfo;
@@ -257,6 +281,8 @@ struct Program {
         info.minAccountBalance = minAccountBalance;
         info.baseFee = baseFee;
         std::strncpy(info.networkId, networkId, sizeof info.networkId - 1);
+        // EVM chains name their network by the chain id.
+        info.family.evm.chainId = std::strtoull(networkId, nullptr, 10);
         currencies->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, {{type, info}});
     }
     QVariant stored(const QString &id) { return settings->readSetting(QStringLiteral("curDevice.transactions.") + id); }
