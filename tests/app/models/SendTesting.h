@@ -38,6 +38,7 @@ struct Script {
     std::map<std::string, transactionDataS> decoded; // bytes -> their decoding
     QStringList sizesAsked; // "inputs:outputs"
     int sizeFailAfter = -1; // the size calls after this many fail
+    int bitcoinSize = 0; // a fixed Bitcoin-family size; 0: the formula
     uint16_t idStatus = 0x9000;
     QStringList generated; // "unsigned <type hex> <wallet>"
     QStringList details; // "<type hex> <id>"
@@ -49,6 +50,7 @@ struct Script {
         decoded.clear();
         sizesAsked.clear();
         sizeFailAfter = -1;
+        bitcoinSize = 0;
         idStatus = 0x9000;
         generated.clear();
         details.clear();
@@ -85,7 +87,7 @@ inline uint16_t addressExists(int32_t, const char *address, void *result)
     return answer.first;
 }
 
-// Bitcoin: 10 + 148 per input + 34 per output; Cardano: 160 + 50 per input + 70 per output, and
+// Bitcoin: 10 + 148 per input + 34 per output (or the fixed size); Cardano: 160 + 50 per input + 70 per output, and
 // 100 more with any staking task; Polkadot: a signed size of 140.
 inline uint16_t sizeOf(uint8_t, uint32_t walletType, const transactionSizeParameters *p, int32_t *size)
 {
@@ -97,8 +99,11 @@ inline uint16_t sizeOf(uint8_t, uint32_t walletType, const transactionSizeParame
     }
     const quint32 family = walletType & 0x1FE0000u;
     if (family == 0) {
-        s.sizesAsked.append(QStringLiteral("%1:%2").arg(p->bitcoin.numInputs).arg(p->bitcoin.numOutputs));
-        *size = int32_t(10 + 148 * p->bitcoin.numInputs + 34 * p->bitcoin.numOutputs);
+        QStringList ins;
+        for (uint32_t i = 0; i < p->bitcoin.numInputs; ++i)
+            ins.append(QString::number(p->bitcoin.inputTypes ? p->bitcoin.inputTypes[i] : 0));
+        s.sizesAsked.append(QStringLiteral("%1:%2:%3").arg(p->bitcoin.numInputs).arg(p->bitcoin.numOutputs).arg(ins.join(u',')));
+        *size = s.bitcoinSize > 0 ? s.bitcoinSize : int32_t(10 + 148 * p->bitcoin.numInputs + 34 * p->bitcoin.numOutputs);
         if (p->bitcoin.virtualSize)
             *p->bitcoin.virtualSize = uint32_t(*size);
     } else if (family == 0xE0000) {
