@@ -487,6 +487,49 @@ private slots:
         QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({KtTransactions::ExchangeInfoRole}));
         QCOMPARE(model->data(model->index(0, 0), KtTransactions::ExchangeInfoRole).toMap().value("status").toUInt(), uint(KtInfo::ETS_Finished));
     }
+
+    // A token removed: its rows go, the records naming it keep their rows with its type -1;
+    // added again with its contract in other letters, the records get the new type back.
+    void tokenRemovedAndAddedAgain()
+    {
+        const QString contract = QStringLiteral("AbCdEf0123456789aBcDeF0123456789AbCdEf01");
+        QCOMPARE(currencies->addCustomCurrency(KtInfo::WT_ethereum, KtInfo::CCT_Erc20, "Tok", "TOK", "0x" + contract, 6), KtInfo::EC_NO_ERROR);
+        const KtInfo::WalletTypeE token = currencies->findCurrency(KtInfo::WT_ethereum, contract);
+        QVERIFY(token != KtInfo::WT_err_walletType);
+        ExchangeRecord record;
+        record.walletType = KtInfo::WT_ethereum;
+        record.txHash = "PAYOUT9";
+        record.exchangeTxId = "x9";
+        record.fromType = token;
+        record.toType = KtInfo::WT_ethereum;
+        record.fromTypeFull = KtInfo::walletTypeWithAddressS(KtInfo::WT_ethErc20Custom, contract.toLower());
+        record.toTypeFull = currencies->typeWithAddress(KtInfo::WT_ethereum);
+        QCOMPARE(model->upsertExchangeRecord(record, "0xeth-own"), 0);
+        model->appendRowsForTest({row(token, "T1", KtInfo::TD_Sent, "0xeth-own", "x"), row(KtInfo::WT_ethereum, "PAYOUT9", KtInfo::TD_Received, "x", "0xeth-own"),
+                                  row(token, "T2", KtInfo::TD_Received, "x", "0xeth-own"), row(KtInfo::WT_ethereum, "E1", KtInfo::TD_Sent, "0xeth-own", "x")});
+        model->relinkExchangeRows(false, {});
+        auto fromTypeOfRow = [this](int r) {
+            return model->data(model->index(r, 0), KtTransactions::ExchangeInfoRole).toMap().value("fromType").value<KtInfo::WalletTypeE>();
+        };
+        QCOMPARE(fromTypeOfRow(1), token);
+
+        QCOMPARE(currencies->removeCustomCurrency(token), KtInfo::EC_NO_ERROR);
+        QStringList left;
+        for (const transactionRowS &r : model->rowList())
+            left.append(r.hash);
+        QCOMPARE(left, QStringList({"PAYOUT9", "E1"}));
+        QCOMPARE(fromTypeOfRow(0), KtInfo::WT_err_walletType);
+
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(currencies->addCustomCurrency(KtInfo::WT_ethereum, KtInfo::CCT_Erc20, "Tok", "TOK", "0X" + contract.toUpper(), 6), KtInfo::EC_NO_ERROR);
+        const KtInfo::WalletTypeE again = currencies->findCurrency(KtInfo::WT_ethereum, contract);
+        QVERIFY(again != KtInfo::WT_err_walletType);
+        QCOMPARE(fromTypeOfRow(0), again);
+        bool announced = false;
+        for (const QList<QVariant> &c : std::as_const(changed))
+            announced = announced || (c.at(0).toModelIndex().row() == 0 && c.at(2).value<QList<int>>().contains(KtTransactions::ExchangeInfoRole));
+        QVERIFY(announced);
+    }
 };
 
 QTEST_GUILESS_MAIN(KtTransactionsExchangeTest)
