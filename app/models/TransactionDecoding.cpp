@@ -327,3 +327,34 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     row.canSpeedup = row.canSpeedup && speedupEligible(row);
     return row;
 }
+
+KtAmount amountOfRecordText(const QString &text)
+{
+    const bool hex = text.startsWith(QLatin1String("0x"));
+    const QStringView digits = hex ? QStringView(text).mid(2) : QStringView(text);
+    KtAmount invalid;
+    invalid.state = KtAmount::Partial;
+    if (digits.isEmpty())
+        return invalid;
+    const uint256_t max = uint256_t(0) - uint256_t(1);
+    const uint256_t base(hex ? 16u : 10u);
+    const uint256_t limit = max / base;
+    uint256_t v;
+    for (QChar c : digits) {
+        int d = -1;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d = c.unicode() - '0';
+        else if (hex && c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            d = c.unicode() - 'a' + 10;
+        else if (hex && c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            d = c.unicode() - 'A' + 10;
+        if (d < 0 || v > limit)
+            return invalid;
+        v *= base;
+        const uint256_t next = v + uint256_t(unsigned(d));
+        if (next < v)
+            return invalid;
+        v = next;
+    }
+    return validAmount(v);
+}
