@@ -185,7 +185,7 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     row.transactionDirection = KtInfo::TD_None;
     row.fee = record.feeUnits;
     row.feePrice = record.feeUnitPrice;
-    row.time = QDateTime::fromSecsSinceEpoch(qint64(quint32(record.time)));
+    row.time = QDateTime::fromSecsSinceEpoch(qint64(quint32(record.time)), Qt::UTC); // no time-zone lookup per record
     row.hash = normalizeCaseForType(type, text(record.hash));
     row.secondaryHash = text(record.extraText);
     row.allHashes = context.replacementChainOf ? context.replacementChainOf(row.hash) : QStringList();
@@ -242,7 +242,8 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     }
 
     for (const transactionIoS &entry : record.inputs) {
-        const QString a = caseOf(entry.address);
+        const QString raw = text(entry.address);
+        const QString a = KtTransactions::addressCaseForType(type, raw); // shares raw's text where unchanged
         if (cardano) {
             if (a == QLatin1String("withdrawAmount")) {
                 row.delegation |= KtInfo::DT_Withdraw;
@@ -267,7 +268,7 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
         input.txid = text(entry.detail);
         input.outputIndex = quint32(entry.index);
         input.amount = entry.amount;
-        input.address = text(entry.address);
+        input.address = raw;
         input.kind = entry.addressType;
         row.inputs.append(input);
         if (ownAddresses.contains(a)) {
