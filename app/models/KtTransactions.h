@@ -179,7 +179,7 @@ public:
     void emitRoleChanges(const QMap<int, QList<int>> &changes);
     // Mode 0 or 1: balances of the wallets of the addresses; 2: their NFTs (flag: shouldChange).
     void refreshAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses, int mode, bool flag);
-    void storeHistoryCache(KtInfo::WalletTypeE walletType, const QMap<QString, QList<transactionRowS>> &rowsByAddress);
+    void storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QString, QList<transactionRowS>> rowsByAddress);
     // The mark "delegationBusy" of the Cardano wallet that sent a staking row.
     void setDelegationBusy(const transactionRowS &row, bool busy);
 

@@ -35,39 +35,6 @@ KtAmount idAmount(quint64 id)
     return KtAmount(std::uint64_t(id));
 }
 
-// A backend amount: decimal, or hexadecimal after "0x". Anything else, and a value above 256
-// bits, is an invalid amount (state 1) of zero, never a wrapped value.
-KtAmount amountOfText(const QString &text)
-{
-    const bool hex = text.startsWith(QLatin1String("0x"));
-    const QStringView digits = hex ? QStringView(text).mid(2) : QStringView(text);
-    KtAmount invalid;
-    invalid.state = KtAmount::Partial;
-    if (digits.isEmpty())
-        return invalid;
-    const uint256_t max = uint256_t(0) - uint256_t(1);
-    const uint256_t base(hex ? 16u : 10u);
-    const uint256_t limit = max / base;
-    uint256_t v;
-    for (QChar c : digits) {
-        int d = -1;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            d = c.unicode() - '0';
-        else if (hex && c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            d = c.unicode() - 'a' + 10;
-        else if (hex && c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            d = c.unicode() - 'A' + 10;
-        if (d < 0 || v > limit)
-            return invalid;
-        v *= base;
-        const uint256_t next = v + uint256_t(unsigned(d));
-        if (next < v)
-            return invalid;
-        v = next;
-    }
-    return validAmount(v);
-}
-
 QString cutAtDash(const QString &id)
 {
     const qsizetype dash = id.indexOf(QLatin1Char('-'));
@@ -325,8 +292,8 @@ void KtTransactions::onMetaTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wa
             r.toTypeFull = fullTypeFromString(v.at(1));
             r.fromType = currencies ? currencies->findCurrency(r.fromTypeFull) : KtInfo::WalletTypeE(-1);
             r.toType = currencies ? currencies->findCurrency(r.toTypeFull) : KtInfo::WalletTypeE(-1);
-            r.amountFrom = amountOfText(v.at(2));
-            r.amountTo = amountOfText(v.at(3));
+            r.amountFrom = amountOfRecordText(v.at(2));
+            r.amountTo = amountOfRecordText(v.at(3));
             r.payinTxId = normalizeCaseForType(quint32(r.fromType), v.at(4));
             r.payoutTxId = normalizeCaseForType(quint32(r.toType), v.at(5));
             r.fromAddress = v.at(6);

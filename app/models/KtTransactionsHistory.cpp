@@ -144,7 +144,12 @@ QStringList KtTransactions::appendRows(const QList<transactionRowS> &newRows, bo
     rows.append(newRows);
     if (collectOwners && wallets) {
         QSet<QString> collected;
+        QSet<QPair<quint32, QString>> looked; // rows of one owner name one wallet
         for (const transactionRowS &row : newRows) {
+            const QPair<quint32, QString> owner(quint32(row.walletType), row.ownerAddress);
+            if (looked.contains(owner))
+                continue;
+            looked.insert(owner);
             const int w = wallets->findAddress(row.walletType, row.ownerAddress);
             if (w < 0)
                 continue;
@@ -205,18 +210,21 @@ void KtTransactions::refreshAddresses(KtInfo::WalletTypeE walletType, const QStr
         nfts->fetchTokens(walletType, kept, flag);
 }
 
-void KtTransactions::storeHistoryCache(KtInfo::WalletTypeE walletType, const QMap<QString, QList<transactionRowS>> &rowsByAddress)
+void KtTransactions::storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QString, QList<transactionRowS>> rowsByAddress)
 {
     QMutexLocker lock(&historyMutex);
     const QDateTime fetched = now();
-    for (auto it = rowsByAddress.cbegin(); it != rowsByAddress.cend(); ++it) {
+    for (auto it = rowsByAddress.begin(); it != rowsByAddress.end(); ++it) {
+        // Kept for an hour: without the room the list grew for.
+        QList<transactionRowS> kept = std::move(it.value());
+        kept.squeeze();
         auto found = std::find_if(historyCache.begin(), historyCache.end(),
                                   [&](const historyCacheEntryS &e) { return e.walletType == walletType && e.address == it.key(); });
         if (found != historyCache.end()) {
             found->fetched = fetched;
-            found->rows = it.value();
+            found->rows = std::move(kept);
         } else {
-            historyCache.append({walletType, it.key(), fetched, it.value()});
+            historyCache.append({walletType, it.key(), fetched, std::move(kept)});
         }
     }
 }
@@ -340,6 +348,8 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         const decodingContextS context = decodingContext();
         const auto recordIndex = exchangeRecordIndex();
         const bool eos = baseType(code) == KtInfo::BT_eos;
+        QHash<QString, bool> selectedOwners;
+        newRows.reserve(filledTransactions.size());
         for (const transactionDataS &entry : std::as_const(filledTransactions)) {
             if (eos && entry.inputs.empty() && entry.outputs.empty()) {
                 emit transactionsCutoff(type);
@@ -393,7 +403,10 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
             latest = std::max<quint64>(latest, entry.time);
             const quint64 second = entry.outputs.size() >= 2 ? entry.outputs[1].amount.low64() : 0;
             const QList<transactionRowS> shown = expandRow(row, nullptr, second);
-            if (isSelectedWalletAddress(type, row.ownerAddress))
+            auto selected = selectedOwners.constFind(row.ownerAddress);
+            if (selected == selectedOwners.constEnd())
+                selected = selectedOwners.insert(row.ownerAddress, isSelectedWalletAddress(type, row.ownerAddress));
+            if (selected.value())
                 newRows.append(shown);
             rowsByAddress[row.ownerAddress].append(shown);
         }
@@ -417,7 +430,7 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         rowsByAddress[row.ownerAddress].append(shown);
     }
     queueStatusCheck(type, statusChecks, 10000);
-    storeHistoryCache(type, rowsByAddress);
+    storeHistoryCache(type, std::move(rowsByAddress));
 
     QStringList refresh;
     mergeWorkS work;

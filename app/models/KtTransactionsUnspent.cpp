@@ -88,7 +88,6 @@ void KtTransactions::applyCustomCurrencyChange(KtInfo::WalletTypeE type, const K
         const bool locked = exchangeMutex.tryLock();
         QList<int> gone;
         QMap<int, QList<int>> changes;
-        const KtInfo::walletTypeWithAddressS none(KtInfo::WalletTypeE(-1));
         for (int i = 0; i < rows.size(); ++i) {
             const transactionRowS &row = rows.at(i);
             if (removed && row.walletType == type)
@@ -98,14 +97,14 @@ void KtTransactions::applyCustomCurrencyChange(KtInfo::WalletTypeE type, const K
             ExchangeRecord &r = exchangeRecords[row.exchangeIndex];
             bool matched = false;
             if (removed) {
+                // The record keeps naming the token by its full type, by which adding the token
+                // again gives the record its type back.
                 if (r.fromType == type) {
                     r.fromType = KtInfo::WalletTypeE(-1);
-                    r.fromTypeFull = none;
                     matched = true;
                 }
                 if (r.toType == type) {
                     r.toType = KtInfo::WalletTypeE(-1);
-                    r.toTypeFull = none;
                     matched = true;
                 }
             } else {

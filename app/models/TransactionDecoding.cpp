@@ -185,7 +185,7 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     row.transactionDirection = KtInfo::TD_None;
     row.fee = record.feeUnits;
     row.feePrice = record.feeUnitPrice;
-    row.time = QDateTime::fromSecsSinceEpoch(qint64(quint32(record.time)));
+    row.time = QDateTime::fromSecsSinceEpoch(qint64(quint32(record.time)), Qt::UTC); // no time-zone lookup per record
     row.hash = normalizeCaseForType(type, text(record.hash));
     row.secondaryHash = text(record.extraText);
     row.allHashes = context.replacementChainOf ? context.replacementChainOf(row.hash) : QStringList();
@@ -242,7 +242,8 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     }
 
     for (const transactionIoS &entry : record.inputs) {
-        const QString a = caseOf(entry.address);
+        const QString raw = text(entry.address);
+        const QString a = KtTransactions::addressCaseForType(type, raw); // shares raw's text where unchanged
         if (cardano) {
             if (a == QLatin1String("withdrawAmount")) {
                 row.delegation |= KtInfo::DT_Withdraw;
@@ -267,7 +268,7 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
         input.txid = text(entry.detail);
         input.outputIndex = quint32(entry.index);
         input.amount = entry.amount;
-        input.address = text(entry.address);
+        input.address = raw;
         input.kind = entry.addressType;
         row.inputs.append(input);
         if (ownAddresses.contains(a)) {
@@ -326,4 +327,35 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
     row.status = statusOfLibraryCode(record.status, row, context.confirmationsForConfirmed);
     row.canSpeedup = row.canSpeedup && speedupEligible(row);
     return row;
+}
+
+KtAmount amountOfRecordText(const QString &text)
+{
+    const bool hex = text.startsWith(QLatin1String("0x"));
+    const QStringView digits = hex ? QStringView(text).mid(2) : QStringView(text);
+    KtAmount invalid;
+    invalid.state = KtAmount::Partial;
+    if (digits.isEmpty())
+        return invalid;
+    const uint256_t max = uint256_t(0) - uint256_t(1);
+    const uint256_t base(hex ? 16u : 10u);
+    const uint256_t limit = max / base;
+    uint256_t v;
+    for (QChar c : digits) {
+        int d = -1;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d = c.unicode() - '0';
+        else if (hex && c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            d = c.unicode() - 'a' + 10;
+        else if (hex && c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            d = c.unicode() - 'A' + 10;
+        if (d < 0 || v > limit)
+            return invalid;
+        v *= base;
+        const uint256_t next = v + uint256_t(unsigned(d));
+        if (next < v)
+            return invalid;
+        v = next;
+    }
+    return validAmount(v);
 }

@@ -48,3 +48,7 @@ KtInfo::TransactionStatusE statusOfLibraryCode(quint8 status, const transactionR
 // Pending while the row has fewer confirmations than wanted on a chain that counts them (the
 // Bitcoin family, EVM chains, Polkadot); finished otherwise.
 KtInfo::TransactionStatusE confirmationStatusFor(const transactionRowS &row, quint64 confirmationsForConfirmed);
+
+// An amount of a backend record: decimal, or hexadecimal after "0x". Anything else, and a value
+// above 256 bits, is an invalid amount (state 1) of zero, never a wrapped value.
+KtAmount amountOfRecordText(const QString &text);

@@ -236,6 +236,36 @@ private slots:
         QCOMPARE(row.status, KtInfo::TS_Finished);
     }
 
+    void backendAmountTexts_data()
+    {
+        const QString max = QStringLiteral("115792089237316195423570985008687907853269984665640564039457584007913129639935");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value"); // empty: invalid
+        QTest::newRow("decimal") << "1234" << "1234";
+        QTest::newRow("hexadecimal") << "0x2A" << "42";
+        QTest::newRow("the largest") << max << max;
+        QTest::newRow("one above the largest") << "115792089237316195423570985008687907853269984665640564039457584007913129639936" << "";
+        QTest::newRow("65 hex digits") << "0x1" + QString(64, '0') << "";
+        QTest::newRow("a letter") << "12x" << "";
+        QTest::newRow("a sign") << "-5" << "";
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("prefix alone") << "0x" << "";
+    }
+
+    void backendAmountTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        const KtAmount a = amountOfRecordText(text);
+        if (value.isEmpty()) {
+            QCOMPARE(a.state, std::uint8_t(KtAmount::Partial));
+            QCOMPARE(a.value, uint256_t());
+        } else {
+            QVERIFY(a.isValid());
+            QCOMPARE(QString::fromStdString(a.value.str()), value);
+        }
+    }
+
     void callKinds()
     {
         QCOMPARE(transactionTypeOfCall(KtInfo::ETHC_TransferFrom), KtInfo::TT_TransferFunction);

@@ -9,6 +9,7 @@
 #include "HistoryTesting.h"
 
 #include "models/HistoryMerge.h"
+#include "models/KtTransactionParameters.h"
 #include "services/KtSettings.h"
 #include "services/ScriptedDeviceSource.h"
 #include "services/SettingsTesting.h"
@@ -301,6 +302,31 @@ private slots:
         QCOMPARE(refreshes.balancesOf(0), QStringList({"A"}));
     }
 
+    // A staking row that leaves pending frees the wallet's staking actions; a mark that already
+    // has the value is not announced again.
+    void delegationBusyClearedWhenTheRowIsDone()
+    {
+        start({{KtInfo::WT_cardano, "addr1own", {}, {{"delegationBusy", true}}}});
+        const transactionDataS pending = record("d1", {io("addr1own", 5000000)}, {io("delegatedTo", 0, "", "pool1"), io("addr1own", 4800000)}, 0, 2);
+        answer(KtInfo::WT_cardano, {"addr1own"}, {pending});
+        QCOMPARE(model->rowList().first().status, KtInfo::TS_Pending);
+        QSignalSpy marks(wallets.get(), &QAbstractItemModel::dataChanged);
+        transactionDataS done = pending;
+        done.status = 1;
+        answer(KtInfo::WT_cardano, {"addr1own"}, {done});
+        QCOMPARE(wallets->list.first().extra.value("delegationBusy"), QVariant(false));
+        QCOMPARE(marks.size(), 1);
+        model->setDelegationBusy(model->rowList().first(), false);
+        QCOMPARE(marks.size(), 1);
+        model->setDelegationBusy(model->rowList().first(), true);
+        QCOMPARE(marks.size(), 2);
+        // A withdrawal alone is no staking transaction.
+        transactionRowS withdrawal = model->rowList().first();
+        withdrawal.delegation = KtInfo::DT_Withdraw;
+        model->setDelegationBusy(withdrawal, false);
+        QCOMPARE(wallets->list.first().extra.value("delegationBusy"), QVariant(true));
+    }
+
     void fiatChangeReportsTheFiatRoles()
     {
         start({{KtInfo::WT_bitCoin, "A", {}}});
@@ -378,6 +404,31 @@ private slots:
         QCOMPARE(generated.first().at(1).value<uchar>(), uchar(3));
         QVERIFY(generated.first().at(3).toByteArray().isEmpty());
         QCOMPARE(generated.first().at(4).toString(), QStringLiteral("A.B"));
+    }
+
+    // The details of an EVM transaction to replace fill the Ethereum parameters, and the unsigned
+    // replacement is asked for with them.
+    void speedUpDetailsFillTheEthereumParameters()
+    {
+        KtTransactionParameters parameters(nullptr);
+        RecordingLib bridge;
+        KtTransactions list(&bridge, nullptr, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
+        QSignalSpy generated(&list, &KtTransactions::unsignedTransactionGenerated);
+        transactionDataS details = record("0xabc", {io("0xSource", 0, "0xContract", "deadbeef")}, {io("0xTarget", 5, "UNKNOWN")});
+        details.nonce = 41;
+        details.chainId = 137;
+        emit bridge.transactionDetailsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, "0xabc", details, "src", "txSpeedup;;0xSource;;2;;true");
+        TPEthereum *eth = parameters.ethereum();
+        QCOMPARE(eth->destination(), QStringLiteral("0xtarget"));
+        QCOMPARE(eth->nonce(), KtAmount(std::uint64_t(41)));
+        QCOMPARE(eth->chainId(), qlonglong(137));
+        QCOMPARE(eth->callFunction(), KtInfo::ETHC_Unknown);
+        QCOMPARE(*eth->customData(), QByteArray::fromHex("deadbeef"));
+        // The generation's answer (the library refuses here) reaches the dialog for the source.
+        QVERIFY(generated.wait(10000));
+        QCOMPARE(generated.first().at(1).value<uchar>(), uchar(2));
+        QCOMPARE(generated.first().at(4).toString(), QStringLiteral("0xsource"));
+        bridge.shutdown();
     }
 
     // The merge through the index gives what a scan of the rows for every new row gives: the same
