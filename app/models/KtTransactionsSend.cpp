@@ -221,6 +221,13 @@ void KtTransactions::generateUnsignedSpeedupTransaction(uchar device, KtInfo::Wa
             lib->GenerateUnsignedTransaction(device, walletType, source, parameters);
         break;
     case KtInfo::EC_CONDITIONS_NOT_SATISFIED:
+        // The currency's data go in before the details are asked for; the replaced transaction's
+        // chain id stays (the details step sets it, its nonce and destination again).
+        if (!skipAutoParameters && parameters) {
+            const qlonglong chain = parameters->ethereum()->chainId();
+            fillCurrencyParameters(walletType);
+            parameters->ethereum()->setChainId(chain);
+        }
         if (lib)
             lib->TransactionDetails(walletType, txHash, speedupContext(source, device, skipAutoParameters));
         break;

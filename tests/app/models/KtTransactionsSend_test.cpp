@@ -153,9 +153,20 @@ private slots:
         QCOMPARE(answered.at(1).at(3).toByteArray(), QByteArray("unsigned-2"));
     }
 
+    void evmSpeedupAsksForTheDetailsFirst_data()
+    {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QString>("ticker"); // after the speed-up's first step
+        QTest::newRow("currency data filled") << false << "ETH";
+        QTest::newRow("skipped") << true << "";
+    }
+
     void evmSpeedupAsksForTheDetailsFirst()
     {
+        QFETCH(bool, skip);
+        QFETCH(QString, ticker);
         Program p(types);
+        p.setExtraInfo(KtInfo::WT_ethereum, 0, 0, "1");
         const QString own = QStringLiteral("0xabc0000000000000000000000000000000000001");
         p.wallets.rows = {{KtInfo::WT_ethereum, own, QStringLiteral("eth")}};
         transactionRowS row = txtest::row(KtInfo::WT_ethereum, QStringLiteral("0XE1"), KtInfo::TD_Sent, own, QStringLiteral("0xdef"));
@@ -165,8 +176,9 @@ private slots:
         row.function = KtInfo::ETHC_Approve;
         p.model->appendRowsForTest({row});
         QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
-        p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0XE1"), false);
+        p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0XE1"), skip);
         const TPEthereum *e = p.parameters.ethereum();
+        QCOMPARE(e->currencyTicker(), ticker);
         QCOMPARE(e->destination(), QStringLiteral("0xdef"));
         QCOMPARE(e->nonce(), KtAmount(std::uint64_t(12)));
         QCOMPARE(e->chainId(), qlonglong(1337));
