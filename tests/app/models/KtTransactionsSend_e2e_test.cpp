@@ -357,8 +357,22 @@ private slots:
                  QStringList({firstKey, secondId.toUpper()}));
     }
 
+    // The device refuses after the user's confirmation, or signs bytes the user did not confirm
+    // (another recipient): the status reaches transactionGenerated and nothing is stored.
+    void refusedOnTheDeviceStoresNothing_data()
+    {
+        QTest::addColumn<QString>("command"); // the emulator's command before the signing
+        QTest::addColumn<QString>("after"); // the one that undoes it
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused") << "auto 1 6985" << "auto 1" << 0x6985;
+        QTest::newRow("another recipient signed") << "tamper <to>" << "signer evm" << 0x9D1A;
+    }
+
     void refusedOnTheDeviceStoresNothing()
     {
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        QFETCH(int, status);
         settingstest::setProgramNames();
         ScriptedDeviceSource source;
         source.setId(id, QByteArray::fromHex("0e0e0e0e"));
@@ -378,12 +392,14 @@ private slots:
         QueuedSignalSpy unsignedSpy(&model, &KtTransactions::unsignedTransactionGenerated);
         model.generateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, true);
         QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
-        QCOMPARE(device->run("auto 1 6985"), QStringLiteral("ok"));
+        QCOMPARE(ErrorCode(unsignedSpy[0][0].value<ErrorCode>()), KtInfo::EC_NO_ERROR);
+        const QString to = QString::fromStdString(node->Accounts()[2].address).mid(2).toLower();
+        QCOMPARE(device->run(QString(command).replace(QStringLiteral("<to>"), to)), QStringLiteral("ok"));
         QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
         model.signTransactionData(id, KtInfo::WT_ethereum, unsignedSpy[0][3].toByteArray(), sender, QString(), KtAmount(std::uint64_t(0)));
         QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
-        QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), 0x6985);
+        QCOMPARE(device->run(after), QStringLiteral("ok"));
+        QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), status);
         QVERIFY(signedSpy[0][3].toByteArray().isEmpty());
         QCOMPARE(model.pendingTransactionCount(), before);
     }
