@@ -117,7 +117,7 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
         connect(lib, &KtLib::addressExistsFilled, this, &KtTransactions::onAddressExistsFilled);
         connect(lib, &KtLib::transactionSent, this, &KtTransactions::onTransactionSent);
         connect(lib, &KtLib::transactionGenerated, this, &KtTransactions::onTransactionGenerated);
-        connect(lib, &KtLib::unsignedTransactionGenerated, this, &KtTransactions::unsignedTransactionGenerated);
+        connect(lib, &KtLib::unsignedTransactionGenerated, this, &KtTransactions::onUnsignedTransactionGenerated);
         connect(lib, &KtLib::currentDeviceChanged, this, &KtTransactions::onCurrentDeviceChanged);
         connect(lib, &KtLib::addressVerifiedFilled, this, &KtTransactions::addressVerifiedFilled);
     }
@@ -272,7 +272,8 @@ void KtTransactions::onSettingChanged(const QString &key, const QVariant &value)
     } else if (key.compare(QLatin1String("programSettings.blockChainRejectedTime"), Qt::CaseInsensitive) == 0) {
         QTimer::singleShot(0, this, &KtTransactions::updateTransactionList);
     }
-    // The confirmation count's effect on the rows comes with the status tracking.
+    else if (key.compare(QLatin1String("programSettings.confirmationsForConfirmed"), Qt::CaseInsensitive) == 0)
+        applyConfirmationsSetting(value);
 }
 
 // ---- refresh counter ----
@@ -365,13 +366,6 @@ void KtTransactions::reloadReplacementChains()
     replacementChains = chains;
 }
 
-void KtTransactions::loadTransactionCache()
-{
-    // The stored transactions of the new device replace the previous device's. Their stored form
-    // is read by the transaction cache; until it is, the new device starts with none.
-    pendingTransactions.clear();
-}
-
 QStringList KtTransactions::replacementChainOf(const QString &id) const
 {
     if (id.isEmpty())
@@ -386,21 +380,7 @@ QStringList KtTransactions::replacementChainOf(const QString &id) const
 
 KtInfo::TransactionStatusE KtTransactions::confirmationStatus(const transactionRowS &row) const
 {
-    switch (baseType(quint32(row.walletType))) {
-    case KtInfo::BT_ripple:
-    case KtInfo::BT_stellar:
-    case KtInfo::BT_tron:
-    case KtInfo::BT_eos:
-    case KtInfo::BT_cardano:
-    case KtInfo::BT_bnb:
-    case KtInfo::BT_solana:
-    case KtInfo::BT_cryptoOrg:
-        return KtInfo::TS_Finished;
-    default:
-        break;
-    }
-    const quint64 wanted = settings ? settings->confirmationsForConfirmed() : 4;
-    return row.confirmations < wanted ? KtInfo::TS_Pending : KtInfo::TS_Finished;
+    return confirmationStatusFor(row, settings ? settings->confirmationsForConfirmed() : 4);
 }
 
 // ---- the model ----
@@ -651,7 +631,7 @@ bool KtTransactions::setData(const QModelIndex &index, const QVariant &value, in
         else
             record.tag = text;
         pendingTransactions.insert(hash, record);
-        // Writing the record to the device's settings comes with the transaction cache's format.
+        saveCachedTransaction(hash, record);
     }
     notifyRowsChanged(same, {role});
     return true;
@@ -732,11 +712,6 @@ void KtTransactions::onWalletModelReset()
         loadWalletHistory(walletEntriesOfRows(model, 0, n - 1), true);
 }
 
-void KtTransactions::onWalletBalanceChanged(const QModelIndex &, const QModelIndex &, const QList<int> &)
-{
-    // The unspent outputs that follow balance changes come with the send operations.
-}
-
 void KtTransactions::onWalletsInserted(const QModelIndex &parent, int first, int last)
 {
     Q_UNUSED(parent);
@@ -774,18 +749,7 @@ void KtTransactions::onWalletsAboutToBeRemoved(const QModelIndex &parent, int fi
             }
         }
     }
-    // Runs of adjacent rows, removed from the last run to the first.
-    for (qsizetype end = marked.size(); end > 0;) {
-        qsizetype start = end - 1;
-        while (start > 0 && marked.at(start - 1) == marked.at(start) - 1)
-            --start;
-        const int firstRow = marked.at(start);
-        const int lastRow = marked.at(end - 1);
-        beginRemoveRows(QModelIndex(), firstRow, lastRow);
-        rows.remove(firstRow, lastRow - firstRow + 1);
-        endRemoveRows();
-        end = start;
-    }
+    removeRowRuns(marked);
 }
 
 void KtTransactions::updateTransactionList()
@@ -834,14 +798,8 @@ void KtTransactions::loadWalletHistory(const QList<walletEntryS> &walletList, bo
         const QStringList &addresses = it.value();
         const qint32 cacheSecs = settings ? settings->transactionsCacheSecs() : 3600;
         const QDateTime cutOff = now().addSecs(-qint64(cacheSecs));
-        {
-            QMutexLocker history(&historyMutex);
-            // Fresh entries of these addresses are what the history merge serves the new rows
-            // from; stale entries of any type go.
-            historyCache.erase(std::remove_if(historyCache.begin(), historyCache.end(),
-                                              [&](const historyCacheEntryS &e) { return e.fetched < cutOff; }),
-                               historyCache.end());
-        }
+        // Fresh cached rows of these addresses are shown at once; stale entries of any type go.
+        mergeCachedHistory(type, addresses, cutOff);
         if (!lib)
             continue;
         const KtInfo::walletTypeWithAddressS typed = currencies ? currencies->typeWithAddress(type) : KtInfo::walletTypeWithAddressS(type);
@@ -858,81 +816,6 @@ void KtTransactions::loadWalletHistory(const QList<walletEntryS> &walletList, bo
 
 // ---- answers ----
 
-void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::walletTypeWithAddressS walletType, QStringList address, QList<transactionDataS>,
-                                          QString sourceInfo)
-{
-    {
-        // Every answer names its source, successful or not; the screens read it by the type's
-        // number as the "walletType" role gives it.
-        QMutexLocker lock(&modelMutex);
-        const QString key = QString::number(quint32(walletType.walletType));
-        const auto found = sourceInfo_.constFind(key);
-        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo) {
-            sourceInfo_.insert(key, sourceInfo);
-            emit sourceInfoChanged();
-        }
-    }
-    if (awaitedHistory.removeOne(qMakePair(walletType, address)))
-        lowerRefreshCount();
-    // The rows of the answer are merged by the history merge, which is not built yet.
-}
-
-void KtTransactions::onMetaTransactionsFilled(KtInfo::ErrorCodeE, KtInfo::walletTypeWithAddressS, QStringList, QList<KtInfo::metaTransactionS>)
-{
-    lowerRefreshCount();
-    // The exchange records of the answer are taken in with the exchange records.
-}
-
-void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, QHash<QString, KtInfo::TransactionStatusE>)
-{
-    lowerRefreshCount();
-    // The statuses reach the rows and the stored transactions with the status tracking.
-}
-
-void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE, KtInfo::WalletTypeE, QString, transactionDataS, QString, QString)
-{
-    // Taken in by the history merge.
-}
-
-void KtTransactions::onExchangeDetailsFilled(KtInfo::ErrorCodeE, QList<KtInfo::walletTypeWithAddressS>, QList<KtInfo::walletTypeWithAddressS>, KtAmount,
-                                             QString, bool, QList<KtInfo::fullExchangeDetailsS>)
-{
-    // Answered with the exchange records.
-}
-
-void KtTransactions::onExchangeTransactionFilled(KtInfo::ErrorCodeE, KtInfo::fullExchangeTransactionS)
-{
-    // Taken in with the exchange records.
-}
-
-void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data, qulonglong, bool testOnly, QString,
-                                       QString context)
-{
-    if (context != QLatin1String("KtTransactions"))
-        return;
-    // Keeping the sent transaction comes with the transaction cache; the caller hears of it now.
-    emit transactionSent(err, walletType, data, testOnly);
-}
-
-void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID)
-{
-    // Recording the generated transaction comes with the send operations.
-    emit transactionGenerated(err, device, walletType, data, sourcePublicID);
-}
-
-void KtTransactions::onFiatChanged(KtInfo::FiatTypeE)
-{
-    // The fiat roles are computed when read; announcing their change comes with the history merge.
-}
-
-void KtTransactions::onCustomCurrencyRemoved(KtInfo::WalletTypeE)
-{
-}
-
-void KtTransactions::onCustomCurrencyAdded(KtInfo::walletTypeWithAddressS)
-{
-}
-
 void KtTransactions::addressExists(KtInfo::WalletTypeE walletType, const QString &sourcePublicID)
 {
     if (lib)
@@ -944,7 +827,8 @@ void KtTransactions::onAddressExistsFilled(KtInfo::ErrorCodeE err, KtInfo::Walle
 {
     if (explicitCall && !internalCall)
         emit addressExistsFilled(err, walletType, sourcePublicID, exists);
-    // The answer of a transaction check (internal, not explicit) completes that check.
+    else if (!explicitCall && internalCall)
+        completeTransactionCheck(err, walletType, sourcePublicID, exists);
 }
 
 void KtTransactions::onUnspentTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString address,

@@ -11,6 +11,7 @@
 
 #include "bridge/KtLib.h"
 #include "models/KtItemModel.h"
+#include "models/TransactionDecoding.h"
 #include "models/TransactionRecords.h"
 #include "types/RootInstance.h"
 
@@ -130,6 +131,91 @@ public:
     // confirmations (the Bitcoin family, EVM chains, Polkadot); finished otherwise.
     KtInfo::TransactionStatusE confirmationStatus(const transactionRowS &row) const;
 
+    // ---- making a transaction, its pending record and its fees ----
+    // Each answers with a signal: unsignedTransactionGenerated, transactionGenerated,
+    // transactionSent, transactionCheckStatus. exchangeTransactionID counts by its low 64 bits.
+    Q_INVOKABLE void generateTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const QString &password,
+                                         const KtAmount &exchangeTransactionID, bool skipAutoParameters);
+    Q_INVOKABLE void generateUnsignedTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, bool skipAutoParameters);
+    // A replacement of an own pending transaction: replace-by-fee with its inputs (Bitcoin family),
+    // the same nonce after its details are fetched (EVM chains).
+    Q_INVOKABLE void generateUnsignedSpeedupTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &txHash, bool skipAutoParameters);
+    Q_INVOKABLE void signTransactionData(uchar device, KtInfo::WalletTypeE walletType, const QByteArray &data, const QString &sourcePublicID,
+                                         const QString &password, const KtAmount &exchangeTransactionID);
+    Q_INVOKABLE void sendTransaction(KtInfo::WalletTypeE walletType, const QByteArray &data, const KtAmount &exchangeTransactionID, bool testOnly,
+                                     const QString &replacingTxHash);
+    // The currency's fixed fee and the destination's minimum balance; overlapping checks are
+    // answered together once every destination is.
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee, const KtAmount &feePrice, const QString &changePublicID);
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee, const KtAmount &feePrice);
+    Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                      const QString &destinationPublicID, const KtAmount &fee);
+    // "low", "recommended", "high", "base", "valid" and, for the Bitcoin family and Cardano, "baseNFTFee".
+    Q_INVOKABLE QVariantMap feeForAmount(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
+                                         KtInfo::DelegationTaskE delegation);
+    // Copies the currency's contract, multiplier, ticker (and EVM chain) into its parameter object.
+    void fillCurrencyParameters(KtInfo::WalletTypeE walletType);
+    // Writes the record under the id and flushes the settings file; false for a record of no type.
+    bool saveCachedTransaction(const QString &id, const StoredTransaction &record);
+    // A transaction the chain does not know is pending for 30 minutes after its time, then rejected.
+    KtInfo::TransactionStatusE effectiveStatus(KtInfo::TransactionStatusE status, const QDateTime &time) const;
+    StoredTransaction pendingTransaction(const QString &id, bool *found = nullptr) const;
+
+    // ---- history merge (KtTransactionsHistory.cpp) ----
+    // One history record as a row of the list, linked to the exchange records.
+    transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::WalletTypeE walletType, const QStringList &ownAddresses) const;
+    // A stored transaction as a row: sent from an own address, else received by its destination.
+    transactionRowS rowFromStoredTransaction(const StoredTransaction &record, const QString &id, const QStringList &ownAddresses) const;
+    // The rows one transaction is shown as (HistoryMerge.h).
+    QList<transactionRowS> expandRow(const transactionRowS &row, const StoredTransaction *record = nullptr, quint64 secondAmount = 0) const;
+    // Appends the rows at the end in one insertion; with collectOwners, the owner addresses of the
+    // rows, one per wallet.
+    QStringList appendRows(const QList<transactionRowS> &newRows, bool collectOwners);
+    // The speed-up chain rewrite on a list; announce: the list is the model's, changes are announced.
+    bool updateChainRows(QList<transactionRowS> &list, const QStringList &hashes, const transactionRowS &newest, bool announce);
+    // role -> rows: one dataChanged per role and run of consecutive rows.
+    void emitRoleChanges(const QMap<int, QList<int>> &changes);
+    // Mode 0 or 1: balances of the wallets of the addresses; 2: their NFTs (flag: shouldChange).
+    void refreshAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses, int mode, bool flag);
+    void storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QString, QList<transactionRowS>> rowsByAddress);
+    // The mark "delegationBusy" of the Cardano wallet that sent a staking row.
+    void setDelegationBusy(const transactionRowS &row, bool busy);
+
+    // ---- exchange records (KtTransactionsExchange.cpp) ----
+    Q_INVOKABLE void getExchangeDetails(uchar device, const QString &exchangeID, KtInfo::WalletTypeE fromType, const QString &fromPublicID,
+                                        KtInfo::WalletTypeE toType, const QString &toPublicID, KtAmount fromAmount, KtInfo::ExchangeOfferTypeE offerType,
+                                        bool getOffer, const QString &refundPublicID);
+    Q_INVOKABLE void getExchangeDetails(uchar device, const QString &exchangeID, KtInfo::WalletTypeE fromType, const QString &fromPublicID,
+                                        KtInfo::WalletTypeE toType, const QString &toPublicID, KtAmount fromAmount, KtInfo::ExchangeOfferTypeE offerType,
+                                        bool getOffer)
+    {
+        getExchangeDetails(device, exchangeID, fromType, fromPublicID, toType, toPublicID, fromAmount, offerType, getOffer, QString());
+    }
+    // Records the exchange order whose deposit was just broadcast.
+    void completeCreatedExchange(quint64 exchangeTransactionID, const QString &txHash);
+    int findExchangeRequest(KtInfo::WalletTypeE fromType, KtInfo::WalletTypeE toType, const KtAmount &amount) const;
+    // Stores a record; the index that changed, -1 when nothing did.
+    int upsertExchangeRecord(const ExchangeRecord &record, const QString &address);
+    // Links one row; the roles whose values changed.
+    QList<int> linkRowToExchange(transactionRowS &row, const QList<int> &changed) const;
+    void relinkExchangeRows(bool modelLocked, const QList<int> &changed);
+
+    // ---- unspent outputs and wallet and currency changes (KtTransactionsUnspent.cpp) ----
+    Q_INVOKABLE void fillUnspentTransactions(KtInfo::WalletTypeE walletType, const QString &address, bool includeUnconfirmed);
+    void applyCustomCurrencyChange(KtInfo::WalletTypeE type, const KtInfo::walletTypeWithAddressS &added, bool removed);
+
+    // ---- for the tests of the history merge and the exchange records ----
+    using RefreshHandler = std::function<void(int mode, KtInfo::WalletTypeE walletType, const QStringList &addresses, bool flag)>;
+    // Where refreshAddresses sends its requests (by default the wallet list and the NFT list).
+    void setRefreshHandler(RefreshHandler handler) { refreshHandler = std::move(handler); }
+    QList<ExchangeRecord> exchangeRecordList() const;
+    QList<ExchangeRequest> exchangeRequestList() const { return exchangeRequests; }
+    QHash<quint64, ExchangeRecord> createdExchangeList() const { return createdExchanges; }
+    QList<historyCacheEntryS> historyCacheEntries() const;
+    QList<transactionRowS> rowList() const;
+
     // ---- for tests ----
     // The clock of date-times (the history cache's cut-off) and the monotonic clock of the status
     // checks, in milliseconds.
@@ -199,8 +285,29 @@ private slots:
     void processUpdates();
     void onCurrentDeviceChanged(uchar id);
     void onTxStatusAutoUpdatesTimeout();
+    void onUnsignedTransactionGenerated(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QByteArray data, QString sourcePublicID);
 
 private:
+    // ---- making a transaction, its pending record ----
+    struct speedupCheckS {
+        uchar device = 0xFF;
+        KtInfo::WalletTypeE walletType = KtInfo::WalletTypeE(-1);
+        QString source;
+        QList<txInputS> replaced;
+    };
+    KtInfo::ErrorCodeE prepareEvmSpeedup(const transactionRowS &row);
+    KtInfo::ErrorCodeE prepareBitcoinSpeedup(const transactionRowS &row, const QString &source, QList<txInputS> *replaced);
+    StoredTransaction generatedRecord(KtInfo::WalletTypeE walletType, const QString &sourcePublicID) const;
+    void completeTransactionCheck(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QString &address, bool exists);
+    void showSentTransaction(const QString &id, const StoredTransaction &record, KtInfo::WalletTypeE recordType, const QStringList &hashes, bool speedup,
+                             qulonglong exchangeTransactionID);
+    void collectRefreshAddresses(const transactionRowS &row, KtInfo::WalletTypeE walletType, KtInfo::TransactionStatusE s,
+                                 QMap<quint32, QStringList> &balances, QMap<quint32, QStringList> &allowances, QMap<quint32, QStringList> &nftOwners) const;
+    void applyConfirmationsSetting(const QVariant &value);
+    // Bitcoin-family speed-ups whose unsigned bytes must spend a replaced input (GUI thread).
+    QList<speedupCheckS> speedupChecks;
+
+
     void workerLoop();
     void raiseRefreshCount(int by);
     void lowerRefreshCount();
@@ -210,6 +317,30 @@ private:
     void reloadReplacementChains();
     void loadTransactionCache();
     void startUpdateTimer(qint32 seconds);
+    // history merge, exchange records (their own files)
+    // Removes the rows at the sorted positions, one announced removal per run, the last run first.
+    void removeRowRuns(const QList<int> &marked);
+    void mergeCachedHistory(KtInfo::WalletTypeE walletType, const QStringList &addresses, const QDateTime &cutOff);
+    decodingContextS decodingContext() const;
+    QStringList pendingIdsOfType(KtInfo::WalletTypeE walletType) const;
+    // The first record of each (wallet type, txHash), for linking many rows.
+    using ExchangeRecordIndex = QHash<QPair<quint32, QString>, int>;
+    ExchangeRecordIndex exchangeRecordIndex() const;
+    QList<int> linkRowToExchange(transactionRowS &row, const QList<int> &changed, const ExchangeRecordIndex *recordIndex) const;
+    struct exchangeSigningS {
+        ExchangeRequest request;
+        KtInfo::walletTypeWithAddressS from;
+        KtInfo::walletTypeWithAddressS to;
+        KtAmount fromAmount;
+        QString exchangeID;
+        QString offerId;
+        KtInfo::WalletTypeE ft = KtInfo::WalletTypeE(-1);
+        KtInfo::WalletTypeE tt = KtInfo::WalletTypeE(-1);
+    };
+    void startNextSigning();
+    void continueSigning(const exchangeSigningS &signing, const QString &orderId);
+    void emitOfferFailure(KtInfo::ErrorCodeE err, const QString &exchangeID, KtInfo::WalletTypeE ft, KtInfo::WalletTypeE tt, const KtAmount &fromAmount,
+                          const ExchangeRequest *request);
     QVariant exchangeInfo(const transactionRowS &row) const;
     QVariant extraInfo(const transactionRowS &row) const;
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
@@ -254,7 +385,10 @@ private:
 
     // exchange records (exchange mutex: plain, rows refer to records by position)
     mutable QMutex exchangeMutex;
-    QList<QVariantMap> exchangeRequests;
+    QList<ExchangeRequest> exchangeRequests;
+    // Offers waiting for the device's signature of their order, the first one being signed.
+    QList<exchangeSigningS> signingQueue;
+    bool signingBusy = false;
     QHash<quint64, ExchangeRecord> createdExchanges;
     QList<ExchangeRecord> exchangeRecords;
 
@@ -276,4 +410,5 @@ private:
     QMetaObject::Connection historyConnection;
     std::function<QDateTime()> clock_;
     std::function<qint64()> monotonic_;
+    RefreshHandler refreshHandler;
 };

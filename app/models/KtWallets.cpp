@@ -848,6 +848,14 @@ int KtWallets::findAddress(KtInfo::WalletTypeE walletType, const QString &addres
     return rows.isEmpty() ? -1 : rows.constFirst();
 }
 
+void KtWallets::setExtraBalance(int row, const QString &key, const QVariant &value)
+{
+    if (row < 0 || row >= wallets.size() || wallets.at(row).extraBalances.value(key) == value)
+        return;
+    wallets[row].extraBalances.insert(key, value);
+    emit dataChanged(index(row, 0), index(row, 0), {ExtraBalancesRole});
+}
+
 bool KtWallets::walletExists(KtInfo::WalletTypeE walletType, const QString &publicAddress) const
 {
     return findAddress(walletType, publicAddress) != -1;

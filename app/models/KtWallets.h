@@ -196,6 +196,9 @@ public:
     // The rows of the wallets of exactly that type, in row order.
     virtual QList<int> rowsOfType(KtInfo::WalletTypeE walletType) const;
     Q_INVOKABLE bool walletExists(KtInfo::WalletTypeE walletType, const QString &publicAddress) const;
+    // Sets one entry of a wallet's extra balances and announces "extraBalances" when it changed
+    // (virtual like the lookups, for stand-in wallet lists).
+    virtual void setExtraBalance(int row, const QString &key, const QVariant &value);
     QStringList walletAddresses(KtInfo::WalletTypeE walletType) const;
     QStringList queryAddresses(const walletInfo &wallet) const;
     static QStringList lookupAddresses(const walletInfo &wallet);

@@ -159,3 +159,22 @@ struct ExchangeRecord {
     KtInfo::walletTypeWithAddressS toTypeFull;
     QString kycAddress;
 };
+
+// An offer query that is to become an exchange order, kept from the query until its answers.
+struct ExchangeRequest {
+    quint8 device = 0;
+    QString exchangeID;
+    KtInfo::WalletTypeE fromType = KtInfo::WalletTypeE(-1);
+    QString fromPublicID;
+    KtInfo::WalletTypeE toType = KtInfo::WalletTypeE(-1);
+    QString toPublicID;
+    KtAmount fromAmount;
+    QString refundPublicID;
+    KtInfo::ExchangeOfferTypeE offerType = KtInfo::EOT_Floating;
+    friend bool operator==(const ExchangeRequest &a, const ExchangeRequest &b)
+    {
+        return a.device == b.device && a.exchangeID == b.exchangeID && a.fromType == b.fromType && a.fromPublicID == b.fromPublicID
+            && a.toType == b.toType && a.toPublicID == b.toPublicID && a.fromAmount == b.fromAmount && a.refundPublicID == b.refundPublicID
+            && a.offerType == b.offerType;
+    }
+};

@@ -355,6 +355,13 @@ QStringList KtSettings::enumerateKeys(const QString &root, bool groups)
     return names;
 }
 
+bool KtSettings::flush()
+{
+    QMutexLocker locker(&lock_);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
 bool KtSettings::removeSetting(const QString &key)
 {
     QMutexLocker locker(&lock_);

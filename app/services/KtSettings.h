@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE QVariant readSetting(const QString &key, KtInfo::SettingTypeE type = KtInfo::ST_Default);
     Q_INVOKABLE QStringList enumerateKeys(const QString &root, bool groups = false);
     Q_INVOKABLE bool removeSetting(const QString &key);
+    // Writes what waits to the file now, replacing it whole (a reader sees the old file or the
+    // new one); true when the file holds every value written so far.
+    bool flush();
 
     // Cached values.
     quint32 confirmationsForConfirmed() const;

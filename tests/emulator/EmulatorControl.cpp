@@ -275,13 +275,32 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!signing_)
                 return "error no signing commands";
             if (kind == "plain")
-                signing_->SetHook(hooks::Signed);
+                signer_ = hooks::Signed;
             else if (kind == "bitcoin")
-                signing_->SetHook(BitcoinChainSigner());
+                signer_ = BitcoinChainSigner();
             else if (kind == "evm")
-                signing_->SetHook(EvmChainSigner());
+                signer_ = EvmChainSigner();
             else
                 return "error signer plain|bitcoin|evm";
+            signing_->SetHook(signer_);
+        } else if (command == "tamper") {
+            std::string text;
+            in >> text;
+            if (!signing_)
+                return "error no signing commands";
+            if (text.empty() || text.size() % 2 != 0
+                || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+                return "error tamper HEX";
+            std::vector<uint8_t> wanted;
+            for (size_t i = 0; i < text.size(); i += 2)
+                wanted.push_back(uint8_t(std::stoul(text.substr(i, 2), nullptr, 16)));
+            signing_->SetHook([wanted, sign = signer_](const SignRequest& request) {
+                SignRequest changed = request;
+                const auto at = std::search(changed.data.begin(), changed.data.end(), wanted.begin(), wanted.end());
+                if (at != changed.data.end())
+                    *(at + std::ptrdiff_t(wanted.size() - 1)) ^= 0x01;
+                return sign(changed);
+            });
         } else if (command == "signings") {
             if (!signing_)
                 return "error no signing commands";

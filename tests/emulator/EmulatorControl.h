@@ -39,6 +39,9 @@
 //                            or as the chain wants them (ChainSigners.h; evm also signs data as
 //                            an EVM wallet does)
 //   signings                 the number of signing requests the device has read
+//   tamper HEX               the bytes HEX, where a request first holds them, get their last
+//                            byte's low bit flipped before the signer chosen last signs (an
+//                            amount or recipient the user did not confirm); "signer" undoes it
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
@@ -71,6 +74,7 @@ private:
     DeviceCommands& commands_;
     ImageCommands& images_;
     SigningCommands* signing_ = nullptr;
+    SigningHook signer_ = hooks::Signed; // the one "signer" chose last
     std::string socketPath_;
     int listenFd_ = -1;
     std::atomic<bool> stopping_{ false };

@@ -313,6 +313,33 @@ private slots:
         QVERIFY(settings.enumerateKeys(QString()).isEmpty());
     }
 
+    // flush puts what was written and removed into the file while the store lives, and says
+    // when the file could not be written.
+    void flushWritesTheFileAtOnce()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.kept"), 1));
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.flushed"), QStringLiteral("a;b")));
+        QVERIFY(settings.flush());
+        QSettings::SettingsMap entries;
+        {
+            QFile raw(config.file());
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            QVERIFY(settingsjson::read(raw.readAll(), entries));
+        }
+        QCOMPARE(entries.value(QStringLiteral("programSettings/flushed")), QVariant(QStringLiteral("a;b")));
+        QVERIFY(settings.removeSetting(QStringLiteral("programSettings.flushed")));
+        QVERIFY(settings.flush());
+        QVERIFY(!config.fileObject().contains(QStringLiteral("programSettings/flushed")));
+        QVERIFY(config.fileObject().contains(QStringLiteral("programSettings/kept")));
+        // A folder where the file should be: the file cannot be replaced.
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.lost"), 2));
+        QVERIFY(QFile::remove(config.file()));
+        QVERIFY(QDir().mkpath(config.file()));
+        QVERIFY(!settings.flush());
+    }
+
     void curDeviceWithoutBridgeIsPlain()
     {
         ConfigFolder config;

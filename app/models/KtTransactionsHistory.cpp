@@ -1,0 +1,533 @@
+// The transaction list's history answers: each record becomes rows (TransactionDecoding.h), which
+// are joined with the shown rows and the program's stored transactions (HistoryMerge.h); finished
+// speed-up chains are cleaned up, the rows are cached per address, and the balances and NFTs of the
+// wallets concerned are refreshed.
+
+#include "models/HistoryMerge.h"
+#include "models/KtTransactions.h"
+
+#include "models/KtCurrencies.h"
+#include "models/KtNFTs.h"
+#include "models/KtTransactionParameters.h"
+#include "models/KtWallets.h"
+#include "services/KtSettings.h"
+#include "types/AddressRules.h"
+#include "types/FullTypeText.h"
+#include "types/SettingsKeyParts.h"
+#include "types/WalletTypeTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 kCustomTokenBit = 0x20000000;
+constexpr int kSelectionTypeRole = 257;
+constexpr int kSelectionAddressRole = 260;
+constexpr int kWalletLastUsedRole = 269;
+
+bool isEvmBase(quint32 type)
+{
+    const KtInfo::BaseTypeE base = baseType(type);
+    return base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom;
+}
+
+void appendOnce(QStringList &list, const QString &value)
+{
+    if (!value.isEmpty() && !list.contains(value))
+        list.append(value);
+}
+
+} // namespace
+
+// ---- rows ----
+
+decodingContextS KtTransactions::decodingContext() const
+{
+    decodingContextS context;
+    context.replacementChainOf = [this](const QString &id) { return replacementChainOf(id); };
+    {
+        QMutexLocker lock(&modelMutex);
+        context.selectedWallets = selectedWallets;
+    }
+    context.confirmationsForConfirmed = settings ? settings->confirmationsForConfirmed() : 4;
+    return context;
+}
+
+transactionRowS KtTransactions::rowFromTransactionData(const transactionDataS &record, KtInfo::WalletTypeE walletType,
+                                                       const QStringList &ownAddresses) const
+{
+    transactionRowS row = ::rowFromTransactionData(record, walletType, ownAddresses, decodingContext());
+    linkRowToExchange(row, {});
+    return row;
+}
+
+transactionRowS KtTransactions::rowFromStoredTransaction(const StoredTransaction &record, const QString &id, const QStringList &ownAddresses) const
+{
+    transactionRowS row;
+    const KtInfo::walletTypeWithAddressS full = fullTypeFromString(record.fullType);
+    row.walletType = currencies ? currencies->findCurrency(full) : full.walletType;
+    const quint32 type = quint32(row.walletType);
+    row.hash = normalizeCaseForType(type, id);
+    row.allHashes = replacementChainOf(row.hash);
+    if (row.allHashes.isEmpty())
+        row.allHashes = QStringList{row.hash};
+    row.fee = record.fee;
+    row.feePrice = record.feePrice;
+    row.time = record.time;
+    row.from = addressCaseForType(type, record.from);
+    row.to = addressCaseForType(type, record.to);
+    row.amount = record.amount;
+    row.status = record.status;
+    row.transactionType = record.transactionType;
+    row.memo = record.memo;
+    row.confirmations = 0;
+    row.sizeBytes = 0;
+    switch (baseType(type)) {
+    case KtInfo::BT_bitcoin:
+        row.inputs = record.inputs;
+        break;
+    case KtInfo::BT_ethereum:
+    case KtInfo::BT_ethereumCustom:
+        row.nonce = quint64(record.nonce);
+        row.chainId = quint64(record.chainId);
+        row.function = record.callFunction;
+        row.contract = record.contract;
+        break;
+    case KtInfo::BT_cardano:
+        row.delegation = record.delegation;
+        row.registrationFee = record.registrationFee;
+        row.delegatedTo = record.delegatedTo;
+        row.delegatedRepresentativeId = record.delegatedRep;
+        row.delegatedRepresentativeType = qint32(record.delegatedRepType);
+        row.withdrawAmount = record.withdrawAmount;
+        row.transactionType = cardanoTransactionTypeOf(row.delegation);
+        break;
+    case KtInfo::BT_polkadot:
+        row.nonce = record.dotNonce;
+        row.dotFunction = record.dotFunction;
+        row.tip = record.tip;
+        break;
+    case KtInfo::BT_cryptoOrg:
+        row.nonce = quint64(record.croNonce);
+        break;
+    default:
+        break;
+    }
+    if (ownAddresses.contains(row.from)) {
+        row.transactionDirection = KtInfo::TD_Sent;
+        row.ownerAddress = row.from;
+    } else {
+        row.transactionDirection = KtInfo::TD_Received;
+        row.ownerAddress = row.to;
+    }
+    if (ownAddresses.contains(row.to) && row.to != row.from)
+        row.ownAddresses = QStringList{row.to};
+    row.canSpeedup = speedupEligible(row);
+    linkRowToExchange(row, {});
+    return row;
+}
+
+QList<transactionRowS> KtTransactions::expandRow(const transactionRowS &row, const StoredTransaction *record, quint64 secondAmount) const
+{
+    return ::expandRow(row, record, secondAmount, [this, &row](const QString &to) {
+        return lib ? lib->AddressToType(lib->currentDevice(), row.walletType, to, KtInfo::AT_PKH, QString()) : to;
+    });
+}
+
+QStringList KtTransactions::appendRows(const QList<transactionRowS> &newRows, bool collectOwners)
+{
+    QStringList owners;
+    if (newRows.isEmpty())
+        return owners;
+    QMutexLocker lock(&modelMutex);
+    beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + newRows.size()) - 1);
+    rows.append(newRows);
+    if (collectOwners && wallets) {
+        QSet<QString> collected;
+        QSet<QPair<quint32, QString>> looked; // rows of one owner name one wallet
+        for (const transactionRowS &row : newRows) {
+            const QPair<quint32, QString> owner(quint32(row.walletType), row.ownerAddress);
+            if (looked.contains(owner))
+                continue;
+            looked.insert(owner);
+            const int w = wallets->findAddress(row.walletType, row.ownerAddress);
+            if (w < 0)
+                continue;
+            const QStringList list = wallets->data(wallets->index(w, 0), KtWallets::AddressListRole).toStringList();
+            // A wallet without address forms has nothing to refresh by.
+            if (list.isEmpty() || collected.contains(list.first()))
+                continue;
+            for (const QString &a : list)
+                collected.insert(a);
+            owners.append(row.ownerAddress);
+        }
+    }
+    endInsertRows();
+    return owners;
+}
+
+bool KtTransactions::updateChainRows(QList<transactionRowS> &list, const QStringList &hashes, const transactionRowS &newest, bool announce)
+{
+    QMutexLocker lock(&modelMutex);
+    QList<QPair<int, QList<int>>> changes;
+    const bool changed = ::updateChainRows(list, hashes, newest, announce ? &changes : nullptr);
+    for (const auto &change : std::as_const(changes))
+        emit dataChanged(index(change.first, 0), index(change.first, 0), change.second);
+    return changed;
+}
+
+void KtTransactions::emitRoleChanges(const QMap<int, QList<int>> &changes)
+{
+    QMutexLocker lock(&modelMutex);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        QList<int> changedRows = it.value();
+        std::sort(changedRows.begin(), changedRows.end());
+        changedRows.erase(std::unique(changedRows.begin(), changedRows.end()), changedRows.end());
+        notifyRowsChanged(changedRows, {it.key()});
+    }
+}
+
+void KtTransactions::refreshAddresses(KtInfo::WalletTypeE walletType, const QStringList &addresses, int mode, bool flag)
+{
+    if (!wallets || addresses.isEmpty())
+        return;
+    QStringList kept;
+    QSet<int> taken;
+    for (const QString &a : addresses) {
+        const int w = wallets->findAddress(walletType, a);
+        if (w < 0 || taken.contains(w))
+            continue;
+        taken.insert(w);
+        kept.append(a);
+    }
+    if (kept.isEmpty())
+        return;
+    if (refreshHandler)
+        refreshHandler(mode, walletType, kept, flag);
+    else if (mode != 2)
+        wallets->updateBalance(walletType, kept);
+    else if (nfts)
+        nfts->fetchTokens(walletType, kept, flag);
+}
+
+void KtTransactions::storeHistoryCache(KtInfo::WalletTypeE walletType, QMap<QString, QList<transactionRowS>> rowsByAddress)
+{
+    QMutexLocker lock(&historyMutex);
+    const QDateTime fetched = now();
+    for (auto it = rowsByAddress.begin(); it != rowsByAddress.end(); ++it) {
+        // Kept for an hour: without the room the list grew for.
+        QList<transactionRowS> kept = std::move(it.value());
+        kept.squeeze();
+        auto found = std::find_if(historyCache.begin(), historyCache.end(),
+                                  [&](const historyCacheEntryS &e) { return e.walletType == walletType && e.address == it.key(); });
+        if (found != historyCache.end()) {
+            found->fetched = fetched;
+            found->rows = std::move(kept);
+        } else {
+            historyCache.append({walletType, it.key(), fetched, std::move(kept)});
+        }
+    }
+}
+
+void KtTransactions::setDelegationBusy(const transactionRowS &row, bool busy)
+{
+    constexpr qint32 kStakingTasks = KtInfo::DT_Register | KtInfo::DT_Unregister | KtInfo::DT_Delegate | KtInfo::DT_DelegateRep;
+    if ((quint32(row.walletType) & 0x1FE0000) != KtInfo::BT_cardano || !(row.delegation & kStakingTasks) || !wallets)
+        return;
+    const int w = wallets->findAddress(row.walletType, row.from);
+    if (w < 0)
+        return;
+    const QVariantMap extra = wallets->data(wallets->index(w, 0), KtWallets::ExtraBalancesRole).toMap();
+    if (extra.value(QStringLiteral("delegationBusy")).toBool() != busy)
+        wallets->setExtraBalance(w, QStringLiteral("delegationBusy"), busy);
+}
+
+QStringList KtTransactions::pendingIdsOfType(KtInfo::WalletTypeE walletType) const
+{
+    const QString full = fullTypeString(currencies ? currencies->typeWithAddress(walletType) : KtInfo::walletTypeWithAddressS(walletType));
+    QStringList ids;
+    QMutexLocker lock(&cacheMutex);
+    for (auto it = pendingTransactions.cbegin(); it != pendingTransactions.cend(); ++it) {
+        if (it.value().fullType == full)
+            ids.append(it.key());
+    }
+    ids.sort(); // the stored transactions come back in one order, whatever the hash's
+    return ids;
+}
+
+// ---- merging ----
+
+namespace {
+
+mergeHooksS hooksOf(KtTransactions *model, KtWallets *wallets, KtCurrencies *currencies)
+{
+    mergeHooksS hooks;
+    hooks.replacementChainOf = [model](const QString &id) { return model->replacementChainOf(id); };
+    hooks.leftPending = [model](const transactionRowS &row) { model->setDelegationBusy(row, false); };
+    hooks.transferOutToOwnWallet = [wallets, currencies](const transactionRowS &row) {
+        return wallets && currencies && wallets->findAddress(currencies->canTransferToType(row.walletType), row.to) >= 0;
+    };
+    return hooks;
+}
+
+} // namespace
+
+void KtTransactions::mergeCachedHistory(KtInfo::WalletTypeE walletType, const QStringList &addresses, const QDateTime &cutOff)
+{
+    QMutexLocker lock(&modelMutex);
+    QList<transactionRowS> cached;
+    {
+        QMutexLocker history(&historyMutex);
+        for (auto it = historyCache.begin(); it != historyCache.end();) {
+            if (it->fetched < cutOff) {
+                it = historyCache.erase(it);
+                continue;
+            }
+            if (it->walletType == walletType && addresses.contains(it->address))
+                cached.append(it->rows);
+            ++it;
+        }
+    }
+    if (cached.isEmpty())
+        return;
+    const RowMergeIndex index(rows);
+    mergeWorkS work;
+    const mergeHooksS hooks = hooksOf(this, wallets, currencies);
+    QStringList refresh;
+    for (const transactionRowS &row : std::as_const(cached))
+        appendOnce(refresh, mergeRow(rows, index, row, work, hooks));
+    appendRows(work.queued, false);
+    emitRoleChanges(work.changedRoles);
+    relinkExchangeRows(true, {});
+    refreshAddresses(walletType, refresh, 0, false);
+    if (currencies)
+        refreshAddresses(currencies->canTransferToType(walletType), work.transferOutDestinations, 0, false);
+    refreshAddresses(walletType, work.nftAddresses, 2, false);
+}
+
+void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType, QStringList address,
+                                          QList<transactionDataS> filledTransactions, QString sourceInfo)
+{
+    const KtInfo::WalletTypeE type = walletType.walletType;
+    const quint32 code = quint32(type);
+    QStringList idsToShow = pendingIdsOfType(type);
+    {
+        // Every answer names its source, successful or not; the screens read it by the type's
+        // number as the "walletType" role gives it.
+        QMutexLocker lock(&modelMutex);
+        const QString key = QString::number(code);
+        const auto found = sourceInfo_.constFind(key);
+        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo) {
+            sourceInfo_.insert(key, sourceInfo);
+            emit sourceInfoChanged();
+        }
+    }
+    QStringList own;
+    for (const QString &a : std::as_const(address))
+        own.append(addressCaseForType(code, a));
+    own.removeDuplicates();
+
+    auto finish = [this, &walletType, &address] {
+        if (awaitedHistory.removeOne(qMakePair(walletType, address)))
+            lowerRefreshCount();
+    };
+
+    const bool merged = err == KtInfo::EC_NO_ERROR || err == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
+    if (merged && filledTransactions.isEmpty() && (code & kCustomTokenBit)) {
+        refreshAddresses(type, own, 0, false);
+        finish();
+        return;
+    }
+
+    QSet<QString> seen;
+    QList<transactionRowS> newRows;
+    QMap<QString, QList<transactionRowS>> rowsByAddress;
+    QHash<QString, quint64> latestTime;
+    QStringList statusChecks;
+    if (merged) {
+        const decodingContextS context = decodingContext();
+        const auto recordIndex = exchangeRecordIndex();
+        const bool eos = baseType(code) == KtInfo::BT_eos;
+        QHash<QString, bool> selectedOwners;
+        newRows.reserve(filledTransactions.size());
+        for (const transactionDataS &entry : std::as_const(filledTransactions)) {
+            if (eos && entry.inputs.empty() && entry.outputs.empty()) {
+                emit transactionsCutoff(type);
+                continue;
+            }
+            if (eos ? entry.inputs.empty() : entry.outputs.empty())
+                continue;
+            transactionRowS row = ::rowFromTransactionData(entry, type, own, context);
+            linkRowToExchange(row, {}, &recordIndex);
+            if (seen.contains(row.hash))
+                continue;
+            if (row.allHashes.size() > 1 && row.status == KtInfo::TS_Finished) {
+                // The newest of a speed-up chain is in: the chain and its earlier ids are done.
+                const QStringList chain = row.allHashes;
+                if (settings)
+                    settings->removeSetting(QStringLiteral("curDevice.txReplacements.") + escapeKeyPart(chain.first()));
+                QStringList earlier;
+                for (const QString &id : chain) {
+                    if (id.compare(row.hash, Qt::CaseInsensitive) != 0)
+                        earlier.append(id);
+                }
+                {
+                    QMutexLocker cache(&cacheMutex);
+                    replacementChains.removeAll(chain);
+                    for (const QString &id : std::as_const(earlier)) {
+                        if (pendingTransactions.remove(id) > 0 && settings)
+                            settings->removeSetting(QStringLiteral("curDevice.transactions.") + id);
+                    }
+                }
+                for (const QString &id : std::as_const(earlier))
+                    seen.insert(id);
+                row.allHashes = QStringList{row.hash};
+                const bool changedNew = ::updateChainRows(newRows, earlier, row, nullptr);
+                ::updateChainRows(rowsByAddress[row.ownerAddress], earlier, row, nullptr);
+                updateChainRows(rows, earlier, row, true);
+                if (changedNew)
+                    continue;
+            }
+            {
+                QMutexLocker cache(&cacheMutex);
+                const auto stored = pendingTransactions.constFind(row.hash);
+                if (stored != pendingTransactions.constEnd()) {
+                    row.description = stored->description;
+                    row.tag = stored->tag;
+                    idsToShow.removeAll(row.hash);
+                    if (row.transactionDirection == KtInfo::TD_Sent && row.status == KtInfo::TS_Pending)
+                        appendOnce(statusChecks, row.hash);
+                }
+            }
+            quint64 &latest = latestTime[row.ownerAddress];
+            latest = std::max<quint64>(latest, entry.time);
+            const quint64 second = entry.outputs.size() >= 2 ? entry.outputs[1].amount.low64() : 0;
+            const QList<transactionRowS> shown = expandRow(row, nullptr, second);
+            auto selected = selectedOwners.constFind(row.ownerAddress);
+            if (selected == selectedOwners.constEnd())
+                selected = selectedOwners.insert(row.ownerAddress, isSelectedWalletAddress(type, row.ownerAddress));
+            if (selected.value())
+                newRows.append(shown);
+            rowsByAddress[row.ownerAddress].append(shown);
+        }
+    }
+
+    // The program's own transactions that the history does not hold yet, as they are stored.
+    QList<QPair<QString, StoredTransaction>> stillStored;
+    {
+        QMutexLocker cache(&cacheMutex);
+        for (const QString &id : std::as_const(idsToShow))
+            stillStored.append({id, pendingTransactions.value(id)});
+    }
+    for (const auto &[id, record] : std::as_const(stillStored)) {
+        const transactionRowS row = rowFromStoredTransaction(record, id, own);
+        if (!isSelectedWalletAddress(type, row.ownerAddress))
+            continue;
+        const QList<transactionRowS> shown = expandRow(row, &record);
+        newRows.append(shown);
+        if (record.status != KtInfo::TS_Finished && row.status == KtInfo::TS_Pending)
+            statusChecks.append(row.hash);
+        rowsByAddress[row.ownerAddress].append(shown);
+    }
+    queueStatusCheck(type, statusChecks, 10000);
+    storeHistoryCache(type, std::move(rowsByAddress));
+
+    QStringList refresh;
+    mergeWorkS work;
+    {
+        QMutexLocker lock(&modelMutex);
+        const RowMergeIndex index(rows);
+        const mergeHooksS hooks = hooksOf(this, wallets, currencies);
+        for (const transactionRowS &row : std::as_const(newRows))
+            appendOnce(refresh, mergeRow(rows, index, row, work, hooks));
+        refresh.append(appendRows(work.queued, true));
+        emitRoleChanges(work.changedRoles);
+        relinkExchangeRows(true, {});
+    }
+    refreshAddresses(type, refresh, 0, false);
+    const KtInfo::WalletTypeE network = parentType(code);
+    if (network != type)
+        refreshAddresses(network, refresh, 0, false);
+    if (currencies)
+        refreshAddresses(currencies->canTransferToType(type), work.transferOutDestinations, 0, false);
+    refreshAddresses(type, work.nftAddresses, 2, false);
+
+    QAbstractItemModel *selection = walletModel.data();
+    if (selection && !latestTime.isEmpty()) {
+        for (int i = 0; i < selection->rowCount(); ++i) {
+            const QModelIndex at = selection->index(i, 0);
+            if (selection->data(at, kSelectionTypeRole).toLongLong() != qint64(qint32(code)))
+                continue;
+            const QString publicAddress = addressCaseForType(code, selection->data(at, kSelectionAddressRole).toString());
+            const auto latest = latestTime.constFind(publicAddress);
+            if (latest == latestTime.constEnd())
+                continue;
+            // A wallet the wallet list does not know is not stamped.
+            if (wallets && wallets->findAddress(type, publicAddress) < 0)
+                continue;
+            selection->setData(at, QDateTime::fromSecsSinceEpoch(qint64(quint32(latest.value()))), kWalletLastUsedRole);
+        }
+    }
+    finish();
+}
+
+// ---- the speed-up's second step ----
+
+void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QString, transactionDataS transaction, QString,
+                                                QString context)
+{
+    if (!context.startsWith(QLatin1String("txSpeedup")))
+        return;
+    const QStringList parts = context.split(QStringLiteral(";;"));
+    if (parts.size() <= 3)
+        return;
+    QString source = unescapeKeyPart(parts.at(1));
+    bool ok = false;
+    const uint deviceNumber = parts.at(2).toUInt(&ok);
+    const uchar device = ok && deviceNumber <= 0xFF ? uchar(deviceNumber) : uchar(0xFF);
+    const bool skipAutomatic = parts.at(3).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    if (err != KtInfo::EC_NO_ERROR) {
+        emit unsignedTransactionGenerated(err, device, walletType, QByteArray(), source);
+        return;
+    }
+    if (!isEvmBase(quint32(walletType))) {
+        emit unsignedTransactionGenerated(KtInfo::EC_COMMAND_NOT_ALLOWED, device, walletType, QByteArray(), source);
+        return;
+    }
+    source = source.toLower();
+    const transactionRowS row = rowFromTransactionData(transaction, walletType, {source});
+    if (parameters) {
+        TPEthereum *eth = parameters->ethereum();
+        eth->setDestination(row.to);
+        eth->setNonce(KtAmount(std::uint64_t(transaction.nonce)));
+        eth->setChainId(qlonglong(row.chainId));
+        eth->setCallFunction(KtInfo::EthCallE(row.function));
+        eth->setCustomData(row.inputData);
+    }
+    // The automatic parameters of the type (fee levels) come with the send operations.
+    Q_UNUSED(skipAutomatic);
+    if (lib)
+        lib->GenerateUnsignedTransaction(device, walletType, source, parameters);
+}
+
+void KtTransactions::onFiatChanged(KtInfo::FiatTypeE)
+{
+    QMutexLocker lock(&modelMutex);
+    if (rows.isEmpty())
+        return;
+    emit dataChanged(index(0, 0), index(int(rows.size()) - 1, 0), {TotalFeeFiatRole, FeePriceFiatRole, AmountFiatRole});
+}
+
+// ---- for tests ----
+
+QList<historyCacheEntryS> KtTransactions::historyCacheEntries() const
+{
+    QMutexLocker lock(&historyMutex);
+    return historyCache;
+}
+
+QList<transactionRowS> KtTransactions::rowList() const
+{
+    QMutexLocker lock(&modelMutex);
+    return rows;
+}

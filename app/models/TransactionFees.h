@@ -1,0 +1,61 @@
+#pragma once
+// The fee of a transaction at one fee level for the coins whose fee follows the transaction's
+// size (the Bitcoin family and Cardano): unspent outputs are taken in a fixed order until they
+// cover the amount, the fee and the coin that must travel with token outputs, asking for the size
+// after each one. Rates are per 1024 bytes; fee = rate x size / 1024, truncated, plus a base fee.
+
+#include "bridge/KtLib.h"
+#include "types/KtAmount.h"
+#include "types/KtInfo.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace fees {
+
+// The coin that travels with every Cardano output holding native tokens, in lovelace.
+constexpr std::uint64_t kTokenOutputAda = 1600000;
+
+enum class FeeFamily { CurrencyLevels, PolkadotTips, UnspentOutputs, None };
+FeeFamily familyOf(KtInfo::WalletTypeE walletType);
+bool isCardano(KtInfo::WalletTypeE walletType);
+
+// One spendable output: its coin and, for Cardano, the tokens it holds.
+struct Candidate {
+    QString txId;
+    int outputIndex = 0;
+    uint256_t coin;
+    QList<QPair<uint256_t, QString>> tokens; // (quantity, asset name)
+    KtInfo::AddressTypeE addressType = KtInfo::AddressTypeE(0);
+};
+
+// The unspent outputs as candidates in the order they are taken: the Bitcoin family by the text
+// of the id followed by the output index; Cardano one entry per output (its token entries merged
+// in), outputs without tokens first, each group in that text order.
+QList<Candidate> sortedCandidates(const QList<KtLib::unspentTxS> &stored, bool cardano);
+
+struct LevelInput {
+    KtInfo::WalletTypeE walletType = KtInfo::WalletTypeE(0);
+    KtAmount amount;
+    KtAmount baseFee;
+    KtAmount rate;
+    QString token; // the asset sent; empty for the coin
+    KtInfo::DelegationTaskE delegation = KtInfo::DT_None;
+    bool cardano = false;
+};
+
+struct LevelResult {
+    KtAmount fee; // empty when a size could not be computed
+    KtAmount extra; // the coin that travels with token outputs
+    bool sized = false;
+};
+
+// The library's fee-relevant size of a transaction with these inputs and outputs; false on failure.
+using SizeFunction = std::function<bool(const QList<KtInfo::AddressTypeE> &inputs, const QList<KtInfo::AddressTypeE> &outputs,
+                                        const KtAmount &inputSum, uint *feeSize)>;
+
+LevelResult feeForLevel(const LevelInput &in, QList<Candidate> candidates, const SizeFunction &size);
+
+} // namespace fees

@@ -1,0 +1,196 @@
+// Fee levels: the currency's own levels, Polkadot's base fee and tips, and the fee of the
+// transaction the Bitcoin family and Cardano would build at each level, unspent outputs taken in
+// their text order until they cover amount and fee, with the sizes the (scripted) library gives;
+// the Cardano token, NFT and Byron-fix rules on the level computation itself.
+
+#include "SendTesting.h"
+
+#include "models/TransactionFees.h"
+
+#include <QtTest>
+
+using namespace sendtest;
+
+namespace {
+
+const QString kOwn = QStringLiteral("1OwnAddress");
+
+KtLib::unspentTxS unspent(const QString &id, int index, quint64 amount, int addressType = KtInfo::AT_P2WPKH, const QString &name = QString())
+{
+    KtLib::unspentTxS u;
+    u.txId = id;
+    u.outputIndex = index;
+    u.amount = uint256_t(amount);
+    u.outputs = {{uint256_t(0), name}};
+    u.addressType = addressType;
+    return u;
+}
+
+QString amountText(const QVariant &v)
+{
+    const KtAmount a = v.value<KtAmount>();
+    return a.isEmpty() ? QStringLiteral("empty") : QString::fromStdString(a.value.str()) + (a.isValid() ? QString() : QStringLiteral("?"));
+}
+
+QString levels(const QVariantMap &m)
+{
+    QStringList parts{amountText(m.value("low")), amountText(m.value("recommended")), amountText(m.value("high")), amountText(m.value("base")),
+                      m.value("valid").toString()};
+    if (m.contains("baseNFTFee"))
+        parts.append(amountText(m.value("baseNFTFee")));
+    return parts.join(u' ');
+}
+
+} // namespace
+
+class KtTransactionsFeesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    const QList<int> types{0, int(KtInfo::WT_ethereum), int(KtInfo::WT_solana), int(KtInfo::WT_tron), int(KtInfo::WT_polkadot), int(KtInfo::WT_cardano)};
+
+private slots:
+    void init() { config = std::make_unique<settingstest::ConfigFolder>(); }
+
+    void levelsOfTheCurrency_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("EVM") << quint32(KtInfo::WT_ethereum) << "10 20 30 empty 1";
+        QTest::newRow("Solana") << quint32(KtInfo::WT_solana) << "10 20 30 empty 1";
+        QTest::newRow("Tron") << quint32(KtInfo::WT_tron) << "10 20 30 empty 1";
+        QTest::newRow("not in the list") << quint32(KtInfo::WT_ripple) << "empty empty empty empty 0";
+        QTest::newRow("Polkadot: tips, base from the signed size") << quint32(KtInfo::WT_polkadot) << "0 0 5000000000 1407 1";
+    }
+
+    void levelsOfTheCurrency()
+    {
+        QFETCH(quint32, type);
+        QFETCH(QString, expected);
+        Program p(types);
+        QVERIFY(p.filled);
+        const auto t = KtInfo::WalletTypeE(type);
+        p.setFees(t, 10, 20, 30);
+        p.setExtraInfo(t, 0, 7);
+        QCOMPARE(levels(p.model->feeForAmount(kDevice, t, kOwn, KtAmount(std::uint64_t(1000)), KtInfo::DT_None)), expected);
+    }
+
+    void levelsFromUnspentOutputs_data()
+    {
+        QTest::addColumn<int>("size"); // 0: 10 + 148 per input + 34 per output
+        QTest::addColumn<quint64>("rate");
+        QTest::addColumn<quint64>("baseFee");
+        QTest::addColumn<quint64>("amount");
+        QTest::addColumn<QString>("expected"); // low, and the size calls of the low level
+        QTest::newRow("1000 per 1024 bytes of 225: 219") << 225 << quint64(1000) << quint64(0) << quint64(1000) << "219 0:2:|1:2:4";
+        QTest::newRow("2048 per 1024 bytes of 226: 452") << 226 << quint64(2048) << quint64(0) << quint64(1000) << "452 0:2:|1:2:4";
+        QTest::newRow("the base fee once per level") << 225 << quint64(1000) << quint64(7) << quint64(1000) << "226 0:2:|1:2:4";
+        // Key order is text: "T10" before "T2"; the first covers the amount.
+        QTest::newRow("index 10 before index 2") << 0 << quint64(1024) << quint64(0) << quint64(50000) << "226 0:2:|1:2:4";
+        QTest::newRow("more inputs until covered") << 0 << quint64(1024) << quint64(0) << quint64(150000) << "374 0:2:|1:2:4|2:2:4,3";
+        QTest::newRow("not covered: every output") << 0 << quint64(1024) << quint64(0) << quint64(900000) << "522 0:2:|1:2:4|2:2:4,3|3:2:4,3,2";
+    }
+
+    void levelsFromUnspentOutputs()
+    {
+        QFETCH(int, size);
+        QFETCH(quint64, rate);
+        QFETCH(quint64, baseFee);
+        QFETCH(quint64, amount);
+        QFETCH(QString, expected);
+        Program p(types);
+        p.setFees(KtInfo::WT_bitCoin, rate, rate, rate);
+        p.setExtraInfo(KtInfo::WT_bitCoin, 0, baseFee);
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn,
+                                             {unspent("T2", 2, 100000, KtInfo::AT_PSH), unspent("U", 0, 100000, 2), unspent("T10", 10, 100000, 4)}, QString());
+        script().bitcoinSize = size;
+        const QVariantMap m = p.model->feeForAmount(kDevice, KtInfo::WT_bitCoin, kOwn, KtAmount(amount), KtInfo::DT_None);
+        const QStringList calls = script().sizesAsked;
+        QCOMPARE(amountText(m.value("low")) + " " + calls.mid(0, calls.size() / 3).join(u'|'), expected);
+        QCOMPARE(m.value("valid").toInt(), 1);
+        QCOMPARE(amountText(m.value("base")), QStringLiteral("0"));
+        QCOMPARE(amountText(m.value("baseNFTFee")), QStringLiteral("0"));
+    }
+
+    void withoutOutputs()
+    {
+        Program p(types);
+        p.setFees(KtInfo::WT_bitCoin, 1024, 1024, 1024);
+        const QVariantMap m = p.model->feeForAmount(kDevice, KtInfo::WT_bitCoin, QStringLiteral("1Unknown"), KtAmount(std::uint64_t(1)), KtInfo::DT_None);
+        // A transaction without inputs and two outputs: 10 + 68 bytes.
+        QCOMPARE(levels(m), QStringLiteral("78 78 78 0 0 0"));
+    }
+
+    void aFailedSizeEmptiesOneLevel()
+    {
+        Program p(types);
+        p.setFees(KtInfo::WT_bitCoin, 1024, 1024, 1024);
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn, {unspent("A", 0, 100000)}, QString());
+        script().sizeFailAfter = 4; // low and recommended take two calls each
+        QCOMPARE(levels(p.model->feeForAmount(kDevice, KtInfo::WT_bitCoin, kOwn, KtAmount(std::uint64_t(1)), KtInfo::DT_None)),
+                 QStringLiteral("226 226 empty 0 1 0"));
+    }
+
+    // The level computation itself for Cardano: a token output and its ADA, an NFT's extra output,
+    // token change, and the Byron-address fix that spends everything.
+    void cardanoLevels_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<quint64>("amount");
+        QTest::addColumn<int>("delegation");
+        QTest::addColumn<QString>("expected"); // fee extra, then the size calls
+        // Sizes: 160 + 50 per input + 70 per output; rate 1024, base fee 155381.
+        QTest::newRow("coin: the plain outputs first") << "" << quint64(1000000) << 0 << "155781 0 0:1,1|1:1,1|2:1,1";
+        QTest::newRow("token: 1.6 ADA more, token change") << "asset1" << quint64(5) << 0 << "155901 1600000 1:1,19,19|2:1,19,19|3:1,19,19";
+        QTest::newRow("Byron fix spends every output") << "" << quint64(1) << int(KtInfo::DT_FixByron) << "155901 1600000 0:1,1|1:1,1|2:1,1|3:1,1,19";
+    }
+
+    void cardanoLevels()
+    {
+        QFETCH(QString, token);
+        QFETCH(quint64, amount);
+        QFETCH(int, delegation);
+        QFETCH(QString, expected);
+        const QList<fees::Candidate> candidates = fees::sortedCandidates(
+            {unspent("B", 0, 3000000, 1), unspent("C", 1, 2000000, 19, "asset1"), unspent("C", 1, 1500000, 1), unspent("A", 0, 900000, 1)}, true);
+        QStringList order;
+        for (const fees::Candidate &c : candidates)
+            order.append(c.txId + QString::number(c.tokens.size()));
+        QCOMPARE(order.join(u' '), QStringLiteral("A0 B0 C1"));
+        fees::LevelInput in;
+        in.walletType = KtInfo::WT_cardano;
+        in.amount = KtAmount(amount);
+        in.baseFee = KtAmount(std::uint64_t(155381));
+        in.rate = KtAmount(std::uint64_t(1024));
+        in.token = token;
+        in.delegation = KtInfo::DelegationTaskE(delegation);
+        in.cardano = true;
+        QStringList calls;
+        const fees::LevelResult r = fees::feeForLevel(in, candidates, [&](const QList<KtInfo::AddressTypeE> &ins, const QList<KtInfo::AddressTypeE> &outs,
+                                                                           const KtAmount &, uint *feeSize) {
+            QStringList o;
+            for (KtInfo::AddressTypeE t : outs)
+                o.append(QString::number(int(t)));
+            calls.append(QStringLiteral("%1:%2").arg(ins.size()).arg(o.join(u',')));
+            *feeSize = uint(160 + 50 * ins.size() + 70 * outs.size());
+            return true;
+        });
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(QString::fromStdString(r.fee.value.str()), QString::fromStdString(r.extra.value.str()), calls.join(u'|')),
+                 expected);
+        QVERIFY(r.fee.isValid());
+    }
+
+    void cardanoThroughTheModel()
+    {
+        Program p(types);
+        p.setFees(KtInfo::WT_cardano, 44, 44, 44);
+        p.setExtraInfo(KtInfo::WT_cardano, 0, 155381);
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_cardano, QStringLiteral("addr1own"), {unspent("A", 0, 9000000, 1)}, QString());
+        const QVariantMap m = p.model->feeForAmount(kDevice, KtInfo::WT_cardano, QStringLiteral("addr1own"), KtAmount(std::uint64_t(1000000)), KtInfo::DT_None);
+        // 44 per 1024 bytes of 160 + 50 + 140 = 350: 15, on the base fee.
+        QCOMPARE(levels(m), QStringLiteral("155396 155396 155396 0 1 1600000"));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtTransactionsFeesTest)
+#include "KtTransactionsFees_test.moc"

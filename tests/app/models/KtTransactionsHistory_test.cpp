@@ -1,0 +1,548 @@
+// History answers merged into the transaction list: EOS cut-off markers, finished speed-up chains
+// (settings, stored records and shown rows), the program's stored transactions shown until the
+// history holds them, transfers between own wallets, EOS resource rows, changes reported per role,
+// the per-address cache that a new selection is served from, last-use stamps, the fiat change, the
+// speed-up's details path, failed answers; and the merge's index against a plain scan of the rows
+// on random answers, removals and chain rewrites. The bridge is the real one over recorded library
+// calls, the settings store a real one; testers watch the list.
+
+#include "HistoryTesting.h"
+
+#include "models/HistoryMerge.h"
+#include "models/KtTransactionParameters.h"
+#include "services/KtSettings.h"
+#include "services/ScriptedDeviceSource.h"
+#include "services/SettingsTesting.h"
+#include "types/FullTypeText.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace txtest;
+using namespace histtest;
+
+namespace {
+
+constexpr auto kEos = KtInfo::WT_eos;
+constexpr auto kXrp = KtInfo::WT_ripple;
+
+KtInfo::walletTypeWithAddressS typed(KtInfo::WalletTypeE type)
+{
+    return KtInfo::walletTypeWithAddressS(type);
+}
+
+QList<int> rolesOf(const QSignalSpy &spy, int at)
+{
+    return spy.at(at).at(2).value<QList<int>>();
+}
+
+} // namespace
+
+class KtTransactionsHistoryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    ScriptedDeviceSource source;
+    std::unique_ptr<KtSettings> settings;
+
+    std::unique_ptr<RecordingLib> lib;
+    std::unique_ptr<StandInWallets> wallets;
+    std::unique_ptr<KtTransactions> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<Selection> selection;
+    Refreshes refreshes;
+
+    // The list over the wallets, all of them selected and their first history answers in.
+    void start(const QList<StandInWallets::Row> &rows)
+    {
+        tester.reset();
+        model.reset();
+        selection = std::make_unique<Selection>();
+        wallets = std::make_unique<StandInWallets>();
+        lib = std::make_unique<RecordingLib>();
+        model = std::make_unique<KtTransactions>(lib.get(), settings.get(), nullptr, wallets.get(), nullptr, nullptr, nullptr, nullptr);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        refreshes = {};
+        model->setRefreshHandler(refreshes.handler());
+        emit lib->currentDeviceChanged(1);
+        for (const StandInWallets::Row &r : rows) {
+            wallets->add(r);
+            selection->add({r.type, r.address, r.forms});
+        }
+        model->selectWallets(&selection->proxy);
+        QTRY_VERIFY(!model->refreshingTransactions());
+        refreshes.calls.clear();
+    }
+
+    void answer(KtInfo::WalletTypeE type, const QStringList &addresses, const std::vector<transactionDataS> &entries,
+                KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR)
+    {
+        emit lib->transactionsFilled(err, typed(type), addresses, QList<transactionDataS>(entries.begin(), entries.end()), "fixture");
+    }
+
+    QVariant value(int row, int role) const { return model->data(model->index(row, 0), role); }
+
+    QStringList shown() const
+    {
+        QStringList list;
+        for (const transactionRowS &r : model->rowList())
+            list.append(QStringLiteral("%1 %2 %3 %4").arg(r.hash).arg(int(r.transactionDirection)).arg(int(r.transactionType)).arg(r.ownerAddress));
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        settingstest::setProgramNames();
+        config = std::make_unique<settingstest::ConfigFolder>();
+        source.setId(1, QByteArray::fromHex("01010101"));
+        settings = std::make_unique<KtSettings>(&source);
+        source.select(1);
+    }
+
+    void cleanup()
+    {
+        tester.reset();
+        model.reset();
+        lib.reset();
+        selection.reset();
+        wallets.reset();
+    }
+
+    void eosCutOffMarker()
+    {
+        start({{kEos, "me", {}}});
+        QSignalSpy cutoff(model.get(), &KtTransactions::transactionsCutoff);
+        answer(kEos, {"me"},
+               {record("e1", {io("you", 0, "transfer")}, {io("me", 40)}, 0, 1), record("e2", {io("me", 0, "transfer")}, {io("you", 3)}, 0, 1),
+                record("cut", {}, {})});
+        QCOMPARE(cutoff.size(), 1);
+        QCOMPARE(cutoff.first().first().value<KtInfo::WalletTypeE>(), kEos);
+        QCOMPARE(shown(), QStringList({"E1 2 0 me", "E2 1 0 me"}));
+    }
+
+    void finishedSpeedUpChain()
+    {
+        QVERIFY(settings->writeSetting("curDevice.txReplacements.AA", "BB"));
+        QVERIFY(settings->writeSetting("curDevice.transactions.AA", "stored"));
+        start({{KtInfo::WT_bitCoin, "A", {}}});
+        QCOMPARE(model->storedReplacementChains(), QList<QStringList>({{"AA", "BB"}}));
+        const QString full = fullTypeString(typed(KtInfo::WT_bitCoin));
+        StoredTransaction stored;
+        stored.fullType = full;
+        stored.from = "A";
+        stored.to = "X";
+        stored.status = KtInfo::TS_Pending;
+        stored.description = "rent";
+        model->setPendingTransactionForTest("AA", stored);
+        model->setPendingTransactionForTest("BB", stored);
+
+        // The first transaction of the chain is shown as the history had it before the speed-up.
+        transactionRowS first = row(KtInfo::WT_bitCoin, "AA", KtInfo::TD_Sent, "A", "X");
+        first.allHashes = {"AA", "BB"};
+        first.amount = KtAmount(std::uint64_t(1000));
+        first.fee = 200;
+        first.status = KtInfo::TS_Pending;
+        first.ownerAddress = "A";
+        model->appendRowsForTest({first});
+        QVERIFY(value(0, KtTransactions::IsSpeedupRole).toBool());
+
+        // Its replacement is finished: the chain is done, and the row shows the newest transaction.
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        transactionDataS newest = record("bb", {io("A", 2000)}, {io("X", 900)}, 6, 1);
+        newest.feeUnits = 300;
+        answer(KtInfo::WT_bitCoin, {"A"}, {newest, record("aa", {io("A", 2000)}, {io("X", 1000)})});
+        QVERIFY(!settings->readSetting("curDevice.txReplacements.AA").isValid());
+        QVERIFY(!settings->readSetting("curDevice.transactions.AA").isValid());
+        QVERIFY(model->storedReplacementChains().isEmpty());
+        QCOMPARE(model->pendingTransactionCount(), 1); // BB's record stays
+        const QList<transactionRowS> rows = model->rowList();
+        QCOMPARE(rows.size(), 1); // the earlier id's entry is not shown again
+        QCOMPARE(rows.at(0).hash, QStringLiteral("BB"));
+        QCOMPARE(rows.at(0).amount, KtAmount(std::uint64_t(900)));
+        QCOMPARE(rows.at(0).fee, quint64(300));
+        QVERIFY(!value(0, KtTransactions::IsSpeedupRole).toBool());
+        QCOMPARE(rows.at(0).status, KtInfo::TS_Finished);
+        QCOMPARE(rows.at(0).description, QStringLiteral("rent"));
+        bool hashAnnounced = false;
+        for (int i = 0; i < changed.size(); ++i)
+            hashAnnounced = hashAnnounced || rolesOf(changed, i).contains(KtTransactions::HashRole);
+        QVERIFY(hashAnnounced);
+    }
+
+    void storedTransactionsUntilTheHistoryHasThem()
+    {
+        start({{KtInfo::WT_bitCoin, "A", {}}, {KtInfo::WT_bitCoin, "B", {}}});
+        const QString full = fullTypeString(typed(KtInfo::WT_bitCoin));
+        StoredTransaction sent;
+        sent.fullType = full;
+        sent.from = "A";
+        sent.to = "X";
+        sent.amount = KtAmount(std::uint64_t(5));
+        sent.transactionType = KtInfo::TT_Transfer;
+        sent.status = KtInfo::TS_Pending;
+        StoredTransaction incoming = sent;
+        incoming.from = "Y";
+        incoming.to = "B";
+        StoredTransaction foreign = sent;
+        foreign.from = "Q";
+        model->setPendingTransactionForTest("S1", sent);
+        model->setPendingTransactionForTest("S2", incoming);
+        model->setPendingTransactionForTest("S3", foreign); // of no selected wallet
+        answer(KtInfo::WT_bitCoin, {"A", "B"}, {}, KtInfo::ErrorCodeE(0x6F00)); // even a failed answer shows them
+        QCOMPARE(shown(), QStringList({"S1 1 0 A", "S2 2 0 B"}));
+        QCOMPARE(value(0, KtTransactions::CanSpeedupRole).toBool(), true);
+        const QList<statusCheckEntryS> checks = model->pendingStatusChecks();
+        QVERIFY(!checks.isEmpty());
+        QCOMPARE(checks.last().ids, QStringList({"S1", "S2"})); // every pending stored one, sent or received
+        QCOMPARE(model->sourceInfo().value("0").toString(), QStringLiteral("fixture"));
+        QCOMPARE(refreshes.balancesOf(0), QStringList({"A", "B"})); // the wallets of the new rows
+        refreshes.calls.clear();
+
+        // The history brings s1: one row, now from the history.
+        answer(KtInfo::WT_bitCoin, {"A", "B"}, {record("s1", {io("A", 9)}, {io("X", 5)}, 6, 1)});
+        QCOMPARE(shown(), QStringList({"S1 1 0 A", "S2 2 0 B"}));
+        QCOMPARE(model->rowList().at(0).status, KtInfo::TS_Finished);
+        QCOMPARE(refreshes.balancesOf(0), QStringList({"A"})); // its status changed
+    }
+
+    void transferBetweenOwnWallets()
+    {
+        start({{KtInfo::WT_bitCoin, "A", {}}, {KtInfo::WT_bitCoin, "B", {}}});
+        answer(KtInfo::WT_bitCoin, {"A", "B"}, {record("t1", {io("A", 9)}, {io("B", 5)})});
+        QCOMPARE(shown(), QStringList({"T1 1 0 A", "T1 2 0 B"}));
+        const QList<transactionRowS> rows = model->rowList();
+        QCOMPARE(rows.at(1).time, rows.at(0).time.addSecs(1));
+        QVERIFY(rows.at(0).canSpeedup);
+        QVERIFY(!rows.at(1).canSpeedup);
+        // Both new rows' wallets are refreshed, each once.
+        QCOMPARE(refreshes.balancesOf(0), QStringList({"A", "B"}));
+        // The same answer again adds nothing.
+        answer(KtInfo::WT_bitCoin, {"A", "B"}, {record("t1", {io("A", 9)}, {io("B", 5)})});
+        QCOMPARE(model->rowCount(), 2);
+    }
+
+    void eosResourceRows_data()
+    {
+        QTest::addColumn<qint64>("ramBytes");
+        QTest::addColumn<qint64>("cpu");
+        QTest::addColumn<QStringList>("expected"); // "type amount" per row
+        QTest::newRow("buy bytes, stake net, unstake cpu") << qint64(4096) << qint64(-5000) << QStringList({"2 4096", "4 10000", "7 5000"});
+        QTest::newRow("the smallest stored value") << qint64(INT64_MIN) << qint64(0) << QStringList({"3 9223372036854775808", "4 10000"});
+    }
+
+    void eosResourceRows()
+    {
+        QFETCH(qint64, ramBytes);
+        QFETCH(qint64, cpu);
+        QFETCH(QStringList, expected);
+        start({{kEos, "me", {}}});
+        StoredTransaction stake;
+        stake.fullType = fullTypeString(typed(kEos));
+        stake.from = "me";
+        stake.to = "me";
+        stake.transactionType = KtInfo::TT_NetStake;
+        stake.status = KtInfo::TS_Pending;
+        stake.ramBytesValue = ramBytes;
+        stake.netStake = 10000;
+        stake.cpuStake = cpu;
+        stake.amount = KtAmount(std::uint64_t(0));
+        model->setPendingTransactionForTest("n1", stake);
+        answer(kEos, {"me"}, {});
+        QStringList got;
+        for (const transactionRowS &r : model->rowList()) {
+            QCOMPARE(r.transactionDirection, KtInfo::TD_Network);
+            got.append(QStringLiteral("%1 %2").arg(int(r.transactionType)).arg(QString::fromStdString(r.amount.value.str())));
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void eosCpuBesideNetFromTheHistory()
+    {
+        transactionRowS net = row(kEos, "N", KtInfo::TD_Sent, "me", "eosio");
+        net.transactionType = KtInfo::TT_NetUnstake;
+        net.amount = KtAmount(std::uint64_t(0));
+        const QList<transactionRowS> rows = expandRow(net, nullptr, 70, {});
+        QCOMPARE(rows.size(), 1); // the zero net row gives way
+        QCOMPARE(rows.first().transactionType, KtInfo::TT_CpuUnstake);
+        QCOMPARE(rows.first().amount, KtAmount(std::uint64_t(70)));
+    }
+
+    void xrpReceivedCopyBelongsToTheReceiver()
+    {
+        transactionRowS pay = row(kXrp, "P", KtInfo::TD_Sent, "rA", "rB");
+        pay.ownAddresses = {"rB"};
+        const QList<transactionRowS> rows = expandRow(pay, nullptr, 0, [](const QString &to) { return to + "-pkh"; });
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.last().ownerAddress, QStringLiteral("rB-pkh"));
+    }
+
+    void changesReportedPerRole()
+    {
+        start({{KtInfo::WT_bitCoin, "A", {}}});
+        answer(KtInfo::WT_bitCoin, {"A"}, {record("c1", {io("X", 9)}, {io("A", 5)}, 1, 1)});
+        QCOMPARE(model->rowCount(), 1);
+        refreshes.calls.clear();
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        answer(KtInfo::WT_bitCoin, {"A"}, {record("c1", {io("X", 9)}, {io("A", 5)}, 2, 1)});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(rolesOf(changed, 0), QList<int>({KtTransactions::ConfirmationsRole}));
+        QVERIFY(refreshes.balancesOf(0).isEmpty());
+
+        // The fourth confirmation finishes it: the status changes and the wallet's balance is asked.
+        changed.clear();
+        answer(KtInfo::WT_bitCoin, {"A"}, {record("c1", {io("X", 9)}, {io("A", 5)}, 4, 1)});
+        QList<int> roles;
+        for (int i = 0; i < changed.size(); ++i)
+            roles.append(rolesOf(changed, i));
+        std::sort(roles.begin(), roles.end());
+        QCOMPARE(roles, QList<int>({KtTransactions::ConfirmationsRole, KtTransactions::StatusRole}));
+        QCOMPARE(refreshes.balancesOf(0), QStringList({"A"}));
+    }
+
+    // A staking row that leaves pending frees the wallet's staking actions; a mark that already
+    // has the value is not announced again.
+    void delegationBusyClearedWhenTheRowIsDone()
+    {
+        start({{KtInfo::WT_cardano, "addr1own", {}, {{"delegationBusy", true}}}});
+        const transactionDataS pending = record("d1", {io("addr1own", 5000000)}, {io("delegatedTo", 0, "", "pool1"), io("addr1own", 4800000)}, 0, 2);
+        answer(KtInfo::WT_cardano, {"addr1own"}, {pending});
+        QCOMPARE(model->rowList().first().status, KtInfo::TS_Pending);
+        QSignalSpy marks(wallets.get(), &QAbstractItemModel::dataChanged);
+        transactionDataS done = pending;
+        done.status = 1;
+        answer(KtInfo::WT_cardano, {"addr1own"}, {done});
+        QCOMPARE(wallets->list.first().extra.value("delegationBusy"), QVariant(false));
+        QCOMPARE(marks.size(), 1);
+        model->setDelegationBusy(model->rowList().first(), false);
+        QCOMPARE(marks.size(), 1);
+        model->setDelegationBusy(model->rowList().first(), true);
+        QCOMPARE(marks.size(), 2);
+        // A withdrawal alone is no staking transaction.
+        transactionRowS withdrawal = model->rowList().first();
+        withdrawal.delegation = KtInfo::DT_Withdraw;
+        model->setDelegationBusy(withdrawal, false);
+        QCOMPARE(wallets->list.first().extra.value("delegationBusy"), QVariant(true));
+    }
+
+    void fiatChangeReportsTheFiatRoles()
+    {
+        start({{KtInfo::WT_bitCoin, "A", {}}});
+        answer(KtInfo::WT_bitCoin, {"A"}, {record("f1", {io("X", 9)}, {io("A", 5)}), record("f2", {io("X", 9)}, {io("A", 6)})});
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        QVERIFY(QMetaObject::invokeMethod(model.get(), "onFiatChanged", Q_ARG(KtInfo::FiatTypeE, KtInfo::FT_USDollar)));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+        QCOMPARE(rolesOf(changed, 0), QList<int>({266, 264, 268}));
+    }
+
+    void cacheServesANewSelection()
+    {
+        QDateTime clock = QDateTime::currentDateTime();
+        start({{KtInfo::WT_bitCoin, "A", {}}});
+        model->setClock([&clock] { return clock; });
+        answer(KtInfo::WT_bitCoin, {"A"}, {record("h1", {io("X", 9)}, {io("A", 5)})});
+        QCOMPARE(model->historyCacheEntries().size(), 1);
+        QCOMPARE(model->historyCacheEntries().first().address, QStringLiteral("A"));
+
+        // The same wallets selected again: the rows come back before any answer.
+        recorder().holdNextHistory = true;
+        model->selectWallets(&selection->proxy, true);
+        QCOMPARE(shown(), QStringList({"H1 2 0 A"}));
+        recorder().held.acquire();
+        recorder().release.release();
+        QTRY_VERIFY(!model->refreshingTransactions());
+
+        // An hour later the cache is stale: a new selection starts empty and the entry is gone.
+        clock = clock.addSecs(3601);
+        recorder().holdNextHistory = true;
+        model->selectWallets(&selection->proxy, true);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->historyCacheSize(), 0);
+        recorder().held.acquire();
+        recorder().release.release();
+        QTRY_VERIFY(!model->refreshingTransactions());
+    }
+
+    void lastUseStamped()
+    {
+        start({{KtInfo::WT_bitCoin, "A", {}}, {KtInfo::WT_bitCoin, "B", {}}});
+        transactionDataS older = record("l1", {io("X", 9)}, {io("A", 5)});
+        transactionDataS newer = record("l2", {io("X", 9)}, {io("A", 5)});
+        older.time = 1600000000;
+        newer.time = 1650000000;
+        answer(KtInfo::WT_bitCoin, {"A", "B"}, {older, newer});
+        QCOMPARE(selection->wallets.item(0)->data(269).toDateTime(), QDateTime::fromSecsSinceEpoch(1650000000));
+        QVERIFY(!selection->wallets.item(1)->data(269).isValid()); // nothing of B's
+    }
+
+    void speedUpDetailsOfAnotherChain_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Bitcoin") << int(KtInfo::WT_bitCoin) << int(KtInfo::EC_NO_ERROR) << int(KtInfo::EC_COMMAND_NOT_ALLOWED);
+        QTest::newRow("details failed") << int(KtInfo::WT_ethereum) << 0x6F00 << 0x6F00;
+    }
+
+    void speedUpDetailsOfAnotherChain()
+    {
+        QFETCH(int, type);
+        QFETCH(int, err);
+        QFETCH(int, expected);
+        start({});
+        QSignalSpy generated(model.get(), &KtTransactions::unsignedTransactionGenerated);
+        emit lib->transactionDetailsFilled(KtInfo::ErrorCodeE(err), KtInfo::WalletTypeE(type), "T1", record("t1", {io("A", 1)}, {io("X", 1)}), "src",
+                                           "txSpeedup;;A\\2eB;;3;;false");
+        emit lib->transactionDetailsFilled(KtInfo::ErrorCodeE(err), KtInfo::WalletTypeE(type), "T1", record("t1", {io("A", 1)}, {io("X", 1)}), "src",
+                                           "other;;A;;3;;false");
+        QCOMPARE(generated.size(), 1);
+        QCOMPARE(generated.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(expected));
+        QCOMPARE(generated.first().at(1).value<uchar>(), uchar(3));
+        QVERIFY(generated.first().at(3).toByteArray().isEmpty());
+        QCOMPARE(generated.first().at(4).toString(), QStringLiteral("A.B"));
+    }
+
+    // The details of an EVM transaction to replace fill the Ethereum parameters, and the unsigned
+    // replacement is asked for with them.
+    void speedUpDetailsFillTheEthereumParameters()
+    {
+        KtTransactionParameters parameters(nullptr);
+        RecordingLib bridge;
+        KtTransactions list(&bridge, nullptr, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
+        QSignalSpy generated(&list, &KtTransactions::unsignedTransactionGenerated);
+        transactionDataS details = record("0xabc", {io("0xSource", 0, "0xContract", "deadbeef")}, {io("0xTarget", 5, "UNKNOWN")});
+        details.nonce = 41;
+        details.chainId = 137;
+        emit bridge.transactionDetailsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_ethereum, "0xabc", details, "src", "txSpeedup;;0xSource;;2;;true");
+        TPEthereum *eth = parameters.ethereum();
+        QCOMPARE(eth->destination(), QStringLiteral("0xtarget"));
+        QCOMPARE(eth->nonce(), KtAmount(std::uint64_t(41)));
+        QCOMPARE(eth->chainId(), qlonglong(137));
+        QCOMPARE(eth->callFunction(), KtInfo::ETHC_Unknown);
+        QCOMPARE(*eth->customData(), QByteArray::fromHex("deadbeef"));
+        // The generation's answer (the library refuses here) reaches the dialog for the source.
+        QVERIFY(generated.wait(10000));
+        QCOMPARE(generated.first().at(1).value<uchar>(), uchar(2));
+        QCOMPARE(generated.first().at(4).toString(), QStringLiteral("0xsource"));
+        bridge.shutdown();
+    }
+
+    // The merge through the index gives what a scan of the rows for every new row gives: the same
+    // rows in the same order, the same queued rows and the same roles reported changed, over
+    // random answers into a list that loses rows and has hashes rewritten between the answers.
+    void indexAgreesWithAScan()
+    {
+        QRandomGenerator random(5401);
+        auto randomRow = [&random] {
+            const QList<KtInfo::WalletTypeE> types{KtInfo::WT_bitCoin, KtInfo::WT_ethereum};
+            transactionRowS r = row(types.at(random.bounded(2)), QString::number(random.bounded(40)), KtInfo::TransactionDirectionE(1 + random.bounded(2)),
+                                    "a", "b");
+            r.transactionType = random.bounded(4) == 0 ? KtInfo::TT_Exchange : KtInfo::TT_Transfer;
+            r.confirmations = random.bounded(3);
+            r.status = KtInfo::TransactionStatusE(random.bounded(2));
+            r.fee = random.bounded(3);
+            r.tag = random.bounded(5) == 0 ? "tag" : "";
+            r.ownerAddress = "a";
+            return r;
+        };
+        auto sameKey = [](const transactionRowS &x, const transactionRowS &y) {
+            return x.walletType == y.walletType && x.transactionDirection == y.transactionDirection
+                && (int(x.transactionType) & 0x7F) == (int(y.transactionType) & 0x7F) && x.hash == y.hash;
+        };
+        auto describe = [](const QList<transactionRowS> &rows) {
+            QStringList out;
+            for (const transactionRowS &r : rows)
+                out.append(QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                               .arg(r.walletType)
+                               .arg(r.transactionDirection)
+                               .arg(r.transactionType)
+                               .arg(r.hash)
+                               .arg(r.confirmations)
+                               .arg(r.status)
+                               .arg(r.fee)
+                               .arg(r.tag));
+            return out;
+        };
+        QList<transactionRowS> indexed, scanned;
+        for (int round = 0; round < 60; ++round) {
+            QList<transactionRowS> answerRows;
+            for (int i = random.bounded(30); i > 0; --i)
+                answerRows.append(randomRow());
+
+            mergeWorkS work;
+            const RowMergeIndex index(indexed);
+            for (const transactionRowS &r : answerRows)
+                mergeRow(indexed, index, r, work, {});
+
+            QList<transactionRowS> queued;
+            QMap<int, QList<int>> roles;
+            for (const transactionRowS &r : answerRows) {
+                if (std::any_of(queued.begin(), queued.end(), [&](const transactionRowS &q) { return sameKey(q, r); }))
+                    continue;
+                bool matched = false;
+                for (int i = 0; i < scanned.size(); ++i) {
+                    transactionRowS &s = scanned[i];
+                    if (!sameKey(s, r))
+                        continue;
+                    matched = true;
+                    auto note = [&](int role) {
+                        if (roles[role].isEmpty() || roles[role].last() != i)
+                            roles[role].append(i);
+                    };
+                    if (s.confirmations != r.confirmations) {
+                        s.confirmations = r.confirmations;
+                        note(KtTransactions::ConfirmationsRole);
+                    }
+                    if (s.status != r.status) {
+                        s.status = r.status;
+                        note(KtTransactions::StatusRole);
+                    }
+                    if (s.transactionType != r.transactionType) {
+                        s.transactionType = r.transactionType;
+                        note(KtTransactions::TransactionTypeRole);
+                    }
+                    if (s.tag != r.tag) {
+                        s.tag = r.tag;
+                        note(KtTransactions::TagRole);
+                    }
+                    if (s.fee != r.fee) {
+                        s.fee = r.fee;
+                        note(KtTransactions::FeeRole);
+                        note(KtTransactions::TotalFeeRole);
+                        note(KtTransactions::TotalFeeFiatRole);
+                    }
+                }
+                if (!matched)
+                    queued.append(r);
+            }
+            QCOMPARE(describe(work.queued), describe(queued));
+            QCOMPARE(describe(indexed), describe(scanned));
+            QCOMPARE(work.changedRoles, roles);
+            indexed.append(work.queued);
+            scanned.append(queued);
+
+            // Between answers: a wallet's rows leave, a chain is rewritten to its newest id.
+            for (int i = indexed.size() - 1; i >= 0; --i) {
+                if (random.bounded(8) == 0) {
+                    indexed.removeAt(i);
+                    scanned.removeAt(i);
+                }
+            }
+            if (!indexed.isEmpty()) {
+                transactionRowS newest = indexed.at(random.bounded(int(indexed.size())));
+                const QString old = newest.hash;
+                newest.hash = QString::number(random.bounded(40));
+                newest.allHashes = {newest.hash};
+                updateChainRows(indexed, {old}, newest, nullptr);
+                updateChainRows(scanned, {old}, newest, nullptr);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(KtTransactionsHistoryTest)
+#include "KtTransactionsHistory_test.moc"

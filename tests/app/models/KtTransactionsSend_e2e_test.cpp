@@ -1,0 +1,409 @@
+// The send road of the transaction list through the real libtamberlib.so: ganache is the Ethereum
+// node (its first account's key in a device emulator that signs as the chain wants), the HTTPS
+// fixture server the maker's backend, ethers reads the bytes. A transfer is checked, generated
+// unsigned with the currency's chain, signed on the device, sent and mined; the record is in the
+// settings file before the interface hears of the send; the status check comes due on the
+// model's scaled clock, and the refresh that follows takes the node's record in through the
+// history merge, which shows the row finished. A refusal on the device stores nothing. Litecoin
+// the same against litecoind in regtest mode behind the backend fixture (the broadcast body the
+// fixture records goes to the node), then a speed-up with a higher fee that spends the first one's
+// input, recorded as a chain (Litecoin's own mempool takes no replacement, so the node keeps the
+// first one).
+
+#include "SendTesting.h"
+#include "HistoryRequests.h"
+
+#include "bridge/SignedListTesting.h"
+
+#include "bridge/BridgeTesting.h"
+#include "currency/LitecoinRegtestNode.h"
+#include "fixtures/GanacheNode.h"
+#include "fixtures/HttpsFixture.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
+
+#include <tamberlib/TamberLib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+
+namespace {
+
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
+using ErrorCode = KtInfo::ErrorCodeE;
+
+QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+class KtTransactionsSendE2eTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<ktest::HttpsFixture> server;
+    std::unique_ptr<ktest::GanacheNode> node;
+    std::unique_ptr<ktest::EmulatorProcess> device;
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    KtLib *lib = nullptr;
+    uchar id = 0xFF;
+    QString sender; // 40 hexadecimal digits, as the device shows the wallet
+
+    QStringList ethers(const QStringList &lines)
+    {
+        const auto answers = ktest::runOracle("evm.js", lines);
+        return answers ? *answers : QStringList({"no oracle"});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        qunsetenv("LD_PRELOAD");
+        server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
+        try {
+            node = std::make_unique<ktest::GanacheNode>();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(folder.isValid());
+        config = std::make_unique<settingstest::ConfigFolder>();
+        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "road");
+        QVERIFY(device->running());
+        sender = device->run("wallet Ethereum " + QString::fromStdString(node->Accounts()[0].key.substr(2)));
+        QCOMPARE(sender.toLower(), QString::fromStdString(node->Accounts()[0].address.substr(2)).toLower());
+        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
+        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
+        ktest::plugEmulator(*device, "/dev/hidraw61", false);
+        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
+        lib = new KtLib;
+        const QList<int> devices = lib->Devices();
+        QCOMPARE(devices.size(), 1);
+        id = uchar(devices[0]);
+        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
+        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {}, {QString::fromStdString(node->Url()), QString(), QString()}),
+                 KtInfo::EC_NO_ERROR);
+    }
+
+    void cleanupTestCase()
+    {
+        if (lib) {
+            QCOMPARE(lib->shutdown(), 0);
+            delete lib;
+        }
+        device.reset();
+        node.reset();
+        server.reset();
+    }
+
+    void ethereumRoad()
+    {
+        settingstest::setProgramNames();
+        ScriptedDeviceSource source;
+        source.setId(id, QByteArray::fromHex("0e0e0e0e"));
+        KtSettings settings(&source);
+        source.select(id);
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.confirmationsForConfirmed"), 4));
+        TestDevices devices(id);
+        devices.walletTypes = {int(KtInfo::WT_ethereum)};
+        KtCurrencies currencies(lib, &settings, &devices);
+        lib->setCurrentDevice(id);
+        QTRY_VERIFY_WITH_TIMEOUT(currencies.isFilled() && currencies.rowCount() > 0, 20000);
+        // The backend's chain information names ganache's network.
+        currencyExtraInfoS info{};
+        info.family.evm.chainId = node->ChainId();
+        currencies.onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, {{KtInfo::WT_ethereum, info}});
+        sendtest::Wallets wallets;
+        wallets.rows = {{KtInfo::WT_ethereum, sender, QStringLiteral("main")}};
+        KtTransactionParameters parameters(nullptr);
+        KtTransactions model(lib, &settings, nullptr, &wallets, &currencies, &parameters, nullptr, nullptr);
+        emit lib->currentDeviceChanged(id);
+        qint64 ms = 1000000;
+        model.setMonotonicClock([&ms] { return ms; });
+        model.setTimerSecond(10); // the 15 s drain every 150 ms
+        txtest::Selection selection;
+        selection.add({KtInfo::WT_ethereum, sender, {sender.toLower(), "0x" + sender.toLower()}});
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/ETH/getTransactions\",\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":[]}\"}");
+        model.selectWallets(&selection.proxy);
+
+        const std::string to = node->Accounts()[1].address;
+        QSignalSpy checked(&model, &KtTransactions::transactionCheckStatus);
+        model.checkTransaction(id, KtInfo::WT_ethereum, sender, KtAmount(std::uint64_t(123456789)), QString::fromStdString(to),
+                               KtAmount(std::uint64_t(21000)), KtAmount(std::uint64_t(20000000000ull)));
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).value<KtInfo::TransactionErrorE>(), KtInfo::TE_noError);
+
+        TPEthereum *e = parameters.ethereum();
+        e->setDestination(QString::fromStdString(to));
+        e->setAmount(KtAmount(std::uint64_t(123456789)));
+        e->setGasLimit(KtAmount(std::uint64_t(21000)));
+        e->setGasPrice(KtAmount(std::uint64_t(20000000000ull)));
+        QueuedSignalSpy unsignedSpy(&model, &KtTransactions::unsignedTransactionGenerated);
+        model.generateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, false);
+        QCOMPARE(e->chainId(), qlonglong(node->ChainId()));
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(int(unsignedSpy[0][0].value<ErrorCode>()), 0x9000);
+        const QByteArray unsignedBytes = unsignedSpy[0][3].toByteArray();
+
+        QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
+        model.signTransactionData(id, KtInfo::WT_ethereum, unsignedBytes, sender, QString(), KtAmount(std::uint64_t(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
+        QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), 0x9000);
+        const QByteArray bytes = signedSpy[0][3].toByteArray();
+        const QStringList read = ethers({"tx " + hexOf(bytes), "sender " + hexOf(bytes)});
+        QCOMPARE(read.size(), 2);
+        const QStringList fields = read[0].split(u' ');
+        QCOMPARE(fields.size(), 10);
+        QCOMPARE(fields[1], QString::number(node->ChainId()));
+        QCOMPARE(fields[7].toLower(), QString::fromStdString(to.substr(2)).toLower());
+        QCOMPARE(fields[8], QStringLiteral("123456789"));
+        QCOMPARE(read[1].toLower(), sender.toLower());
+        QString txId;
+        QCOMPARE(lib->TransactionIdFromData(KtInfo::WT_ethereum, bytes, &txId), KtInfo::EC_NO_ERROR);
+        const QString key = txId.toUpper();
+        bool found = false;
+        QCOMPARE(model.pendingTransaction(key, &found).to, QString::fromStdString(to.substr(2)).toLower());
+        QVERIFY(found);
+        QVERIFY(settings.readSetting("curDevice.transactions." + key).isNull());
+
+        // When the interface hears of the send, the record is in the file.
+        bool storedWhenHeard = false;
+        connect(&model, &KtTransactions::transactionSent, this, [&] {
+            ScriptedDeviceSource other;
+            other.setId(id, QByteArray::fromHex("0e0e0e0e"));
+            KtSettings fromFile(&other);
+            other.select(id);
+            storedWhenHeard = !fromFile.readSetting("curDevice.transactions." + key).isNull();
+        });
+        QueuedSignalSpy sentSpy(&model, &KtTransactions::transactionSent);
+        model.sendTransaction(KtInfo::WT_ethereum, bytes, KtAmount(std::uint64_t(0)), false, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(sentSpy.count(), 1, 60000);
+        QCOMPARE(int(sentSpy[0][0].value<ErrorCode>()), 0x9000);
+        QVERIFY(storedWhenHeard);
+        const QList<int> shown = model.rowsWithHash(key);
+        QCOMPARE(shown.size(), 1);
+        const QModelIndex row = model.index(shown.first(), 0);
+        QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
+
+        // The node mined it; 20 s later the status check finds it, still short of 4
+        // confirmations, and the refresh that follows takes the node's record in through the
+        // history merge, which finishes the row.
+        QTest::qWait(300);
+        QVERIFY(model.pendingStatusChecks().size() >= 1);
+        ms += 20000;
+        QTRY_VERIFY_WITH_TIMEOUT(model.trackedStatusIds().value(KtInfo::WT_ethereum).isEmpty() && model.pendingStatusChecks().isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.index(model.rowsWithHash(key).value(0, 0), 0).data(KtTransactions::StatusRole).toUInt(),
+                                  uint(KtInfo::TS_Finished), 30000);
+        // The record was written again with the node's status.
+        QVERIFY(settings.readSetting("curDevice.transactions." + key).toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_0")));
+    }
+
+    void litecoinRoadAndSpeedup()
+    {
+        if (!ktest::LitecoinRegtestNode::Installed())
+            QSKIP("litecoind and litecoin-cli (Debian package litecoind) are not installed");
+        ktest::LitecoinRegtestNode ltcNode;
+        QVERIFY2(ltcNode.Start(26000 + int(getpid() % 12000) * 2, "-disablewallet -txindex"), "litecoind did not start");
+        struct Stop {
+            ktest::LitecoinRegtestNode &n;
+            ~Stop() { n.Stop(); }
+        } stop{ltcNode};
+        QByteArray secret(32, '\0');
+        for (char &c : secret)
+            c = char(ktest::rng()() & 0xFF);
+        const QString address = device->run("wallet LiteCoi1 " + hexOf(secret));
+        QVERIFY2(!address.startsWith("error"), qPrintable(address));
+        const auto hash = ktest::runOracle("bitcoin_family.js", {"keyhash ltc " + hexOf(secret)});
+        QVERIFY(hash && hash->size() == 1);
+        const std::string script = "76a914" + hash->at(0).toStdString() + "88ac";
+        // Two coinbase outputs to the wallet, matured.
+        ltcNode.Cli("generatetodescriptor 2 \"raw(" + script + ")\"");
+        ltcNode.Cli("generatetodescriptor 101 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonObject scan = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("scantxoutset start '[\"raw(" + script + ")\"]'"))).object();
+        QList<KtLib::unspentTxS> outputs;
+        for (const QJsonValue &u : scan.value("unspents").toArray()) {
+            KtLib::unspentTxS out;
+            out.txId = u.toObject().value("txid").toString();
+            out.outputIndex = u.toObject().value("vout").toInt();
+            out.amount = uint256_t(std::uint64_t(u.toObject().value("amount").toDouble() * 1e8 + 0.5));
+            out.outputs = {{uint256_t(), QString()}};
+            out.addressType = KtInfo::AT_PKH;
+            outputs.append(out);
+        }
+        QCOMPARE(outputs.size(), 2);
+        // The backend serves the previous transactions from the node and records broadcasts.
+        std::string previous = "[";
+        for (const KtLib::unspentTxS &u : outputs.mid(0, 1))
+            previous += std::string(previous.size() > 1 ? "," : "") + "{\"txHash\":\"" + u.txId.toStdString() + "\",\"hexStr\":\""
+                + ltcNode.Cli("getrawtransaction " + u.txId.toStdString()) + "\"}";
+        const std::string previousBody = "{\"errorCode\":null,\"responseBody\":" + previous + "]}";
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/getRawTransaction\",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(QString::fromStdString(previousBody)) + "}");
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/sendTransaction\",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(QStringLiteral("{\"errorCode\":null,\"responseBody\":\"ok\"}")) + "}");
+        QCOMPARE(device->run("signer bitcoin"), QStringLiteral("ok"));
+        QCOMPARE(lib->SelectWebService(KtInfo::WT_liteCoin, KtInfo::WS_halvern), KtInfo::EC_NO_ERROR);
+
+        settingstest::setProgramNames();
+        ScriptedDeviceSource source;
+        source.setId(id, QByteArray::fromHex("0e0e0e0e"));
+        KtSettings settings(&source);
+        source.select(id);
+        TestDevices devices(id);
+        devices.walletTypes = {int(KtInfo::WT_liteCoin)};
+        KtCurrencies currencies(lib, &settings, &devices);
+        lib->setCurrentDevice(id);
+        currencies.onRefresh(); // the device is current already
+        QTRY_VERIFY_WITH_TIMEOUT(currencies.isFilled() && currencies.rowCount() > 0, 20000);
+        sendtest::Wallets wallets;
+        wallets.rows = {{KtInfo::WT_liteCoin, address, QStringLiteral("ltc")}};
+        KtTransactionParameters parameters(nullptr);
+        KtTransactions model(lib, &settings, nullptr, &wallets, &currencies, &parameters, nullptr, nullptr);
+        emit lib->currentDeviceChanged(id);
+        emit lib->unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_liteCoin, address, outputs, QString());
+
+        // Signs the unsigned bytes on the device, broadcasts them and hands what the fixture
+        // received to the node; the transaction's id.
+        int broadcasts = 0;
+        auto signAndSend = [&](const QByteArray &unsignedBytes, const QString &replacing, QString *txId, QJsonObject *decoded, QString *verdict) {
+            QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
+            model.signTransactionData(id, KtInfo::WT_liteCoin, unsignedBytes, address, QString(), KtAmount(std::uint64_t(0)));
+            QVERIFY(QTest::qWaitFor([&] { return signedSpy.count() == 1; }, 60000));
+            QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), 0x9000);
+            const QByteArray bytes = signedSpy[0][3].toByteArray();
+            QCOMPARE(lib->TransactionIdFromData(KtInfo::WT_liteCoin, bytes, txId), KtInfo::EC_NO_ERROR);
+            QueuedSignalSpy sentSpy(&model, &KtTransactions::transactionSent);
+            model.sendTransaction(KtInfo::WT_liteCoin, bytes, KtAmount(std::uint64_t(0)), false, replacing);
+            QVERIFY(QTest::qWaitFor([&] { return sentSpy.count() == 1; }, 60000));
+            QCOMPARE(int(sentSpy[0][0].value<ErrorCode>()), 0x9000);
+            QVERIFY(!settings.readSetting("curDevice.transactions." + txId->toUpper()).isNull());
+            QStringList bodies;
+            const rapidjson::Document log = server->Log();
+            for (const auto &entry : log.GetArray())
+                if (entry.HasMember("url") && QString::fromUtf8(entry["url"].GetString()) == "/api-live/blockChain/LTC/sendTransaction" && entry["body"].IsString())
+                    bodies.append(QJsonDocument::fromJson(entry["body"].GetString()).object().value("hexStr").toString());
+            QCOMPARE(bodies.size(), ++broadcasts);
+            QCOMPARE(bodies.last().toLower(), hexOf(bytes));
+            *decoded = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("decoderawtransaction " + bodies.last().toStdString()))).object();
+            const std::string accepted = ltcNode.Cli("sendrawtransaction " + bodies.last().toStdString() + " 2>&1");
+            *verdict = QString::fromStdString(accepted).toLower();
+        };
+
+        const uint256_t first = outputs.at(0).amount;
+        TPBitcoin *b = parameters.bitcoin();
+        b->setDestination(address);
+        b->setAmount(KtAmount(first - uint256_t(200000)));
+        b->setFee(KtAmount(std::uint64_t(100000)));
+        b->setInputs({chosenInputS{outputs.at(0).txId, outputs.at(0).outputIndex, first, address, 2}});
+        QSignalSpy checked(&model, &KtTransactions::transactionCheckStatus);
+        model.checkTransaction(id, KtInfo::WT_liteCoin, address, b->amount(), address, b->fee());
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).value<KtInfo::TransactionErrorE>(), KtInfo::TE_noError);
+        QueuedSignalSpy unsignedSpy(&model, &KtTransactions::unsignedTransactionGenerated);
+        model.generateUnsignedTransaction(id, KtInfo::WT_liteCoin, address, false);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(int(unsignedSpy[0][0].value<ErrorCode>()), 0x9000);
+        QString firstId, verdict;
+        QJsonObject firstTx;
+        signAndSend(unsignedSpy[0][3].toByteArray(), QString(), &firstId, &firstTx, &verdict);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(verdict, firstId.toLower());
+        // It signals that it may be replaced.
+        QCOMPARE(firstTx.value("vin").toArray().at(0).toObject().value("sequence").toInteger(), 0xFFFFFFFDll);
+        const QString firstKey = firstId.toUpper();
+        QCOMPARE(model.rowsWithHash(firstKey).size(), 1);
+
+        // The speed-up: a higher fee, the first one's input and the second output.
+        b->setAmount(KtAmount(first - uint256_t(200000)));
+        b->setFee(KtAmount(std::uint64_t(150000)));
+        model.generateUnsignedSpeedupTransaction(id, KtInfo::WT_liteCoin, firstKey, false);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 2, 60000);
+        QCOMPARE(int(unsignedSpy[1][0].value<ErrorCode>()), 0x9000);
+        QString secondId;
+        QJsonObject secondTx;
+        signAndSend(unsignedSpy[1][3].toByteArray(), firstKey, &secondId, &secondTx, &verdict);
+        if (QTest::currentTestFailed())
+            return;
+        // The replacement spends the first one's input and pays the higher fee.
+        QCOMPARE(secondTx.value("vin").toArray().at(0).toObject().value("txid"), firstTx.value("vin").toArray().at(0).toObject().value("txid"));
+        QCOMPARE(secondTx.value("vin").toArray().at(0).toObject().value("vout"), firstTx.value("vin").toArray().at(0).toObject().value("vout"));
+        QCOMPARE(secondTx.value("vin").toArray().size(), 1);
+        auto paid = [](const QJsonObject &tx) {
+            qint64 sum = 0;
+            for (const QJsonValue &out : tx.value("vout").toArray())
+                sum += qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5);
+            return sum;
+        };
+        QCOMPARE(paid(firstTx) - paid(secondTx), qint64(50000));
+        // Litecoin's mempool takes no replacement at all: the node keeps the first one.
+        QVERIFY2(verdict.contains("txn-mempool-conflict"), qPrintable(verdict));
+        const QJsonArray mempool = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawmempool"))).array();
+        QCOMPARE(mempool.size(), 1);
+        QCOMPARE(mempool.at(0).toString().toLower(), firstId.toLower());
+        QCOMPARE(settings.readSetting("curDevice.txReplacements." + firstKey).toString(), secondId.toUpper());
+        QCOMPARE(model.rowsWithHash(secondId.toUpper()).size(), 1);
+        QCOMPARE(model.index(model.rowsWithHash(secondId.toUpper()).at(0), 0).data(KtTransactions::AllHashesRole).toStringList(),
+                 QStringList({firstKey, secondId.toUpper()}));
+    }
+
+    // The device refuses after the user's confirmation, or signs bytes the user did not confirm
+    // (another recipient): the status reaches transactionGenerated and nothing is stored.
+    void refusedOnTheDeviceStoresNothing_data()
+    {
+        QTest::addColumn<QString>("command"); // the emulator's command before the signing
+        QTest::addColumn<QString>("after"); // the one that undoes it
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused") << "auto 1 6985" << "auto 1" << 0x6985;
+        QTest::newRow("another recipient signed") << "tamper <to>" << "signer evm" << 0x9D1A;
+    }
+
+    void refusedOnTheDeviceStoresNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        QFETCH(int, status);
+        settingstest::setProgramNames();
+        ScriptedDeviceSource source;
+        source.setId(id, QByteArray::fromHex("0e0e0e0e"));
+        KtSettings settings(&source);
+        source.select(id);
+        KtTransactionParameters parameters(nullptr);
+        KtTransactions model(lib, &settings, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
+        emit lib->currentDeviceChanged(id);
+        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
+        const int before = model.pendingTransactionCount();
+        TPEthereum *e = parameters.ethereum();
+        e->setDestination(QString::fromStdString(node->Accounts()[2].address));
+        e->setAmount(KtAmount(std::uint64_t(1)));
+        e->setGasLimit(KtAmount(std::uint64_t(21000)));
+        e->setGasPrice(KtAmount(std::uint64_t(20000000000ull)));
+        e->setChainId(qlonglong(node->ChainId()));
+        QueuedSignalSpy unsignedSpy(&model, &KtTransactions::unsignedTransactionGenerated);
+        model.generateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, true);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(ErrorCode(unsignedSpy[0][0].value<ErrorCode>()), KtInfo::EC_NO_ERROR);
+        const QString to = QString::fromStdString(node->Accounts()[2].address).mid(2).toLower();
+        QCOMPARE(device->run(QString(command).replace(QStringLiteral("<to>"), to)), QStringLiteral("ok"));
+        QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
+        model.signTransactionData(id, KtInfo::WT_ethereum, unsignedSpy[0][3].toByteArray(), sender, QString(), KtAmount(std::uint64_t(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
+        QCOMPARE(device->run(after), QStringLiteral("ok"));
+        QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), status);
+        QVERIFY(signedSpy[0][3].toByteArray().isEmpty());
+        QCOMPARE(model.pendingTransactionCount(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(KtTransactionsSendE2eTest)
+#include "KtTransactionsSend_e2e_test.moc"

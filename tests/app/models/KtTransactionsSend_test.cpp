@@ -1,0 +1,367 @@
+// Making a transaction with the library scripted and the currency list real: the speed-up's
+// answers (no such row, not allowed without any library call, no inputs, too little, the inputs
+// it chooses in their stored order, a replacement that spends none of the replaced outputs), the
+// EVM speed-up's details request, the record a signed transaction leaves, the currency data copied
+// into the parameter objects, the transaction check with its fixed fee and destination lookups,
+// and the exchange id passed on by its low 64 bits.
+
+#include "SendTesting.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace sendtest;
+
+namespace {
+
+const QString kOwn = QStringLiteral("1OwnAddress");
+
+KtLib::unspentTxS unspent(const QString &id, int index, quint64 amount)
+{
+    KtLib::unspentTxS u;
+    u.txId = id;
+    u.outputIndex = index;
+    u.amount = uint256_t(amount);
+    u.outputs = {{uint256_t(0), QString()}};
+    u.addressType = KtInfo::AT_P2WPKH;
+    return u;
+}
+
+transactionRowS sentRow(KtInfo::WalletTypeE type, const QString &hash)
+{
+    transactionRowS r = txtest::row(type, hash, KtInfo::TD_Sent, kOwn, QStringLiteral("1Dest"));
+    r.status = KtInfo::TS_Pending;
+    r.canSpeedup = true;
+    r.inputs = {txInputS{QStringLiteral("P1"), 0, uint256_t(4000), kOwn, 2}, txInputS{QStringLiteral("P2"), 1, uint256_t(3000), kOwn, 2}};
+    return r;
+}
+
+QString inputsOf(const TPBitcoin *b)
+{
+    QStringList list;
+    for (const chosenInputS &in : b->inputs())
+        list.append(QStringLiteral("%1:%2:%3").arg(in.txId).arg(in.outputIndex).arg(in.amount.low64()));
+    return list.join(u' ');
+}
+
+} // namespace
+
+class KtTransactionsSendTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    const QList<int> types{0, int(KtInfo::WT_ripple), int(KtInfo::WT_stellar), int(KtInfo::WT_ethereum), int(KtInfo::WT_solana), int(KtInfo::WT_cardano),
+                           int(KtInfo::WT_tron)};
+
+private slots:
+    void init() { config = std::make_unique<settingstest::ConfigFolder>(); }
+
+    void speedupAnswers_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<QString>("change"); // what the case changes on the row or the outputs
+        QTest::addColumn<quint64>("amount");
+        QTest::addColumn<int>("status"); // the answer; 0x9000: the unsigned bytes are asked for
+        QTest::addColumn<QString>("inputs"); // the inputs given to the library
+        QTest::newRow("own inputs cover it") << "AA01" << "" << quint64(6000) << 0x9000 << "P1:0:4000 P2:1:3000";
+        QTest::newRow("more taken in stored order, never a replaced one twice") << "AA01" << "" << quint64(9500) << 0x9000
+                                                                                 << "P1:0:4000 P2:1:3000 Z9:0:2000 A1:3:1500";
+        QTest::newRow("the replaced transaction's change is not spendable") << "AA01" << "" << quint64(12000) << 0x9403 << "";
+        QTest::newRow("a received row") << "AA01" << "received" << quint64(6000) << 0x6A83 << "";
+        QTest::newRow("the hash in another case") << "aa01" << "" << quint64(6000) << 0x6A83 << "";
+        QTest::newRow("from no wallet of the device") << "AA01" << "stranger" << quint64(6000) << 0x6A83 << "";
+        QTest::newRow("cannot be sped up") << "AA01" << "fixed" << quint64(6000) << 0x911C << "";
+        QTest::newRow("no recorded inputs") << "AA01" << "noinputs" << quint64(6000) << 0x6300 << "";
+        QTest::newRow("an input without id") << "AA01" << "noid" << quint64(6000) << 0x6300 << "";
+        QTest::newRow("a sent XRP row") << "AA01" << "xrp" << quint64(6000) << 0x911C << "";
+    }
+
+    void speedupAnswers()
+    {
+        QFETCH(QString, hash);
+        QFETCH(QString, change);
+        QFETCH(quint64, amount);
+        QFETCH(int, status);
+        QFETCH(QString, inputs);
+        Program p(types);
+        QVERIFY(p.filled);
+        const KtInfo::WalletTypeE type = change == "xrp" ? KtInfo::WT_ripple : KtInfo::WT_bitCoin;
+        p.wallets.rows = {{type, kOwn, QStringLiteral("savings")}};
+        transactionRowS row = sentRow(type, QStringLiteral("AA01"));
+        if (change == "received")
+            row.transactionDirection = KtInfo::TD_Received;
+        if (change == "stranger")
+            row.from = QStringLiteral("1Stranger");
+        if (change == "fixed")
+            row.canSpeedup = false;
+        if (change == "noinputs")
+            row.inputs.clear();
+        if (change == "noid")
+            row.inputs[1].txid.clear();
+        p.model->appendRowsForTest({row});
+        // The address's outputs as the library listed them: the replaced inputs, the replaced
+        // transaction's own change, then others in an order that is not sorted.
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn,
+                                             {unspent("AA01", 1, 5000), unspent("P2", 1, 3000), unspent("Z9", 0, 2000), unspent("A1", 3, 1500)},
+                                             QString());
+        TPBitcoin *b = p.parameters.bitcoin();
+        b->setAmount(KtAmount(amount));
+        b->setFee(KtAmount(std::uint64_t(500)));
+        b->setChangeAddress(QStringLiteral("1Change"));
+        QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+        // The unsigned bytes spend the first replaced input.
+        transactionDataS decoded;
+        decoded.inputs.push_back(transactionIoS{"", uint256_t(4000), "p1", "", 0, 0, 0});
+        script().decoded["unsigned-1"] = decoded;
+        p.model->generateUnsignedSpeedupTransaction(kDevice, type, hash, false);
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(int(answered.at(0).at(0).value<KtInfo::ErrorCodeE>()), status);
+        if (status != 0x9000) {
+            QVERIFY(answered.at(0).at(3).toByteArray().isEmpty());
+            QVERIFY(script().generated.isEmpty()); // the library was not asked
+            QCOMPARE(answered.at(0).at(4).toString(), change == "received" || change == "stranger" || hash != "AA01" ? QString() : kOwn);
+            return;
+        }
+        QCOMPARE(script().generated, QStringList{QStringLiteral("unsigned 0 ") + kOwn});
+        QCOMPARE(answered.at(0).at(3).toByteArray(), QByteArray("unsigned-1"));
+        QCOMPARE(inputsOf(b), inputs);
+        QCOMPARE(b->destination(), QStringLiteral("1Dest"));
+        QVERIFY(b->changeAddress().isEmpty());
+    }
+
+    // The library may choose other inputs of those it was given: a replacement that spends no
+    // output of the transaction it replaces would be a second payment.
+    void replacementSpendingNoneOfTheReplacedIsRefused()
+    {
+        Program p(types);
+        p.wallets.rows = {{KtInfo::WT_bitCoin, kOwn, QStringLiteral("savings")}};
+        p.model->appendRowsForTest({sentRow(KtInfo::WT_bitCoin, QStringLiteral("AA01"))});
+        emit p.lib.unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, kOwn, {unspent("Z9", 0, 90000)}, QString());
+        p.parameters.bitcoin()->setAmount(KtAmount(std::uint64_t(20000)));
+        transactionDataS decoded;
+        decoded.inputs.push_back(transactionIoS{"", uint256_t(90000), "z9", "", 0, 0, 0});
+        script().decoded["unsigned-1"] = decoded;
+        QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+        p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_bitCoin, QStringLiteral("AA01"), true);
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_CANDIDATE_AMOUNT_TOO_LOW);
+        QVERIFY(answered.at(0).at(3).toByteArray().isEmpty());
+        // An ordinary generation afterwards is passed on as it comes.
+        p.model->generateUnsignedTransaction(kDevice, KtInfo::WT_bitCoin, kOwn, true);
+        QTRY_COMPARE(answered.count(), 2);
+        QCOMPARE(answered.at(1).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(answered.at(1).at(3).toByteArray(), QByteArray("unsigned-2"));
+    }
+
+    void evmSpeedupAsksForTheDetailsFirst_data()
+    {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QString>("ticker"); // after the speed-up's first step
+        QTest::newRow("currency data filled") << false << "ETH";
+        QTest::newRow("skipped") << true << "";
+    }
+
+    void evmSpeedupAsksForTheDetailsFirst()
+    {
+        QFETCH(bool, skip);
+        QFETCH(QString, ticker);
+        Program p(types);
+        p.setExtraInfo(KtInfo::WT_ethereum, 0, 0, "1");
+        const QString own = QStringLiteral("0xabc0000000000000000000000000000000000001");
+        p.wallets.rows = {{KtInfo::WT_ethereum, own, QStringLiteral("eth")}};
+        transactionRowS row = txtest::row(KtInfo::WT_ethereum, QStringLiteral("0XE1"), KtInfo::TD_Sent, own, QStringLiteral("0xdef"));
+        row.canSpeedup = true;
+        row.nonce = 12;
+        row.chainId = 1337;
+        row.function = KtInfo::ETHC_Approve;
+        p.model->appendRowsForTest({row});
+        QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+        p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0XE1"), skip);
+        const TPEthereum *e = p.parameters.ethereum();
+        QCOMPARE(e->currencyTicker(), ticker);
+        QCOMPARE(e->destination(), QStringLiteral("0xdef"));
+        QCOMPARE(e->nonce(), KtAmount(std::uint64_t(12)));
+        QCOMPARE(e->chainId(), qlonglong(1337));
+        QCOMPARE(e->callFunction(), KtInfo::ETHC_Approve);
+        // The details request fails: its error comes back with the device and the address.
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(script().details, QStringList{QStringLiteral("1000000 0XE1")});
+        QCOMPARE(answered.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(0x6A82));
+        QCOMPARE(answered.at(0).at(1).value<uchar>(), kDevice);
+        QCOMPARE(answered.at(0).at(4).toString().toLower(), own);
+    }
+
+    void signedTransactionLeavesARecord_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("expected"); // to amount fee feePrice type memo
+        QTest::newRow("Bitcoin") << quint32(KtInfo::WT_bitCoin) << QByteArray("ab01") << "AB01" << "1Dest 7000 500 1 0 ";
+        QTest::newRow("XRP with its tag") << quint32(KtInfo::WT_ripple) << QByteArray("ab02") << "AB02" << "rDest 25 12 1 0 77";
+        QTest::newRow("Solana keeps the id's case") << quint32(KtInfo::WT_solana) << QByteArray("5aBc") << "5aBc" << "SoDest 9 5000 1 0 ";
+        QTest::newRow("EVM: lower case, no 0x") << quint32(KtInfo::WT_ethereum) << QByteArray("0xab03") << "0XAB03" << "dead 3 21000 20 13 ";
+    }
+
+    void signedTransactionLeavesARecord()
+    {
+        QFETCH(quint32, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, id);
+        QFETCH(QString, expected);
+        Program p(types);
+        p.setFees(KtInfo::WT_solana, 5000, 5000, 5000);
+        p.parameters.bitcoin()->setDestination(QStringLiteral("1Dest"));
+        p.parameters.bitcoin()->setAmount(KtAmount(std::uint64_t(7000)));
+        p.parameters.bitcoin()->setFee(KtAmount(std::uint64_t(500)));
+        p.parameters.bitcoin()->setInputs({chosenInputS{QStringLiteral("P1"), 3, uint256_t(9000), kOwn, 2}});
+        p.parameters.ripple()->setDestination(QStringLiteral("rDest"));
+        p.parameters.ripple()->setAmount(KtAmount(std::uint64_t(25)));
+        p.parameters.ripple()->setFee(KtAmount(std::uint64_t(12)));
+        p.parameters.ripple()->setDestinationTag(QStringLiteral("77"));
+        p.parameters.solana()->setDestination(QStringLiteral("SoDest"));
+        p.parameters.solana()->setAmount(KtAmount(std::uint64_t(9)));
+        TPEthereum *e = p.parameters.ethereum();
+        e->setDestination(QStringLiteral("0xDEAD"));
+        e->setAmount(KtAmount(std::uint64_t(3)));
+        e->setGasLimit(KtAmount(std::uint64_t(21000)));
+        e->setGasPrice(KtAmount(std::uint64_t(20)));
+        e->setCallFunction(KtInfo::ETHC_Approve);
+        QSignalSpy generated(p.model.get(), &KtTransactions::transactionGenerated);
+        emit p.lib.transactionGenerated(KtInfo::EC_NO_ERROR, kDevice, KtInfo::WalletTypeE(type), bytes, QStringLiteral("0xOwnAddress"));
+        QCOMPARE(generated.count(), 1);
+        bool found = false;
+        const StoredTransaction r = p.model->pendingTransaction(id, &found);
+        QVERIFY(found);
+        QCOMPARE(r.status, KtInfo::TS_Pending);
+        QCOMPARE(QStringList({r.to, QString::fromStdString(r.amount.value.str()), QString::number(r.fee), QString::number(r.feePrice),
+                              QString::number(int(r.transactionType)), r.memo})
+                     .join(u' '),
+                 expected);
+        QCOMPARE(r.from, type == quint32(KtInfo::WT_ethereum) ? QStringLiteral("ownaddress") : QStringLiteral("0xOwnAddress"));
+        if (type == quint32(KtInfo::WT_bitCoin))
+            QCOMPARE(r.inputs.size(), 1);
+        // Nothing is written before the broadcast.
+        QVERIFY(p.stored(id).isNull());
+    }
+
+    void refusedOrUnnamedSigningStoresNothing()
+    {
+        Program p(types);
+        QSignalSpy generated(p.model.get(), &KtTransactions::transactionGenerated);
+        emit p.lib.transactionGenerated(KtInfo::ErrorCodeE(0x6985), kDevice, KtInfo::WT_bitCoin, QByteArray(), kOwn);
+        script().idStatus = 0x6A80;
+        emit p.lib.transactionGenerated(KtInfo::EC_NO_ERROR, kDevice, KtInfo::WT_bitCoin, QByteArray("ab"), kOwn);
+        QCOMPARE(generated.count(), 2);
+        QCOMPARE(generated.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(0x6985));
+        QCOMPARE(p.model->pendingTransactionCount(), 0);
+    }
+
+    void currencyDataCopied()
+    {
+        Program p(types);
+        p.setExtraInfo(KtInfo::WT_ethereum, 0, 0, "1337");
+        TPEthereum *e = p.parameters.ethereum();
+        QSignalSpy changed(e, &TPEthereum::chainIdChanged);
+        // Skipped: nothing changes.
+        p.model->generateUnsignedTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0xabc"), true);
+        QCOMPARE(changed.count(), 0);
+        p.model->generateUnsignedTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0xabc"), false);
+        QCOMPARE(e->chainId(), qlonglong(1337));
+        QCOMPARE(e->currencyTicker(), QStringLiteral("ETH"));
+        QCOMPARE(e->multiplier(), KtAmount(uint256_t(1000000000000000000ull)));
+        // No chain id known: the library takes the chain's own.
+        p.setExtraInfo(KtInfo::WT_ethereum, 0, 0, "0");
+        p.model->fillCurrencyParameters(KtInfo::WT_ethereum);
+        QCOMPARE(e->chainId(), qlonglong(2147483647));
+        // A dApp's own token fields stay.
+        e->setUseCurrencyDefaults(false);
+        e->setCurrencyTicker(QStringLiteral("DAPP"));
+        p.model->fillCurrencyParameters(KtInfo::WT_ethereum);
+        QCOMPARE(e->currencyTicker(), QStringLiteral("DAPP"));
+        p.parameters.tron()->setUseCurrencyDefaults(false);
+        p.model->fillCurrencyParameters(KtInfo::WT_tron);
+        QVERIFY(p.parameters.tron()->currencyTicker().isEmpty());
+        p.model->fillCurrencyParameters(KtInfo::WT_solana);
+        QCOMPARE(p.parameters.solana()->currencyTicker(), QStringLiteral("SOL"));
+    }
+
+    void transactionChecks_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<quint64>("fee");
+        QTest::addColumn<quint64>("feePrice"); // 0: the overload without it
+        QTest::addColumn<quint64>("amount");
+        QTest::addColumn<int>("lookup"); // 0 exists, 1 does not, 2 fails, -1 no lookup expected
+        QTest::addColumn<int>("status");
+        QTest::newRow("no currency") << quint32(KtInfo::WT_polkadot) << quint64(1) << quint64(0) << quint64(1) << -1 << int(KtInfo::TE_unknownCurrency);
+        QTest::newRow("fixed fee: wrong") << quint32(KtInfo::WT_stellar) << quint64(99) << quint64(0) << quint64(1) << -1 << int(KtInfo::TE_incorrectFixedFee);
+        QTest::newRow("fixed fee: fee times price") << quint32(KtInfo::WT_stellar) << quint64(50) << quint64(2) << quint64(20000000) << 1
+                                                    << int(KtInfo::TE_noError);
+        QTest::newRow("new destination, too little") << quint32(KtInfo::WT_stellar) << quint64(100) << quint64(0) << quint64(5) << 1
+                                                     << int(KtInfo::TE_amountTooLow);
+        QTest::newRow("existing destination, little") << quint32(KtInfo::WT_stellar) << quint64(100) << quint64(0) << quint64(5) << 0
+                                                      << int(KtInfo::TE_noError);
+        QTest::newRow("the lookup fails") << quint32(KtInfo::WT_stellar) << quint64(100) << quint64(0) << quint64(5) << 2
+                                          << int(KtInfo::TE_errorFetchingData);
+        QTest::newRow("no minimum balance: at once") << quint32(KtInfo::WT_bitCoin) << quint64(100) << quint64(0) << quint64(5) << -1
+                                                     << int(KtInfo::TE_noError);
+    }
+
+    void transactionChecks()
+    {
+        QFETCH(quint32, type);
+        QFETCH(quint64, fee);
+        QFETCH(quint64, feePrice);
+        QFETCH(quint64, amount);
+        QFETCH(int, lookup);
+        QFETCH(int, status);
+        Program p(types);
+        p.setFees(KtInfo::WT_stellar, 100, 100, 100);
+        p.setExtraInfo(KtInfo::WT_stellar, 10000000, 0);
+        const QString destination = QStringLiteral("GDEST");
+        if (lookup >= 0)
+            script().exists.insert(destination, {lookup == 2 ? uint16_t(0x6F00) : uint16_t(0x9000), lookup == 0});
+        QSignalSpy checked(p.model.get(), &KtTransactions::transactionCheckStatus);
+        const auto t = KtInfo::WalletTypeE(type);
+        if (feePrice == 0)
+            p.model->checkTransaction(kDevice, t, kOwn, KtAmount(amount), destination, KtAmount(fee));
+        else
+            p.model->checkTransaction(kDevice, t, kOwn, KtAmount(amount), destination, KtAmount(fee), KtAmount(feePrice));
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(int(checked.at(0).at(0).value<KtInfo::TransactionErrorE>()), status);
+        QCOMPARE(script().existsAsked.isEmpty(), lookup < 0);
+        QTest::qWait(20);
+        QCOMPARE(checked.count(), 1);
+    }
+
+    // Checks that overlap are answered together once every destination has been looked up.
+    void overlappingChecks()
+    {
+        Program p(types);
+        p.setFees(KtInfo::WT_stellar, 100, 100, 100);
+        p.setExtraInfo(KtInfo::WT_stellar, 10000000, 0);
+        QSignalSpy checked(p.model.get(), &KtTransactions::transactionCheckStatus);
+        QSignalSpy asked(&p.lib, &KtLib::addressExistsFilled);
+        p.model->checkTransaction(kDevice, KtInfo::WT_stellar, kOwn, KtAmount(std::uint64_t(50000000)), QStringLiteral("GONE"), KtAmount(std::uint64_t(100)));
+        p.model->checkTransaction(kDevice, KtInfo::WT_bitCoin, kOwn, KtAmount(std::uint64_t(5)), QStringLiteral("1X"), KtAmount(std::uint64_t(1)));
+        p.model->checkTransaction(kDevice, KtInfo::WT_stellar, kOwn, KtAmount(std::uint64_t(50000000)), QStringLiteral("GTWO"), KtAmount(std::uint64_t(100)));
+        QTRY_COMPARE(asked.count(), 2);
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).value<KtInfo::TransactionErrorE>(), KtInfo::TE_noError);
+    }
+
+    void exchangeIdPassedOnByItsLow64Bits()
+    {
+        Program p(types);
+        QSignalSpy sent(&p.lib, &KtLib::transactionSent);
+        const KtAmount id(uint256_t(0, 0, 1, 42)); // 2^64 + 42
+        p.model->sendTransaction(KtInfo::WT_bitCoin, QByteArray("ab"), id, true, QString());
+        QTRY_COMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(3).toULongLong(), 42ull);
+        QCOMPARE(sent.at(0).at(6).toString(), QStringLiteral("KtTransactions"));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtTransactionsSendTest)
+#include "KtTransactionsSend_test.moc"

@@ -1,0 +1,285 @@
+// The program's own transactions after the broadcast: the answer of a send kept, shown and queued
+// for a status check 20 s later; speed-ups linked in chains written to the settings; failed and
+// test-only sends keeping nothing; status answers moving rows and records (a transaction the
+// chain does not know pending for 30 minutes, then rejected; finished rows waiting for their
+// confirmations on the chains that count them); and the three settings. The clocks are the
+// model's injectable ones; the library is scripted, the settings store real.
+
+#include "SendTesting.h"
+
+#include "types/FullTypeText.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace sendtest;
+
+namespace {
+
+using Status = KtInfo::TransactionStatusE;
+
+StoredTransaction pendingRecord(const QString &fullType, const QDateTime &time)
+{
+    StoredTransaction r;
+    r.fullType = fullType;
+    r.time = time;
+    r.from = QStringLiteral("1Own");
+    r.to = QStringLiteral("1Other");
+    r.amount = KtAmount(std::uint64_t(5000));
+    r.fee = 300;
+    r.feePrice = 1;
+    r.status = KtInfo::TS_Pending;
+    r.transactionType = KtInfo::TT_Transfer;
+    return r;
+}
+
+void sent(Program &p, const QByteArray &bytes, KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR, bool testOnly = false, const QString &replacing = QString())
+{
+    emit p.lib.transactionSent(err, KtInfo::WT_bitCoin, bytes, 0, testOnly, replacing, QStringLiteral("KtTransactions"));
+}
+
+} // namespace
+
+class KtTransactionsStatusTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<settingstest::ConfigFolder> config;
+    QDateTime start = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 0));
+
+private slots:
+    // Every case starts with a settings file of its own.
+    void init() { config = std::make_unique<settingstest::ConfigFolder>(); }
+
+    void sentTransactionKeptShownAndChecked()
+    {
+        Program p({0});
+        QVERIFY(p.filled);
+        QDateTime now = start;
+        qint64 ms = 1000000;
+        p.model->setClock([&now] { return now; });
+        p.model->setMonotonicClock([&ms] { return ms; });
+        StoredTransaction r = pendingRecord(QStringLiteral("BitCoin1"), start);
+        r.description = QStringLiteral("keep");
+        p.model->setPendingTransactionForTest(QStringLiteral("AB01"), r);
+        QSignalSpy answered(p.model.get(), &KtTransactions::transactionSent);
+        // Another caller's send is not this model's.
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("ab01"), 0, false, QString(), QStringLiteral("walletconnect"));
+        QCOMPARE(answered.count(), 0);
+        sent(p, "ab01");
+        QCOMPARE(answered.count(), 1);
+        QVERIFY(p.stored(QStringLiteral("AB01")).toString().startsWith(QStringLiteral("BitCoin1;;keep~~;;2026-05-04 10:00:00;;1Own;;1Other;;5000;;300;;1;;;;0_1")));
+        QCOMPARE(p.model->rowCount(), 1);
+        const QModelIndex row = p.model->index(0, 0);
+        QCOMPARE(row.data(KtTransactions::HashRole).toString(), QStringLiteral("AB01"));
+        QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
+        QCOMPARE(row.data(KtTransactions::TransactionDirectionRole).toUInt(), uint(KtInfo::TD_Sent));
+        QCOMPARE(p.model->pendingStatusChecks().size(), 1);
+        QCOMPARE(p.model->pendingStatusChecks().at(0).dueMs, ms + 20000);
+
+        // Due after 20 s: one request with the id.
+        ms += 19999;
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QVERIFY(txtest::recorder().statusCalls().isEmpty());
+        ms += 1;
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_COMPARE(txtest::recorder().statusCalls(), QStringList{QStringLiteral("0:AB01")});
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("AB01")});
+    }
+
+    // A status answer for a row: the row's new status and whether the id is still tracked.
+    void statusAnswers_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<int>("minutesLater");
+        QTest::addColumn<quint64>("confirmations");
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("tracked");
+        QTest::addColumn<int>("recordStatus"); // -1: the record is not written
+        const auto bitcoin = quint32(KtInfo::WT_bitCoin);
+        QTest::newRow("unknown 10 minutes after: pending") << bitcoin << 10 << quint64(0) << "AB01" << int(KtInfo::TS_NonExistant) << int(KtInfo::TS_Pending)
+                                                            << true << -1;
+        QTest::newRow("unknown 31 minutes after: rejected") << bitcoin << 31 << quint64(0) << "AB01" << int(KtInfo::TS_NonExistant)
+                                                             << int(KtInfo::TS_Rejected) << false << int(KtInfo::TS_Rejected);
+        QTest::newRow("finished with enough confirmations") << bitcoin << 1 << quint64(6) << "AB01" << int(KtInfo::TS_Finished) << int(KtInfo::TS_Finished)
+                                                             << false << int(KtInfo::TS_Finished);
+        QTest::newRow("finished, still counting confirmations") << bitcoin << 1 << quint64(2) << "AB01" << int(KtInfo::TS_Finished)
+                                                                 << int(KtInfo::TS_Pending) << false << int(KtInfo::TS_Finished);
+        QTest::newRow("finished XRP at once") << quint32(KtInfo::WT_ripple) << 1 << quint64(0) << "AB01" << int(KtInfo::TS_Finished)
+                                               << int(KtInfo::TS_Finished) << false << int(KtInfo::TS_Finished);
+        QTest::newRow("a lower-case key is the same transaction") << bitcoin << 1 << quint64(0) << "ab01" << int(KtInfo::TS_Pending)
+                                                                   << int(KtInfo::TS_Pending) << true << -1;
+        QTest::newRow("still pending") << bitcoin << 40 << quint64(0) << "AB01" << int(KtInfo::TS_Pending) << int(KtInfo::TS_Pending) << true << -1;
+    }
+
+    void statusAnswers()
+    {
+        QFETCH(quint32, type);
+        QFETCH(int, minutesLater);
+        QFETCH(quint64, confirmations);
+        QFETCH(QString, answerKey);
+        QFETCH(int, answer);
+        QFETCH(int, status);
+        QFETCH(bool, tracked);
+        QFETCH(int, recordStatus);
+        Program p({0, int(KtInfo::WT_ripple)});
+        QVERIFY(p.filled);
+        QDateTime now = start;
+        qint64 ms = 0;
+        p.model->setClock([&now] { return now; });
+        p.model->setMonotonicClock([&ms] { return ms; });
+        const auto walletType = KtInfo::WalletTypeE(type);
+        const QString fullType = fullTypeString(KtInfo::walletTypeWithAddressS(walletType));
+        // The row as the history shows it, confirmed as often as the case says.
+        transactionRowS row = txtest::row(walletType, QStringLiteral("AB01"), KtInfo::TD_Sent, QStringLiteral("1Own"), QStringLiteral("1Other"));
+        row.time = start;
+        row.status = KtInfo::TS_Pending;
+        row.confirmations = confirmations;
+        row.canSpeedup = true;
+        p.model->setPendingTransactionForTest(QStringLiteral("AB01"), pendingRecord(fullType, start));
+        p.model->appendRowsForTest({row});
+        p.model->queueStatusCheck(walletType, {QStringLiteral("AB01")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        now = start.addSecs(60 * minutesLater);
+        QSignalSpy changed(p.model.get(), &QAbstractItemModel::dataChanged);
+        emit p.lib.transactionStatusFilled(KtInfo::EC_NO_ERROR, walletType, QHash<QString, Status>{{answerKey, Status(answer)}});
+        const QModelIndex index = p.model->index(0, 0);
+        QCOMPARE(index.data(KtTransactions::StatusRole).toInt(), status);
+        QCOMPARE(p.model->trackedStatusIds().value(walletType).contains(QStringLiteral("AB01")), tracked);
+        QCOMPARE(changed.isEmpty(), status == int(KtInfo::TS_Pending));
+        // A rejected row can no longer be sped up.
+        QCOMPARE(index.data(KtTransactions::CanSpeedupRole).toBool(), status != int(KtInfo::TS_Rejected));
+        const QVariant stored = p.stored(QStringLiteral("AB01"));
+        if (recordStatus < 0) {
+            QVERIFY(stored.isNull());
+        } else {
+            QVERIFY(!stored.isNull());
+            QVERIFY2(stored.toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_%1").arg(recordStatus)), qPrintable(stored.toString()));
+        }
+    }
+
+    void failedAnswerKeepsTheIdsTracked()
+    {
+        Program p({0});
+        p.model->queueStatusCheck(KtInfo::WT_bitCoin, {QStringLiteral("AB01")}, 0);
+        QVERIFY(QMetaObject::invokeMethod(p.model.get(), "onTxStatusAutoUpdatesTimeout"));
+        QTRY_VERIFY(!p.model->refreshingTransactions());
+        emit p.lib.transactionStatusFilled(KtInfo::EC_WRONG_DATA, KtInfo::WT_bitCoin, QHash<QString, Status>{{QStringLiteral("AB01"), KtInfo::TS_Finished}});
+        QCOMPARE(p.model->trackedStatusIds().value(KtInfo::WT_bitCoin), QStringList{QStringLiteral("AB01")});
+    }
+
+    void failedAndTestOnlySendsKeepNothing_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<bool>("testOnly");
+        QTest::addColumn<int>("idStatus");
+        QTest::newRow("the node refused it") << int(KtInfo::EC_WRONG_DATA) << false << 0x9000;
+        QTest::newRow("test only") << int(KtInfo::EC_NO_ERROR) << true << 0x9000;
+        QTest::newRow("no id from the bytes") << int(KtInfo::EC_NO_ERROR) << false << 0x6A80;
+    }
+
+    void failedAndTestOnlySendsKeepNothing()
+    {
+        QFETCH(int, err);
+        QFETCH(bool, testOnly);
+        QFETCH(int, idStatus);
+        Program p({0});
+        p.model->setPendingTransactionForTest(QStringLiteral("AB01"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        script().idStatus = uint16_t(idStatus);
+        QSignalSpy answered(p.model.get(), &KtTransactions::transactionSent);
+        sent(p, "ab01", KtInfo::ErrorCodeE(err), testOnly);
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(err));
+        QCOMPARE(answered.at(0).at(3).toBool(), testOnly);
+        QVERIFY(p.stored(QStringLiteral("AB01")).isNull());
+        QCOMPARE(p.model->rowCount(), 0);
+        QVERIFY(p.model->pendingStatusChecks().isEmpty());
+        // A failed or test-only send forgets the record; a send whose id is unknown cannot name it.
+        QCOMPARE(p.model->pendingTransactionCount(), idStatus == 0x9000 ? 0 : 1);
+    }
+
+    // A speed-up of a speed-up extends the first chain, written under the first id.
+    void chainOfChains()
+    {
+        Program p({0});
+        StoredTransaction first = pendingRecord(QStringLiteral("BitCoin1"), start);
+        first.description = QStringLiteral("rent");
+        first.tag = QStringLiteral("home");
+        p.model->setPendingTransactionForTest(QStringLiteral("AA01"), first);
+        sent(p, "aa01");
+        p.model->setPendingTransactionForTest(QStringLiteral("BB02"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        sent(p, "bb02", KtInfo::EC_NO_ERROR, false, QStringLiteral("AA01"));
+        QCOMPARE(p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA01")).toString(), QStringLiteral("BB02"));
+        // The replacement took the description and tag; the row is the first one, rewritten.
+        QVERIFY(p.stored(QStringLiteral("BB02")).toString().startsWith(QStringLiteral("BitCoin1;;rent~~home;;")));
+        QCOMPARE(p.model->rowCount(), 1);
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::HashRole).toString(), QStringLiteral("BB02"));
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::AllHashesRole).toStringList(), QStringList({"AA01", "BB02"}));
+
+        p.model->setPendingTransactionForTest(QStringLiteral("CC03"), pendingRecord(QStringLiteral("BitCoin1"), start));
+        sent(p, "cc03", KtInfo::EC_NO_ERROR, false, QStringLiteral("bb02"));
+        QCOMPARE(p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA01")).toString(), QStringLiteral("BB02;;CC03"));
+        QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::AllHashesRole).toStringList(), QStringList({"AA01", "BB02", "CC03"}));
+        QCOMPARE(p.model->index(0, 0).data(KtTransactions::IsSpeedupRole).toBool(), true);
+        // Read back on the next device switch.
+        emit p.lib.currentDeviceChanged(kDevice);
+        QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
+    }
+
+    void confirmationSettingMovesOnlyCountingChains()
+    {
+        Program p({0, int(KtInfo::WT_ripple), int(KtInfo::WT_ethereum)});
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.confirmationsForConfirmed"), 4));
+        transactionRowS evm = txtest::row(KtInfo::WT_ethereum, QStringLiteral("0XE1"), KtInfo::TD_Sent, QStringLiteral("a"), QStringLiteral("b"));
+        evm.confirmations = 2;
+        evm.status = KtInfo::TS_Pending;
+        transactionRowS xrp = txtest::row(KtInfo::WT_ripple, QStringLiteral("X1"), KtInfo::TD_Sent, QStringLiteral("a"), QStringLiteral("b"));
+        xrp.confirmations = 0;
+        transactionRowS btc = txtest::row(KtInfo::WT_bitCoin, QStringLiteral("B1"), KtInfo::TD_Sent, QStringLiteral("a"), QStringLiteral("b"));
+        btc.confirmations = 3;
+        p.model->appendRowsForTest({evm, xrp, btc});
+        auto statuses = [&p] {
+            QList<int> list;
+            for (int i = 0; i < p.model->rowCount(); ++i)
+                list.append(p.model->index(i, 0).data(KtTransactions::StatusRole).toInt());
+            return list;
+        };
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.confirmationsForConfirmed"), 2));
+        QCOMPARE(statuses(), QList<int>({KtInfo::TS_Finished, KtInfo::TS_Finished, KtInfo::TS_Finished}));
+        QVERIFY(p.settings->writeSetting(QStringLiteral("ProgramSettings.ConfirmationsForConfirmed"), 5));
+        QCOMPARE(statuses(), QList<int>({KtInfo::TS_Pending, KtInfo::TS_Finished, KtInfo::TS_Pending}));
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.confirmationsForConfirmed"), 4));
+    }
+
+    void rejectedTimeRefreshesAtOnceAndChangesNoThreshold()
+    {
+        Program p({0});
+        QDateTime now = start.addSecs(20 * 60);
+        p.model->setClock([&now] { return now; });
+        txtest::Selection selection;
+        selection.add({KtInfo::WT_bitCoin, QStringLiteral("1Own"), {}});
+        p.model->selectWallets(&selection.proxy);
+        QTRY_COMPARE(txtest::recorder().historyCalls().size(), 1);
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 60));
+        QTRY_COMPARE(txtest::recorder().historyCalls().size(), 2);
+        QCOMPARE(p.model->effectiveStatus(KtInfo::TS_NonExistant, start), KtInfo::TS_Pending);
+        now = start.addSecs(1800);
+        QCOMPARE(p.model->effectiveStatus(KtInfo::TS_NonExistant, start), KtInfo::TS_Rejected);
+        QCOMPARE(p.model->effectiveStatus(KtInfo::TS_Finished, start), KtInfo::TS_Finished);
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 86400));
+    }
+
+    void updateIntervalBelowAMinute()
+    {
+        Program p({0});
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 0));
+        QCOMPARE(p.model->updateTimerInterval(), 60 * 1000);
+        QVERIFY(p.settings->writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 180));
+    }
+};
+
+QTEST_GUILESS_MAIN(KtTransactionsStatusTest)
+#include "KtTransactionsStatus_test.moc"
