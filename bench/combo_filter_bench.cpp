@@ -3,6 +3,7 @@
 // drops what does not match, beside QSortFilterProxyModel filtering the same rows by the same text.
 // The counter "frames" is our pass in 60 Hz frames (target: at most 1). Run it with
 // QT_QPA_PLATFORM=offscreen or under xvfb-run -a.
+#include "QuickRootBench.h"
 #include "Ratio.h"
 
 #include "application/TamberLibData.h"
@@ -28,10 +29,7 @@ namespace {
 constexpr int kRows = 2000;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-struct Bench {
-    QTemporaryDir home;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<TamberLibData> root;
+struct Bench : kbench::QuickRootBench {
     std::unique_ptr<QObject> scene;
     QObject *combo = nullptr;
     QAbstractItemModel *rows = nullptr;
@@ -95,15 +93,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     auto owned = std::make_unique<Bench>();
     bench = owned.get();
-    ktest::useProfileFolder(bench->home.path());
-    bench->engine = std::make_unique<QQmlEngine>();
-    bench->engine->addImportPath(QStringLiteral("qrc:/"));
-    bench->root = std::make_unique<TamberLibData>(
-        &application, bench->engine.get(), KtInfo::DL_Error, &qml_register_types_com_halvern_kettara);
-    if (bench->root->initResult() != 0) {
-        std::fprintf(stderr, "the library did not start\n");
+    if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    }
     QQmlComponent component(bench->engine.get());
     component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/ComboFilter.qml")));
     bench->scene.reset(component.create());
@@ -125,7 +116,6 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     bench->scene.reset();
-    bench->engine.reset();
-    bench->root.reset();
+    bench->stop();
     return 0;
 }

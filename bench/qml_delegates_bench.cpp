@@ -3,6 +3,7 @@
 // on (Text in the same face and colour, the amount type, MouseArea, ToolTip), each set up as a
 // delegate would set it, created and destroyed again. The composition root is the program's, over a temporary profile (its singletons
 // are what our controls read). Run it with QT_QPA_PLATFORM=offscreen or under xvfb-run -a.
+#include "QuickRootBench.h"
 #include "Ratio.h"
 
 #include "application/TamberLibData.h"
@@ -42,10 +43,7 @@ const Kind kKinds[] = {
       "Rectangle { id: r; width: 40; height: 20; ToolTip { parent: r; text: \"Copy\"; y: -height - 10 } }" },
 };
 
-struct Bench {
-    QTemporaryDir home;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<TamberLibData> root;
+struct Bench : kbench::QuickRootBench {
     std::unique_ptr<QQuickItem> parent;
     std::vector<std::unique_ptr<QQmlComponent>> ours;
     std::vector<std::unique_ptr<QQmlComponent>> references;
@@ -101,15 +99,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     auto owned = std::make_unique<Bench>();
     bench = owned.get();
-    ktest::useProfileFolder(bench->home.path());
-    bench->engine = std::make_unique<QQmlEngine>();
-    bench->engine->addImportPath(QStringLiteral("qrc:/"));
-    bench->root = std::make_unique<TamberLibData>(
-        &application, bench->engine.get(), KtInfo::DL_Error, &qml_register_types_com_halvern_kettara);
-    if (bench->root->initResult() != 0) {
-        std::fprintf(stderr, "the library did not start\n");
+    if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    }
     bench->parent = std::make_unique<QQuickItem>();
     std::printf("kinds:");
     for (size_t i = 0; i < std::size(kKinds); ++i) {
@@ -127,7 +118,6 @@ int main(int argc, char **argv)
     bench->ours.clear();
     bench->references.clear();
     bench->parent.reset();
-    bench->engine.reset();
-    bench->root.reset();
+    bench->stop();
     return 0;
 }

@@ -3,6 +3,7 @@
 // panel's redraw (KtApplication.makeGradient of a 1200 x 400 panel, as each visit of the history
 // screen asks) beside a QPainter linear gradient fill of the same size. The composition root is the
 // program's, over a temporary profile. Run it under xvfb-run -a (the frames are Mesa's), Release.
+#include "QuickRootBench.h"
 #include "Ratio.h"
 
 #include "application/KtApplication.h"
@@ -29,10 +30,7 @@ void qml_register_types_com_halvern_kettara();
 
 namespace {
 
-struct Bench {
-    QTemporaryDir home;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<TamberLibData> root;
+struct Bench : kbench::QuickRootBench {
 };
 
 Bench *bench = nullptr;
@@ -131,22 +129,14 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     auto owned = std::make_unique<Bench>();
     bench = owned.get();
-    ktest::useProfileFolder(bench->home.path());
-    bench->engine = std::make_unique<QQmlEngine>();
-    bench->engine->addImportPath(QStringLiteral("qrc:/"));
-    bench->root = std::make_unique<TamberLibData>(
-        &application, bench->engine.get(), KtInfo::DL_Error, &qml_register_types_com_halvern_kettara);
-    if (bench->root->initResult() != 0) {
-        std::fprintf(stderr, "the library did not start\n");
+    if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    }
 
     benchmark::Initialize(&argc, argv);
     kbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    bench->engine.reset();
-    bench->root.reset();
+    bench->stop();
     return 0;
 }

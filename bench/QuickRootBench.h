@@ -1,0 +1,44 @@
+// The composition root under a benchmark of the interface's QML: a fresh profile, a QML engine with the
+// module's import path, and the program's objects handed to QML as the module's singletons.
+#pragma once
+
+#include "application/TamberLibData.h"
+#include "support/TemporaryProfile.h"
+
+#include <QApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace kbench {
+
+struct QuickRootBench {
+    QTemporaryDir home;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<TamberLibData> root;
+
+    // False, with a line on standard error, when the library does not start.
+    bool start(QApplication &application, void (*registerTypes)())
+    {
+        ktest::useProfileFolder(home.path());
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, registerTypes);
+        if (root->initResult() != 0) {
+            std::fprintf(stderr, "the library did not start\n");
+            return false;
+        }
+        return true;
+    }
+
+    // The engine goes before the objects it was handed.
+    void stop()
+    {
+        engine.reset();
+        root.reset();
+    }
+};
+
+} // namespace kbench
