@@ -2,7 +2,8 @@
 // server is the maker's backend, a device emulator (kettara_emulatord, the hidapi and libudev
 // stand-ins preloaded) makes the exchange order while the user decides on it, and the backend's
 // deposit answer is signed with the development partner key (by the reference library) and
-// verified by the library. The currency list is the real one, read from the emulated device.
+// verified by the library; the backend's exchange records mark the history rows of their
+// deposits. The currency list is the real one, read from the emulated device.
 
 #include "EmulatedDeviceSetup.h"
 #include "HistoryTesting.h"
@@ -16,12 +17,14 @@
 #include "services/ScriptedDeviceSource.h"
 #include "services/SettingsTesting.h"
 #include "support/ProgramTesting.h"
+#include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
 
 #include <tamberlib/ExchangeSettings.h>
 #include <tamberlib/TamberLib.h>
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -110,10 +113,11 @@ private slots:
         wallets->add({KtInfo::WT_bitCoin, kFrom, {}});
         wallets->add({KtInfo::WT_ethereum, kTo, {}});
         currencies->setWallets(wallets.get());
-        lib->setCurrentDevice(device);
-        QTRY_VERIFY_WITH_TIMEOUT(currencies->typeWithAddress(KtInfo::WT_ethereum).walletType == KtInfo::WT_ethereum, 10000);
+        // The list is made before the device is chosen, as the program makes it.
         model = std::make_unique<KtTransactions>(lib, settings.get(), nullptr, wallets.get(), currencies.get(), nullptr, nullptr, nullptr);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        lib->setCurrentDevice(device);
+        QTRY_VERIFY_WITH_TIMEOUT(currencies->typeWithAddress(KtInfo::WT_ethereum).walletType == KtInfo::WT_ethereum, 10000);
         QCOMPARE(emulator->run("ask 34 on"), QStringLiteral("ok"));
     }
 
@@ -230,6 +234,69 @@ private slots:
         QCOMPARE(requestsTo("createExchangeTransaction").size(), 1);
         QVERIFY(model->exchangeRequestList().isEmpty());
         QCOMPARE(int(model->createdExchangeList().size()), before);
+    }
+
+    // The backend's exchange record of a deposit sent from the wallet (its currencies named by
+    // their full types, which the library passes on as they come): the history row of the
+    // deposit becomes the exchange's, whichever of the two answers comes first, and the payout
+    // is kept as a record of the receiving wallet.
+    void depositRowMarkedByTheBackendsRecord()
+    {
+        const QString deposit = QStringLiteral("ab00000000000000000000000000000000000000000000000000000000000002");
+        const QString other = QStringLiteral("ab00000000000000000000000000000000000000000000000000000000000003");
+        auto io = [](const QString &address, const char *amount) { return QJsonObject{{"address", address}, {"amount", amount}, {"type", 16}}; };
+        auto tx = [](const QString &id, QJsonArray inputs, QJsonArray outputs) {
+            return QJsonObject{{"id", id}, {"time", "1700000000"}, {"size", 225}, {"confirmations", 6}, {"inputs", inputs}, {"outputs", outputs}};
+        };
+        const QJsonArray history{tx(deposit, {io(kFrom, "70000")}, {io("bc1qdeposit", "60000"), io(kFrom, "9000")}),
+                                 tx(other, {io(kFrom, "9000")}, {io("bc1qelse", "8000")})};
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/BTC/getTransactions\",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(QString::fromUtf8(QJsonDocument(QJsonObject{{"errorCode", QJsonValue()}, {"responseBody", history}})
+                                                           .toJson(QJsonDocument::Compact)))
+                      + "}");
+        const QJsonObject details{{"timestamp", 1700000100},
+                                  {"status", int(KtInfo::ETS_Finished)},
+                                  {"txType", 1},
+                                  {"payinTxId", deposit},
+                                  {"payoutTxId", "0xpayout"},
+                                  {"exchangeTxString", "xtx-5"},
+                                  {"exchangeId", "CHANGE01"},
+                                  {"fromCurrency", fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin))},
+                                  {"toCurrency", fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethereum))},
+                                  {"fromAmount", "60000"},
+                                  {"toAmount", "123"},
+                                  {"kycAddress", ""},
+                                  {"fromAddress", QJsonObject{{"publicAddress", kFrom}}},
+                                  {"toAddress", QJsonObject{{"publicAddress", kTo}}},
+                                  {"refundAddress", QJsonObject{{"publicAddress", kBack}}}};
+        const QJsonArray records{QJsonObject{{"txType", "Exchange"}, {"txDetails", details}}};
+        route("getMetaTransactions", QJsonDocument(QJsonObject{{"errorCode", QJsonValue()}, {"responseBody", records}}).toJson(QJsonDocument::Compact).toStdString());
+
+        txtest::Selection selection;
+        selection.add({KtInfo::WT_bitCoin, kFrom, {}});
+        model->selectWallets(&selection.proxy);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingTransactions(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, 10000);
+        QCOMPARE(requestsTo("getMetaTransactions").size(), 1);
+
+        QList<transactionRowS> rows = model->rowList();
+        std::sort(rows.begin(), rows.end(), [](const transactionRowS &a, const transactionRowS &b) { return a.hash < b.hash; });
+        QCOMPARE(rows.at(0).hash, deposit.toUpper()); // hashes are kept in upper case, the record's too
+        QCOMPARE(rows.at(0).transactionType, KtInfo::TT_Exchange);
+        QCOMPARE(rows.at(0).exchangeStatus, qint32(KtInfo::ETS_Finished));
+        QCOMPARE(rows.at(1).transactionType, KtInfo::TT_Transfer);
+        QCOMPARE(rows.at(1).exchangeIndex, -1);
+        const ExchangeRecord payin = model->exchangeRecordList().at(rows.at(0).exchangeIndex);
+        QCOMPARE(payin.walletType, KtInfo::WT_bitCoin);
+        QCOMPARE(payin.toType, KtInfo::WT_ethereum);
+        QCOMPARE(payin.amountTo, KtAmount(123));
+        QStringList kept;
+        for (const ExchangeRecord &r : model->exchangeRecordList())
+            if (r.exchangeTxId == QLatin1String("xtx-5")) // the list's own order of the first test is there, too
+                kept.append(QStringLiteral("%1 %2").arg(quint32(r.walletType), 0, 16).arg(r.txHash));
+        kept.sort();
+        QCOMPARE(kept, QStringList({"0 " + deposit.toUpper(), "1000000 0XPAYOUT"}));
+        model->selectWallets(nullptr);
     }
 };
 
