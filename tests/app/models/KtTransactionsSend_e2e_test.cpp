@@ -7,8 +7,8 @@
 // history merge, which shows the row finished. A refusal on the device stores nothing. Litecoin
 // the same against litecoind in regtest mode behind the backend fixture (the broadcast body the
 // fixture records goes to the node), then a speed-up with a higher fee that spends the first one's
-// input, recorded as a chain (Litecoin's own mempool takes no replacement, so the node keeps the
-// first one).
+// input, recorded as a chain, which the node takes in place of the first one (Litecoin Core
+// replaces only with -mempoolreplacement=1: its default refuses every replacement).
 
 #include "SendTesting.h"
 #include "HistoryRequests.h"
@@ -213,7 +213,7 @@ private slots:
         if (!ktest::LitecoinRegtestNode::Installed())
             QSKIP("litecoind and litecoin-cli (Debian package litecoind) are not installed");
         ktest::LitecoinRegtestNode ltcNode;
-        QVERIFY2(ltcNode.Start(26000 + int(getpid() % 12000) * 2, "-disablewallet -txindex"), "litecoind did not start");
+        QVERIFY2(ltcNode.Start(26000 + int(getpid() % 12000) * 2, "-disablewallet -txindex -mempoolreplacement=1"), "litecoind did not start");
         struct Stop {
             ktest::LitecoinRegtestNode &n;
             ~Stop() { n.Stop(); }
@@ -346,11 +346,11 @@ private slots:
             return sum;
         };
         QCOMPARE(paid(firstTx) - paid(secondTx), qint64(50000));
-        // Litecoin's mempool takes no replacement at all: the node keeps the first one.
-        QVERIFY2(verdict.contains("txn-mempool-conflict"), qPrintable(verdict));
+        // The node takes the replacement: its mempool holds it alone.
+        QCOMPARE(verdict, secondId.toLower());
         const QJsonArray mempool = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawmempool"))).array();
         QCOMPARE(mempool.size(), 1);
-        QCOMPARE(mempool.at(0).toString().toLower(), firstId.toLower());
+        QCOMPARE(mempool.at(0).toString().toLower(), secondId.toLower());
         QCOMPARE(settings.readSetting("curDevice.txReplacements." + firstKey).toString(), secondId.toUpper());
         QCOMPARE(model.rowsWithHash(secondId.toUpper()).size(), 1);
         QCOMPARE(model.index(model.rowsWithHash(secondId.toUpper()).at(0), 0).data(KtTransactions::AllHashesRole).toStringList(),
