@@ -5,6 +5,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "quick/KtQuickTemplateRevisions.h"
+
 class KtQuickComboBox : public QQuickComboBox {
     Q_OBJECT
     QML_ELEMENT

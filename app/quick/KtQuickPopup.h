@@ -5,6 +5,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "quick/KtQuickTemplateRevisions.h"
+
 class KtQuickPopup : public QQuickPopup {
     Q_OBJECT
     QML_ELEMENT

@@ -2,9 +2,11 @@
 
 #include <QtQml/qqmlprivate.h>
 #include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickcontainer_p.h>
 #include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickpane_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickscrollbar_p.h>
 #include <QtQuickTemplates2/private/qquickscrollview_p.h>
 #include <QtQuickTemplates2/private/qquickslider_p.h>
@@ -59,6 +61,8 @@ bool ktquick::registerTemplateRevisions()
         registerAtLatestRevision<QQuickContainer>();
         registerAtLatestRevision<QQuickSwipeView>();
         registerAtLatestRevision<QQuickSlider>();
+        registerAtLatestRevision<QQuickComboBox>();
+        registerAtLatestRevision<QQuickPopup>();
         return true;
     }();
     return registered;

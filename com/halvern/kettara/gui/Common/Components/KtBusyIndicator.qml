@@ -2,7 +2,8 @@ import QtQuick
 import com.halvern.kettara
 
 // The interface's spinner: ten dots in busyColor turning while isBusy, size x size, fading in over
-// 250 ms when it starts. Its users bind isBusy and visible to the same flag.
+// 250 ms when it starts; a scale set by a user grows it right and down from its top-left corner. Its
+// users bind isBusy and visible to the same flag.
 KtQuickBusyIndicator {
     id: control
 
@@ -14,12 +15,16 @@ KtQuickBusyIndicator {
     implicitHeight: size
     width: size
     height: size
-    fill: busyColor
+    palette.text: busyColor
+    palette.dark: busyColor
+    fill: control.palette.dark
     pen: Colors.transparent
     running: isBusy
-    // The item's running state follows its visibility, which the running flag changes after it has
-    // announced the change: the opacity reads both, so it is 1 once the spinner is shown and running.
-    opacity: isBusy && visible ? 1 : 0
+    // The item's running state follows its visibility, which the running flag changes only after it
+    // has announced the change, and its users switch visible from the same flag as isBusy: the
+    // opacity follows isBusy itself, so it is 1 whenever the spinner runs, whatever order the two
+    // changes come in.
+    opacity: isBusy ? 1 : 0
     transformOrigin: Item.TopLeft
 
     Behavior on opacity {

@@ -3,7 +3,7 @@ import com.halvern.kettara
 
 // Draws source, over this item's area, only where maskSource is opaque (only where it is transparent
 // when inverted). Both items are captured with their children and no longer drawn in their own place;
-// the capture follows them live unless cached.
+// the capture follows them live unless cached, and freezes at what it last captured while cached.
 Item {
     id: root
 
@@ -16,6 +16,7 @@ Item {
         id: sourceTexture
         sourceItem: root.source
         hideSource: true
+        recursive: true
         live: !root.cached
         visible: false
     }
@@ -24,6 +25,7 @@ Item {
         id: maskTexture
         sourceItem: root.maskSource
         hideSource: true
+        recursive: true
         live: !root.cached
         visible: false
     }

@@ -1,0 +1,132 @@
+import QtQuick
+import com.halvern.kettara
+
+// Slides shown one at a time, each an optional quotation ("qoute") and signature above a picture
+// ("image"), with a row of dots below the component that marks the current slide and selects one
+// when clicked. While animated it moves on every interval ms and wraps after the last slide.
+Item {
+    id: root
+
+    property var qoutes: []
+    property bool animated: true
+    property bool showPageIndicator: true
+    property alias interval: stevec.interval
+
+    KtSwipeView {
+        id: slider
+        width: root.width
+        height: root.height
+        clip: true
+        currentIndex: pageIndicator.currentIndex
+
+        Repeater {
+            model: root.qoutes
+
+            Item {
+                id: del
+                required property var modelData
+                readonly property string _qoute: modelData && modelData.qoute ? modelData.qoute : ""
+                readonly property string _signature: modelData && modelData.signature ? modelData.signature : ""
+                width: slider.width
+                height: slider.height
+
+                Column {
+                    id: textQuotes
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    VorevOvov {
+                        id: quo
+                        text: del._qoute
+                        pixelSize: 40
+                        color: Colors.black
+                        anchors.right: parent.right
+                        height: del._qoute !== "" ? 40 * Globals.pixelScaleFactor : 0
+                        visible: del._qoute !== ""
+                    }
+
+                    MonteThin {
+                        id: sig
+                        text: del._signature !== "" ? "-" + del._signature : ""
+                        pixelSize: 20
+                        color: Colors.black
+                        italic: true
+                        anchors.right: parent.right
+                        height: del._signature !== "" ? 20 * Globals.pixelScaleFactor : 0
+                        visible: del._signature !== ""
+                    }
+                }
+
+                Image {
+                    anchors.top: textQuotes.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: del.width
+                    height: del.height - quo.height - sig.height
+                    source: del.modelData && del.modelData.image ? del.modelData.image : ""
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Row {
+        id: pageIndicator
+        property int currentIndex: 0
+        property int count: slider.count
+        anchors.top: slider.bottom
+        anchors.topMargin: 20
+        x: (root.width - width) / 2
+        spacing: 16
+        visible: root.showPageIndicator
+
+        onVisibleChanged: {
+            currentIndex = 0
+            if (root.animated)
+                stevec.start()
+        }
+
+        Repeater {
+            model: root.qoutes
+
+            Rectangle {
+                id: dot
+                required property int index
+                width: 15
+                height: width
+                radius: width / 2
+                color: dot.index === pageIndicator.currentIndex ? Colors.white : "#BFD4FC"
+
+                MakeClickable {
+                    onClicked: pageIndicator.currentIndex = dot.index
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: stevec
+        interval: 5000
+        repeat: true
+        running: false
+        onTriggered: {
+            // With no slides there is nothing to move to.
+            if (pageIndicator.count <= 0)
+                return
+            var n = pageIndicator.currentIndex
+            pageIndicator.currentIndex = n >= pageIndicator.count - 1 ? 0 : n + 1
+        }
+    }
+
+    onAnimatedChanged: {
+        if (animated) {
+            stevec.start()
+        } else {
+            stevec.stop()
+            pageIndicator.currentIndex = 0
+        }
+    }
+
+    Component.onCompleted: {
+        if (animated)
+            stevec.start()
+    }
+}

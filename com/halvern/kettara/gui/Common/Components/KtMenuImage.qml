@@ -1,0 +1,134 @@
+import QtQuick
+import com.halvern.kettara
+
+// An icon that opens a drop-down panel holding the items declared inside it, stacked in a column
+// on a coloured background with a soft shadow. The panel opens below the icon when it fits in the
+// window from the pointer's last position, above it otherwise, its top kept inside the window; the
+// icon takes the hover colour while a click holds it open. A press that closes the panel does not
+// open it again: the icon's area is off from the opening until 100 ms after the closing began.
+// Entries close the panel with closeMenu().
+Image {
+    id: moreButton
+
+    property string icon: "pikice"
+    property color iconColor: Colors.white
+    property int iconHeight: 20
+    property int iconWidth: 20
+    property real curPos: 0
+    property bool opensUp: true
+    property bool opensLeft: false
+    property int leftMargin: 18
+    property color backColor: Colors.red
+    property color backColorHover: Colors.menuMouseHover
+    default property alias contents: columnLayout.children
+
+    signal open(real x, real y)
+
+    // Colours are bound, not frozen, so that a theme switch recolours the icon.
+    function _setIconColor(role) {
+        iconColor = Qt.binding(function() { return Colors[role] })
+    }
+
+    function closeMenu() {
+        moreMenu.close()
+        _setIconColor("white")
+    }
+
+    width: iconWidth
+    height: iconHeight
+    sourceSize.width: iconWidth
+    sourceSize.height: iconHeight
+    source: icon !== "" ? "image://icons/" + icon + "#" + iconColor : ""
+
+    onOpen: function(x, y) { moreMenu.open() }
+
+    Debounce {
+        id: dbcHide
+        interval: 100
+        onOutput: {
+            backMa.enabled = true
+            moreButton._setIconColor("white")
+        }
+    }
+
+    MakeClickable {
+        id: backMa
+        anchors.margins: -10
+        onPositionChanged: function(mouse) {
+            if (Globals.mainWindow)
+                moreButton.curPos = backMa.mapToItem(Globals.mainWindow.contentItem, mouse.x, mouse.y).y
+        }
+        onClicked: {
+            moreMenu.open()
+            moreButton._setIconColor("menuMouseHover")
+        }
+    }
+
+    KtQuickPopup {
+        id: moreMenu
+        parent: moreButton
+        padding: 0
+        background: Item {}
+        scale: Globals.scaleRatio
+        transformOrigin: Item.TopLeft
+        width: rectangleMoreButtonBg.width
+        height: rectangleMoreButtonBg.height
+        clip: false
+
+        onAboutToShow: {
+            backMa.enabled = false
+            var windowHeight = Globals.mainWindow ? Globals.mainWindow.height : 0
+            var total = moreButton.curPos + height
+            if (moreButton.opensLeft)
+                x = -width + moreButton.width
+            if (total > windowHeight) {
+                var up = -height - moreButton.height - 10
+                // The panel's top stays inside the window.
+                if (Globals.mainWindow) {
+                    var top = moreButton.mapToItem(Globals.mainWindow.contentItem, 0, 0).y
+                    var offset = (moreButton.opensUp ? -moreButton.height : moreButton.height + 4) * Globals.scaleRatio
+                    up = Math.max(up, -top - offset)
+                }
+                y = up
+            } else {
+                y = 5
+            }
+            if (!visible)
+                moreButton._setIconColor("white")
+        }
+        onAboutToHide: dbcHide.input()
+
+        Rectangle {
+            id: rectangleMoreButtonBg
+            radius: 5
+            color: moreButton.backColor
+            border.width: 0
+            width: columnLayout.width + 2 * border.width
+            height: columnLayout.height + 2 * radius
+            // Up: its bottom the icon's height above the popup's bottom; down: its top the icon's
+            // height + 4 below the popup's top (positions, so that a switch leaves the height alone).
+            y: moreButton.opensUp ? parent.height - height - moreButton.height : moreButton.height + 4
+
+            Column {
+                id: columnLayout
+                y: 5
+                x: rectangleMoreButtonBg.border.width
+                width: childrenRect.width
+                spacing: 0
+                layer.enabled: true
+            }
+        }
+
+        KtShadowEffect {
+            id: moreButtonShadow
+            anchors.fill: rectangleMoreButtonBg
+            source: rectangleMoreButtonBg
+            z: -1
+            shadowEnabled: true
+            shadowColor: Colors.shadowColor10
+            shadowHorizontalOffset: 0
+            shadowVerticalOffset: 4
+            shadowBlur: 0.5
+        }
+    }
+}
