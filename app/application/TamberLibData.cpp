@@ -3,6 +3,7 @@
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
 #include "application/KtPassMan.h"
+#include "application/KtQmlNetworkAccess.h"
 #include "bridge/KtLib.h"
 #include "models/KtBanners.h"
 #include "models/KtChainList.h"
@@ -233,6 +234,9 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     transactions_ = new KtTransactions(
         lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
     languages_ = new KtLanguages(engine, settings_);
+    // Pictures the interface loads by address trust what the program's own requests trust.
+    if (engine && !engine->networkAccessManagerFactory())
+        KtQmlNetworkAccessFactory::install(engine);
     themes_ = new KtThemes(lib_, engine, tableImageProvider);
     banners_ = new KtBanners(lib_, settings_, engine, tableImageProvider);
     chainList_ = new KtChainList(lib_);

@@ -201,6 +201,15 @@ TestCase {
         compare(c.hint, "")
         compare(c.originalIndex, -2)
         compare(c.displayText, "\uf0fe Add")
+        // A search typed and cleared shows the sticky entry again.
+        c.popup.open()
+        tryVerify(function() { return searchField(c).visible })
+        typeSearch(c, "sol")
+        tryVerify(function() { return c.numberOfItems() === 2 }, 1000)
+        typeSearch(c, "")
+        tryVerify(function() { return c.numberOfItems() === 10 }, 1000)
+        compare(c.currentIndex, 0)
+        c.popup.close()
     }
 
     function test_emptyValueChoiceIsSilent() {

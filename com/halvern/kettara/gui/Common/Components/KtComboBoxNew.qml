@@ -69,21 +69,13 @@ KtQuickComboBox {
         return languageDataObject.count
     }
 
-    // The keys every entry carries, so that a replaced entry keeps none of the values it had.
-    function _entryKeys() {
-        var keys = [textRole, "originalIndex"]
-        if (secondTextRole !== "")
-            keys.push(secondTextRole)
-        return keys
-    }
-
     function setOrAppend(idx, data) {
         if (languageDataObject.count > idx) {
-            var old = languageDataObject.get(idx)
-            var keys = _entryKeys()
-            for (var k = 0; k < keys.length; ++k) {
-                if (!(keys[k] in data) && old[keys[k]] !== undefined)
-                    data[keys[k]] = typeof old[keys[k]] === "number" ? 0 : ""
+            // Replaced whole: an entry without a secondary value keeps none of the old one.
+            if (secondTextRole !== "" && !(secondTextRole in data)) {
+                var old = languageDataObject.get(idx)[secondTextRole]
+                if (old !== undefined)
+                    data[secondTextRole] = typeof old === "number" ? 0 : ""
             }
             languageDataObject.set(idx, data)
         } else {
@@ -100,24 +92,41 @@ KtQuickComboBox {
     }
 
     function updateModel() {
+        _rebuild(null, 0)
+    }
+
+    // Writes the entries from position 0 on and drops what is left beyond them. With a filter, an
+    // entry at a position from protectedCount on is written only when its display value contains the
+    // filter (both upper-cased): the same list as a rebuild followed by removing the entries that do
+    // not match, in one pass.
+    function _rebuild(filter, protectedCount) {
         var p = 0
         var entry
+        var wanted = filter === null ? null : String(filter).toUpperCase()
+        var keeps = function(value) {
+            return wanted === null || p < protectedCount || String(value).toUpperCase().indexOf(wanted) >= 0
+        }
         if (showStickyElement) {
             entry = {}
             entry[textRole] = stickyIcon + " " + stickyText
             entry.originalIndex = -2
-            setOrAppend(p++, entry)
+            if (keeps(entry[textRole]))
+                setOrAppend(p++, entry)
         }
         if (!inputModel) {
             _revision++
             return
         }
         var i
+        var total = 0
         if (useExistingModel) {
             var rows = inputModel.rowCount()
             for (i = 0; i < rows; ++i) {
                 var name = inputModel.dataFromRow(i, showString)
                 if (!name)
+                    continue
+                ++total
+                if (!keeps(name))
                     continue
                 entry = {}
                 entry[textRole] = name
@@ -134,6 +143,9 @@ KtQuickComboBox {
             var count = _listCount(inputModel)
             for (i = 0; i < count; ++i) {
                 var row = inputModel.get(i)
+                ++total
+                if (!keeps(row[textRole]))
+                    continue
                 entry = {}
                 entry[textRole] = row[textRole]
                 if (secondTextRole !== "")
@@ -144,20 +156,13 @@ KtQuickComboBox {
         }
         if (languageDataObject.count > p)
             languageDataObject.remove(p, languageDataObject.count - p)
-        itemCount = languageDataObject.count
+        // The count of a full rebuild, whatever the filter kept.
+        itemCount = total + (showStickyElement ? 1 : 0)
         _revision++
     }
 
     function filterModel(filter) {
-        var protectedCount = stickyText !== "" ? 1 : 0
-        updateModel()
-        var wanted = String(filter).toUpperCase()
-        for (var i = languageDataObject.count - 1; i >= protectedCount; --i) {
-            var value = languageDataObject.get(i)[textRole]
-            if (String(value).toUpperCase().indexOf(wanted) < 0)
-                languageDataObject.remove(i)
-        }
-        _revision++
+        _rebuild(filter, stickyText !== "" ? 1 : 0)
     }
 
     function getComponentAt(indexI) {
@@ -201,33 +206,33 @@ KtQuickComboBox {
     clip: true
     currentIndex: -1
 
+    readonly property var _sourceSignals: ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
+
+    // Connects (or disconnects) every change signal the source has to the rebuild's debouncer.
+    function _wireSource(model, connect) {
+        for (var k = 0; k < _sourceSignals.length; ++k) {
+            var changed = model[_sourceSignals[k]]
+            if (!changed)
+                continue
+            if (connect)
+                changed.connect(debouncerF.input)
+            else
+                changed.disconnect(debouncerF.input)
+        }
+    }
+
+    // A new source is listened to, the one before it no longer; assigning it does not rebuild.
     onInputModelChanged: {
-        var signalNames = ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
-        var k
-        if (_connectedModel) {
-            for (k = 0; k < signalNames.length; ++k) {
-                if (_connectedModel[signalNames[k]])
-                    _connectedModel[signalNames[k]].disconnect(debouncerF.input)
-            }
-            _connectedModel = null
-        }
-        if (!inputModel)
-            return
-        for (k = 0; k < signalNames.length; ++k) {
-            if (inputModel[signalNames[k]])
-                inputModel[signalNames[k]].connect(debouncerF.input)
-        }
-        _connectedModel = inputModel
+        if (_connectedModel)
+            _wireSource(_connectedModel, false)
+        _connectedModel = inputModel ? inputModel : null
+        if (_connectedModel)
+            _wireSource(_connectedModel, true)
     }
 
     Component.onDestruction: {
-        if (_connectedModel) {
-            var signalNames = ["rowsInserted", "rowsRemoved", "modelReset", "dataChanged"]
-            for (var k = 0; k < signalNames.length; ++k) {
-                if (_connectedModel[signalNames[k]])
-                    _connectedModel[signalNames[k]].disconnect(debouncerF.input)
-            }
-        }
+        if (_connectedModel)
+            _wireSource(_connectedModel, false)
     }
 
     Component.onCompleted: {

@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The slides: the order they come in while animated, the dots that mark and select them, stopping
+// and starting, hiding the dots, the parts of a slide, and an empty list.
+TestCase {
+    id: testCase
+    name: "KtImageSlider"
+    width: 460
+    height: 360
+    visible: true
+    when: windowShown
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#3050a0"
+    }
+
+    function initTestCase() {
+        AppSettings.loadTheme()
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    readonly property var slides: [
+        { "qoute": "Your keys", "signature": "Kettara", "image": "qrc:/Common/Images/dorvik.png" },
+        { "qoute": "Sign what you read", "image": "qrc:/Common/Images/quelby.png" },
+        { "image": "qrc:/Common/Images/zimble-space.png" },
+    ]
+
+    Component {
+        id: sliderComponent
+        KtImageSlider {
+            x: 30
+            y: 10
+            width: 400
+            height: 280
+        }
+    }
+
+    function swipe(s) { return s.children[0] }
+    function dots(s) { return s.children[1] }
+    function dot(s, i) { return dots(s).children[i] }
+    function whiteDot(s) {
+        for (var i = 0; i < dots(s).children.length; ++i)
+            if (dots(s).children[i].color !== undefined && Qt.colorEqual(dots(s).children[i].color, Colors.white))
+                return i
+        return -1
+    }
+
+    // At 50 ms a slide: 0, 1, 2, 0, and the white dot along with them.
+    function test_advance() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, interval: 50 })
+        var seen = [dots(s).currentIndex]
+        dots(s).currentIndexChanged.connect(function() { seen.push(dots(s).currentIndex) })
+        tryVerify(function() { return seen.length >= 4 }, 2000)
+        compare(seen.slice(0, 4), [0, 1, 2, 0])
+        s.animated = false
+        compare(dots(s).currentIndex, 0)
+        compare(whiteDot(s), 0)
+        compare(swipe(s).currentIndex, 0)
+        wait(200)
+        compare(dots(s).currentIndex, 0)
+    }
+
+    function test_dotClickAndStartAgain() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
+        waitForRendering(s)
+        var d = dot(s, 2)
+        var p = d.mapToItem(testCase, 7, 7)
+        mouseClick(testCase, p.x, p.y)
+        compare(dots(s).currentIndex, 2)
+        compare(swipe(s).currentIndex, 2)
+        compare(whiteDot(s), 2)
+        tryCompare(swipe(s).contentItem, "contentX", 800, 2000)
+        waitForRendering(testCase)
+        grabImage(testCase).save(ktTest.screenshotPath("image-slider-third"))
+        // Started again, the next tick wraps from the last slide to the first.
+        s.interval = 50
+        s.animated = true
+        compare(dots(s).currentIndex, 2)
+        tryCompare(dots(s), "currentIndex", 0, 1000)
+    }
+
+    function test_hiddenDots() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
+        dots(s).currentIndex = 2
+        s.showPageIndicator = false
+        verify(!dots(s).visible)
+        compare(dots(s).currentIndex, 0)
+        s.interval = 50
+        s.animated = true
+        tryCompare(dots(s), "currentIndex", 1, 1000)
+    }
+
+    function test_slideParts() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
+        waitForRendering(s)
+        compare(dots(s).y, 280 + 20)
+        compare(dots(s).x, (400 - dots(s).width) / 2)
+        compare(dots(s).spacing, 16)
+        compare(dot(s, 1).width, 15)
+        compare(dot(s, 1).color, Qt.color("#BFD4FC"))
+        var pages = swipe(s).contentItem.contentItem.children
+        var page = function(i) {
+            for (var k = 0; k < pages.length; ++k)
+                if (pages[k].modelData && pages[k].modelData.image === slides[i].image)
+                    return pages[k]
+            return null
+        }
+        var first = page(0)
+        var texts = first.children[0]
+        compare(texts.children[0].text, "Your keys")
+        compare(texts.children[1].text, "-Kettara")
+        compare(texts.children[1].height, 20)
+        compare(first.children[1].height, 280 - 40 - 20)
+        var last = page(2)
+        verify(!last.children[0].children[0].visible)
+        verify(!last.children[0].children[1].visible)
+        compare(last.children[1].height, 280)
+        compare(last.children[1].fillMode, Image.PreserveAspectFit)
+        waitForRendering(testCase)
+        grabImage(testCase).save(ktTest.screenshotPath("image-slider"))
+    }
+
+    // Nothing to show: a tick does nothing; slides given later advance and wrap.
+    function test_emptyList() {
+        var s = createTemporaryObject(sliderComponent, testCase, { interval: 50 })
+        wait(300)
+        compare(dots(s).currentIndex, 0)
+        compare(swipe(s).count, 0)
+        s.qoutes = slides
+        var seen = []
+        dots(s).currentIndexChanged.connect(function() { seen.push(dots(s).currentIndex) })
+        tryVerify(function() { return seen.length >= 3 }, 2000)
+        compare(seen.slice(0, 3), [1, 2, 0])
+    }
+}
