@@ -273,7 +273,13 @@ struct Program {
         model = std::make_unique<KtTransactions>(&lib, settings.get(), nullptr, &wallets, currencies.get(), &parameters, nullptr, nullptr);
         emit lib.currentDeviceChanged(kDevice);
     }
-    ~Program() { model.reset(); }
+    // The bridge ends its workers while the lists whose answers they carry still live: a worker
+    // finishing during the members' destruction would hand its answer to a destroyed list.
+    ~Program()
+    {
+        model.reset();
+        lib.shutdown();
+    }
 
     // Fee levels and extra information as the library's answers give them.
     void setFees(KtInfo::WalletTypeE type, quint64 min, quint64 avg, quint64 max)
