@@ -155,6 +155,8 @@ Item {
     property var popupQueue: []
     property var currentPopup: null
     property bool popupActive: false
+    // The popup whose show set popupActive; only it releases the flag (null: nobody holds it).
+    property var popupActiveOwner: null
     property int objectIndex: 0
 
     // ---- locale separators and validators ----

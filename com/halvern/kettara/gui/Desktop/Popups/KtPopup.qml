@@ -1,25 +1,269 @@
 import QtQuick
 import com.halvern.kettara
 
-// The base of every popup: the cancel path with its guard against a second action, the settle
-// period of 275 ms after a hide during which no button reacts, the hidden state and Return handled
-// by onReturn while the popup is closable.
+// The base of every modal dialog: a configuration object with fixed keys and defaults, one popup up
+// at a time with the shared first-in first-out queue of waiting requests (Globals.popupQueue), the
+// confirm and cancel protocol with its guard against a second answer, a fixed settle period of
+// 275 ms after each show and hide during which no standard button reacts, the dim layer under a
+// blurred still picture of the main content with the centred card and its shadow, Escape, Return
+// and Enter, and hiding when the device is removed or every popup is killed.
+//
+// The root window's ids mainWindow, fakeRoot and fakeRootScaler are reached by name when the popup
+// is created inside it; elsewhere the popup takes Globals.mainWindow and Globals.mainWindowScaler,
+// or its parent.
+//
+// Globals.popupActive has an owner (Globals.popupActiveOwner): the popup whose show set it. Only
+// that popup's hide end or refused show releases it, so a hidden popup that hides again (every
+// instance does when the device is removed) leaves the popup that is up holding the flag.
 Item {
     id: popup
 
+    property alias popupWidth: bgWhiteRect.width
+    default property alias contents: content.children
     property var onReturn: null
-    property bool closable: true
+    property int margin: 25
+    property bool forceVisible: true
+    readonly property alias contentRect: bgWhiteRect
+    property bool extendedOptionsVisible: true
     property bool hasBeenClicked: false
     property real transitionDelayMs: 250
+    // The grab's result: its url holds only while the result lives.
+    property var _grabResult: null
+
+    // The configuration keys, each a property of its own.
+    property string popupId: ""
+    property string titleText: ""
+    property string bodyText: ""
+    property string okButtonText: ""
+    property string cancelButtonText: ""
+    property string okButtonIconText: ""
+    property bool inverted: false
+    property bool closable: true
+    property var confirmCallback: function() {}
     property var closeCallback: function() {}
     property var hiddenCallback: function() {}
     property var anyCallback: function() {}
+    property var showConditionFunction: function() { return true }
+    property string queryAddress: ""
+    property string queryDisplayAddress: ""
+    property string queryAmount: ""
+    property var query: ({})
+    property var queryArgument: ({})
+    property string queryString: ""
+    property bool sequenced: false
+    property string contextualHelpUrl: ""
+    property bool timedConfirm: false
+    property bool surviveDisconnect: false
+    property bool neverShowWithoutConfirm: false
+    property string titleImage: ""
+    property bool noButtons: false
+
+    // Every key but noButtons with its default. query and queryArgument get new empty objects each
+    // time the defaults are applied, so a dialog's writes never reach a later request.
+    property var queryObject_default_private: ({
+        "popupId": "",
+        "titleText": "",
+        "bodyText": "",
+        "okButtonText": qsTr("Confirm"),
+        "cancelButtonText": qsTr("Cancel"),
+        "showConditionFunction": function() { return true },
+        "okButtonIconText": "",
+        "inverted": false,
+        "closable": true,
+        "confirmCallback": function() {},
+        "closeCallback": function() {},
+        "hiddenCallback": function() {},
+        "anyCallback": function() {},
+        "queryAddress": "",
+        "queryAmount": "",
+        "query": {},
+        "queryArgument": {},
+        "sequenced": false,
+        "contextualHelpUrl": "",
+        "timedConfirm": false,
+        "queryString": "",
+        "surviveDisconnect": false,
+        "queryDisplayAddress": "",
+        "neverShowWithoutConfirm": false,
+        "titleImage": ""
+    })
+
+    readonly property var _configKeys: ["popupId", "titleText", "bodyText", "okButtonText", "cancelButtonText",
+        "showConditionFunction", "okButtonIconText", "inverted", "closable", "confirmCallback", "closeCallback",
+        "hiddenCallback", "anyCallback", "queryAddress", "queryAmount", "query", "queryArgument", "sequenced",
+        "contextualHelpUrl", "timedConfirm", "queryString", "surviveDisconnect", "queryDisplayAddress",
+        "neverShowWithoutConfirm", "titleImage"]
+
+    // The root window's items when created inside it, else what Globals knows, else the parent.
+    readonly property var _window: typeof mainWindow !== "undefined" && mainWindow ? mainWindow : Globals.mainWindow
+    readonly property var _screenshotSource: typeof fakeRoot !== "undefined" && fakeRoot ? fakeRoot : null
+    readonly property var _scaler: typeof fakeRootScaler !== "undefined" && fakeRootScaler ? fakeRootScaler : Globals.mainWindowScaler
+    readonly property real _windowWidth: _window ? _window.width : (parent ? parent.width : 0)
+    readonly property real _windowHeight: _window ? _window.height : (parent ? parent.height : 0)
+    // The picture of the main content taken at the last show; empty once a hide has ended.
+    readonly property alias screenshotSource: shader.source
 
     signal fullyShown()
     signal fullyHidden()
+    signal clickedBackground()
+
+    width: _windowWidth
+    height: _windowHeight
+    opacity: 0
+    visible: false
+    state: "Hidden"
+    layer.enabled: true
+
+    function beforeShow() {
+        return true
+    }
 
     function beforeHide() {
         return true
+    }
+
+    function _log(prefix, error) {
+        Globals.logIfDebug(prefix + (error && error.message !== undefined ? error.message : String(error)))
+    }
+
+    // Runs step inside a guard: an error is logged and the caller's sequence goes on.
+    function _guarded(step, what) {
+        try {
+            step()
+        } catch (e) {
+            popup._log(what + " threw an error: ", e)
+        }
+    }
+
+    function _takeActive() {
+        Globals.popupActive = true
+        Globals.popupActiveOwner = popup
+    }
+
+    function _releaseActive() {
+        if (Globals.popupActiveOwner !== popup && Globals.popupActiveOwner !== null)
+            return
+        Globals.popupActive = false
+        Globals.popupActiveOwner = null
+    }
+
+    function _startOldestWaiting() {
+        if (Globals.popupActive || Globals.popupQueue.length === 0)
+            return
+        var queue = Globals.popupQueue.slice()
+        var next = queue.pop()
+        Globals.popupQueue = queue
+        next.thisObj.show(next.paramObject)
+    }
+
+    function setParamObject(object) {
+        if (popup.state === "Shown")
+            throw "KtPopup already shown, wait for it to close! This should never happen! What are you doing?!"
+        if (object !== popup.queryObject_default_private)
+            popup.setParamObject(popup.queryObject_default_private)
+        for (var i = 0; i < popup._configKeys.length; ++i) {
+            var key = popup._configKeys[i]
+            if (Object.prototype.hasOwnProperty.call(object, key))
+                popup[key] = object[key]
+            else if (key === "confirmCallback")
+                popup.confirmCallback = undefined
+        }
+        if (object === popup.queryObject_default_private) {
+            popup.query = {}
+            popup.queryArgument = {}
+        }
+        popup.noButtons = Object.prototype.hasOwnProperty.call(object, "noButtons") ? object.noButtons : !popup.closable
+        popup.hasBeenClicked = false
+    }
+
+    function show(object, callback) {
+        if (popup.state === "Shown" || Globals.popupActive) {
+            var queue = Globals.popupQueue.slice()
+            queue.unshift({ "thisObj": popup, "paramObject": object })
+            Globals.popupQueue = queue
+            return true
+        }
+        popup._takeActive()
+        if (object === true)
+            popup.setParamObject(popup.queryObject_default_private)
+        else if (object !== false)
+            popup.setParamObject(object)
+        popup.hasBeenClicked = false
+        if (!popup.beforeShow() || !popup.showConditionFunction()) {
+            popup._releaseActive()
+            popup._startOldestWaiting()
+            return
+        }
+        Globals.allowAnyKtButtons = false
+        delayedAction.stop()
+        bgBlack.visible = true
+        shader.source = ""
+        var grabbed = false
+        if (popup._screenshotSource) {
+            grabbed = popup._screenshotSource.grabToImage(function(result) {
+                if (popup.state !== "Shown")
+                    return
+                popup._grabResult = result
+                shader.source = result && result.url ? result.url : ""
+                if (popup.forceVisible)
+                    popup.visible = true
+            }, Qt.size(popup._windowWidth, popup._windowHeight))
+        }
+        if (!grabbed && popup.forceVisible)
+            popup.visible = true
+        popup.forceActiveFocus()
+        var endStep = typeof callback === "function" ? callback : null
+        delayedAction.interval = popup.transitionDelayMs * 1.1
+        delayedAction.action = function() {
+            popup._takeActive()
+            Globals.allowAnyKtButtons = true
+            if (endStep)
+                popup._guarded(endStep, "The show's callback")
+            popup.fullyShown()
+        }
+        popup.setState("Shown")
+        bgWhiteRect.anchors.verticalCenterOffset = 0
+        popup.opacity = 1
+        Globals.currentPopup = { "thisObj": popup, "paramObject": object }
+        delayedAction.start()
+    }
+
+    function hide(callback, ignoreStackPop) {
+        if (!popup.beforeHide())
+            return
+        if (popup.state === "Hidden") {
+            if (Globals.popupActiveOwner === popup)
+                popup._releaseActive()
+            if (typeof callback === "function")
+                callback()
+            return
+        }
+        Globals.allowAnyKtButtons = false
+        delayedAction.stop()
+        var endStep = typeof callback === "function" ? callback : null
+        delayedAction.interval = popup.transitionDelayMs * 1.1
+        delayedAction.action = function() {
+            bgBlack.visible = false
+            if (popup.forceVisible)
+                popup.visible = false
+            else
+                bgWhiteRect.anchors.verticalCenterOffset = -100000000000
+            shader.source = ""
+            popup._grabResult = null
+            popup._releaseActive()
+            if (endStep)
+                endStep()
+            popup._guarded(function() { popup.hiddenCallback() }, "HiddenCallback")
+            popup.fullyHidden()
+            Globals.allowAnyKtButtons = true
+            if (!ignoreStackPop)
+                popup._startOldestWaiting()
+        }
+        popup.setState("Hidden")
+        bgWhiteRect.anchors.verticalCenterOffset = -(popup.parent ? popup.parent.height : popup._windowHeight) / 5
+        popup.opacity = 0
+        Globals.currentPopup = null
+        delayedAction.start()
     }
 
     function setState(newTarget) {
@@ -28,37 +272,19 @@ Item {
         popup.state = newTarget
     }
 
-    function hide(callback, ignoreStackPop) {
-        if (!popup.beforeHide())
+    function actionConfirm(p1, p2, p3, p4, p5, p6, p7) {
+        if (popup.hasBeenClicked)
             return
-        if (popup.state === "Hidden") {
-            Globals.popupActive = false
-            if (typeof callback === "function")
-                callback()
-            return
-        }
-        Globals.allowAnyKtButtons = false
-        delayedAction.stop()
-        var endStep = typeof callback === "function" ? callback : function() {}
-        delayedAction.interval = popup.transitionDelayMs * 1.1
-        delayedAction.action = function() {
-            popup.visible = false
-            Globals.popupActive = false
-            endStep()
-            popup.hiddenCallback()
-            popup.fullyHidden()
-            Globals.allowAnyKtButtons = true
-            if (!ignoreStackPop && Globals.popupQueue.length > 0) {
-                var queue = Globals.popupQueue.slice()
-                var next = queue.pop()
-                Globals.popupQueue = queue
-                next.thisObj.show(next.paramObject)
+        popup.hasBeenClicked = true
+        popup.hide(function() {
+            try {
+                if (popup.confirmCallback)
+                    popup.confirmCallback(p1, p2, p3, p4, p5, p6, p7)
+                popup.anyCallback()
+            } catch (e) {
+                popup._log("ConfirmCallback doesn't exist or threw an error! This shouldn't ever happen: ", e)
             }
-        }
-        popup.setState("Hidden")
-        popup.opacity = 0
-        Globals.currentPopup = null
-        delayedAction.start()
+        }, popup.sequenced)
     }
 
     function actionCancel(callback, ignoreStackPop, a) {
@@ -67,26 +293,53 @@ Item {
         popup.hasBeenClicked = true
         var done = callback === undefined ? function() {} : callback
         popup.hide(function() {
-            done()
-            popup.closeCallback(a)
-            popup.anyCallback()
+            popup._guarded(function() {
+                done()
+                popup.closeCallback(a)
+                popup.anyCallback()
+            }, "A cancel callback")
         }, ignoreStackPop)
     }
 
-    opacity: 0
-    visible: false
-    state: "Hidden"
-    states: [
-        State { name: "Shown" },
-        State { name: "Hidden" }
-    ]
+    // Opens a link of a popup's text or help button: only a web address with a host or a mail
+    // address goes to LinkOpener; anything else is logged.
+    function openLink(link) {
+        var text = String(link)
+        var web = /^https?:\/\/([^\/?#@\s]*@)?[^\/?#@\s:]+/i
+        var mail = /^mailto:[^@\s?]+@[^@\s?]+/i
+        if (!web.test(text) && !mail.test(text)) {
+            KtApplication.debugLog(KtInfo.DL_Verbose, "Link refused: not a web or mail address with a host")
+            return false
+        }
+        return LinkOpener.open(text)
+    }
 
+    Keys.onEscapePressed: {
+        if (popup.state === "Shown")
+            popup.actionCancel()
+    }
     Keys.onReturnPressed: popup._return()
     Keys.onEnterPressed: popup._return()
 
     function _return() {
-        if (popup.onReturn && popup.closable)
+        if (popup.state === "Shown" && popup.onReturn && popup.closable)
             popup.onReturn()
+    }
+
+    Connections {
+        target: KtDevices
+        function onCurrentRemoved() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+    }
+
+    Connections {
+        target: Globals
+        function onKillPopups() {
+            if (!popup.surviveDisconnect)
+                popup.hide()
+        }
     }
 
     Timer {
@@ -98,4 +351,117 @@ Item {
                 action()
         }
     }
+
+    Rectangle {
+        id: bgBlack
+        anchors.fill: parent
+        color: Colors.bg
+        opacity: 0.5
+
+        MakeClickable {
+            enabled: bgBlack.visible
+            cursorShape: Qt.ArrowCursor
+            // During a hide the layer still takes the click but answers nothing.
+            onClicked: {
+                if (popup.state === "Shown")
+                    popup.actionCancel()
+            }
+        }
+    }
+
+    // Drawn only through the blur above it.
+    Image {
+        id: shader
+        anchors.fill: bgBlack
+        visible: false
+        source: ""
+    }
+
+    KtBlurEffect {
+        id: blurry
+        anchors.fill: bgBlack
+        source: ShaderEffectSource {
+            sourceItem: shader
+            hideSource: true
+            live: false
+            recursive: false
+        }
+        blur: 0.6
+        blurMax: 48
+        visible: shader.status === Image.Ready
+    }
+
+    Rectangle {
+        id: bgWhiteRect
+        color: popup.inverted ? Colors.popupinvertedbg : Colors.popup
+        width: 700
+        height: content.height + 50
+        scale: popup._scaler ? popup._scaler.scale : 1
+        radius: 20
+        z: 3
+        anchors.centerIn: parent
+
+        MouseArea {
+            id: backgroundClickDetector
+            anchors.fill: parent
+            onClicked: popup.clickedBackground()
+        }
+
+        Item {
+            id: helpButton
+            width: 20
+            height: 20
+            anchors.top: parent.top
+            anchors.topMargin: 25
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            visible: popup.contextualHelpUrl !== ""
+            z: 1
+
+            Image {
+                id: moreInfoLabel
+                anchors.centerIn: parent
+                source: "image://icons/info#" + Colors.menuMouseHover
+                sourceSize.width: Math.floor(16 * Globals.pixelScaleFactor)
+                sourceSize.height: Math.floor(16 * Globals.pixelScaleFactor)
+            }
+
+            MakeClickable {
+                id: helpMouseArea
+                onClicked: popup.openLink(popup.contextualHelpUrl)
+            }
+
+            KtTooltip {
+                id: infoTooltip
+                anchorTo: helpButton
+                direction: leftDirection
+                showCondition: helpMouseArea.containsMouse
+                text: qsTr("More info")
+            }
+        }
+
+        Item {
+            id: content
+            width: bgWhiteRect.width - 2 * popup.margin
+            height: childrenRect.height
+            anchors.centerIn: parent
+        }
+    }
+
+    KtShadowEffect {
+        id: shadow
+        anchors.fill: bgWhiteRect
+        source: bgWhiteRect
+        shadowColor: Colors.shadowColor25
+        shadowBlur: 0.5
+        shadowHorizontalOffset: 0
+        shadowVerticalOffset: 4
+        scale: bgWhiteRect.scale
+        z: 0
+    }
+
+    states: [
+        State { name: "Shown" },
+        State { name: "Hidden" }
+    ]
 }
