@@ -32,8 +32,10 @@ TestCase {
         licences.actionConfirm(licences.query)
         tryVerify(function() { return KtSettings.readSetting("AppSettings.IsEULAAccepted", KtInfo.ST_Bool) === true }, 3000)
         tryCompare(licences, "visible", false)
+        window.visible = false
+        wait(50)
         window.destroy()
-        wait(0)
+        wait(50)
         var again = createTemporaryObject(mainComponent, testCase)
         wait(600)
         compare(Globals.popups["showLicenses"].state, "Hidden")

@@ -1,0 +1,52 @@
+// Each test file runs over the composition root's real singletons, in a profile of its own, with
+// the device's answers of the library scripted (application/InterfaceLibrary.h). The device takes
+// its global password "correct horse" (any other is refused with 0x6982) after 300 ms, as a device
+// waiting for its PIN would; the attempts are counted (ktLocked.pinRequests).
+
+#include "application/InterfaceLibrary.h"
+#include "support/QuickRoot.h"
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const ktest::LoopbackBackend loopbackBackend;
+
+std::atomic<int> pinRequests{0};
+
+uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
+{
+    ++pinRequests;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (device != ktest::interfacelibrary::kDevice)
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    const QByteArray given(reinterpret_cast<const char *>(pin), pinLength);
+    return given == "correct horse" ? KtInfo::EC_NO_ERROR : 0x6982;
+}
+
+class LockedProbe : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pinRequests READ requests CONSTANT)
+public:
+    using QObject::QObject;
+    int requests() const { return pinRequests.load(); }
+    Q_INVOKABLE int requestCount() const { return pinRequests.load(); }
+};
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine *engine)
+{
+    TlApi api = ktest::interfacelibrary::api();
+    api.EnterGlobalPin = enterGlobalPin;
+    ktest::installQuickRoot(engine, api);
+    engine->rootContext()->setContextProperty(QStringLiteral("ktLocked"), new LockedProbe(engine));
+}
+
+#include "QuickSetupRoot.moc"
