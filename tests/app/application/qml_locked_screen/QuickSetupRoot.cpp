@@ -1,7 +1,8 @@
 // Each test file runs over the composition root's real singletons, in a profile of its own, with
 // the device's answers of the library scripted (application/InterfaceLibrary.h). The device takes
-// its global password "correct horse" (any other is refused with 0x6982) after 300 ms, as a device
-// waiting for its PIN would; the attempts are counted (ktLocked.pinRequests).
+// its global password "correct horse" (any other is refused with 0x6982) after 4 s, as a device
+// waiting for its PIN would; the attempts are counted (ktLocked.requestCount()). It is set up, so it
+// gives no identifier while locked.
 
 #include "application/InterfaceLibrary.h"
 #include "support/QuickRoot.h"
@@ -23,11 +24,17 @@ std::atomic<int> pinRequests{0};
 uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
 {
     ++pinRequests;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     if (device != ktest::interfacelibrary::kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     const QByteArray given(reinterpret_cast<const char *>(pin), pinLength);
     return given == "correct horse" ? KtInfo::EC_NO_ERROR : 0x6982;
+}
+
+// A device already set up keeps its identifier to itself while locked (no first-use tutorial).
+uint16_t noDeviceId(uint8_t, std::vector<uint8_t> *)
+{
+    return KtInfo::EC_WRONG_PARAMETER_VALUE;
 }
 
 class LockedProbe : public QObject {
@@ -45,6 +52,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
 {
     TlApi api = ktest::interfacelibrary::api();
     api.EnterGlobalPin = enterGlobalPin;
+    api.DeviceID = noDeviceId;
     ktest::installQuickRoot(engine, api);
     engine->rootContext()->setContextProperty(QStringLiteral("ktLocked"), new LockedProbe(engine));
 }

@@ -66,13 +66,21 @@ TestCase {
         tryCompare(alert(), "state", "Shown", 3000)
     }
 
+    // Saves the window once the popup that is up has settled.
+    function shot(name) {
+        tryVerify(function() { return !Globals.popupActive || (Globals.allowAnyKtButtons && alert().visible) }, 3000)
+        wait(100)
+        var done = false
+        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
+        tryVerify(function() { return done }, 3000)
+    }
+
     function test_1_oneDeviceLine() {
         verify(locked.inputArea.active)
         compare(locked.inputArea.deviceSelected, true)
         compare(locked.locked, true)
         compare(Globals.isLocaked, true)
-        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("locked-1920x1080")) })
-        wait(300)
+        shot("locked-1920x1080")
     }
 
     // The attempt: the unclosable device-action alert, the password wiped at once; a wrong answer
@@ -84,18 +92,16 @@ TestCase {
         compare(alert().bodyText, "Enter your global PIN on selected device")
         compare(alert().closable, false)
         compare(locked.pass, "")
-        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("device-action")) })
-        wait(300)
+        shot("device-action")
         KtDevices.globalPinEntered(KtInfo.EC_NO_ERROR, 7)
         compare(alert().titleText, "Device action required")
         compare(alert().state, "Shown")
-        tryVerify(function() { return alert().state === "Shown" && alert().titleText === "Incorrect password or PIN" }, 3000)
+        tryVerify(function() { return alert().state === "Shown" && alert().titleText === "Incorrect password or PIN" }, 8000)
         compare(alert().bodyText, "Either your global password or global PIN was incorrect, please try again")
         compare(locked.locked, true)
         compare(unlockSpy.count, 0)
         compare(ktLocked.requestCount(), before + 1)
-        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("wrong-pin")) })
-        wait(300)
+        shot("wrong-pin")
         hideAlert()
     }
 
@@ -103,14 +109,13 @@ TestCase {
     // over; unplugging it locks again.
     function test_3_unlockThenUnplug() {
         startAttempt("correct horse")
-        tryCompare(unlockSpy, "count", 1, 3000)
+        tryCompare(unlockSpy, "count", 1, 8000)
         compare(locked.locked, false)
         compare(Globals.isLocaked, false)
         tryCompare(hiddenSpy, "count", 1, 2000)
         compare(Globals.selectedDevice, 1)
         compare(locked.visible, false)
-        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("unlocked")) })
-        wait(300)
+        shot("unlocked")
         KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
         tryCompare(opaqueSpy, "count", 1, 2000)
         compare(locked.locked, true)
@@ -124,7 +129,7 @@ TestCase {
         hiddenSpy.clear()
         tryCompare(locked.inputArea, "selectedDevice", 1, 5000)
         startAttempt("correct horse")
-        tryCompare(locked, "locked", false, 3000)
+        tryCompare(locked, "locked", false, 8000)
         wait(300)
         KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 1)
         compare(locked.locked, true)
@@ -145,7 +150,7 @@ TestCase {
         mouseClick(button)
         wait(1000)
         compare(ktLocked.requestCount(), before + 1)
-        tryVerify(function() { return alert().titleText === "Incorrect password or PIN" }, 3000)
+        tryVerify(function() { return alert().titleText === "Incorrect password or PIN" }, 8000)
         hideAlert()
     }
 
