@@ -436,7 +436,7 @@ Item {
                 anchorTo: helpButton
                 direction: leftDirection
                 showCondition: helpMouseArea.containsMouse
-                text: qsTr("More info")
+                context: qsTr("More info")
             }
         }
 

@@ -1,0 +1,12 @@
+// Each test file runs over the composition root's real singletons in a profile of its own, en_US,
+// with the desktop's link handler recording and xclip as the other program on the clipboard.
+
+#include "application/CommonControlsTesting.h"
+#include "support/DesktopPeers.h"
+#include "support/QuickRoot.h"
+
+void kettaraQuickSetup(QQmlEngine *engine)
+{
+    ktest::installCommonControls(engine);
+    ktest::installDesktopPeers(engine);
+}
