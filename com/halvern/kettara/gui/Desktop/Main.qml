@@ -1,13 +1,617 @@
 import QtQuick
 import QtQuick.Window
+import Qt.labs.platform as Platform
+import com.halvern.kettara
 
+// The program's one top-level window: the unlocked main screen under the locked screen, laid out at
+// 1920 x 900 at least and scaled down as a whole to fit smaller windows; its own geometry restored
+// from and stored to the settings; the wallet-status and theme alerts, tray notifications, the
+// shared tooltip overlay, the transaction generator and the loaders of every popup.
 Window {
-    id: root
-    width: 1280
-    height: 800
-    minimumWidth: 960
-    minimumHeight: 640
-    visible: true
-    title: "Kettara"
-    color: "#F5F6F8"
+    id: mainWindow
+
+    minimumWidth: 683
+    minimumHeight: 384
+    property real defaultWidth: 1920
+    property real defaultHeight: 900
+    width: defaultWidth
+    height: defaultHeight
+    property bool loadPopups: false
+    title: qsTr("Kettara")
+    visible: false
+    color: "transparent"
+
+    // The popup id's loader, for the force load.
+    readonly property var popupLoaders: ({
+            "saveQR": popupSaveQRLoader,
+            "signMessage": popupSignMessageLoader,
+            "signMessageResult": popupSignMessageResultLoader,
+            "upload": popupUploadLoader,
+            "send2": popupS2Loader,
+            "exportSettingsQR": exportSettingsLoader,
+            "receive": popupRLoader,
+            "showLicenses": popupSLLoader,
+            "sendPassword": popupSPPLoader,
+            "editWalletUserData": popupUDLoader,
+            "newWallet": popupANWLoader,
+            "alert": popupAGLoader,
+            "confirm": popupCGLoader,
+            "password": popupPGLoader,
+            "newPassword": popupNPLoader,
+            "importChoice": popupICLoader,
+            "newGlobalPin": popupNGPLoader,
+            "restoreQR": popupQRLoader,
+            "restoreSD": popupRSLoader,
+            "updateStatus": popupUSLoader,
+            "inputGeneric": popupIGLoader,
+            "transactionDetails": popupTDLoader,
+            "updateAvailable": popupUALoader,
+            "exchangeSelect": popupEXSLoader,
+            "sendDetails": popupSDLoader,
+            "stakePoolDetails": popupSPDLoader,
+            "copyToType": popupCopyToTypeLoader,
+            "fixByron": popupFixByronLoader,
+            "walletConnect": popupWalletConnectLoader,
+            "walletConnectLiability": popupWalletConnectLiabilityLoader,
+            "walletSelect": popupWalletSelectLoader,
+            "currencySelect": popupCSLoader,
+            "nft": popupNFTLoader,
+            "exportWalletsMobile": popupExportWalletsMobileLoader,
+            "addMissingTokens": popupMissingTokensLoader,
+            "dReps": popupDrepsLoader
+        })
+
+    // True when the rectangle overlaps the screen by at least 10 pixels both ways.
+    function windowInScreen(window, screen) {
+        return window.x + window.width >= screen.virtualX + 10
+                && window.x + 10 <= screen.virtualX + screen.width
+                && window.y + window.height >= screen.virtualY + 10
+                && window.y + 10 <= screen.virtualY + screen.height
+    }
+
+    function restoreGeometry() {
+        var ssd = AppSettings.screenDimensions
+        var screens = Qt.application.screens
+        var onScreen = false
+        for (var i = 0; i < screens.length && !onScreen; ++i)
+            onScreen = windowInScreen(ssd, screens[i])
+        if (!(ssd.width > 0) || !(ssd.height > 0) || !onScreen) {
+            mainWindow.showMaximized()
+            return
+        }
+        mainWindow.width = ssd.width
+        mainWindow.height = ssd.height
+        mainWindow.x = ssd.x
+        mainWindow.y = ssd.y
+        if (ssd.maximized === true)
+            mainWindow.showMaximized()
+    }
+
+    function storeGeometry() {
+        var geometry = { "x": mainWindow.x, "y": mainWindow.y, "width": mainWindow.width,
+                         "height": mainWindow.height,
+                         "maximized": mainWindow.visibility === Window.Maximized }
+        KtSettings.writeSetting("AppSettings.ScreenDimensions", JSON.stringify(geometry))
+    }
+
+    function updateScale() {
+        Globals.scaleRatio = Math.min(1, Math.min(mainWindow.height / mainWindow.defaultHeight,
+                                                  mainWindow.width / mainWindow.defaultWidth))
+    }
+
+    function afterEULA() {
+        if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
+            KtApplication.updateCheck(KtInfo.UC_app)
+    }
+
+    // The licence gate: the agreement must be accepted once; declining ends the program.
+    function showEula() {
+        if (KtSettings.readSetting("AppSettings.IsEULAAccepted", KtInfo.ST_Bool) === true) {
+            afterEULA()
+            return
+        }
+        Globals.popupGeneric("showLicenses", {
+            "titleText": qsTr("License agreement"),
+            "bodyText": Globals.eula,
+            "closable": false,
+            "query": { "acceptRequired": true },
+            "confirmCallback": function() {
+                KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+                mainWindow.afterEULA()
+            },
+            "closeCallback": function() { Qt.quit() }
+        })
+    }
+
+    onWidthChanged: updateScale()
+    onHeightChanged: updateScale()
+    onClosing: function(close) { storeGeometry() }
+
+    Component.onCompleted: {
+        AppSettings.loadSettings()
+        Globals.mainWindowScaler = fakeRootScaler
+        Globals.mainWindow = mainWindow
+        updateScale()
+        mainWindow.loadPopups = true
+        KtApplication.alertsCheck(KtInfo.UC_app)
+        restoreGeometry()
+        KtApplication.refreshCaps()
+        showLicences.input()
+    }
+    Component.onDestruction: storeGeometry()
+
+    Connections {
+        target: KtWallets
+        function onWalletsStatusChanged() {
+            var status = KtWallets.walletsStatus
+            var message = ""
+            if (status === KtInfo.EC_MEMORY_FAILURE)
+                message = qsTr("The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.")
+            else if (status !== KtInfo.EC_NO_ERROR)
+                message = qsTr("There was an issue reading the wallets, please contact support with this message: %1").arg(Number(status).toString(10))
+            if (message === "")
+                return
+            Globals.logIfDebug("Error:" + message)
+            Globals.popupAlert({ "inverted": true, "timedConfirm": true, "titleText": qsTr("ERROR"),
+                                 "bodyText": message })
+        }
+    }
+
+    Connections {
+        id: knx
+        target: KtThemes
+
+        function showCurrentThemeBad(reason) {
+            Globals.popupAlert({ "titleText": qsTr("THEME ERROR"), "bodyText": reason })
+        }
+
+        function onCurrentThemeModified() {
+            var key = AppSettings.selectedTheme
+            var themeIdx = KtThemes.indexOfKey(key)
+            Globals.logIfDebug("CurrentThemeModified: " + key + " _ " + themeIdx)
+            if (themeIdx < 0) {
+                showCurrentThemeBad(qsTr("The selected theme: '%1' was not found. Reverting to default theme.").arg(key))
+                AppSettings.setThemeToDefault()
+                return
+            }
+            var themeError = KtThemes.dataFromRow(themeIdx, "error")
+            var themeErrorInfo = KtThemes.dataFromRow(themeIdx, "errorInfo")
+            if (themeError > 0) {
+                showCurrentThemeBad(qsTr("Theme '%1' contains an error of type %2 on property %3. Reverting to default theme")
+                                    .arg(key).arg(AppSettings.parseThemeError(themeError)).arg(themeErrorInfo))
+                AppSettings.setThemeToDefault()
+                return
+            }
+            KtThemes.selectKey(key)
+        }
+    }
+
+    Connections {
+        target: Globals
+        function onForceLoad(p) {
+            var loader = mainWindow.popupLoaders[p]
+            if (loader === undefined) {
+                Globals.logIfDebug("Unknown popup:" + p)
+                return
+            }
+            loader.asynchronous = false
+        }
+    }
+
+    Platform.SystemTrayIcon {
+        id: trayIcon
+        visible: false
+        icon.source: "qrc:/Desktop/Images/Kettara.png"
+
+        function kettaraMessage(title, message) {
+            mainWindow.requestActivate()
+            trayIcon.visible = true
+            trayIcon.showMessage(title, message, Platform.SystemTrayIcon.NoIcon, 5000)
+        }
+
+        function bringForward() {
+            mainWindow.raise()
+            mainWindow.requestActivate()
+        }
+
+        onMessageClicked: bringForward()
+        onActivated: function(reason) { trayIcon.messageClicked() }
+    }
+
+    Connections {
+        target: Globals
+        function onShowTrayMessage(title, message) {
+            trayIcon.kettaraMessage(title, message)
+        }
+    }
+
+    Shortcut {
+        id: resetToMaximized
+        sequence: "F11"
+        onActivated: mainWindow.showMaximized()
+    }
+
+    Debounce {
+        id: showLicences
+        interval: 200
+        onOutput: mainWindow.showEula()
+    }
+
+    Item {
+        id: fakeRoot
+        width: mainWindow.width
+        height: mainWindow.height
+        focus: true
+
+        Item {
+            id: fakeRootScaler
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            transformOrigin: Item.Top
+            scale: Globals.scaleRatio
+            // One layer only while scaled down: at full size the content draws directly.
+            layer.enabled: Globals.scaleRatio < 1
+            layer.smooth: Globals.scaleRatio < 1
+            width: Math.max(fakeRoot.width / Globals.scaleRatio, mainWindow.defaultWidth, fakeRoot.width)
+            height: Math.max(fakeRoot.height / Globals.scaleRatio, mainWindow.defaultHeight, fakeRoot.height)
+
+            UnlockedScreen {
+                id: unlocked
+                z: 1
+                anchors.fill: parent
+                onLock: locked.lock()
+
+                Connections {
+                    target: KtDevices
+                    function onCurrentRemoved() {
+                        Globals.selectedDevice = -1
+                        locked.lock()
+                    }
+                }
+            }
+
+            LockedScreenClassic {
+                id: locked
+                z: 5
+                anchors.fill: parent
+                onUnlock: {
+                    mouseAreaCapture.enabled = false
+                    unlocked.visible = true
+                }
+                onTotallyHidden: {
+                    mouseAreaCapture.enabled = false
+                    unlocked.unlocked()
+                }
+                onTotallyOpaque: unlocked.visible = false
+            }
+
+            Item {
+                id: zero
+                z: 0
+                width: 0
+                height: 0
+            }
+
+            // Keeps the pointer off the unlocked screen until the first unlock.
+            MouseArea {
+                id: mouseAreaCapture
+                z: 3
+                hoverEnabled: true
+                cursorShape: Qt.ArrowCursor
+                anchors.fill: enabled ? parent : zero
+            }
+
+            Item {
+                id: globalOverlay
+                z: 1000
+                width: 0
+                height: 0
+
+                property color fgColor: Colors.scrollBar
+                property color bgColor: Colors.transactionBGExtended
+                property real pixelSize: 12
+                property alias textOffset: offsetter.text
+                property string text: ""
+                property bool shown: false
+                property real paddingY: 2
+                property real paddingX: 5
+
+                opacity: shown ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation { duration: 200 * AppSettings.animationSpeedMultiplier; easing.type: Easing.Linear }
+                }
+
+                Rectangle {
+                    border.width: 1
+                    border.color: Qt.darker(globalOverlay.fgColor)
+                    color: globalOverlay.bgColor
+                    radius: 5 * Colors.radiusMultiplier
+                    width: offsetter.width + textArea.width + 2 * globalOverlay.paddingX
+                    height: textArea.height + 2 * globalOverlay.paddingY
+
+                    VorevOvov {
+                        id: offsetter
+                        anchors.left: parent.left
+                        anchors.leftMargin: globalOverlay.paddingX
+                        anchors.top: parent.top
+                        anchors.topMargin: globalOverlay.paddingY
+                        font.family: Style.monteLight.name
+                        pixelSize: globalOverlay.pixelSize
+                        color: globalOverlay.bgColor
+                    }
+
+                    VorevOvov {
+                        id: textArea
+                        anchors.left: offsetter.right
+                        anchors.top: parent.top
+                        anchors.topMargin: 2
+                        font.family: Style.monteLight.name
+                        pixelSize: globalOverlay.pixelSize
+                        color: globalOverlay.fgColor
+                        text: globalOverlay.text
+                    }
+                }
+
+                Component.onCompleted: Globals.globalOverlay = globalOverlay
+            }
+
+            TransactionGenerator {
+                id: trxGen
+                z: 0
+                Component.onCompleted: Globals.transactionGenerator = trxGen
+            }
+        }
+    }
+
+    Loader {
+        id: popupSaveQRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSaveQR { id: popupSaveQRC }
+    }
+
+    Loader {
+        id: popupSignMessageLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSignMessage { id: popupSignMessagesC }
+    }
+
+    Loader {
+        id: popupSignMessageResultLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
+    }
+
+    Loader {
+        id: popupUploadLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSendFileToSupport { id: popupUplopad }
+    }
+
+    Loader {
+        id: popupS2Loader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSend3 { id: popupS2 }
+    }
+
+    Loader {
+        id: exportSettingsLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupExportSettings { id: exportSettings }
+    }
+
+    Loader {
+        id: popupRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupReceive { id: popupR }
+    }
+
+    Loader {
+        id: popupSLLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupShowLicenses { id: popupSL }
+    }
+
+    Loader {
+        id: popupSPPLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
+    }
+
+    Loader {
+        id: popupUDLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupEditWalletUserData { id: popupUD }
+    }
+
+    Loader {
+        id: popupANWLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupNewWallet { id: popupANW }
+    }
+
+    Loader {
+        id: popupAGLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: PopupAlertGeneric { id: popupAG }
+    }
+
+    Loader {
+        id: popupCGLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: PopupConfirmGeneric { id: popupCG }
+    }
+
+    Loader {
+        id: popupPGLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupPasswordGeneric { id: popupPG }
+    }
+
+    Loader {
+        id: popupNPLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupNewPassword { id: popupNP }
+    }
+
+    Loader {
+        id: popupICLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupImportChoice { id: popupIC }
+    }
+
+    Loader {
+        id: popupNGPLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupNewGlobalPin { id: popupNGP }
+    }
+
+    Loader {
+        id: popupQRLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupRestoreQR { id: popupQR }
+    }
+
+    Loader {
+        id: popupRSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupRestoreSD { id: popupRS }
+    }
+
+    Loader {
+        id: popupUSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupUpdateStatus { id: popupUS }
+    }
+
+    Loader {
+        id: popupIGLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupInputGeneric { id: popupIG }
+    }
+
+    Loader {
+        id: popupTDLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupTransactionDetails { id: popupTD }
+    }
+
+    Loader {
+        id: popupUALoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupUpdateAvailable { id: popupUA }
+    }
+
+    Loader {
+        id: popupEXSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupExchangeSelect { id: popupEXS }
+    }
+
+    Loader {
+        id: popupSDLoader
+        active: mainWindow.loadPopups
+        asynchronous: false
+        sourceComponent: PopupSendTransactionDetails { id: popupSD }
+    }
+
+    Loader {
+        id: popupSPDLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupStakePoolDetails { id: popupSPD }
+    }
+
+    Loader {
+        id: popupCopyToTypeLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupCopyToType { id: popupCopyToType }
+    }
+
+    Loader {
+        id: popupFixByronLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupFixByron { id: popupFixByron }
+    }
+
+    Loader {
+        id: popupWalletConnectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
+    }
+
+    Loader {
+        id: popupWalletConnectLiabilityLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
+    }
+
+    Loader {
+        id: popupWalletSelectLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupWalletSelect { id: popupWalletSelect }
+    }
+
+    Loader {
+        id: popupCSLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupCurrencySelect { id: popupCS }
+    }
+
+    Loader {
+        id: popupNFTLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupNFT { id: popupNFT }
+    }
+
+    Loader {
+        id: popupExportWalletsMobileLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
+    }
+
+    Loader {
+        id: popupMissingTokensLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
+    }
+
+    Loader {
+        id: popupDrepsLoader
+        active: mainWindow.loadPopups
+        asynchronous: true
+        sourceComponent: PopupDReps { id: popupDreps }
+    }
 }

@@ -1,0 +1,6 @@
+import QtQuick
+import com.halvern.kettara
+
+PopupPlaceholder {
+    registryId: "newWallet"
+}

@@ -1,0 +1,728 @@
+import QtQuick
+import com.halvern.kettara
+
+// The screen over the whole interface while no device is unlocked: two halves meeting along a seam
+// of tabs. The left one takes the device and its global password; the device then asks for the
+// global PIN, and on its yes the halves slide apart. It also shows every application alert, locks
+// when the chosen device goes, and forgets the device on lock.
+//
+// An unlock attempt remembers its device and its device-action alert: only that device's answer
+// ends it (whatever is chosen meanwhile), and unplugging that device ends it too. The password is
+// wiped right after it went to the device; a copy lives only while it is to be stored.
+Rectangle {
+    id: mainWindow
+
+    property bool locked: true
+    property real winPosition: locked ? 0 : width
+    property var inputArea: inputAreaModern
+    property bool isViewOnlyDevice: false
+    property var unclosablePopup: undefined
+    property string pass: ""
+    property bool biometrySavePass: false
+    property bool bioPassAvailable: false
+    property bool temporaryDisableBiometry: false
+
+    // The attempt waiting for its device's answer: { device, popup, savePass }; null when none.
+    property var pendingAttempt: null
+
+    signal unlock()
+    signal totallyHidden()
+    signal totallyOpaque()
+
+    width: 1920
+    height: 910
+
+    Behavior on winPosition {
+        NumberAnimation { duration: 750; easing.type: Easing.Linear }
+    }
+
+    // The KtDevices row of a list position; -1 when there is none.
+    function rowAt(position) {
+        var list = deviceList.model
+        if (!list || position < 0 || position >= list.count)
+            return -1
+        return list.get(position).originalIndex
+    }
+
+    function listedCount() { return deviceList.itemCount }
+
+    // The row the attempt works on: the chosen entry, or the only one.
+    function currentRow() {
+        return rowAt(listedCount() === 1 ? 0 : deviceList.currentIndex)
+    }
+
+    function role(row, name) { return row < 0 ? undefined : KtDevices.dataFromRow(row, name) }
+
+    function wipePass() {
+        if (mainWindow.pass !== "")
+            KtApplication.wipe(mainWindow.pass)
+        mainWindow.pass = ""
+    }
+
+    // Ends the pending attempt: its alert is hidden when shown, or taken out of the queue.
+    function endAttempt(then) {
+        var attempt = mainWindow.pendingAttempt
+        mainWindow.pendingAttempt = null
+        mainWindow.unclosablePopup = undefined
+        if (!attempt) {
+            if (then)
+                then(null)
+            return
+        }
+        var popup = attempt.popup
+        if (popup && popup.state === "Shown") {
+            popup.hide(function() { if (then) then(attempt) }, true)
+        } else {
+            var queue = Globals.popupQueue.filter(function(q) { return q.thisObj !== popup || q.paramObject !== attempt.config })
+            Globals.popupQueue = queue
+            if (then)
+                then(attempt)
+        }
+    }
+
+    function lock() {
+        mainWindow.visible = true
+        if (AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0) === 2) {
+            console.log("Disabling biometry, was set to session only.")
+            Globals.refreshBiometryOptions()
+            KtSettings.writeSetting("AppSettings.storePasswordsMode", 0)
+        }
+        Globals.currentCurrency = KtCurrencies.currencyObject(KtInfo.WT_err_walletType)
+        if (Globals.selectedDevice >= 0)
+            KtDevices.forgetGlobalPin(Globals.selectedDevice)
+        Globals.selectedDevice = -1
+        Globals.isViewOnlyMode = false
+        Globals.viewOnlyDeviceID = -1
+        Globals.switchView("none")
+        mainWindow.visible = false
+        mainWindow.visible = true
+        passField.value = ""
+        mainWindow.locked = true
+        Globals.isLocaked = true
+        totallyHiddenTimed.stop()
+        totallyOpaqueTimed.start()
+        dbnc.input()
+        deviceList.updateModel()
+        passField.forceFocus()
+        Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+    }
+
+    function unlockAction() {
+        if (!inputArea.active || mainWindow.pendingAttempt)
+            return
+        var row = currentRow()
+        var device = role(row, "id")
+        if (device === undefined || device === null) {
+            console.log("No device detected.")
+            wipePass()
+            return
+        }
+        inputArea.selectedDevice = device
+        Globals.selectedDeviceID = String(device)
+        Globals.viewOnlyDeviceID = role(row, "viewOnlyId")
+        var hwId = KtDevices.deviceID(device)
+        inputAreaModern.selectedDeviceVersion = role(row, "version")
+        inputAreaModern.selectedDeviceExchangeSignatureTypes = role(row, "exchangeSignatureTypes")
+        mainWindow.isViewOnlyDevice = role(row, "viewOnly") === true
+        Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
+        if (hwId !== -1) {
+            KtApplication.debugLog(KtInfo.DL_Verbose, "Device:" + hwId + " returned a nonzero hwId! Tutorial:" + hwId)
+            KtApplication.debugLog(KtInfo.DL_Verbose, "COMBO POPUP DEPLOYED:" + device)
+            var version = Globals.versionToInt(inputAreaModern.selectedDeviceVersion)
+            if (version < 1002000) {
+                KtApplication.debugLog(KtInfo.DL_Verbose, "TutorialSkipped because version is too old:" + version)
+                wipePass()
+                return
+            }
+        } else {
+            KtApplication.debugLog(KtInfo.DL_Verbose, "Device:" + device + " returned a -1 hwId! NoTutorial:" + hwId)
+        }
+        mainWindow.color = "transparent"
+        var config = { "inverted": true, "closable": false, "titleText": qsTr("Device action required"),
+                       "bodyText": qsTr("Enter your global PIN on selected device") }
+        var popup = Globals.popupAlert(config)
+        mainWindow.unclosablePopup = popup
+        var savePass = mainWindow.biometrySavePass && Handlers.availabilityBio && mainWindow.pass !== ""
+        mainWindow.pendingAttempt = { "device": device, "popup": popup, "config": config,
+                                      "savePass": savePass ? String(mainWindow.pass) : "" }
+        KtDevices.enterGlobalPin(device, mainWindow.pass)
+        wipePass()
+        Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
+        passField.forceFocus()
+    }
+
+    function storePassword(device, password) {
+        Handlers.biometrySavePassword(device, KtInfo.WT_bitCoin, "", password, true)
+    }
+
+    function answer(err, attempt) {
+        var stored = attempt ? attempt.savePass : ""
+        if (attempt)
+            attempt.savePass = ""
+        if (err === KtInfo.EC_NO_ERROR || err === KtInfo.EC_INS_NOT_SUPPORTED) {
+            if (mainWindow.biometrySavePass && Handlers.availabilityBio && stored !== "") {
+                var device = attempt.device
+                if (!KtPassMan.isGlobalPassStored()) {
+                    storePassword(device, stored)
+                } else {
+                    var kept = stored
+                    Globals.popupConfirm({ "titleText": qsTr("WARNING"),
+                        "bodyText": qsTr("There's another global password already stored. Do you want to replace it with currently entered password?"),
+                        "timedConfirm": false, "okButtonText": qsTr("Replace"),
+                        "confirmCallback": function() { storePassword(device, kept); kept = "" },
+                        "closeCallback": function() { kept = "" } })
+                }
+            }
+            mainWindow.biometrySavePass = false
+            Globals.switchView("portfolio")
+            mainWindow.unlock()
+            mainWindow.locked = false
+            totallyHiddenTimed.start()
+            Globals.isLocaked = false
+            return
+        }
+        Globals.popupAlert({ "titleText": qsTr("Incorrect password or PIN"),
+            "bodyText": qsTr("Either your global password or global PIN was incorrect, please try again"),
+            "anyCallback": function() {
+                passField.focus = true
+                passField.forceFocus()
+                mainWindow.temporaryDisableBiometry = false
+                if (Handlers.availabilityBio)
+                    Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+            } })
+    }
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        passField.enterDisabled = false
+        deviceList.setHint(qsTr("Choose device"))
+        Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+        mainWindow.biometrySavePass = false
+        passField.forceFocus()
+    }
+
+    onTotallyHidden: mainWindow.visible = false
+
+    Rectangle {
+        id: leva
+        width: parent.width / 2
+        height: parent.height
+        color: Colors.bg
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: -mainWindow.winPosition
+
+        function refresh() {
+            deviceList.updateModel()
+            var count = mainWindow.listedCount()
+            if (count === 1) {
+                var row = mainWindow.rowAt(0)
+                var version = mainWindow.role(row, "version")
+                inputAreaModern.selectedDevice = mainWindow.role(row, "id")
+                inputAreaModern.selectedDeviceVersion = version
+                inputAreaModern.selectedDeviceExchangeSignatureTypes = mainWindow.role(row, "exchangeSignatureTypes")
+                var name = mainWindow.role(row, "userData")
+                oneDevice.deviceName = typeof name === "string" && name !== ""
+                        ? name : qsTr("Kettara %1  [%2]").arg(inputAreaModern.selectedDevice).arg(Globals.parseVersion(version))
+                passField.forceFocus()
+                Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+                var number = Globals.versionToInt(version)
+                if (number < 2003003)
+                    KtApplication.debugLog(KtInfo.DL_Verbose, "Firmware too old:" + number)
+            } else if (count === 0) {
+                inputAreaModern.selectedDevice = -1
+            }
+        }
+
+        onVisibleChanged: {
+            deviceList.resetHint()
+            deviceList.updateModel()
+            dbnc.input()
+        }
+        Component.onCompleted: dbnc.input()
+
+        Debounce {
+            id: dbnc
+            interval: 250
+            onOutput: leva.refresh()
+        }
+
+        Image {
+            id: logoText
+            source: Colors.invertedLogo ? "qrc:/Common/Images/logoZida_inverted.png" : "qrc:/Common/Images/logoZida.png"
+            height: 28
+            fillMode: Image.PreserveAspectFit
+            anchors.bottom: inputAreaModern.top
+            anchors.bottomMargin: 250
+            anchors.left: inputAreaModern.left
+        }
+
+        VorevOvov {
+            id: welcomeText
+            text: qsTr("Welcome to your Kettara")
+            pixelSize: 40
+            color: Colors.white
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            anchors.bottom: inputAreaModern.top
+            anchors.bottomMargin: 24
+            anchors.left: inputAreaModern.left
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+        }
+
+        Item {
+            id: inputAreaModern
+            anchors.centerIn: parent
+            z: 20
+            width: unlocker.width
+            height: inputs.height
+
+            property alias value: passField.value
+            property alias text: passField.value
+            property int selectedDevice: -1
+            property var selectedDeviceVersion: null
+            property var selectedDeviceExchangeSignatureTypes: []
+            readonly property bool active: deviceList.itemCount === 1
+                                           || (deviceList.itemCount > 1 && deviceList.currentIndex !== -1)
+            readonly property bool deviceSelected: active
+
+            Connections {
+                target: Handlers
+                function onBioPassIsAvailable(window, a) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.bioPassAvailable = a
+                    if (a) {
+                        passField.deFocus()
+                        mainWindow.biometrySavePass = false
+                    }
+                }
+                function onBioQueryComplete(window, walletType, walletAddress, pass) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.pass = pass
+                    mainWindow.biometrySavePass = false
+                    mainWindow.unlockAction()
+                }
+                function onBioQueryFailed(window, errCode, walletType, walletAddress) {
+                    if (window !== "lockWindow")
+                        return
+                    mainWindow.biometrySavePass = false
+                    mainWindow.bioPassAvailable = false
+                    mainWindow.temporaryDisableBiometry = true
+                }
+                function onDisableBio() {
+                    mainWindow.bioPassAvailable = false
+                    mainWindow.biometrySavePass = false
+                }
+            }
+
+            Column {
+                id: inputs
+                spacing: deviceList.itemCount < 2 ? 28 : 10
+
+                Row {
+                    id: unlocker
+                    spacing: 8
+
+                    Debounce {
+                        id: savePas
+                        interval: 200
+                        onOutput: mainWindow.biometrySavePass = true
+                    }
+
+                    KtSearch {
+                        id: passField
+                        property bool enterDisabled: false
+                        width: 0.6 * leva.width
+                        height: 66
+                        textSize: 30
+                        pass: true
+                        showLupeIcon: false
+                        enabled: inputAreaModern.deviceSelected
+                        err: !inputAreaModern.deviceSelected
+                        placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available") : qsTr("Enter your global password")
+                        onSearchQuery: function(query) {
+                            savePas.input()
+                            mainWindow.bioPassAvailable = false
+                            mainWindow.temporaryDisableBiometry = false
+                            passField.enterDisabled = false
+                            if (passField.length() === 0 && Handlers.availabilityBio)
+                                Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+                        }
+                        onEnterDown: {
+                            if (!passField.enterDisabled)
+                                ma2.doClick()
+                        }
+                    }
+
+                    Rectangle {
+                        id: unlockButton
+                        width: 65
+                        height: 65
+                        radius: 9
+                        color: inputAreaModern.deviceSelected ? Colors.menuMouseHover : Colors.disabled
+
+                        Image {
+                            id: unlockImg
+                            property string icon: mainWindow.bioPassAvailable ? "finger" : "unlock"
+                            source: "image://icons/" + icon + "#white"
+                            sourceSize: Qt.size(41, 41)
+                            anchors.centerIn: parent
+                        }
+
+                        MakeClickable {
+                            id: ma2
+                            onClicked: ma2.doClick()
+
+                            function doClick() {
+                                passField.enterDisabled = true
+                                passField.deFocus()
+                                mainWindow.pass = passField.value
+                                if (mainWindow.pass === "" && !mainWindow.bioPassAvailable)
+                                    mainWindow.biometrySavePass = true
+                                if (KtApplication.keyboardModifiers() & Qt.AltModifier) {
+                                    mainWindow.wipePass()
+                                    KtSettings.writeSetting("AppSettings.storePasswordsMode", 0)
+                                    Qt.quit()
+                                    return
+                                }
+                                if (!inputAreaModern.deviceSelected) {
+                                    mainWindow.wipePass()
+                                    return
+                                }
+                                if (mainWindow.bioPassAvailable && !mainWindow.temporaryDisableBiometry) {
+                                    mainWindow.wipePass()
+                                    Handlers.getPass("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
+                                    mainWindow.temporaryDisableBiometry = false
+                                } else {
+                                    mainWindow.unlockAction()
+                                }
+                                resetPass.input()
+                            }
+                        }
+
+                        KtTooltip {
+                            context: qsTr("No device selected")
+                            direction: topDirection
+                            anchorTo: unlockButton
+                            myMouse: ma2
+                            enabled: !inputAreaModern.deviceSelected
+                            showCondition: ma2.containsMouse && !inputAreaModern.deviceSelected
+                        }
+                    }
+                }
+
+                Row {
+                    id: oneDevice
+                    spacing: 10
+                    visible: deviceList.itemCount < 2
+                    property string icon: deviceList.itemCount > 0 ? "backedup" : "byronfix"
+                    property color textColor: deviceList.itemCount > 0 ? Colors.green : Colors.red
+                    property string deviceName: ""
+                    property string title: {
+                        if (deviceList.itemCount === 1) {
+                            var row = mainWindow.rowAt(0)
+                            Globals.viewOnlyDeviceID = mainWindow.role(row, "viewOnlyId")
+                            mainWindow.isViewOnlyDevice = mainWindow.role(row, "viewOnly") === true
+                        }
+                        if (deviceList.itemCount < 1)
+                            return qsTr("No device detected")
+                        var extra = mainWindow.isViewOnlyDevice
+                                ? " <font color=\"" + Colors.yellow + "\">(" + qsTr("View only mode") + ")</font>" : ""
+                        return qsTr("Device %1 connected %2").arg(Globals.filterHTMLUserInput(deviceName)).arg(extra)
+                    }
+
+                    Image {
+                        id: img
+                        width: 30
+                        height: 30
+                        source: "image://icons/" + oneDevice.icon + "#" + oneDevice.textColor
+                    }
+
+                    VorevOvov {
+                        text: oneDevice.title
+                        textFormat: Text.RichText
+                        pixelSize: 20
+                        color: oneDevice.textColor
+                        anchors.verticalCenter: img.verticalCenter
+                    }
+                }
+
+                Debounce {
+                    id: selectDevice
+                    interval: 500
+                    onOutput: {
+                        if (Globals.temporaryDisableDeviceInit)
+                            return
+                        for (var i = 0; i < deviceList.itemCount; ++i) {
+                            var row = mainWindow.rowAt(i)
+                            var name = mainWindow.role(row, "userData")
+                            if (mainWindow.role(row, "viewOnly") === true || !name)
+                                continue
+                            inputArea.selectedDevice = mainWindow.role(row, "id")
+                            deviceList.setIndex(i)
+                            passField.forceFocus()
+                            Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, KtInfo.WT_bitCoin, "")
+                            deviceList.manageTutorialWindow(i)
+                            return
+                        }
+                    }
+                }
+
+                KtComboBoxNew {
+                    id: deviceList
+                    inputModel: KtDevices
+                    useExistingModel: true
+                    showString: "userData"
+                    lighter: true
+                    searchEnabled: false
+                    hint: qsTr("Choose device")
+                    width: inputAreaModern.width
+                    height: 48
+                    visible: itemCount > 1
+                    decoratedString: function(value, row) {
+                        var text = Globals.filterHTMLUserInput(value)
+                        if (KtDevices.dataFromRow(row, "viewOnly") === true)
+                            text += " <font color=\"" + Colors.yellow + "\">(View only mode)</font>"
+                        return text
+                    }
+
+                    // A new device is offered its first-use tutorial when it is chosen.
+                    function manageTutorialWindow(idx) {
+                        if (Globals.temporaryDisableDeviceInit)
+                            return
+                        var row = mainWindow.rowAt(idx)
+                        var device = mainWindow.role(row, "id")
+                        if (device === undefined || KtDevices.deviceID(device) === -1 || mainWindow.role(row, "viewOnly") === true)
+                            return
+                        if (Globals.versionToInt(mainWindow.role(row, "version")) < 1002000)
+                            return
+                        if (mainWindow.locked) {
+                            tutorial.showTutorial(device)
+                            return
+                        }
+                        Globals.popupConfirm({ "titleText": qsTr("Initialize new device?"),
+                            "bodyText": qsTr("New device connected, would you like to initialize it now? <br>This will lock the current wallet"),
+                            "confirmCallback": function() { mainWindow.lock(); tutorial.showTutorial(device) } })
+                    }
+
+                    onVisibleChanged: {
+                        if (visible && itemCount !== 1) {
+                            passField.enterDisabled = false
+                            selectDevice.input()
+                        }
+                    }
+                    onItemCountChanged: {
+                        if (itemCount === 1)
+                            selectDevice.input()
+                    }
+                    onSettingApplied: function(setting, value, idx) {
+                        passField.forceFocus()
+                        var position = deviceList.itemCount === 1 ? 0 : deviceList.currentIndex
+                        var row = mainWindow.rowAt(position)
+                        inputArea.selectedDevice = mainWindow.role(row, "id")
+                        Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, KtInfo.WT_bitCoin, "")
+                        manageTutorialWindow(position)
+                    }
+                }
+            }
+        }
+
+        VorevOvov {
+            id: a1
+            text: qsTr("Wallets Are For Pocket Money.")
+            pixelSize: 20
+            color: Colors.lockScreenText
+            anchors.top: inputAreaModern.bottom
+            anchors.topMargin: 86
+            anchors.left: inputAreaModern.left
+        }
+
+        VorevOvov {
+            id: a2
+            text: qsTr("Kettara Is For Safe Keeping.")
+            pixelSize: 36
+            color: Colors.lockScreenText2
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            anchors.top: a1.bottom
+            anchors.topMargin: 10
+            anchors.left: inputAreaModern.left
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+        }
+
+        Row {
+            anchors.top: a2.bottom
+            anchors.topMargin: 58
+            anchors.left: inputAreaModern.left
+            width: inputAreaModern.width - 20
+            spacing: 10
+
+            Rectangle {
+                id: ikona
+                width: 42
+                height: 42
+                radius: 21
+                color: Colors.menuMouseHover
+                Image {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    source: "image://icons/play#" + Colors.white
+                }
+                MakeClickable { onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/security.html") }
+            }
+
+            VorevOvov {
+                id: a3
+                text: qsTr("Learn more about Kettara and the security we use to keep your tokens and coins safe.")
+                pixelSize: 16
+                color: Colors.lockScreenText
+                wrapMode: Text.WordWrap
+                width: parent.width - parent.spacing - ikona.width
+                anchors.verticalCenter: ikona.verticalCenter
+                MakeClickable { onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/security.html") }
+            }
+        }
+    }
+
+    Column {
+        z: desna.z + 1
+        x: leva.x + leva.width - 17
+        y: 120
+        spacing: 120
+        Repeater {
+            model: 50
+            Rectangle { width: 40; height: 120; radius: 17; color: Colors.bg }
+        }
+    }
+
+    Rectangle {
+        id: desna
+        width: parent.width / 2
+        height: parent.height
+        color: Colors.neoBlue
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.rightMargin: -mainWindow.winPosition
+
+        KtImageSlider {
+            id: imgSlider
+            property var data: [
+                { "image": "qrc:/Common/Images/dorvik.png", "qoute": qsTr("Stay chill."), "signature": "Dorvik" },
+                { "image": "qrc:/Common/Images/quelby.png", "qoute": qsTr("To the moon."), "signature": "Quelby" },
+                { "image": "qrc:/Common/Images/zimble-space.png", "qoute": qsTr("I'm keeping your NFTs."), "signature": "Zimble" }
+            ]
+            anchors.centerIn: parent
+            height: 640
+            width: parent.width
+            animated: true
+            showPageIndicator: true
+            qoutes: imgSlider.data
+        }
+    }
+
+    Column {
+        z: desna.z + 1
+        x: desna.x + 17 - 40
+        y: 0
+        spacing: 120
+        Repeater {
+            model: 50
+            Rectangle { width: 40; height: 120; radius: 17; color: Colors.neoBlue }
+        }
+    }
+
+    TutorialManager { id: tutorial }
+
+    Debounce {
+        id: resetPass
+        interval: 2000
+        onOutput: {
+            mainWindow.wipePass()
+            passField.enterDisabled = false
+        }
+    }
+
+    Connections {
+        target: KtApplication
+        function onAlert(updateCode, severity, message, date) {
+            Globals.popupAlert({
+                "timedConfirm": severity === 500,
+                "popupId": severity === 500 ? "" : "~" + date.getTime() + "-" + severity,
+                "query": {}, "titleText": Globals.getSeverityString(severity),
+                "okButtonText": Globals.getOkayButtonTextFromSeverity(severity),
+                "bodyText": Globals.filterHTMLUserInput(message), "noButtons": false, "closable": true })
+            passField.forceFocus()
+        }
+    }
+
+    Connections {
+        target: KtDevices
+        function onGlobalPinEntered(err, device) {
+            var attempt = mainWindow.pendingAttempt
+            if (!attempt || attempt.device !== device)
+                return
+            mainWindow.endAttempt(function(done) { mainWindow.answer(err, done) })
+            passField.forceFocus()
+        }
+        function onDeviceConnectionChange(change, device) {
+            if (Globals.temporaryDisableDeviceInit)
+                return
+            dbnc.input()
+            var attempt = mainWindow.pendingAttempt
+            if (attempt && attempt.device === device && change === KtInfo.DCC_Removed) {
+                attempt.savePass = ""
+                mainWindow.endAttempt(null)
+            }
+            if ((totallyHiddenTimed.running && change === KtInfo.DCC_Changed)
+                    || (device === inputArea.selectedDevice && change === KtInfo.DCC_Removed)) {
+                totallyHiddenTimed.stop()
+                mainWindow.lock()
+            }
+            passField.forceFocus()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+        function onTotallyHidden() {
+            Globals.selectedDevice = inputArea.selectedDevice
+            Globals.selectedDeviceVersion = inputAreaModern.selectedDeviceVersion
+            Globals.selectedDeviceExchangeSignatureTypes = inputAreaModern.selectedDeviceExchangeSignatureTypes
+            KtApplication.alertsCheck(KtInfo.UC_firmware)
+            if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
+                KtApplication.updateCheck(KtInfo.UC_firmware)
+            Globals.unsupportedCheck()
+        }
+    }
+
+    Timer {
+        id: totallyHiddenTimed
+        interval: 650
+        repeat: false
+        onTriggered: mainWindow.totallyHidden()
+    }
+
+    Timer {
+        id: totallyOpaqueTimed
+        interval: 650
+        repeat: false
+        onTriggered: mainWindow.totallyOpaque()
+    }
+
+    VorevOvov {
+        id: trxProvider
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        pixelSize: 16
+        color: Colors.white
+        opacity: 0.8
+        z: 5000
+        text: "v" + Globals.parseAppVersion(Globals.version)
+    }
+}

@@ -1,0 +1,177 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The locked screen inside the real root window, over the scripted device (id 1, "Test Kettara"):
+// the one-device line, the device-action alert of an attempt, the device's answer (yes opens the
+// halves and hands the device over; no shows the error and stays locked), answers of other devices
+// ignored, a lock on unplugging, and the application's alerts.
+TestCase {
+    id: testCase
+    name: "LockedScreen"
+    when: windowShown
+
+    property var window: null
+    property var locked: null
+
+    Component { id: mainComponent; Main {} }
+
+    SignalSpy { id: unlockSpy; signalName: "unlock" }
+    SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
+    SignalSpy { id: opaqueSpy; signalName: "totallyOpaque" }
+
+    function findLocked(item) {
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            if (typeof children[i].unlockAction === "function")
+                return children[i]
+        }
+        return null
+    }
+
+    function initTestCase() {
+        KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+        KtSettings.writeSetting("AppSettings.ScreenDimensions",
+                                JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
+        testCase.window = mainComponent.createObject(testCase)
+        testCase.window.visible = true
+        testCase.locked = findLocked(Globals.mainWindowScaler)
+        verify(testCase.locked)
+        unlockSpy.target = testCase.locked
+        hiddenSpy.target = testCase.locked
+        opaqueSpy.target = testCase.locked
+        tryCompare(testCase.locked.inputArea, "selectedDevice", 1, 10000)
+    }
+
+    function cleanupTestCase() {
+        testCase.window.visible = false
+        wait(50)
+        testCase.window.destroy()
+        wait(50)
+    }
+
+    function alert() { return Globals.popups["alert"] }
+
+    function hideAlert() {
+        if (alert().state === "Shown")
+            alert().hide(undefined, true)
+        tryVerify(function() { return !Globals.popupActive }, 3000)
+        Globals.popupQueue = []
+    }
+
+    function startAttempt(password) {
+        locked.inputArea.value = password
+        locked.pass = password
+        locked.unlockAction()
+        tryCompare(alert(), "state", "Shown", 3000)
+    }
+
+    // Saves the window once the popup that is up has settled.
+    function shot(name) {
+        tryVerify(function() { return !Globals.popupActive || (Globals.allowAnyKtButtons && alert().visible) }, 3000)
+        wait(100)
+        var done = false
+        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
+        tryVerify(function() { return done }, 3000)
+    }
+
+    function test_1_oneDeviceLine() {
+        verify(locked.inputArea.active)
+        compare(locked.inputArea.deviceSelected, true)
+        compare(locked.locked, true)
+        compare(Globals.isLocaked, true)
+        shot("locked-1920x1080")
+    }
+
+    // The attempt: the unclosable device-action alert, the password wiped at once; a wrong answer
+    // says so and keeps the screen closed; another device's answer changes nothing.
+    function test_2_wrongPin() {
+        var before = ktLocked.requestCount()
+        startAttempt("wrong one")
+        compare(alert().titleText, "Device action required")
+        compare(alert().bodyText, "Enter your global PIN on selected device")
+        compare(alert().closable, false)
+        compare(locked.pass, "")
+        shot("device-action")
+        KtDevices.globalPinEntered(KtInfo.EC_NO_ERROR, 7)
+        compare(alert().titleText, "Device action required")
+        compare(alert().state, "Shown")
+        tryVerify(function() { return alert().state === "Shown" && alert().titleText === "Incorrect password or PIN" }, 8000)
+        compare(alert().bodyText, "Either your global password or global PIN was incorrect, please try again")
+        compare(locked.locked, true)
+        compare(unlockSpy.count, 0)
+        compare(ktLocked.requestCount(), before + 1)
+        shot("wrong-pin")
+        hideAlert()
+    }
+
+    // The device's yes: the halves part, totallyHidden follows after 650 ms and the device is handed
+    // over; unplugging it locks again.
+    function test_3_unlockThenUnplug() {
+        startAttempt("correct horse")
+        tryCompare(unlockSpy, "count", 1, 8000)
+        compare(locked.locked, false)
+        compare(Globals.isLocaked, false)
+        tryCompare(hiddenSpy, "count", 1, 2000)
+        compare(Globals.selectedDevice, 1)
+        compare(locked.visible, false)
+        shot("unlocked")
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
+        tryCompare(opaqueSpy, "count", 1, 2000)
+        compare(locked.locked, true)
+        compare(locked.visible, true)
+        compare(Globals.selectedDevice, -1)
+        compare(Globals.isLocaked, true)
+    }
+
+    // A change of the device list within 650 ms of the unlock closes the screen again.
+    function test_4_changeWhileOpening() {
+        hiddenSpy.clear()
+        tryCompare(locked.inputArea, "selectedDevice", 1, 5000)
+        startAttempt("correct horse")
+        tryCompare(locked, "locked", false, 8000)
+        wait(300)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 1)
+        compare(locked.locked, true)
+        wait(700)
+        compare(hiddenSpy.count, 0)
+    }
+
+    // Two presses of the unlock button within 2 s send one request.
+    function test_6_enterTwice() {
+        hideAlert()
+        tryCompare(locked.inputArea, "selectedDevice", 1, 5000)
+        var before = ktLocked.requestCount()
+        locked.inputArea.value = "wrong again"
+        var button = locked.inputArea.children[0].children[0].children[2]
+        compare(button.width, 65)
+        mouseClick(button)
+        wait(100)
+        mouseClick(button)
+        wait(1000)
+        compare(ktLocked.requestCount(), before + 1)
+        tryVerify(function() { return alert().titleText === "Incorrect password or PIN" }, 8000)
+        hideAlert()
+    }
+
+    // The application's alerts: a critical one counts down and has no id; a warning's id is made of
+    // its date and severity.
+    function test_5_alerts_data() {
+        return [
+            { tag: "critical", severity: 500, timed: true, id: function(d) { return "" } },
+            { tag: "warning", severity: 501, timed: false, id: function(d) { return "~" + d.getTime() + "-501" } },
+        ]
+    }
+
+    function test_5_alerts(data) {
+        hideAlert()
+        var date = new Date(Date.UTC(2026, 11, 1, 8, 30, 0))
+        KtApplication.alert(KtInfo.UC_app, data.severity, "Service <b>notice</b>", date)
+        tryCompare(alert(), "state", "Shown", 3000)
+        compare(alert().timedConfirm, data.timed)
+        compare(alert().popupId, data.id(date))
+        compare(alert().titleText, Globals.getSeverityString(data.severity))
+        verify(alert().bodyText.indexOf("<b>") < 0, alert().bodyText)
+        hideAlert()
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import com.halvern.kettara
+
+// The popup loaders: every id registers one instance, the three synchronous popups before the
+// window's completion ends; a request for a popup still loading completes that popup at once and
+// shows the request; an id no loader serves is logged and shows nothing.
+TestCase {
+    id: testCase
+    name: "PopupLoaders"
+    when: windowShown
+
+    readonly property var allIds: ["saveQR", "signMessage", "signMessageResult", "upload", "send2",
+        "exportSettingsQR", "receive", "showLicenses", "sendPassword", "editWalletUserData", "newWallet",
+        "alert", "confirm", "password", "newPassword", "importChoice", "newGlobalPin", "restoreQR",
+        "restoreSD", "updateStatus", "inputGeneric", "transactionDetails", "updateAvailable",
+        "exchangeSelect", "sendDetails", "stakePoolDetails", "copyToType", "fixByron", "walletConnect",
+        "walletConnectLiability", "walletSelect", "currencySelect", "nft", "exportWalletsMobile",
+        "addMissingTokens", "dReps"]
+
+    property var window: null
+
+    Component { id: mainComponent; Main {} }
+
+    function initTestCase() {
+        // The licence gate has its own file; here it is passed.
+        KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+    }
+
+    function cleanupTestCase() {
+        if (testCase.window)
+            testCase.window.destroy()
+    }
+
+    function cleanup() {
+        for (var id in Globals.popups) {
+            var p = Globals.popups[id]
+            if (p && p.state === "Shown")
+                p.hide(undefined, true)
+        }
+        tryVerify(function() { return !Globals.popupActive }, 2000)
+        Globals.popupQueue = []
+    }
+
+    function registeredIds() {
+        var ids = []
+        for (var id in Globals.popups) {
+            if (Globals.popups[id])
+                ids.push(id)
+        }
+        return ids.sort()
+    }
+
+    function loaderOf(id) { return testCase.window.popupLoaders[id] }
+
+    // Asked at once after completion, while it is still loading in the background: completed on
+    // the spot and shown with the request's configuration.
+    function test_1_send2AtOnce() {
+        testCase.window = mainComponent.createObject(testCase)
+        testCase.window.visible = true
+        // The synchronous three are there before anything else ran.
+        verify(Globals.popups["alert"])
+        verify(Globals.popups["confirm"])
+        verify(Globals.popups["sendDetails"])
+        var shown = Globals.popupGeneric("send2", { "titleText": "Send BTC", "query": { "amount": "0.5" } })
+        var send = Globals.popups["send2"]
+        verify(send, "registered during the request")
+        compare(loaderOf("send2").asynchronous, false)
+        compare(send.state, "Shown")
+        compare(send.lastConfig.titleText, "Send BTC")
+        compare(send.lastConfig.query.amount, "0.5")
+        compare(Globals._waitingForPopup, "")
+        verify(shown === undefined || shown === send)
+    }
+
+    // Each of the 36 ids ends registered, with the instance its loader holds, each a different one;
+    // a stand-in registers under its own id.
+    function test_2_everyIdOnce() {
+        tryVerify(function() { return registeredIds().length === 36 }, 20000, registeredIds().join(","))
+        compare(registeredIds(), allIds.slice().sort())
+        var seen = []
+        for (var i = 0; i < allIds.length; ++i) {
+            var id = allIds[i]
+            var popup = Globals.popups[id]
+            compare(loaderOf(id).item, popup, id)
+            compare(loaderOf(id).status, Loader.Ready, id)
+            verify(seen.indexOf(popup) < 0, id)
+            seen.push(popup)
+            if (popup.registryId !== undefined)
+                compare(popup.registryId, id)
+        }
+        var sync = ["alert", "confirm", "sendDetails"]
+        for (var j = 0; j < allIds.length; ++j) {
+            if (allIds[j] !== "send2")
+                compare(loaderOf(allIds[j]).asynchronous, sync.indexOf(allIds[j]) < 0, allIds[j])
+        }
+    }
+
+    // No loader serves it: nothing is shown or loaded again, the request stays waiting. (The debug
+    // line goes through Globals.logIfDebug, silent in this build.)
+    function test_3_unknownPopup() {
+        var before = {}
+        for (var i = 0; i < allIds.length; ++i)
+            before[allIds[i]] = loaderOf(allIds[i]).asynchronous
+        var result = Globals.popupGeneric("eosReallocate", { "titleText": "Reallocate" })
+        compare(result, undefined)
+        compare(Globals.popupActive, false)
+        compare(Globals._waitingForPopup, "eosReallocate")
+        for (var j = 0; j < allIds.length; ++j)
+            compare(loaderOf(allIds[j]).asynchronous, before[allIds[j]], allIds[j])
+    }
+
+    // A tray notification makes the icon appear for good.
+    function test_4_trayMessage() {
+        var tray = null
+        for (var i = 0; i < testCase.window.data.length; ++i) {
+            if (typeof testCase.window.data[i].kettaraMessage === "function")
+                tray = testCase.window.data[i]
+        }
+        verify(tray !== null)
+        compare(tray.visible, false)
+        compare(String(tray.icon.source), "qrc:/Desktop/Images/Kettara.png")
+        var image = Qt.createQmlObject('import QtQuick; Image { source: "qrc:/Desktop/Images/Kettara.png" }', testCase)
+        compare(image.status, Image.Ready)
+        image.destroy()
+        Globals.showTrayMessage("WalletConnect", "A request is waiting")
+        compare(tray.visible, true)
+    }
+}
