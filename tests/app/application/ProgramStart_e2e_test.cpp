@@ -70,8 +70,9 @@ private slots:
         QVERIFY(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
-        // The splash (460 x 150) first, then the main window (1280 x 800) alone.
-        const QString mainWindow = QStringLiteral("1280x800");
+        // The splash (460 x 150) first, then the main window alone: on a first run it is shown
+        // maximized, which without a window manager (Xvfb) leaves its design size, 1920 x 900.
+        const QString mainWindow = QStringLiteral("1920x900");
         QStringList shown;
         bool splashSeen = false;
         while (clock.elapsed() < 60000 && !shown.contains(mainWindow)) {
