@@ -294,8 +294,14 @@ TestCase {
         compare(title(item).color, Colors.whiteDisabled)
         itemClickSpy.target = item
         itemClickSpy.clear()
-        var p = item.mapToItem(testCase, 50, 10)
-        mouseMove(testCase, p.x, p.y)
+        // The pointer rests on the entry (its hover fill shows) before the click, so a panel
+        // still settling cannot take the click elsewhere.
+        var p
+        tryVerify(function() {
+            p = item.mapToItem(testCase, 50, 10)
+            mouseMove(testCase, p.x, p.y)
+            return item.children[0].visible
+        })
         mouseClick(testCase, p.x, p.y)
         compare(itemClickSpy.count, 1, "a disabled entry still reports clicks")
         var q = menu.byValue.mapToItem(testCase, 50, 10)
