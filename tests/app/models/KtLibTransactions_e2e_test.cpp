@@ -12,13 +12,13 @@
 #include "fixtures/HttpsFixture.h"
 #include "models/KtTransactionParameters.h"
 #include "support/EmulatorProcess.h"
+#include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
 #include "types/ByteEncoders.h"
 
 #include <tamberlib/TamberLib.h>
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -49,10 +49,10 @@ QString hexOf(const QByteArray& bytes)
 class KtLibTransactionsE2eTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
     std::unique_ptr<ktest::HttpsFixture> server;
     std::unique_ptr<ktest::GanacheNode> node;
-    std::unique_ptr<ktest::EmulatorProcess> device;
+    ktest::EvmSigningDevice signer; // ganache's first account
+    ktest::EmulatorProcess* device = nullptr;
     KtLib* lib = nullptr;
     uchar id = 0xFF;
     QString sender; // the device's Ethereum wallet (ganache's account 0), as the device shows it
@@ -198,26 +198,17 @@ private slots:
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
-        QVERIFY(folder.isValid());
-        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "evm");
-        QVERIFY(device->running());
-        sender = device->run("wallet Ethereum " + QString::fromStdString(node->Accounts()[0].key.substr(2)));
+        // The user confirms on the device; the node of the selected provider is ganache.
+        const QString problem = signer.startOnNode(QStringLiteral("evm"), *node, "/dev/hidraw63");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        device = signer.device.get();
+        lib = signer.lib;
+        id = signer.id;
+        sender = signer.address;
         // The device shows the address as 40 hexadecimal digits.
         QCOMPARE(lower(sender), lower(QString::fromStdString(node->Accounts()[0].address.substr(2))));
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok")); // the user confirms
         QCOMPARE(device->run("wallet Ethereum 12"), QStringLiteral("error wallet TYPE HEXKEY"));
         QCOMPARE(device->run("signer other"), QStringLiteral("error signer plain|bitcoin|evm"));
-        ktest::plugEmulator(*device, "/dev/hidraw63", false);
-        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        id = uchar(devices[0]);
-        // The node of the selected provider is ganache.
-        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
-        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
-                     { QString::fromStdString(node->Url()), QString(), QString() }),
-            KtInfo::EC_NO_ERROR);
     }
 
     // The device signs as the chain of the test wants it.
@@ -230,11 +221,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (lib) {
-            QCOMPARE(lib->shutdown(), 0);
-            delete lib;
-        }
-        device.reset();
+        device = nullptr;
+        lib = nullptr;
+        QVERIFY(signer.stop());
         node.reset();
         server.reset();
     }

@@ -20,6 +20,7 @@
 #include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
 #include "support/EmulatorProcess.h"
+#include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
 
 #include <tamberlib/TamberLib.h>
@@ -28,7 +29,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 
@@ -49,10 +49,10 @@ QString hexOf(const QByteArray &bytes)
 class KtTransactionsSendE2eTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
     std::unique_ptr<ktest::HttpsFixture> server;
     std::unique_ptr<ktest::GanacheNode> node;
-    std::unique_ptr<ktest::EmulatorProcess> device;
+    ktest::EvmSigningDevice signer; // ganache's first account
+    ktest::EmulatorProcess *device = nullptr;
     std::unique_ptr<settingstest::ConfigFolder> config;
     KtLib *lib = nullptr;
     uchar id = 0xFF;
@@ -76,32 +76,21 @@ private slots:
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
-        QVERIFY(folder.isValid());
         config = std::make_unique<settingstest::ConfigFolder>();
-        device = std::make_unique<ktest::EmulatorProcess>(folder.path(), "road");
-        QVERIFY(device->running());
-        sender = device->run("wallet Ethereum " + QString::fromStdString(node->Accounts()[0].key.substr(2)));
+        const QString problem = signer.startOnNode(QStringLiteral("road"), *node, "/dev/hidraw61");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        device = signer.device.get();
+        lib = signer.lib;
+        id = signer.id;
+        sender = signer.address;
         QCOMPARE(sender.toLower(), QString::fromStdString(node->Accounts()[0].address.substr(2)).toLower());
-        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
-        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
-        ktest::plugEmulator(*device, "/dev/hidraw61", false);
-        QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
-        lib = new KtLib;
-        const QList<int> devices = lib->Devices();
-        QCOMPARE(devices.size(), 1);
-        id = uchar(devices[0]);
-        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
-        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {}, {QString::fromStdString(node->Url()), QString(), QString()}),
-                 KtInfo::EC_NO_ERROR);
     }
 
     void cleanupTestCase()
     {
-        if (lib) {
-            QCOMPARE(lib->shutdown(), 0);
-            delete lib;
-        }
-        device.reset();
+        device = nullptr;
+        lib = nullptr;
+        QVERIFY(signer.stop());
         node.reset();
         server.reset();
     }

@@ -5,7 +5,6 @@
 // emulator. The dApp's requests are signed by the emulator through the real libtamberlib.so, and
 // ethers recovers the wallet from the answers; a refusal on the device, a ping and the dApp's end
 // of the session follow. Then one run per answer of the verify service.
-#include "EvmSigningDevice.h"
 #include "WcDappTesting.h"
 #include "WcSessionTesting.h"
 #include "bridge/BridgeTesting.h"
@@ -16,6 +15,7 @@
 #include "models/TestCurrencies.h"
 #include "services/KtSettings.h"
 #include "support/EmulatorProcess.h"
+#include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
 #include "walletconnect/KtWalletConnect.h"
 #include "walletconnect/WalletConnectConfig.h"
@@ -73,7 +73,7 @@ class WalletConnectSessionE2e : public QObject
 
 private:
     std::unique_ptr<ktest::HttpsFixture> server;
-    wctest::EvmSigningDevice signer; // an Ethereum wallet
+    ktest::EvmSigningDevice signer; // an Ethereum wallet
     std::unique_ptr<ktest::WalletConnectRelay> relay;
     std::unique_ptr<KtSettings> settings;
     KtLib *lib = nullptr;

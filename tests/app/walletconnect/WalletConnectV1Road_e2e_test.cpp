@@ -7,13 +7,13 @@
 // refusal, raw transactions sent and failed, an update to a known chain and the dApp's end of the
 // session (one closing update, then the close frame, then nothing) follow. A second session
 // approves a type without a currency row (chain -1) and is ended by an update to an unknown chain.
-#include "EvmSigningDevice.h"
 #include "WalletConnectV1Testing.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "fixtures/HttpsFixture.h"
 #include "fixtures/WalletConnectBridge.h"
 #include "support/EmulatorProcess.h"
+#include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
 
 #include <tamberlib/TamberLib.h>
@@ -84,7 +84,7 @@ class WalletConnectV1RoadE2e : public QObject
 
 private:
     std::unique_ptr<ktest::HttpsFixture> server;
-    wctest::EvmSigningDevice signer; // a Polygon wallet
+    ktest::EvmSigningDevice signer; // a Polygon wallet
     std::unique_ptr<ktest::WalletConnectBridge> bridge;
     std::unique_ptr<ktest::WalletConnectV1Dapp> dapp;
     QString address; // the Polygon wallet as the device shows it (40 hex digits)

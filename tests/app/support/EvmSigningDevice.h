@@ -1,11 +1,12 @@
 #pragma once
-// A device emulator with one EVM wallet that signs data as an EVM wallet does ("signer evm") and
+// A device emulator with one EVM wallet that signs as an EVM wallet does ("signer evm") and
 // confirms by itself, plugged in as the only device of the real library, with the bridge over it:
-// what the WalletConnect road tests sign with. The test program declares
-// ktest::startBackendAndRunAgain() and a ktest::PreloadedStandIns first (bridge/BridgeTesting.h,
-// support/EmulatorProcess.h).
+// what the road tests of transactions and WalletConnect sign with, optionally with ganache as the
+// node of Ethereum's provider. The test program declares ktest::startBackendAndRunAgain() and a
+// ktest::PreloadedStandIns first (bridge/BridgeTesting.h, support/EmulatorProcess.h).
 
 #include "bridge/KtLib.h"
+#include "fixtures/GanacheNode.h"
 #include "support/EmulatorProcess.h"
 
 #include <tamberlib/TamberLib.h>
@@ -21,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-namespace wctest {
+namespace ktest {
 
 struct EvmSigningDevice {
     QTemporaryDir folder;
@@ -60,6 +61,26 @@ struct EvmSigningDevice {
         return {};
     }
 
+    // Starts with the Ethereum wallet of the node's first account, ganache then being the node of
+    // Ethereum's provider. What went wrong, empty when ready.
+    QString startOnNode(const QString &name, const ktest::GanacheNode &node, const char *hidraw)
+    {
+        const QString problem = start(name, QStringLiteral("Ethereum"), QString::fromStdString(node.Accounts()[0].key.substr(2)), hidraw);
+        return problem.isEmpty() ? useNode(node) : problem;
+    }
+
+    // Makes ganache the node of Ethereum's provider; what went wrong, empty when done.
+    QString useNode(const ktest::GanacheNode &node)
+    {
+        if (lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan) != KtInfo::EC_NO_ERROR)
+            return QStringLiteral("the provider was not selected");
+        if (lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
+                { QString::fromStdString(node.Url()), QString(), QString() })
+            != KtInfo::EC_NO_ERROR)
+            return QStringLiteral("the node's address was not taken");
+        return {};
+    }
+
     // The device signs a signDataRequest's data (the signal's arguments: sessionId, topic, type,
     // wallet id, bytes, data type ...): the signature, empty when the device refused, nothing when
     // no answer came.
@@ -89,4 +110,4 @@ struct EvmSigningDevice {
     }
 };
 
-} // namespace wctest
+} // namespace ktest
