@@ -136,7 +136,7 @@ private slots:
         const QString a = url("good", "/a"), b = url("good", "/b"), c = url("good", "/c");
         loadChains(lib, list, {a.toStdString(), b.toStdString(), c.toStdString()});
         route("/a", QStringLiteral("0x10"), 120);
-        route("/b", QStringLiteral("0x11"), 1500);
+        route("/b", QStringLiteral("0x11"), 700);
         QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
         list.autoRefreshRpcInfo(1337, true);
         QCOMPARE(list.pendingProbeCount(), 3);
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(endpoint(list, 0, a).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_OK);
         QCOMPARE(endpoint(list, 0, b).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_OK);
         QVERIFY(endpoint(list, 0, a).value("latency").toLongLong() >= 100);
-        QVERIFY(endpoint(list, 0, b).value("latency").toLongLong() >= 1480);
+        QVERIFY(endpoint(list, 0, b).value("latency").toLongLong() >= 680);
         // C answered 404: unchanged, unresponsive and last; the faster of A and B comes first.
         const QVariantList rpc = rpcOf(list, 0);
         const bool aFaster = endpoint(list, 0, a).value("latency").toLongLong() < endpoint(list, 0, b).value("latency").toLongLong();
