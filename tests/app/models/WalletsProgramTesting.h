@@ -94,7 +94,8 @@ struct WalletsProgram {
         currencies->onRefresh();
         QSignalSpy added(wallets.get(), &KtWallets::walletsAdded);
         wallets->refresh();
-        return added.wait(20000) && !wallets->fetchingWallets();
+        // The list may still be fetching the last wallets' details when it reports the first ones.
+        return added.wait(20000) && QTest::qWaitFor([this] { return !wallets->fetchingWallets(); }, 20000);
     }
     // Waits until every balance and staking request of the list was answered.
     bool settled(int ms = 60000)
