@@ -52,7 +52,7 @@ FONTS = {
 # The interface's icon name and the Tabler outline icon drawn for it.
 ICONS = {
     "arrangehorizontal": "arrows-exchange",
-    "arrow": "chevron-right",
+    "arrow": "chevron-left",
     "arrowdown": "arrow-down",
     "backedup": "shield-check",
     "buycrypto": "shopping-cart",

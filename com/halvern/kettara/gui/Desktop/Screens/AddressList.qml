@@ -9,6 +9,9 @@ Item {
     signal viewAddressesClicked()
     signal viewTransactionsForWalletClicked(string wallet)
 
+    // Two wallet cards wide.
+    width: 570 * Globals.pixelScaleFactor
+
     MonteMedium {
         text: qsTr("Wallets")
         pixelSize: 20
