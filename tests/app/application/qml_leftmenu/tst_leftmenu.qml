@@ -49,6 +49,8 @@ TestCase {
     }
 
     function cleanup() {
+        // The pointer leaves the menu, so no entry stays hovered in the next picture.
+        mouseMove(unl(), unl().width / 2, 10)
         for (var id in Globals.popups) {
             var p = Globals.popups[id]
             if (p && p.state === "Shown")
