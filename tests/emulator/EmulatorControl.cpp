@@ -147,6 +147,13 @@ std::string EmulatorControl::Run(const std::string& line)
                 commands_.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
             else
                 commands_.Store().SetGlobalPin(std::nullopt);
+        } else if (command == "locked") {
+            return commands_.Store().Locked() ? "yes" : "no";
+        } else if (command == "name") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            commands_.Store().SetDeviceUserData(std::vector<uint8_t>(text.begin(), text.end()),
+                commands_.Store().DeviceExtraFields());
         } else if (command == "deviceid") {
             std::string text;
             if (!(in >> text) || text.size() % 2 != 0 || text.size() > 2 * kMaxDeviceIdBytes)

@@ -11,6 +11,9 @@
 //   pending                  the number of requests waiting for the user
 //   wait COUNT MS            waits until COUNT requests wait ("ok", or "timeout")
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
+//   locked                   "yes" while the device waits for its global PIN, else "no"
+//   name [TEXT]              sets the device's own name (its user data; the rest of the line, may
+//                            hold blanks); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host

@@ -1,21 +1,730 @@
 import QtQuick
+import QtQuick.Layouts
 import com.halvern.kettara
 
-// The main screen under the locked screen: for now the background and the two hooks the root window
-// uses (the lock request and the call once the locked screen is out of sight).
+// The main screen under the locked screen: the header, the banner, the view-only watermarks, the
+// centre that shows one view at a time (switchView, installed as Globals.switchView, is the one
+// place that changes it), the foldable left panel with the main menu and the foldable right panel
+// with the selected currency's transactions. The panels remember whether they were folded.
 Rectangle {
     id: unlockedScreen
 
-    property bool isUnlocked: false
-
     signal lock()
 
-    function unlocked() {
-        unlockedScreen.isUnlocked = true
+    property alias expanded: leftSideWindow.expanded
+    property alias expandedRight: rightSideWindow.expandedRight
+
+    // The centre views fill the room between the two panels and their tabs (the right tab counts
+    // while hidden as well) and stay centred in it.
+    property real allowedWidth: ((parent ? parent.width : width) - leftSideWindow.width - rightSideWindow.width
+                                 - rightArrowRect.width - leftArrowRect.width - leftArrowSpacer.width) * 0.9
+    property real horizontalPositionOffset: Math.round((leftSideWindow.width - rightSideWindow.width) / 2)
+
+    // The view switch: a view name shows its item (or none); the current view again changes nothing.
+    // The query is accepted for the callers that pass one.
+    function switchView(view, query) {
+        if (Globals.activeView === view)
+            return
+        bigtrxList.visible = false
+        bigadrList.visible = false
+        mainView.visible = false
+        portfolio.visible = false
+        settingsView.visible = false
+        stakeList.visible = false
+        nftList.visible = false
+        stakedRepsList.visible = false
+        Globals.activeView = view
+        switch (view) {
+        case "wallets":
+            mainView.visible = true
+            break
+        case "locked":
+            // The root window locks at once; the lock leaves the view at "none".
+            unlockedScreen.lock()
+            Globals.isLocaked = true
+            break
+        case "transactions":
+            bigtrxList.visible = true
+            break
+        case "addresses":
+            bigadrList.visible = true
+            break
+        case "portfolio":
+            Globals.resetWallet(true, true)
+            portfolio.visible = true
+            break
+        case "settings":
+            Globals.resetWallet(true, true)
+            settingsView.visible = true
+            break
+        case "stakingPools":
+            stakeList.visible = true
+            break
+        case "stakedRepsList":
+            stakedRepsList.visible = true
+            break
+        case "NTFs":
+            nftList.visible = true
+            break
+        default:
+            break
+        }
+    }
+
+    // The currency, then the wallet picker; the wallet picker goes on by `from`.
+    function pickerFlow(from) {
+        var resetAll = from === "menuBuy" || from === "menuExchange"
+        Globals.popupGeneric("currencySelect", {
+            "query": { "delegating": false, "returnAfterSelection": true, "from": from },
+            "confirmCallback": function(returnedWallet) {
+                Globals.selectWallet(returnedWallet, true)
+                var query = { "delegating": false, "returnAfterSelection": true, "from": from,
+                              "curWasSelected": Globals.selectedWalletType !== -1 }
+                if (resetAll)
+                    query.resetAll = true
+                Globals.popupGeneric("walletSelect", { "query": query })
+            }
+        })
+    }
+
+    function newWalletFlow() {
+        Globals.popupGeneric("currencySelect", {
+            "query": { "delegating": false, "useParentWallet": true, "returnAfterSelection": true,
+                       "resetAll": true, "from": "menuAddWallet" },
+            "confirmCallback": function(returnedWallet) {
+                var currency = Globals.findCurrency(returnedWallet)
+                if (currency && currency.shortName === "EOS") {
+                    Globals.popupAlert({ "titleText": qsTr("Error"),
+                                         "bodyText": qsTr("Kettara is deprecating EOS support, and will remove it in next release!") })
+                    return
+                }
+                Globals.popupNewWallet(false, false, {
+                    "query": { "walletType": returnedWallet },
+                    "contextualHelpUrl": Globals.webHost + "/ktapplink/passwordlength.html"
+                })
+            }
+        })
+    }
+
+    function openWalletConnect() {
+        if (AppSettings.walletConnectEnabled) {
+            Globals.popupGeneric("walletConnect", {
+                "closable": true,
+                "query": { "info": "", "id": "WC" },
+                "contextualHelpUrl": Globals.webHost + "/ktapplink/walletconnect.html"
+            })
+            return
+        }
+        Globals.popupConfirm({
+            "titleText": qsTr("ERROR"),
+            "bodyText": qsTr("You must enable WalletConnect in \"Settings/Application Settings/Preferences\" first!"),
+            "okButtonText": qsTr("Open settings"),
+            "timedConfirm": false,
+            "confirmCallback": function() {
+                Globals.switchView("settings")
+                Globals.showSettings(Settings.DialogType.Preferences)
+            }
+        })
+    }
+
+    function altHeld() {
+        return (KtApplication.keyboardModifiers() & Qt.AltModifier) !== 0
     }
 
     width: Globals.renderWidth
     height: 980
     color: Colors.bg
     visible: false
+
+    Component.onCompleted: Globals.switchView = unlockedScreen.switchView
+
+    MouseArea {
+        id: bgMouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        propagateComposedEvents: true
+        onClicked: Globals.closeChangesMenu()
+    }
+
+    Header {
+        id: header
+        width: parent.width * Globals.pixelScaleFactor
+        z: 3
+        color: Colors.sideMenuBG
+        onHomeClicked: unlockedScreen.switchView("portfolio")
+        // The locked screen is the view at start.
+        Component.onCompleted: {
+            unlockedScreen.switchView("none")
+            Globals.activeView = "locked"
+        }
+    }
+
+    GridLayout {
+        id: grid
+        columns: 6
+        columnSpacing: 20
+        rowSpacing: 20
+        width: parent.width
+        height: parent.height
+        visible: Globals.isViewOnlyMode
+
+        Repeater {
+            model: 40
+            Watermark {}
+        }
+    }
+
+    Banner {
+        id: banner
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+    }
+
+    // The view "wallets": the selected currency's amount, wallets and history.
+    Item {
+        id: mainView
+        anchors.top: banner.bottom
+        anchors.topMargin: 30
+        anchors.bottom: leftSideWindow.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        width: unlockedScreen.allowedWidth
+        visible: false
+
+        CurrencyAmount {
+            id: currencyAmount
+            anchors.top: parent.top
+            anchors.left: addressList.left
+            anchors.right: parent.horizontalCenter
+        }
+
+        AddressList {
+            id: addressList
+            anchors.left: parent.left
+            anchors.top: currencyAmount.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
+            onViewAddressesClicked: unlockedScreen.switchView("addresses")
+            onViewTransactionsForWalletClicked: function(wallet) {
+                bigtrxList.setAddressFilter(wallet)
+                unlockedScreen.switchView("transactions")
+            }
+        }
+
+        History {
+            id: history
+            anchors.left: addressList.right
+            anchors.leftMargin: unlockedScreen.allowedWidth * 0.05
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: addressList.bottom
+        }
+    }
+
+    Item {
+        id: leftSideWindow
+
+        property bool extendLeftMenu: AppSettings.loadSettingOrDefault("AppSettings.extendLeftMenu", true)
+        property bool expanded: extendLeftMenu
+        property int size: 240
+        property int sizeMinimized: 90
+
+        anchors.left: parent.left
+        anchors.leftMargin: -10
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        z: 500
+        width: expanded ? size : sizeMinimized
+
+        onExpandedChanged: KtSettings.writeSetting("AppSettings.extendLeftMenu", leftSideWindow.expanded)
+
+        Behavior on width {
+            NumberAnimation { duration: 50 * AppSettings.animationSpeedMultiplier; easing.type: Easing.OutCubic }
+        }
+
+        KtShadedRect {
+            id: rect
+            anchors.fill: parent
+            color: Colors.sideMenuBG
+            radius: 20
+
+            Column {
+                id: zgornji
+                anchors.top: parent.top
+                anchors.topMargin: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 40
+                width: leftSideWindow.width - 40
+                height: rect.height - spodnji.implicitHeight
+                spacing: 0
+
+                MenuItem {
+                    title: qsTr("View only mode")
+                    icon: "viewonly"
+                    showText: unlockedScreen.expanded
+                    visible: Globals.isViewOnlyMode
+                    enabled: false
+                    hoverVisible: false
+                    textColor: Colors.yellow
+                }
+
+                Item {
+                    width: 1
+                    height: 20
+                }
+
+                MenuItem {
+                    id: first
+                    title: qsTr("Portfolio")
+                    icon: "category"
+                    uid: "portfolio"
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        first.isActive = true
+                        Globals.deselectMenuItems(first.randID)
+                        unlockedScreen.switchView("portfolio")
+                    }
+                }
+
+                MenuItem {
+                    id: second
+                    title: qsTr("Send")
+                    icon: "cardsend"
+                    showText: unlockedScreen.expanded
+                    visible: !Globals.isViewOnlyMode
+                    onClicked: unlockedScreen.pickerFlow("menuSend")
+                }
+
+                MenuItem {
+                    id: third
+                    title: qsTr("Receive")
+                    icon: "cardreceive"
+                    showText: unlockedScreen.expanded
+                    onClicked: unlockedScreen.pickerFlow("menuReceive")
+                }
+
+                MenuItem {
+                    id: fourth
+                    title: qsTr("Buy")
+                    icon: "buycrypto"
+                    showText: unlockedScreen.expanded
+                    onClicked: unlockedScreen.pickerFlow("menuBuy")
+                }
+
+                MenuItem {
+                    id: fifth
+                    title: qsTr("Exchange")
+                    icon: "arrangehorizontal"
+                    showText: unlockedScreen.expanded
+                    visible: !Globals.isViewOnlyMode
+                    onClicked: unlockedScreen.pickerFlow("menuExchange")
+                }
+
+                MenuItem {
+                    id: sixth
+                    title: qsTr("My NFTs")
+                    icon: "sellcrypto"
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        nftList.initDisplay(-1, "")
+                        unlockedScreen.switchView("NTFs")
+                    }
+                }
+
+                MenuItem {
+                    id: seventh
+                    title: qsTr("Add wallet")
+                    icon: "cardadd"
+                    showText: unlockedScreen.expanded
+                    visible: !Globals.isViewOnlyMode
+                    onClicked: unlockedScreen.newWalletFlow()
+                }
+
+                MenuItem {
+                    id: wc
+                    title: qsTr("WalletConnect")
+                    icon: "walletconnect"
+                    showText: unlockedScreen.expanded
+                    visible: !Globals.isViewOnlyMode
+                    onClicked: unlockedScreen.openWalletConnect()
+                }
+
+                MenuItem {
+                    id: ex
+                    title: qsTr("Export to mobile")
+                    icon: "export"
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        unlockedScreen.switchView("settings")
+                        Globals.showSettings(Settings.DialogType.Export)
+                    }
+                }
+            }
+
+            Column {
+                id: sredisnki
+                anchors.bottom: spodnji.top
+                anchors.bottomMargin: 25
+                anchors.left: parent.left
+                anchors.leftMargin: 40
+                width: leftSideWindow.width - 40
+                spacing: 0
+
+                MenuItem {
+                    id: backup
+                    readonly property bool notBackedUp: Globals.selectedDeviceContainsNonBackedupWallets
+                    title: notBackedUp ? qsTr("Not backed up") : qsTr("Backed up")
+                    icon: notBackedUp ? "notbackedup" : "backedup"
+                    textColor: notBackedUp ? Colors.red : Colors.green
+                    enabled: notBackedUp
+                    hoverVisible: false
+                    showText: unlockedScreen.expanded
+                    visible: !Globals.isViewOnlyMode
+                    onClicked: {
+                        if (!backup.notBackedUp)
+                            return
+                        unlockedScreen.switchView("settings")
+                        Globals.showSettings(Settings.DialogType.BackupDevice)
+                    }
+                }
+
+                MenuItem {
+                    id: nets
+
+                    function setTitleText() {
+                        switch (Globals.stateOfEndpoints) {
+                        case KtInfo.NS_OK:
+                            return qsTr("Connected")
+                        case KtInfo.NS_Limited:
+                            return qsTr("Delay")
+                        case KtInfo.NS_Failed:
+                            return qsTr("Disconnected")
+                        default:
+                            return qsTr("Unknown")
+                        }
+                    }
+
+                    function setTitleColor() {
+                        switch (Globals.stateOfEndpoints) {
+                        case KtInfo.NS_OK:
+                            return Colors.green
+                        case KtInfo.NS_Limited:
+                            return Colors.yellow
+                        default:
+                            return Colors.red
+                        }
+                    }
+
+                    // The networks with failures, one paragraph each, each text once.
+                    function failed() {
+                        var failures = KtApplication.failedCurrencies
+                        if (!failures || failures.length === 0)
+                            return ""
+                        var names = []
+                        for (var i = 0; i < failures.length; ++i) {
+                            var name = KtCurrencies.currencyName(KtApplication.parentType(failures[i].walletType))
+                            if (failures[i].errorCode === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+                                name += " - " + qsTr("Certificate error")
+                            else if (failures[i].errorCode === KtInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+                                name += " - " + qsTr("API rate limit reached")
+                            if (names.indexOf(name) < 0)
+                                names.push(name)
+                        }
+                        return qsTr("### Networks with issues:") + "\n\n" + names.join("\n\n")
+                    }
+
+                    title: setTitleText()
+                    textColor: setTitleColor()
+                    toolTip: failed()
+                    icon: "wifi4"
+                    animatedIcons: ["wifi1", "wifi2", "wifi3", "wifi4"]
+                    animated: KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
+                              || KtWallets.fetchingWallets || KtFiatCurrencies.refreshingFiats
+                    hoverVisible: false
+                    forceTooltipShow: true
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        if (unlockedScreen.altHeld()) {
+                            KtWallets.updateAllBalances()
+                            KtThemes.refreshEvents()
+                            if (Globals.selectedWalletType !== -1)
+                                KtTransactions.updateTransactionList()
+                            return
+                        }
+                        LinkOpener.open(Globals.supportHost + "/support/solutions/articles/43000730924")
+                    }
+                }
+            }
+
+            Column {
+                id: spodnji
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 40
+                width: leftSideWindow.width - 40
+                spacing: 0
+
+                MenuItem {
+                    id: s1
+                    title: qsTr("Settings")
+                    icon: "setting2"
+                    uid: "settings"
+                    textColor: Colors.menuTextWhiteDarker
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        s1.isActive = true
+                        Globals.deselectMenuItems(s1.randID)
+                        Globals.showHiddenSettings = unlockedScreen.altHeld()
+                        Globals.switchView("settings")
+                        Globals.showSettings(Settings.DialogType.Preferences)
+                    }
+                }
+
+                MenuItem {
+                    id: help
+                    title: qsTr("Help")
+                    icon: "help"
+                    textColor: Colors.menuTextWhiteDarker
+                    showText: unlockedScreen.expanded
+                    onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/help.html")
+                }
+
+                MenuItem {
+                    id: logout
+                    title: qsTr("Log out")
+                    icon: "logout"
+                    textColor: Colors.menuTextWhiteDarker
+                    showText: unlockedScreen.expanded
+                    onClicked: {
+                        KtDevices.forgetGlobalPin(Globals.selectedDevice)
+                        Globals.selectedDevice = -1
+                        unlockedScreen.switchView("locked")
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: leftArrowRect
+            width: 25
+            height: 73
+            color: Colors.sideMenuBG
+            radius: 10
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.right
+            anchors.leftMargin: -10
+            z: leftSideWindow.z - 1
+
+            Image {
+                anchors.centerIn: parent
+                source: "image://icons/arrow#" + String(Colors.amount)
+                sourceSize.width: 7
+                sourceSize.height: 16
+                rotation: leftSideWindow.expanded ? 0 : 180
+            }
+
+            MakeClickable {
+                onClicked: leftSideWindow.expanded = !leftSideWindow.expanded
+            }
+        }
+    }
+
+    Item {
+        id: leftArrowSpacer
+        width: Math.round(10 * Globals.pixelScaleFactor)
+        anchors.left: leftSideWindow.right
+        anchors.top: header.bottom
+    }
+
+    Item {
+        id: rightSideWindow
+
+        property bool extendRightMenu: AppSettings.loadSettingOrDefault("AppSettings.extendRightMenu", true)
+        property bool expandedRight: extendRightMenu
+        property int size: visible ? 328 : 0
+        property int sizeMinimized: visible ? 89 : 0
+
+        anchors.right: parent.right
+        anchors.rightMargin: -20
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        visible: Globals.activeView === "wallets"
+        width: (expandedRight ? size : sizeMinimized) * Globals.pixelScaleFactor
+
+        Component.onCompleted: References.expandedRight = rightSideWindow.expandedRight
+        onExpandedRightChanged: {
+            References.expandedRight = rightSideWindow.expandedRight
+            KtSettings.writeSetting("AppSettings.extendRightMenu", rightSideWindow.expandedRight)
+        }
+
+        Behavior on width {
+            NumberAnimation { duration: 50 * AppSettings.animationSpeedMultiplier; easing.type: Easing.OutCubic }
+        }
+
+        KtShadedRect {
+            id: rectRight
+            anchors.fill: parent
+            color: Colors.sideMenuBG
+            radius: 20
+
+            Image {
+                id: pikice
+                anchors.right: parent.right
+                anchors.rightMargin: 45
+                anchors.top: parent.top
+                anchors.topMargin: 25
+                source: "image://icons/pikice#" + String(Colors.transactionLightText)
+                sourceSize.width: 16
+                sourceSize.height: 4
+                visible: !rightSideWindow.expandedRight
+
+                MakeClickable {
+                    id: ma
+                    hoverEnabled: true
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    propagateComposedEvents: false
+                    onClicked: {
+                        if (!Globals.selectedWalletShowsTransactionHistory)
+                            return
+                        transactionsList.viewTransactionsClicked()
+                    }
+                }
+
+                KtTooltip {
+                    anchorTo: pikice
+                    direction: leftDirection
+                    context: qsTr("Click here to view all transactions")
+                    showCondition: ma.containsMouse
+                }
+            }
+
+            TransactionsList {
+                id: transactionsList
+                anchors.fill: parent
+                onViewTransactionsClicked: unlockedScreen.switchView("transactions")
+            }
+        }
+    }
+
+    Rectangle {
+        id: rightArrowRect
+        width: 25
+        height: 73
+        color: Colors.sideMenuBG
+        radius: 10
+        anchors.verticalCenter: rightSideWindow.verticalCenter
+        anchors.right: rightSideWindow.left
+        anchors.rightMargin: -10
+        visible: Globals.activeView === "wallets"
+
+        Image {
+            anchors.centerIn: parent
+            source: "image://icons/arrow#" + String(Colors.amount)
+            sourceSize.width: 7
+            sourceSize.height: 16
+            rotation: rightSideWindow.expandedRight ? 180 : 0
+        }
+
+        MakeClickable {
+            target: rightArrowRect
+            onClicked: rightSideWindow.expandedRight = !rightSideWindow.expandedRight
+        }
+    }
+
+    BigTransactionsList {
+        id: bigtrxList
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    BigNFTlist {
+        id: nftList
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    BigStakePoolList {
+        id: stakeList
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    DReps {
+        id: stakedRepsList
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    BigAddressList {
+        id: bigadrList
+        visible: false
+        parentList: addressList
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+        onViewTransactionsForWalletClicked: function(wallet) {
+            bigtrxList.setAddressFilter(wallet)
+            unlockedScreen.switchView("transactions")
+        }
+    }
+
+    Settings {
+        id: settingsView
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: leftSideWindow.top
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    Portfolio {
+        id: portfolio
+        visible: false
+        width: unlockedScreen.allowedWidth
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: unlockedScreen.horizontalPositionOffset
+        anchors.top: banner.bottom
+        anchors.topMargin: 30
+        anchors.bottom: leftSideWindow.bottom
+        anchors.bottomMargin: 40
+    }
+
+    // Until the update checks and links come: the call once the locked screen is out of sight.
+    property bool isUnlocked: false
+
+    function unlocked() {
+        unlockedScreen.isUnlocked = true
+    }
 }

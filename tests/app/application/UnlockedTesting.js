@@ -1,0 +1,95 @@
+// What the tests of the unlocked screen share: finding the screens and their parts in the root
+// window, unlocking through the locked screen, and saving screenshots. Included by the test files
+// of the suites below this folder; every function takes the test case that runs it.
+
+// The type name of a QML item ("Portfolio" of "Portfolio_QMLTYPE_12(0x...)").
+function typeName(item) {
+    var text = String(item)
+    var cut = text.search(/_QMLTYPE_|_QML_|\(/)
+    return cut < 0 ? text : text.substring(0, cut)
+}
+
+// The first object below `item` (depth first, in declaration order; the objects that are no items,
+// tooltips among them, too) for which `test` holds.
+function find(item, test) {
+    var children = item.data !== undefined ? item.data : item.children
+    if (children === undefined || children === null)
+        return null
+    for (var i = 0; i < children.length; ++i) {
+        var child = children[i]
+        if (child === null || child === undefined)
+            continue
+        if (test(child))
+            return child
+        var below = find(child, test)
+        if (below)
+            return below
+    }
+    return null
+}
+
+function ofType(item, name) {
+    return find(item, function(child) { return typeName(child) === name })
+}
+
+function withProperty(item, property) {
+    return find(item, function(child) { return child[property] !== undefined })
+}
+
+// The menu entry (a MenuItem) with that title.
+function entry(item, title) {
+    return find(item, function(child) { return typeName(child) === "MenuItem" && child.title === title })
+}
+
+// Every menu entry of the left panel, in declaration order.
+function entries(item) {
+    var found = []
+    var walk = function(parent) {
+        for (var i = 0; i < parent.children.length; ++i) {
+            var child = parent.children[i]
+            if (typeName(child) === "MenuItem")
+                found.push(child)
+            else
+                walk(child)
+        }
+    }
+    walk(item)
+    return found
+}
+
+// Opens the root window at 1920 x 1080 and hands back { window, locked, unlocked } once the locked
+// screen has chosen a device.
+function openWindow(testCase, component) {
+    KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+    KtSettings.writeSetting("AppSettings.ScreenDimensions",
+                            JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
+    var window = component.createObject(testCase)
+    window.visible = true
+    var scaler = Globals.mainWindowScaler
+    var locked = find(scaler, function(child) { return typeof child.unlockAction === "function" })
+    var unlocked = find(scaler, function(child) { return typeName(child) === "UnlockedScreen" })
+    testCase.verify(locked !== null && unlocked !== null)
+    testCase.tryVerify(function() { return locked.inputArea.selectedDevice >= 0 }, 20000)
+    return { "window": window, "locked": locked, "unlocked": unlocked }
+}
+
+// Unlocks with the global password and waits until the locked screen is out of sight. After a
+// lock it waits first until the locked screen covers the unlocked one again.
+function unlock(testCase, screens, password) {
+    testCase.tryVerify(function() { return !screens.unlocked.visible }, 5000)
+    testCase.tryVerify(function() { return screens.locked.inputArea.selectedDevice >= 0 }, 20000)
+    screens.locked.inputArea.value = password
+    screens.locked.pass = password
+    screens.locked.unlockAction()
+    testCase.tryCompare(Globals, "isLocaked", false, 20000)
+    testCase.tryVerify(function() { return !screens.locked.visible && screens.unlocked.visible }, 5000)
+    testCase.tryVerify(function() { return !Globals.popupActive }, 5000)
+}
+
+// Saves the window once what it shows has settled.
+function shot(testCase, window, name) {
+    testCase.wait(150)
+    var done = false
+    window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
+    testCase.tryVerify(function() { return done }, 3000)
+}
