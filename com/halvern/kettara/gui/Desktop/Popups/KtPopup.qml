@@ -369,9 +369,9 @@ Item {
         }
     }
 
-    // Drawn only through the blur above it. The picture is taken at half the window's size: read
-    // back, uploaded and blurred at a quarter of the pixels, which the blur's radius hides, a popup
-    // comes up in a few frames on a software renderer too.
+    // Drawn only through the blur above it. The picture is taken at half the window's size, so it is
+    // read back, uploaded and handed to the blur at a quarter of the pixels; the blur's radius hides
+    // the lower resolution.
     Image {
         id: shader
         anchors.fill: bgBlack
