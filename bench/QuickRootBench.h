@@ -1,5 +1,6 @@
-// The composition root under a benchmark of the interface's QML: a fresh profile, a QML engine with the
-// module's import path, and the program's objects handed to QML as the module's singletons.
+// The composition root under a benchmark of the interface's QML: a fresh profile (or a given folder that
+// outlives the run), a QML engine with the module's import path, and the program's objects handed to
+// QML as the module's singletons.
 #pragma once
 
 #include "application/TamberLibData.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QQmlEngine>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,9 +22,9 @@ struct QuickRootBench {
     std::unique_ptr<TamberLibData> root;
 
     // False, with a line on standard error, when the library does not start.
-    bool start(QApplication &application, void (*registerTypes)())
+    bool start(QApplication &application, void (*registerTypes)(), const QString &folder = QString())
     {
-        ktest::useProfileFolder(home.path());
+        ktest::useProfileFolder(folder.isEmpty() ? home.path() : folder);
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, registerTypes);

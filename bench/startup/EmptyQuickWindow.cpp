@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nimport QtQuick.Window\n"
-                    "Window { width: 1280; height: 800; visible: true; color: \"#F5F6F8\" }\n");
+                    "Window { width: 1920; height: 900; visible: true; color: \"#F5F6F8\" }\n");
     if (engine.rootObjects().isEmpty())
         return 1;
     return QGuiApplication::exec();

@@ -207,7 +207,7 @@ Item {
                 shader.source = result && result.url ? result.url : ""
                 if (popup.forceVisible)
                     popup.visible = true
-            }, Qt.size(popup._windowWidth, popup._windowHeight))
+            }, Qt.size(Math.ceil(popup._windowWidth / 2), Math.ceil(popup._windowHeight / 2)))
         }
         if (!grabbed && popup.forceVisible)
             popup.visible = true
@@ -369,7 +369,9 @@ Item {
         }
     }
 
-    // Drawn only through the blur above it.
+    // Drawn only through the blur above it. The picture is taken at half the window's size, so it is
+    // read back, uploaded and handed to the blur at a quarter of the pixels; the blur's radius hides
+    // the lower resolution.
     Image {
         id: shader
         anchors.fill: bgBlack
@@ -382,6 +384,7 @@ Item {
         anchors.fill: bgBlack
         source: ShaderEffectSource {
             sourceItem: shader
+            textureSize: Qt.size(Math.ceil(blurry.width / 2), Math.ceil(blurry.height / 2))
             hideSource: true
             live: false
             recursive: false
