@@ -379,13 +379,20 @@ TestCase {
         var last = closeSegment.mapToItem(backdrop, 0, 0)
         verify(inkedColour(image, last.x + closeSegment.width - 2, last.y + 1, Colors.popup), "right corner")
         compare(label(countdownShown).text, "OK (3)")
+        // Along the text's middle line, pixels in the text's own colour (whatever the theme makes
+        // of it), which the button's fill is not.
         var c = label(countdownShown).mapToItem(backdrop, 0, 0)
-        var dark = 0
-        for (var x = Math.round(c.x); x < c.x + label(countdownShown).contentWidth; ++x) {
-            var px = image.pixel(x, Math.round(c.y + label(countdownShown).height / 2))
-            if (px.r < 0.3 && px.g < 0.3 && px.b < 0.3)
-                ++dark
+        var ink = label(countdownShown).color
+        var fill = Colors.menuMouseHover
+        var near = function(px, colour) {
+            return Math.abs(px.r - colour.r) < 0.15 && Math.abs(px.g - colour.g) < 0.15 && Math.abs(px.b - colour.b) < 0.15
         }
-        verify(dark > 5, "countdown text drawn")
+        verify(!near(fill, ink), "the text stands out on the fill")
+        var drawn = 0
+        for (var x = Math.round(c.x); x < c.x + label(countdownShown).contentWidth; ++x) {
+            if (near(image.pixel(x, Math.round(c.y + label(countdownShown).height / 2)), ink))
+                ++drawn
+        }
+        verify(drawn > 5, "countdown text drawn")
     }
 }

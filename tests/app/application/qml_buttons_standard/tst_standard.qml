@@ -8,7 +8,7 @@ import com.halvern.kettara
 TestCase {
     id: testCase
     name: "StandardButton"
-    width: 760
+    width: 900
     height: 420
     visible: true
     when: windowShown
@@ -19,7 +19,7 @@ TestCase {
 
     Rectangle {
         id: backdrop
-        width: 760
+        width: 900
         height: 140
         color: Colors.bg
         Row {
@@ -120,6 +120,9 @@ TestCase {
         var spacing = data.props.iconSpacing !== undefined ? data.props.iconSpacing : 0
         compare(glyph(button).x, 1 + spacing / 2)
         compare(label(button).x, data.icon ? glyph(button).x + glyph(button).width + 3 + spacing / 2 : glyph(button).x)
+        // A busy spinner keeps the same gap after the text with or without an icon, clear of it.
+        if (data.props.busy)
+            compare(spinner(button).x, label(button).x + label(button).width + 3 + spacing / 2)
     }
 
     // Setting busy widens the button by 48 and shows the spinner in the text's colour, fading in.
@@ -303,6 +306,10 @@ TestCase {
         waitForRendering(backdrop)
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("button-states"))
+        // Every button is inside the picture.
+        var rows = [shownBordered, shownChoice]
+        for (var r = 0; r < rows.length; ++r)
+            verify(rows[r].mapToItem(backdrop, 0, 0).x + rows[r].width <= backdrop.width, "cut off: " + r)
         var buttons = [shownDefault, shownHovered, shownDisabled]
         for (var i = 0; i < buttons.length; ++i) {
             var b = buttons[i]

@@ -44,9 +44,9 @@ TestCase {
         AppSettings.loadTheme()
     }
 
-    // Any warning fails the test, but the check box's own width loop when it first shows (reported).
+    // Any warning (a binding loop, a binding error) fails the test.
     function init() {
-        failOnWarning(/^(?!.*CustomCheckbox\.qml:182:17: QML VorevOvov: Binding loop detected for property "width").*/)
+        failOnWarning(/.*/)
         AppSettings.resetNeverShowAgain()
         Globals.popupQueue = []
         linkCatcher.clear()

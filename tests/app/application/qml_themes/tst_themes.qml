@@ -28,6 +28,16 @@ TestCase {
     }
 
     // Every colour-like property of the colour singleton, by name.
+    // The contrast ratio of two opaque colours (relative luminances, 1 to 21).
+    function contrast(a, b) {
+        var luminance = function(c) {
+            var channel = function(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+        var la = luminance(Qt.color(a)), lb = luminance(Qt.color(b))
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
     function colourValues() {
         var values = {}
         for (var key in Colors) {
@@ -55,7 +65,7 @@ TestCase {
         compare(Colors.accent, Qt.color("#ff00ff"))
         compare(Colors.bg, Qt.color("#222222"))
         compare(Colors.radiusMultiplier, 1)
-        compare(Colors.popupinvertedfg, Qt.color("#ff00ff"))
+        compare(Colors.popupinvertedfg, Colors.bg)
         compare(Colors.currencyColor["btc"], "#F7931A")
         compare(Colors.currencyColor["default"], "#b1d4e5")
         compare(Colors.currencyColor["tokens"].length, 10)
@@ -102,6 +112,14 @@ TestCase {
                 compare(Colors[key], style[key], key)
         }
         compare(Globals._waitingForPopup, "")
+        // The accent (popup titles, links, pill buttons, selected tabs) stands out on a popup card
+        // and on the window, and an inverted card's text on its background.
+        verify(contrast(Colors.menuMouseHover, Colors.popup) >= 3, "accent on a popup: " + Colors.menuMouseHover)
+        verify(contrast(Colors.menuMouseHover, Colors.bg) >= 3, "accent on the window: " + Colors.menuMouseHover)
+        verify(contrast(Colors.popupinvertedfg, Colors.popupinvertedbg) >= 7, "inverted text: " + Colors.popupinvertedfg)
+        // What is drawn on the accent: highlighted entries and selected tabs, popup button texts.
+        verify(contrast(Colors.activeMenuColor, Colors.menuMouseHover) >= 3, "highlighted text: " + Colors.activeMenuColor)
+        verify(contrast(Colors.black, Colors.menuMouseHover) >= 3, "button text: " + Colors.black)
 
         // The items bound to the colours follow the switch.
         var image

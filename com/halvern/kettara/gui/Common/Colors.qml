@@ -19,8 +19,9 @@ QtObject {
     property color exchangeRowBGSelected: "#ff00ff"
     property color exchangeRowBGSelectedLine: "#ff00ff"
     property color popupinvertedbg: "#ff00ff"
-    // The text over popupinvertedbg.
-    property color popupinvertedfg: "#ff00ff"
+    // The text over popupinvertedbg. The built-in themes leave it out: an inverted card takes the
+    // window's background colour for its text, which stands out on it in every one of them.
+    property color popupinvertedfg: bg
     property color settingsRightPanelBG: "#1B1E2E"
     property bool invertedLogo: false
     property bool invertedExchangeLogo: false

@@ -77,7 +77,10 @@ Item {
                 color: root.enabled ? root.labelColor : Qt.darker(root.labelColor, 1.1)
                 textFormat: root.richText ? Text.RichText : Text.PlainText
                 // Hidden, it takes no room in the row's bounding box, which sizes the check box.
-                width: !visible ? 0 : (root.maxWidth > -1 ? root.maxWidth : implicitWidth)
+                // Unlimited, the width is reset (undefined) rather than bound to implicitWidth: a
+                // text re-laid out at its new width reports its implicit width again, and a binding
+                // on it would run into itself the first time the label shows.
+                width: !visible ? 0 : (root.maxWidth > -1 ? root.maxWidth : undefined)
                 wrapMode: root.useWrapText ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
                 elide: Text.ElideRight
                 onLinkActivated: (link) => LinkOpener.open(link)
@@ -179,7 +182,8 @@ Item {
                 textFormat: root.richText ? Text.RichText : Text.PlainText
                 elide: root.maxWidth == -1 ? Text.ElideNone : Text.ElideRight
                 wrapMode: root.useWrapText ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
-                width: !visible ? 0 : (root.maxWidth == -1 ? implicitWidth
+                // Reset to its natural width while unlimited, as the left label.
+                width: !visible ? 0 : (root.maxWidth == -1 ? undefined
                                                             : root.maxWidth - control.width - root.padding - root.spacing)
                 onLinkActivated: (link) => LinkOpener.open(link)
             }

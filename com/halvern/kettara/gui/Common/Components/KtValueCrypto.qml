@@ -9,9 +9,14 @@ KtValue {
     trim: true
 
     property bool isOffset: isCutMsd && number64 > 0
-    property string stringMinFormatted: calculateStringMinFormatted(number64)
+    // calculateStringMinFormatted(number64) written out (isOffset is its first test): with the typed
+    // repeatZeroes the binding is compiled ahead of time and runs no script, which counts in long
+    // value lists.
+    property string stringMinFormatted: isOffset
+                                        ? "&lt;0" + Globals.localizedDecimal + repeatZeroes(Math.min(8, multPlaces) - 1) + "1"
+                                        : string
 
-    function repeatZeroes(times) {
+    function repeatZeroes(times: int): string {
         var zeroes = ""
         for (var i = 0; i < times; ++i)
             zeroes += "0"

@@ -8,14 +8,14 @@ Text {
     id: root
 
     property real pixelSize: 18
-    property bool italic: false
-    property bool bold: false
+    // The font's own flags: no binding to create with each text (there are hundreds of them), and a
+    // caller's font.bold or font.italic is the same setting.
+    property alias italic: root.font.italic
+    property alias bold: root.font.bold
 
     // The family alone: at the text's own weight it resolves to the regular face. The loader's weight
     // or style name bound here would pin that face and undo a caller's bold (font.bold or bold).
     font.family: Style.monte.font.family
-    font.italic: italic
-    font.bold: bold
     font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor)
     textFormat: Text.PlainText
     renderType: Text.NativeRendering

@@ -112,7 +112,9 @@ Item {
                 size: 48
                 z: 10000
                 anchors.left: buttonText.right
-                anchors.leftMargin: fakeRoot._iconShown ? 3 + fakeRoot.iconSpacing / 2 : 0
+                // The same gap after the text with or without an icon: flush against the text, the
+                // ring's left dots run into the last letter.
+                anchors.leftMargin: 3 + fakeRoot.iconSpacing / 2
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
