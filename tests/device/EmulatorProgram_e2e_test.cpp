@@ -237,6 +237,17 @@ std::vector<uint8_t> IdOf(const std::string& path)
     return id;
 }
 
+// The device's own name (its user data), read over a new connection; "?" when it cannot be read.
+std::string NameOf(const std::string& path)
+{
+    tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
+    uint8_t buffer[256];
+    uint16_t total = sizeof buffer, length = 0;
+    if (!device.Ready() || device.WalletUserData(uint32_t(-1), "", buffer, &total, &length, nullptr) != EC_NO_ERROR)
+        return "?";
+    return std::string(reinterpret_cast<const char*>(buffer), length);
+}
+
 class EmulatorControlTest : public EmulatorProgramTest {
 protected:
     void SetUp() override
@@ -308,8 +319,11 @@ TEST_F(EmulatorControlTest, ASecondDeviceIsServedBesideTheFirst)
     EXPECT_NE(one, two) << "each device has its own identifier";
 
     EXPECT_EQ(emulator->Run("on 2 deviceid 0102030405"), "ok");
+    EXPECT_EQ(emulator->Run("on 2 name Second Kettara"), "ok");
     EXPECT_EQ(IdOf("fakehid:socket2"), (std::vector<uint8_t>{ 1, 2, 3, 4, 5 }));
+    EXPECT_EQ(NameOf("fakehid:socket2"), "Second Kettara");
     EXPECT_EQ(IdOf("fakehid:socket"), one) << "the first device is untouched";
+    EXPECT_EQ(NameOf("fakehid:socket"), "");
     EXPECT_EQ(emulator->Run("on 2 requests 52"), "2");
     EXPECT_EQ(emulator->Run("requests 52"), "2");
     EXPECT_EQ(emulator->Run("on 1 requests 52"), "2");
@@ -319,6 +333,26 @@ TEST_F(EmulatorControlTest, ASecondDeviceIsServedBesideTheFirst)
     EXPECT_EQ(Listed(), std::set<std::string>{ "fakehid:socket" });
     EXPECT_EQ(emulator->Run("on 2 replug"), "ok");
     EXPECT_TRUE(WaitListed("fakehid:socket2", true));
+}
+
+TEST_F(EmulatorControlTest, ALockedDeviceNamesItselfWhenToldTo)
+{
+    ASSERT_EQ(emulator->Run("name Kettara Grün"), "ok");
+    EXPECT_EQ(NameOf("fakehid:socket"), "Kettara Grün");
+    const std::vector<uint8_t> id = IdOf("fakehid:socket");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(emulator->Run("pin 1234"), "ok");
+    // At the start a locked device keeps its name to itself and gives its identifier.
+    EXPECT_EQ(NameOf("fakehid:socket"), "?");
+    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    EXPECT_EQ(emulator->Run("namelocked on"), "ok");
+    EXPECT_EQ(NameOf("fakehid:socket"), "Kettara Grün");
+    EXPECT_TRUE(IdOf("fakehid:socket").empty());
+    // Unlocked, it gives both.
+    EXPECT_EQ(emulator->Run("pin"), "ok");
+    EXPECT_EQ(NameOf("fakehid:socket"), "Kettara Grün");
+    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    EXPECT_EQ(emulator->Run("namelocked maybe").rfind("error", 0), 0u);
 }
 
 TEST_F(EmulatorControlTest, BadDeviceCommandsAreRefused)

@@ -166,7 +166,9 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 return "error auto POLLS [STATUS]";
             device.emulator.AutoResolveAfterPolls(polls, uint16_t(hex(0)));
         } else if (command == "unplug") {
+            // Without power the device forgets an entered global PIN.
             device.emulator.Unplug();
+            device.commands.Store().ForgetPin();
         } else if (command == "replug") {
             device.emulator.Replug();
         } else if (command == "requests") {
@@ -195,6 +197,17 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 device.commands.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
             else
                 device.commands.Store().SetGlobalPin(std::nullopt);
+        } else if (command == "namelocked") {
+            std::string onOff;
+            in >> onOff;
+            if (onOff != "on" && onOff != "off")
+                return "error namelocked on|off";
+            device.commands.State()->nameWhileLocked = onOff == "on";
+        } else if (command == "name") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            device.commands.Store().SetDeviceUserData(
+                std::vector<uint8_t>(text.begin(), text.end()), device.commands.Store().DeviceExtraFields());
         } else if (command == "deviceid") {
             std::string text;
             if (!(in >> text) || text.size() % 2 != 0 || text.size() > 2 * kMaxDeviceIdBytes)

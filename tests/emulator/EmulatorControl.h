@@ -9,7 +9,8 @@
 //   auto POLLS [STATUS]      the next waiting requests answer by themselves after POLLS polls
 //                            (refused with STATUS when given); auto -1 switches it off
 //   unplug                   the device is unplugged: its socket goes away and its connections
-//                            close, so a host sees it removed and its open handles fail
+//                            close, so a host sees it removed and its open handles fail; an
+//                            entered global PIN is forgotten (locked again)
 //   replug                   ... and plugged in again, the same device (store, id, settings)
 //   requests COMMAND         how many requests of the command (hex byte) came in since the start or
 //                            the last "requests clear" (counted whether "log" records or not)
@@ -23,6 +24,11 @@
 //   wait COUNT MS            waits until COUNT requests wait ("ok", or "timeout")
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
+//   name [TEXT]              sets the device's own user data, its name (the rest of the line;
+//                            none: no name)
+//   namelocked on|off        on: while the global PIN is not entered the device answers its own
+//                            name and refuses its identifier (0x6982), as a view-only device does;
+//                            off (the start): it refuses its name and gives its identifier
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host
 //                            may keep the one it read when it opened the device)
