@@ -375,12 +375,18 @@ Item {
         anchors.fill: bgBlack
         visible: false
         source: ""
+        // The still picture is taken once per showing: the blur's source renders it anew.
+        onStatusChanged: {
+            if (status === Image.Ready)
+                blurSource.scheduleUpdate()
+        }
     }
 
     KtBlurEffect {
         id: blurry
         anchors.fill: bgBlack
         source: ShaderEffectSource {
+            id: blurSource
             sourceItem: shader
             hideSource: true
             live: false
