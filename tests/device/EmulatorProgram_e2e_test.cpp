@@ -227,25 +227,39 @@ bool WaitListed(const std::string& path, bool listed)
     return false;
 }
 
+// The emulator's connections share its output: a connection just closed is given up by the
+// server within 50 ms, and until then it may take a reply meant for the next one.
+void LetTheConnectionGo()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 // The identifier a device reports, read over a new connection; empty when it cannot be read.
 std::vector<uint8_t> IdOf(const std::string& path)
 {
-    tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
     std::vector<uint8_t> id;
-    if (!device.Ready() || device.DeviceID(&id) != EC_NO_ERROR)
-        id.clear();
+    {
+        tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
+        if (!device.Ready() || device.DeviceID(&id) != EC_NO_ERROR)
+            id.clear();
+    }
+    LetTheConnectionGo();
     return id;
 }
 
 // The device's own name (its user data), read over a new connection; "?" when it cannot be read.
 std::string NameOf(const std::string& path)
 {
-    tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
-    uint8_t buffer[256];
-    uint16_t total = sizeof buffer, length = 0;
-    if (!device.Ready() || device.WalletUserData(uint32_t(-1), "", buffer, &total, &length, nullptr) != EC_NO_ERROR)
-        return "?";
-    return std::string(reinterpret_cast<const char*>(buffer), length);
+    std::string name = "?";
+    {
+        tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
+        uint8_t buffer[256];
+        uint16_t total = sizeof buffer, length = 0;
+        if (device.Ready() && device.WalletUserData(uint32_t(-1), "", buffer, &total, &length, nullptr) == EC_NO_ERROR)
+            name.assign(reinterpret_cast<const char*>(buffer), length);
+    }
+    LetTheConnectionGo();
+    return name;
 }
 
 class EmulatorControlTest : public EmulatorProgramTest {
