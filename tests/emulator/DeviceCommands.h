@@ -54,6 +54,10 @@ struct DeviceState {
     // then "|" and the extra information when there was some).
     std::vector<std::string> screen;
     int rngReseeds = 0;
+    // While the global PIN is not entered, the device answers its own user data (its name) and
+    // refuses its identifier (0x6982), as a view-only device does; off, it keeps its name to itself
+    // and gives its identifier.
+    bool nameWhileLocked = false;
     // The members of the last exchange order, and the ids the device gives orders.
     std::map<std::string, std::string> lastExchangeOrder;
     int exchangeOrders = 0;

@@ -392,10 +392,12 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
                 } };
     });
 
-    install(kWalletUserData, true, true, false, [](Call& c) -> Outcome {
+    install(kWalletUserData, true, false, false, [](Call& c) -> Outcome {
+        const std::string type = Member(c.request, "type"), address = Member(c.request, "wallet");
+        if (c.store.Locked() && !(c.state.nameWhileLocked && type.empty() && address.empty()))
+            return { kSecurity };
         if (!c.Form("\\{ \"type\": \"(" + kId + ")?\", \"wallet\": " + kStr + " \\}"))
             return { kWrongData };
-        const std::string type = Member(c.request, "type"), address = Member(c.request, "wallet");
         std::vector<uint8_t> userData;
         std::string extra;
         std::optional<uint8_t> passId;
@@ -554,6 +556,8 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
     });
 
     install(kDeviceId, true, false, true, [](Call& c) -> Outcome {
+        if (c.state.nameWhileLocked && c.store.Locked())
+            return { kSecurity };
         Add(c.reply, "deviceID", TextValue(Encoded(c.store.DeviceId()), c.reply));
         return { kOk, true };
     });

@@ -93,8 +93,23 @@ QString DesktopPeers::readClipboard()
 
 bool DesktopPeers::pressKey(const QString &name)
 {
+    return runXdotool(QStringLiteral("key"), name);
+}
+
+bool DesktopPeers::holdKey(const QString &name)
+{
+    return runXdotool(QStringLiteral("keydown"), name);
+}
+
+bool DesktopPeers::releaseKey(const QString &name)
+{
+    return runXdotool(QStringLiteral("keyup"), name);
+}
+
+bool DesktopPeers::runXdotool(const QString &command, const QString &name)
+{
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("key"), name });
+    xdotool.start(QStringLiteral("xdotool"), { command, name });
     return finishWithEvents(xdotool, 10000) && xdotool.exitCode() == 0;
 }
 

@@ -8,6 +8,9 @@
 //   readClipboard()        the clipboard's text as another program reads it ("" when there is none);
 //                          the event loop keeps running meanwhile, so this program can answer
 //   pressKey(name)         xdotool key NAME (a keysym name: "Caps_Lock"); false when it failed
+//   holdKey(name), releaseKey(name)
+//                          xdotool keydown / keyup NAME: the key stays down on the X server between
+//                          them (what QGuiApplication::queryKeyboardModifiers reads)
 //   clipboardOwners()      how many xclip writers still run
 
 #include <QList>
@@ -30,10 +33,13 @@ public:
     Q_INVOKABLE bool writeClipboard(const QString &text);
     Q_INVOKABLE QString readClipboard();
     Q_INVOKABLE bool pressKey(const QString &name);
+    Q_INVOKABLE bool holdKey(const QString &name);
+    Q_INVOKABLE bool releaseKey(const QString &name);
     Q_INVOKABLE int clipboardOwners();
 
 private:
     void reapWriters();
+    bool runXdotool(const QString &command, const QString &name);
 
     QList<QProcess *> writers_;
 };

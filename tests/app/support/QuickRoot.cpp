@@ -42,7 +42,10 @@ public:
     {
         connect(root_->lib(), &KtLib::logIt, this,
             [this](KtInfo::DebugLevelE level, const QString &message) { logged_.append({ level, message }); });
+        connect(engine, &QQmlEngine::quit, this, [this] { ++quitRequests_; });
     }
+
+    Q_INVOKABLE int quitRequests() const { return quitRequests_; }
 
     // The level of the latest debug-log line that holds the text; -1 when none does.
     Q_INVOKABLE int loggedLevel(const QString &text) const
@@ -232,6 +235,7 @@ private:
     QString home_;
     TamberLibData *root_;
     QList<std::pair<int, QString>> logged_;
+    int quitRequests_ = 0;
 };
 
 } // namespace

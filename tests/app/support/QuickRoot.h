@@ -18,6 +18,8 @@
 //   loggedLevel(text)            the level (KtInfo.DL_...) of the latest log line holding the text, or -1
 //   screenshotPath(name)         <test's screenshot folder>/<name>.png, for a grabImage() result's save()
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
+//   quitRequests()               how many times QML asked to end the program (Qt.quit()); the runner
+//                                goes on with the test file
 //   rsvgDifference(name, colour, size)
 //                                renders the icon file recoloured with rsvg-convert and returns the
 //                                largest channel difference (0-255) to the provider's image; -1 when

@@ -2,9 +2,11 @@
 // the device's answers of the library scripted (application/InterfaceLibrary.h). The device takes
 // its global password "correct horse" (any other is refused with 0x6982) after 4 s, as a device
 // waiting for its PIN would; the attempts are counted (ktLocked.requestCount()). It is set up, so it
-// gives no identifier while locked.
+// gives no identifier while locked. Reading its wallets answers the status ktLocked.setWalletsStatus set
+// (0x9000: the wallets themselves). Keys are held down on the display through desktopPeers.
 
 #include "application/InterfaceLibrary.h"
+#include "support/DesktopPeers.h"
 #include "support/QuickRoot.h"
 
 #include <QObject>
@@ -20,6 +22,7 @@ namespace {
 const ktest::LoopbackBackend loopbackBackend;
 
 std::atomic<int> pinRequests{0};
+std::atomic<int> walletsStatus{KtInfo::EC_NO_ERROR};
 
 uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
 {
@@ -29,6 +32,16 @@ uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     const QByteArray given(reinterpret_cast<const char *>(pin), pinLength);
     return given == "correct horse" ? KtInfo::EC_NO_ERROR : 0x6982;
+}
+
+uint16_t walletList(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t details, uint8_t *out, uint32_t *size)
+{
+    const int status = walletsStatus.load();
+    if (status != KtInfo::EC_NO_ERROR) {
+        *size = 0;
+        return uint16_t(status);
+    }
+    return ktest::interfacelibrary::walletList(device, types, typeCount, details, out, size);
 }
 
 // A device already set up keeps its identifier to itself while locked (no first-use tutorial).
@@ -44,6 +57,7 @@ public:
     using QObject::QObject;
     int requests() const { return pinRequests.load(); }
     Q_INVOKABLE int requestCount() const { return pinRequests.load(); }
+    Q_INVOKABLE void setWalletsStatus(int status) { walletsStatus.store(status); }
 };
 
 } // namespace
@@ -53,7 +67,10 @@ void kettaraQuickSetup(QQmlEngine *engine)
     TlApi api = ktest::interfacelibrary::api();
     api.EnterGlobalPin = enterGlobalPin;
     api.DeviceID = noDeviceId;
+    api.WalletsOfTypes = walletList;
+    walletsStatus.store(KtInfo::EC_NO_ERROR);
     ktest::installQuickRoot(engine, api);
+    ktest::installDesktopPeers(engine);
     engine->rootContext()->setContextProperty(QStringLiteral("ktLocked"), new LockedProbe(engine));
 }
 

@@ -5,7 +5,7 @@ import com.halvern.kettara
 // The locked screen inside the real root window, over the scripted device (id 1, "Test Kettara"):
 // the one-device line, the device-action alert of an attempt, the device's answer (yes opens the
 // halves and hands the device over; no shows the error and stays locked), answers of other devices
-// ignored, a lock on unplugging, and the application's alerts.
+// ignored, a lock on unplugging, the application's alerts, and a popup's backdrop taken anew.
 TestCase {
     id: testCase
     name: "LockedScreen"
@@ -116,6 +116,16 @@ TestCase {
         compare(Globals.selectedDevice, 1)
         compare(locked.visible, false)
         shot("unlocked")
+        // A popup's blurred backdrop is the screen of its own showing (the unlocked one, plain
+        // throughout), not the still picture of an earlier popup (the locked screen's halves).
+        KtApplication.alert(KtInfo.UC_app, 501, "Backdrop", new Date())
+        tryCompare(alert(), "state", "Shown", 3000)
+        wait(500)
+        var image = grabImage(window.contentItem)
+        var left = image.pixel(480, 30)
+        var right = image.pixel(1440, 30)
+        verify(Math.abs(left.b - right.b) < 0.05 && Math.abs(left.r - right.r) < 0.05, left + " " + right)
+        hideAlert()
         KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
         tryCompare(opaqueSpy, "count", 1, 2000)
         compare(locked.locked, true)
@@ -152,6 +162,27 @@ TestCase {
         compare(ktLocked.requestCount(), before + 1)
         tryVerify(function() { return alert().titleText === "Incorrect password or PIN" }, 8000)
         hideAlert()
+    }
+
+    // A window of 1366 x 768 shows the same screen scaled down: the halves still meet in the middle.
+    function test_7_smallWindow() {
+        hideAlert()
+        window.width = 1366
+        window.height = 768
+        tryCompare(window, "width", 1366)
+        wait(300)
+        compare(locked.locked, true)
+        verify(Globals.scaleRatio < 1, Globals.scaleRatio)
+        shot("locked-1366x768")
+        var image = grabImage(window.contentItem)
+        compare(image.width, 1366)
+        // Left of the seam the background, right of it the blue half (above the slides).
+        var left = image.pixel(340, 30)
+        var right = image.pixel(1020, 30)
+        verify(!Qt.colorEqual(left, right), left + " " + right)
+        verify(Qt.colorEqual(image.pixel(1360, 30), right), image.pixel(1360, 30))
+        window.width = 1920
+        window.height = 1080
     }
 
     // The application's alerts: a critical one counts down and has no id; a warning's id is made of

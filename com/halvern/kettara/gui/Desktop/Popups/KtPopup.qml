@@ -377,12 +377,18 @@ Item {
         anchors.fill: bgBlack
         visible: false
         source: ""
+        // The still picture is taken once per showing: the blur's source renders it anew.
+        onStatusChanged: {
+            if (status === Image.Ready)
+                blurSource.scheduleUpdate()
+        }
     }
 
     KtBlurEffect {
         id: blurry
         anchors.fill: bgBlack
         source: ShaderEffectSource {
+            id: blurSource
             sourceItem: shader
             textureSize: Qt.size(Math.ceil(blurry.width / 2), Math.ceil(blurry.height / 2))
             hideSource: true

@@ -424,7 +424,9 @@ Rectangle {
                     property string title: {
                         if (deviceList.itemCount === 1) {
                             var row = mainWindow.rowAt(0)
-                            Globals.viewOnlyDeviceID = mainWindow.role(row, "viewOnlyId")
+                            var viewOnlyId = mainWindow.role(row, "viewOnlyId")
+                            // The list may name a row that went a moment ago.
+                            Globals.viewOnlyDeviceID = viewOnlyId === undefined ? -1 : viewOnlyId
                             mainWindow.isViewOnlyDevice = mainWindow.role(row, "viewOnly") === true
                         }
                         if (deviceList.itemCount < 1)
@@ -668,6 +670,11 @@ Rectangle {
             mainWindow.endAttempt(function(done) { mainWindow.answer(err, done) })
             passField.forceFocus()
         }
+        // The devices found at start come without a connection change: the list follows the
+        // model's rows as well.
+        function onRowsInserted() { dbnc.input() }
+        function onRowsRemoved() { dbnc.input() }
+        function onDataChanged() { dbnc.input() }
         function onDeviceConnectionChange(change, device) {
             if (Globals.temporaryDisableDeviceInit)
                 return

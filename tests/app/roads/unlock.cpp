@@ -1,0 +1,320 @@
+// The unlock road of the real program: `kettara` started as a user starts it, on the test's X
+// display, with the device emulator (kettara_emulatord, locked with a global PIN, the PIN request
+// waiting for the user) reached through the preloaded hidapi stand-in, the HTTPS fixture server as
+// the maker's backend (a critical and a warning alert at start) and XDG folders of its own. The
+// password is typed with xdotool, the user's answers on the device come over the emulator's
+// control socket, and what the screen shows is read from screenshots of the program's window.
+//
+// The road: the locked screen (1920 x 1080, later 1366 x 768); a wrong answer on the device ->
+// "Incorrect password or PIN", still locked; Enter twice within 2 s sends one request; the yes on
+// the device parts the halves; unplugging the device locks again.
+
+#include "fixtures/HttpsFixture.h"
+#include "services/KtSettings.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// xdotool with arguments; its standard output.
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// How many requests the fixture server received at path.
+int requestsAt(ktest::HttpsFixture &server, const char *path)
+{
+    int count = 0;
+    const rapidjson::Document log = server.Log();
+    for (const auto &entry : log.GetArray())
+        count += entry.HasMember("url") && entry["url"].IsString() && std::string(entry["url"].GetString()) == path;
+    return count;
+}
+
+// A text as a JSON string literal.
+std::string jsonString(const QString &text)
+{
+    return QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString();
+}
+
+// How far apart two colours are: the largest channel difference.
+int distance(QRgb a, QRgb b)
+{
+    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+}
+
+} // namespace
+
+class UnlockRoadTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<QProcess> program_;
+    QString window_; // the program's main window (an X window id)
+    QSize size_;
+
+    QString control(const QString &line) const { return emulator_->run(line); }
+    int pinRequests() const { return control(QStringLiteral("requests 51")).toInt(); }
+
+    // Writes the settings a returning user has: the licence accepted, the window's last geometry.
+    void storeSettings(const QSize &size)
+    {
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), true));
+        const QJsonObject geometry { { "x", 0 }, { "y", 0 }, { "width", size.width() }, { "height", size.height() },
+            { "maximized", false } };
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.ScreenDimensions"),
+            QString::fromUtf8(QJsonDocument(geometry).toJson(QJsonDocument::Compact))));
+    }
+
+    // Starts the program and waits until its main window of that size is shown.
+    void startProgram(const QSize &size)
+    {
+        storeSettings(size);
+        program_ = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+            environment.insert(QString::fromLatin1(folder), home_.path() + QLatin1Char('/') + QString::fromLatin1(folder));
+        environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_->device);
+        environment.insert(QStringLiteral("KETTARA_BACKEND_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
+        environment.insert(QStringLiteral("KETTARA_UPDATE_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
+        environment.insert(QStringLiteral("SSL_CERT_FILE"), QString::fromStdString(server_->CaFile()));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KETTARA_BINARY_DIR "/tests/fakehid/libkettara_fakehid_preload.so"));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
+        program_->setProcessEnvironment(environment);
+        program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        program_->start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program_->waitForStarted(10000));
+        const QString wanted = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QElapsedTimer clock;
+        clock.start();
+        window_.clear();
+        while (window_.isEmpty() && clock.elapsed() < 90000) {
+            QTest::qWait(100);
+            const QString found = xdotool({ "search", "--onlyvisible", "--pid", QString::number(program_->processId()) });
+            for (const QString &id : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QString shell = xdotool({ "getwindowgeometry", "--shell", id });
+                if (shell.contains("WIDTH=" + QString::number(size.width()) + "\nHEIGHT=" + QString::number(size.height())))
+                    window_ = id;
+            }
+        }
+        QVERIFY2(!window_.isEmpty(), qPrintable("no window of " + wanted));
+        size_ = size;
+        // The keyboard goes where the pointer is (no window manager): into the window.
+        xdotool({ "mousemove", "--window", window_, "40", "40" });
+    }
+
+    void stopProgram()
+    {
+        if (!program_)
+            return;
+        program_->terminate();
+        if (!program_->waitForFinished(20000)) {
+            program_->kill();
+            program_->waitForFinished(5000);
+        }
+        program_.reset();
+    }
+
+    // The program's window as it is on the screen now, saved under name.
+    QImage shot(const QString &name)
+    {
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+        ktest::saveScreenshot(image, name);
+        return image;
+    }
+
+    // The locked screen's two halves: its left half has the background colour, its right half
+    // the blue of the quotes. The halves are parted when the right half shows the background.
+    bool halvesClosed(const QImage &image) const
+    {
+        const QRgb left = image.pixel(image.width() / 4, image.height() / 20);
+        const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
+        return distance(left, right) > 40;
+    }
+    bool halvesParted(const QImage &image) const
+    {
+        const QRgb left = image.pixel(image.width() / 4, image.height() / 20);
+        const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
+        return distance(left, right) < 8;
+    }
+
+    // Waits until the screen settles into what check wants, and saves it; false when it does not.
+    bool waitForScreen(const QString &name, const std::function<bool(const QImage &)> &check, int ms = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QImage image;
+        do {
+            QTest::qWait(200);
+            image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+        } while (!check(image) && clock.elapsed() < ms);
+        // The halves slide for 750 ms: the picture is taken once they rest.
+        QTest::qWait(900);
+        image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+        ktest::saveScreenshot(image, name);
+        return check(image);
+    }
+
+    // Clicks the middle of the window's popup button row, where the alert's button is.
+    void clickAt(int x, int y) { xdotool({ "mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1" }); }
+
+    // The window takes the keyboard (there is no window manager to give it), the password field
+    // is clicked, emptied and the text typed.
+    void typePassword(const QString &text)
+    {
+        xdotool({ "windowfocus", "--sync", window_ });
+        clickAt(size_.width() * 435 / 1920, size_.height() * 510 / 1080);
+        QTest::qWait(300);
+        // What a refused attempt left in the field is replaced.
+        xdotool({ "key", "ctrl+a", "BackSpace" });
+        xdotool({ "type", "--delay", "30", text });
+    }
+    void pressReturn() { xdotool({ "key", "Return" }); }
+
+    // Closes the maker's two alerts: the critical one once its countdown has run (a second click
+    // in case it ran late), then the warning, whose button lies a line lower (its "Never show
+    // again" switch). A click where no button is does nothing.
+    void closeAlerts()
+    {
+        const int critical = size_.height() / 2 + 80 * size_.height() / 1080;
+        const int warning = size_.height() / 2 + 100 * size_.height() / 1080;
+        for (const int y : { critical, critical, warning, warning }) {
+            QTest::qWait(y == critical ? 2500 : 1200);
+            clickAt(size_.width() / 2, y);
+        }
+        QTest::qWait(1000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/XDG_CONFIG_HOME")));
+        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        server_ = std::make_unique<ktest::HttpsFixture>();
+        server_->Route(R"("method":"POST","path":"/alerts","reply":{"status":200,"body":)"
+            + jsonString(QStringLiteral("[{\"severity\":500,\"message\":\"Critical <b>notice</b>\",\"date\":1764577800},"
+                                          "{\"severity\":501,\"message\":\"A warning\",\"date\":1764577900}]"))
+            + "}");
+        // A device that has been through its first use: named, locked by its global PIN (while
+        // locked it answers its name and keeps its identifier to itself); its PIN request waits
+        // for the user.
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
+            QStringList { QStringLiteral("--pin"), QStringLiteral("correct horse") });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("namelocked on")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("ask 51 on")), QStringLiteral("ok"));
+        // The firmware of this program's release: no "unsupported configuration" alert.
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        startProgram(QSize(1920, 1080));
+    }
+
+    void cleanupTestCase()
+    {
+        stopProgram();
+        emulator_.reset();
+        server_.reset();
+    }
+
+    // The maker's alerts come at start, over the locked screen.
+    void alertsAtStart()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 0, 30000);
+        QTest::qWait(1500);
+        shot(QStringLiteral("start-alerts"));
+        closeAlerts();
+    }
+
+    void lockedAt1920()
+    {
+        QVERIFY(waitForScreen(QStringLiteral("locked-1920x1080"), [this](const QImage &i) { return halvesClosed(i); }));
+    }
+
+    // The password goes to the device, which asks for the PIN; the user refuses there.
+    void refusedOnTheDevice()
+    {
+        QCOMPARE(control(QStringLiteral("requests clear")), QStringLiteral("ok"));
+        typePassword(QStringLiteral("correct horse"));
+        pressReturn();
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QCOMPARE(pinRequests(), 1);
+        QTest::qWait(1000);
+        const QImage asking = shot(QStringLiteral("device-action"));
+        QVERIFY(halvesClosed(asking));
+        QCOMPARE(control(QStringLiteral("refuse 6982")), QStringLiteral("ok"));
+        QTest::qWait(1500);
+        const QImage refused = shot(QStringLiteral("wrong-pin"));
+        QVERIFY(halvesClosed(refused));
+        QVERIFY(refused != asking);
+        clickAt(size_.width() / 2, size_.height() / 2 + 80 * size_.height() / 1080);
+        QTest::qWait(1000);
+        QVERIFY(waitForScreen(QStringLiteral("after-wrong-pin"), [this](const QImage &i) { return halvesClosed(i); }));
+    }
+
+    // Enter twice within 2 s sends the password once; the yes on the device parts the halves.
+    void enterTwiceThenConfirm()
+    {
+        QCOMPARE(control(QStringLiteral("requests clear")), QStringLiteral("ok"));
+        typePassword(QStringLiteral("correct horse"));
+        xdotool({ "key", "--delay", "300", "Return", "Return" });
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QTest::qWait(2500);
+        QCOMPARE(pinRequests(), 1);
+        QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("1"));
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        QVERIFY(waitForScreen(QStringLiteral("unlocked"), [this](const QImage &i) { return halvesParted(i); }));
+        // Unlocked, the program asks for the firmware's alerts: the fixture answers the same two.
+        QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 1, 30000);
+        closeAlerts();
+        QVERIFY(waitForScreen(QStringLiteral("unlocked-alerts-closed"), [this](const QImage &i) { return halvesParted(i); }));
+    }
+
+    // Unplugging the device locks again: the halves close.
+    void unplugLocks()
+    {
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(waitForScreen(QStringLiteral("locked-after-unplug"), [this](const QImage &i) { return halvesClosed(i); }));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+    }
+
+    // The next start with a window of 1366 x 768: the same locked screen, scaled down.
+    void lockedAt1366()
+    {
+        stopProgram();
+        startProgram(QSize(1366, 768));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 2, 30000);
+        closeAlerts();
+        QVERIFY(waitForScreen(QStringLiteral("locked-1366x768"), [this](const QImage &i) { return halvesClosed(i); }));
+    }
+};
+
+QTEST_MAIN(UnlockRoadTest)
+#include "unlock.moc"
