@@ -41,6 +41,15 @@ Rectangle {
         return lines
     }
 
+    // The popup a request went to: a popup loaded for the request was handed it on loading, and the
+    // request itself answered nothing.
+    function _requested(id, returned) {
+        if (returned)
+            return returned
+        var registered = Globals.popups[id]
+        return registered === undefined ? null : registered
+    }
+
     function _openWalletConnect(withPopupId) {
         var query = { "info": "", "id": "WC", "url": unlockedScreen.linkToOpen }
         if (withPopupId)
@@ -125,12 +134,12 @@ Rectangle {
                             "bodyText": qsTr("Before proceeding you should confirm that your backup is recent."),
                             "confirmCallback": function() {
                                 KtApplication.updateFirmware(Globals.selectedDevice)
-                                unlockedScreen.unclosablePopup = Globals.popupAlert({
+                                unlockedScreen.unclosablePopup = unlockedScreen._requested("alert", Globals.popupAlert({
                                     "inverted": true,
                                     "closable": false,
                                     "titleText": qsTr("Update in progress"),
                                     "bodyText": qsTr("Check your device for further instructions.")
-                                }) || null
+                                }))
                             }
                         })
                     },
@@ -223,14 +232,15 @@ Rectangle {
                             "bodyText": qsTr("Before proceeding you should confirm that your backup is recent."),
                             "confirmCallback": function() {
                                 KtApplication.downloadUpdate(updatePath)
-                                unlockedScreen.updateStatus = Globals.popupGeneric("updateStatus", {
-                                    "closable": false,
-                                    "noButtons": false,
-                                    "confirmCallback": function() {
-                                        Globals.logIfDebug("Mainwindow closing...")
-                                        Globals.mainWindow.close()
-                                    }
-                                }) || null
+                                unlockedScreen.updateStatus = unlockedScreen._requested("updateStatus",
+                                    Globals.popupGeneric("updateStatus", {
+                                        "closable": false,
+                                        "noButtons": false,
+                                        "confirmCallback": function() {
+                                            Globals.logIfDebug("Mainwindow closing...")
+                                            Globals.mainWindow.close()
+                                        }
+                                    }))
                             }
                         })
                     }
