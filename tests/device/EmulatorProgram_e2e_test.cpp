@@ -1,5 +1,14 @@
 // The emulator program (kettara_emulatord) as scripts and program tests start it: seeded wallets
-// have the same addresses on every run, and a bad command line ends it with status 2.
+// have the same addresses on every run, and a bad command line ends it with status 2. Its control
+// socket unplugs and plugs the device in again, counts requests and serves further devices, as a
+// host reaching it through the hidapi stand-in sees.
+
+#include "device/DeviceModuleHW.h"
+#include "fakehid/FakeHid.h"
+
+#include <tamberlib/StatusWords.h>
+
+#include <hidapi/hidapi.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +16,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +25,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -139,6 +154,187 @@ TEST_F(EmulatorProgramTest, ABadCommandLineExitsWithTwo)
             shown += a + " ";
         EXPECT_EQ(RunEmulator(args, 1000).status, 2) << shown; // to its end, whatever it prints first
     }
+}
+
+// A running emulator with its control socket, stopped by its pid at the end.
+class RunningEmulator {
+public:
+    RunningEmulator(const std::string& device, const std::string& control)
+        : control_(control)
+    {
+        std::vector<std::string> all = { KETTARA_EMULATORD, device, control };
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        for (int i = 0; i < 500 && pid_ > 0 && !std::filesystem::exists(control); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~RunningEmulator()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    // One command line and its answer.
+    std::string Run(const std::string& line) const
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, control_.c_str(), control_.size());
+        std::string answer;
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            const std::string out = line + "\n";
+            if (write(fd, out.data(), out.size()) == ssize_t(out.size())) {
+                char c;
+                pollfd p{ fd, POLLIN, 0 };
+                while (poll(&p, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n')
+                    answer += c;
+            }
+        }
+        close(fd);
+        return answer;
+    }
+
+private:
+    std::string control_;
+    pid_t pid_ = -1;
+};
+
+// The device paths the hidapi stand-in lists now.
+std::set<std::string> Listed()
+{
+    std::set<std::string> paths;
+    hid_device_info* devices = hid_enumerate(0, 0);
+    for (const hid_device_info* d = devices; d; d = d->next)
+        paths.insert(d->path);
+    hid_free_enumeration(devices);
+    return paths;
+}
+
+// Waits up to 3 s until path is listed (or no longer listed).
+bool WaitListed(const std::string& path, bool listed)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (Listed().count(path) == (listed ? 1u : 0u))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The identifier a device reports, read over a new connection; empty when it cannot be read.
+std::vector<uint8_t> IdOf(const std::string& path)
+{
+    tamber::DeviceModuleHW device(nullptr, nullptr, nullptr, path, 1);
+    std::vector<uint8_t> id;
+    if (!device.Ready() || device.DeviceID(&id) != EC_NO_ERROR)
+        id.clear();
+    return id;
+}
+
+class EmulatorControlTest : public EmulatorProgramTest {
+protected:
+    void SetUp() override
+    {
+        EmulatorProgramTest::SetUp();
+        first = Socket("first.sock");
+        second = Socket("second.sock");
+        setenv("KETTARA_FAKEHID_SOCKET", (first + ":" + second).c_str(), 1);
+        emulator = std::make_unique<RunningEmulator>(first, Socket("control"));
+        ASSERT_TRUE(std::filesystem::exists(Socket("control")));
+        ASSERT_EQ(hid_init(), 0);
+    }
+    void TearDown() override
+    {
+        emulator.reset();
+        fakehid::RemoveAllDevices();
+        unsetenv("KETTARA_FAKEHID_SOCKET");
+        EmulatorProgramTest::TearDown();
+    }
+
+    std::string first, second;
+    std::unique_ptr<RunningEmulator> emulator;
+};
+
+TEST_F(EmulatorControlTest, UnpluggedTheDeviceIsGoneAndItsHandlesFail)
+{
+    // The second socket named in the environment serves nothing yet: that device is not listed.
+    EXPECT_EQ(Listed(), std::set<std::string>{ "fakehid:socket" });
+    const std::vector<uint8_t> id = IdOf("fakehid:socket");
+    ASSERT_FALSE(id.empty());
+
+    tamber::DeviceModuleHW open(nullptr, nullptr, nullptr, "fakehid:socket", 1);
+    ASSERT_TRUE(open.Ready());
+    EXPECT_EQ(emulator->Run("unplug"), "ok");
+    EXPECT_TRUE(WaitListed("fakehid:socket", false));
+    std::vector<uint8_t> read;
+    EXPECT_NE(open.DeviceID(&read), EC_NO_ERROR) << "a handle opened before the unplug";
+    EXPECT_TRUE(IdOf("fakehid:socket").empty()) << "nothing to open while unplugged";
+    EXPECT_EQ(emulator->Run("unplug"), "ok") << "unplugging twice changes nothing";
+
+    EXPECT_EQ(emulator->Run("replug"), "ok");
+    EXPECT_TRUE(WaitListed("fakehid:socket", true));
+    EXPECT_EQ(IdOf("fakehid:socket"), id) << "the same device came back";
+    EXPECT_NE(open.DeviceID(&read), EC_NO_ERROR) << "the old handle stays dead, as a removed device's";
+}
+
+TEST_F(EmulatorControlTest, RequestsAreCountedPerCommandUntilCleared)
+{
+    EXPECT_EQ(emulator->Run("requests 52"), "0");
+    ASSERT_FALSE(IdOf("fakehid:socket").empty());
+    ASSERT_FALSE(IdOf("fakehid:socket").empty());
+    EXPECT_EQ(emulator->Run("requests 52"), "2");
+    EXPECT_EQ(emulator->Run("requests 51"), "0");
+    // Counts survive an unplug: they are the device's.
+    emulator->Run("unplug");
+    emulator->Run("replug");
+    EXPECT_EQ(emulator->Run("requests 52"), "2");
+    EXPECT_EQ(emulator->Run("requests clear"), "ok");
+    EXPECT_EQ(emulator->Run("requests 52"), "0");
+}
+
+TEST_F(EmulatorControlTest, ASecondDeviceIsServedBesideTheFirst)
+{
+    EXPECT_EQ(emulator->Run("adddevice " + second), "2");
+    ASSERT_TRUE(WaitListed("fakehid:socket2", true));
+    EXPECT_EQ(Listed(), (std::set<std::string>{ "fakehid:socket", "fakehid:socket2" }));
+    const std::vector<uint8_t> one = IdOf("fakehid:socket"), two = IdOf("fakehid:socket2");
+    ASSERT_FALSE(two.empty());
+    EXPECT_NE(one, two) << "each device has its own identifier";
+
+    EXPECT_EQ(emulator->Run("on 2 deviceid 0102030405"), "ok");
+    EXPECT_EQ(IdOf("fakehid:socket2"), (std::vector<uint8_t>{ 1, 2, 3, 4, 5 }));
+    EXPECT_EQ(IdOf("fakehid:socket"), one) << "the first device is untouched";
+    EXPECT_EQ(emulator->Run("on 2 requests 52"), "2");
+    EXPECT_EQ(emulator->Run("requests 52"), "2");
+    EXPECT_EQ(emulator->Run("on 1 requests 52"), "2");
+
+    EXPECT_EQ(emulator->Run("on 2 unplug"), "ok");
+    EXPECT_TRUE(WaitListed("fakehid:socket2", false));
+    EXPECT_EQ(Listed(), std::set<std::string>{ "fakehid:socket" });
+    EXPECT_EQ(emulator->Run("on 2 replug"), "ok");
+    EXPECT_TRUE(WaitListed("fakehid:socket2", true));
+}
+
+TEST_F(EmulatorControlTest, BadDeviceCommandsAreRefused)
+{
+    const std::vector<std::string> lines = {
+        "on 2 pending",          // no second device yet
+        "on 0 pending",          // devices count from 1
+        "on pending",            // no number
+        "requests",              // no command
+        "requests 1ff",          // not a command byte
+        "requests xyz",          // not hex
+        "adddevice",             // no socket
+    };
+    for (const std::string& line : lines)
+        EXPECT_EQ(emulator->Run(line).rfind("error", 0), 0u) << line;
+    EXPECT_EQ(emulator->Run("pending"), "0") << "the control still answers";
 }
 
 } // namespace

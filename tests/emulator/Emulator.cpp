@@ -190,7 +190,7 @@ int Emulator::Read(uint8_t* buffer, size_t capacity, int timeoutMs)
             const size_t n = std::min(report.size(), capacity);
             std::memcpy(buffer, report.data(), n);
             if (out_.empty() && restartAfterDrainMs_ >= 0)
-                GoAway();
+                GoAway(std::chrono::steady_clock::now() + std::chrono::milliseconds(restartAfterDrainMs_));
             return int(n);
         }
         if (timeoutMs >= 0 && now >= deadline)
@@ -353,6 +353,7 @@ void Emulator::HandleChannelMessage(uint32_t channelId, const std::vector<uint8_
 
 void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
 {
+    ++requestCounts_[request.command];
     if (recording_)
         requests_.push_back(request);
     auto marker = markerExpected_.find(request.command);
@@ -651,9 +652,9 @@ Reply Emulator::ExtraData(Channel& channel, const Request& request)
     return handler(items);
 }
 
-void Emulator::GoAway()
+void Emulator::GoAway(std::chrono::steady_clock::time_point backAt)
 {
-    backAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(restartAfterDrainMs_);
+    backAt_ = backAt;
     restartAfterDrainMs_ = -1;
     plugged_ = false;
     restarted_ = true;
@@ -674,6 +675,22 @@ void Emulator::ComeBackIfDue()
     if (plugListener_)
         plugListener_(true);
     changed_.notify_all();
+}
+
+void Emulator::Unplug()
+{
+    std::lock_guard lock(lock_);
+    if (plugged_)
+        GoAway(std::chrono::steady_clock::time_point::max());
+}
+
+void Emulator::Replug()
+{
+    std::lock_guard lock(lock_);
+    if (plugged_)
+        return;
+    backAt_ = std::chrono::steady_clock::now();
+    ComeBackIfDue();
 }
 
 void Emulator::SetChunkCheck(uint8_t command, ChunkCheck check)
@@ -811,6 +828,18 @@ std::vector<Request> Emulator::Requests(uint8_t command) const
     std::copy_if(requests_.begin(), requests_.end(), std::back_inserter(out),
         [&](const Request& r) { return r.command == command; });
     return out;
+}
+
+size_t Emulator::RequestCount(uint8_t command) const
+{
+    std::lock_guard lock(lock_);
+    return requestCounts_[command];
+}
+
+void Emulator::ClearRequestCounts()
+{
+    std::lock_guard lock(lock_);
+    requestCounts_.fill(0);
 }
 
 std::string Emulator::LastRequestText(uint8_t command) const

@@ -110,6 +110,10 @@ public:
     void SetPlugListener(std::function<void(bool plugged)> listener);
     bool Plugged() const;
     bool WaitForPlugged(bool plugged, int timeoutMs);
+    // The cable pulled: the device goes away as after a restart (channels, waiting requests and
+    // unread replies are lost) and stays away until Replug brings it back, the same device.
+    void Unplug();
+    void Replug();
     void SetFaults(const Faults& faults);
     // Every reply from now on becomes readable only this many milliseconds after it is made (a
     // slow device); 0 switches it off. Adds to a fault's delay.
@@ -137,6 +141,10 @@ public:
     // What the host sent.
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(uint8_t command) const;
+    // How many whole requests of a command came in since the start or the last ClearRequestCounts,
+    // counted whether records are kept or not.
+    size_t RequestCount(uint8_t command) const;
+    void ClearRequestCounts();
     // The text of the last request of a command without its padding; empty when there was none.
     std::string LastRequestText(uint8_t command) const;
     std::vector<std::vector<uint8_t>> Reports() const; // every written report, as written
@@ -182,7 +190,7 @@ private:
 
     void Violation(const std::string& text);
     Reply ExtraData(Channel& channel, const Request& request);
-    void GoAway();
+    void GoAway(std::chrono::steady_clock::time_point backAt);
     void ComeBackIfDue();
     void HandleMessage(uint32_t channelId, uint8_t command, const std::vector<uint8_t>& payload);
     void HandleInit(uint32_t channelId, const std::vector<uint8_t>& payload);
@@ -207,6 +215,7 @@ private:
     std::map<uint8_t, bool> markerExpected_;
     std::deque<PendingRequest> pending_;
     std::vector<Request> requests_;
+    std::array<size_t, 256> requestCounts_{};
     std::vector<std::vector<uint8_t>> reports_;
     std::vector<std::string> violations_;
     Faults faults_;

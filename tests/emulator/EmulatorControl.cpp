@@ -40,13 +40,22 @@ bool ReadLine(int fd, std::string& line)
 
 } // namespace
 
+EmulatorControl::OwnedDevice::OwnedDevice(const std::string& socketPath)
+    : commands(emulator)
+    , signing(emulator, commands.SharedStore())
+    , images(emulator, commands)
+    , server(emulator, socketPath)
+{
+    // As the program's first device: tolerant, and keeping no records until "log clear".
+    emulator.SetStrict(false);
+    emulator.SetRecording(false);
+}
+
 EmulatorControl::EmulatorControl(
     Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath)
-    : emulator_(emulator)
-    , commands_(commands)
-    , images_(images)
-    , socketPath_(std::move(socketPath))
+    : socketPath_(std::move(socketPath))
 {
+    devices_.push_back(Device{ emulator, commands, images, nullptr });
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socketPath_.size() >= sizeof address.sun_path)
@@ -99,6 +108,29 @@ std::string EmulatorControl::Run(const std::string& line)
     std::istringstream in(line);
     std::string command;
     in >> command;
+    size_t number = 1;
+    if (command == "on") {
+        if (!(in >> number) || number < 1 || number > devices_.size())
+            return "error on DEVICE COMMAND";
+        in >> command;
+    }
+    if (command == "adddevice") {
+        std::string socketPath;
+        if (number != 1 || !(in >> socketPath))
+            return "error adddevice SOCKET";
+        auto added = std::make_unique<OwnedDevice>(socketPath);
+        if (!added->server.Listening())
+            return "error cannot listen on " + socketPath;
+        Device device{ added->emulator, added->commands, added->images, &added->signing };
+        owned_.push_back(std::move(added));
+        devices_.push_back(std::move(device));
+        return std::to_string(devices_.size());
+    }
+    return RunOn(devices_[number - 1], command, in);
+}
+
+std::string EmulatorControl::RunOn(Device& device, const std::string& command, std::istringstream& in)
+{
     auto hex = [&](uint32_t fallback) {
         std::string text;
         if (!(in >> text))
@@ -107,13 +139,13 @@ std::string EmulatorControl::Run(const std::string& line)
     };
     try {
         if (command == "confirm") {
-            if (emulator_.Pending() == 0)
+            if (device.emulator.Pending() == 0)
                 return "error nothing waits";
-            emulator_.Confirm();
+            device.emulator.Confirm();
         } else if (command == "refuse") {
-            if (emulator_.Pending() == 0)
+            if (device.emulator.Pending() == 0)
                 return "error nothing waits";
-            emulator_.Refuse(uint16_t(hex(0x6982)));
+            device.emulator.Refuse(uint16_t(hex(0x6982)));
         } else if (command == "ask") {
             const uint8_t code = uint8_t(hex(0x100));
             std::string onOff;
@@ -122,31 +154,47 @@ std::string EmulatorControl::Run(const std::string& line)
                 return "error ask COMMAND on|off";
             const bool on = onOff == "on";
             if (code >= kImageCommandsFirst && code <= kImageCommandsLast) {
-                auto state = images_.State();
+                auto state = device.images.State();
                 on ? void(state->askUser.insert(code)) : void(state->askUser.erase(code));
             } else {
-                auto state = commands_.State();
+                auto state = device.commands.State();
                 on ? void(state->askUser.insert(code)) : void(state->askUser.erase(code));
             }
         } else if (command == "auto") {
             int polls = 0;
             if (!(in >> polls))
                 return "error auto POLLS [STATUS]";
-            emulator_.AutoResolveAfterPolls(polls, uint16_t(hex(0)));
+            device.emulator.AutoResolveAfterPolls(polls, uint16_t(hex(0)));
+        } else if (command == "unplug") {
+            device.emulator.Unplug();
+        } else if (command == "replug") {
+            device.emulator.Replug();
+        } else if (command == "requests") {
+            std::string what;
+            if (!(in >> what))
+                return "error requests COMMAND|clear";
+            if (what == "clear") {
+                device.emulator.ClearRequestCounts();
+                return "ok";
+            }
+            const unsigned long code = std::stoul(what, nullptr, 16);
+            if (code > 0xFF)
+                return "error requests COMMAND|clear";
+            return std::to_string(device.emulator.RequestCount(uint8_t(code)));
         } else if (command == "pending") {
-            return std::to_string(emulator_.Pending());
+            return std::to_string(device.emulator.Pending());
         } else if (command == "wait") {
             size_t count = 0;
             int ms = 0;
             if (!(in >> count >> ms))
                 return "error wait COUNT MS";
-            return emulator_.WaitForPending(count, ms) ? "ok" : "timeout";
+            return device.emulator.WaitForPending(count, ms) ? "ok" : "timeout";
         } else if (command == "pin") {
             std::string text;
             if (in >> text)
-                commands_.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
+                device.commands.Store().SetGlobalPin(std::vector<uint8_t>(text.begin(), text.end()));
             else
-                commands_.Store().SetGlobalPin(std::nullopt);
+                device.commands.Store().SetGlobalPin(std::nullopt);
         } else if (command == "deviceid") {
             std::string text;
             if (!(in >> text) || text.size() % 2 != 0 || text.size() > 2 * kMaxDeviceIdBytes)
@@ -156,12 +204,12 @@ std::string EmulatorControl::Run(const std::string& line)
             std::vector<uint8_t> id;
             for (size_t i = 0; i < text.size(); i += 2)
                 id.push_back(uint8_t(std::stoul(text.substr(i, 2), nullptr, 16)));
-            commands_.Store().SetDeviceId(std::move(id));
+            device.commands.Store().SetDeviceId(std::move(id));
         } else if (command == "pad") {
             size_t bytes = 0;
             if (!(in >> bytes) || bytes > (64u << 20))
                 return "error pad BYTES";
-            commands_.Store().AddItem("PADDING0", std::string(bytes, 'p'));
+            device.commands.Store().AddItem("PADDING0", std::string(bytes, 'p'));
         } else if (command == "addwallet") {
             std::string type, statusText, name, extra;
             if (!(in >> type >> statusText))
@@ -170,18 +218,18 @@ std::string EmulatorControl::Run(const std::string& line)
             if (name == "-")
                 name.clear();
             StoredWallet added;
-            const auto result = commands_.Store().Add(
+            const auto result = device.commands.Store().Add(
                 type, std::nullopt, PasswordDigest({}), std::vector<uint8_t>(name.begin(), name.end()), extra, &added);
             if (result != WalletStore::AddResult::added)
                 return "error addwallet not added";
             const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
-            commands_.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
+            device.commands.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
             return added.address;
         } else if (command == "capacity") {
             int wallets = 0;
             if (!(in >> wallets) || wallets < 1 || wallets > 10000)
                 return "error capacity WALLETS";
-            commands_.Store().SetCapacity(size_t(wallets));
+            device.commands.Store().SetCapacity(size_t(wallets));
         } else if (command == "version") {
             std::string text;
             int64_t major = 0, minor = 0, revision = 0;
@@ -190,7 +238,7 @@ std::string EmulatorControl::Run(const std::string& line)
             if (!(parts >> major >> dot1 >> minor >> dot2 >> revision) || dot1 != '.' || dot2 != '.' || major < 0
                 || major > 255 || minor < 0 || minor > 255 || revision < 0 || revision > 65535)
                 return "error version MAJOR.MINOR.REVISION";
-            auto state = commands_.State();
+            auto state = device.commands.State();
             state->major = major;
             state->minor = minor;
             state->revision = revision;
@@ -198,17 +246,17 @@ std::string EmulatorControl::Run(const std::string& line)
             int ms = 0;
             if (!(in >> ms) || ms < 0 || ms > 60000)
                 return "error latency MS";
-            emulator_.SetReplyLatency(ms);
+            device.emulator.SetReplyLatency(ms);
         } else if (command == "savedtypes") {
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
                 ids.push_back(id);
-            commands_.State()->savedWalletTypes = std::move(ids);
+            device.commands.State()->savedWalletTypes = std::move(ids);
         } else if (command == "exchangesigs") {
             std::vector<std::string> names;
             for (std::string name; in >> name;)
                 names.push_back(name);
-            commands_.State()->exchangeSignatures = std::move(names);
+            device.commands.State()->exchangeSignatures = std::move(names);
         } else if (command == "addresstypes") {
             std::string type;
             if (!(in >> type))
@@ -216,7 +264,7 @@ std::string EmulatorControl::Run(const std::string& line)
             std::vector<std::string> ids;
             for (std::string id; in >> id;)
                 ids.push_back(id);
-            auto state = commands_.State();
+            auto state = device.commands.State();
             if (ids.empty())
                 state->addressTypes.erase(type);
             else
@@ -225,15 +273,15 @@ std::string EmulatorControl::Run(const std::string& line)
             std::string what;
             in >> what;
             if (what == "clear") {
-                emulator_.ClearRecords();
-                emulator_.SetRecording(true);
+                device.emulator.ClearRecords();
+                device.emulator.SetRecording(true);
                 return "ok";
             }
             if (!what.empty())
                 return "error log [clear]";
             std::string list;
             char byte[3];
-            for (const Request& request : emulator_.Requests()) {
+            for (const Request& request : device.emulator.Requests()) {
                 std::snprintf(byte, sizeof byte, "%02x", request.command);
                 list += (list.empty() ? "" : ",") + std::string(byte);
             }
@@ -244,18 +292,18 @@ std::string EmulatorControl::Run(const std::string& line)
                 return "error delay MS";
             Faults faults;
             faults.delayMs = ms;
-            emulator_.SetFaults(faults);
+            device.emulator.SetFaults(faults);
         } else if (command == "order") {
-            auto state = commands_.State();
+            auto state = device.commands.State();
             std::string answer = std::to_string(state->exchangeOrders);
             for (const auto& [name, value] : state->lastExchangeOrder)
                 answer += " " + name + "=" + value;
             return answer;
         } else if (command == "reset") {
-            emulator_.AutoResolveAfterPolls(-1);
-            while (emulator_.Pending() > 0)
-                emulator_.Refuse();
-            commands_.Store().Restore(WalletStore().Serialize());
+            device.emulator.AutoResolveAfterPolls(-1);
+            while (device.emulator.Pending() > 0)
+                device.emulator.Refuse();
+            device.commands.Store().Restore(WalletStore().Serialize());
         } else if (command == "wallet") {
             std::string typeId, keyText;
             if (!(in >> typeId >> keyText) || typeId.size() != 8 || keyText.size() != 64
@@ -265,28 +313,28 @@ std::string EmulatorControl::Run(const std::string& line)
             for (size_t i = 0; i < key.size(); ++i)
                 key[i] = uint8_t(std::stoul(keyText.substr(2 * i, 2), nullptr, 16));
             StoredWallet added;
-            if (commands_.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
+            if (device.commands.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
                 != WalletStore::AddResult::added)
                 return "error addwallet not added";
             return added.address;
         } else if (command == "signer") {
             std::string kind;
             in >> kind;
-            if (!signing_)
+            if (!device.signing)
                 return "error no signing commands";
             if (kind == "plain")
-                signer_ = hooks::Signed;
+                device.signer = hooks::Signed;
             else if (kind == "bitcoin")
-                signer_ = BitcoinChainSigner();
+                device.signer = BitcoinChainSigner();
             else if (kind == "evm")
-                signer_ = EvmChainSigner();
+                device.signer = EvmChainSigner();
             else
                 return "error signer plain|bitcoin|evm";
-            signing_->SetHook(signer_);
+            device.signing->SetHook(device.signer);
         } else if (command == "tamper") {
             std::string text;
             in >> text;
-            if (!signing_)
+            if (!device.signing)
                 return "error no signing commands";
             if (text.empty() || text.size() % 2 != 0
                 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); }))
@@ -294,7 +342,7 @@ std::string EmulatorControl::Run(const std::string& line)
             std::vector<uint8_t> wanted;
             for (size_t i = 0; i < text.size(); i += 2)
                 wanted.push_back(uint8_t(std::stoul(text.substr(i, 2), nullptr, 16)));
-            signing_->SetHook([wanted, sign = signer_](const SignRequest& request) {
+            device.signing->SetHook([wanted, sign = device.signer](const SignRequest& request) {
                 SignRequest changed = request;
                 const auto at = std::search(changed.data.begin(), changed.data.end(), wanted.begin(), wanted.end());
                 if (at != changed.data.end())
@@ -302,9 +350,9 @@ std::string EmulatorControl::Run(const std::string& line)
                 return sign(changed);
             });
         } else if (command == "signings") {
-            if (!signing_)
+            if (!device.signing)
                 return "error no signing commands";
-            return std::to_string(signing_->Seen().size());
+            return std::to_string(device.signing->Seen().size());
         } else {
             return "error unknown command";
         }

@@ -8,6 +8,17 @@
 //   ask COMMAND on|off       whether the command (hex byte) waits for the user
 //   auto POLLS [STATUS]      the next waiting requests answer by themselves after POLLS polls
 //                            (refused with STATUS when given); auto -1 switches it off
+//   unplug                   the device is unplugged: its socket goes away and its connections
+//                            close, so a host sees it removed and its open handles fail
+//   replug                   ... and plugged in again, the same device (store, id, settings)
+//   requests COMMAND         how many requests of the command (hex byte) came in since the start or
+//                            the last "requests clear" (counted whether "log" records or not)
+//   requests clear           starts every count again from 0
+//   adddevice SOCKET         another emulated device beside this one (its own store, a device id
+//                            of its own, the development secrets), served on SOCKET; answers its
+//                            number (2, 3, ...)
+//   on DEVICE COMMAND ...    runs COMMAND on the device of that number (1: the first, which every
+//                            command without "on" addresses)
 //   pending                  the number of requests waiting for the user
 //   wait COUNT MS            waits until COUNT requests wait ("ok", or "timeout")
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
@@ -45,12 +56,16 @@
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
+#include "emulator/EmulatorServer.h"
 #include "emulator/ImageCommands.h"
 #include "emulator/SigningCommands.h"
 
 #include <atomic>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace emu {
 
@@ -61,20 +76,37 @@ public:
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
-    // The signing commands that "signer" and "signings" reach; without them both answer an error.
-    void SetSigning(SigningCommands* signing) { signing_ = signing; }
+    // The first device's signing commands, which "signer" and "signings" reach; without them both
+    // answer an error.
+    void SetSigning(SigningCommands* signing) { devices_.front().signing = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.
     std::string Run(const std::string& line);
 
 private:
-    void AcceptLoop();
+    // A device the commands reach.
+    struct Device {
+        Emulator& emulator;
+        DeviceCommands& commands;
+        ImageCommands& images;
+        SigningCommands* signing = nullptr;
+        SigningHook signer = hooks::Signed; // the one "signer" chose last
+    };
+    // A device "adddevice" made, served on its own socket.
+    struct OwnedDevice {
+        explicit OwnedDevice(const std::string& socketPath);
+        Emulator emulator;
+        DeviceCommands commands;
+        SigningCommands signing;
+        ImageCommands images;
+        EmulatorServer server;
+    };
 
-    Emulator& emulator_;
-    DeviceCommands& commands_;
-    ImageCommands& images_;
-    SigningCommands* signing_ = nullptr;
-    SigningHook signer_ = hooks::Signed; // the one "signer" chose last
+    void AcceptLoop();
+    std::string RunOn(Device& device, const std::string& command, std::istringstream& in);
+
+    std::vector<Device> devices_;
+    std::vector<std::unique_ptr<OwnedDevice>> owned_;
     std::string socketPath_;
     int listenFd_ = -1;
     std::atomic<bool> stopping_{ false };

@@ -3,6 +3,7 @@
 #include <hidapi/hidapi.h>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ struct Entry {
     std::function<std::shared_ptr<Peer>()> connect;
     DeviceInfo info;
     int openHandles = 0;
+    std::string presenceSocket; // when set, the device is listed only while this socket exists
 };
 
 std::mutex& RegistryLock()
@@ -86,18 +88,15 @@ std::shared_ptr<Peer> ConnectSocket(const std::string& socketPath)
     return std::make_shared<SocketPeer>(fd);
 }
 
-void AddEnvironmentDevice()
+void AddEnvironmentDevices()
 {
-    const char* socketPath = std::getenv("KETTARA_FAKEHID_SOCKET");
-    if (!socketPath || !*socketPath)
-        return;
-    bool known;
-    {
+    for (const auto& [path, socketPath] : EnvironmentDevices()) {
         std::lock_guard lock(RegistryLock());
-        known = Registry().count(kSocketPath) != 0;
+        if (Registry().count(path) != 0)
+            continue;
+        Entry entry{ [socket = socketPath] { return ConnectSocket(socket); }, DeviceInfo{}, 0, socketPath };
+        Registry()[path] = std::move(entry);
     }
-    if (!known)
-        AddSocketDevice(kSocketPath, socketPath);
 }
 
 bool WaitReadable(int fd, int timeoutMs)
@@ -126,6 +125,35 @@ bool ReadExactly(int fd, uint8_t* out, size_t n)
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> EnvironmentDevices()
+{
+    std::vector<std::pair<std::string, std::string>> devices;
+    const char* list = std::getenv("KETTARA_FAKEHID_SOCKET");
+    if (!list)
+        return devices;
+    std::string rest = list;
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string socketPath = rest.substr(0, colon);
+        rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+        if (socketPath.empty())
+            continue;
+        const size_t n = devices.size() + 1;
+        devices.emplace_back(n == 1 ? std::string(kSocketPath) : kSocketPath + std::to_string(n), socketPath);
+    }
+    return devices;
+}
+
+bool SocketPresent(const std::string& socketPath, std::pair<unsigned long, unsigned long>* identity)
+{
+    struct stat info {};
+    const bool present = ::stat(socketPath.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    if (identity)
+        *identity = present ? std::pair<unsigned long, unsigned long>(info.st_dev, info.st_ino)
+                            : std::pair<unsigned long, unsigned long>(0, 0);
+    return present;
+}
 
 bool SendFrame(int fd, const uint8_t* data, size_t length)
 {
@@ -211,7 +239,7 @@ extern "C" {
 
 int hid_init(void)
 {
-    fakehid::AddEnvironmentDevice();
+    fakehid::AddEnvironmentDevices();
     return 0;
 }
 
@@ -222,13 +250,15 @@ int hid_exit(void)
 
 struct hid_device_info* hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
-    fakehid::AddEnvironmentDevice();
+    fakehid::AddEnvironmentDevices();
     std::lock_guard lock(RegistryLock());
     hid_device_info* first = nullptr;
     hid_device_info** next = &first;
     for (const auto& [path, entry] : Registry()) {
         if ((vendor_id && vendor_id != entry.info.vendorId)
             || (product_id && product_id != entry.info.productId))
+            continue;
+        if (!entry.presenceSocket.empty() && !fakehid::SocketPresent(entry.presenceSocket))
             continue;
         auto* info = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
         info->path = strdup(path.c_str());

@@ -3,13 +3,19 @@
 // devices registered here, in process or in another process over a Unix socket.
 //
 // With KETTARA_FAKEHID_SOCKET=<socket path> in the environment, hid_init and hid_enumerate add a
-// device at the path "fakehid:socket" served by the emulator listening on that socket.
+// device at the path "fakehid:socket" served by the emulator listening on that socket. Several
+// socket paths separated by ':' are several devices: "fakehid:socket", "fakehid:socket2", ... Such
+// a device is listed only while its socket exists (the emulator removes it while the device is
+// unplugged); the preloaded stand-in also tells its libudev monitors (FakeUdev.h) when one of these
+// sockets goes away ("remove") or comes back ("add").
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fakehid {
 
@@ -39,6 +45,11 @@ void AddDevice(const std::string& path, std::shared_ptr<Peer> peer, DeviceInfo i
 void AddSocketDevice(const std::string& path, const std::string& socketPath, DeviceInfo info = {});
 void RemoveDevice(const std::string& path);
 void RemoveAllDevices();
+// The devices KETTARA_FAKEHID_SOCKET names, as (path, socket path), in its order.
+std::vector<std::pair<std::string, std::string>> EnvironmentDevices();
+// Whether a Unix socket exists at socketPath; identity, when given, receives something that changes
+// when a new socket is made there.
+bool SocketPresent(const std::string& socketPath, std::pair<unsigned long, unsigned long>* identity = nullptr);
 // Handles of path that are open now.
 int OpenHandles(const std::string& path);
 

@@ -5,11 +5,16 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 struct udev {
     int references = 1;
@@ -37,6 +42,65 @@ std::set<udev_monitor*>& Monitors()
 {
     static std::set<udev_monitor*> monitors;
     return monitors;
+}
+
+// Watches the environment's device sockets while monitors exist.
+class SocketWatcher {
+public:
+    ~SocketWatcher() { Stop(); }
+    void Start()
+    {
+        if (thread_.joinable() || fakehid::EnvironmentDevices().empty())
+            return;
+        stop_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    void Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    using Identity = std::pair<unsigned long, unsigned long>;
+    void Run()
+    {
+        const auto devices = fakehid::EnvironmentDevices();
+        std::vector<Identity> seen(devices.size());
+        for (size_t i = 0; i < devices.size(); ++i)
+            fakehid::SocketPresent(devices[i].second, &seen[i]);
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (size_t i = 0; i < devices.size(); ++i) {
+                Identity now;
+                const bool present = fakehid::SocketPresent(devices[i].second, &now);
+                if (now == seen[i])
+                    continue;
+                const bool was = seen[i] != Identity(0, 0);
+                seen[i] = now;
+                if (was)
+                    kettara_fakeudev_post("remove", devices[i].first.c_str());
+                if (present)
+                    kettara_fakeudev_post("add", devices[i].first.c_str());
+            }
+        }
+    }
+
+    std::atomic<bool> stop_{ false };
+    std::thread thread_;
+};
+
+SocketWatcher& Watcher()
+{
+    static SocketWatcher watcher;
+    return watcher;
+}
+
+std::mutex& WatcherLock()
+{
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -82,8 +146,12 @@ struct udev_monitor* udev_monitor_new_from_netlink(struct udev*, const char*)
 {
     auto* monitor = new udev_monitor;
     monitor->fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK | EFD_SEMAPHORE);
-    std::lock_guard lock(Lock());
-    Monitors().insert(monitor);
+    std::lock_guard watching(WatcherLock());
+    {
+        std::lock_guard lock(Lock());
+        Monitors().insert(monitor);
+    }
+    Watcher().Start();
     return monitor;
 }
 
@@ -118,10 +186,18 @@ struct udev_monitor* udev_monitor_unref(struct udev_monitor* monitor)
 {
     if (!monitor)
         return nullptr;
-    std::lock_guard lock(Lock());
-    Monitors().erase(monitor);
-    ::close(monitor->fd);
-    delete monitor;
+    std::lock_guard watching(WatcherLock());
+    bool last;
+    {
+        std::lock_guard lock(Lock());
+        Monitors().erase(monitor);
+        ::close(monitor->fd);
+        delete monitor;
+        last = Monitors().empty();
+    }
+    // The watcher posts under Lock(), so it is stopped outside it.
+    if (last)
+        Watcher().Stop();
     return nullptr;
 }
 
