@@ -32,25 +32,30 @@ KtPopup {
 
     Component.onCompleted: Globals.popupAvailable("updateStatus", popup)
 
-    Connections {
-        target: KtApplication
-        enabled: popup.state === "Shown"
+    // The download's progress and the preparation time (the popup's content takes only items).
+    Item {
+        id: progressWatch
 
-        function onDownloadPart(received, total) {
-            popup.received = received
-            popup.total = total
-            if (received === total && popup.phase === "downloading") {
-                popup.phase = "preparing"
-                preparing.start()
+        Connections {
+            target: KtApplication
+            enabled: popup.state === "Shown"
+
+            function onDownloadPart(received, total) {
+                popup.received = received
+                popup.total = total
+                if (received === total && popup.phase === "downloading") {
+                    popup.phase = "preparing"
+                    preparing.start()
+                }
             }
         }
-    }
 
-    Timer {
-        id: preparing
-        interval: 10000
-        repeat: false
-        onTriggered: popup.phase = "ready"
+        Timer {
+            id: preparing
+            interval: 10000
+            repeat: false
+            onTriggered: popup.phase = "ready"
+        }
     }
 
     PopupTitle {
@@ -82,7 +87,7 @@ KtPopup {
         width: body.width
         height: 8
         radius: 4
-        color: Colors.buttonGray
+        color: Colors.progressBarBG
         anchors.top: body.bottom
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
@@ -92,7 +97,7 @@ KtPopup {
             objectName: "progressBar"
             height: parent.height
             radius: parent.radius
-            color: Colors.menuMouseHover
+            color: Colors.blue
             width: popup.total > 0 ? parent.width * Math.min(1, popup.received / popup.total) : 0
         }
     }

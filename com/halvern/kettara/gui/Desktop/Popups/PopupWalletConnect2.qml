@@ -7,13 +7,22 @@ KtPopup {
     id: popup
 
     readonly property alias linkText: linkField.value
+    // The link of the request, put into the field once it shows (the field empties itself then).
+    property string _requestedLink: ""
 
     function beforeShow() {
         if (popup.query && popup.query.url !== undefined && popup.query.url !== "") {
-            linkField.value = String(popup.query.url)
+            popup._requestedLink = String(popup.query.url)
             popup.query.url = ""
         }
         return true
+    }
+
+    onVisibleChanged: {
+        if (!visible || popup._requestedLink === "")
+            return
+        linkField.value = popup._requestedLink
+        popup._requestedLink = ""
     }
 
     Component.onCompleted: Globals.popupAvailable("walletConnect", popup)
