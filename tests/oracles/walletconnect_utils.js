@@ -6,7 +6,11 @@
 //   derive PRIVATE PUBLIC     -> deriveSymKey (hex)
 //   hash KEY                  -> hashKey (hex)
 //   verify TOKEN              -> "ok" when verifyJWT accepts it, else "bad", then the claims JSON
+//   uri2 TOPIC SYMKEY         -> a version 2 pairing URI (formatUri, relay protocol "irn")
+//   uri1 TOPIC BRIDGE KEY     -> a version 1 session URI, checked by reading it back with the
+//                                version 1 library's parseWalletConnectUri
 const utils = require('@walletconnect/utils');
+const utilsV1 = require('@walletconnect/client/node_modules/@walletconnect/utils');
 const auth = require('@walletconnect/relay-auth');
 
 const text = (hex) => Buffer.from(hex, 'hex').toString('utf8');
@@ -38,6 +42,14 @@ async function answer(line) {
       claims = {};
     }
     return (ok ? 'ok ' : 'bad ') + JSON.stringify(claims);
+  }
+  if (cmd === 'uri2') return utils.formatUri({ protocol: 'wc', version: 2, topic: a, symKey: b, relay: { protocol: 'irn' } });
+  if (cmd === 'uri1') {
+    const uri = `wc:${a}@1?bridge=${encodeURIComponent(b)}&key=${c}`;
+    const back = utilsV1.parseWalletConnectUri(uri);
+    if (back.handshakeTopic !== a || back.version !== 1 || back.bridge !== b || back.key !== c)
+      throw new Error('the version 1 library reads the URI otherwise: ' + JSON.stringify(back));
+    return uri;
   }
   throw new Error('unknown command ' + cmd);
 }

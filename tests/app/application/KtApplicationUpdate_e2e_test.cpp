@@ -7,6 +7,7 @@
 
 #include "application/KtApplication.h"
 #include "application/UpdateInstaller.h"
+#include "application/UpdateSigningTesting.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "bridge/SignedListTesting.h"
@@ -33,23 +34,11 @@ namespace {
 // again with the host set and the server handed over.
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 
-const QString developmentKey = QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/update/UpdateSigningDevelopment.key");
+const QString developmentKey = ktest::updateDevelopmentKey();
 
-// openssl pkeyutl's Ed25519 signature of data with a private key file.
 QByteArray sign(const QByteArray &data, const QString &key, const QString &folder)
 {
-    const QString in = folder + "/to-sign";
-    const QString out = folder + "/signature";
-    QFile file(in);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return {};
-    file.close();
-    QProcess openssl;
-    openssl.start("openssl", { "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in", in, "-out", out });
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-        return {};
-    QFile signature(out);
-    return signature.open(QIODevice::ReadOnly) ? signature.readAll() : QByteArray();
+    return ktest::signInstaller(data, key, folder);
 }
 
 QStringList folderEntries()

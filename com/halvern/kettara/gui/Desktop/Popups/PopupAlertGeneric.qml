@@ -27,7 +27,7 @@ KtPopup {
         popupRoot: popup
         bodyText: popup.bodyText
         width: parent.width / 1.2
-        color: Colors.white
+        color: popup.inverted ? Colors.menuMouseHover : Colors.white
         pixelSize: 20
         anchors.top: title.bottom
         anchors.topMargin: 25

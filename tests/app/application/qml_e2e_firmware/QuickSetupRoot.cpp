@@ -1,0 +1,79 @@
+// The test file runs over the composition root's real singletons and the real library in a profile
+// of its own, with a device emulator plugged in (the hidapi and libudev stand-ins preloaded, the
+// emulator's socket in KETTARA_FAKEHID_SOCKET, so its "unplug" and "replug" reach the library) and
+// the HTTPS fixture server as the update service, which offers firmware 3.9.1 to the device's 3.3.0
+// and serves its image.
+// QML reaches the emulator as the context property `emulator`: run(line) is one command of its
+// control socket and its answer.
+
+#include "application/UpdateServiceTesting.h"
+#include "bridge/BridgeTesting.h"
+#include "support/EmulatorProcess.h"
+#include "support/QuickRoot.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The server starts before the stand-ins are preloaded, so it runs without them.
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
+class Emulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    Emulator(QObject *parent, std::unique_ptr<ktest::EmulatorProcess> process)
+        : QObject(parent), process_(std::move(process)) { }
+
+    Q_INVOKABLE QString run(const QString &line) { return process_->run(line); }
+
+private:
+    std::unique_ptr<ktest::EmulatorProcess> process_;
+};
+
+void offerFirmware()
+{
+    QFile image(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/replies/firmware-3.9.1.bin"));
+    if (!image.open(QIODevice::ReadOnly))
+        qFatal("no firmware image");
+    const QString imageUrl = QString::fromStdString(ktest::updateService().Url("good", "/fw/firmware-3.9.1.bin", "127.0.0.1"));
+    const QJsonArray releases { QJsonObject { { "major", 3 }, { "minor", 9 }, { "revision", 1 },
+        { "releaseNotesHtml", "Steadier USB" }, { "path", imageUrl } } };
+    ktest::routeUpdateService({ { "method", "POST" }, { "path", "/" },
+        { "reply", QJsonObject { { "status", 200 },
+                       { "body", QString::fromUtf8(QJsonDocument(releases).toJson(QJsonDocument::Compact)) } } } });
+    ktest::routeUpdateService({ { "method", "GET" }, { "path", "/fw/firmware-3.9.1.bin" },
+        { "reply", QJsonObject { { "status", 200 }, { "base64", QString::fromLatin1(image.readAll().toBase64()) } } } });
+}
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine *engine)
+{
+    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
+        qFatal("the device stand-ins are not preloaded");
+    static QTemporaryDir folder;
+    auto process = std::make_unique<ktest::EmulatorProcess>(folder.path(), QStringLiteral("fw"));
+    if (!process->running())
+        qFatal("the emulator did not start");
+    // The firmware of the release before; the library reads it when it opens the device.
+    if (process->run(QStringLiteral("version 3.3.0")) != QLatin1String("ok"))
+        qFatal("the emulator took no version");
+    // Listed while its socket exists; the library finds it when it starts.
+    qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
+    offerFirmware();
+    ktest::installQuickRoot(engine);
+    engine->rootContext()->setContextProperty(QStringLiteral("emulator"), new Emulator(engine, std::move(process)));
+}
+
+#include "QuickSetupRoot.moc"
