@@ -223,14 +223,13 @@ private slots:
             + jsonString(QStringLiteral("[{\"severity\":500,\"message\":\"Critical <b>notice</b>\",\"date\":1764577800},"
                                           "{\"severity\":501,\"message\":\"A warning\",\"date\":1764577900}]"))
             + "}");
-        // A device that has been through its first use: named, locked by its global PIN (while
-        // locked it answers its name and keeps its identifier to itself); its PIN request waits
-        // for the user.
+        // A device that has been through its first use: named and locked by its global PIN. While
+        // locked it keeps its name to itself, so the locked screen lists it by number and firmware.
+        // Its PIN request waits for the user.
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
             QStringList { QStringLiteral("--pin"), QStringLiteral("correct horse") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("namelocked on")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("ask 51 on")), QStringLiteral("ok"));
         // The firmware of this program's release: no "unsupported configuration" alert.
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));

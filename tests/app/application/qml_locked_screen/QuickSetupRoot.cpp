@@ -3,9 +3,12 @@
 // its global password "correct horse" (any other is refused with 0x6982) after 4 s, as a device
 // waiting for its PIN would; the attempts are counted (ktLocked.requestCount()). It is set up, so it
 // gives no identifier while locked. Reading its wallets answers the status ktLocked.setWalletsStatus set
-// (0x9000: the wallets themselves). Keys are held down on the display through desktopPeers.
+// (0x9000: the wallets themselves). ktLocked.reloadDevices(KtDevices, hidden) has the device list read
+// again, the device keeping its name to itself (0x6982, as while it waits for its PIN) when hidden.
+// Keys are held down on the display through desktopPeers.
 
 #include "application/InterfaceLibrary.h"
+#include "models/KtDevices.h"
 #include "support/DesktopPeers.h"
 #include "support/QuickRoot.h"
 
@@ -23,6 +26,7 @@ const ktest::LoopbackBackend loopbackBackend;
 
 std::atomic<int> pinRequests{0};
 std::atomic<int> walletsStatus{KtInfo::EC_NO_ERROR};
+std::atomic<bool> nameHidden{false};
 
 uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
 {
@@ -44,6 +48,14 @@ uint16_t walletList(uint8_t device, const uint32_t *types, uint16_t typeCount, u
     return ktest::interfacelibrary::walletList(device, types, typeCount, details, out, size);
 }
 
+uint16_t walletUserData(uint8_t device, uint32_t walletType, const char *wallet, uint8_t *out, uint16_t *outLength,
+    uint16_t *userDataLength, uint8_t *passId)
+{
+    if (nameHidden.load() && walletType == uint32_t(KtInfo::WT_err_walletType))
+        return 0x6982;
+    return ktest::interfacelibrary::walletUserData(device, walletType, wallet, out, outLength, userDataLength, passId);
+}
+
 // A device already set up keeps its identifier to itself while locked (no first-use tutorial).
 uint16_t noDeviceId(uint8_t, std::vector<uint8_t> *)
 {
@@ -58,6 +70,12 @@ public:
     int requests() const { return pinRequests.load(); }
     Q_INVOKABLE int requestCount() const { return pinRequests.load(); }
     Q_INVOKABLE void setWalletsStatus(int status) { walletsStatus.store(status); }
+    Q_INVOKABLE void reloadDevices(QObject *devices, bool hidden)
+    {
+        nameHidden.store(hidden);
+        if (auto *model = qobject_cast<KtDevices *>(devices))
+            model->onDeviceSignal(CBM_DeviceListChanged, {});
+    }
 };
 
 } // namespace
@@ -68,7 +86,9 @@ void kettaraQuickSetup(QQmlEngine *engine)
     api.EnterGlobalPin = enterGlobalPin;
     api.DeviceID = noDeviceId;
     api.WalletsOfTypes = walletList;
+    api.WalletUserData = walletUserData;
     walletsStatus.store(KtInfo::EC_NO_ERROR);
+    nameHidden.store(false);
     ktest::installQuickRoot(engine, api);
     ktest::installDesktopPeers(engine);
     engine->rootContext()->setContextProperty(QStringLiteral("ktLocked"), new LockedProbe(engine));

@@ -185,6 +185,25 @@ TestCase {
         window.height = 1080
     }
 
+    // A device waiting for its PIN may keep its name to itself: it is listed by its number and
+    // firmware all the same, and unlocks.
+    function test_8_deviceKeepingItsName() {
+        hideAlert()
+        ktLocked.reloadDevices(KtDevices, true)
+        tryVerify(function() { return KtDevices.rowCount() === 1 && KtDevices.dataFromRow(0, "userData") === "" }, 5000)
+        tryVerify(function() { return locked.listedCount() === 1 }, 3000)
+        verify(/^Kettara 1  \[\d+\.\d+\.\d+\]$/.test(locked.listedName(locked.rowAt(0))), locked.listedName(locked.rowAt(0)))
+        tryCompare(locked.inputArea, "selectedDevice", 1, 3000)
+        verify(locked.inputArea.active)
+        shot("locked-unnamed")
+        var unlocks = unlockSpy.count
+        startAttempt("correct horse")
+        tryCompare(unlockSpy, "count", unlocks + 1, 8000)
+        compare(locked.locked, false)
+        ktLocked.reloadDevices(KtDevices, false)
+        tryVerify(function() { return KtDevices.dataFromRow(0, "userData") === "Test Kettara" }, 5000)
+    }
+
     // The application's alerts: a critical one counts down and has no id; a warning's id is made of
     // its date and severity.
     function test_5_alerts_data() {

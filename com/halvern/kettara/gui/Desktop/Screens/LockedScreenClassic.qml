@@ -46,6 +46,33 @@ Rectangle {
 
     function listedCount() { return deviceList.itemCount }
 
+    // The name a device is listed under: its own, or while it keeps that to itself (a device waiting
+    // for its global PIN does) its number and firmware version.
+    function listedName(row) {
+        var name = role(row, "userData")
+        if (typeof name === "string" && name !== "")
+            return name
+        return qsTr("Kettara %1  [%2]").arg(role(row, "id")).arg(Globals.parseVersion(role(row, "version")))
+    }
+
+    // Every connected device, in the order of the device model, so that a list position's entry
+    // names its model row.
+    function listDevices() {
+        var rows = KtDevices.rowCount()
+        for (var i = 0; i < rows; ++i) {
+            var entry = { "userData": listedName(i) }
+            if (i < listedDevices.count)
+                listedDevices.set(i, entry)
+            else
+                listedDevices.append(entry)
+        }
+        if (listedDevices.count > rows)
+            listedDevices.remove(rows, listedDevices.count - rows)
+        deviceList.updateModel()
+    }
+
+    ListModel { id: listedDevices }
+
     // The row the attempt works on: the chosen entry, or the only one.
     function currentRow() {
         return rowAt(listedCount() === 1 ? 0 : deviceList.currentIndex)
@@ -102,7 +129,7 @@ Rectangle {
         totallyHiddenTimed.stop()
         totallyOpaqueTimed.start()
         dbnc.input()
-        deviceList.updateModel()
+        listDevices()
         passField.forceFocus()
         Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
     }
@@ -214,7 +241,7 @@ Rectangle {
         anchors.leftMargin: -mainWindow.winPosition
 
         function refresh() {
-            deviceList.updateModel()
+            listDevices()
             var count = mainWindow.listedCount()
             if (count === 1) {
                 var row = mainWindow.rowAt(0)
@@ -222,9 +249,7 @@ Rectangle {
                 inputAreaModern.selectedDevice = mainWindow.role(row, "id")
                 inputAreaModern.selectedDeviceVersion = version
                 inputAreaModern.selectedDeviceExchangeSignatureTypes = mainWindow.role(row, "exchangeSignatureTypes")
-                var name = mainWindow.role(row, "userData")
-                oneDevice.deviceName = typeof name === "string" && name !== ""
-                        ? name : qsTr("Kettara %1  [%2]").arg(inputAreaModern.selectedDevice).arg(Globals.parseVersion(version))
+                oneDevice.deviceName = mainWindow.listedName(row)
                 passField.forceFocus()
                 Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
                 var number = Globals.versionToInt(version)
@@ -237,7 +262,7 @@ Rectangle {
 
         onVisibleChanged: {
             deviceList.resetHint()
-            deviceList.updateModel()
+            listDevices()
             dbnc.input()
         }
         Component.onCompleted: dbnc.input()
@@ -475,8 +500,8 @@ Rectangle {
 
                 KtComboBoxNew {
                     id: deviceList
-                    inputModel: KtDevices
-                    useExistingModel: true
+                    inputModel: listedDevices
+                    useExistingModel: false
                     showString: "userData"
                     lighter: true
                     searchEnabled: false
