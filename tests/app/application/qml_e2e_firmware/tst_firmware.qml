@@ -33,10 +33,14 @@ TestCase {
     function popup(id) { return Globals.popups[id] }
     function shownPopup(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
 
+    // The popup that is up gets the keys. (The locked screen's password field, hidden behind,
+    // takes the keyboard back whenever the device's data change after the unlock; the popup is
+    // given it again here.)
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
         tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
         wait(50)
+        popup(id).forceActiveFocus()
     }
 
     function shot(name) {
@@ -68,18 +72,25 @@ TestCase {
         wait(50)
     }
 
-    // The unlock as the locked screen makes it: the global PIN entered on the device, then the
-    // device handed over. The library then works with it as its current device.
+    // The unlock on the locked screen: the global password goes to the device, which takes it,
+    // and the device is handed over once the halves have parted. The library then works with it as
+    // its current device.
     function selectDevice() {
         var id = KtDevices.dataFromRow(0, "id")
         compare(Globals.parseVersion(KtDevices.dataFromRow(0, "version")), "3.3.0")
         compare(emulator.run("pin 1234"), "ok")
+        var locked = childWith(Globals.mainWindowScaler, "unlockAction")
+        verify(locked)
+        tryCompare(locked.inputArea, "selectedDevice", id, 5000)
         pinSpy.clear()
-        KtDevices.enterGlobalPin(id, "1234")
+        locked.inputArea.value = "1234"
+        locked.pass = "1234"
+        locked.unlockAction()
         tryCompare(pinSpy, "count", 1, 20000)
         compare(pinSpy.signalArguments[0][0], KtInfo.EC_NO_ERROR)
-        Globals.selectedDevice = id
-        Globals.isLocaked = false
+        tryCompare(Globals, "selectedDevice", id, 5000)
+        compare(Globals.isLocaked, false)
+        tryVerify(function() { return !Globals.popupActive }, 5000)
     }
 
     function test_firmwareRoad() {

@@ -206,10 +206,13 @@ TestCase {
         AppSettings.walletConnectEnabled = true
         mouseClick(item("WalletConnect"))
         tryCompare(popup("walletConnect"), "state", "Shown", 3000)
-        var config = popup("walletConnect").lastConfig
+        var config = popup("walletConnect")
         compare(config.closable, true)
-        compare(config.query, { "info": "", "id": "WC" })
+        compare(config.query.info, "")
+        compare(config.query.id, "WC")
         compare(config.contextualHelpUrl, Globals.webHost + "/ktapplink/walletconnect.html")
+        config.actionCancel()
+        tryVerify(function() { return !Globals.popupActive }, 3000)
         AppSettings.walletConnectEnabled = false
     }
 
