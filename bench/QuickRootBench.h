@@ -7,6 +7,7 @@
 #include "support/TemporaryProfile.h"
 
 #include <QApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QString>
 #include <QTemporaryDir>
@@ -33,6 +34,18 @@ struct QuickRootBench {
             return false;
         }
         return true;
+    }
+
+    // The scene made from QML text under a file name of its own; null, with QML's errors on standard
+    // error, when it cannot be made.
+    std::unique_ptr<QObject> createScene(const char *qml, const QString &url)
+    {
+        QQmlComponent component(engine.get());
+        component.setData(qml, QUrl(url));
+        std::unique_ptr<QObject> scene(component.create());
+        if (!scene)
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return scene;
     }
 
     // The engine goes before the objects it was handed.

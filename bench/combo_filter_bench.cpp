@@ -11,7 +11,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSortFilterProxyModel>
@@ -95,13 +94,9 @@ int main(int argc, char **argv)
     bench = owned.get();
     if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    QQmlComponent component(bench->engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/ComboFilter.qml")));
-    bench->scene.reset(component.create());
-    if (!bench->scene) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    bench->scene = bench->createScene(kScene, QStringLiteral("qrc:/bench/ComboFilter.qml"));
+    if (!bench->scene)
         return 1;
-    }
     bench->combo = bench->scene->property("combo").value<QObject *>();
     bench->rows = bench->scene->property("rows").value<QAbstractItemModel *>();
     if (!bench->combo || !bench->rows || bench->rows->rowCount() != kRows) {

@@ -219,14 +219,10 @@ int main(int argc, char **argv)
     bench = owned.get();
     if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    QQmlComponent component(bench->engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/PopupScene.qml")));
-    bench->scene.reset(component.create());
+    bench->scene = bench->createScene(kScene, QStringLiteral("qrc:/bench/PopupScene.qml"));
     bench->window = qobject_cast<QQuickWindow *>(bench->scene.get());
-    if (!bench->window) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!bench->window)
         return 1;
-    }
     auto *fakeRoot = bench->scene->property("fakeRoot").value<QObject *>();
     auto *fakeRootScaler = bench->scene->property("fakeRootScaler").value<QObject *>();
     bench->withContent = std::make_unique<QQmlContext>(bench->engine->rootContext());
