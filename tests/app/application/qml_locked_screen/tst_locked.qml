@@ -195,6 +195,7 @@ TestCase {
         verify(/^Kettara 1  \[\d+\.\d+\.\d+\]$/.test(locked.listedName(locked.rowAt(0))), locked.listedName(locked.rowAt(0)))
         tryCompare(locked.inputArea, "selectedDevice", 1, 3000)
         verify(locked.inputArea.active)
+        wait(600) // the device line follows the list a debounce later
         shot("locked-unnamed")
         var unlocks = unlockSpy.count
         startAttempt("correct horse")
