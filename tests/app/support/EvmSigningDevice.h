@@ -24,6 +24,18 @@
 
 namespace ktest {
 
+// Makes ganache the node of the library's Ethereum provider; what went wrong, empty when done.
+inline QString useGanacheForEthereum(KtLib &lib, const ktest::GanacheNode &node)
+{
+    if (lib.SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan) != KtInfo::EC_NO_ERROR)
+        return QStringLiteral("the provider was not selected");
+    if (lib.SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
+            { QString::fromStdString(node.Url()), QString(), QString() })
+        != KtInfo::EC_NO_ERROR)
+        return QStringLiteral("the node's address was not taken");
+    return {};
+}
+
 struct EvmSigningDevice {
     QTemporaryDir folder;
     std::unique_ptr<ktest::EmulatorProcess> device;
@@ -70,16 +82,7 @@ struct EvmSigningDevice {
     }
 
     // Makes ganache the node of Ethereum's provider; what went wrong, empty when done.
-    QString useNode(const ktest::GanacheNode &node)
-    {
-        if (lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan) != KtInfo::EC_NO_ERROR)
-            return QStringLiteral("the provider was not selected");
-        if (lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
-                { QString::fromStdString(node.Url()), QString(), QString() })
-            != KtInfo::EC_NO_ERROR)
-            return QStringLiteral("the node's address was not taken");
-        return {};
-    }
+    QString useNode(const ktest::GanacheNode &node) { return useGanacheForEthereum(*lib, node); }
 
     // The device signs a signDataRequest's data (the signal's arguments: sessionId, topic, type,
     // wallet id, bytes, data type ...): the signature, empty when the device refused, nothing when

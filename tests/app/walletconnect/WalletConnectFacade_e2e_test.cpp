@@ -13,6 +13,7 @@
 #include "models/TestCurrencies.h"
 #include "services/KtSettings.h"
 #include "support/EmulatorProcess.h"
+#include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
 #include "walletconnect/KtWalletConnect.h"
 #include "walletconnect/WalletConnectConfig.h"
@@ -89,10 +90,8 @@ private slots:
         }
         QCOMPARE(tl_Init(nullptr, nullptr, 1, 0, 0), 0);
         lib = new KtLib;
-        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
-        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
-                     { QString::fromStdString(node->Url()), QString(), QString() }),
-            KtInfo::EC_NO_ERROR);
+        const QString problem = ktest::useGanacheForEthereum(*lib, *node);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         currencies.append({ { int(KtInfo::WT_ethereum), true, {}, QString::number(node->ChainId()) } });
         currencyInfoS info;
         info.name = QStringLiteral("Ethereum");
