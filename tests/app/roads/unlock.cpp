@@ -84,6 +84,8 @@ class UnlockRoadTest : public QObject
     {
         KtSettings settings;
         QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), true));
+        // No update checks: the road's popups are the maker's alerts and the device's.
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.UpdateCheckOnStart"), false));
         const QJsonObject geometry { { "x", 0 }, { "y", 0 }, { "width", size.width() }, { "height", size.height() },
             { "maximized", false } };
         QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.ScreenDimensions"),
@@ -197,18 +199,45 @@ class UnlockRoadTest : public QObject
     }
     void pressReturn() { xdotool({ "key", "Return" }); }
 
-    // Closes the maker's two alerts: the critical one once its countdown has run (a second click
-    // in case it ran late), then the warning, whose button lies a line lower (its "Never show
-    // again" switch). A click where no button is does nothing.
-    void closeAlerts()
+    // Whether an alert's button (a pill in the accent colour, about 216 px wide at 1920, its label
+    // in the middle) is drawn across row y: blue 90 px either side of the middle, past the label,
+    // and the card's grey 150 px either side (the locked screen's blue half alone is blue there
+    // too).
+    bool alertButtonAt(const QImage &image, int y) const
+    {
+        const auto blue = [&image, y](int x) {
+            const QRgb p = image.pixel(x, y);
+            return qBlue(p) - qRed(p) > 60;
+        };
+        const int middle = image.width() / 2;
+        const int pill = 90 * image.width() / 1920;
+        const int card = 150 * image.width() / 1920;
+        return blue(middle - pill) && blue(middle + pill) && !blue(middle - card) && !blue(middle + card);
+    }
+
+    // Closes the maker's alerts as they come: the critical one's button (clicked again while its
+    // countdown runs), the warning's a line lower (under its "Never show again" switch), until no
+    // alert has shown for 2 s; false when they are still there after 30 s.
+    bool closeAlerts()
     {
         const int critical = size_.height() / 2 + 80 * size_.height() / 1080;
         const int warning = size_.height() / 2 + 100 * size_.height() / 1080;
-        for (const int y : { critical, critical, warning, warning }) {
-            QTest::qWait(y == critical ? 2500 : 1200);
-            clickAt(size_.width() / 2, y);
+        QElapsedTimer clock;
+        clock.start();
+        int quiet = 0;
+        while (clock.elapsed() < 30000) {
+            QTest::qWait(700);
+            const QImage image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+            const bool atCritical = alertButtonAt(image, critical);
+            if (!atCritical && !alertButtonAt(image, warning)) {
+                if (++quiet == 3)
+                    return true;
+                continue;
+            }
+            quiet = 0;
+            clickAt(size_.width() / 2, atCritical ? critical : warning);
         }
-        QTest::qWait(1000);
+        return false;
     }
 
 private slots:
@@ -249,7 +278,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 0, 30000);
         QTest::qWait(1500);
         shot(QStringLiteral("start-alerts"));
-        closeAlerts();
+        QVERIFY(closeAlerts());
     }
 
     void lockedAt1920()
@@ -292,7 +321,7 @@ private slots:
         QVERIFY(waitForScreen(QStringLiteral("unlocked"), [this](const QImage &i) { return halvesParted(i); }));
         // Unlocked, the program asks for the firmware's alerts: the fixture answers the same two.
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 1, 30000);
-        closeAlerts();
+        QVERIFY(closeAlerts());
         QVERIFY(waitForScreen(QStringLiteral("unlocked-alerts-closed"), [this](const QImage &i) { return halvesParted(i); }));
     }
 
@@ -310,7 +339,7 @@ private slots:
         stopProgram();
         startProgram(QSize(1366, 768));
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 2, 30000);
-        closeAlerts();
+        QVERIFY(closeAlerts());
         QVERIFY(waitForScreen(QStringLiteral("locked-1366x768"), [this](const QImage &i) { return halvesClosed(i); }));
     }
 };
