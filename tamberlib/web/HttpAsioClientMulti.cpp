@@ -16,12 +16,16 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace tamber {
@@ -95,12 +99,41 @@ const char* VerifyExtraText(int error)
     }
 }
 
+// Whether a folder holds certificates under their subject hashes ("1a2b3c4d.0"), as the
+// system's certificate folder does once its bundle has been split up.
+bool HasHashedCertificates(const char* folder)
+{
+    DIR* dir = opendir(folder);
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        found = std::strlen(name) == 10 && name[8] == '.' && name[9] == '0' &&
+            std::all_of(name, name + 8, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+        if (found)
+            break;
+    }
+    closedir(dir);
+    return found;
+}
+
 void FillTrustStore(SSL_CTX* context)
 {
     // The system's anchors (SSL_CERT_FILE and SSL_CERT_DIR when set), then the built-in ones.
-    SSL_CTX_set_default_verify_paths(context);
-    ERR_clear_error();
+    // The certificate folder is read lazily, one issuer at a time as sessions need them; the
+    // bundle file is parsed whole (some 90 ms for a system's 140 anchors), so the system's
+    // bundle is read only where its folder has no hashed certificates to stand for it.
     X509_STORE* store = SSL_CTX_get_cert_store(context);
+    const char* fileFromEnv = std::getenv(X509_get_default_cert_file_env());
+    const char* dirFromEnv = std::getenv(X509_get_default_cert_dir_env());
+    const char* dir = dirFromEnv ? dirFromEnv : X509_get_default_cert_dir();
+    X509_STORE_load_path(store, dir);
+    if (fileFromEnv)
+        X509_STORE_load_file(store, fileFromEnv);
+    else if (dirFromEnv || !HasHashedCertificates(dir))
+        X509_STORE_load_file(store, X509_get_default_cert_file());
+    ERR_clear_error();
     for (const char* pem : kTrustAnchorsPem) {
         std::unique_ptr<BIO, int (*)(BIO*)> bio(BIO_new_mem_buf(pem, -1), BIO_free);
         if (!bio)
@@ -222,12 +255,15 @@ bool HttpAsioClientMulti::Init()
     SSL_CTX* context = SSL_CTX_new(TLS_method());
     if (!context)
         return false;
-    FillTrustStore(context);
+    // Reading the system's anchors takes a while (the whole bundle is parsed, some 90 ms), and at
+    // start it would hold up the caller and compete for the crypto library's locks with the device
+    // handshakes: the loop reads them when it makes its first secure session.
     {
         std::lock_guard<std::mutex> lock(sslMutex_);
         if (sslContext_)
             SSL_CTX_free(sslContext_);
         sslContext_ = context;
+        trustFilled_ = false;
     }
 
     if (loopRunning_.load() == 0) {
@@ -452,6 +488,10 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     if (record->secure) {
         {
             std::lock_guard<std::mutex> lock(sslMutex_);
+            if (sslContext_ && !trustFilled_) {
+                FillTrustStore(sslContext_);
+                trustFilled_ = true;
+            }
             if (sslContext_)
                 ssl = SSL_new(sslContext_);
         }

@@ -156,6 +156,7 @@ private:
 
     std::atomic<uint8_t> loopRunning_{ 0 };
     ssl_ctx_st* sslContext_ = nullptr;
+    bool trustFilled_ = false; // whether sslContext_ holds the anchors yet (read by the loop)
     std::mutex sslMutex_;
     mutable std::mutex pendingMutex_;
     std::set<AsioReplyS*> pending_;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/pem.h>
 #include <openssl/sha.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -12,6 +14,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -322,6 +327,44 @@ TEST_F(HttpsEngine, ProductionTrustRejectsTheTestServer)
     server->TrustTestCa();
     Probe probe;
     EXPECT_EQ(probe.One(server->Url("good", "/prod")).status, 200);
+}
+
+// A certificate folder (SSL_CERT_DIR) is trusted as the system's is: its anchors stored under their
+// subject hashes, read as a session needs them. A folder without the test CA trusts nothing of it.
+TEST_F(HttpsEngine, CertificateFolderTrust)
+{
+    server->Route(R"("method":"GET","path":"/dir","reply":{"body":"ok"})");
+    std::unique_ptr<BIO, int (*)(BIO*)> in(BIO_new_file(server->CaFile().c_str(), "r"), BIO_free);
+    ASSERT_TRUE(in);
+    std::unique_ptr<X509, void (*)(X509*)> ca(PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr), X509_free);
+    ASSERT_TRUE(ca);
+    char hashed[16];
+    std::snprintf(hashed, sizeof hashed, "%08lx.0", X509_subject_name_hash(ca.get()));
+
+    char withCa[] = "/tmp/kettara-certdir-XXXXXX";
+    char withoutCa[] = "/tmp/kettara-certdir-XXXXXX";
+    ASSERT_NE(mkdtemp(withCa), nullptr);
+    ASSERT_NE(mkdtemp(withoutCa), nullptr);
+    std::filesystem::copy_file(server->CaFile(), std::string(withCa) + "/" + hashed);
+
+    unsetenv("SSL_CERT_FILE");
+    const struct Case {
+        const char* dir;
+        int32_t status;
+        int32_t verifyError;
+    } cases[] = { { withCa, 200, 0 }, { withoutCa, 408, 20 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        setenv("SSL_CERT_DIR", c.dir, 1);
+        Probe probe;
+        Seen seen = probe.One(server->Url("good", "/dir"));
+        EXPECT_EQ(seen.status, c.status);
+        EXPECT_EQ(seen.verifyError, c.verifyError);
+    }
+    unsetenv("SSL_CERT_DIR");
+    server->TrustTestCa();
+    std::filesystem::remove_all(withCa);
+    std::filesystem::remove_all(withoutCa);
 }
 
 TEST_F(HttpsEngine, RequestLinesAndHeaders)
