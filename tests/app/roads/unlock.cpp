@@ -276,8 +276,11 @@ private slots:
     void alertsAtStart()
     {
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 0, 30000);
-        QTest::qWait(1500);
-        shot(QStringLiteral("start-alerts"));
+        // The alerts are asked for while the window is made: they are looked for once it shows the
+        // locked screen (until its first frame the start-up picture covers it).
+        const int critical = size_.height() / 2 + 80 * size_.height() / 1080;
+        QVERIFY(waitForScreen(QStringLiteral("start-alerts"),
+            [this, critical](const QImage &i) { return halvesClosed(i) && alertButtonAt(i, critical); }, 60000));
         QVERIFY(closeAlerts());
     }
 
