@@ -6,7 +6,14 @@ KtQuickValueCrypto::KtQuickValueCrypto(QObject *parent)
     : KtValue(parent)
 {
     setTrim(true);
+    setDecimals(std::min(8, multPlaces()));
     connect(this, &KtValue::stringChanged, this, &KtQuickValueCrypto::amountTextChanged);
+}
+
+void KtQuickValueCrypto::setCallerDecimals(int decimals)
+{
+    decimalsSet_ = true;
+    setDecimals(decimals);
 }
 
 bool KtQuickValueCrypto::isOffset() const
@@ -45,6 +52,11 @@ void KtQuickValueCrypto::componentComplete()
 
 void KtQuickValueCrypto::amountTextChanged()
 {
+    if (!decimalsSet_ && decimals() != std::min(8, multPlaces())) {
+        // Signals the text again, which makes the texts.
+        setDecimals(std::min(8, multPlaces()));
+        return;
+    }
     if (complete_)
         refresh();
     else

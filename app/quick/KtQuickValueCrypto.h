@@ -1,8 +1,8 @@
 #pragma once
-// The root of the interface's crypto amount text: the amount type, trimmed, with the less-than text
-// of an amount above zero too small to show in its decimals. Kept here rather than as QML bindings,
-// since amount texts are made by the hundred in list delegates; the QML type sets the selected
-// currency's multiplier and the decimals.
+// The root of the interface's crypto amount text: the amount type, trimmed, at most 8 decimals, with
+// the less-than text of an amount above zero too small to show in its decimals. Kept here rather than
+// as QML bindings, since amount texts are made by the hundred in list delegates; the QML type sets
+// the selected currency's multiplier.
 
 #include "types/KtValue.h"
 
@@ -14,6 +14,8 @@ class KtQuickValueCrypto : public KtValue, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // min(8, multPlaces), following the multiplier, until a caller sets decimals of its own.
+    Q_PROPERTY(int decimals READ decimals WRITE setCallerDecimals NOTIFY decimalsChanged)
     // The amount is above zero and below one unit of the last decimal shown.
     Q_PROPERTY(bool isOffset READ isOffset NOTIFY isOffsetChanged)
     // calculateStringMinFormatted(number64), following every change of the amount's text.
@@ -21,6 +23,8 @@ class KtQuickValueCrypto : public KtValue, public QQmlParserStatus {
 
 public:
     explicit KtQuickValueCrypto(QObject *parent = nullptr);
+
+    void setCallerDecimals(int decimals);
 
     bool isOffset() const;
     QString stringMinFormatted() const;
@@ -43,7 +47,8 @@ signals:
 
 private:
     // Every change that can alter the texts (amount, multiplier, decimals, separators, trim) is
-    // followed by stringChanged, after the cut flag has been updated.
+    // followed by stringChanged, after the cut flag has been updated; a new multiplier's decimals are
+    // set first.
     void amountTextChanged();
     // The texts made again into the cache (a stale cache on reading).
     void remake() const;
@@ -54,4 +59,5 @@ private:
     mutable QString stringMinFormatted_;
     mutable bool stale_ = true;
     bool complete_ = true;
+    bool decimalsSet_ = false;
 };

@@ -131,7 +131,8 @@ TestCase {
         compare(made.calculateStringMinFormatted(0), "0.0")
     }
 
-    // A caller's decimals and multiplier replace the selected currency's.
+    // A caller's decimals and multiplier replace the selected currency's, set in the declaration or
+    // later; until then the decimals follow the multiplier.
     function test_cryptoCallerSettingsWin() {
         Globals.selectedWalletMultiplier = tenTo(18)
         var value = createTemporaryObject(ownCryptoComponent, testCase)
@@ -145,6 +146,21 @@ TestCase {
         compare(value.stringMinFormatted, "&lt;0.00000001")
         Globals.selectedWalletMultiplier = tenTo(6)
         compare(value.multPlaces, 8)
+        compare(value.decimals, 2)
+        var following = createTemporaryObject(cryptoComponent, testCase)
+        var decimals = createTemporaryObject(signalSpy, testCase, { target: following, signalName: "decimalsChanged" })
+        compare(following.decimals, 6)
+        following.number = amount(1234567)
+        Globals.selectedWalletMultiplier = tenTo(9)
+        compare(following.decimals, 8)
+        compare(decimals.count, 1)
+        compare(following.stringMinFormatted, "0.00123456")
+        following.decimals = 3
+        compare(following.stringMinFormatted, "0.001")
+        Globals.selectedWalletMultiplier = tenTo(18)
+        compare(following.decimals, 3)
+        compare(following.stringMinFormatted, "&lt;0.00000001")
+        compare(decimals.count, 2)
     }
 
     function test_repeatZeroes() {
