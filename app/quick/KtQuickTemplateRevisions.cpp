@@ -1,6 +1,8 @@
 #include "quick/KtQuickTemplateRevisions.h"
 
 #include <QtQml/qqmlprivate.h>
+#include <QtQuick/private/qquickmousearea_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickcontainer_p.h>
@@ -53,6 +55,8 @@ bool ktquick::registerTemplateRevisions()
     static const bool registered = [] {
         registerAtLatestRevision<QQuickItem>();
         registerAtLatestRevision<QQuickTextInput>();
+        registerAtLatestRevision<QQuickText>();
+        registerAtLatestRevision<QQuickMouseArea>();
         registerAtLatestRevision<QQuickTextField>();
         registerAtLatestRevision<QQuickControl>();
         registerAtLatestRevision<QQuickScrollBar>();

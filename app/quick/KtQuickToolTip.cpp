@@ -20,3 +20,26 @@ QPointF KtQuickToolTip::mapToItem(const QQuickItem *item, double x, double y) co
 {
     return mapToItem(item, QPointF(x, y));
 }
+
+void KtQuickToolTip::setAnchorTo(QQuickItem *anchorTo)
+{
+    if (anchorTo_ == anchorTo)
+        return;
+    anchorTo_ = anchorTo;
+    emit anchorToChanged();
+}
+
+void KtQuickToolTip::setMyMouse(QQuickMouseArea *myMouse)
+{
+    if (myMouse_ == myMouse)
+        return;
+    myMouse_ = myMouse;
+    emit myMouseChanged();
+}
+
+void KtQuickToolTip::componentComplete()
+{
+    QQuickToolTip::componentComplete();
+    if (anchorTo_)
+        setParentItem(anchorTo_);
+}

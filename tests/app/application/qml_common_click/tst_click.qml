@@ -42,6 +42,32 @@ TestCase {
     }
 
     Component {
+        id: ownCursorComponent
+        Rectangle {
+            property alias area: area
+            property int shape: Qt.ArrowCursor
+            x: 50
+            y: 50
+            width: 100
+            height: 40
+            MakeClickable { id: area; cursorShape: shape }
+        }
+    }
+
+    Component {
+        id: movingComponent
+        Item {
+            property alias area: area
+            property alias first: first
+            property alias second: second
+            width: 200
+            height: 200
+            Rectangle { id: first; width: 100; height: 40; MakeClickable { id: area } }
+            Rectangle { id: second; y: 50; width: 60; height: 30 }
+        }
+    }
+
+    Component {
         id: siblingComponent
         Item {
             property alias area: area
@@ -174,6 +200,77 @@ TestCase {
         compare(item.clicks, 1)
         mouseMove(testCase, 5, 5)
     }
+
+    // A caller's cursor shape replaces the hand rule, hovered or not, enabled or not; reset, the rule
+    // is back.
+    function test_clickableCallerCursorWins_data() {
+        return [
+            { tag: "arrow", shape: Qt.ArrowCursor },
+            { tag: "hand", shape: Qt.PointingHandCursor },
+            { tag: "text beam", shape: Qt.IBeamCursor },
+        ]
+    }
+
+    function test_clickableCallerCursorWins(data) {
+        var item = createTemporaryObject(ownCursorComponent, testCase, { shape: data.shape })
+        compare(item.area.cursorShape, data.shape)
+        mouseMove(item, 10, 10)
+        tryVerify(function() { return item.area.containsMouse })
+        compare(item.area.cursorShape, data.shape, "hovered")
+        item.area.enabled = false
+        compare(item.area.cursorShape, data.shape, "disabled")
+        item.area.enabled = true
+        mouseMove(testCase, 5, 5)
+        tryVerify(function() { return !item.area.containsMouse })
+        compare(item.area.cursorShape, data.shape, "left")
+        // A script assignment wins too, and a reset hands the shape back to the rule.
+        item.area.cursorShape = Qt.CrossCursor
+        item.shape = Qt.WaitCursor
+        compare(item.area.cursorShape, Qt.CrossCursor)
+        item.area.cursorShape = undefined
+        compare(item.area.cursorShape, Qt.ArrowCursor)
+        mouseMove(item, 10, 10)
+        tryCompare(item.area, "cursorShape", Qt.PointingHandCursor)
+        mouseMove(testCase, 5, 5)
+        tryCompare(item.area, "cursorShape", Qt.ArrowCursor)
+    }
+
+    // The target follows the parent item until a caller names one; reset, it follows again.
+    function test_clickableTargetFollowsTheParent() {
+        var item = createTemporaryObject(movingComponent, testCase)
+        var spy = createTemporaryObject(signalSpy, testCase, { target: item.area, signalName: "targetChanged" })
+        compare(item.area.target, item.first)
+        compare(item.area.width, 100)
+        item.area.parent = item.second
+        compare(item.area.target, item.second)
+        compare(spy.count, 1)
+        compare(item.area.width, 60)
+        compare(item.area.height, 30)
+        item.area.parent = item
+        compare(item.area.target, item)
+        compare(spy.count, 2)
+        compare(item.area.width, 200)
+        // Named (a sibling), it stays named when the area moves into it.
+        item.area.target = item.second
+        compare(spy.count, 3)
+        compare(item.area.width, 60)
+        compare(item.area.y, 50)
+        item.area.parent = item.second
+        compare(item.area.target, item.second)
+        compare(spy.count, 3)
+        item.area.target = null
+        compare(item.area.target, null)
+        compare(spy.count, 4)
+        item.area.parent = item.first
+        compare(item.area.target, null)
+        compare(spy.count, 4)
+        item.area.target = undefined
+        compare(item.area.target, item.first)
+        compare(spy.count, 5)
+        compare(item.area.width, 100)
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
 
     function test_clickableCoversANamedSibling() {
         var item = createTemporaryObject(siblingComponent, testCase)

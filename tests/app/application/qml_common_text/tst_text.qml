@@ -129,6 +129,42 @@ TestCase {
         compare(coloured.color, Qt.color("#123456"))
     }
 
+    Component { id: signalSpy; SignalSpy {} }
+    Component { id: ownRendering; VorevOvov { text: "Kettara"; renderType: Text.QtRendering; textFormat: Text.StyledText } }
+
+    // The flags are the font's: set either way, each reads the same and signals its own change once.
+    function test_boldItalicSignals() {
+        var text = createTemporaryObject(regular, testCase)
+        var bold = createTemporaryObject(signalSpy, testCase, { target: text, signalName: "boldChanged" })
+        var italic = createTemporaryObject(signalSpy, testCase, { target: text, signalName: "italicChanged" })
+        text.font.bold = true
+        verify(text.bold)
+        compare(bold.count, 1)
+        compare(italic.count, 0)
+        text.italic = true
+        verify(text.font.italic)
+        compare(italic.count, 1)
+        compare(bold.count, 1)
+        // Another font change leaves the flags and their signals alone.
+        text.pixelSize = 30
+        text.font.letterSpacing = 2
+        compare(bold.count, 1)
+        compare(italic.count, 1)
+        text.bold = false
+        verify(!text.font.bold)
+        compare(bold.count, 2)
+        compare(text.pixelSize, 30)
+        compare(text.font.pixelSize, 30)
+    }
+
+    // A caller's rendering and format replace the preset ones.
+    function test_callerRenderingWins() {
+        var text = createTemporaryObject(ownRendering, testCase)
+        compare(text.renderType, Text.QtRendering)
+        compare(text.textFormat, Text.StyledText)
+        compare(text.renderTypeQuality, Text.VeryHighRenderTypeQuality)
+    }
+
     function test_screenshotOfFaces() {
         waitForRendering(faces)
         var image = grabImage(faces)

@@ -147,6 +147,33 @@ TestCase {
         mouseMove(testCase, 5, 5)
     }
 
+    Component {
+        id: laterAnchor
+        Item {
+            property alias tip: tip
+            property alias other: other
+            Rectangle { id: other; width: 40; height: 20 }
+            KtTooltip { id: tip; context: "Tip" }
+        }
+    }
+
+    // The anchor becomes the parent once, at completion: a later one places the tooltip, but does not
+    // move it; an anchor that goes away leaves none.
+    function test_laterAnchorDoesNotReparent() {
+        var item = createTemporaryObject(laterAnchor, testCase)
+        compare(item.tip.parent, item)
+        item.tip.anchorTo = item.other
+        compare(item.tip.parent, item)
+        compare(item.tip.anchorTo, item.other)
+        item.tip.direction = item.tip.bottomDirection
+        item.tip.showCondition = true
+        tryVerify(function() { return item.tip.opened })
+        compare(item.tip.y, 30)
+        item.other.destroy()
+        tryCompare(item.tip, "anchorTo", null)
+        compare(item.tip.xPos(), 0)
+    }
+
     function test_visibility() {
         var item = createTemporaryObject(anchored, testCase)
         tryVerify(function() { return item.tip.opened })

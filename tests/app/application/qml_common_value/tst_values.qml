@@ -78,6 +78,91 @@ TestCase {
         compare(value.stringMinFormatted, value.string)
     }
 
+    Component { id: signalSpy; SignalSpy {} }
+    Component {
+        id: cryptoDelegate
+        Item {
+            property alias value: value
+            property real units: 0
+            property string shown: value.stringMinFormatted
+            property bool offset: value.isOffset
+            KtValueCrypto { id: value; number64: units }
+        }
+    }
+    Component { id: ownCryptoComponent; KtValueCrypto { decimals: 2; multiplier: Globals.tenpow8.number } }
+
+    // Bound while the value is made (as in a list delegate), the texts are those of the amount set;
+    // afterwards they follow it, each signalling a change of its own only.
+    function test_cryptoTextsFollowTheAmount() {
+        Globals.selectedWalletMultiplier = tenTo(18)
+        var item = createTemporaryObject(cryptoDelegate, testCase, { units: 5000000000 })
+        compare(item.shown, "&lt;0.00000001")
+        verify(item.offset)
+        var texts = createTemporaryObject(signalSpy, testCase, { target: item.value, signalName: "stringMinFormattedChanged" })
+        var offsets = createTemporaryObject(signalSpy, testCase, { target: item.value, signalName: "isOffsetChanged" })
+        item.units = 7
+        compare(texts.count, 0, "the same less-than text")
+        compare(offsets.count, 0)
+        item.units = 0
+        compare(item.shown, "0")
+        verify(!item.offset)
+        compare(texts.count, 1)
+        compare(offsets.count, 1)
+        item.units = 123450000000000
+        compare(item.shown, "0.00012345")
+        compare(texts.count, 2)
+        compare(offsets.count, 1)
+        // The currency's multiplier and the separator changed under it.
+        Globals.selectedWalletMultiplier = tenTo(8)
+        compare(item.shown, "1,234,500")
+        compare(texts.count, 3)
+        item.value.separator = ","
+        item.value.groupSeparator = "."
+        compare(item.shown, "1.234.500")
+        item.units = 1
+        compare(item.shown, "0,00000001")
+        Globals.selectedWalletMultiplier = tenTo(18)
+        compare(item.shown, "&lt;0,00000001")
+        verify(item.offset)
+        // With the set-up texts of one made in one go.
+        var made = createTemporaryObject(cryptoComponent, testCase, { number: amount(1) })
+        compare(made.stringMinFormatted, "&lt;0.00000001")
+        verify(made.isOffset)
+        compare(made.calculateStringMinFormatted(0), "0.0")
+    }
+
+    // A caller's decimals and multiplier replace the selected currency's, set in the declaration or
+    // later; until then the decimals follow the multiplier.
+    function test_cryptoCallerSettingsWin() {
+        Globals.selectedWalletMultiplier = tenTo(18)
+        var value = createTemporaryObject(ownCryptoComponent, testCase)
+        compare(value.multPlaces, 8)
+        compare(value.decimals, 2)
+        value.number = amount(123456789)
+        compare(value.string, "1.23")
+        compare(value.stringMinFormatted, "1.23")
+        value.number = amount(999999)
+        verify(value.isCutMsd)
+        compare(value.stringMinFormatted, "&lt;0.00000001")
+        Globals.selectedWalletMultiplier = tenTo(6)
+        compare(value.multPlaces, 8)
+        compare(value.decimals, 2)
+        var following = createTemporaryObject(cryptoComponent, testCase)
+        var decimals = createTemporaryObject(signalSpy, testCase, { target: following, signalName: "decimalsChanged" })
+        compare(following.decimals, 6)
+        following.number = amount(1234567)
+        Globals.selectedWalletMultiplier = tenTo(9)
+        compare(following.decimals, 8)
+        compare(decimals.count, 1)
+        compare(following.stringMinFormatted, "0.00123456")
+        following.decimals = 3
+        compare(following.stringMinFormatted, "0.001")
+        Globals.selectedWalletMultiplier = tenTo(18)
+        compare(following.decimals, 3)
+        compare(following.stringMinFormatted, "&lt;0.00000001")
+        compare(decimals.count, 2)
+    }
+
     function test_repeatZeroes() {
         var value = createTemporaryObject(cryptoComponent, testCase)
         compare(value.repeatZeroes(3), "000")

@@ -3,26 +3,11 @@ import com.halvern.kettara
 
 // The interface's tooltip: a rounded box with a Markdown text beside, above or below its anchor, or
 // above the pointer of a mouse area, shown while the caller's condition holds and the text is not
-// empty. The Markdown passes inline HTML through: callers escape text from outside.
+// empty. The Markdown passes inline HTML through: callers escape text from outside. The root holds
+// the settings (context, anchorTo, the direction constants, direction, the offsets, showCondition,
+// myMouse and the last mouse placement) and takes anchorTo as its parent item when completed.
 KtQuickToolTip {
     id: tt
-
-    property string context: ""
-    property Item anchorTo: null
-    readonly property int leftDirection: 0
-    readonly property int rightDirection: 1
-    readonly property int topDirection: 2
-    readonly property int bottomDirection: 3
-    readonly property int onTheMouse: 4
-    property int direction: rightDirection
-    property int horizontalOffset: 10
-    property int verticalOffset: 10
-    property bool showCondition: false
-    property MouseArea myMouse: null
-
-    // The last position of the mouse placement (whole units), kept while there is no mouse area to
-    // follow.
-    property point _lastMousePosition: Qt.point(0, 0)
 
     function _mousePosition() {
         if (myMouse === null || anchorTo === null)
@@ -96,10 +81,5 @@ KtQuickToolTip {
     background: Rectangle {
         color: Colors.toolTipBG
         radius: 7
-    }
-
-    Component.onCompleted: {
-        if (anchorTo)
-            parent = anchorTo
     }
 }
