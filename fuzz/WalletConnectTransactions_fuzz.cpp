@@ -51,6 +51,8 @@ struct Rig {
         lib->setCurrentDevice(device);
         engine = new FuzzEngine(&currencies, lib, &params);
     }
+    // The library's threads end with the run, as the program's do: what they hold is released.
+    ~Rig() { tl_Finish(); }
     QTemporaryDir folder;
     uint8_t device = 0;
     KtLib *lib = nullptr;
