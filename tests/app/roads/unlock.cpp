@@ -215,13 +215,18 @@ class UnlockRoadTest : public QObject
         return blue(middle - pill) && blue(middle + pill) && !blue(middle - card) && !blue(middle + card);
     }
 
+    // The row of the critical alert's button (and of the generic alert's), and of the warning's,
+    // under its "Never show again" switch.
+    int criticalRow() const { return size_.height() / 2 + 80 * size_.height() / 1080; }
+    int warningRow() const { return size_.height() / 2 + 100 * size_.height() / 1080; }
+
     // Closes the maker's alerts as they come: the critical one's button (clicked again while its
     // countdown runs), the warning's a line lower (under its "Never show again" switch), until no
     // alert has shown for 2 s; false when they are still there after 30 s.
     bool closeAlerts()
     {
-        const int critical = size_.height() / 2 + 80 * size_.height() / 1080;
-        const int warning = size_.height() / 2 + 100 * size_.height() / 1080;
+        const int critical = criticalRow();
+        const int warning = warningRow();
         QElapsedTimer clock;
         clock.start();
         int quiet = 0;
@@ -278,9 +283,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt(*server_, "/alerts") > 0, 30000);
         // The alerts are asked for while the window is made: they are looked for once it shows the
         // locked screen (until its first frame the start-up picture covers it).
-        const int critical = size_.height() / 2 + 80 * size_.height() / 1080;
         QVERIFY(waitForScreen(QStringLiteral("start-alerts"),
-            [this, critical](const QImage &i) { return halvesClosed(i) && alertButtonAt(i, critical); }, 60000));
+            [this](const QImage &i) { return halvesClosed(i) && alertButtonAt(i, criticalRow()); }, 60000));
         QVERIFY(closeAlerts());
     }
 
@@ -305,7 +309,7 @@ private slots:
         const QImage refused = shot(QStringLiteral("wrong-pin"));
         QVERIFY(halvesClosed(refused));
         QVERIFY(refused != asking);
-        clickAt(size_.width() / 2, size_.height() / 2 + 80 * size_.height() / 1080);
+        clickAt(size_.width() / 2, criticalRow());
         QTest::qWait(1000);
         QVERIFY(waitForScreen(QStringLiteral("after-wrong-pin"), [this](const QImage &i) { return halvesClosed(i); }));
     }

@@ -315,6 +315,9 @@ TestCase {
         Globals.switchView("locked")
         var stored = ktTest.readText(ktTest.settingsFile())
         verify(stored.indexOf("extendLeftMenu") >= 0, stored)
+        // The restart starts from a quiet screen: a popup shown when its window goes would hold the
+        // popup flag past it.
+        tryVerify(function() { return !Globals.popupActive }, 10000)
         screens.window.visible = false
         screens.window.destroy()
         wait(100)
