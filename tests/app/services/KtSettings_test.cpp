@@ -406,9 +406,10 @@ private slots:
             writer.setProcessEnvironment(env);
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
-            // The first round kills the writer only once it has saved, however slow its start.
+            // The first round kills the writer only once it has saved, however slow its start
+            // (the file exists, empty, from the writer's first moment; its save fills it).
             if (round == 0)
-                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config.file()), 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(config.file()).size() > 0, 30000);
             QTest::qWait(delay(rng));
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished());
