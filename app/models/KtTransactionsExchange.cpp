@@ -16,6 +16,7 @@
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -159,11 +160,11 @@ void KtTransactions::startNextSigning()
     }
     QPointer<KtTransactions> self(this);
     KtLib *bridge = lib;
-    // The answer is taken on the GUI thread, where the bridge lives; a list destroyed meanwhile
-    // gets nothing.
-    auto resume = [bridge, self, signing](const QString &orderId) {
+    // The answer is taken on the GUI thread, where the list lives and is destroyed (the bridge has
+    // a thread of its own): a list destroyed meanwhile gets nothing.
+    auto resume = [self, signing](const QString &orderId) {
         QMetaObject::invokeMethod(
-            bridge,
+            QCoreApplication::instance(),
             [self, signing, orderId] {
                 if (self)
                     self->continueSigning(signing, orderId);

@@ -364,6 +364,22 @@ private slots:
         QCOMPARE(model->exchangeRecordList().size(), 1);
     }
 
+    // The list goes while the device holds the order: the device's answer reaches nothing and
+    // registers no order.
+    void listGoneWhileTheDeviceSigns()
+    {
+        partners.holdOrder = true;
+        model->getExchangeDetails(kDevice, "partner1", KtInfo::WT_bitCoin, "btc-own", KtInfo::WT_ethereum, "0xeth-own", amount(5000), KtInfo::EOT_Fixed,
+                                  true, "btc-own");
+        QTRY_VERIFY_WITH_TIMEOUT(partners.orderWaiting.load(), 10000);
+        tester.reset();
+        model.reset();
+        partners.orderRelease.release();
+        QTRY_VERIFY(!partners.orderWaiting.load());
+        QTest::qWait(100);
+        QCOMPARE(partners.creationCount(), 0);
+    }
+
     void offerFailures_data()
     {
         QTest::addColumn<int>("detailStatus");
