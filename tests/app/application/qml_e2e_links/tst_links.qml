@@ -81,7 +81,9 @@ TestCase {
     // The link is opened: WalletConnect's dialog shows the URI, and nothing is stored any more.
     function verifyOpened(uri) {
         waitShown("walletConnect")
-        compare(walletConnect().linkText, uri)
+        // The dialog may still be leaving with an earlier link when the new one is asked for.
+        tryCompare(walletConnect(), "linkText", uri, 5000)
+        waitShown("walletConnect")
         compare(walletConnect().query.url, "")
         compare(walletConnect().query.id, "WC")
         compare(walletConnect().closable, true)
