@@ -271,7 +271,9 @@ TestCase {
     }
 
     function test_6_downloadRefused() {
-        updateService.route({ "method": "GET", "path": installerPath, "reply": { "status": 500, "body": "no" } })
+        // The refusal comes a little later, so the status is seen shown before it goes.
+        updateService.route({ "method": "GET", "path": installerPath,
+                              "reply": { "status": 500, "body": "no", "fault": "delay", "delayMs": 1500 } })
         var status = offerAndAccept()
         tryCompare(downloadedSpy, "count", 1, 20000)
         compare(downloadedSpy.signalArguments[0][0], KtInfo.EC_FILE_INVALID)
