@@ -126,6 +126,52 @@ TestCase {
         grabImage(testCase).save(ktTest.screenshotPath("image-slider"))
     }
 
+    // The places of the pages and their quotations, each list in order.
+    function pagePlaces(s) {
+        var places = []
+        var texts = []
+        var pages = swipe(s).contentItem.contentItem.children
+        for (var p = 0; p < pages.length; ++p) {
+            if (pages[p]._qoute !== undefined) {
+                places.push(pages[p].x)
+                texts.push(pages[p].children[0].children[0].text)
+            }
+        }
+        return { "places": places.sort(function(a, b) { return a - b }), "texts": texts.sort() }
+    }
+
+    // Every page has its own place, one beside the other, none over the first: at the start, with
+    // the slides given anew (a change of language gives a new list) and with a list of another
+    // length.
+    function test_pagesSideBySide() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
+        waitForRendering(s)
+        compare(pagePlaces(s).places, [0, 400, 800])
+        var again = []
+        for (var i = 0; i < slides.length; ++i) {
+            var copy = {}
+            for (var k in slides[i])
+                copy[k] = slides[i][k]
+            if (copy.qoute)
+                copy.qoute = copy.qoute.split(" ")[0] + " (2)"
+            again.push(copy)
+        }
+        s.qoutes = again
+        waitForRendering(s)
+        compare(pagePlaces(s).places, [0, 400, 800])
+        compare(pagePlaces(s).texts, ["", "Sign (2)", "Your (2)"])
+        compare(swipe(s).currentIndex, 0)
+        compare(swipe(s).contentItem.contentX, 0)
+        s.qoutes = again.slice(0, 2)
+        waitForRendering(s)
+        compare(pagePlaces(s), { "places": [0, 400], "texts": ["Sign (2)", "Your (2)"] })
+        s.qoutes = again.concat([{ "qoute": "Fourth", "image": "qrc:/Common/Images/quelby.png" }])
+        waitForRendering(s)
+        compare(pagePlaces(s).places, [0, 400, 800, 1200])
+        waitForRendering(testCase)
+        grabImage(testCase).save(ktTest.screenshotPath("image-slider-again"))
+    }
+
     // Nothing to show: a tick does nothing; slides given later advance and wrap.
     function test_emptyList() {
         var s = createTemporaryObject(sliderComponent, testCase, { interval: 50 })

@@ -37,6 +37,9 @@ KtQuickSwipeView {
 
         spacing: control.spacing
         orientation: control.orientation
+        // The view places only the pages it holds (those in view and within the cache); one it
+        // never held would stay at the origin, drawn over the first. The cache holds them all.
+        cacheBuffer: Math.max(0, control.count * ((orientation === ListView.Horizontal ? width : height) + spacing))
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
 
