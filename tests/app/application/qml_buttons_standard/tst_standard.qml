@@ -328,7 +328,12 @@ TestCase {
         // The spinner's dots in white beside the busy text, over the red.
         var s = spinner(shownBusy).mapToItem(backdrop, 0, 0)
         var light = function(c) { return c.r > 0.8 && c.g > 0.8 && c.b > 0.8 }
-        verify(inked(image, s.x, Math.max(0, s.y), s.x + 48, Math.min(image.height, s.y + 48), light) > 10, "spinner")
+        // The dots fill and empty over each cycle, so a frame near its end shows none: later
+        // frames are looked at until one shows them.
+        tryVerify(function() {
+            var now = grabImage(backdrop)
+            return inked(now, s.x, Math.max(0, s.y), s.x + 48, Math.min(now.height, s.y + 48), light) > 10
+        }, 8000, "spinner")
         verify(Qt.colorEqual(image.pixel(shownBusy.mapToItem(backdrop, 0, 0).x + 8, shownBusy.mapToItem(backdrop, 0, 0).y + inner(shownBusy).height / 2), Colors.red))
         // The transparent button shows the backdrop and its 2 px border.
         var o = shownBordered.mapToItem(backdrop, 0, 0)
