@@ -5,6 +5,7 @@
 // gives no identifier while locked. Reading its wallets answers the status ktLocked.setWalletsStatus set
 // (0x9000: the wallets themselves). ktLocked.reloadDevices(KtDevices, hidden) has the device list read
 // again, the device keeping its name to itself (0x6982, as while it waits for its PIN) when hidden.
+// ktLocked.holdAnswer(true) keeps the device's answer until holdAnswer(false).
 // Keys are held down on the display through desktopPeers.
 
 #include "application/InterfaceLibrary.h"
@@ -27,11 +28,16 @@ const ktest::LoopbackBackend loopbackBackend;
 std::atomic<int> pinRequests{0};
 std::atomic<int> walletsStatus{KtInfo::EC_NO_ERROR};
 std::atomic<bool> nameHidden{false};
+// While held, the device keeps its answer past the 4 s (up to a minute), so a test can look at the
+// wait however slowly it runs.
+std::atomic<bool> answerHeld{false};
 
 uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
 {
     ++pinRequests;
     std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    for (int waited = 0; answerHeld.load() && waited < 60000; waited += 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (device != ktest::interfacelibrary::kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     const QByteArray given(reinterpret_cast<const char *>(pin), pinLength);
@@ -70,6 +76,7 @@ public:
     int requests() const { return pinRequests.load(); }
     Q_INVOKABLE int requestCount() const { return pinRequests.load(); }
     Q_INVOKABLE void setWalletsStatus(int status) { walletsStatus.store(status); }
+    Q_INVOKABLE void holdAnswer(bool held) { answerHeld.store(held); }
     Q_INVOKABLE void reloadDevices(QObject *devices, bool hidden)
     {
         nameHidden.store(hidden);

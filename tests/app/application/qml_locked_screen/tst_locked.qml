@@ -43,6 +43,10 @@ TestCase {
         tryCompare(testCase.locked.inputArea, "selectedDevice", 1, 10000)
     }
 
+    function cleanup() {
+        ktLocked.holdAnswer(false)
+    }
+
     function cleanupTestCase() {
         testCase.window.visible = false
         wait(50)
@@ -87,6 +91,8 @@ TestCase {
     // says so and keeps the screen closed; another device's answer changes nothing.
     function test_2_wrongPin() {
         var before = ktLocked.requestCount()
+        // The device keeps its answer while the wait is looked at.
+        ktLocked.holdAnswer(true)
         startAttempt("wrong one")
         compare(alert().titleText, "Device action required")
         compare(alert().bodyText, "Enter your global PIN on selected device")
@@ -96,6 +102,7 @@ TestCase {
         KtDevices.globalPinEntered(KtInfo.EC_NO_ERROR, 7)
         compare(alert().titleText, "Device action required")
         compare(alert().state, "Shown")
+        ktLocked.holdAnswer(false)
         tryVerify(function() { return alert().state === "Shown" && alert().titleText === "Incorrect password or PIN" }, 8000)
         compare(alert().bodyText, "Either your global password or global PIN was incorrect, please try again")
         compare(locked.locked, true)
