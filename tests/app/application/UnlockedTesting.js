@@ -58,9 +58,11 @@ function entries(item) {
 }
 
 // Opens the root window at 1920 x 1080 and hands back { window, locked, unlocked } once the locked
-// screen has chosen a device.
+// screen has chosen a device. No update check at start: its answer (an alert when the check fails)
+// would come at a time of its own, in the middle of a test.
 function openWindow(testCase, component) {
     KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+    KtSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
     KtSettings.writeSetting("AppSettings.ScreenDimensions",
                             JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
     var window = component.createObject(testCase)
@@ -83,7 +85,21 @@ function unlock(testCase, screens, password) {
     screens.locked.unlockAction()
     testCase.tryCompare(Globals, "isLocaked", false, 20000)
     testCase.tryVerify(function() { return !screens.locked.visible && screens.unlocked.visible }, 5000)
-    testCase.tryVerify(function() { return !Globals.popupActive }, 5000)
+    // (Waited here rather than by tryVerify, so a failure names what is still up at its end.)
+    var end = Date.now() + 10000
+    while (Globals.popupActive && Date.now() < end)
+        testCase.wait(50)
+    testCase.verify(!Globals.popupActive, "popups still up: " + shownPopups())
+}
+
+// The ids of the popups shown and the number of requests waiting, for a failure's message.
+function shownPopups() {
+    var shown = []
+    for (var id in Globals.popups) {
+        if (Globals.popups[id] && Globals.popups[id].state === "Shown")
+            shown.push(id + " (" + Globals.popups[id].titleText + ")")
+    }
+    return "[" + shown.join(", ") + "], " + Globals.popupQueue.length + " waiting"
 }
 
 // Saves the window once what it shows has settled.
