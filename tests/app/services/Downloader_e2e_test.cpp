@@ -9,7 +9,9 @@
 #include "fixtures/HttpsFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -305,6 +307,45 @@ private slots:
         QVERIFY(!tlstrust::isUpdateHost(QUrl(url("good", "/x", "127.0.0.1"))));
         QVERIFY(!tlstrust::isUpdateHost(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port))));
         qunsetenv("KETTARA_UPDATE_HOST");
+    }
+
+    // The authorities named by the environment are read again when the file named changes (another
+    // file, or the same one rewritten), and the next request trusts what it now says.
+    void trustFollowsTheEnvironment()
+    {
+        server_->Route(R"("method":"GET","path":"/t","reply":{"status":200,"body":"ok"})");
+        QFile caFile(QString::fromStdString(server_->CaFile()));
+        QVERIFY(caFile.open(QIODevice::ReadOnly));
+        const QByteArray caText = caFile.readAll();
+        const QList<QSslCertificate> ca = QSslCertificate::fromData(caText, QSsl::Pem);
+        QVERIFY(!ca.isEmpty());
+        auto trusted = [&] { return tlstrust::baseAuthorities().contains(ca.first()); };
+        auto fetch = [&] {
+            Downloader downloader;
+            QSignalSpy done(&downloader, &Downloader::downloadDone);
+            downloader.download(url("good", "/t"));
+            return finish(done).first;
+        };
+        QVERIFY(trusted());
+
+        QTemporaryDir folder;
+        const QString named = folder.filePath(QStringLiteral("anchors.pem"));
+        QFile empty(named);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        qputenv("SSL_CERT_FILE", QFile::encodeName(named));
+        QVERIFY(!trusted());
+        QCOMPARE(fetch(), QNetworkReply::SslHandshakeFailedError);
+
+        QFile rewritten(named);
+        QVERIFY(rewritten.open(QIODevice::WriteOnly));
+        QCOMPARE(rewritten.write(caText), caText.size());
+        rewritten.close();
+        QVERIFY(trusted());
+        QCOMPARE(fetch(), QNetworkReply::NoError);
+
+        server_->TrustTestCa();
+        QVERIFY(trusted());
     }
 };
 
