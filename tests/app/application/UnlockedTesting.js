@@ -72,6 +72,8 @@ function openWindow(testCase, component) {
     var unlocked = find(scaler, function(child) { return typeName(child) === "UnlockedScreen" })
     testCase.verify(locked !== null && unlocked !== null)
     testCase.tryVerify(function() { return locked.inputArea.selectedDevice >= 0 }, 20000)
+    // The popups load in the background: every one is there before a test asks for one.
+    testCase.tryVerify(function() { return Object.keys(Globals.popups).length >= 36 }, 30000, "popups loaded")
     return { "window": window, "locked": locked, "unlocked": unlocked }
 }
 

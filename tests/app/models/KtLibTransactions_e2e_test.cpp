@@ -18,6 +18,7 @@
 
 #include <tamberlib/TamberLib.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +119,18 @@ class KtLibTransactionsE2eTest : public QObject {
     // Sends; the status of transactionSent, then the network-status and log lines that followed.
     ErrorCode send(const QByteArray& bytes, bool testOnly, QStringList* after)
     {
+        // Reports of earlier operations still on their way (a balance's worker ends after its
+        // answer) are let through first: the lines below are the send's own.
+        {
+            QElapsedTimer quiet;
+            quiet.start();
+            auto heard = [&quiet] { quiet.restart(); };
+            auto status = connect(lib, &KtLib::networkStatus, this, heard, Qt::QueuedConnection);
+            auto logged = connect(lib, &KtLib::logIt, this, heard, Qt::QueuedConnection);
+            QTest::qWaitFor([&] { return quiet.elapsed() >= 300; }, 5000);
+            disconnect(status);
+            disconnect(logged);
+        }
         QueuedSignalSpy sent(lib, &KtLib::transactionSent);
         QStringList lines;
         auto network = connect(
