@@ -33,9 +33,9 @@ TestCase {
     function popup(id) { return Globals.popups[id] }
     function shownPopup(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
 
-    // The popup that is up gets the keys. (The locked screen's password field, hidden behind,
-    // takes the keyboard back whenever the device's data change after the unlock; the popup is
-    // given it again here.)
+    // The popup that is up gets the keys. (This road unlocks the device directly, so the locked
+    // screen stays closed and its password field takes the keyboard whenever the device's data
+    // change, as it should while closed; the popup is given it again here.)
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
         tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)

@@ -56,10 +56,15 @@ TestCase {
 
     function alert() { return Globals.popups["alert"] }
 
+    // Hides the alert that is up, and any that comes after it (the maker's alerts asked for at the
+    // unlock come at a time of their own), until none is up.
     function hideAlert() {
-        if (alert().state === "Shown")
-            alert().hide(undefined, true)
-        tryVerify(function() { return !Globals.popupActive }, 3000)
+        tryVerify(function() {
+            Globals.popupQueue = []
+            if (alert().state === "Shown")
+                alert().hide(undefined, true)
+            return !Globals.popupActive
+        }, 8000)
         Globals.popupQueue = []
     }
 
@@ -115,6 +120,9 @@ TestCase {
     // The device's yes: the halves part, totallyHidden follows after 650 ms and the device is handed
     // over; unplugging it locks again.
     function test_3_unlockThenUnplug() {
+        // No window manager here: the window is given the keyboard as a desktop's would.
+        window.requestActivate()
+        tryVerify(function() { return window.active && window.contentItem.activeFocus }, 3000)
         startAttempt("correct horse")
         tryCompare(unlockSpy, "count", 1, 8000)
         compare(locked.locked, false)
@@ -132,6 +140,16 @@ TestCase {
         var left = image.pixel(480, 30)
         var right = image.pixel(1440, 30)
         verify(Math.abs(left.b - right.b) < 0.05 && Math.abs(left.r - right.r) < 0.05, left + " " + right)
+        // The opened screen's password field, hidden behind, leaves the keyboard to the popup that is
+        // up, also when the device's data change and its list is read again.
+        verify(alert().activeFocus)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 1)
+        KtDevices.dataChanged(KtDevices.index(0, 0), KtDevices.index(0, 0))
+        wait(400)
+        verify(alert().activeFocus)
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        keyClick(Qt.Key_Escape)
+        tryCompare(alert(), "state", "Hidden", 3000)
         hideAlert()
         KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
         tryCompare(opaqueSpy, "count", 1, 2000)

@@ -107,6 +107,13 @@ Rectangle {
         }
     }
 
+    // The password field takes the keyboard only while the screen is closed: once it has opened, the
+    // field sits hidden behind the unlocked screen and must not take keys from what is shown there.
+    function focusPassword() {
+        if (mainWindow.locked)
+            passField.forceFocus()
+    }
+
     function lock() {
         mainWindow.visible = true
         if (AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0) === 2) {
@@ -130,7 +137,7 @@ Rectangle {
         totallyOpaqueTimed.start()
         dbnc.input()
         listDevices()
-        passField.forceFocus()
+        mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
     }
 
@@ -175,7 +182,7 @@ Rectangle {
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()
         Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
-        passField.forceFocus()
+        mainWindow.focusPassword()
     }
 
     function storePassword(device, password) {
@@ -212,7 +219,7 @@ Rectangle {
             "bodyText": qsTr("Either your global password or global PIN was incorrect, please try again"),
             "anyCallback": function() {
                 passField.focus = true
-                passField.forceFocus()
+                mainWindow.focusPassword()
                 mainWindow.temporaryDisableBiometry = false
                 if (Handlers.availabilityBio)
                     Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
@@ -226,7 +233,7 @@ Rectangle {
         deviceList.setHint(qsTr("Choose device"))
         Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
         mainWindow.biometrySavePass = false
-        passField.forceFocus()
+        mainWindow.focusPassword()
     }
 
     onTotallyHidden: mainWindow.visible = false
@@ -250,7 +257,7 @@ Rectangle {
                 inputAreaModern.selectedDeviceVersion = version
                 inputAreaModern.selectedDeviceExchangeSignatureTypes = mainWindow.role(row, "exchangeSignatureTypes")
                 oneDevice.deviceName = mainWindow.listedName(row)
-                passField.forceFocus()
+                mainWindow.focusPassword()
                 Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
                 var number = Globals.versionToInt(version)
                 if (number < 2003003)
@@ -490,7 +497,7 @@ Rectangle {
                                 continue
                             inputArea.selectedDevice = mainWindow.role(row, "id")
                             deviceList.setIndex(i)
-                            passField.forceFocus()
+                            mainWindow.focusPassword()
                             Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, KtInfo.WT_bitCoin, "")
                             deviceList.manageTutorialWindow(i)
                             return
@@ -546,7 +553,7 @@ Rectangle {
                             selectDevice.input()
                     }
                     onSettingApplied: function(setting, value, idx) {
-                        passField.forceFocus()
+                        mainWindow.focusPassword()
                         var position = deviceList.itemCount === 1 ? 0 : deviceList.currentIndex
                         var row = mainWindow.rowAt(position)
                         inputArea.selectedDevice = mainWindow.role(row, "id")
@@ -682,7 +689,7 @@ Rectangle {
                 "query": {}, "titleText": Globals.getSeverityString(severity),
                 "okButtonText": Globals.getOkayButtonTextFromSeverity(severity),
                 "bodyText": Globals.filterHTMLUserInput(message), "noButtons": false, "closable": true })
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
     }
 
@@ -693,7 +700,7 @@ Rectangle {
             if (!attempt || attempt.device !== device)
                 return
             mainWindow.endAttempt(function(done) { mainWindow.answer(err, done) })
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
         // The devices found at start come without a connection change: the list follows the
         // model's rows as well.
@@ -714,7 +721,7 @@ Rectangle {
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
             }
-            passField.forceFocus()
+            mainWindow.focusPassword()
         }
     }
 
