@@ -176,10 +176,14 @@ TestCase {
         tryVerify(function () { return part(input, "searchField").activeFocus })
         keyClick("4", Qt.NoModifier, 50)
         keyClick("2", Qt.NoModifier, 50)
-        wait(600)
-        compare(entered.count, data.count)
-        if (data.count)
+        if (data.count) {
+            // The search is told after a pause in the typing (a timer, late under load).
+            tryCompare(entered, "count", data.count, 5000)
             compare(entered.signalArguments[0][0], "42")
+        } else {
+            wait(600)
+            compare(entered.count, 0)
+        }
     }
 
     function test_keys() {

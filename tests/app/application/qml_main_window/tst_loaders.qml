@@ -79,6 +79,8 @@ TestCase {
     function test_2_everyIdOnce() {
         tryVerify(function() { return registeredIds().length === 36 }, 20000, registeredIds().join(","))
         compare(registeredIds(), allIds.slice().sort())
+        // A popup registers in its own completion, just before its loader reports it ready.
+        tryVerify(function() { return allIds.every(function(id) { return loaderOf(id).status === Loader.Ready }) }, 5000)
         var seen = []
         for (var i = 0; i < allIds.length; ++i) {
             var id = allIds[i]
