@@ -2,19 +2,13 @@
 // answering it gives; and when a widgets application can be made at all.
 
 #include "CrashReportConsent.h"
+#include "QuestionTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
-// What the test does with the shown box.
-using Answerer = std::function<void(QMessageBox*)>;
-Q_DECLARE_METATYPE(Answerer)
 
 namespace {
 
@@ -23,22 +17,6 @@ const QString kQuestion
     = QStringLiteral("Unfortunately, the application has crashed. We are sorry for the inconvenience. Would "
                      "you like to help us improve the application and prevent such crashes by sending a "
                      "crash report?");
-
-// Asks the question and, once its box is shown, hands the box to answer; the exit code.
-int ask(const Answerer& answer)
-{
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        poll.stop();
-        answer(box);
-    });
-    poll.start();
-    return askToSendCrashReport();
-}
 
 // The widget that takes the keyboard in the box.
 QWidget* keyTarget(QMessageBox* box)
@@ -88,7 +66,7 @@ private slots:
         bool yesIsDefault = false, hasParent = true, iconShown = false;
         Qt::WindowModality modality = Qt::NonModal;
         QImage shot;
-        const int code = ask([&](QMessageBox* box) {
+        const int code = ktest::askAndAnswer([&](QMessageBox* box) {
             icon = box->icon();
             iconShown = !box->iconPixmap().isNull();
             title = box->windowTitle();
@@ -116,28 +94,28 @@ private slots:
 
     void eachAnswerGivesItsExitCode_data()
     {
-        QTest::addColumn<Answerer>("answer");
+        QTest::addColumn<ktest::Answerer>("answer");
         QTest::addColumn<int>("code");
         const auto click = [](QMessageBox::StandardButton which) {
-            return Answerer(
+            return ktest::Answerer(
                 [which](QMessageBox* box) { QTest::mouseClick(box->button(which), Qt::LeftButton); });
         };
         const auto key = [](Qt::Key which) {
-            return Answerer([which](QMessageBox* box) { QTest::keyClick(keyTarget(box), which); });
+            return ktest::Answerer([which](QMessageBox* box) { QTest::keyClick(keyTarget(box), which); });
         };
         QTest::newRow("click on Yes") << click(QMessageBox::Yes) << 100;
         QTest::newRow("Return at once") << key(Qt::Key_Return) << 100;
         QTest::newRow("Enter at once") << key(Qt::Key_Enter) << 100;
         QTest::newRow("click on No") << click(QMessageBox::No) << 0;
         QTest::newRow("Escape") << key(Qt::Key_Escape) << 0;
-        QTest::newRow("closed") << Answerer([](QMessageBox* box) { box->close(); }) << 0;
+        QTest::newRow("closed") << ktest::Answerer([](QMessageBox* box) { box->close(); }) << 0;
     }
 
     void eachAnswerGivesItsExitCode()
     {
-        QFETCH(Answerer, answer);
+        QFETCH(ktest::Answerer, answer);
         QFETCH(int, code);
-        QCOMPARE(ask(answer), code);
+        QCOMPARE(ktest::askAndAnswer(answer), code);
         // The box is gone with its answer.
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

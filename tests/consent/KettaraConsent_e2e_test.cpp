@@ -2,7 +2,7 @@
 // exit code for each answer, whatever the language or the arguments, a new question on every run,
 // its end without a display, and the Qt libraries it links.
 
-#include "CrashReportConsent.h"
+#include "QuestionTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
@@ -13,8 +13,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <memory>
 
@@ -45,13 +43,7 @@ struct Layout {
 Layout layoutOfTheQuestion()
 {
     Layout layout;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        poll.stop();
+    ktest::askAndAnswer([&](QMessageBox* box) {
         layout.window = box->size();
         for (auto [which, point] :
             { std::pair{ QMessageBox::Yes, &layout.yes }, std::pair{ QMessageBox::No, &layout.no } }) {
@@ -60,8 +52,6 @@ Layout layoutOfTheQuestion()
         }
         box->close();
     });
-    poll.start();
-    askToSendCrashReport();
     return layout;
 }
 
