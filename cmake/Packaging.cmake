@@ -1,6 +1,7 @@
 # The Debian package (cpack -G DEB in a build folder): what cmake --install puts in place, under
-# /usr. Its dependencies are those dpkg-shlibdeps finds for the program and the library, plus the
-# QML modules the interface imports, which no binary links.
+# /usr: the program, the consent program beside it, and the library. Its dependencies are those
+# dpkg-shlibdeps finds for the two programs and the library, plus the QML modules the interface
+# imports, which no binary links.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kettara)
 set(CPACK_PACKAGE_VENDOR "Halvern")

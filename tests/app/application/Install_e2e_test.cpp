@@ -1,6 +1,7 @@
-// What "cmake --install" puts in place (the program, the library, the udev rule, a valid desktop
-// entry for kettara:// links and the icon), a link opened with xdg-open through that entry reaching
-// the running program, and the Debian package's dependencies.
+// What "cmake --install" puts in place (the program and the consent program beside it, the library,
+// the udev rule, a valid desktop entry for kettara:// links and the icon), a link opened with
+// xdg-open through that entry reaching the running program, and the Debian package's dependencies
+// and files.
 
 #include "platform/SingleInstance.h"
 
@@ -58,6 +59,7 @@ private slots:
     void theTreeHoldsWhatTheProgramNeeds()
     {
         QVERIFY(QFileInfo(root_ + "/usr/bin/kettara").isExecutable());
+        QVERIFY(QFileInfo(root_ + "/usr/bin/kettara-consent").isExecutable());
         QVERIFY(!QDir(root_ + "/usr/lib").entryList({ "libtamberlib.so*" }).isEmpty());
         QVERIFY(QFile::exists(root_ + "/usr/lib/udev/rules.d/70-kettara.rules"));
         QVERIFY(QFile::exists(root_ + "/usr/share/icons/hicolor/scalable/apps/kettara.svg"));
@@ -130,8 +132,8 @@ private slots:
                  "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         const Run contents = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
-        for (const char *file : { "./usr/bin/kettara", "./usr/share/applications/kettara.desktop",
-                 "./usr/lib/udev/rules.d/70-kettara.rules", "libtamberlib.so" })
+        for (const char *file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",
+                 "./usr/share/applications/kettara.desktop", "./usr/lib/udev/rules.d/70-kettara.rules", "libtamberlib.so" })
             QVERIFY2(contents.output.contains(file), file);
     }
 };
