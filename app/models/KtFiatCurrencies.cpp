@@ -227,7 +227,15 @@ QList<KtInfo::FiatTypeE> KtFiatCurrencies::fiatList() const
 
 void KtFiatCurrencies::startTimer(qint64 seconds)
 {
-    updateTimer_.start(int(std::clamp<qint64>(seconds * 1000, 0, std::numeric_limits<int>::max())));
+    updateSeconds_ = seconds;
+    updateTimer_.start(int(std::clamp<qint64>(seconds * timerSecond_, 1, std::numeric_limits<int>::max())));
+}
+
+void KtFiatCurrencies::setTimerSecond(int milliseconds)
+{
+    timerSecond_ = std::max(1, milliseconds);
+    if (updateTimer_.isActive())
+        startTimer(updateSeconds_);
 }
 
 void KtFiatCurrencies::requestFiatValues(const QList<KtInfo::walletTypeWithAddressS> &add,
@@ -408,7 +416,8 @@ void KtFiatCurrencies::selectFiat(KtInfo::FiatTypeE fiat, bool force)
 void KtFiatCurrencies::onSettingChanged(const QString &key, const QVariant &value)
 {
     if (key.compare(QLatin1String("programSettings.fiatUpdateInterval"), Qt::CaseInsensitive) == 0) {
-        startTimer(value.toInt());
+        // The store's bounded value: a period of 0 would ask for values on every pass.
+        startTimer(settings_ ? settings_->fiatUpdateInterval() : std::max(value.toLongLong(), 60ll));
     } else if (key.compare(QLatin1String("AppSettings.Fiat"), Qt::CaseInsensitive) == 0) {
         const int row = rowOfCode(settings_ ? settings_->fiatCode() : value.toString());
         if (row >= 0 && rows_.at(row).type != fiatCurrency())

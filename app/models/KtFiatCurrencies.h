@@ -90,6 +90,8 @@ public:
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     // Where requests go; by default the bridge's ExchangeFiatValue.
     void setRequester(Requester requester) { requester_ = std::move(requester); }
+    // The length of one second of the update timer in milliseconds (tests shorten it).
+    void setTimerSecond(int milliseconds);
     // The update timer's period in milliseconds (0 when stopped).
     int updatePeriodMs() const { return updateTimer_.isActive() ? updateTimer_.interval() : 0; }
 
@@ -130,6 +132,8 @@ private:
     mutable QRecursiveMutex valuesLock_;
     QList<KtInfo::walletTypeWithAddressS> tracked_;
     QTimer updateTimer_;
+    qint64 updateSeconds_ = 0;
+    int timerSecond_ = 1000;
     QHash<ValueKey, QDateTime> requestTimes_;
     QList<QMetaObject::Connection> connections_;
     std::function<QDateTime()> clock_;

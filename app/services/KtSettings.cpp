@@ -1,6 +1,7 @@
 #include "services/KtSettings.h"
 
 #include "services/KtDeviceSource.h"
+#include "services/SettingBounds.h"
 #include "services/SettingsJsonFormat.h"
 #include "services/SettingsKeyIndex.h"
 #include "types/Aes256Block.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -68,6 +70,43 @@ const QStringList kLocalOnlyEntries = {
     QStringLiteral("customEndpoints"),
     QStringLiteral("customNetworks"),
     QStringLiteral("walletConnect"),
+};
+
+// The direct entries an import takes: appearance, language, fiat, display and limits. Shown
+// currencies, custom tokens and networks arrive through their own parts of the transfer.
+const QStringList kImportedAppEntries = {
+    QStringLiteral("theme"),
+    QStringLiteral("textZoomRatio"),
+    QStringLiteral("Animations"),
+    QStringLiteral("selectedLanguage"),
+    QStringLiteral("Fiat"),
+    QStringLiteral("FeeWarningRatio"),
+    QStringLiteral("AdvancedMode"),
+    QStringLiteral("ShowEmptyCurrencies"),
+    QStringLiteral("ShowHiddenWallets"),
+    QStringLiteral("ShowSpam"),
+    QStringLiteral("ShowBanner"),
+    QStringLiteral("MarkERC20"),
+    QStringLiteral("showFiatValues"),
+    QStringLiteral("showListView"),
+    QStringLiteral("showListViewNFTs"),
+    QStringLiteral("showOnlyFavoritesPortfolio"),
+    QStringLiteral("portfolioShowList"),
+    QStringLiteral("portfolioSortASC"),
+    QStringLiteral("sortCurrencyBy"),
+    QStringLiteral("NFTSortASC"),
+    QStringLiteral("sortNFTBy"),
+    QStringLiteral("groupNetworks"),
+    QStringLiteral("groupNFTCollections"),
+    QStringLiteral("graphDuration"),
+    QStringLiteral("extendLeftMenu"),
+    QStringLiteral("extendRightMenu"),
+};
+const QStringList kImportedProgramEntries = {
+    QStringLiteral("confirmationsForConfirmed"),
+    QStringLiteral("inactivityTimeoutMinutes"),
+    QStringLiteral("bitcoinDisplayAddressType"),
+    QStringLiteral("countHiddenWalletBalance"),
 };
 
 void wipe(QByteArray &bytes)
@@ -266,8 +305,9 @@ QString KtSettings::fixCurDevice(const QByteArray &deviceKey)
 
 // ---- The four operations ----
 
-bool KtSettings::writeSetting(const QString &key, const QVariant &value)
+bool KtSettings::writeSetting(const QString &key, const QVariant &given)
 {
+    const QVariant value = withinBounds(key, given);
     bool notify = true;
     {
         QMutexLocker locker(&lock_);
@@ -377,10 +417,36 @@ bool KtSettings::removeSetting(const QString &key)
 
 // ---- Cached values ----
 
+QVariant KtSettings::withinBounds(const QString &key, const QVariant &value)
+{
+    const settingbounds::Bound *bound = settingbounds::find(key);
+    if (!bound)
+        return value;
+    bool changed = false;
+    QVariant kept = settingbounds::bounded(*bound, value, &changed);
+    if (changed)
+        qWarning().noquote() << QStringLiteral("Setting %1: %2 is outside %3 to %4, %5 kept")
+                                    .arg(QLatin1String(bound->key), value.toString().left(40),
+                                         QString::number(bound->minimum, 'g', 10),
+                                         QString::number(bound->maximum, 'g', 10), kept.toString());
+    return kept;
+}
+
 void KtSettings::loadCache()
 {
+    // A stored value outside its bounds is written back bounded, which logs it once.
     auto stored = [this](const char *key) {
-        return readSetting(QString::fromLatin1(key), KtInfo::ST_Default);
+        const QString name = QString::fromLatin1(key);
+        QVariant v = readSetting(name, KtInfo::ST_Default);
+        if (const settingbounds::Bound *bound = settingbounds::find(name); bound && v.isValid()) {
+            bool changed = false;
+            const QVariant kept = settingbounds::bounded(*bound, v, &changed);
+            if (changed) {
+                writeSetting(name, v);
+                v = kept;
+            }
+        }
+        return v;
     };
     QVariant v;
     {
@@ -399,19 +465,19 @@ void KtSettings::loadCache()
         v = stored("programSettings.transactionsUpdateInterval");
         QMutexLocker locker(&lock_);
         if (v.isValid())
-            transactionsUpdateInterval_ = std::max(v.toInt(), 60);
+            transactionsUpdateInterval_ = v.toInt();
     }
     {
         v = stored("programSettings.fiatUpdateInterval");
         QMutexLocker locker(&lock_);
         if (v.isValid())
-            fiatUpdateInterval_ = std::max(v.toUInt(), 60u);
+            fiatUpdateInterval_ = v.toUInt();
     }
     {
         v = stored("programSettings.feeUpdateInterval");
         QMutexLocker locker(&lock_);
         if (v.isValid())
-            feeUpdateInterval_ = std::max(v.toInt(), 1);
+            feeUpdateInterval_ = v.toInt();
     }
     {
         v = stored("programSettings.countHiddenWalletBalance");
@@ -451,6 +517,9 @@ void KtSettings::loadCache()
     } else {
         writeSetting(QStringLiteral("programSettings.bitcoinDisplayAddressType"), 2u);
     }
+    // The bounded settings that others read from the store.
+    for (const settingbounds::Bound &bound : settingbounds::table())
+        stored(bound.key);
 }
 
 void KtSettings::refreshCache(const QString &key, const QVariant &value, bool &notify)
@@ -472,6 +541,8 @@ void KtSettings::refreshCache(const QString &key, const QVariant &value, bool &n
         take(feeUpdateInterval_, value.toInt());
     else if (is("programSettings.fiatUpdateInterval"))
         take(fiatUpdateInterval_, value.toUInt());
+    else if (is("programSettings.blockChainRejectedTime"))
+        take(blockChainRejectedTime_, value.toUInt());
     else if (is("programSettings.countHiddenWalletBalance"))
         take(countHiddenWalletBalance_, value.toBool());
     else if (is("programSettings.addressDomainLookup"))
@@ -671,17 +742,54 @@ QJsonObject KtSettings::applicationData()
     return out;
 }
 
+bool KtSettings::isImportableEntry(const QString &key, const QVariant &value)
+{
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    if (dot < 0 || !isPortableEntry(key.mid(dot + 1)))
+        return false;
+    const QString group = key.left(dot);
+    const QString name = key.mid(dot + 1);
+    const QStringList *names = nullptr;
+    if (group.compare(kAppSettings, Qt::CaseInsensitive) == 0)
+        names = &kImportedAppEntries;
+    else if (group.compare(kProgramSettings, Qt::CaseInsensitive) == 0)
+        names = &kImportedProgramEntries;
+    if (!names || !names->contains(name, Qt::CaseInsensitive))
+        return false;
+    // A language is one of the translations built into the program, or the system's.
+    if (name.compare(QLatin1String("selectedLanguage"), Qt::CaseInsensitive) == 0) {
+        const QString path = value.toString();
+        return value.metaType().id() == QMetaType::QString
+            && (path == QLatin1String("default")
+                || (path.startsWith(QLatin1String(":/Translations/")) && !path.contains(QLatin1String(".."))));
+    }
+    return true;
+}
+
 void KtSettings::applicationDataImport(const QJsonObject &object)
 {
+    QStringList skipped;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != kAppSettings && it.key() != kProgramSettings)
+            skipped.append(it.key());
     for (const QString &group : {kAppSettings, kProgramSettings}) {
         const QJsonValue member = object.value(group);
         if (!member.isObject())
             continue;
         const QJsonObject entries = member.toObject();
-        for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (isPortableEntry(it.key()))
-                writeSetting(group + QLatin1Char('.') + it.key(), it.value().toVariant());
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            const QString key = group + QLatin1Char('.') + it.key();
+            const QVariant value = it.value().toVariant();
+            if (isImportableEntry(key, value))
+                writeSetting(key, value);
+            else
+                skipped.append(key);
+        }
     }
+    if (!skipped.isEmpty())
+        qWarning().noquote() << QStringLiteral("Settings import: %1 entries skipped: %2")
+                                    .arg(skipped.size())
+                                    .arg(skipped.join(QStringLiteral(", ")).left(2000));
 }
 
 QString KtSettings::oldToNewName(const QString &text)

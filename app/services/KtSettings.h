@@ -34,6 +34,8 @@ public:
     explicit KtSettings(KtDeviceSource *deviceSource = nullptr, QObject *parent = nullptr);
     ~KtSettings() override;
 
+    // A numeric setting of the bounds table is stored inside its bounds (settingChanged carries
+    // the value stored).
     Q_INVOKABLE bool writeSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE QVariant readSetting(const QString &key, KtInfo::SettingTypeE type = KtInfo::ST_Default);
     Q_INVOKABLE QStringList enumerateKeys(const QString &root, bool groups = false);
@@ -59,8 +61,12 @@ public:
     // Export and import of the plain settings.
     QJsonObject applicationData();
     void applicationDataImport(const QJsonObject &object);
-    // Whether an entry of "AppSettings" or "programSettings" travels in exports and imports.
+    // Whether an entry of "AppSettings" or "programSettings" travels in exports.
     static bool isPortableEntry(const QString &name);
+    // Whether an import takes a direct entry ("AppSettings.theme"): only the preferences a user
+    // carries to another machine, never markers, switches that need a consent, service settings
+    // or paths.
+    static bool isImportableEntry(const QString &key, const QVariant &value);
 
     // Protection of the current device's names and values.
     static std::vector<uint8_t> encrypt(const QByteArray &data, const QByteArray &key);
@@ -98,6 +104,7 @@ private:
     QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
     // The stored path of a plain key, from the cache of keys already found whole in the file.
     bool plainPath(const QString &key, QString &path);
+    static QVariant withinBounds(const QString &key, const QVariant &value);
     void loadCache();
     void refreshCache(const QString &key, const QVariant &value, bool &notify);
     void convertOldSettings();

@@ -45,7 +45,7 @@ using ErrorCode = KtInfo::ErrorCodeE;
 
 const char *const kPath = "/dev/hidraw90";
 constexpr qint64 kChainId = 4242;
-const QString kPreference = QStringLiteral("AppSettings.kettaraTheme");
+const QString kPreference = QStringLiteral("AppSettings.theme");
 const QString kSourceName = QStringLiteral("Quelle Süd");
 constexpr auto kAllSections = KtInfo::MobileDeviceDataTypeE(0x1F);
 constexpr auto kAllButWallets = KtInfo::MobileDeviceDataTypeE(0x1E);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(json.value("customNetworks").toObject(), networks_->customNetworksData());
         QCOMPARE(json.value("customTokens").toObject(), currencies_->storedTokens);
         QCOMPARE(json.value("enabledCurrencies").toObject(), currencies_->shownCurrencies);
-        QCOMPARE(json.value("preferences").toObject().value("AppSettings").toObject().value("kettaraTheme").toString(),
+        QCOMPARE(json.value("preferences").toObject().value("AppSettings").toObject().value("theme").toString(),
             QString("dark"));
 
         // Scanned in any order, the mobile reader joins them again.

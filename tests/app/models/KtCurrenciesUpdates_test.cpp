@@ -500,7 +500,8 @@ void KtCurrenciesUpdatesTest::feeIntervalSetting_data()
     QTest::newRow("2") << 2 << 120000;
     QTest::newRow("0") << 0 << 60000;
     QTest::newRow("negative") << -5 << 60000;
-    QTest::newRow("beyond a timer") << 100000 << INT_MAX;
+    // The store keeps the interval within a day.
+    QTest::newRow("beyond a day") << 100000 << 1440 * 60000;
 }
 
 void KtCurrenciesUpdatesTest::feeIntervalSetting()

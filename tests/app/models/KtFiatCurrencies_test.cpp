@@ -10,6 +10,8 @@
 #include "services/SettingsTesting.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
@@ -85,6 +87,8 @@ private slots:
     void twoOutstanding();
     void failedAnswerRetriedOnNetwork();
     void periodicUpdate();
+    void updatePeriod_data();
+    void updatePeriod();
     void currencyRows();
     void removedRows();
     void currencyValue();
@@ -423,9 +427,54 @@ void KtFiatCurrenciesTest::periodicUpdate()
     QCOMPARE(s.requests[1].types, QList<WT>({WT(kCoin), WT(kOther)}));
     QVERIFY(s.model->refreshingFiats());
 
-    // The timer drives it at the set period.
+    // The timer drives it at the bounded period: with seconds of 1 ms, a 0 written gives 60 ms
+    // and never a request on every pass of the event loop.
+    s.model->setTimerSecond(1);
+    QCOMPARE(s.model->updatePeriodMs(), 180);
+    QElapsedTimer elapsed;
+    elapsed.start();
     s.settings->writeSetting(QStringLiteral("programSettings.fiatUpdateInterval"), 0);
-    QTRY_VERIFY(s.requests.size() >= 3);
+    QCOMPARE(s.model->updatePeriodMs(), 60);
+    QTRY_VERIFY_WITH_TIMEOUT(s.requests.size() >= 4, 30000);
+    // A timer fires late under load, never early.
+    QVERIFY(s.requests.size() - 2 <= elapsed.elapsed() / 60 + 1);
+}
+
+void KtFiatCurrenciesTest::updatePeriod_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<int>("periodMs");
+    QTest::newRow("zero") << QVariant(0) << false << 60;
+    QTest::newRow("negative") << QVariant(-5) << false << 60;
+    QTest::newRow("below a minute") << QVariant(59) << false << 60;
+    QTest::newRow("inside") << QVariant(120) << false << 120;
+    QTest::newRow("huge") << QVariant(qulonglong(18446744073709551615ULL)) << false << 86400;
+    QTest::newRow("no number") << QVariant(QStringLiteral("soon")) << false << 180;
+    // An import does not carry the interval: the period stays.
+    QTest::newRow("imported zero") << QVariant(0) << true << 300;
+}
+
+void KtFiatCurrenciesTest::updatePeriod()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, imported);
+    QFETCH(int, periodMs);
+    Setup s;
+    s.settings->writeSetting(QStringLiteral("programSettings.fiatUpdateInterval"), 300);
+    s.model->setTimerSecond(1);
+    QCOMPARE(s.model->updatePeriodMs(), 300);
+    if (imported)
+        s.settings->applicationDataImport(QJsonObject{{QStringLiteral("programSettings"),
+            QJsonObject{{QStringLiteral("fiatUpdateInterval"), QJsonValue::fromVariant(value)}}}});
+    else
+        s.settings->writeSetting(QStringLiteral("programSettings.fiatUpdateInterval"), value);
+    QCOMPARE(s.model->updatePeriodMs(), periodMs);
+    // A new model starts with the same bounded period.
+    s.model.reset();
+    s.model = std::make_unique<KtFiatCurrencies>(&s.lib, s.settings.get(), &s.currencies);
+    s.model->setTimerSecond(1);
+    QCOMPARE(s.model->updatePeriodMs(), periodMs);
 }
 
 void KtFiatCurrenciesTest::currencyRows()

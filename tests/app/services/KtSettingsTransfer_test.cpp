@@ -97,23 +97,119 @@ private slots:
         QCOMPARE(settings.applicationData().value(QStringLiteral("AppSettings")).toObject(), QJsonObject());
     }
 
+    // A file from elsewhere sets the preferences it carries and nothing else: no log level, no
+    // accepted licence, no marker, device group, service setting or unknown entry.
+    void importTakesPreferencesOnly()
+    {
+        ConfigFolder config;
+        KtSettings settings;
+        const QJsonObject file = json("{"
+                " \"AppSettings\": {\"theme\": \"light\", \"Fiat\": \"JPY\", \"textZoomRatio\": 1.25, \"AdvancedMode\": true,"
+                " \"selectedLanguage\": \":/Translations/Kettara_de.qm\","
+                " \"IsEULAAccepted\": true, \"BannerID\": 12, \"HiddenConfirmPopups\": \"all\","
+                " \"storePasswordsMode\": 1, \"walletConnectEnabled\": true, \"unknownKey\": 1},"
+                " \"programSettings\": {\"confirmationsForConfirmed\": 9, \"countHiddenWalletBalance\": false,"
+                " \"debugLevel\": 5, \"fiatUpdateInterval\": 60, \"addressDomainLookup\": false,"
+                " \"device_ABCDEFGH\": \"x\", \"customEndpoints\": \"https://evil.example\"},"
+                " \"device_ABCDEFGH\": {\"name\": \"x\"}"
+                " }");
+        settingstest::WarningLog log;
+        settings.applicationDataImport(file);
+
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.theme")).toString(), QStringLiteral("light"));
+        QCOMPARE(settings.fiatCode(), QStringLiteral("JPY"));
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.textZoomRatio")).toDouble(), 1.25);
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.AdvancedMode")), QVariant(true));
+        QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.selectedLanguage")).toString(),
+                 QStringLiteral(":/Translations/Kettara_de.qm"));
+        QCOMPARE(settings.confirmationsForConfirmed(), 9u);
+        QCOMPARE(settings.countHiddenWalletBalance(), false);
+
+        for (const char *key : {"AppSettings.IsEULAAccepted", "AppSettings.BannerID", "AppSettings.HiddenConfirmPopups",
+                                "AppSettings.storePasswordsMode", "AppSettings.walletConnectEnabled",
+                                "AppSettings.unknownKey", "programSettings.debugLevel",
+                                "programSettings.fiatUpdateInterval", "programSettings.device_ABCDEFGH",
+                                "programSettings.customEndpoints"})
+            QVERIFY2(!settings.readSetting(QString::fromLatin1(key)).isValid(), key);
+        QCOMPARE(settings.addressDomainLookup(), true);
+        QCOMPARE(settings.readSetting(QStringLiteral("programSettings.addressDomainLookup")), QVariant(true));
+        QCOMPARE(settings.fiatUpdateInterval(), 180u);
+        QVERIFY(settings.enumerateKeys(QStringLiteral("device_ABCDEFGH")).isEmpty());
+
+        const QStringList skipped = log.containing(QStringLiteral("Settings import:"));
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(skipped.first().contains(QStringLiteral("12 entries skipped")), qPrintable(skipped.first()));
+        for (const char *name : {"AppSettings.IsEULAAccepted", "programSettings.debugLevel", "device_ABCDEFGH",
+                                 "AppSettings.unknownKey"})
+            QVERIFY2(skipped.first().contains(QLatin1String(name)), name);
+    }
+
+    void languagesFromElsewhere_data()
+    {
+        QTest::addColumn<QJsonValue>("language");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("system's") << QJsonValue(QStringLiteral("default")) << true;
+        QTest::newRow("built in") << QJsonValue(QStringLiteral(":/Translations/Kettara_fr.qm")) << true;
+        QTest::newRow("a file of the other machine") << QJsonValue(QStringLiteral("/home/u/Kettara_fr.qm")) << false;
+        QTest::newRow("out of the built-in folder") << QJsonValue(QStringLiteral(":/Translations/../x.qm")) << false;
+        QTest::newRow("a number") << QJsonValue(3) << false;
+    }
+
+    void languagesFromElsewhere()
+    {
+        QFETCH(QJsonValue, language);
+        QFETCH(bool, taken);
+        ConfigFolder config;
+        KtSettings settings;
+        settings.applicationDataImport(
+            QJsonObject{{QStringLiteral("AppSettings"), QJsonObject{{QStringLiteral("selectedLanguage"), language}}}});
+        const QVariant stored = settings.readSetting(QStringLiteral("AppSettings.selectedLanguage"));
+        QCOMPARE(stored.isValid(), taken);
+        if (taken)
+            QCOMPARE(QJsonValue::fromVariant(stored), language);
+    }
+
+    // Two profiles: what the second imports from the first's export are the first's preferences.
     void roundTrip()
     {
         QJsonObject exported;
+        QJsonObject preferences{{QStringLiteral("AppSettings"),
+                                 json("{\"theme\": \"dark\", \"Fiat\": \"CHF\", \"textZoomRatio\": 0.9, \"ShowSpam\": true,"
+                " \"FeeWarningRatio\": \"4.10\", \"sortCurrencyBy\": 2}")},
+                                {QStringLiteral("programSettings"),
+                                 json("{\"confirmationsForConfirmed\": 12, \"inactivityTimeoutMinutes\": \"15.00\","
+                " \"bitcoinDisplayAddressType\": 4, \"countHiddenWalletBalance\": false}")}};
         {
             ConfigFolder config;
             KtSettings settings;
-            settings.writeSetting(QStringLiteral("AppSettings.list"), QVariantList{1, QStringLiteral("a"), true});
-            settings.writeSetting(QStringLiteral("AppSettings.map"), QVariantMap{{QStringLiteral("k"), 2}});
-            settings.writeSetting(QStringLiteral("AppSettings.none"), QVariant::fromValue(nullptr));
+            for (const QString &group : preferences.keys()) {
+                const QJsonObject entries = preferences.value(group).toObject();
+                for (auto it = entries.begin(); it != entries.end(); ++it)
+                    QVERIFY(settings.writeSetting(group + QLatin1Char('.') + it.key(), it.value().toVariant()));
+            }
             settings.writeSetting(QStringLiteral("programSettings.transactionsCacheSecs"), 100);
+            settings.writeSetting(QStringLiteral("programSettings.debugLevel"), 5);
+            settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), true);
+            settings.writeSetting(QStringLiteral("AppSettings.list"), QVariantList{1, QStringLiteral("a"), true});
             exported = settings.applicationData();
         }
         ConfigFolder other;
         KtSettings fresh;
         fresh.applicationDataImport(exported);
-        QCOMPARE(fresh.applicationData(), exported);
-        QCOMPARE(fresh.transactionsCacheSecs(), 100);
+        const QJsonObject back = fresh.applicationData();
+        for (const QString &group : preferences.keys()) {
+            const QJsonObject entries = preferences.value(group).toObject();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                QVERIFY2(back.value(group).toObject().value(it.key()) == it.value(), qPrintable(it.key()));
+        }
+        QCOMPARE(fresh.fiatCode(), QStringLiteral("CHF"));
+        QCOMPARE(fresh.confirmationsForConfirmed(), 12u);
+        QCOMPARE(fresh.inactivityTimeoutMinutes(), 15u);
+        QCOMPARE(fresh.bitcoinDisplayAddressType(), 4u);
+        QCOMPARE(fresh.transactionsCacheSecs(), 3600);
+        for (const char *key : {"programSettings.transactionsCacheSecs", "programSettings.debugLevel",
+                                "AppSettings.IsEULAAccepted", "AppSettings.list"})
+            QVERIFY2(!fresh.readSetting(QString::fromLatin1(key)).isValid(), key);
     }
 };
 

@@ -20,7 +20,10 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -46,6 +49,24 @@ int runWriter()
         settings.writeSetting(QStringLiteral("AppSettings.entry%1").arg(i % 50), QString(200, QChar(char16_t(u'a' + i % 26))));
         QCoreApplication::processEvents();
     }
+}
+
+// The cached copy of a bounded setting as a number; invalid for a setting without one.
+QVariant cachedValue(const KtSettings &settings, const QString &key)
+{
+    const std::pair<const char *, std::function<double()>> accessors[] = {
+        {"programSettings.confirmationsForConfirmed", [&] { return double(settings.confirmationsForConfirmed()); }},
+        {"programSettings.transactionsCacheSecs", [&] { return double(settings.transactionsCacheSecs()); }},
+        {"programSettings.transactionsUpdateInterval", [&] { return double(settings.transactionsUpdateInterval()); }},
+        {"programSettings.fiatUpdateInterval", [&] { return double(settings.fiatUpdateInterval()); }},
+        {"programSettings.feeUpdateInterval", [&] { return double(settings.feeUpdateInterval()); }},
+        {"programSettings.blockChainRejectedTime", [&] { return double(settings.blockChainRejectedTime()); }},
+        {"programSettings.inactivityTimeoutMinutes", [&] { return double(settings.inactivityTimeoutMinutes()); }},
+    };
+    for (const auto &[name, read] : accessors)
+        if (key == QLatin1String(name))
+            return read();
+    return {};
 }
 
 } // namespace
@@ -271,12 +292,20 @@ private slots:
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), QStringLiteral("7")));
             QCOMPARE(changed.count(), 1);
 
+            // Values written at run time are bounded as at load and taken at once.
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 10));
-            QCOMPARE(settings.transactionsUpdateInterval(), 10);
+            QCOMPARE(settings.transactionsUpdateInterval(), 60);
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.fiatUpdateInterval"), 0));
+            QCOMPARE(settings.fiatUpdateInterval(), 60u);
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 5));
             QCOMPARE(changed.count(), 4);
-            QCOMPARE(settings.blockChainRejectedTime(), 86400u);
+            QCOMPARE(changed.last().at(1), QVariant(60u));
+            QCOMPARE(settings.blockChainRejectedTime(), 60u);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 7200));
+            QCOMPARE(settings.blockChainRejectedTime(), 7200u);
+            QCOMPARE(changed.count(), 5);
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.blockChainRejectedTime"), 7200));
+            QCOMPARE(changed.count(), 5);
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), 2.9));
             QCOMPARE(settings.inactivityTimeoutMinutes(), 2u);
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), -4.5));
@@ -292,10 +321,131 @@ private slots:
         QCOMPARE(again.transactionsUpdateInterval(), 60);
         QCOMPARE(again.fiatUpdateInterval(), 60u);
         QCOMPARE(again.feeUpdateInterval(), 1);
-        QCOMPARE(again.blockChainRejectedTime(), 5u);
+        QCOMPARE(again.blockChainRejectedTime(), 7200u);
         QCOMPARE(again.fiatCode(), QStringLiteral("USD"));
         QCOMPARE(again.countHiddenWalletBalance(), false);
         QCOMPARE(again.inactivityTimeoutMinutes(), 15u);
+    }
+
+    void boundedSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<double>("expected");
+        const QVariant huge = QVariant(qulonglong(18446744073709551615ULL));
+        const QVariant text = QVariant(QStringLiteral("soon"));
+        struct Row {
+            const char *key;
+            const char *name;
+            QVariant value;
+            double expected;
+        };
+        const Row rows[] = {
+            {"programSettings.confirmationsForConfirmed", "zero", 0, 0},
+            {"programSettings.confirmationsForConfirmed", "negative", -3, 0},
+            {"programSettings.confirmationsForConfirmed", "huge", huge, 50},
+            {"programSettings.confirmationsForConfirmed", "no number", text, 4},
+            {"programSettings.transactionsCacheSecs", "below", 10, 60},
+            {"programSettings.transactionsCacheSecs", "zero", 0, 60},
+            {"programSettings.transactionsCacheSecs", "negative", -5, 60},
+            {"programSettings.transactionsCacheSecs", "huge", huge, 604800},
+            {"programSettings.transactionsCacheSecs", "no number", text, 3600},
+            {"programSettings.transactionsUpdateInterval", "below", 10, 60},
+            {"programSettings.transactionsUpdateInterval", "zero", 0, 60},
+            {"programSettings.transactionsUpdateInterval", "negative text", QStringLiteral("-7"), 60},
+            {"programSettings.transactionsUpdateInterval", "huge", 1e12, 86400},
+            {"programSettings.transactionsUpdateInterval", "no number", text, 180},
+            {"programSettings.fiatUpdateInterval", "below", 59, 60},
+            {"programSettings.fiatUpdateInterval", "zero", 0, 60},
+            {"programSettings.fiatUpdateInterval", "negative", -1, 60},
+            {"programSettings.fiatUpdateInterval", "huge", huge, 86400},
+            {"programSettings.fiatUpdateInterval", "no number", QVariantList{1, 2}, 180},
+            {"programSettings.fiatUpdateInterval", "inside", 120, 120},
+            {"programSettings.feeUpdateInterval", "below", 0.5, 1},
+            {"programSettings.feeUpdateInterval", "zero", 0, 1},
+            {"programSettings.feeUpdateInterval", "negative", -5, 1},
+            {"programSettings.feeUpdateInterval", "huge", huge, 1440},
+            {"programSettings.feeUpdateInterval", "no number", text, 5},
+            {"programSettings.blockChainRejectedTime", "below", 5, 60},
+            {"programSettings.blockChainRejectedTime", "zero", 0, 60},
+            {"programSettings.blockChainRejectedTime", "negative", -5, 60},
+            {"programSettings.blockChainRejectedTime", "huge", huge, 2592000},
+            {"programSettings.blockChainRejectedTime", "no number", text, 86400},
+            {"programSettings.inactivityTimeoutMinutes", "zero", 0, 0},
+            {"programSettings.inactivityTimeoutMinutes", "negative", -4.5, 0},
+            {"programSettings.inactivityTimeoutMinutes", "huge", QStringLiteral("1e12"), 30},
+            {"programSettings.inactivityTimeoutMinutes", "no number", text, 0},
+            {"AppSettings.textZoomRatio", "below", 0.5, 0.75},
+            {"AppSettings.textZoomRatio", "zero", 0, 0.75},
+            {"AppSettings.textZoomRatio", "negative", -1, 0.75},
+            {"AppSettings.textZoomRatio", "huge", 1e300, 1.5},
+            {"AppSettings.textZoomRatio", "no number", text, 1},
+            {"AppSettings.FeeWarningRatio", "negative text", QStringLiteral("-1.00"), 0},
+            {"AppSettings.FeeWarningRatio", "huge", huge, 50},
+            {"AppSettings.FeeWarningRatio", "no number", std::numeric_limits<double>::quiet_NaN(), 0.5},
+            {"AppSettings.FeeWarningRatio", "inside text", QStringLiteral("4.10"), 4.1},
+        };
+        for (const Row &row : rows)
+            QTest::addRow("%s %s", row.key, row.name) << QString::fromLatin1(row.key) << row.value << row.expected;
+    }
+
+    // Every bounded setting reads back inside its bounds, from the cache and from the store,
+    // whether it was written, found in the file or imported; each correction is logged once.
+    void boundedSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(double, expected);
+        bool isNumber = false;
+        const double given = value.toDouble(&isNumber);
+        // A value already inside is taken as it is, silently.
+        const int logged = isNumber && given == expected ? 0 : 1;
+        auto check = [&](KtSettings &settings, const char *entry) {
+            const QByteArray where = QByteArray(entry) + " " + key.toLatin1();
+            QVERIFY2(qFuzzyCompare(1 + settings.readSetting(key, KtInfo::ST_Double).toDouble(), 1 + expected), where);
+            const QVariant cached = cachedValue(settings, key);
+            if (cached.isValid())
+                QVERIFY2(qFuzzyCompare(1 + cached.toDouble(), 1 + std::trunc(expected)), where);
+        };
+        {
+            ConfigFolder config;
+            settingstest::WarningLog log;
+            KtSettings settings;
+            QSignalSpy changed(&settings, &KtSettings::settingChanged);
+            QVERIFY(settings.writeSetting(key, value));
+            check(settings, "write");
+            QCOMPARE(log.containing(key).size(), logged);
+            if (!changed.isEmpty())
+                QVERIFY(qFuzzyCompare(1 + changed.last().at(1).toDouble(), 1 + expected));
+        }
+        {
+            ConfigFolder config;
+            {
+                QSettings raw(config.file(), settingsjson::format());
+                raw.setValue(QString(key).replace(QLatin1Char('.'), QLatin1Char('/')), value);
+                raw.sync();
+            }
+            settingstest::WarningLog log;
+            KtSettings settings;
+            check(settings, "load");
+            QCOMPARE(log.containing(key).size(), logged);
+            // The bounded value replaced the stored one: the next start logs nothing.
+            KtSettings again;
+            check(again, "reload");
+            QCOMPARE(log.containing(key).size(), logged);
+        }
+        {
+            ConfigFolder config;
+            KtSettings settings;
+            const QVariant before = settings.readSetting(key);
+            const qsizetype dot = key.indexOf(QLatin1Char('.'));
+            settings.applicationDataImport(QJsonObject{
+                {key.left(dot), QJsonObject{{key.mid(dot + 1), QJsonValue::fromVariant(value)}}}});
+            if (KtSettings::isImportableEntry(key, value))
+                check(settings, "import");
+            else
+                QCOMPARE(settings.readSetting(key), before);
+        }
     }
 
     void removeEmitsNothing()

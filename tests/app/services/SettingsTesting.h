@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace settingstest {
@@ -30,6 +31,35 @@ public:
         return QJsonDocument::fromJson(f.readAll()).object();
     }
     QTemporaryDir dir;
+};
+
+// The warnings logged on the test's thread while the object lives (one object at a time).
+class WarningLog {
+public:
+    WarningLog()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler(&WarningLog::keep);
+    }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+
+    // The lines that contain the text.
+    QStringList containing(const QString &text) const { return lines().filter(text); }
+    static QStringList &lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            lines().append(message);
+    }
+    QtMessageHandler previous_ = nullptr;
 };
 
 } // namespace settingstest
