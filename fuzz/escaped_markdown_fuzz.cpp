@@ -20,9 +20,8 @@ void qml_register_types_com_halvern_kettara();
 
 namespace {
 
-struct UrlRecorder : QQmlAbstractUrlInterceptor
-{
-    QUrl intercept(const QUrl &url, DataType) override
+struct UrlRecorder : QQmlAbstractUrlInterceptor {
+    QUrl intercept(const QUrl& url, DataType) override
     {
         if (armed)
             seen.append(url);
@@ -33,13 +32,12 @@ struct UrlRecorder : QQmlAbstractUrlInterceptor
     QList<QUrl> seen;
 };
 
-struct Renderer
-{
+struct Renderer {
     Renderer()
     {
         static int argc = 1;
         static char name[] = "fuzz";
-        static char *argv[] = { name, nullptr };
+        static char* argv[] = { name, nullptr };
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
         qml_register_types_com_halvern_kettara();
@@ -47,16 +45,17 @@ struct Renderer
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addUrlInterceptor(&recorder);
         QQmlComponent component(engine.get());
-        component.setData("import QtQuick\n"
-                          "import \"qrc:/com/halvern/kettara/gui/Common/markdownEscaping.js\" as MarkdownEscaping\n"
-                          "TextEdit {\n"
-                          "    textFormat: TextEdit.MarkdownText\n"
-                          "    function show(input) {\n"
-                          "        text = MarkdownEscaping.escapedMarkdown(input)\n"
-                          "        return getText(0, length)\n"
-                          "    }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("qrc:/fuzz/EscapedMarkdownShower.qml")));
+        component.setData(
+            "import QtQuick\n"
+            "import \"qrc:/com/halvern/kettara/gui/Common/markdownEscaping.js\" as MarkdownEscaping\n"
+            "TextEdit {\n"
+            "    textFormat: TextEdit.MarkdownText\n"
+            "    function show(input) {\n"
+            "        text = MarkdownEscaping.escapedMarkdown(input)\n"
+            "        return getText(0, length)\n"
+            "    }\n"
+            "}\n",
+            QUrl(QStringLiteral("qrc:/fuzz/EscapedMarkdownShower.qml")));
         shower.reset(component.create());
         if (!shower) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -64,11 +63,12 @@ struct Renderer
         }
     }
 
-    QString show(const QString &text)
+    QString show(const QString& text)
     {
         QVariant result;
         recorder.armed = true;
-        const bool called = QMetaObject::invokeMethod(shower.get(), "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, text));
+        const bool called = QMetaObject::invokeMethod(
+            shower.get(), "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, text));
         QCoreApplication::processEvents();
         recorder.armed = false;
         if (!called)
@@ -84,10 +84,10 @@ struct Renderer
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Renderer renderer;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString shown = renderer.show(text).simplified();
     QString expected = text;
     expected.replace(QChar(0), QChar(QChar::ReplacementCharacter));
