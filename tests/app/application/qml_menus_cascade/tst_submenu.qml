@@ -361,7 +361,6 @@ TestCase {
         var column = host()
         column.sub.opensUp = data.up
         var popup = openByClick(column.sub)
-        waitForRendering(testCase)
         var spy = data.up ? column.inner : column.lowest
         var count = 0
         var counter = function() { ++count }

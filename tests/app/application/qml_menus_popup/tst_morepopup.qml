@@ -230,8 +230,6 @@ TestCase {
         tryVerify(function() { return popupOf(over).opened })
         verify(first.visible)
         waitForRendering(testCase)
-        wait(300 * AppSettings.animationSpeedMultiplier)
-        waitForRendering(testCase)
         grabImage(testCase).save(ktTest.screenshotPath("more-popup-" + data.theme + "-" + data.scale))
     }
 }
