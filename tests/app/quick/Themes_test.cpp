@@ -41,7 +41,8 @@ const QStringList styleMembers = {
     "transaprentMenu", "lockScreenText", "lockScreenText2", "scrollBarBGColor", "scrollBar", "popup",
     "popupMobile", "sliderHandle", "buttonDark", "buttonDarkText", "buttonBorder", "textlowkey",
     "popupSeperatorColor", "inputBG", "settingsTopMenuCOlor", "settingsSubMenuCOlor",
-    "settingsTopMenuHoveredCOlor", "settingsRightPanelBG", "walletNameText", "cryptoIcon", "amount",
+    "settingsTopMenuHoveredCOlor", "settingsButtonColor", "settingsButtonColorGrad", "settingsButtonColorText",
+    "settingsButtonIcon", "settingsRightPanelBG", "walletNameText", "cryptoIcon", "amount",
     "amountFiat", "sliderHandleColor", "gradientStartColor", "gradientStopColor", "buttonGray",
     "buttonGrayColor", "portfolioBG", "ttIcon", "activeMenuColor", "transactionDetailsYellow",
     "transactionDetailsRed", "transactionDetailsOrange", "transactionDetailsBlue", "pikiceMenuBG",
@@ -202,7 +203,7 @@ void ThemesTest::builtInThemesLoadWithoutError()
         int colours = 0;
         for (const QVariant &v : s)
             colours += v.typeId() == QMetaType::QColor;
-        QCOMPARE(colours, 104);
+        QCOMPARE(colours, 108);
         QCOMPARE(s.value("switchPadding"), QVariant(1.0));
         QCOMPARE(s.value("radiusMultiplier"), QVariant(1.0));
         QCOMPARE(s.value("accent").value<QColor>(), QColor("#DE6F00"));
@@ -340,7 +341,7 @@ void ThemesTest::baseThemeFillsTheRest()
     QCOMPARE(value(r, "apiVersion").toInt(), 2);
     const QVariantMap own = style(r);
     const QVariantMap dark = style(themes->indexOfKey("dark"));
-    QCOMPARE(own.size(), 108);
+    QCOMPARE(own.size(), 112);
     QCOMPARE(own.value("bg").value<QColor>(), QColor("#123456"));
     for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
         if (it.key() != "bg")
@@ -371,7 +372,7 @@ void ThemesTest::aLaterBaseResolves()
     QCOMPARE(s.value("bg").value<QColor>(), QColor("#010203"));
     QCOMPARE(s.value("accent").value<QColor>(), QColor("#0000FF"));
     QCOMPARE(s.value("white").value<QColor>(), QColor("#0F172A"));
-    QCOMPARE(s.size(), 108);
+    QCOMPARE(s.size(), 112);
 }
 
 void ThemesTest::baseLoopEnds()

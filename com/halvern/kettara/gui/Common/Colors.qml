@@ -23,6 +23,10 @@ QtObject {
     // window's background colour for its text, which stands out on it in every one of them.
     property color popupinvertedfg: bg
     property color settingsRightPanelBG: "#1B1E2E"
+    property color settingsButtonColor: "#ff00ff"
+    property color settingsButtonColorGrad: "#ff00ff"
+    property color settingsButtonColorText: "#ff00ff"
+    property color settingsButtonIcon: "#ff00ff"
     property bool invertedLogo: false
     property bool invertedExchangeLogo: false
     property color buttonText: "#FFFFFF"

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import com.halvern.kettara
+import "markdownEscaping.js" as MarkdownEscaping
 
 // The interface-wide state shared by every screen: the selected device and currency with everything
 // derived from the currency, the window references and application-wide flags, the amount constants,
@@ -946,6 +947,11 @@ Item {
         if (!input)
             return input
         return String(input).replace(/>/g, "&gt;").replace(/</g, "&lt;")
+    }
+
+    // A text from outside as it is to show in a Markdown text (a tooltip): see markdownEscaping.js.
+    function escapedMarkdown(input) {
+        return MarkdownEscaping.escapedMarkdown(input)
     }
 
     function limitLength(stringIn, length, where) {
