@@ -26,6 +26,21 @@ TestCase {
         }
     }
 
+    // Waits until the request of this title is up. The window's own alerts (an update check that
+    // fails here) may come first: each is closed.
+    function waitShown(title) {
+        tryVerify(function() {
+            var current = Globals.currentPopup
+            if (!current || !current.paramObject || current.thisObj.state !== "Shown")
+                return false
+            if (current.paramObject.titleText === title)
+                return true
+            if (Globals.allowAnyKtButtons)
+                current.thisObj.hide()
+            return false
+        }, 15000, title)
+    }
+
     function escaped(text) { return text.replace(/</g, "&lt;").replace(/>/g, "&gt;") }
 
     // A theme file's id (and so the selected key) carrying a picture of a local listener: each alert
@@ -66,6 +81,7 @@ TestCase {
         var alert = Globals.popups["alert"]
         if (data.control) {
             Globals.popupAlert({ "titleText": "Markup", "bodyText": key })
+            waitShown("Markup")
             tryVerify(function() { return ktTest.listenerConnections() > before }, 10000)
             alert.hide()
             tryVerify(function() { return !Globals.popupActive && Globals.popupQueue.length === 0 }, 5000)
@@ -77,7 +93,8 @@ TestCase {
             var changed = { "wrong": wrong, "base": baseless }[data.change]
             verify(ktTest.writeFile(file, changed !== undefined ? changed : themeText(data.change, "#345678")))
         }
-        tryCompare(alert, "state", "Shown", 10000)
+        waitShown("THEME ERROR")
+        verify(Globals.currentPopup.thisObj === alert)
         compare(alert.titleText, "THEME ERROR")
         compare(alert.bodyText, data.body.replace("%1", escaped(key)).replace("%2", escaped(base)))
         tryCompare(alert, "visible", true, 5000)
@@ -90,8 +107,9 @@ TestCase {
         tryVerify(function() { return done }, 3000)
         // Whatever else the change asked for comes after it, as text as well.
         tryVerify(function() {
-            if (alert.state === "Shown" && Globals.allowAnyKtButtons)
-                alert.hide()
+            var current = Globals.currentPopup
+            if (current && current.thisObj.state === "Shown" && Globals.allowAnyKtButtons)
+                current.thisObj.hide()
             return !Globals.popupActive && Globals.popupQueue.length === 0
         }, 10000)
         compare(ktTest.listenerConnections(), before)
@@ -134,7 +152,8 @@ TestCase {
             compare(KtThemes.selectedKey(), key)
             return
         }
-        tryCompare(alert, "state", "Shown", 10000)
+        waitShown("THEME ERROR")
+        verify(Globals.currentPopup.thisObj === alert)
         compare(alert.titleText, "THEME ERROR")
         compare(alert.bodyText, data.body.replace("%1", key))
         compare(KtThemes.selectedKey(), "classic")
