@@ -19,6 +19,8 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickStyle>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -126,6 +128,28 @@ public:
     }
 
     Q_INVOKABLE QString currentLog() const { return QString::fromUtf8(root_->currentLog()); }
+
+    // A listener on a free loopback port that counts the connections made to it (and closes each),
+    // so a test sees whether anything was fetched from it; its port, 0 when it cannot listen. It
+    // ends with the engine.
+    Q_INVOKABLE int listen()
+    {
+        if (!listener_) {
+            listener_ = new QTcpServer(this);
+            connect(listener_, &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket *socket = listener_->nextPendingConnection()) {
+                    ++connections_;
+                    socket->close();
+                    socket->deleteLater();
+                }
+            });
+        }
+        if (!listener_->isListening() && !listener_->listen(QHostAddress::LocalHost, 0))
+            return 0;
+        return listener_->serverPort();
+    }
+
+    Q_INVOKABLE int listenerConnections() const { return connections_; }
 
     Q_INVOKABLE QString screenshotPath(const QString &name) const
     {
@@ -236,6 +260,8 @@ private:
     TamberLibData *root_;
     QList<std::pair<int, QString>> logged_;
     int quitRequests_ = 0;
+    QTcpServer *listener_ = nullptr;
+    int connections_ = 0;
 };
 
 } // namespace

@@ -106,7 +106,7 @@ TestCase {
         compare(popup("alert").bodyText, "Check your device for further instructions.")
         compare(popup("alert").inverted, true)
         compare(popup("alert").closable, false)
-        compare(screen.unclosablePopup, popup("alert"))
+        verify(screen.unclosablePopup.thisObj === popup("alert"))
         keyClick(Qt.Key_Escape)
         wait(400)
         compare(popup("alert").titleText, "Update in progress")

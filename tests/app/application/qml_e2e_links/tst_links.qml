@@ -240,7 +240,7 @@ TestCase {
         verify(links.hand(KtApplication, "kettara://wc?uri=" + v2))
         tryVerify(function() { return shownPopup("confirm") && popup("confirm").titleText === "Info" }, 5000)
         waitShown("confirm")
-        compare(screen.prevPopup, work)
+        compare(screen.prevPopup, work.thisObj)
         verify(!shownPopup("alert"))
         compare(popup("confirm").bodyText, "You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?")
         compare(popup("confirm").okButtonText, "Yes")

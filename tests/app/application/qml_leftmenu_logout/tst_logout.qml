@@ -17,8 +17,9 @@ TestCase {
 
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
-        testCase.screens = UT.openWindow(testCase, mainComponent)
+        // Set up before the locked screen first asks, so it offers no first-use tutorial.
         compare(ktEmu.run("pin correcthorse"), "ok")
+        testCase.screens = UT.openWindow(testCase, mainComponent)
         compare(ktEmu.run("locked"), "yes")
     }
 

@@ -71,7 +71,7 @@ TestCase {
         compare(send.lastConfig.titleText, "Send BTC")
         compare(send.lastConfig.query.amount, "0.5")
         compare(Globals._waitingForPopup, "")
-        verify(shown === undefined || shown === send)
+        verify(shown === undefined || shown.thisObj === send)
     }
 
     // Each of the 36 ids ends registered, with the instance its loader holds, each a different one;

@@ -77,7 +77,7 @@ TestCase {
         var config = { "titleText": "Backup name", "queryString": "Backup 2026-12-17", "confirmCallback": function(t) { got.push(t) } }
         if (data.query !== undefined)
             config.query = data.query
-        verify(Globals.popupInput(config) === input)
+        verify(Globals.popupInput(config).thisObj === input)
         settled(input)
         compare(field().value, data.shown)
         compare(field().placeholder, "Backup 2026-12-17")

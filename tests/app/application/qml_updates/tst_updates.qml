@@ -230,7 +230,7 @@ TestCase {
         downloadedSpy.clear()
         keyClick(Qt.Key_Return)
         waitShown("updateStatus")
-        compare(screen.updateStatus, popup("updateStatus"))
+        verify(screen.updateStatus.thisObj === popup("updateStatus"))
         return popup("updateStatus")
     }
 

@@ -214,25 +214,28 @@ Item {
         var defaultTheme = (KtApplication.isMobile() && !systemDarkTheme) ? "light" : "dark"
         selectedTheme = loadSettingOrDefault("AppSettings.theme", defaultTheme)
 
+        // The theme's id and member path come from a theme file: the alerts show them as text.
         var index = KtThemes.indexOfKey(selectedTheme)
         if (index < 0) {
-            var notFound = qsTr("The selected theme: '%1' was not found. Reverting to default theme.").arg(selectedTheme)
+            var notFound = qsTr("The selected theme: '%1' was not found. Reverting to default theme.")
+            KtApplication.debugLog(KtInfo.DL_Error, notFound.arg(selectedTheme))
+            Globals.popupAlert({ "titleText": qsTr("ERROR"), "bodyText": notFound.arg(Globals.filterHTMLUserInput(selectedTheme)) })
             selectedTheme = "classic"
             index = KtThemes.indexOfKey(selectedTheme)
-            KtApplication.debugLog(KtInfo.DL_Error, notFound)
-            Globals.popupAlert({ "titleText": qsTr("ERROR"), "bodyText": notFound })
         }
 
         var error = KtThemes.dataFromRow(index, "error")
         if (error !== undefined && error !== KtInfo.THE_NoError) {
             var info = KtThemes.dataFromRow(index, "errorInfo")
             var text = qsTr("Theme '%1' contains an error of type %2 on property %3")
-                .arg(selectedTheme).arg(parseThemeError(error)).arg(info)
-            KtApplication.debugLog(error > KtInfo.THE_ParseError ? KtInfo.DL_Error : KtInfo.DL_Warning, text)
+            KtApplication.debugLog(error > KtInfo.THE_ParseError ? KtInfo.DL_Error : KtInfo.DL_Warning,
+                                   text.arg(selectedTheme).arg(parseThemeError(error)).arg(info))
             if (error > KtInfo.THE_ParseError) {
+                var shown = text.arg(Globals.filterHTMLUserInput(selectedTheme)).arg(parseThemeError(error))
+                    .arg(Globals.filterHTMLUserInput(info))
                 selectedTheme = "classic"
                 index = KtThemes.indexOfKey(selectedTheme)
-                Globals.popupAlert({ "titleText": qsTr("THEME ERROR"), "bodyText": qsTr("%1. Reverting theme.").arg(text) })
+                Globals.popupAlert({ "titleText": qsTr("THEME ERROR"), "bodyText": qsTr("%1. Reverting theme.").arg(shown) })
             }
         }
 

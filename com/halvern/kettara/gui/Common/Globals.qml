@@ -808,7 +808,9 @@ Item {
     }
 
     // Shows the popup of this id with the configuration, or parks the request (after those parked
-    // before it) and has the popup loaded; undefined when parked.
+    // before it) and has the popup loaded. Returns the request's handle (KtPopup.request: it hides
+    // or unqueues exactly this request), the item itself for an item without requests, undefined
+    // when parked.
     function popupGeneric(popup, popupConfig) {
         var item = popups[popup]
         if (item === undefined || item === null) {
@@ -819,12 +821,16 @@ Item {
             forceLoad(popup)
             return undefined
         }
-        item.show(popupConfig)
+        var handle = item
+        if (typeof item.request === "function")
+            handle = item.request(popupConfig)
+        else
+            item.show(popupConfig)
         if (typeof item.initPopup === "function")
             item.initPopup()
         if (typeof item.popupInit === "function")
             item.popupInit()
-        return item
+        return handle
     }
 
     function popupAlert(popupConfig) {

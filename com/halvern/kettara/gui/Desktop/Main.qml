@@ -169,8 +169,10 @@ Window {
             var key = AppSettings.selectedTheme
             var themeIdx = KtThemes.indexOfKey(key)
             Globals.logIfDebug("CurrentThemeModified: " + key + " _ " + themeIdx)
+            // The theme's id and member path come from a theme file: the alert shows them as text.
             if (themeIdx < 0) {
-                showCurrentThemeBad(qsTr("The selected theme: '%1' was not found. Reverting to default theme.").arg(key))
+                showCurrentThemeBad(qsTr("The selected theme: '%1' was not found. Reverting to default theme.")
+                                    .arg(Globals.filterHTMLUserInput(key)))
                 AppSettings.setThemeToDefault()
                 return
             }
@@ -178,7 +180,8 @@ Window {
             var themeErrorInfo = KtThemes.dataFromRow(themeIdx, "errorInfo")
             if (themeError > 0) {
                 showCurrentThemeBad(qsTr("Theme '%1' contains an error of type %2 on property %3. Reverting to default theme")
-                                    .arg(key).arg(AppSettings.parseThemeError(themeError)).arg(themeErrorInfo))
+                                    .arg(Globals.filterHTMLUserInput(key)).arg(AppSettings.parseThemeError(themeError))
+                                    .arg(Globals.filterHTMLUserInput(themeErrorInfo)))
                 AppSettings.setThemeToDefault()
                 return
             }

@@ -153,7 +153,48 @@ Item {
         var queue = Globals.popupQueue.slice()
         var next = queue.pop()
         Globals.popupQueue = queue
-        next.thisObj.show(next.paramObject)
+        if (typeof next.thisObj._showRequest === "function")
+            next.thisObj._showRequest(next)
+        else
+            next.thisObj.show(next.paramObject)
+    }
+
+    // A show request of this popup: the entry of Globals.popupQueue and the value of
+    // Globals.currentPopup, and the handle its caller keeps. The handle answers for this request
+    // only: its state is "Shown" while it is the one up, "Queued" while it waits and "Hidden"
+    // otherwise; hide(callback, ignoreStackPop) hides it when it is up, takes it out of the queue
+    // when it waits, and then (or at once when it is over) runs the callback; cancel() is a hide
+    // without a callback. Its other members are not enumerated, so it reads as {thisObj, paramObject}.
+    function _newRequest(object) {
+        var request = { "thisObj": popup, "paramObject": object }
+        Object.defineProperty(request, "state", { "enumerable": false, "get": function() {
+            if (Globals.currentPopup === request && popup.state === "Shown")
+                return "Shown"
+            return Globals.popupQueue.indexOf(request) >= 0 ? "Queued" : "Hidden"
+        } })
+        Object.defineProperty(request, "hide", { "enumerable": false, "value": function(callback, ignoreStackPop) {
+            if (request.state === "Shown") {
+                popup.hide(callback, ignoreStackPop)
+                return
+            }
+            var index = Globals.popupQueue.indexOf(request)
+            if (index >= 0) {
+                var queue = Globals.popupQueue.slice()
+                queue.splice(index, 1)
+                Globals.popupQueue = queue
+            }
+            if (typeof callback === "function")
+                callback()
+        } })
+        Object.defineProperty(request, "cancel", { "enumerable": false, "value": function() { request.hide() } })
+        return request
+    }
+
+    // Shows the configuration, or queues it while a popup is up, and returns the request's handle.
+    function request(object, callback) {
+        var handle = popup._newRequest(object)
+        popup._showRequest(handle, callback)
+        return handle
     }
 
     function setParamObject(object) {
@@ -177,9 +218,14 @@ Item {
     }
 
     function show(object, callback) {
+        return popup._showRequest(popup._newRequest(object), callback)
+    }
+
+    function _showRequest(request, callback) {
+        var object = request.paramObject
         if (popup.state === "Shown" || Globals.popupActive) {
             var queue = Globals.popupQueue.slice()
-            queue.unshift({ "thisObj": popup, "paramObject": object })
+            queue.unshift(request)
             Globals.popupQueue = queue
             return true
         }
@@ -224,7 +270,7 @@ Item {
         popup.setState("Shown")
         bgWhiteRect.anchors.verticalCenterOffset = 0
         popup.opacity = 1
-        Globals.currentPopup = { "thisObj": popup, "paramObject": object }
+        Globals.currentPopup = request
         delayedAction.start()
     }
 

@@ -86,7 +86,8 @@ Rectangle {
         mainWindow.pass = ""
     }
 
-    // Ends the pending attempt: its alert is hidden when shown, or taken out of the queue.
+    // Ends the pending attempt: its own alert request is hidden when it is up, or taken out of the
+    // queue while it waits; another request of the same alert is left alone.
     function endAttempt(then) {
         var attempt = mainWindow.pendingAttempt
         mainWindow.pendingAttempt = null
@@ -96,15 +97,11 @@ Rectangle {
                 then(null)
             return
         }
-        var popup = attempt.popup
-        if (popup && popup.state === "Shown") {
-            popup.hide(function() { if (then) then(attempt) }, true)
-        } else {
-            var queue = Globals.popupQueue.filter(function(q) { return q.thisObj !== popup || q.paramObject !== attempt.config })
-            Globals.popupQueue = queue
-            if (then)
-                then(attempt)
-        }
+        var request = attempt.popup
+        if (request && typeof request.hide === "function")
+            request.hide(function() { if (then) then(attempt) }, true)
+        else if (then)
+            then(attempt)
     }
 
     // The password field takes the keyboard only while the screen is closed: once it has opened, the
@@ -174,10 +171,10 @@ Rectangle {
         mainWindow.color = "transparent"
         var config = { "inverted": true, "closable": false, "titleText": qsTr("Device action required"),
                        "bodyText": qsTr("Enter your global PIN on selected device") }
-        var popup = Globals.popupAlert(config)
-        mainWindow.unclosablePopup = popup
+        var request = Globals.popupAlert(config)
+        mainWindow.unclosablePopup = request
         var savePass = mainWindow.biometrySavePass && Handlers.availabilityBio && mainWindow.pass !== ""
-        mainWindow.pendingAttempt = { "device": device, "popup": popup, "config": config,
+        mainWindow.pendingAttempt = { "device": device, "popup": request,
                                       "savePass": savePass ? String(mainWindow.pass) : "" }
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()

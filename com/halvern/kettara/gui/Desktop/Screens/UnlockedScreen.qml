@@ -724,7 +724,8 @@ Rectangle {
     property bool isUnlocked: false
 
     // Update checks and links handed in from outside
-    property KtPopup updateStatus: null
+    // The status popup's request (its handle, or the item when none was returned).
+    property var updateStatus: null
     property var unclosablePopup: null
     property string linkToOpen: ""
     property KtPopup prevPopup: null
