@@ -120,9 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (amount.isValid()) {
         const bool hex = amountText.startsWith(QLatin1String("0x"));
         QString digits = hex ? amountText.mid(2) : amountText;
-        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-            digits.remove(0, 1);
-        if (QString::fromStdString(amount.value.str(hex ? 16 : 10)).compare(digits, Qt::CaseInsensitive) != 0)
+        // Hexadecimal text comes in whole bytes (a "0" in front of an odd digit count), so leading
+        // zeros are dropped on both sides before comparing.
+        QString shown = QString::fromStdString(amount.value.str(hex ? 16 : 10));
+        for (QString *text : {&digits, &shown}) {
+            while (text->size() > 1 && text->startsWith(QLatin1Char('0')))
+                text->remove(0, 1);
+        }
+        if (shown.compare(digits, Qt::CaseInsensitive) != 0)
             std::abort();
     } else if (amount.value != uint256_t()) {
         std::abort();

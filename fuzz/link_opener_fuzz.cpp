@@ -11,6 +11,17 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KT_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KT_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef KT_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 void qml_register_types_com_halvern_kettara();
 
 namespace {
@@ -55,7 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Opener opener;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (!opener.allowed(text))
+    const bool allowed = opener.allowed(text);
+#ifdef KT_LEAK_CHECKS
+    // The script's string shares the text's buffer and stays in the engine's heap, which leak checks
+    // cannot see, until the engine's next collection (see link_opener.lsan).
+    if (!text.isEmpty())
+        __lsan_ignore_object(text.constData());
+#endif
+    if (!allowed)
         return 0;
     const QUrl url(text);
     const QString scheme = url.scheme();

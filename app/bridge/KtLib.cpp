@@ -345,7 +345,9 @@ KtLib::bkpInfoS KtLib::parseBackupFileName(const QString& name)
     info.fileName = name;
     const QString stem = name.split(QLatin1Char('.')).first();
     const QStringList parts = stem.split(QLatin1Char('_'));
-    const QString timeText = parts.size() < 3 ? name : parts[1] + parts[2];
+    if (parts.size() < 3)
+        return info; // no date and time parts: no time stamp and no name
+    const QString timeText = parts[1] + parts[2];
     if (parts.size() >= 4) {
         std::vector<uint8_t> bytes;
         if (decodeBase58(parts[3].toStdString(), bytes))

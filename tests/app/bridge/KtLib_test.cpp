@@ -694,6 +694,7 @@ private slots:
         QTest::newRow("with a name") << "bkp_20240131_235959_3peN36.kbk" << "name" << t;
         QTest::newRow("without a name") << "bkp_20240131_235959.kbk" << "" << t;
         QTest::newRow("only a date") << "bkp_20240131.kbk" << "" << QDateTime();
+        QTest::newRow("digits without separators") << "20240131235959" << "" << QDateTime();
         QTest::newRow("not base58") << "bkp_20240131_235959_0OIl.kbk" << "" << t;
         QTest::newRow("after a fourth separator") << "bkp_20240131_235959_3peN36_more.kbk" << "name" << t;
         QTest::newRow("a bad time") << "bkp_20240131_256060.kbk" << "" << QDateTime();
