@@ -62,11 +62,12 @@ private slots:
         KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         QCOMPARE(model.updateTimerInterval(), 180 * 1000);
         QCOMPARE(model.statusTimerInterval(), 15 * 1000);
-        // A changed setting: at least a minute, at most what a timer holds.
+        // A changed setting: at least a minute, at most the store's bound of a day (well within what
+        // a timer holds).
         QVERIFY(settings->writeSetting("programSettings.transactionsUpdateInterval", 600));
         QTRY_COMPARE(model.updateTimerInterval(), 600 * 1000);
         QVERIFY(settings->writeSetting("programSettings.transactionsUpdateInterval", 3000000));
-        QTRY_COMPARE(model.updateTimerInterval(), INT_MAX);
+        QTRY_COMPARE(model.updateTimerInterval(), 86400 * 1000);
         QVERIFY(settings->writeSetting("programSettings.transactionsUpdateInterval", 180));
         QTRY_COMPARE(model.updateTimerInterval(), 180 * 1000);
     }

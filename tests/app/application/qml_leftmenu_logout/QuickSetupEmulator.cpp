@@ -1,6 +1,7 @@
 // The test file runs the root window over the real library and one kettara_emulatord plugged in
 // as a hidraw device before the library starts (support/EmulatorProcess.h), named "Menu Kettara"
-// and its global PIN set to "correcthorse", so the locked screen unlocks it with that password. QML plays the emulator's
+// and its global PIN set to "correcthorse" before it is plugged (a device without a PIN is offered
+// the first-use tutorial), so the locked screen unlocks it with that password. QML plays the emulator's
 // control socket through ktEmu.run(line).
 
 #include "support/EmulatorProcess.h"
@@ -42,7 +43,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
     static std::unique_ptr<ktest::EmulatorProcess> emulator;
     if (!emulator) {
         emulator = std::make_unique<ktest::EmulatorProcess>(folder.path(), QStringLiteral("menu"));
-        if (!emulator->running() || emulator->run(QStringLiteral("pin")) != QLatin1String("ok")
+        if (!emulator->running() || emulator->run(QStringLiteral("pin correcthorse")) != QLatin1String("ok")
             || emulator->run(QStringLiteral("name Menu Kettara")) != QLatin1String("ok")
             || emulator->run(QStringLiteral("version 3.3.0")) != QLatin1String("ok"))
             qFatal("the emulator did not start");
