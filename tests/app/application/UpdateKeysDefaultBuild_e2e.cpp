@@ -64,22 +64,23 @@ private slots:
         server.Route(R"("method":"GET","path":"/release","reply":{"body":"3.304"})");
         QVERIFY(tlstrust::updateAuthorities().isEmpty());
 
-        qputenv("KETTARA_UPDATE_HOST", QByteArray("localhost:") + QByteArray::number(server.Port("update")));
-        Downloader downloader;
-        QSignalSpy done(&downloader, &Downloader::downloadDone);
-        downloader.download(QString::fromStdString(server.Url("update", "/release")));
-        QVERIFY(done.wait(20000));
-        QCOMPARE(done.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
-        QVERIFY(downloader.receivedData().isEmpty());
-
-        // The update host named by a certificate the system's authorities (here the test CA) sign.
-        qputenv("KETTARA_UPDATE_HOST", QByteArray("localhost:") + QByteArray::number(server.Port("good")));
-        Downloader next;
-        QSignalSpy nextDone(&next, &Downloader::downloadDone);
-        next.download(QString::fromStdString(server.Url("good", "/release")));
-        QVERIFY(nextDone.wait(20000));
-        QCOMPARE(nextDone.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
-        QCOMPARE(next.receivedData(), QByteArray("3.304"));
+        // The update host at the given kind's port: the outcome of a request to it, and its body.
+        auto fetch = [&server](const char *kind) -> std::pair<QNetworkReply::NetworkError, QByteArray> {
+            qputenv("KETTARA_UPDATE_HOST", QByteArray("localhost:") + QByteArray::number(server.Port(kind)));
+            Downloader downloader;
+            QSignalSpy done(&downloader, &Downloader::downloadDone);
+            downloader.download(QString::fromStdString(server.Url(kind, "/release")));
+            if (!done.wait(20000))
+                return { QNetworkReply::UnknownNetworkError, QByteArray("no answer") };
+            return { done.first().at(0).value<QNetworkReply::NetworkError>(), downloader.receivedData() };
+        };
+        const auto update = fetch("update");
+        QCOMPARE(update.first, QNetworkReply::SslHandshakeFailedError);
+        QVERIFY(update.second.isEmpty());
+        // An update host whose certificate the system's authorities (here the test CA) sign.
+        const auto good = fetch("good");
+        QCOMPARE(good.first, QNetworkReply::NoError);
+        QCOMPARE(good.second, QByteArray("3.304"));
         qunsetenv("KETTARA_UPDATE_HOST");
     }
 };

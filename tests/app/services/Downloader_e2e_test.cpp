@@ -174,13 +174,16 @@ private slots:
 
     void bodiesAboveTheCap_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("chunked");
-        QTest::newRow("announced length") << false;
-        QTest::newRow("chunked") << true;
+        QTest::newRow("announced length") << QStringLiteral("good") << false;
+        QTest::newRow("chunked") << QStringLiteral("good") << true;
+        QTest::newRow("HTTP/2, no length") << QStringLiteral("h2") << true;
     }
 
     void bodiesAboveTheCap()
     {
+        QFETCH(QString, kind);
         QFETCH(bool, chunked);
         server_->Route(QStringLiteral(R"("method":"GET","path":"/huge","reply":{"fault":"huge","size":3000000,"chunked":%1})")
                            .arg(chunked ? "true" : "false")
@@ -188,14 +191,14 @@ private slots:
         Downloader downloader;
         downloader.setMaxSize(1 << 20);
         QSignalSpy done(&downloader, &Downloader::downloadDone);
-        downloader.download(url("good", "/huge"));
+        downloader.download(url(kind.toLatin1().constData(), "/huge"));
         QCOMPARE(finish(done).first, QNetworkReply::UnknownContentError);
         QVERIFY(downloader.receivedData().isEmpty());
 
         // Within the cap the same body arrives whole.
         done.clear();
         downloader.setMaxSize(Downloader::kDefaultMaxSize);
-        downloader.download(url("good", "/huge"));
+        downloader.download(url(kind.toLatin1().constData(), "/huge"));
         QCOMPARE(finish(done, 60000).first, QNetworkReply::NoError);
         QCOMPARE(downloader.receivedData().size(), 3000000);
     }
@@ -278,17 +281,6 @@ private slots:
         QCOMPARE(finish(done).first, QNetworkReply::NoError);
         QCOMPARE(downloader.receivedData(), body);
         QCOMPARE(requestsOf(*server_, kind.toLatin1().constData()), 1);
-    }
-
-    void anHttp2BodyOverTheCap()
-    {
-        server_->Route(R"("method":"GET","path":"/huge","reply":{"fault":"huge","size":3000000,"chunked":true})");
-        Downloader downloader;
-        downloader.setMaxSize(1 << 20);
-        QSignalSpy done(&downloader, &Downloader::downloadDone);
-        downloader.download(url("h2", "/huge"));
-        QCOMPARE(finish(done).first, QNetworkReply::UnknownContentError);
-        QVERIFY(downloader.receivedData().isEmpty());
     }
 
     void aBodyCutShortIsNeverASuccess_data()
