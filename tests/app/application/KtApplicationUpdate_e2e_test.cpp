@@ -11,6 +11,7 @@
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "bridge/SignedListTesting.h"
+#include "platform/SingleInstance.h"
 
 #include <tamberlib/TamberLib.h>
 #include <tamberlib/UpdateSigningSettings.h>
@@ -163,13 +164,20 @@ private slots:
         QVERIFY(QDir().mkpath(folder_.path() + "/bin"));
         QFile opener(folder_.path() + "/bin/xdg-open");
         QVERIFY(opener.open(QIODevice::WriteOnly));
-        // It also says whether the process the installer waited for is still there.
+        // It also says whether the process the installer waited for is still there, and whether the
+        // single-instance lock file is free.
         opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; pwd; if kill -0 \"$KETTARA_TEST_WAITED\" 2>/dev/null; "
-                     "then echo running; else echo ended; fi; } > '"
+                     "then echo running; else echo ended; fi; if flock -n \"$KETTARA_TEST_LOCK\" true; then echo lock-free; "
+                     "else echo lock-held; fi; } > '"
             + marker_.toUtf8() + ".tmp'\nmv '" + marker_.toUtf8() + ".tmp' '" + marker_.toUtf8() + "'\n");
         opener.close();
         QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         qputenv("PATH", QFile::encodeName(folder_.path() + "/bin:") + qgetenv("PATH"));
+        QVERIFY(QDir().mkpath(folder_.path() + "/runtime"));
+        QVERIFY(QFile::setPermissions(
+            folder_.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path() + "/runtime"));
+        qputenv("KETTARA_TEST_LOCK", QFile::encodeName(singleinstance::lockFilePath()));
 
         // The AppImage stand-in: it writes its folder and its own mode.
         appImage_ = "#!/bin/sh\n{ echo appimage; pwd; stat -c %a \"$0\"; } > '" + marker_.toUtf8() + ".tmp'\nmv '"
@@ -290,10 +298,12 @@ private slots:
         // Each line of the notes ends with a line break.
         QCOMPARE(checked.first().at(4).toStringList(), QStringList({ "Faster", "Safer", "" }));
 
-        // The installer waits for "the program" (here a process of this test) to end.
+        // The installer waits for "the program" to end: here a process of this test that holds the
+        // single-instance lock file as the program does (an flock on it) until it is stopped.
         QProcess program;
-        program.start("sleep", { "600" });
+        program.start("/bin/sh", { "-c", "exec 9>>\"$0\" && flock 9 && exec sleep 600", singleinstance::lockFilePath() });
         QVERIFY(program.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(QProcess::execute("flock", { "-n", singleinstance::lockFilePath(), "true" }), 1, 20000);
         app_->setInstallerWaitPid(program.processId());
         const QByteArray waitedBefore = qgetenv("KETTARA_TEST_WAITED");
         qputenv("KETTARA_TEST_WAITED", QByteArray::number(program.processId()));
@@ -311,10 +321,11 @@ private slots:
         // Nothing runs while the program is there.
         QTest::qWait(1000);
         QVERIFY(!QFileInfo::exists(marker_));
+        QCOMPARE(QProcess::execute("flock", { "-n", singleinstance::lockFilePath(), "true" }), 1);
         program.kill();
         QVERIFY(program.waitForFinished());
         QCOMPARE(markerLines(),
-            QStringList({ "xdg-open", folder + "/kettara_9.100.2027.0101-1_amd64.deb", folder, "ended" }));
+            QStringList({ "xdg-open", folder + "/kettara_9.100.2027.0101-1_amd64.deb", folder, "ended", "lock-free" }));
         QFile kept(folder + "/kettara_9.100.2027.0101-1_amd64.deb");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), package_);
@@ -343,7 +354,7 @@ private slots:
         QCOMPARE(finished, QNetworkReply::NoError);
         QCOMPARE(answer, KtInfo::EC_NO_ERROR);
         const QString folder = update_installer::folderPath();
-        QCOMPARE(markerLines(), QStringList({ "xdg-open", folder + "/kettara_3.303.2026.0714_amd64.deb", folder, "ended" }));
+        QCOMPARE(markerLines(), QStringList({ "xdg-open", folder + "/kettara_3.303.2026.0714_amd64.deb", folder, "ended", "lock-free" }));
     }
 
     // Signed installers that are not the announced release, or are older than this program (3.3.3),
