@@ -49,27 +49,6 @@ QStringList folderEntries()
 
 using Error = QNetworkReply::NetworkError;
 
-// A Debian package of the given control Version, made by dpkg-deb in folder; empty when it fails.
-QByteArray makePackage(const QString &version, const QString &folder)
-{
-    const QString root = folder + "/package-" + version;
-    if (!QDir().mkpath(root + "/DEBIAN"))
-        return {};
-    QFile control(root + "/DEBIAN/control");
-    if (!control.open(QIODevice::WriteOnly))
-        return {};
-    control.write("Package: kettara\nVersion: " + version.toUtf8()
-        + "\nArchitecture: all\nMaintainer: Halvern <support@halvern.com>\nDescription: test package\n");
-    control.close();
-    const QString out = root + ".deb";
-    QProcess dpkg;
-    dpkg.start("dpkg-deb", { "--build", "--root-owner-group", root, out });
-    if (!dpkg.waitForFinished(60000) || dpkg.exitCode() != 0)
-        return {};
-    QFile package(out);
-    return package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray();
-}
-
 } // namespace
 
 class KtApplicationUpdateTest : public QObject
@@ -184,7 +163,7 @@ private slots:
             + marker_.toUtf8() + ".tmp' '" + marker_.toUtf8() + "'\n";
         appImageSignature_ = sign(appImage_, developmentKey, folder_.path());
         QCOMPARE(appImageSignature_.size(), 64);
-        package_ = makePackage("9.100.2027.0101-1", folder_.path());
+        package_ = ktest::debianPackage("9.100.2027.0101-1", folder_.path());
         QVERIFY(!package_.isEmpty());
         packageSignature_ = sign(package_, developmentKey, folder_.path());
         QCOMPARE(packageSignature_.size(), 64);
@@ -337,7 +316,7 @@ private slots:
     // offered the installed release: its package is taken.
     void theInstalledReleaseOfferedAgainIsTaken()
     {
-        const QByteArray installed = makePackage("3.303.2026.0714", folder_.path());
+        const QByteArray installed = ktest::debianPackage("3.303.2026.0714", folder_.path());
         QVERIFY(!installed.isEmpty());
         const std::string address = url("/dl/kettara_3.303.2026.0714_amd64.deb");
         serve("/dl/kettara_3.303.2026.0714_amd64.deb", installed);
@@ -383,7 +362,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<int>, announced);
         QFETCH(QString, reason);
-        const QByteArray body = version.isEmpty() ? appImage_ : makePackage(version, folder_.path());
+        const QByteArray body = version.isEmpty() ? appImage_ : ktest::debianPackage(version, folder_.path());
         QVERIFY(!body.isEmpty());
         const std::string target = "/dl/" + file.toStdString();
         serve(target, body);
