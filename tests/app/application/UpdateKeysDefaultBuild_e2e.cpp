@@ -21,7 +21,7 @@
 namespace {
 
 // The raw Ed25519 public key of a private key file (the last 32 bytes of its DER form).
-QByteArray publicKeyOf(const QString &key)
+QByteArray publicKeyOf(const QString& key)
 {
     QProcess openssl;
     openssl.start("openssl", { "pkey", "-in", key, "-pubout", "-outform", "DER" });
@@ -32,8 +32,7 @@ QByteArray publicKeyOf(const QString &key)
 
 } // namespace
 
-class UpdateKeysDefaultBuildTest : public QObject
-{
+class UpdateKeysDefaultBuildTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
@@ -44,10 +43,12 @@ private slots:
     void anInstallerSignedWithTheCommittedKeyIsRefused()
     {
         const QByteArray script = "#!/bin/sh\necho installed\n";
-        const QByteArray signature = ktest::signInstaller(script, ktest::updateDevelopmentKey(), folder_.path());
+        const QByteArray signature
+            = ktest::signInstaller(script, ktest::updateDevelopmentKey(), folder_.path());
         QCOMPARE(signature.size(), 64);
         // The signature itself is good: the committed key's own check takes it.
-        QVERIFY(update_installer::signatureValid(script, signature, publicKeyOf(ktest::updateDevelopmentKey())));
+        QVERIFY(
+            update_installer::signatureValid(script, signature, publicKeyOf(ktest::updateDevelopmentKey())));
 
         QVERIFY(!update_installer::canVerify());
         QVERIFY(!update_installer::signatureValid(script, signature));
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(tlstrust::updateAuthorities().isEmpty());
 
         // The update host at the given kind's port: the outcome of a request to it, and its body.
-        auto fetch = [&server](const char *kind) -> std::pair<QNetworkReply::NetworkError, QByteArray> {
+        auto fetch = [&server](const char* kind) -> std::pair<QNetworkReply::NetworkError, QByteArray> {
             qputenv("KETTARA_UPDATE_HOST", QByteArray("localhost:") + QByteArray::number(server.Port(kind)));
             Downloader downloader;
             QSignalSpy done(&downloader, &Downloader::downloadDone);
