@@ -27,4 +27,15 @@ set(KETTARA_QML_PACKAGES
   qml6-module-qtmultimedia
   qt6-qpa-plugins)
 list(JOIN KETTARA_QML_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# A build that trusts the committed development update keys accepts installers and update hosts
+# that anyone can forge: it is neither installed nor packaged unless the danger is named.
+if(KETTARA_UPDATE_DEVELOPMENT_KEYS AND NOT KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE)
+  message(STATUS "Packaging: refused, this build trusts the development update keys "
+    "(set KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE=ON to package it anyway)")
+  return()
+endif()
+if(KETTARA_UPDATE_DEVELOPMENT_KEYS)
+  message(STATUS "Packaging: KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE is set; the package trusts the "
+    "committed development update keys and must never be given to a user")
+endif()
 include(CPack)

@@ -14,6 +14,8 @@
 #include "models/KtDevices.h"
 #include "types/WalletTypeTable.h"
 
+#include <tamberlib/LibraryVersionSettings.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -109,9 +111,16 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     connect(filter_, &KtNativeEventFilter::updateChecked, this, &KtApplication::updateChecked);
     connect(filter_, &KtNativeEventFilter::updateDownloadPart, this, &KtApplication::downloadPart);
 
-    // Installers: at most 512 MiB, each with its 64-byte signature.
+    // Installers: at most 512 MiB in at most half an hour, each with its 64-byte signature.
     updateDownloader_.setMaxSize(update_installer::kMaxInstallerBytes);
+    updateDownloader_.setDeadline(kInstallerDeadlineMs);
     signatureDownloader_.setMaxSize(update_installer::kSignatureBytes);
+    signatureDownloader_.setDeadline(kSignatureDeadlineMs);
+    installerWaitPid_ = QCoreApplication::applicationPid();
+    connect(this, &KtApplication::updateChecked, this,
+        [this](KtInfo::ErrorCodeE err, QString updatePath, QString component, QVariantMap version, QStringList) {
+            onUpdateChecked(err, updatePath, component, version);
+        });
     connect(&updateDownloader_, &Downloader::downloadPart, this, &KtApplication::downloadPart);
     connect(&updateDownloader_, &Downloader::downloadDone, this, &KtApplication::downloadAppDone);
     connect(&signatureDownloader_, &Downloader::downloadDone, this, &KtApplication::onSignatureDone);
@@ -387,6 +396,24 @@ void KtApplication::onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByt
     emit firmwareUpdated(err, device);
 }
 
+void KtApplication::onUpdateChecked(
+    KtInfo::ErrorCodeE err, const QString &updatePath, const QString &component, const QVariantMap &version)
+{
+    if (component != componentName(KtInfo::UC_app) || err != KtInfo::EC_DATA_MUST_BE_UPDATED || updatePath.isEmpty())
+        return;
+    announcedPath_ = updatePath;
+    announcedVersion_ = version;
+}
+
+void KtApplication::refuseUpdate(const QString &reason, const QString &path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+    debugLog(KtInfo::DL_Warning, QStringLiteral("Program update refused: %1").arg(reason));
+    emit updateRefused(reason);
+    emit updateError(KtInfo::EC_FILE_INVALID);
+}
+
 void KtApplication::downloadUpdate(QString uri)
 {
     signatureDownloader_.abort();
@@ -394,6 +421,12 @@ void KtApplication::downloadUpdate(QString uri)
     if (updateDownloader_.isDownloading())
         updateDownloader_.abort();
     update_installer::prepareFolder();
+    if (!update_installer::canVerify()) {
+        // Nothing is fetched that could never be checked.
+        refuseUpdate(QString::fromLatin1(kCannotVerify));
+        return;
+    }
+    expectedVersion_ = uri == announcedPath_ ? announcedVersion_ : QVariantMap();
     updateDownloader_.download(uri);
 }
 
@@ -450,10 +483,21 @@ void KtApplication::onSignatureDone(QNetworkReply::NetworkError finished, QStrin
     }
     // What starts is the file as written, checked after it was written.
     if (!update_installer::checkInstaller(path, signatureDownloader_.receivedData())) {
-        emit updateError(KtInfo::EC_FILE_INVALID);
+        refuseUpdate(QStringLiteral("The update's signature is not the maker's"));
         return;
     }
-    emit updateError(update_installer::startInstaller(path) ? KtInfo::EC_NO_ERROR : KtInfo::EC_FILE_INVALID);
+    // A signature covers the bytes only: an earlier signed release must not pass for the new one.
+    const QString problem = update_installer::versionProblem(update_installer::installerVersion(path),
+        expectedVersion_, KtLib::buildVersionMap(QStringLiteral(KETTARA_LIBRARY_VERSION)));
+    if (!problem.isEmpty()) {
+        refuseUpdate(problem, path);
+        return;
+    }
+    if (!update_installer::startInstaller(path, installerWaitPid_)) {
+        refuseUpdate(QStringLiteral("The installer could not be started"));
+        return;
+    }
+    emit updateError(KtInfo::EC_NO_ERROR);
 }
 
 // ---- backups ----

@@ -109,7 +109,10 @@ public:
     // none, or one that cannot be read, the library fetches the newest release itself.
     Q_INVOKABLE void updateFirmware(uchar device, QString path = QString());
     // Downloads an installer and its signature (the address plus ".sig"), checks it and starts it;
-    // answered by downloadFinished and updateError.
+    // answered by downloadFinished and updateError. Only the installer the last program update
+    // check announced is taken, and only when its version is that release's and not older than
+    // this program; the installer runs once this program has ended. A refusal is logged and
+    // reported by updateRefused (its reason) before updateError.
     Q_INVOKABLE void downloadUpdate(QString uri);
     Q_INVOKABLE void cancelUpdate();
     static constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
@@ -217,6 +220,12 @@ public:
         updateDownloader_.setIdleTimeout(ms);
         signatureDownloader_.setIdleTimeout(ms);
     }
+    // Tests: the process whose end the installer waits for (this program's).
+    void setInstallerWaitPid(qint64 pid) { installerWaitPid_ = pid; }
+    // How long an installer download may take in all.
+    static constexpr int kInstallerDeadlineMs = 30 * 60 * 1000;
+    static constexpr int kSignatureDeadlineMs = 60 * 1000;
+    static constexpr const char *kCannotVerify = "This build cannot verify updates";
 
 signals:
     void clipboardChanged();
@@ -239,6 +248,8 @@ signals:
     void formatSDCardFinished(KtInfo::ErrorCodeE err, uchar device);
     void downloadFinished(QNetworkReply::NetworkError err);
     void updateError(KtInfo::ErrorCodeE err);
+    // Why a downloaded installer was refused (followed by updateError(EC_FILE_INVALID)).
+    void updateRefused(QString reason);
     void availableBackupsDone(KtInfo::ErrorCodeE err, uchar device);
     void backupsErased(KtInfo::ErrorCodeE err, uchar device, QVariantMap results);
     void downloadPart(qlonglong received, qlonglong total);
@@ -269,6 +280,10 @@ private:
     void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
     void onAlert(QString component, uint severity, QString message, QDateTime date);
     void onSignatureDone(QNetworkReply::NetworkError finished, QString address);
+    void onUpdateChecked(KtInfo::ErrorCodeE err, const QString &updatePath, const QString &component,
+        const QVariantMap &version);
+    // Deletes path (when given), logs and reports reason, then updateError(EC_FILE_INVALID).
+    void refuseUpdate(const QString &reason, const QString &path = QString());
     void onAvailableBackups(KtInfo::ErrorCodeE err, uchar device, QList<KtLib::bkpInfoS> backups);
     void onBackupsErased(KtInfo::ErrorCodeE err, uchar device, QHash<QString, KtInfo::FileOperationResultE> results);
     void onCurrentDeviceChanged(uchar newId);
@@ -309,6 +324,11 @@ private:
     Downloader updateDownloader_;
     Downloader signatureDownloader_;
     QString installerPath_; // the written installer whose signature is being fetched
+    // The program release the last update check announced: its installer's address and version.
+    QString announcedPath_;
+    QVariantMap announcedVersion_;
+    QVariantMap expectedVersion_; // the announced version of the running download
+    qint64 installerWaitPid_ = 0;
     QList<KtLib::bkpInfoS> backups_;
 
     // Device-data tasks on the thread pool.

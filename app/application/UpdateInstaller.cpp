@@ -1,6 +1,11 @@
 #include "application/UpdateInstaller.h"
 
+#include "bridge/KtLib.h"
+
 #include <tamberlib/UpdateSigningSettings.h>
+
+#include <QDate>
+#include <QRegularExpression>
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +20,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <tuple>
 
 namespace update_installer {
 
@@ -82,9 +88,14 @@ QString installerName(const QString &address)
     return appImage || package ? name : QString();
 }
 
+bool canVerify()
+{
+    return QByteArray::fromHex(KETTARA_UPDATE_SIGNING_KEY).size() == 32;
+}
+
 bool signatureValid(const QByteArray &data, const QByteArray &signature)
 {
-    return signatureValid(data, signature, QByteArray::fromHex(KETTARA_UPDATE_SIGNING_KEY));
+    return canVerify() && signatureValid(data, signature, QByteArray::fromHex(KETTARA_UPDATE_SIGNING_KEY));
 }
 
 bool signatureValid(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey)
@@ -133,15 +144,91 @@ bool checkInstaller(const QString &path, const QByteArray &signature)
     return valid;
 }
 
-bool startInstaller(const QString &path)
+QString installerVersion(const QString &path)
+{
+    if (!path.endsWith(QLatin1String(".deb")))
+        return QString();
+    QProcess dpkg;
+    dpkg.setProcessChannelMode(QProcess::SeparateChannels);
+    dpkg.start(QStringLiteral("dpkg-deb"), { QStringLiteral("-f"), path, QStringLiteral("Version") });
+    if (!dpkg.waitForFinished(30000)) {
+        dpkg.kill();
+        dpkg.waitForFinished();
+        return QString();
+    }
+    if (dpkg.exitStatus() != QProcess::NormalExit || dpkg.exitCode() != 0)
+        return QString();
+    const QByteArray out = dpkg.readAllStandardOutput().trimmed();
+    if (out.size() > 256 || out.contains('\n'))
+        return QString();
+    return QString::fromLatin1(out);
+}
+
+namespace {
+
+// Orders versions: major, minor, revision, then the date (none before any).
+std::tuple<int, int, int, qint64> versionKey(const QVariantMap &version)
+{
+    const QDate date = version.value(QStringLiteral("date")).toDate();
+    return { version.value(QStringLiteral("major")).toInt(), version.value(QStringLiteral("minor")).toInt(),
+        version.value(QStringLiteral("revision")).toInt(), date.isValid() ? date.toJulianDay() : 0 };
+}
+
+QString versionText(const QVariantMap &version)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.value(QStringLiteral("major")).toInt())
+        .arg(version.value(QStringLiteral("minor")).toInt())
+        .arg(version.value(QStringLiteral("revision")).toInt());
+}
+
+} // namespace
+
+QVariantMap versionOfPackage(const QString &version)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:[0-9]+:)?([0-9]{1,9}\\.[0-9]{1,9}\\.[0-9]{4}\\.[0-9]{4})(?:-[A-Za-z0-9.+~]+)?$"));
+    const QRegularExpressionMatch match = form.match(version);
+    if (!match.hasMatch())
+        return {};
+    const QVariantMap map = KtLib::buildVersionMap(match.captured(1));
+    if (!map.value(QStringLiteral("date")).toDate().isValid())
+        return {};
+    return map;
+}
+
+QString versionProblem(const QString &version, const QVariantMap &announced, const QVariantMap &running)
+{
+    const QVariantMap found = versionOfPackage(version);
+    if (found.isEmpty())
+        return QStringLiteral("The update's version cannot be read");
+    if (announced.isEmpty())
+        return QStringLiteral("No update was announced for this download");
+    auto [major, minor, revision, day] = versionKey(found);
+    const auto [wantedMajor, wantedMinor, wantedRevision, wantedDay] = versionKey(announced);
+    if (major != wantedMajor || minor != wantedMinor || revision != wantedRevision || (wantedDay != 0 && day != wantedDay))
+        return QStringLiteral("The update is version %1, not the announced %2").arg(versionText(found), versionText(announced));
+    if (versionKey(found) < versionKey(running))
+        return QStringLiteral("The update (%1) is older than this program (%2)").arg(versionText(found), versionText(running));
+    return QString();
+}
+
+bool startInstaller(const QString &path, qint64 waitFor)
 {
     const QString folder = QFileInfo(path).path();
+    QStringList command;
     if (isAppImage(path)) {
         if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return false;
-        return QProcess::startDetached(path, {}, folder);
+        command = { path };
+    } else {
+        command = { QStringLiteral("xdg-open"), path };
     }
-    return QProcess::startDetached(QStringLiteral("xdg-open"), { path }, folder);
+    // The pid and the command are the script's arguments, never part of its text.
+    static const QString starter = QStringLiteral(
+        "pid=$1; shift; while kill -0 \"$pid\" 2>/dev/null; do sleep 0.2; done; exec \"$@\"");
+    QStringList arguments { QStringLiteral("-c"), starter, QStringLiteral("kettara-update-starter"), QString::number(waitFor) };
+    arguments += command;
+    return QProcess::startDetached(QStringLiteral("/bin/sh"), arguments, folder);
 }
 
 } // namespace update_installer

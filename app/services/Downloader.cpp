@@ -9,9 +9,12 @@
 
 namespace {
 
-// Whether a reply's body is delimited by the connection's end (neither a length nor chunks).
+// Whether a reply's body is delimited by the connection's end (HTTP/1.x with neither a length nor
+// chunks). HTTP/2 frames every body: its stream's end is the body's end.
 bool endsWithTheConnection(QNetworkReply *reply)
 {
+    if (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+        return false;
     if (reply->hasRawHeader("Content-Length"))
         return false;
     if (reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
@@ -30,12 +33,15 @@ Downloader::Downloader(QObject *parent)
     connect(manager_, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, [this] { cut(Cut::Idle); });
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] { cut(Cut::Deadline); });
 }
 
 Downloader::~Downloader()
 {
     disconnect(manager_, &QNetworkAccessManager::finished, this, &Downloader::downloadFinished);
     idle_.stop();
+    deadline_.stop();
     if (reply_ && !reply_->isFinished()) {
         reply_->abort();
         while (!reply_->isFinished()) {
@@ -97,6 +103,7 @@ void Downloader::download(const QString &address, const QMap<QString, QString> &
             idle_.start(idleTimeoutMs_);
     });
     idle_.start(idleTimeoutMs_);
+    deadline_.start(deadlineMs_);
 }
 
 bool Downloader::isDownloading() const
@@ -141,6 +148,7 @@ void Downloader::downloadFinished(QNetworkReply *reply)
     const bool current = reply == reply_;
     if (current) {
         idle_.stop();
+        deadline_.stop();
         if (cut_ == Cut::None && error == QNetworkReply::NoError && endsWithTheConnection(reply)) {
             // Qt does not tell whether the server closed TLS: a body that runs to the end of the
             // connection may have been cut short unseen.
@@ -150,7 +158,7 @@ void Downloader::downloadFinished(QNetworkReply *reply)
         if (cut_ == Cut::TooLarge) {
             error = QNetworkReply::UnknownContentError;
             receivedData_.clear();
-        } else if (cut_ == Cut::Idle) {
+        } else if (cut_ == Cut::Idle || cut_ == Cut::Deadline) {
             error = QNetworkReply::TimeoutError;
         }
         cut_ = Cut::None;

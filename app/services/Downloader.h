@@ -6,8 +6,11 @@
 // Only https is sent (anything else ends as ProtocolUnknownError with nothing sent). A body
 // longer than the owner's cap (16 MiB unless set), or a Content-Length above it, ends the request
 // as UnknownContentError with the data cleared. A request during which nothing arrives for the
-// idle time (30 s unless set) ends as TimeoutError. A body that runs to the end of the connection
-// (no length, no chunks) ends as RemoteHostClosedError, since it may have been cut short unseen.
+// idle time (30 s unless set), or that has not ended by its deadline (2 min unless set), ends as
+// TimeoutError. A reply is complete when the network layer finished it without error: an HTTP/2
+// stream's end, an HTTP/1.1 length or last chunk. Only an HTTP/1.x body that runs to the end of
+// the connection (no length, no chunks) ends as RemoteHostClosedError, since it may have been cut
+// short unseen.
 // Redirects are followed only within the same https origin. GUI thread only.
 
 #include <QByteArray>
@@ -25,6 +28,7 @@ class Downloader : public QObject
 public:
     static constexpr qint64 kDefaultMaxSize = 16 * 1024 * 1024;
     static constexpr int kDefaultIdleTimeoutMs = 30000;
+    static constexpr int kDefaultDeadlineMs = 120000;
 
     explicit Downloader(QObject *parent = nullptr);
     ~Downloader() override;
@@ -41,6 +45,9 @@ public:
     void setMaxSize(qint64 bytes) { maxSize_ = bytes; }
     qint64 maxSize() const { return maxSize_; }
     void setIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
+    // The longest a request may run from its start; taken by the next request.
+    void setDeadline(int ms) { deadlineMs_ = ms; }
+    int deadline() const { return deadlineMs_; }
 
 signals:
     void downloadDone(QNetworkReply::NetworkError finished, QString address);
@@ -51,7 +58,7 @@ private slots:
     void downloadProgress(qlonglong received, qlonglong total);
 
 private:
-    enum class Cut { None, TooLarge, Idle };
+    enum class Cut { None, TooLarge, Idle, Deadline };
     void cut(Cut why);
 
     QNetworkAccessManager *manager_ = nullptr;
@@ -60,6 +67,8 @@ private:
     QString address_;
     qint64 maxSize_ = kDefaultMaxSize;
     int idleTimeoutMs_ = kDefaultIdleTimeoutMs;
+    int deadlineMs_ = kDefaultDeadlineMs;
     QTimer idle_;
+    QTimer deadline_;
     Cut cut_ = Cut::None;
 };

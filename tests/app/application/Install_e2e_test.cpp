@@ -1,7 +1,8 @@
 // What "cmake --install" puts in place (the program and the consent program beside it, the library,
 // the udev rule, a valid desktop entry for kettara:// links and the icon), a link opened with
-// xdg-open through that entry reaching the running program, and the Debian package's dependencies
-// and files.
+// xdg-open through that entry reaching the running program, the Debian package's dependencies and
+// files, and the update keys a build configured without the test settings carries (none, and no
+// package once the development keys are asked for).
 
 #include "platform/SingleInstance.h"
 
@@ -109,6 +110,35 @@ private slots:
         QVERIFY2(open.code == 0, open.output.constData());
         QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 30000);
         QCOMPARE(links.at(0).at(0).toByteArray(), link);
+    }
+
+    void aDefaultBuildCarriesNoUpdateKey()
+    {
+        const QString tree = work_.path() + QStringLiteral("/release");
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const Run configure = run(QStringLiteral("cmake"),
+            { "-S", KETTARA_SOURCE_DIR, "-B", tree, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DKETTARA_BUILD_TESTS=OFF",
+                "-DKETTARA_BUILD_BENCH=OFF", "-DKETTARA_BUILD_FUZZ=OFF" },
+            environment, 300000);
+        QVERIFY2(configure.code == 0, configure.output.constData());
+        QVERIFY2(configure.output.contains("this build carries no update key"), configure.output.constData());
+        QVERIFY2(configure.output.contains("no update certificate"), configure.output.constData());
+        QFile settings(tree + "/generated/tamberlib/UpdateSigningSettings.h");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("#define KETTARA_UPDATE_SIGNING_KEY \"\"\n"));
+        QVERIFY(QFile::exists(tree + "/CPackConfig.cmake"));
+
+        // Asked for the development keys, it makes no package unless the danger is named.
+        QVERIFY(QFile::remove(tree + "/CPackConfig.cmake"));
+        const Run development
+            = run(QStringLiteral("cmake"), { tree, "-DKETTARA_UPDATE_DEVELOPMENT_KEYS=ON" }, environment, 300000);
+        QVERIFY2(development.code == 0, development.output.constData());
+        QVERIFY2(development.output.contains("Packaging: refused"), development.output.constData());
+        QVERIFY(!QFile::exists(tree + "/CPackConfig.cmake"));
+        QVERIFY(QFile::exists(tree + "/cmake_install.cmake"));
+        QFile install(tree + "/cmake_install.cmake");
+        QVERIFY(install.open(QIODevice::ReadOnly));
+        QVERIFY(install.readAll().contains("installing it is refused"));
     }
 
     void theDebianPackageDependsOnWhatItLoads()

@@ -1,9 +1,9 @@
 // The application object's update check, alerts and installer download against the real library
 // and the HTTPS fixture server as update host: component names each way, a newer release found,
-// an installer downloaded with its detached signature (made by openssl pkeyutl with the development
-// installer key), written to the private update folder, checked and started (an AppImage itself,
-// a package through xdg-open, here a stand-in on PATH), and every way a download is refused:
-// nothing is left in the folder and nothing starts.
+// a package downloaded with its detached signature (made by openssl pkeyutl with the development
+// installer key), written to the private update folder, checked against the announced release and
+// started through xdg-open (a stand-in on PATH) once the program it waits for has ended, and every
+// way a download is refused: nothing is left in the folder and nothing starts.
 
 #include "application/KtApplication.h"
 #include "application/UpdateInstaller.h"
@@ -11,6 +11,7 @@
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "bridge/SignedListTesting.h"
+#include "platform/SingleInstance.h"
 
 #include <tamberlib/TamberLib.h>
 #include <tamberlib/UpdateSigningSettings.h>
@@ -61,6 +62,8 @@ class KtApplicationUpdateTest : public QObject
     QString marker_;
     QByteArray appImage_;
     QByteArray appImageSignature_;
+    QByteArray package_; // version 9.100.2027.0101-1, the release 9.1.0
+    QByteArray packageSignature_;
 
     std::string url(const std::string &target) const { return server_->Url("good", target, "127.0.0.1"); }
 
@@ -98,6 +101,24 @@ class KtApplicationUpdateTest : public QObject
         return { finished.first().at(0).value<Error>(), answered.first().at(0).value<KtInfo::ErrorCodeE>() };
     }
 
+    // Has the update check announce the program release major.minor.revision at address (asked as
+    // if 0.0.1 were installed, so that any release is news).
+    void announce(const std::string &address, int major, int minor, int revision)
+    {
+        server_->Route("\"method\":\"POST\",\"path\":\"/\",\"reply\":{\"status\":200,\"body\":"
+            + ktest::quote(QStringLiteral("[{\"major\":%1,\"minor\":%2,\"revision\":%3,\"path\":\"%4\"}]")
+                    .arg(major)
+                    .arg(minor)
+                    .arg(revision)
+                    .arg(QString::fromStdString(address)))
+            + "}");
+        QSignalSpy checked(app_, &KtApplication::updateChecked);
+        app_->updateCheck(KtInfo::UC_app, { { "major", 0 }, { "minor", 0 }, { "revision", 1 } });
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(checked.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_DATA_MUST_BE_UPDATED);
+        QCOMPARE(checked.first().at(1).toString(), QString::fromStdString(address));
+    }
+
     // Waits for the marker the started installer writes; its lines.
     QStringList markerLines(int ms = 20000)
     {
@@ -122,22 +143,43 @@ private slots:
         QVERIFY(QDir().mkpath(folder_.path() + "/bin"));
         QFile opener(folder_.path() + "/bin/xdg-open");
         QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; pwd; } > '" + marker_.toUtf8() + ".tmp'\nmv '"
-            + marker_.toUtf8() + ".tmp' '" + marker_.toUtf8() + "'\n");
+        // It also says whether the process the installer waited for is still there, and whether the
+        // single-instance lock file is free.
+        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; pwd; if kill -0 \"$KETTARA_TEST_WAITED\" 2>/dev/null; "
+                     "then echo running; else echo ended; fi; if flock -n \"$KETTARA_TEST_LOCK\" true; then echo lock-free; "
+                     "else echo lock-held; fi; } > '"
+            + marker_.toUtf8() + ".tmp'\nmv '" + marker_.toUtf8() + ".tmp' '" + marker_.toUtf8() + "'\n");
         opener.close();
         QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         qputenv("PATH", QFile::encodeName(folder_.path() + "/bin:") + qgetenv("PATH"));
+        QVERIFY(QDir().mkpath(folder_.path() + "/runtime"));
+        QVERIFY(QFile::setPermissions(
+            folder_.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path() + "/runtime"));
+        qputenv("KETTARA_TEST_LOCK", QFile::encodeName(singleinstance::lockFilePath()));
 
         // The AppImage stand-in: it writes its folder and its own mode.
         appImage_ = "#!/bin/sh\n{ echo appimage; pwd; stat -c %a \"$0\"; } > '" + marker_.toUtf8() + ".tmp'\nmv '"
             + marker_.toUtf8() + ".tmp' '" + marker_.toUtf8() + "'\n";
         appImageSignature_ = sign(appImage_, developmentKey, folder_.path());
         QCOMPARE(appImageSignature_.size(), 64);
+        package_ = ktest::debianPackage("9.100.2027.0101-1", folder_.path());
+        QVERIFY(!package_.isEmpty());
+        packageSignature_ = sign(package_, developmentKey, folder_.path());
+        QCOMPARE(packageSignature_.size(), 64);
 
         QCOMPARE(tl_Init(nullptr, nullptr, 0, 0, 0), 0);
         lib_ = new KtLib;
         app_ = new KtApplication(lib_, qApp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         app_->setUpdateIdleTimeout(1500);
+        // Installers wait for a process that has already ended, unless a test says otherwise.
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        app_->setInstallerWaitPid(endedPid);
+        qputenv("KETTARA_TEST_WAITED", QByteArray::number(endedPid));
     }
 
     void cleanupTestCase()
@@ -217,13 +259,13 @@ private slots:
 
     void aNewerProgramIsDownloadedCheckedAndStarted()
     {
-        const std::string installer = url("/dl/Kettara-9.1.0-x86_64.AppImage");
+        const std::string installer = url("/dl/kettara_9.100.2027.0101-1_amd64.deb");
         server_->Route("\"method\":\"POST\",\"path\":\"/\",\"reply\":{\"status\":200,\"body\":"
             + ktest::quote(QString::fromStdString("[{\"major\":9,\"minor\":1,\"revision\":0,\"releaseNotesHtml\":"
                                                   "\"Faster\\r\\nSafer\",\"path\":\"" + installer + "\"}]"))
             + "}");
-        serve("/dl/Kettara-9.1.0-x86_64.AppImage", appImage_);
-        serve("/dl/Kettara-9.1.0-x86_64.AppImage.sig", appImageSignature_);
+        serve("/dl/kettara_9.100.2027.0101-1_amd64.deb", package_);
+        serve("/dl/kettara_9.100.2027.0101-1_amd64.deb.sig", packageSignature_);
 
         QSignalSpy checked(app_, &KtApplication::updateChecked);
         app_->updateCheck(KtInfo::UC_app);
@@ -235,30 +277,110 @@ private slots:
         // Each line of the notes ends with a line break.
         QCOMPARE(checked.first().at(4).toStringList(), QStringList({ "Faster", "Safer", "" }));
 
+        // The installer waits for "the program" to end: here a process of this test that holds the
+        // single-instance lock file as the program does (an flock on it) until it is stopped.
+        QProcess program;
+        program.start("/bin/sh", { "-c", "exec 9>>\"$0\" && flock 9 && exec sleep 600", singleinstance::lockFilePath() });
+        QVERIFY(program.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(QProcess::execute("flock", { "-n", singleinstance::lockFilePath(), "true" }), 1, 20000);
+        app_->setInstallerWaitPid(program.processId());
+        const QByteArray waitedBefore = qgetenv("KETTARA_TEST_WAITED");
+        qputenv("KETTARA_TEST_WAITED", QByteArray::number(program.processId()));
+
         QSignalSpy parts(app_, &KtApplication::downloadPart);
+        QSignalSpy refused(app_, &KtApplication::updateRefused);
         const auto [finished, answer] = download(path);
         QCOMPARE(finished, QNetworkReply::NoError);
         QCOMPARE(answer, KtInfo::EC_NO_ERROR);
+        QVERIFY(refused.isEmpty());
         QVERIFY(!parts.isEmpty());
-        QCOMPARE(parts.last().at(0).toLongLong(), qlonglong(appImage_.size()));
+        QCOMPARE(parts.last().at(0).toLongLong(), qlonglong(package_.size()));
         const QString folder = update_installer::folderPath();
-        QCOMPARE(markerLines(), QStringList({ "appimage", folder, "700" }));
-        QCOMPARE(folderEntries(), QStringList({ "Kettara-9.1.0-x86_64.AppImage" }));
+        QCOMPARE(folderEntries(), QStringList({ "kettara_9.100.2027.0101-1_amd64.deb" }));
+        // Nothing runs while the program is there.
+        QTest::qWait(1000);
+        QVERIFY(!QFileInfo::exists(marker_));
+        QCOMPARE(QProcess::execute("flock", { "-n", singleinstance::lockFilePath(), "true" }), 1);
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(markerLines(),
+            QStringList({ "xdg-open", folder + "/kettara_9.100.2027.0101-1_amd64.deb", folder, "ended", "lock-free" }));
+        QFile kept(folder + "/kettara_9.100.2027.0101-1_amd64.deb");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), package_);
+        app_->setInstallerWaitPid(waitedBefore.toLongLong());
+        qputenv("KETTARA_TEST_WAITED", waitedBefore);
     }
 
-    void aPackageGoesToXdgOpen()
+    // The update check that asks as if the release below the installed one were installed is
+    // offered the installed release: its package is taken.
+    void theInstalledReleaseOfferedAgainIsTaken()
     {
-        const QByteArray package = QByteArray("!<arch>\ndebian-binary   ") + QByteArray(3000, 'p');
-        serve("/dl/kettara_3.1.0-1_amd64.deb", package);
-        serve("/dl/kettara_3.1.0-1_amd64.deb.sig", sign(package, developmentKey, folder_.path()));
-        const auto [finished, answer] = download(QString::fromStdString(url("/dl/kettara_3.1.0-1_amd64.deb")));
+        const QByteArray installed = ktest::debianPackage("3.303.2026.0714", folder_.path());
+        QVERIFY(!installed.isEmpty());
+        const std::string address = url("/dl/kettara_3.303.2026.0714_amd64.deb");
+        serve("/dl/kettara_3.303.2026.0714_amd64.deb", installed);
+        serve("/dl/kettara_3.303.2026.0714_amd64.deb.sig", sign(installed, developmentKey, folder_.path()));
+        server_->Route("\"method\":\"POST\",\"path\":\"/\",\"reply\":{\"status\":200,\"body\":"
+            + ktest::quote(QString::fromStdString(
+                "[{\"major\":3,\"minor\":3,\"revision\":3,\"path\":\"" + address + "\"}]"))
+            + "}");
+        QSignalSpy checked(app_, &KtApplication::updateChecked);
+        app_->updateCheck(KtInfo::UC_app, { { "major", 3 }, { "minor", 3 }, { "revision", 2 } });
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(checked.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_DATA_MUST_BE_UPDATED);
+        const auto [finished, answer] = download(QString::fromStdString(address));
         QCOMPARE(finished, QNetworkReply::NoError);
         QCOMPARE(answer, KtInfo::EC_NO_ERROR);
         const QString folder = update_installer::folderPath();
-        QCOMPARE(markerLines(), QStringList({ "xdg-open", folder + "/kettara_3.1.0-1_amd64.deb", folder }));
-        QFile kept(folder + "/kettara_3.1.0-1_amd64.deb");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), package);
+        QCOMPARE(markerLines(), QStringList({ "xdg-open", folder + "/kettara_3.303.2026.0714_amd64.deb", folder, "ended", "lock-free" }));
+    }
+
+    // Signed installers that are not the announced release, or are older than this program (3.3.3),
+    // are refused and deleted, with the reason.
+    void versionsRefused_data()
+    {
+        QTest::addColumn<QString>("version"); // the package's; empty for an AppImage
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("announced"); // empty: another address is announced
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an older release as the announced newer")
+            << "3.302.2026.0301" << "kettara_9.100.2027.0101-1_amd64.deb" << QList<int>({ 9, 1, 0 }) << "not the announced 9.1.0";
+        QTest::newRow("another release than announced")
+            << "9.200.2027.0301" << "kettara_9.100.2027.0101-1_amd64.deb" << QList<int>({ 9, 1, 0 }) << "not the announced 9.1.0";
+        QTest::newRow("an older release announced")
+            << "3.302.2026.0301" << "kettara_3.302.2026.0301_amd64.deb" << QList<int>({ 3, 3, 2 }) << "older than this program";
+        QTest::newRow("not the announced address")
+            << "9.100.2027.0101-1" << "kettara_9.100.2027.0101-1_amd64.deb" << QList<int>() << "No update was announced";
+        QTest::newRow("an AppImage has no version to read")
+            << "" << "Kettara-9.1.0-x86_64.AppImage" << QList<int>({ 9, 1, 0 }) << "version cannot be read";
+    }
+
+    void versionsRefused()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, file);
+        QFETCH(QList<int>, announced);
+        QFETCH(QString, reason);
+        const QByteArray body = version.isEmpty() ? appImage_ : ktest::debianPackage(version, folder_.path());
+        QVERIFY(!body.isEmpty());
+        const std::string target = "/dl/" + file.toStdString();
+        serve(target, body);
+        serve(target + ".sig", sign(body, developmentKey, folder_.path()));
+        if (announced.isEmpty())
+            announce(url("/dl/elsewhere/" + file.toStdString()), 9, 1, 0);
+        else
+            announce(url(target), announced[0], announced[1], announced[2]);
+
+        QSignalSpy refused(app_, &KtApplication::updateRefused);
+        const auto [finished, answer] = download(QString::fromStdString(url(target)));
+        QCOMPARE(finished, QNetworkReply::NoError);
+        QCOMPARE(answer, KtInfo::EC_FILE_INVALID);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().at(0).toString().contains(reason), qPrintable(refused.first().at(0).toString()));
+        QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(',')));
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(marker_));
     }
 
     void refusedDownloads_data()

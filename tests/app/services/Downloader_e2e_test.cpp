@@ -1,7 +1,8 @@
 // The downloader against the HTTPS fixture server: GET and POST with their headers, a request
 // that replaces a running one, certificates that do not verify, plain http (never sent), bodies
-// above the cap, a server that never answers, a body cut short, the owner going mid-request, and
-// the update certificate, trusted for the update host only.
+// above the cap, a server that never answers, a transfer that outlasts its deadline, a body cut
+// short, replies over HTTP/2 (with and without a length), the owner going mid-request, and the
+// update certificate, trusted for the update host only.
 
 #include "services/Downloader.h"
 #include "services/TlsTrust.h"
@@ -173,13 +174,16 @@ private slots:
 
     void bodiesAboveTheCap_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("chunked");
-        QTest::newRow("announced length") << false;
-        QTest::newRow("chunked") << true;
+        QTest::newRow("announced length") << QStringLiteral("good") << false;
+        QTest::newRow("chunked") << QStringLiteral("good") << true;
+        QTest::newRow("HTTP/2, no length") << QStringLiteral("h2") << true;
     }
 
     void bodiesAboveTheCap()
     {
+        QFETCH(QString, kind);
         QFETCH(bool, chunked);
         server_->Route(QStringLiteral(R"("method":"GET","path":"/huge","reply":{"fault":"huge","size":3000000,"chunked":%1})")
                            .arg(chunked ? "true" : "false")
@@ -187,14 +191,14 @@ private slots:
         Downloader downloader;
         downloader.setMaxSize(1 << 20);
         QSignalSpy done(&downloader, &Downloader::downloadDone);
-        downloader.download(url("good", "/huge"));
+        downloader.download(url(kind.toLatin1().constData(), "/huge"));
         QCOMPARE(finish(done).first, QNetworkReply::UnknownContentError);
         QVERIFY(downloader.receivedData().isEmpty());
 
         // Within the cap the same body arrives whole.
         done.clear();
         downloader.setMaxSize(Downloader::kDefaultMaxSize);
-        downloader.download(url("good", "/huge"));
+        downloader.download(url(kind.toLatin1().constData(), "/huge"));
         QCOMPARE(finish(done, 60000).first, QNetworkReply::NoError);
         QCOMPARE(downloader.receivedData().size(), 3000000);
     }
@@ -220,6 +224,63 @@ private slots:
         clock.start();
         QCOMPARE(finish(done).first, QNetworkReply::TimeoutError);
         QVERIFY(clock.elapsed() >= 700);
+    }
+
+    // A trickle keeps the idle timer from running out; the deadline ends it all the same.
+    void aStalledTransferEndsAtItsDeadline_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("HTTP/1.1") << QStringLiteral("good");
+        QTest::newRow("HTTP/2") << QStringLiteral("h2");
+    }
+
+    void aStalledTransferEndsAtItsDeadline()
+    {
+        QFETCH(QString, kind);
+        server_->Route(QStringLiteral(R"("method":"GET","path":"/slow","reply":{"fault":"trickle","intervalMs":200,"body":"%1"})")
+                           .arg(QString(200, QLatin1Char('s')))
+                           .toStdString());
+        Downloader downloader;
+        QCOMPARE(downloader.deadline(), Downloader::kDefaultDeadlineMs);
+        downloader.setIdleTimeout(5000);
+        downloader.setDeadline(1500);
+        QSignalSpy parts(&downloader, &Downloader::downloadPart);
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        QElapsedTimer clock;
+        clock.start();
+        downloader.download(url(kind.toLatin1().constData(), "/slow"));
+        QCOMPARE(finish(done).first, QNetworkReply::TimeoutError);
+        // Bytes were arriving (the body takes 40 s), and the request ended at its deadline.
+        QVERIFY(!parts.isEmpty());
+        QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!downloader.isDownloading());
+    }
+
+    // HTTP/2 ends each body with its stream: a reply without a length is whole; over HTTP/1.1 the
+    // same reply comes in chunks.
+    void repliesWithAndWithoutALength_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("noLength");
+        QTest::newRow("HTTP/2, length") << QStringLiteral("h2") << false;
+        QTest::newRow("HTTP/2, no length") << QStringLiteral("h2") << true;
+        QTest::newRow("HTTP/1.1, chunked") << QStringLiteral("good") << true;
+    }
+
+    void repliesWithAndWithoutALength()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, noLength);
+        const QByteArray body = QByteArray(70000, 'b') + "end";
+        server_->Route(QStringLiteral(R"("method":"GET","path":"/whole","reply":{"noLength":%1,"base64":"%2"})")
+                           .arg(noLength ? "true" : "false", QString::fromLatin1(body.toBase64()))
+                           .toStdString());
+        Downloader downloader;
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        downloader.download(url(kind.toLatin1().constData(), "/whole"));
+        QCOMPARE(finish(done).first, QNetworkReply::NoError);
+        QCOMPARE(downloader.receivedData(), body);
+        QCOMPARE(requestsOf(*server_, kind.toLatin1().constData()), 1);
     }
 
     void aBodyCutShortIsNeverASuccess_data()

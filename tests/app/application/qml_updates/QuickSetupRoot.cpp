@@ -8,17 +8,22 @@
 //   route(route)                 adds a route (the fixture's route members as an object)
 //   clear()                      forgets the routes and the log
 //   requests(path)               how many requests reached the path
-//   serveInstaller(path)         an AppImage stand-in at the path with its signature made with the
-//                                development installer key; when run it writes the marker file
+//   serveInstaller(path)         a Debian package of the release 9.1.0 (9.100.2027.0101) at the path
+//                                with its signature made with the development installer key; the
+//                                program's installer waits for a process that has already ended and
+//                                hands the package to xdg-open, a stand-in that writes the marker file
 //   markerLines()                the lines the started stand-in wrote; empty until it ran
 
+#include "application/KtApplication.h"
 #include "application/UpdateSigningTesting.h"
 #include "application/UpdateServiceTesting.h"
 #include "bridge/BridgeTesting.h"
 #include "support/QuickRoot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -69,8 +74,16 @@ public:
     {
         const QByteArray marker = QFile::encodeName(markerPath());
         QFile::remove(markerPath());
-        const QByteArray installer = "#!/bin/sh\n{ echo appimage; pwd; } > '" + marker + ".tmp'\nmv '" + marker + ".tmp' '"
-            + marker + "'\n";
+        QFile opener(scratch_.path() + "/bin/xdg-open");
+        if (!QDir().mkpath(scratch_.path() + "/bin") || !opener.open(QIODevice::WriteOnly))
+            return false;
+        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + marker + ".tmp'\nmv '" + marker + ".tmp' '" + marker + "'\n");
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(scratch_.path() + "/bin:") + qgetenv("PATH"));
+        if (!waitForNothing())
+            return false;
+        const QByteArray installer = ktest::debianPackage("9.100.2027.0101", scratch_.path());
         const QByteArray signature = ktest::signInstaller(installer, ktest::updateDevelopmentKey(), scratch_.path());
         if (signature.size() != 64)
             return false;
@@ -89,6 +102,25 @@ public:
 
 private:
     QString markerPath() const { return scratch_.path() + "/marker"; }
+
+    // The application object's installer waits for a process that has already ended instead of
+    // this runner.
+    bool waitForNothing()
+    {
+        auto *engine = qobject_cast<QQmlEngine *>(parent());
+        const int type = qmlTypeId("com.halvern.kettara", 1, 0, "KtApplication");
+        auto *application = engine && type >= 0 ? engine->singletonInstance<KtApplication *>(type) : nullptr;
+        if (!application)
+            return false;
+        QProcess ended;
+        ended.start("true");
+        if (!ended.waitForStarted())
+            return false;
+        const qint64 pid = ended.processId();
+        ended.waitForFinished();
+        application->setInstallerWaitPid(pid);
+        return true;
+    }
 
     void serve(const QString &path, const QByteArray &body)
     {

@@ -22,7 +22,7 @@ TestCase {
     SignalSpy { id: partSpy; target: KtApplication; signalName: "downloadPart" }
     SignalSpy { id: firmwareSpy; target: KtApplication; signalName: "firmwareUpdated" }
 
-    readonly property string installerPath: "/dl/Kettara-9.1.0-x86_64.AppImage"
+    readonly property string installerPath: "/dl/kettara_9.100.2027.0101_amd64.deb"
     readonly property var oldVersion: ({ "major": 1, "minor": 0, "revision": 0 })
 
     function findScreen(item) {
@@ -320,7 +320,7 @@ TestCase {
         tryCompare(downloadedSpy, "count", 1, 20000)
         compare(downloadedSpy.signalArguments[0][0], KtInfo.EC_NO_ERROR)
         tryVerify(function() { return updateService.markerLines().length > 0 }, 20000)
-        compare(updateService.markerLines()[0], "appimage")
+        compare(updateService.markerLines()[0], "xdg-open")
         compare(status.state, "Shown")
         compare(findChild(status, "statusText").bodyText, "Preparing update...")
         verify(buttonWithText(status, "Confirm").btnDisabled)
