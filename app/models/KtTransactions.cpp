@@ -314,6 +314,9 @@ void KtTransactions::removeAllRows()
 
 void KtTransactions::onCurrentDeviceChanged(uchar id)
 {
+    // Replaced already: the newer change is announced next.
+    if (lib && id != lib->currentDevice())
+        return;
     if (id == 0xFF) {
         if (historyConnection) {
             disconnect(historyConnection);
