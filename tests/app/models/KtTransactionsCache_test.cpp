@@ -404,9 +404,9 @@ private slots:
                                          fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x120000))) + ";;;;;;a;;b"));
         QVERIFY(p.settings->writeSetting(QStringLiteral("curDevice.transactions.cc"), QStringLiteral("BitCoin1;;x")));
 
-        emit p.lib.currentDeviceChanged(0xFF);
+        QVERIFY(txtest::makeCurrent(p.lib, 0xFF));
         QCOMPARE(p.model->pendingTransactionCount(), 0);
-        emit p.lib.currentDeviceChanged(kDevice);
+        QVERIFY(txtest::makeCurrent(p.lib, kDevice));
         QCOMPARE(p.model->pendingTransactionCount(), 4);
         bool found = false;
         QCOMPARE(p.model->pendingTransaction(QStringLiteral("AB12"), &found).description, QStringLiteral("rent; paid"));
@@ -421,6 +421,65 @@ private slots:
         p.model->pendingTransaction(QStringLiteral("5solKey"), &found);
         QVERIFY(found);
         QCOMPARE(p.model->pendingTransaction(QStringLiteral("CC")).description, QStringLiteral("x"));
+    }
+
+    // Sent while the device's settings cannot be written (its identifier did not read): the
+    // record stays in memory and is written once the device's key is in place.
+    void recordWithoutTheDeviceKeyIsWrittenLater()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        {
+            QMutexLocker locker(&p.source.mutex);
+            p.source.ids.remove(kDevice);
+        }
+        p.source.select(kDevice);
+        QVERIFY(!p.settings->writeSetting(QStringLiteral("curDevice.probe"), 1));
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(QStringLiteral("C0FFEE"), r);
+        QSignalSpy sent(p.model.get(), &KtTransactions::transactionSent);
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("c0ffee"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QCOMPARE(sent.count(), 1);
+        QVERIFY(p.stored(QStringLiteral("C0FFEE")).isNull());
+        bool found = false;
+        p.model->pendingTransaction(QStringLiteral("C0FFEE"), &found);
+        QVERIFY(found);
+        QVERIFY(p.model->rowCount() > 0);
+
+        p.source.setId(kDevice, QByteArray::fromHex("0a0b0c0d"));
+        p.source.select(kDevice);
+        QTRY_VERIFY(!p.stored(QStringLiteral("C0FFEE")).isNull());
+        QVERIFY(p.stored(QStringLiteral("C0FFEE")).toString().startsWith(QStringLiteral("BitCoin1;;")));
+    }
+
+    // The broadcast's answer comes while the device's identifier is still being read: the write
+    // waits for the key, and the interface hears of the send with the record already in the file.
+    void answerWhileTheKeyIsReadComesAfterTheWrite()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        p.source.holdNext = true;
+        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
+        switcher->start();
+        QVERIFY(p.source.entered.tryAcquire(1, 20000));
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(QStringLiteral("BEEF01"), r);
+        QVariant storedAtTheAnswer;
+        connect(p.model.get(), &KtTransactions::transactionSent, this,
+            [&] { storedAtTheAnswer = p.stored(QStringLiteral("BEEF01")); });
+        // Lets the identifier go while the answer is on its way; the order does not matter.
+        std::unique_ptr<QThread> releaser(QThread::create([&p] { p.source.release.release(); }));
+        releaser->start();
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("beef01"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QVERIFY(releaser->wait(20000));
+        QVERIFY(switcher->wait(20000));
+        QVERIFY(storedAtTheAnswer.toString().startsWith(QStringLiteral("BitCoin1;;")));
     }
 
     // Killed right after the broadcast's answer reached the interface: the record is in the file.
