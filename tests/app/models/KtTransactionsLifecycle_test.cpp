@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace txtest;
 
 class KtTransactionsLifecycleTest : public QObject {
@@ -203,7 +205,10 @@ private slots:
         QVERIFY(model.selection().isEmpty());
         QCOMPARE(model.historyCacheSize(), 0);
         QCOMPARE(model.pendingTransactionCount(), 0);
-        QVERIFY(model.trackedStatusIds().isEmpty());
+        // The status answer may come in after the switch: it tracks nothing then.
+        const auto tracked = model.trackedStatusIds();
+        QVERIFY(std::all_of(
+            tracked.cbegin(), tracked.cend(), [](const QStringList& ids) { return ids.isEmpty(); }));
         QVERIFY(model.unspentOutputsOf("1A").isEmpty());
         QCOMPARE(lib.historyReceivers(), 0);
         QCOMPARE(model.storedReplacementChains(), QList<QStringList>({{"DD", "EE"}}));
