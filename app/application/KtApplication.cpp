@@ -603,6 +603,9 @@ void KtApplication::onBackupsErased(
 
 void KtApplication::onCurrentDeviceChanged(uchar newId)
 {
+    // Replaced already: the newer change is announced next.
+    if (lib_ && newId != lib_->currentDevice())
+        return;
     if (newId == 0xFF) {
         backups_.clear();
         return;

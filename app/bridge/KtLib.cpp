@@ -202,22 +202,53 @@ void KtLib::endWorker(ObjThread* thread)
 
 uchar KtLib::currentDevice() const
 {
-    return curDevice.loadAcquire();
+    return uchar(curDevice.loadAcquire() & 0xFF);
+}
+
+KtLib::deviceStateS KtLib::currentDeviceState() const
+{
+    const quint64 state = curDevice.loadAcquire();
+    return { uchar(state & 0xFF), state >> 8 };
 }
 
 void KtLib::setCurrentDevice(uchar deviceId)
 {
-    if (deviceId == curDevice.loadAcquire())
-        return;
-    curDevice.storeRelease(deviceId);
+    {
+        QMutexLocker lock(&deviceChangesMutex);
+        const quint64 state = curDevice.loadRelaxed();
+        if (deviceId == (state & 0xFF))
+            return;
+        curDevice.storeRelease((((state >> 8) + 1) << 8) | deviceId);
+        deviceChanges.append(deviceId);
+        // The running worker announces this change after the ones before it.
+        if (announcingDeviceChanges)
+            return;
+        announcingDeviceChanges = true;
+    }
     launchWorker(
         QStringLiteral("setCurrentDevice"),
-        [this, deviceId](ObjThread* thread) {
+        [this](ObjThread* thread) {
             beginWorker(thread);
-            emit currentDeviceChanged(deviceId);
+            announceDeviceChanges();
             endWorker(thread);
         },
-        [this, deviceId](KtInfo::ErrorCodeE) { emit currentDeviceChanged(deviceId); }, true);
+        [this](KtInfo::ErrorCodeE) { announceDeviceChanges(); }, true);
+}
+
+void KtLib::announceDeviceChanges()
+{
+    for (;;) {
+        uchar id = 0xFF;
+        {
+            QMutexLocker lock(&deviceChangesMutex);
+            if (deviceChanges.isEmpty()) {
+                announcingDeviceChanges = false;
+                return;
+            }
+            id = deviceChanges.takeFirst();
+        }
+        emit currentDeviceChanged(id);
+    }
 }
 
 // ---- synchronous calls ----

@@ -123,7 +123,16 @@ public:
     const TlApi& libraryFunctions() const { return api; }
 
     // ---- current device ----
+    // Changes are announced by currentDeviceChanged in the order they were made, all from one
+    // worker at a time, so a receiver hears the id that is current last. A receiver that gets an
+    // id other than currentDevice() ignores it: the announcement of the newer change follows.
+    struct deviceStateS {
+        uchar id = 0xFF;
+        quint64 generation = 0; // raised by every change
+    };
     Q_INVOKABLE uchar currentDevice() const;
+    // The current id together with the number of changes made so far, read at once.
+    deviceStateS currentDeviceState() const;
     Q_INVOKABLE void setCurrentDevice(uchar deviceId);
 
     // ---- synchronous calls ----
@@ -460,6 +469,8 @@ private:
     // Runs body between beginWorker and endWorker on a worker named name.
     void launch(const char* name, std::function<void()> body, std::function<void(KtInfo::ErrorCodeE)> failed);
     void availableBackupsBody(uchar device);
+    // Emits currentDeviceChanged for every change waiting, oldest first, until none is left.
+    void announceDeviceChanges();
     void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
     // The exchange signature of an id (0: none) into *record: false, with a warning, for an id
     // without a stored record.
@@ -489,7 +500,14 @@ private:
     CoalescingQueue<fiatRequestS> fiatQueue;
     QMutex runningThreadsMutex;
     QList<ObjThread*> runningThreads;
-    QAtomicInteger<quint8> curDevice{ 0xFF };
+    // The current id in the low byte, the number of changes above it; written under
+    // deviceChangesMutex, read without a lock.
+    QAtomicInteger<quint64> curDevice{ 0xFF };
+    // Changes not yet announced, oldest first, and whether an announcing worker runs (from its
+    // launch until it found the list empty).
+    QMutex deviceChangesMutex;
+    QList<uchar> deviceChanges;
+    bool announcingDeviceChanges = false;
     bool shutDown = false;
     int stillRunning = 0;
     ExchangeRecordCache exchangeRecords_;

@@ -136,6 +136,9 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     if (lib_) {
         connect(lib_, &KtLib::currentDeviceChanged, this, [this](uchar newId) {
+            // Replaced already: the newer change is announced next.
+            if (newId != lib_->currentDevice())
+                return;
             if (newId == kNoDevice)
                 onClear();
             else

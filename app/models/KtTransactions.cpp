@@ -125,6 +125,11 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
         connect(fiat, &KtFiatCurrencies::fiatChanged, this, &KtTransactions::onFiatChanged);
     if (settings)
         connect(settings, &KtSettings::settingChanged, this, &KtTransactions::onSettingChanged);
+    if (settings)
+        connect(settings, &KtSettings::deviceKeyReady, this, [this](quint8 device) {
+            if (lib && device == lib->currentDevice())
+                saveUnsavedTransactions();
+        });
     if (currencies) {
         connect(currencies, &KtCurrencies::customCurrencyRemoved, this, &KtTransactions::onCustomCurrencyRemoved);
         connect(currencies, &KtCurrencies::customCurrencyAdded, this, &KtTransactions::onCustomCurrencyAdded);
@@ -314,6 +319,9 @@ void KtTransactions::removeAllRows()
 
 void KtTransactions::onCurrentDeviceChanged(uchar id)
 {
+    // Replaced already: the newer change is announced next.
+    if (lib && id != lib->currentDevice())
+        return;
     if (id == 0xFF) {
         if (historyConnection) {
             disconnect(historyConnection);
@@ -347,7 +355,13 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
         historyConnection = connect(lib, &KtLib::transactionsFilled, this, &KtTransactions::onTransactionsFilled);
     reloadReplacementChains();
     QMutexLocker lock(&cacheMutex);
+    // Records of this device sent while its settings could not be written go in first.
+    saveUnsavedTransactions();
     loadTransactionCache();
+    for (auto it = unsavedTransactions.cbegin(); it != unsavedTransactions.cend(); ++it) {
+        if (it->device == id)
+            pendingTransactions.insert(it.key(), it->record);
+    }
 }
 
 void KtTransactions::reloadReplacementChains()

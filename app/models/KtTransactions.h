@@ -159,6 +159,9 @@ public:
     void fillCurrencyParameters(KtInfo::WalletTypeE walletType);
     // Writes the record under the id and flushes the settings file; false for a record of no type.
     bool saveCachedTransaction(const QString &id, const StoredTransaction &record);
+    // Writes the records that could not be written before, for the device that is current now;
+    // those still unwritten stay in pendingTransactions.
+    void saveUnsavedTransactions();
     // A transaction the chain does not know is pending for 30 minutes after its time, then rejected.
     KtInfo::TransactionStatusE effectiveStatus(KtInfo::TransactionStatusE status, const QDateTime &time) const;
     StoredTransaction pendingTransaction(const QString &id, bool *found = nullptr) const;
@@ -376,6 +379,13 @@ private:
     // the program's own transactions and their status checks (cache mutex)
     mutable QRecursiveMutex cacheMutex;
     QHash<QString, StoredTransaction> pendingTransactions;
+    // Records of sent transactions the settings store could not take yet, with the device that
+    // was current when they were sent; written as soon as that device's settings can be.
+    struct unsavedRecordS {
+        uchar device = 0xFF;
+        StoredTransaction record;
+    };
+    QHash<QString, unsavedRecordS> unsavedTransactions;
     QHash<KtInfo::WalletTypeE, QStringList> statusCheckIds;
     QList<statusCheckEntryS> statusCheckQueue;
     QList<QStringList> replacementChains;

@@ -377,8 +377,13 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
                     for (const QString &id : std::as_const(earlier)) {
                         if (pendingTransactions.remove(id) > 0 && settings)
                             settings->removeSetting(QStringLiteral("curDevice.transactions.") + id);
+                        unsavedTransactions.remove(id);
                     }
                 }
+                // On disk before the rows change: a process ended from here on does not bring the
+                // chain back.
+                if (settings)
+                    settings->flush();
                 for (const QString &id : std::as_const(earlier))
                     seen.insert(id);
                 row.allHashes = QStringList{row.hash};

@@ -52,6 +52,29 @@ bool KtTransactions::saveCachedTransaction(const QString &id, const StoredTransa
     return settings->writeSetting(kCachePrefix + id, value) && settings->flush();
 }
 
+void KtTransactions::saveUnsavedTransactions()
+{
+    QMutexLocker lock(&cacheMutex);
+    if (unsavedTransactions.isEmpty() || !lib)
+        return;
+    const uchar device = lib->currentDevice();
+    for (auto it = unsavedTransactions.begin(); it != unsavedTransactions.end();) {
+        if (it->device != device) {
+            ++it;
+            continue;
+        }
+        // A record changed since (a status, a description) is the one to write.
+        const auto held = pendingTransactions.constFind(it.key());
+        const StoredTransaction record = held != pendingTransactions.constEnd() ? held.value() : it->record;
+        if (saveCachedTransaction(it.key(), record)) {
+            it = unsavedTransactions.erase(it);
+        } else {
+            pendingTransactions.insert(it.key(), record);
+            ++it;
+        }
+    }
+}
+
 void KtTransactions::loadTransactionCache()
 {
     QMutexLocker lock(&cacheMutex);
@@ -145,7 +168,17 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
             if (row >= 0)
                 record.from = wallets->data(wallets->index(row, 0), kDisplayNameRole).toString();
         }
-        saveCachedTransaction(id, record);
+        if (saveCachedTransaction(id, record)) {
+            unsavedTransactions.remove(id);
+        } else {
+            // No key for the device's settings yet: kept, and written once the key is there.
+            unsavedTransactions.insert(id, { lib ? lib->currentDevice() : uchar(0xFF), record });
+            if (lib)
+                emit lib->logIt(KtInfo::DL_Warning,
+                    QStringLiteral("The record of sent transaction %1 is kept until the device's settings "
+                                   "can be written")
+                        .arg(id));
+        }
         showSentTransaction(id, record, recordType, hashes, speedup, exchangeTransactionID);
         queueStatusCheck(walletType, {id}, kSentCheckDelayMs);
     }

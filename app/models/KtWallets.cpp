@@ -134,6 +134,9 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
         connect(lib, &KtLib::addressVerifiedFilled, this, &KtWallets::onAddressVerifiedFilled);
         connect(lib, &KtLib::walletStakingInfoFilled, this, &KtWallets::onWalletStakingInfoFilled);
         connect(lib, &KtLib::currentDeviceChanged, this, [this](uchar newId) {
+            // Replaced already: the newer change is announced next.
+            if (newId != lib->currentDevice())
+                return;
             if (newId == 0xFF)
                 clear();
             else

@@ -6,8 +6,9 @@ KtLibDeviceSource::KtLibDeviceSource(KtLib *lib, QObject *parent)
     : KtDeviceSource(parent)
     , lib_(lib)
 {
-    // Passed on from the bridge's own thread at once, so the store drops the old device's key
-    // before any later write.
+    // Passed on directly from the bridge's announcing worker, which delivers the changes one
+    // after the other in the order they were made: the store reads each identifier there, off the
+    // GUI thread, and its device-key operations wait meanwhile for the key of the device current.
     connect(lib_, &KtLib::currentDeviceChanged, this, &KtDeviceSource::currentDeviceChanged,
             Qt::DirectConnection);
 }
@@ -15,4 +16,10 @@ KtLibDeviceSource::KtLibDeviceSource(KtLib *lib, QObject *parent)
 quint16 KtLibDeviceSource::DeviceID(quint8 device, QByteArray *id)
 {
     return quint16(lib_->DeviceID(device, id));
+}
+
+KtDeviceSource::Current KtLibDeviceSource::current() const
+{
+    const KtLib::deviceStateS state = lib_->currentDeviceState();
+    return {state.id, state.generation};
 }

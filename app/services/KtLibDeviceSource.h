@@ -1,6 +1,6 @@
 #pragma once
-// The settings store's device source in the program: the library bridge's current-device news
-// and device identifiers.
+// The settings store's device source in the program: the library bridge's current device, its
+// changes and the device identifiers.
 
 #include "services/KtDeviceSource.h"
 
@@ -16,6 +16,8 @@ public:
 
     // KtLib::DeviceID on the caller's thread.
     quint16 DeviceID(quint8 device, QByteArray *id) override;
+    // KtLib::currentDeviceState.
+    Current current() const override;
 
 private:
     KtLib *lib_;

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -60,6 +61,8 @@ const QString kCurDevice = QStringLiteral("curDevice");
 const QString kAppSettings = QStringLiteral("AppSettings");
 const QString kProgramSettings = QStringLiteral("programSettings");
 constexpr quint16 kStatusOk = 0x9000;
+// How long a device-key operation waits for the identifier of a device that just became current.
+constexpr int kDeviceKeyWaitMs = 10000;
 constexpr int kKeyBytes = 32;
 
 // Entries that never travel in an export or an import: the output folder, service endpoints,
@@ -214,11 +217,14 @@ KtSettings::KtSettings(KtDeviceSource *deviceSource, QObject *parent)
         index_ = SettingsKeyIndex::forFile(file, settings_->allKeys());
     }
     loadCache();
-    if (deviceSource_)
-        // Direct: the key is emptied the moment another device is current, and the identifier is
-        // read on the bridge's short-lived thread, not on the GUI thread.
+    if (deviceSource_) {
+        // A device current before the store existed has no key until the next change.
+        keyGeneration_ = deviceSource_->current().generation;
+        // Direct: the identifier is read on the thread that announces the changes, in their
+        // order, not on the GUI thread.
         connect(deviceSource_, &KtDeviceSource::currentDeviceChanged, this,
                 &KtSettings::onCurrentDeviceChanged, Qt::DirectConnection);
+    }
     convertOldSettings();
 }
 
@@ -244,7 +250,7 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         return out;
     QStringList parts = key.split(QLatin1Char('.'));
     if (deviceSource_ && parts.first().compare(kCurDevice, Qt::CaseInsensitive) == 0) {
-        if (deviceKey_.isEmpty())
+        if (!awaitDeviceKey())
             return out;
         out.device = true;
         parts.first() = fixCurDevice(deviceKey_);
@@ -270,6 +276,23 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
     }
     out.ok = true;
     return out;
+}
+
+bool KtSettings::awaitDeviceKey() const
+{
+    const QDeadlineTimer deadline(kDeviceKeyWaitMs);
+    for (;;) {
+        const KtDeviceSource::Current now = deviceSource_->current();
+        if (now.id == 255)
+            return false;
+        if (keyGeneration_ >= now.generation)
+            return !deviceKey_.isEmpty();
+        if (!keySettled_.wait(&lock_, deadline)) {
+            qWarning("Settings: the key of device %u was not read in time; a setting of the device was refused",
+                     unsigned(now.id));
+            return false;
+        }
+    }
 }
 
 QString KtSettings::nativePath(const Resolved &resolved, const QString &entry, bool *complete) const
@@ -588,33 +611,48 @@ void KtSettings::onCurrentDeviceChanged(quint8 newId)
 
 bool KtSettings::updateDevPass(quint8 deviceId)
 {
-    quint64 generation = 0;
+    if (!deviceSource_)
+        return false;
+    const KtDeviceSource::Current now = deviceSource_->current();
     {
         QMutexLocker locker(&lock_);
+        // A newer change has its key already, or the id is no longer current: its own
+        // announcement follows.
+        if (keyGeneration_ > now.generation || deviceId != now.id)
+            return false;
+        if (keyGeneration_ == now.generation && !deviceKey_.isEmpty())
+            return true;
         wipe(deviceKey_);
-        currentDevice_ = deviceId;
-        generation = ++deviceGeneration_;
+        if (deviceId == 255) {
+            keyGeneration_ = now.generation;
+            keySettled_.wakeAll();
+            return false;
+        }
     }
-    if (deviceId == 255 || !deviceSource_)
-        return false;
-    // The identifier is read without the lock: the device may take its time, and the store stays
-    // usable (without device keys) meanwhile.
+    // The identifier is read without the lock: the device may take its time, and the store's
+    // plain settings stay usable meanwhile.
     QByteArray id;
     const quint16 status = deviceSource_->DeviceID(deviceId, &id);
-    if (status != kStatusOk) {
-        wipe(id);
-        return false;
-    }
-    QByteArray key = extendedKey(id);
+    QByteArray key;
+    if (status == kStatusOk)
+        key = extendedKey(id);
     wipe(id);
-    QMutexLocker locker(&lock_);
-    // Only the device that is still current gets its key in place.
-    if (generation != deviceGeneration_ || currentDevice_ != deviceId) {
+    {
+        QMutexLocker locker(&lock_);
+        // Another change came meanwhile: its own refresh puts its key in place.
+        if (keyGeneration_ > now.generation || deviceSource_->current().generation != now.generation) {
+            wipe(key);
+            return false;
+        }
+        wipe(deviceKey_);
+        deviceKey_ = key;
         wipe(key);
-        return false;
+        keyGeneration_ = now.generation;
+        keySettled_.wakeAll();
+        if (deviceKey_.isEmpty())
+            return false;
     }
-    deviceKey_ = key;
-    wipe(key);
+    emit deviceKeyReady(deviceId);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
+#include <QWaitCondition>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -81,7 +82,9 @@ public:
     // Base32 or is neither.
     static QString oldToNewName(const QString &text);
 
-    // The device-key refresh: true when the device's key was obtained and is in place.
+    // The device-key refresh: true when the device's key was obtained and is in place. Only the
+    // device the source reports current gets its key; for any other id nothing changes (the
+    // announcement of the newer change follows).
     bool updateDevPass(quint8 deviceId);
 
     // The settings file.
@@ -89,6 +92,8 @@ public:
 
 signals:
     void settingChanged(const QString &key, const QVariant &value);
+    // The key of the device that is current is in place: its settings can be read and written.
+    void deviceKeyReady(quint8 deviceId);
 
 private:
     struct Resolved {
@@ -101,6 +106,9 @@ private:
     class LockedSettings;
 
     Resolved resolve(const QString &key, bool lastIsGroup) const;
+    // Under the lock: whether the key of the device current now is in place, waiting (bounded,
+    // the lock released meanwhile) while a change's identifier is still being read.
+    bool awaitDeviceKey() const;
     QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
     // The stored path of a plain key, from the cache of keys already found whole in the file.
     bool plainPath(const QString &key, QString &path);
@@ -118,8 +126,10 @@ private:
     quint64 pathCacheGeneration_ = 0;
     KtDeviceSource *deviceSource_ = nullptr;
     QByteArray deviceKey_;
-    quint8 currentDevice_ = 255;
-    quint64 deviceGeneration_ = 0;
+    // The source's change whose key (or lack of one) deviceKey_ holds; a later change of the
+    // source means the key is being read.
+    quint64 keyGeneration_ = 0;
+    mutable QWaitCondition keySettled_;
 
     quint32 confirmationsForConfirmed_ = 4;
     qint32 transactionsCacheSecs_ = 3600;

@@ -288,13 +288,80 @@ private slots:
         QCOMPARE(lib.currentDevice(), uchar(3)); // at once
         QCOMPARE(spy.count(), 0); // the signal comes later, from a worker
         lib.setCurrentDevice(3);
-        QTRY_COMPARE(spy.count(), 1);
         lib.setCurrentDevice(0xFF);
-        QTRY_COMPARE(spy.count(), 2);
-        QTest::qWait(50);
-        QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy[0][0].value<uchar>(), uchar(3));
-        QCOMPARE(spy[1][0].value<uchar>(), uchar(0xFF));
+        lib.setCurrentDevice(5);
+        QCOMPARE(lib.currentDeviceState().generation, quint64(3));
+        // The last change shows that nothing came twice before it.
+        lib.setCurrentDevice(7);
+        QTRY_COMPARE(spy.count(), 4);
+        const QList<uchar> expected{3, 0xFF, 5, 7};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(spy[i][0].value<uchar>(), expected[i]);
+    }
+
+    // Back-to-back changes among two devices and none reach receivers on this thread, on a
+    // worker and on the announcing thread in the order they were made: after every round the
+    // last id each got is the current one.
+    void quickChangesArriveInOrder()
+    {
+        KtLib lib(gatedApi());
+        struct Receiver {
+            QMutex mutex;
+            QList<uchar> ids;
+            qsizetype count()
+            {
+                QMutexLocker l(&mutex);
+                return ids.size();
+            }
+            uchar last()
+            {
+                QMutexLocker l(&mutex);
+                return ids.isEmpty() ? uchar(0xFF) : ids.last();
+            }
+        } onGui, onWorker, direct;
+        QObject guiContext;
+        auto note = [&guiContext](Receiver &r, uchar id) {
+            QMutexLocker l(&r.mutex);
+            r.ids.append(id);
+            // Wakes the waiting loop below.
+            QMetaObject::invokeMethod(&guiContext, [] {}, Qt::QueuedConnection);
+        };
+        QThread workerThread;
+        QObject workerContext;
+        workerContext.moveToThread(&workerThread);
+        workerThread.start();
+        connect(&lib, &KtLib::currentDeviceChanged, &guiContext, [&](uchar id) { note(onGui, id); });
+        connect(&lib, &KtLib::currentDeviceChanged, &workerContext, [&](uchar id) { note(onWorker, id); });
+        connect(&lib, &KtLib::currentDeviceChanged, &guiContext, [&](uchar id) { note(direct, id); },
+                Qt::DirectConnection);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        watchdog.start(120000);
+        QList<uchar> made;
+        const uchar choices[] = {1, 2, 0xFF};
+        quint32 seed = 88;
+        for (int round = 0; round < 2000 && watchdog.isActive(); ++round) {
+            const int changes = 1 + int(seed % 4);
+            for (int i = 0; i < changes; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const uchar id = choices[(seed >> 16) % 3];
+                if (id != lib.currentDevice())
+                    made.append(id);
+                lib.setCurrentDevice(id);
+            }
+            while (watchdog.isActive()
+                   && (onGui.count() < made.size() || onWorker.count() < made.size() || direct.count() < made.size()))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY2(watchdog.isActive(), "announcements missing");
+            QCOMPARE(onGui.last(), lib.currentDevice());
+            QCOMPARE(onWorker.last(), lib.currentDevice());
+            QCOMPARE(direct.last(), lib.currentDevice());
+        }
+        workerThread.quit();
+        workerThread.wait();
+        QCOMPARE(onGui.ids, made);
+        QCOMPARE(onWorker.ids, made);
+        QCOMPARE(direct.ids, made);
     }
 
     void aWorkerRunsOnceOnItsNamedThreadAndCleansUp()

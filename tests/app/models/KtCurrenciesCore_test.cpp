@@ -205,6 +205,7 @@ private slots:
     void subModelsAreTested();
     void addressTypesComeFromTheCache();
     void noDeviceNoRows();
+    void aReplacedAnnouncementKeepsTheRows();
     void firstRequests_data();
     void firstRequests();
     void lastUsedDates();
@@ -540,6 +541,22 @@ void KtCurrenciesCoreTest::noDeviceNoRows()
     QVERIFY(!s.model->isFilled());
     std::lock_guard l(calls.lock);
     QVERIFY(calls.fees.isEmpty());
+}
+
+// A "no device" announced after the device became current again leaves its rows in place.
+void KtCurrenciesCoreTest::aReplacedAnnouncementKeepsTheRows()
+{
+    Setup s;
+    s.devices.walletTypes = { int(KtInfo::WT_bitCoin) };
+    QVERIFY(s.refresh());
+    const int rows = s.model->rowCount();
+    QVERIFY(rows > 0);
+    emit s.lib.currentDeviceChanged(0xFF);
+    QCOMPARE(s.model->rowCount(), rows);
+    QVERIFY(s.model->isFilled());
+    // Announced while it is current, it clears the rows.
+    s.lib.setCurrentDevice(0xFF);
+    QTRY_COMPARE(s.model->rowCount(), 0);
 }
 
 void KtCurrenciesCoreTest::firstRequests_data()

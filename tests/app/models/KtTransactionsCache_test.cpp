@@ -4,6 +4,7 @@
 // next device switch, and a process killed at the broadcast's answer and in the middle of a burst
 // of writes, after which the settings file holds what was acknowledged.
 
+#include "HistoryTesting.h"
 #include "SendTesting.h"
 
 #include "models/TransactionCacheFormat.h"
@@ -95,6 +96,14 @@ QString inputsText(const QList<txInputS> &inputs)
     return parts.join(u',');
 }
 
+StoredTransaction pendingRecord()
+{
+    StoredTransaction r;
+    r.fullType = QStringLiteral("BitCoin1");
+    r.status = KtInfo::TS_Pending;
+    return r;
+}
+
 // A child of the test: writes records and says after each one that it was saved.
 int runChild(const QByteArray &mode)
 {
@@ -111,10 +120,24 @@ int runChild(const QByteArray &mode)
             std::fprintf(stdout, "saved %d\n", i);
             std::fflush(stdout);
         }
+    } else if (mode == "chain") {
+        // The replacement of AA is finished: the chain and AA's record leave the file.
+        const StoredTransaction r = pendingRecord();
+        if (!program.model->saveCachedTransaction(QStringLiteral("AA"), r)
+            || !program.settings->writeSetting(
+                QStringLiteral("curDevice.txReplacements.AA"), QStringLiteral("BB"))
+            || !program.settings->flush() || !txtest::makeCurrent(program.lib, kDevice)
+            || program.model->replacementChainOf(QStringLiteral("AA")).size() != 2)
+            return 3;
+        emit program.lib.transactionsFilled(KtInfo::EC_NO_ERROR,
+            KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin), { QStringLiteral("A") },
+            { histtest::record("bb", { histtest::io("A", 2000) }, { histtest::io("X", 900) }, 6, 1),
+                histtest::record("aa", { histtest::io("A", 2000) }, { histtest::io("X", 1000) }) },
+            QStringLiteral("fixture"));
+        std::fputs("removed\n", stdout);
+        std::fflush(stdout);
     } else {
-        StoredTransaction r;
-        r.fullType = QStringLiteral("BitCoin1");
-        r.status = KtInfo::TS_Pending;
+        StoredTransaction r = pendingRecord();
         program.model->setPendingTransactionForTest(QStringLiteral("C0FFEE"), r);
         QObject::connect(program.model.get(), &KtTransactions::transactionSent, [] {
             std::fputs("sent\n", stdout);
@@ -404,9 +427,9 @@ private slots:
                                          fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(0x120000))) + ";;;;;;a;;b"));
         QVERIFY(p.settings->writeSetting(QStringLiteral("curDevice.transactions.cc"), QStringLiteral("BitCoin1;;x")));
 
-        emit p.lib.currentDeviceChanged(0xFF);
+        QVERIFY(txtest::makeCurrent(p.lib, 0xFF));
         QCOMPARE(p.model->pendingTransactionCount(), 0);
-        emit p.lib.currentDeviceChanged(kDevice);
+        QVERIFY(txtest::makeCurrent(p.lib, kDevice));
         QCOMPARE(p.model->pendingTransactionCount(), 4);
         bool found = false;
         QCOMPARE(p.model->pendingTransaction(QStringLiteral("AB12"), &found).description, QStringLiteral("rent; paid"));
@@ -423,6 +446,65 @@ private slots:
         QCOMPARE(p.model->pendingTransaction(QStringLiteral("CC")).description, QStringLiteral("x"));
     }
 
+    // Sent while the device's settings cannot be written (its identifier did not read): the
+    // record stays in memory and is written once the device's key is in place.
+    void recordWithoutTheDeviceKeyIsWrittenLater()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        {
+            QMutexLocker locker(&p.source.mutex);
+            p.source.ids.remove(kDevice);
+        }
+        p.source.select(kDevice);
+        QVERIFY(!p.settings->writeSetting(QStringLiteral("curDevice.probe"), 1));
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(QStringLiteral("FEED01"), r);
+        QSignalSpy sent(p.model.get(), &KtTransactions::transactionSent);
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("feed01"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QCOMPARE(sent.count(), 1);
+        QVERIFY(p.stored(QStringLiteral("FEED01")).isNull());
+        bool found = false;
+        p.model->pendingTransaction(QStringLiteral("FEED01"), &found);
+        QVERIFY(found);
+        QVERIFY(p.model->rowCount() > 0);
+
+        p.source.setId(kDevice, QByteArray::fromHex("0a0b0c0d"));
+        p.source.select(kDevice);
+        QTRY_VERIFY(!p.stored(QStringLiteral("FEED01")).isNull());
+        QVERIFY(p.stored(QStringLiteral("FEED01")).toString().startsWith(QStringLiteral("BitCoin1;;")));
+    }
+
+    // The broadcast's answer comes while the device's identifier is still being read: the write
+    // waits for the key, and the interface hears of the send with the record already in the file.
+    void answerWhileTheKeyIsReadComesAfterTheWrite()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        p.source.holdNext = true;
+        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
+        switcher->start();
+        QVERIFY(p.source.entered.tryAcquire(1, 20000));
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(QStringLiteral("BEEF01"), r);
+        QVariant storedAtTheAnswer;
+        connect(p.model.get(), &KtTransactions::transactionSent, this,
+            [&] { storedAtTheAnswer = p.stored(QStringLiteral("BEEF01")); });
+        // Lets the identifier go while the answer is on its way; the order does not matter.
+        std::unique_ptr<QThread> releaser(QThread::create([&p] { p.source.release.release(); }));
+        releaser->start();
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("beef01"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QVERIFY(releaser->wait(20000));
+        QVERIFY(switcher->wait(20000));
+        QVERIFY(storedAtTheAnswer.toString().startsWith(QStringLiteral("BitCoin1;;")));
+    }
+
     // Killed right after the broadcast's answer reached the interface: the record is in the file.
     void killedAtTheAnswerKeepsTheRecord()
     {
@@ -434,6 +516,20 @@ private slots:
         bool found = false;
         QCOMPARE(p.model->pendingTransaction(QStringLiteral("C0FFEE"), &found).status, KtInfo::TS_Pending);
         QVERIFY(found);
+    }
+
+    // Killed right after a finished replacement was taken in: the chain and the replaced record
+    // do not come back.
+    void killedAfterAChainEndedKeepsItRemoved()
+    {
+        const QStringList lines
+            = killChildWhen("chain", [](const QString& line) { return line == QLatin1String("removed"); });
+        QVERIFY2(lines.contains(QStringLiteral("removed")), qPrintable(lines.join(u'|')));
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        QVERIFY(p.stored(QStringLiteral("AA")).isNull());
+        QVERIFY(p.settings->readSetting(QStringLiteral("curDevice.txReplacements.AA")).isNull());
+        QVERIFY(p.model->replacementChainOf(QStringLiteral("AA")).isEmpty());
     }
 
     // Killed at random points of a burst: every acknowledged record is there, the file reads.

@@ -90,7 +90,7 @@ private slots:
         KtTransactions model(lib, nullptr, nullptr, &wallets, nullptr, nullptr, nullptr, nullptr);
         model.setRefreshHandler(refreshes.handler());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        emit lib->currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(*lib, 1));
         Selection selection;
         selection.add({KtInfo::WT_bitCoin, kA, {}});
         selection.add({KtInfo::WT_bitCoin, kB, {}});

@@ -66,7 +66,7 @@ class KtTransactionsHistoryTest : public QObject {
         tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         refreshes = {};
         model->setRefreshHandler(refreshes.handler());
-        emit lib->currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(*lib, 1));
         for (const StandInWallets::Row &r : rows) {
             wallets->add(r);
             selection->add({r.type, r.address, r.forms});

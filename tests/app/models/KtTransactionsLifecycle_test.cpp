@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace txtest;
 
 class KtTransactionsLifecycleTest : public QObject {
@@ -76,7 +78,7 @@ private slots:
     {
         RecordingLib lib;
         KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        emit lib.currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(lib, 1));
         Selection selection;
         selection.add({kBitcoin, "1A", {}});
         model.selectWallets(&selection.proxy);
@@ -162,7 +164,7 @@ private slots:
         KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         source.select(1);
-        emit lib.currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(lib, 1));
         QCOMPARE(lib.historyReceivers(), 1);
         QCOMPARE(model.storedReplacementChains(), QList<QStringList>({{"AA", "BB", "CC"}}));
         QCOMPARE(model.replacementChainOf("cc"), QStringList({"AA", "BB", "CC"}));
@@ -181,7 +183,7 @@ private slots:
         // Straight to the other device: one removal, still one history connection, its chains.
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         source.select(2);
-        emit lib.currentDeviceChanged(2);
+        QVERIFY(txtest::makeCurrent(lib, 2));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(lib.historyReceivers(), 1);
@@ -199,12 +201,15 @@ private slots:
         QTRY_COMPARE(model.unspentOutputsOf("1A").size(), 1);
         model.updateTransactionList();
         QVERIFY(model.refreshingTransactions());
-        emit lib.currentDeviceChanged(0xFF);
+        QVERIFY(txtest::makeCurrent(lib, 0xFF));
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(model.selection().isEmpty());
         QCOMPARE(model.historyCacheSize(), 0);
         QCOMPARE(model.pendingTransactionCount(), 0);
-        QVERIFY(model.trackedStatusIds().isEmpty());
+        // The status answer may come in after the switch: it tracks nothing then.
+        const auto tracked = model.trackedStatusIds();
+        QVERIFY(std::all_of(
+            tracked.cbegin(), tracked.cend(), [](const QStringList& ids) { return ids.isEmpty(); }));
         QVERIFY(model.unspentOutputsOf("1A").isEmpty());
         QCOMPARE(lib.historyReceivers(), 0);
         QCOMPARE(model.storedReplacementChains(), QList<QStringList>({{"DD", "EE"}}));
@@ -214,11 +219,75 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    // An announcement of a device that is no longer current (a late "no device" or another id)
+    // leaves the list of the device that is current as it is.
+    void aReplacedAnnouncementChangesNothing()
+    {
+        source.select(2);
+        QVERIFY(settings->writeSetting("curDevice.transactions.AB01", "BitCoin1;;kept"));
+        RecordingLib lib;
+        KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(txtest::makeCurrent(lib, 2));
+        Selection selection;
+        selection.add({ kBitcoin, "1A", {} });
+        model.selectWallets(&selection.proxy);
+        model.appendRowsForTest({ row(kBitcoin, "R0", KtInfo::TD_Sent, "1A", "1B") });
+        const int pending = model.pendingTransactionCount();
+        QVERIFY(pending > 0);
+
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        for (const uchar stale : { uchar(0xFF), uchar(1) }) {
+            emit lib.currentDeviceChanged(stale);
+            QCOMPARE(model.rowCount(), 1);
+            QCOMPARE(model.selection().size(), 1);
+            QCOMPARE(model.pendingTransactionCount(), pending);
+            QCOMPARE(lib.historyReceivers(), 1);
+        }
+        QCOMPARE(removed.count(), 0);
+        QVERIFY(settings->removeSetting("curDevice.transactions.AB01"));
+    }
+
+    // Thousands of back-to-back switches among two devices and none: once the announcements are
+    // in, the list is that of the device current last, never emptied by a late "no device".
+    void quickSwitchesEndOnTheCurrentDevice()
+    {
+        source.select(2); // the settings store reads device 2's group for either device
+        QVERIFY(settings->writeSetting("curDevice.transactions.CD02", "BitCoin1;;kept"));
+        RecordingLib lib;
+        KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(txtest::makeCurrent(lib, 2));
+        const int stored = model.pendingTransactionCount();
+        QVERIFY(stored > 0);
+        // Connected after the model: once it has recorded a change, the model's delivery of that
+        // change is queued on this thread.
+        QSignalSpy announced(&lib, &KtLib::currentDeviceChanged);
+        const uchar choices[] = { 1, 2, 0xFF };
+        quint32 seed = 88;
+        qsizetype made = 0;
+        for (int round = 0; round < 1500; ++round) {
+            for (int i = 0, n = 1 + int(seed % 4); i < n; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const uchar id = choices[(seed >> 16) % 3];
+                if (id != lib.currentDevice())
+                    ++made;
+                lib.setCurrentDevice(id);
+            }
+            QVERIFY2(QTest::qWaitFor([&] { return announced.count() >= made; }, 20000),
+                qPrintable(QString::number(round)));
+            QCoreApplication::processEvents();
+            const bool none = lib.currentDevice() == 0xFF;
+            QCOMPARE(model.pendingTransactionCount(), none ? 0 : stored);
+            QCOMPARE(lib.historyReceivers(), none ? 0 : 1);
+        }
+        QCOMPARE(announced.count(), made);
+        QVERIFY(settings->removeSetting("curDevice.transactions.CD02"));
+    }
+
     void destroyedWithAnswersQueued()
     {
         RecordingLib lib;
         auto model = std::make_unique<KtTransactions>(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        emit lib.currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(lib, 1));
         QSignalSpy sent(model.get(), &KtTransactions::addressExistsFilled);
         Selection selection;
         selection.add({kBitcoin, "1A", {}});

@@ -59,7 +59,7 @@ private slots:
         KtTransactions model(lib, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         model.setFlaggedAddresses({"1FlaggedFlaggedFlaggedFlaggedFla"});
-        emit lib->currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(*lib, 1));
         Selection selection;
         selection.add({kBitcoin, "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", {}});
         selection.add({kBitcoin, "1FlaggedFlaggedFlaggedFlaggedFla", {}});

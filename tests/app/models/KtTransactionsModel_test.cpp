@@ -26,7 +26,7 @@ class KtTransactionsModelTest : public QObject {
         lib = std::make_unique<RecordingLib>();
         model = std::make_unique<KtTransactions>(lib.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        emit lib->currentDeviceChanged(1); // history answers are taken in while a device is current
+        QVERIFY(txtest::makeCurrent(*lib, 1)); // history answers are taken in while a device is current
         recorder().clear();
     }
 

@@ -116,7 +116,7 @@ private slots:
         wallets.rows = {{KtInfo::WT_ethereum, sender, QStringLiteral("main")}};
         KtTransactionParameters parameters(nullptr);
         KtTransactions model(lib, &settings, nullptr, &wallets, &currencies, &parameters, nullptr, nullptr);
-        emit lib->currentDeviceChanged(id);
+        QVERIFY(txtest::makeCurrent(*lib, id));
         qint64 ms = 1000000;
         model.setMonotonicClock([&ms] { return ms; });
         model.setTimerSecond(10); // the 15 s drain every 150 ms
@@ -258,7 +258,7 @@ private slots:
         wallets.rows = {{KtInfo::WT_liteCoin, address, QStringLiteral("ltc")}};
         KtTransactionParameters parameters(nullptr);
         KtTransactions model(lib, &settings, nullptr, &wallets, &currencies, &parameters, nullptr, nullptr);
-        emit lib->currentDeviceChanged(id);
+        QVERIFY(txtest::makeCurrent(*lib, id));
         emit lib->unspentTransactionsFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_liteCoin, address, outputs, QString());
 
         // Signs the unsigned bytes on the device, broadcasts them and hands what the fixture
@@ -369,7 +369,7 @@ private slots:
         source.select(id);
         KtTransactionParameters parameters(nullptr);
         KtTransactions model(lib, &settings, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
-        emit lib->currentDeviceChanged(id);
+        QVERIFY(txtest::makeCurrent(*lib, id));
         QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
         const int before = model.pendingTransactionCount();
         TPEthereum *e = parameters.ethereum();

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(p.model->index(0, 0).data(KtTransactions::AllHashesRole).toStringList(), QStringList({"AA01", "BB02", "CC03"}));
         QCOMPARE(p.model->index(0, 0).data(KtTransactions::IsSpeedupRole).toBool(), true);
         // Read back on the next device switch.
-        emit p.lib.currentDeviceChanged(kDevice);
+        QVERIFY(txtest::makeCurrent(p.lib, kDevice));
         QCOMPARE(p.model->storedReplacementChains(), QList<QStringList>{QStringList({"AA01", "BB02", "CC03"})});
     }
 

@@ -81,7 +81,7 @@ private slots:
         wallets->list.last().forms.clear(); // a wallet whose forms are not known
         model = std::make_unique<KtTransactions>(lib.get(), nullptr, nullptr, wallets.get(), nullptr, nullptr, nullptr, nullptr);
         tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        emit lib->currentDeviceChanged(1);
+        QVERIFY(txtest::makeCurrent(*lib, 1));
     }
 
     void cleanup()

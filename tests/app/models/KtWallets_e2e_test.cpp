@@ -463,6 +463,20 @@ private slots:
         QCOMPARE(emulator->run("ask 07 off"), QString("ok"));
     }
 
+    // A "no device" announced after the device became current again leaves its wallets in place;
+    // announced while it is current, it clears them.
+    void aReplacedAnnouncementKeepsTheRows()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int rows = p.wallets->rowCount();
+        QVERIFY(rows > 0);
+        emit lib->currentDeviceChanged(0xFF);
+        QCOMPARE(p.wallets->rowCount(), rows);
+        lib->setCurrentDevice(0xFF);
+        QTRY_COMPARE_WITH_TIMEOUT(p.wallets->rowCount(), 0, 20000);
+    }
+
     void theModelMayGoWhileALoadIsHeld()
     {
         auto p = std::make_unique<Program>(lib);

@@ -271,7 +271,7 @@ struct Program {
         lib.setCurrentDevice(kDevice);
         filled = QTest::qWaitFor([this] { return currencies->isFilled() && currencies->rowCount() > 0; }, 5000);
         model = std::make_unique<KtTransactions>(&lib, settings.get(), nullptr, &wallets, currencies.get(), &parameters, nullptr, nullptr);
-        emit lib.currentDeviceChanged(kDevice);
+        QVERIFY(txtest::makeCurrent(lib, kDevice));
     }
     // The bridge ends its workers while the lists whose answers they carry still live: a worker
     // finishing during the members' destruction would hand its answer to a destroyed list.

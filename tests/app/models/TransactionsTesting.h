@@ -7,11 +7,14 @@
 #include "bridge/KtLib.h"
 #include "models/KtTransactions.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
@@ -63,6 +66,23 @@ inline Recorder &recorder()
 }
 
 inline void noFinish() {}
+
+// Makes the device current in the bridge and waits until its announcement has reached the
+// receivers on this thread; a device already current is announced once more at once.
+inline bool makeCurrent(KtLib& lib, uchar device)
+{
+    if (lib.currentDevice() == device) {
+        emit lib.currentDeviceChanged(device);
+        return true;
+    }
+    QSignalSpy announced(&lib, &KtLib::currentDeviceChanged);
+    lib.setCurrentDevice(device);
+    if (!QTest::qWaitFor([&] { return !announced.isEmpty(); }, 20000))
+        return false;
+    // The receivers connected before the spy have their deliveries queued ahead of it.
+    QCoreApplication::processEvents();
+    return true;
+}
 
 inline uint16_t recordHistory(uint32_t walletType, const char *addresses, std::vector<transactionDataS> *, const char *, std::string *source)
 {

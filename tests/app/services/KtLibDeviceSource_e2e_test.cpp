@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QThread>
+
+#include <atomic>
 #include <memory>
 
 using settingstest::ConfigFolder;
@@ -204,8 +207,9 @@ private slots:
         QCOMPARE(storedValue(file, second, QStringLiteral("who")), QVariant(2));
     }
 
-    // The first device's identifier is still on its way when the second becomes current: its key
-    // never takes the second's place, so nothing lands in the first device's group.
+    // The first device's identifier is still on its way when the second becomes current: a
+    // device setting written meanwhile waits, and lands in the second device's group; the first
+    // device's key never takes its place.
     void quickSwitch()
     {
         const QByteArray first = QByteArray::fromHex("c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3");
@@ -221,25 +225,60 @@ private slots:
         QCOMPARE(a->run("ask 52 on"), QStringLiteral("ok"));
         lib->setCurrentDevice(idA);
         QCOMPARE(a->run("wait 1 20000"), QStringLiteral("ok"));
-        QVERIFY(!settings->writeSetting(QStringLiteral("curDevice.x"), 1));
-        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.x"), 0));
-
         lib->setCurrentDevice(idB);
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
-        QCOMPARE(changed.at(0).at(0).value<quint8>(), quint8(idB));
-        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.x"), 2));
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.x"), 0));
+        std::atomic<bool> written{false};
+        std::unique_ptr<QThread> writer(
+            QThread::create([&] { written = settings->writeSetting(QStringLiteral("curDevice.x"), 2); }));
+        writer->start();
+        QVERIFY(!writer->wait(300)); // waits for the second device's key
 
         QCOMPARE(a->run("confirm"), QStringLiteral("ok"));
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 20000);
+        QVERIFY(writer->wait(20000));
         QCOMPARE(a->run("ask 52 off"), QStringLiteral("ok"));
-        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.y"), 2));
+        QVERIFY(written);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 20000);
+        QCOMPARE(changed.at(0).at(0).value<quint8>(), quint8(idA));
+        QCOMPARE(changed.at(1).at(0).value<quint8>(), quint8(idB));
         QCOMPARE(settings->readSetting(QStringLiteral("curDevice.x")).toInt(), 2);
 
         settings.reset(); // saved
         const QJsonObject file = config.fileObject();
         QVERIFY(!hasGroup(file, first));
         QCOMPARE(storedValue(file, second, QStringLiteral("x")), QVariant(2));
-        QCOMPARE(storedValue(file, second, QStringLiteral("y")), QVariant(2));
+    }
+
+    // Writes right after each of many quick switches: each is in the group of the device that
+    // was current when it was made, and none is missing.
+    void writesDuringQuickSwitches()
+    {
+        const QByteArray first = QByteArray::fromHex("e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5");
+        const QByteArray second = QByteArray::fromHex("f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6f6");
+        QCOMPARE(a->run("deviceid " + QString::fromLatin1(first.toHex())), QStringLiteral("ok"));
+        QCOMPARE(b->run("deviceid " + QString::fromLatin1(second.toHex())), QStringLiteral("ok"));
+        ConfigFolder config;
+        QList<uchar> writtenFor;
+        {
+            KtLibDeviceSource source(lib);
+            KtSettings settings(&source);
+            quint32 seed = 44;
+            for (int i = 0; i < 60; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const uchar device = (seed >> 16) % 3 == 0 ? 0xFF : ((seed >> 16) % 3 == 1 ? idA : idB);
+                lib->setCurrentDevice(device);
+                const bool ok = settings.writeSetting(QStringLiteral("curDevice.w%1").arg(i), i);
+                QCOMPARE(ok, device != 0xFF);
+                writtenFor.append(device);
+            }
+        }
+        const QJsonObject file = config.fileObject();
+        for (int i = 0; i < writtenFor.size(); ++i) {
+            const QString name = QStringLiteral("w%1").arg(i);
+            const QVariant inFirst = storedValue(file, first, name);
+            const QVariant inSecond = storedValue(file, second, name);
+            QCOMPARE(inFirst, writtenFor[i] == idA ? QVariant(i) : QVariant());
+            QCOMPARE(inSecond, writtenFor[i] == idB ? QVariant(i) : QVariant());
+        }
     }
 };
 

@@ -215,9 +215,11 @@ private slots:
         QVERIFY(!settings.readSetting(QStringLiteral("curDevice.who")).isValid());
         source.select(1);
         QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 1);
-        QVERIFY(settings.updateDevPass(2));
-        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 2);
+        // Only the device that is current gets its key: another id changes nothing.
+        QVERIFY(!settings.updateDevPass(2));
         QVERIFY(!settings.updateDevPass(255));
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.who")).toInt(), 1);
+        QVERIFY(settings.updateDevPass(1));
 
         // A stored value that was changed reads as missing and is left as it was.
         source.select(1);
@@ -231,8 +233,37 @@ private slots:
         QCOMPARE(QSettings(settings.fileName(), settingsjson::format()).value(path).toString(), damaged);
     }
 
-    // While one device's identifier is being read, another becomes current: the first key is
-    // never put in place, so nothing lands in the first device's group.
+    // While the identifier of the device just made current is read, a device setting waits for
+    // its key and lands in that device's group; plain settings do not wait.
+    void writesWaitForTheKey()
+    {
+        ConfigFolder config;
+        ScriptedDeviceSource source;
+        source.setId(1, QByteArray(16, '1'));
+        KtSettings settings(&source);
+        source.holdNext = true;
+        std::unique_ptr<QThread> refresh(QThread::create([&source] { source.select(1); }));
+        refresh->start();
+        source.entered.acquire();
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.x"), 0));
+        std::atomic<bool> written{false};
+        std::unique_ptr<QThread> writer(
+            QThread::create([&] { written = settings.writeSetting(QStringLiteral("curDevice.x"), 1); }));
+        writer->start();
+        QVERIFY(!writer->wait(300)); // still waiting for the key
+        source.release.release();
+        QVERIFY(refresh->wait(20000));
+        QVERIFY(writer->wait(20000));
+        QVERIFY(written);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.x")).toInt(), 1);
+        QVERIFY(settings.flush());
+        const QByteArray key = padded(QByteArray(16, '1'));
+        QVERIFY(config.fileObject().contains(KtSettings::deviceGroupName(key) + QLatin1Char('/')
+                                             + KtSettings::encodeData("x", key)));
+    }
+
+    // The first device's identifier is still on its way when the second becomes current: the
+    // first key is never put in place, so nothing lands in the first device's group.
     void quickSwitches()
     {
         ConfigFolder config;
@@ -240,22 +271,47 @@ private slots:
         source.setId(1, QByteArray(16, '1'));
         source.setId(2, QByteArray(16, '2'));
         KtSettings settings(&source);
+        QSignalSpy ready(&settings, &KtSettings::deviceKeyReady);
         source.holdNext = true;
         std::unique_ptr<QThread> slow(QThread::create([&source] { source.select(1); }));
         slow->start();
         source.entered.acquire();
-        // The store answers meanwhile, without device keys.
-        QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.x"), 0));
-        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.x"), 0));
         source.select(2);
         QVERIFY(settings.writeSetting(QStringLiteral("curDevice.x"), 2));
         source.release.release();
-        slow->wait();
+        QVERIFY(slow->wait(20000));
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(0).value<quint8>(), quint8(2));
         QCOMPARE(settings.readSetting(QStringLiteral("curDevice.x")).toInt(), 2);
         QVERIFY(settings.writeSetting(QStringLiteral("curDevice.y"), 2));
         source.select(1);
         QVERIFY(!settings.readSetting(QStringLiteral("curDevice.x")).isValid());
         QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).isEmpty());
+    }
+
+    // A change announced after a newer one was made is passed over; the newer announcement
+    // brings the key.
+    void staleAnnouncements()
+    {
+        ConfigFolder config;
+        ScriptedDeviceSource source;
+        source.setId(1, QByteArray(16, '1'));
+        source.setId(2, QByteArray(16, '2'));
+        KtSettings settings(&source);
+        source.selectQuietly(1);
+        source.selectQuietly(2);
+        source.announce(1);
+        QCOMPARE(source.calls.load(), 0);
+        source.announce(2);
+        QCOMPARE(source.calls.load(), 1);
+        QVERIFY(settings.writeSetting(QStringLiteral("curDevice.x"), 2));
+        source.selectQuietly(255);
+        source.announce(2);
+        // No device: refused at once, nothing waits for the late announcement of 255.
+        QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.x"), 3));
+        source.announce(255);
+        source.select(2);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.x")).toInt(), 2);
     }
 
 private:

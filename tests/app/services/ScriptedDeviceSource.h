@@ -34,9 +34,33 @@ public:
         ids.insert(device, id);
     }
 
-    void select(quint8 device) { emit currentDeviceChanged(device); }
+    Current current() const override
+    {
+        QMutexLocker locker(&mutex);
+        return now;
+    }
 
-    QMutex mutex;
+    // Makes the device current at once and announces it on the calling thread.
+    void select(quint8 device)
+    {
+        {
+            QMutexLocker locker(&mutex);
+            now = {device, now.generation + 1};
+        }
+        emit currentDeviceChanged(device);
+    }
+
+    // Makes the device current without announcing it yet (the announcement is on its way).
+    void selectQuietly(quint8 device)
+    {
+        QMutexLocker locker(&mutex);
+        now = {device, now.generation + 1};
+    }
+
+    void announce(quint8 device) { emit currentDeviceChanged(device); }
+
+    mutable QMutex mutex;
+    Current now;
     QHash<quint8, QByteArray> ids;
     std::atomic<int> calls{0};
     std::atomic<bool> holdNext{false};
