@@ -54,7 +54,9 @@ KtButton {
         id: buttonText
         objectName: "buttonText"
         anchors.left: parent.left
-        anchors.leftMargin: root.leftOffset
+        // An arrow on the left (a menu that opens to the left) keeps the label clear of it.
+        anchors.leftMargin: root.rightIcon && root.opensToTheLeft ? Math.max(root.leftOffset, 9 + root.iconWidth)
+                                                                  : root.leftOffset
         anchors.verticalCenter: parent.verticalCenter
         pixelSize: 12
         textFormat: Text.RichText
