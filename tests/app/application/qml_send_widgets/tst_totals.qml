@@ -135,7 +135,7 @@ TestCase {
         if (!data.shown)
             return
         compare(texts(rows(t)[1]), ["Additional funds needed:", data.amount + " " + Globals.selectedWalletParentWalletTicker])
-        var tooltip = rows(t)[1].children[1]
+        var tooltip = findChild(t, "cardanoTooltip")
         verify(!tooltip.showCondition)
         mouseMove(rows(t)[1].children[0].children[0], 5, 5)
         tryVerify(function () { return tooltip.showCondition })
@@ -175,7 +175,7 @@ TestCase {
         make({ isExchange: true, totalString: "From", exchangeString: "To", totalAmountCrypto: "12 ADA", totalAmountFiat: "4.10 EUR",
                exchangeAmountCrypto: "Loading live rate...", feeAmountCrypto: "0.17 ADA" })
         mouseMove(cardano.children[1].children[0].children[1], 5, 5)
-        tryVerify(function () { return cardano.children[1].children[1].showCondition })
+        tryVerify(function () { return findChild(cardano, "cardanoTooltip").showCondition })
         waitForRendering(backdrop)
         grabImage(backdrop).save(ktTest.screenshotPath("send-totals-" + theme))
         KtThemes.selectKey(saved !== "" ? saved : "dark")

@@ -110,6 +110,7 @@ Column {
 
         KtTooltip {
             id: cardanoTooltip
+            objectName: "cardanoTooltip"
             anchorTo: cardanoRow
             direction: topDirection
             verticalOffset: 10
@@ -203,6 +204,7 @@ Column {
 
         KtTooltip {
             id: feeTooltip
+            objectName: "feeTooltip"
             anchorTo: feeRow
             direction: topDirection
             verticalOffset: 10
