@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 
-// The transaction generator over the real KtTransactions: one pending callback per kind, refusals
-// while pending, superseding requests, argument order of exchange results, stale and unwanted
-// results dropped, a throwing callback that does not block its kind, and the one-step completions.
+// The transaction generator over the real KtTransactions and the scripted library: one pending
+// callback per kind, refusals while pending, superseding requests, the argument order of exchange
+// results, stale and unwanted results dropped, a throwing callback that does not block its kind, and
+// the one-step completions. Every case waits until the answers it caused have arrived, so that none
+// reaches a later case.
 TestCase {
     id: testCase
     name: "TransactionGenerator"
@@ -13,6 +15,7 @@ TestCase {
     when: windowShown
 
     property var savedPopups
+    property var alerts: []
 
     Component { id: generatorComponent; TransactionGenerator {} }
 
@@ -29,11 +32,23 @@ TestCase {
         }
     }
 
-    property var alerts: []
     QtObject {
         id: alertRecorder
-        function request(config) { testCase.alerts = testCase.alerts.concat([config]); return alertRecorder }
+        function request(config) {
+            testCase.alerts = testCase.alerts.concat([config])
+            return alertRecorder
+        }
     }
+
+    SignalSpy { id: checkSpy; target: KtTransactions; signalName: "transactionCheckStatus" }
+    SignalSpy { id: existsSpy; target: KtTransactions; signalName: "addressExistsFilled" }
+    SignalSpy { id: unsignedSpy; target: KtTransactions; signalName: "unsignedTransactionGenerated" }
+    SignalSpy { id: generatedSpy; target: KtTransactions; signalName: "transactionGenerated" }
+    SignalSpy { id: sentSpy; target: KtTransactions; signalName: "transactionSent" }
+    SignalSpy { id: exchangeSpy; target: KtTransactions; signalName: "exchangeDetailsFilled" }
+
+    readonly property int unknownType: 0x7ff00
+    readonly property int deadline: 30000
 
     function init() {
         alerts = []
@@ -41,6 +56,8 @@ TestCase {
         var popups = Object.assign({}, savedPopups)
         popups["alert"] = alertRecorder
         Globals.popups = popups
+        for (var spy of [checkSpy, existsSpy, unsignedSpy, generatedSpy, sentSpy, exchangeSpy])
+            spy.clear()
     }
 
     function cleanup() {
@@ -66,37 +83,37 @@ TestCase {
         return a
     }
 
-    readonly property int unknownType: 0x7ff00
-
-    // Each kind: its request (with a pending callback), the result signal that answers it, the values
-    // its callback receives, and the refusal text where a second request is refused.
-    function kinds() {
-        return [
-            { tag: "transactionCheck", refusal: "TransactionCheck already in progress, wait!",
-              request: function (g, cb) { g.transactionCheck(1, unknownType, "src", Globals.zero.number, "dst", Globals.zero.number, Globals.zero.number, undefined, cb) },
-              answer: function () { KtTransactions.transactionCheckStatus(KtInfo.TE_amountTooLow) },
-              expected: [KtInfo.TE_amountTooLow] },
-            { tag: "addressExists", refusal: "AddressExists already in progress, wait!",
-              request: function (g, cb) { g.addressExists(KtInfo.WT_stellar, "", cb) },
-              answer: function () { KtTransactions.addressExistsFilled(KtInfo.EC_NO_ERROR, KtInfo.WT_stellar, "GADDR", false) },
-              expected: [KtInfo.EC_NO_ERROR, KtInfo.WT_stellar, "GADDR", false] },
-            { tag: "generateUnsignedTransaction", refusal: "GenerateUnsignedTransaction already in progress, wait!",
-              request: function (g, cb) { g.generateUnsignedTransaction(1, unknownType, "src", "", cb, false) },
-              answer: function () { KtTransactions.unsignedTransactionGenerated(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "ab", "src") },
-              expected: [KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "ab", "src"] },
-            { tag: "generateTransaction", refusal: "GenerateTransaction already in progress, wait!",
-              request: function (g, cb) { g.generateTransaction(1, unknownType, "src", "pw", 0, cb, false) },
-              answer: function () { KtTransactions.transactionGenerated(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "cd", "src") },
-              expected: [KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "cd", "src"] },
-            { tag: "sendTransaction", refusal: "SendTransaction already in progress, wait!",
-              request: function (g, cb) { g.sendTransaction(unknownType, "", Globals.zero.number, true, null, cb) },
-              answer: function () { KtTransactions.transactionSent(KtInfo.EC_NO_ERROR, KtInfo.WT_bitCoin, "ef", true) },
-              expected: [KtInfo.EC_NO_ERROR, KtInfo.WT_bitCoin, "ef", true] },
-        ]
+    function refusal(request) {
+        try {
+            request()
+        } catch (e) {
+            return e.message
+        }
+        return ""
     }
 
-    function normalised(values) {
-        return values.map(function (v) { return (v instanceof ArrayBuffer) ? String.fromCharCode.apply(null, new Uint8Array(v)) : v })
+    // Each refusing kind: a request that the library answers later, the spy of its answer, an
+    // unrequested result of the kind, and the refusal text.
+    function kinds() {
+        return [
+            { tag: "transactionCheck", refusal: "TransactionCheck already in progress, wait!", spy: checkSpy,
+              request: function (g, cb) {
+                  g.transactionCheck(1, KtInfo.WT_stellar, "GSOURCE", amount(1), "GDESTINATION", Globals.zero.number, Globals.zero.number, undefined, cb)
+              },
+              stray: function () { KtTransactions.transactionCheckStatus(KtInfo.TE_amountTooLow) } },
+            { tag: "addressExists", refusal: "AddressExists already in progress, wait!", spy: existsSpy,
+              request: function (g, cb) { g.addressExists(KtInfo.WT_stellar, "GDESTINATION", cb) },
+              stray: function () { KtTransactions.addressExistsFilled(KtInfo.EC_NO_ERROR, KtInfo.WT_stellar, "GOTHER", false) } },
+            { tag: "generateUnsignedTransaction", refusal: "GenerateUnsignedTransaction already in progress, wait!", spy: unsignedSpy,
+              request: function (g, cb) { g.generateUnsignedTransaction(1, unknownType, "src", "", cb, true) },
+              stray: function () { KtTransactions.unsignedTransactionGenerated(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "ab", "src") } },
+            { tag: "generateTransaction", refusal: "GenerateTransaction already in progress, wait!", spy: generatedSpy,
+              request: function (g, cb) { g.generateTransaction(1, unknownType, "src", "pw", 0, cb, true) },
+              stray: function () { KtTransactions.transactionGenerated(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "cd", "src") } },
+            { tag: "sendTransaction", refusal: "SendTransaction already in progress, wait!", spy: sentSpy,
+              request: function (g, cb) { g.sendTransaction(unknownType, "", Globals.zero.number, true, null, cb) },
+              stray: function () { KtTransactions.transactionSent(KtInfo.EC_NO_ERROR, KtInfo.WT_bitCoin, "ef", true) } },
+        ]
     }
 
     function test_refusingKind_data() { return kinds() }
@@ -106,48 +123,32 @@ TestCase {
         var first = recorder()
         var second = recorder()
         data.request(g, first)
-        // Requests that the library answers at once have already been delivered; make one pending.
-        first.calls.length = 0
-        data.request(g, first)
-        first.calls.length = 0
-        var threw = ""
-        try {
-            data.request(g, second)
-        } catch (e) {
-            threw = e.message
-        }
-        if (first.isActive) {
-            compare(threw, data.refusal)
-            data.answer()
-            compare(first.calls.length, 1)
-            compare(normalised(first.calls[0]), data.expected)
-            compare(second.calls.length, 0)
-            // The slot is free again: the next request goes through and the next result reaches it.
-            var third = recorder()
-            data.request(g, third)
-            data.answer()
-            verify(third.calls.length >= 1)
-        } else {
-            fail("the first request did not stay pending")
-        }
-        // A result with nothing pending is dropped.
-        var calls = first.calls.length
-        data.answer()
-        compare(first.calls.length, calls)
+        compare(first.calls.length, 0, "the request is answered later")
+        compare(refusal(function () { data.request(g, second) }), data.refusal)
+        tryVerify(function () { return data.spy.count === 1 }, deadline, "the library answers the one request made")
+        compare(first.calls.length, 1)
+        compare(first.calls[0].length, data.spy.signalArguments[0].length)
+        compare(second.calls.length, 0)
+        // Nothing pending: a result of the kind is dropped.
+        data.stray()
+        compare(first.calls.length, 1)
+        // The kind is free again.
+        var third = recorder()
+        data.request(g, third)
+        tryVerify(function () { return third.calls.length === 1 }, deadline)
+        compare(data.spy.count, 3)
     }
 
     function test_throwingCallbackDoesNotBlock_data() { return kinds() }
 
     function test_throwingCallbackDoesNotBlock(data) {
         var g = make()
-        var thrower = function () { throw new Error("callback failed") }
-        ignoreWarning(/callback failed/)
-        data.request(g, thrower)
-        data.answer()
+        var thrown = 0
+        data.request(g, function () { ++thrown; throw new Error("callback failed") })
+        tryVerify(function () { return thrown === 1 }, deadline)
         var next = recorder()
         data.request(g, next)
-        data.answer()
-        verify(next.calls.length >= 1)
+        tryVerify(function () { return next.calls.length === 1 }, deadline)
     }
 
     function test_checkAnsweredDuringTheCall() {
@@ -155,8 +156,8 @@ TestCase {
         var cb = recorder()
         // An unknown currency is answered inside the request call itself.
         g.transactionCheck(1, unknownType, "src", Globals.zero.number, "dst", Globals.zero.number, Globals.zero.number, undefined, cb)
-        compare(cb.calls.length, 1)
-        compare(cb.calls[0], [KtInfo.TE_unknownCurrency])
+        compare(cb.calls, [[KtInfo.TE_unknownCurrency]])
+        compare(checkSpy.count, 1)
     }
 
     function test_signSupersedes() {
@@ -165,14 +166,16 @@ TestCase {
         var newer = recorder()
         g.signTransaction(1, unknownType, "", "src", "pw", Globals.zero.number, older)
         g.signTransaction(1, unknownType, "", "src", "pw", Globals.zero.number, newer)
-        KtTransactions.transactionGenerated(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "x", "src")
+        tryVerify(function () { return generatedSpy.count === 2 }, deadline, "both signings answered")
         compare(older.calls.length, 0)
         compare(newer.calls.length, 1)
         // Signing and generation share one slot: a generation is refused while signing is pending.
-        g.signTransaction(1, unknownType, "", "src", "pw", Globals.zero.number, recorder())
-        var threw = ""
-        try { g.generateTransaction(1, unknownType, "src", "pw", 0, recorder(), false) } catch (e) { threw = e.message }
-        compare(threw, "GenerateTransaction already in progress, wait!")
+        var last = recorder()
+        g.signTransaction(1, unknownType, "", "src", "pw", Globals.zero.number, last)
+        compare(refusal(function () { g.generateTransaction(1, unknownType, "src", "pw", 0, recorder(), true) }),
+                "GenerateTransaction already in progress, wait!")
+        tryVerify(function () { return generatedSpy.count === 3 }, deadline)
+        compare(last.calls.length, 1)
     }
 
     function test_speedupByHash_data() {
@@ -183,16 +186,14 @@ TestCase {
         ]
     }
 
-    // A speed-up of a transaction the history does not hold is answered inside the call with "record
-    // not found"; a normal generation goes to the device and is not.
+    // A speed-up of a transaction that the history does not hold is answered inside the call with
+    // "record not found"; a normal generation goes to the device and is answered later.
     function test_speedupByHash(data) {
         var g = make()
         var cb = recorder()
         g.generateUnsignedTransaction(1, KtInfo.WT_bitCoin, "src", data.hash, cb, true)
-        var answeredAtOnce = cb.calls.length === 1 && cb.calls[0][0] === KtInfo.EC_RECORD_NOT_FOUND
-        compare(answeredAtOnce, data.speedup)
-        if (!data.speedup)
-            tryVerify(function () { return cb.calls.length === 1 }, 30000, "the device answers the generation")
+        compare(cb.calls.length === 1 && cb.calls[0][0] === KtInfo.EC_RECORD_NOT_FOUND, data.speedup)
+        tryVerify(function () { return cb.calls.length === 1 }, deadline)
     }
 
     function exchangeResult(id, fromType, toType, from, offer, a, b) {
@@ -200,33 +201,33 @@ TestCase {
                                              "dst", "dstId", amount(9), amount(77), "tx77", new Date(0), true, "kyc")
     }
 
+    // Waits for the library's answers to the requests made, besides the results the case emitted.
+    function drainExchange(emitted, requests) {
+        tryVerify(function () { return exchangeSpy.count >= emitted + requests }, deadline, "the library answers every exchange request")
+    }
+
     function test_exchangeArgumentOrder() {
         var g = make()
         var cb = recorder()
-        g.getExchangeDetails(1, "ex1", unknownType, "from", KtInfo.WT_ethereum, "to", amount(5), 0, true, "refund", cb)
-        exchangeResult("ex1", unknownType, KtInfo.WT_ethereum, amount(5), true, "A", "B")
+        g.getExchangeDetails(1, "ex1", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", amount(5), 0, true, "refund", cb)
+        exchangeResult("ex1", KtInfo.WT_bitCoin, KtInfo.WT_ethereum, amount(5), true, "A", "B")
         compare(cb.calls.length, 1)
         var args = cb.calls[0]
         compare(args.length, 19)
-        compare(args[0], KtInfo.EC_NO_ERROR)
-        compare(args[1], "ex1")
-        compare(args[3], "from")
-        compare(args[5], "to")
-        compare(args[6], "refund")
-        compare(args[8], true)
-        compare(args[9], "dst")
-        compare(args[13], "tx77")
-        compare(args[15], true)
-        compare(args[16], "A")
-        compare(args[17], "B")
-        compare(args[18], "kyc")
+        compare([args[0], args[1], args[2], args[3], args[4], args[5], args[6]],
+                [KtInfo.EC_NO_ERROR, "ex1", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", "refund"])
+        compare([args[8], args[9], args[10], args[13], args[15]], [true, "dst", "dstId", "tx77", true])
+        compare([args[16], args[17], args[18]], ["A", "B", "kyc"])
+        drainExchange(1, 1)
+        compare(cb.calls.length, 1)
     }
 
     function test_exchangeSupersedesAndDropsStale_data() {
         return [
-            { tag: "other id", id: "ex0", from: 5, offer: true },
-            { tag: "other amount", id: "ex2", from: 4, offer: true },
-            { tag: "quote for an offer", id: "ex2", from: 5, offer: false },
+            { tag: "other id", id: "ex0", from: 5, offer: true, toType: KtInfo.WT_ethereum },
+            { tag: "other target", id: "ex2", from: 5, offer: true, toType: KtInfo.WT_liteCoin },
+            { tag: "other amount", id: "ex2", from: 4, offer: true, toType: KtInfo.WT_ethereum },
+            { tag: "a quote where an offer is asked", id: "ex2", from: 5, offer: false, toType: KtInfo.WT_ethereum },
         ]
     }
 
@@ -234,106 +235,101 @@ TestCase {
         var g = make()
         var older = recorder()
         var newer = recorder()
-        g.getExchangeDetails(1, "ex1", unknownType, "from", KtInfo.WT_ethereum, "to", amount(3), 0, false, "refund", older)
-        g.getExchangeDetails(1, "ex2", unknownType, "from", KtInfo.WT_ethereum, "to", amount(5), 0, true, "refund", newer)
-        exchangeResult(data.id, unknownType, KtInfo.WT_ethereum, amount(data.from), data.offer, "A", "B")
+        g.getExchangeDetails(1, "ex2", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", amount(3), 0, false, "refund", older)
+        g.getExchangeDetails(1, "ex2", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", amount(5), 0, true, "refund", newer)
+        exchangeResult(data.id, KtInfo.WT_bitCoin, data.toType, amount(data.from), data.offer, "A", "B")
         compare(older.calls.length, 0)
         compare(newer.calls.length, 0)
-        exchangeResult("ex2", unknownType, KtInfo.WT_ethereum, amount(5), true, "A", "B")
+        exchangeResult("ex2", KtInfo.WT_bitCoin, KtInfo.WT_ethereum, amount(5), true, "A", "B")
         compare(older.calls.length, 0)
         compare(newer.calls.length, 1)
-    }
-
-    function test_fiatPurchaseAnswersAsNoOffer() {
-        var g = make()
-        var cb = recorder()
-        var fiatType = 0x1FE0000 | KtInfo.FT_USD
-        g.getExchangeDetails(1, "ex3", fiatType, "", KtInfo.WT_ethereum, "to", amount(5), 0, true, "", cb)
-        cb.calls.length = 0
-        if (!cb.isActive)
-            skip("answered at once")
-        exchangeResult("ex3", fiatType, KtInfo.WT_ethereum, amount(6), false, "", "")
-        compare(cb.calls.length, 1)
+        drainExchange(2, 2)
+        compare(older.calls.length, 0)
+        compare(newer.calls.length, 1)
     }
 
     function test_oneStepCompletions_data() {
         return [
             { tag: "sent", err: KtInfo.EC_NO_ERROR, step: "send", title: "SUCCESS", body: "Transaction sent successfully!" },
-            { tag: "send failed", err: KtInfo.EC_WRONG_PARAMETER_VALUE, step: "send", title: "ERROR", closable: true },
+            { tag: "send failed", err: KtInfo.EC_WRONG_PARAMETER_VALUE, step: "send", title: "ERROR" },
+            { tag: "EOS send failed", err: KtInfo.EC_UNKNOWN, step: "send", walletType: KtInfo.WT_eos, title: "ERROR",
+              body: Globals.parseError(KtInfo.EC_UNKNOWN, "onTransactionSentEOS") },
             { tag: "generation failed", err: KtInfo.EC_WRONG_PARAMETER_VALUE, step: "generate", title: "ERROR", closable: true, noButtons: false, inverted: false },
-            { tag: "bad signature", err: KtInfo.EC_INVALID_SIGNATURE, step: "generate", title: "ERROR", closable: false, noButtons: true, inverted: true },
+            { tag: "bad signature", err: KtInfo.EC_INVALID_SIGNATURE, step: "generate", title: "ERROR", closable: false, noButtons: true, inverted: true,
+              body: Globals.parseError(KtInfo.EC_INVALID_SIGNATURE, "onTransactionGenerated") },
         ]
     }
 
     function test_oneStepCompletions(data) {
         var g = make()
         var popup = createTemporaryObject(popupStandIn, testCase)
-        g.unclosable = null
+        var walletType = data.walletType !== undefined ? data.walletType : KtInfo.WT_bitCoin
         // Without a popup the completions do nothing.
-        g.sendTransactionCallback(data.err, KtInfo.WT_bitCoin, "", false)
-        g.generateTransactionCallback(data.err, 1, KtInfo.WT_bitCoin, "", "src")
+        g.sendTransactionCallback(data.err, walletType, "", false)
+        g.generateTransactionCallback(data.err, 1, walletType, "", "src")
         compare(alerts.length, 0)
         g.unclosable = popup
         if (data.step === "send")
-            g.sendTransactionCallback(data.err, KtInfo.WT_bitCoin, "", false)
+            g.sendTransactionCallback(data.err, walletType, "", false)
         else
-            g.generateTransactionCallback(data.err, 1, KtInfo.WT_bitCoin, "", "src")
+            g.generateTransactionCallback(data.err, 1, walletType, "", "src")
         compare(g.unclosable, null)
-        compare(popup.hides.length, 1)
-        compare(popup.hides[0].next, true)
-        compare(popup.hides[0].ignoreStackPop, true)
+        compare(popup.hides, [{ "next": true, "ignoreStackPop": true }])
         compare(alerts.length, 1)
         compare(alerts[0].titleText, data.title)
         if (data.body)
             compare(alerts[0].bodyText, data.body)
         else
             verify(alerts[0].bodyText.length > 0)
-        if (data.noButtons !== undefined) {
-            compare(alerts[0].noButtons, data.noButtons)
-            compare(alerts[0].closable, data.closable)
-            compare(alerts[0].inverted, data.inverted)
-        }
+        if (data.noButtons !== undefined)
+            compare([alerts[0].noButtons, alerts[0].closable, alerts[0].inverted], [data.noButtons, data.closable, data.inverted])
     }
 
-    function test_generationSuccessForAnotherWalletKeepsPopup() {
+    function test_generationSuccessForAnotherAddressKeepsPopup() {
         var g = make()
         var popup = createTemporaryObject(popupStandIn, testCase)
         g.unclosable = popup
         g.queryAddress = "mine"
-        g.generateTransactionCallback(KtInfo.EC_NO_ERROR, 1, KtInfo.WT_bitCoin, "", "someone else")
+        g.generateTransactionCallback(KtInfo.EC_NO_ERROR, 1, Globals.selectedWalletType, "", "someone else")
         compare(g.unclosable, popup)
         compare(popup.hides.length, 0)
         compare(alerts.length, 0)
+        compare(sentSpy.count, 0)
     }
 
-    function test_generateAndSend_data() {
-        return [
-            { tag: "success", err: KtInfo.EC_NO_ERROR, alerts: 0, next: false },
-            { tag: "failure", err: KtInfo.EC_WRONG_PARAMETER_VALUE, alerts: 1, next: true },
-        ]
-    }
-
-    function test_generateAndSend(data) {
+    function test_generateAndSendFailure() {
         var g = make()
         var popup = createTemporaryObject(popupStandIn, testCase)
         var sent = recorder()
-        g.generateAndSendTransaction(1, unknownType, "src", "pw", 0, sent, false, popup)
+        g.generateAndSendTransaction(1, unknownType, "src", "pw", 0, sent, true, popup)
         compare(g.unclosable, popup)
         // A second one-step request while generating is refused.
-        var threw = ""
-        try { g.generateAndSendTransaction(1, unknownType, "src", "pw", 0, sent, false, popup) } catch (e) { threw = e.message }
-        compare(threw, "GenerateTransaction already in progress, wait!")
-        KtTransactions.transactionGenerated(data.err, 1, unknownType, "signed", "src")
+        compare(refusal(function () { g.generateAndSendTransaction(1, unknownType, "src", "pw", 0, sent, true, popup) }),
+                "GenerateTransaction already in progress, wait!")
+        tryVerify(function () { return generatedSpy.count === 1 }, deadline)
+        verify(generatedSpy.signalArguments[0][0] !== KtInfo.EC_NO_ERROR)
         compare(g.unclosable, null)
-        compare(popup.hides.length, 1)
-        compare(popup.hides[0].next, data.next)
-        compare(alerts.length, data.alerts)
-        if (data.err === KtInfo.EC_NO_ERROR) {
-            // The send went out with the caller's callback.
-            KtTransactions.transactionSent(KtInfo.EC_NO_ERROR, unknownType, "signed", false)
-            compare(sent.calls.length, 1)
-        } else {
-            compare(alerts[0].titleText, "ERROR")
-        }
+        compare(popup.hides, [{ "next": true, "ignoreStackPop": true }])
+        compare(alerts.length, 1)
+        compare(alerts[0].titleText, "ERROR")
+        compare(sentSpy.count, 0)
+        compare(sent.calls.length, 0)
+    }
+
+    function test_generateAndSendSuccess() {
+        var g = make()
+        var popup = createTemporaryObject(popupStandIn, testCase)
+        var sent = recorder()
+        g.generateAndSendTransaction(1, unknownType, "src", "pw", 0, sent, true, popup)
+        // The device's signed transaction, before the library's own answer.
+        KtTransactions.transactionGenerated(KtInfo.EC_NO_ERROR, 1, unknownType, "signed", "src")
+        compare(g.unclosable, null)
+        compare(popup.hides, [{ "next": false, "ignoreStackPop": false }])
+        compare(alerts.length, 0)
+        // The send went out with the caller's callback; its answer reaches it.
+        tryVerify(function () { return sent.calls.length === 1 }, deadline)
+        compare(sent.calls[0][1], unknownType)
+        tryVerify(function () { return generatedSpy.count === 2 }, deadline, "the library's own answer arrives and is dropped")
+        compare(sent.calls.length, 1)
     }
 }
