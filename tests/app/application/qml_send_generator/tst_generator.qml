@@ -22,7 +22,7 @@ TestCase {
     // A device-action popup as the one-step path sees it: hide runs the next step at once.
     Component {
         id: popupStandIn
-        QtObject {
+        KtPopup {
             property var hides: []
             function hide(callback, ignoreStackPop) {
                 hides = hides.concat([{ "next": typeof callback === "function", "ignoreStackPop": ignoreStackPop === true }])
@@ -49,6 +49,11 @@ TestCase {
 
     readonly property int unknownType: 0x7ff00
     readonly property int deadline: 30000
+
+    function initTestCase() {
+        Globals.selectedDevice = 1
+        tryVerify(function () { return Globals.findCurrencyIndex(KtInfo.WT_cardano) >= 0 }, 20000)
+    }
 
     function init() {
         alerts = []
@@ -78,7 +83,8 @@ TestCase {
     function amount(n) {
         var v = Qt.createQmlObject("import com.halvern.kettara; KtValue {}", testCase)
         v.number64 = n
-        var a = v.number
+        // A copy that does not refer back to the object.
+        var a = KtApplication.add256(v.number, 0)
         v.destroy()
         return a
     }
@@ -96,11 +102,6 @@ TestCase {
     // unrequested result of the kind, and the refusal text.
     function kinds() {
         return [
-            { tag: "transactionCheck", refusal: "TransactionCheck already in progress, wait!", spy: checkSpy,
-              request: function (g, cb) {
-                  g.transactionCheck(1, KtInfo.WT_stellar, "GSOURCE", amount(1), "GDESTINATION", Globals.zero.number, Globals.zero.number, undefined, cb)
-              },
-              stray: function () { KtTransactions.transactionCheckStatus(KtInfo.TE_amountTooLow) } },
             { tag: "addressExists", refusal: "AddressExists already in progress, wait!", spy: existsSpy,
               request: function (g, cb) { g.addressExists(KtInfo.WT_stellar, "GDESTINATION", cb) },
               stray: function () { KtTransactions.addressExistsFilled(KtInfo.EC_NO_ERROR, KtInfo.WT_stellar, "GOTHER", false) } },
@@ -149,6 +150,37 @@ TestCase {
         var next = recorder()
         data.request(g, next)
         tryVerify(function () { return next.calls.length === 1 }, deadline)
+    }
+
+    // The connection element that holds the slots.
+    function slots(g) {
+        for (var i = 0; i < g.data.length; ++i)
+            if (g.data[i].transactionCheckCallback !== undefined)
+                return g.data[i]
+        return null
+    }
+
+    // Every known currency's check is answered inside the call here; a check that waits for the
+    // destination's account is pending as the slot shows it.
+    function test_checkRefusedWhilePending() {
+        var g = make()
+        var waiting = recorder()
+        waiting.isActive = true
+        slots(g).transactionCheckCallback = waiting
+        var second = recorder()
+        compare(refusal(function () {
+            g.transactionCheck(1, unknownType, "src", Globals.zero.number, "dst", Globals.zero.number, Globals.zero.number, undefined, second)
+        }), "TransactionCheck already in progress, wait!")
+        compare(checkSpy.count, 0, "no request made")
+        KtTransactions.transactionCheckStatus(KtInfo.TE_amountTooLow)
+        compare(waiting.calls, [[KtInfo.TE_amountTooLow]])
+        compare(second.calls.length, 0)
+        // Nothing pending: a status is dropped, and the next check goes through.
+        KtTransactions.transactionCheckStatus(KtInfo.TE_noError)
+        compare(waiting.calls.length, 1)
+        var third = recorder()
+        g.transactionCheck(1, KtInfo.WT_bitCoin, "src", Globals.zero.number, "dst", Globals.zero.number, Globals.zero.number, undefined, third)
+        compare(third.calls, [[KtInfo.TE_noError]])
     }
 
     function test_checkAnsweredDuringTheCall() {

@@ -43,13 +43,16 @@ TestCase {
         v.number64 = n
         if (partial)
             v.number = KtApplication.add256(v.number, Globals.undefzero.number)
-        var a = v.number
+        // A copy that does not refer back to the object.
+        var a = KtApplication.add256(v.number, 0)
         v.destroy()
         return a
     }
 
     function initTestCase() {
         AppSettings.loadTheme()
+        Globals.selectedDevice = 1
+        tryVerify(function () { return Globals.findCurrencyIndex(KtInfo.WT_cardano) >= 0 }, 20000)
         AppSettings.animationSpeedMultiplier = 0
     }
 
@@ -119,8 +122,6 @@ TestCase {
 
     function test_networkTooltip(data) {
         verify(networkFeed.setOutcomes(KtCurrencies, KtInfo.WT_bitCoin, data.outcomes))
-        if (data.tag.indexOf("Unknown") >= 0 || data.text.indexOf("Unknown") >= 0)
-            ignoreWarning(/Unknown error/)
         var h = make()
         var issue = findChild(h, "networkIssueText")
         verify(issue.visible)
@@ -167,10 +168,10 @@ TestCase {
         var saved = KtThemes.selectedKey()
         verify(KtThemes.selectKey(data.tag))
         var normal = make(10)
-        fake(amount(150000000), amount(150000000))
+        fake(amount(150000000), amount(6123456))
         waitForRendering(backdrop)
         grabImage(backdrop).save(ktTest.screenshotPath("currency-heading-" + data.tag))
-        fake(amount(150000000, true), amount(150000000, true))
+        fake(amount(150000000, true), amount(6123456, true))
         mouseMove(findChild(normal, "partialMarker"), 5, 5)
         tryVerify(function () { return findChild(normal, "partialTooltip").showCondition })
         waitForRendering(backdrop)

@@ -14,7 +14,8 @@ TestCase {
     function amount(n) {
         var v = Qt.createQmlObject("import com.halvern.kettara; KtValue {}", testCase)
         v.number64 = n
-        var a = v.number
+        // A copy that does not refer back to the object.
+        var a = KtApplication.add256(v.number, 0)
         v.destroy()
         return a
     }

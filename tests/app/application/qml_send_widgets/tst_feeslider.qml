@@ -49,7 +49,8 @@ TestCase {
     function amount(n) {
         var v = Qt.createQmlObject("import com.halvern.kettara; KtValue {}", testCase)
         v.number64 = n
-        var a = v.number
+        // A copy that does not refer back to the object.
+        var a = KtApplication.add256(v.number, 0)
         v.destroy()
         return a
     }
@@ -72,6 +73,8 @@ TestCase {
 
     function initTestCase() {
         AppSettings.loadTheme()
+        Globals.selectedDevice = 1
+        tryVerify(function () { return Globals.findCurrencyIndex(KtInfo.WT_cardano) >= 0 }, 20000)
     }
 
     function init() {

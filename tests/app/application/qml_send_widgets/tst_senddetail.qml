@@ -72,14 +72,15 @@ TestCase {
         d.subtext = ""
         verify(!p[2].visible)
         compare(p[2].height, 0)
-        compare(d.height, p[0].height + p[1].height)
+        tryCompare(d, "height", p[0].height + p[1].height)
     }
 
     function test_longAddressWraps() {
         var address = "0x52908400098527886E0F7030069857D2E4169EE7000000000000000000000000"
         var d = make({ title: "To", value: address })
         var p = parts(d)
-        verify(p[1].lineCount > 1)
+        // The one-line heading is of the same size: the value takes more than two of its lines.
+        tryVerify(function () { return p[1].height > 2 * p[0].height })
         verify(p[1].contentWidth <= d.width)
         compare(p[1].color, Colors.white)
     }

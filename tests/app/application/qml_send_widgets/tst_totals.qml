@@ -44,6 +44,8 @@ TestCase {
 
     function initTestCase() {
         AppSettings.loadTheme()
+        Globals.selectedDevice = 1
+        tryVerify(function () { return Globals.findCurrencyIndex(KtInfo.WT_cardano) >= 0 }, 20000)
         AppSettings.animationSpeedMultiplier = 0
     }
 
@@ -174,6 +176,7 @@ TestCase {
                              feeAmountCrypto: "0.17 ADA" })
         make({ isExchange: true, totalString: "From", exchangeString: "To", totalAmountCrypto: "12 ADA", totalAmountFiat: "4.10 EUR",
                exchangeAmountCrypto: "Loading live rate...", feeAmountCrypto: "0.17 ADA" })
+        waitForRendering(backdrop)
         mouseMove(cardano.children[1].children[0].children[1], 5, 5)
         tryVerify(function () { return findChild(cardano, "cardanoTooltip").showCondition })
         waitForRendering(backdrop)
