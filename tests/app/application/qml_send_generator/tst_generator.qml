@@ -235,7 +235,7 @@ TestCase {
 
     // Waits for the library's answers to the requests made, besides the results the case emitted.
     function drainExchange(emitted, requests) {
-        tryVerify(function () { return exchangeSpy.count >= emitted + requests }, deadline, "the library answers every exchange request")
+        tryVerify(function () { return exchangeSpy.count >= emitted + requests }, 3 * deadline, "the library answers every exchange request")
     }
 
     function test_exchangeArgumentOrder() {
@@ -254,28 +254,32 @@ TestCase {
         compare(cb.calls.length, 1)
     }
 
-    function test_exchangeSupersedesAndDropsStale_data() {
-        return [
-            { tag: "other id", id: "ex0", from: 5, offer: true, toType: KtInfo.WT_ethereum },
-            { tag: "other target", id: "ex2", from: 5, offer: true, toType: KtInfo.WT_liteCoin },
-            { tag: "other amount", id: "ex2", from: 4, offer: true, toType: KtInfo.WT_ethereum },
-            { tag: "a quote where an offer is asked", id: "ex2", from: 5, offer: false, toType: KtInfo.WT_ethereum },
-        ]
-    }
-
-    function test_exchangeSupersedesAndDropsStale(data) {
+    // Results that do not echo the pending request: each is dropped, and the one that does reaches the
+    // newer callback only. The library answers each exchange request slowly, so one pair of requests
+    // serves every stale result.
+    function test_exchangeSupersedesAndDropsStale() {
         var g = make()
         var older = recorder()
         var newer = recorder()
         g.getExchangeDetails(1, "ex2", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", amount(3), 0, false, "refund", older)
         g.getExchangeDetails(1, "ex2", KtInfo.WT_bitCoin, "from", KtInfo.WT_ethereum, "to", amount(5), 0, true, "refund", newer)
-        exchangeResult(data.id, KtInfo.WT_bitCoin, data.toType, amount(data.from), data.offer, "A", "B")
-        compare(older.calls.length, 0)
-        compare(newer.calls.length, 0)
+        var stale = [
+            { what: "other id", id: "ex0", fromType: KtInfo.WT_bitCoin, toType: KtInfo.WT_ethereum, from: 5, offer: true },
+            { what: "other source", id: "ex2", fromType: KtInfo.WT_liteCoin, toType: KtInfo.WT_ethereum, from: 5, offer: true },
+            { what: "other target", id: "ex2", fromType: KtInfo.WT_bitCoin, toType: KtInfo.WT_liteCoin, from: 5, offer: true },
+            { what: "other amount", id: "ex2", fromType: KtInfo.WT_bitCoin, toType: KtInfo.WT_ethereum, from: 4, offer: true },
+            { what: "the older quote's amount", id: "ex2", fromType: KtInfo.WT_bitCoin, toType: KtInfo.WT_ethereum, from: 3, offer: false },
+            { what: "a quote where an offer is asked", id: "ex2", fromType: KtInfo.WT_bitCoin, toType: KtInfo.WT_ethereum, from: 5, offer: false },
+        ]
+        for (var i = 0; i < stale.length; ++i) {
+            var r = stale[i]
+            exchangeResult(r.id, r.fromType, r.toType, amount(r.from), r.offer, "A", "B")
+            compare(newer.calls.length, 0, r.what)
+        }
         exchangeResult("ex2", KtInfo.WT_bitCoin, KtInfo.WT_ethereum, amount(5), true, "A", "B")
         compare(older.calls.length, 0)
         compare(newer.calls.length, 1)
-        drainExchange(2, 2)
+        drainExchange(stale.length + 1, 2)
         compare(older.calls.length, 0)
         compare(newer.calls.length, 1)
     }

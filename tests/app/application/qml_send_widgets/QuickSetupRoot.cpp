@@ -15,24 +15,24 @@ namespace {
 
 const ktest::LoopbackBackend loopbackBackend;
 
-class NetworkFeed : public QObject
-{
+class NetworkFeed : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool setOutcomes(QObject *currencies, int walletType, const QVariantList &outcomes)
+    Q_INVOKABLE bool setOutcomes(QObject* currencies, int walletType, const QVariantList& outcomes)
     {
-        auto *model = qobject_cast<KtCurrencies *>(currencies);
+        auto* model = qobject_cast<KtCurrencies*>(currencies);
         if (!model)
             return false;
         KtCurrencies::NetworkOutcomes all = model->networkOutcomes();
         QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>> list;
-        for (const QVariant &entry : outcomes) {
+        for (const QVariant& entry : outcomes) {
             const QVariantList pair = entry.toList();
             if (pair.size() != 2)
                 return false;
-            list.append({ KtInfo::NetworkStatusE(pair.at(0).toInt()), KtInfo::ErrorCodeE(pair.at(1).toUInt()) });
+            list.append(
+                { KtInfo::NetworkStatusE(pair.at(0).toInt()), KtInfo::ErrorCodeE(pair.at(1).toUInt()) });
         }
         all[KtInfo::WalletTypeE(walletType)] = list;
         model->updateNetworkStatus(all);
@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installQuickRoot(engine, ktest::interfacelibrary::api());
     engine->rootContext()->setContextProperty(QStringLiteral("networkFeed"), new NetworkFeed(engine));

@@ -8,7 +8,7 @@ import com.halvern.kettara
 TestCase {
     id: testCase
     name: "TotalAmountContainer"
-    width: 520
+    width: 900
     height: 420
     visible: true
     when: windowShown
@@ -18,14 +18,14 @@ TestCase {
 
     Rectangle {
         id: backdrop
-        width: 520
+        width: 900
         height: 420
         color: Colors.popup
         Column {
             id: column
             x: 10
             y: 60
-            width: 500
+            width: 880
             spacing: 40
         }
     }
@@ -36,7 +36,7 @@ TestCase {
         Item {
             property alias block: block
             property var init: ({ "walletConnect": testCase.walletConnect })
-            width: 500
+            width: 880
             height: block.height
             TotalAmountContainer { id: block; width: parent.width }
         }
@@ -180,7 +180,10 @@ TestCase {
         mouseMove(cardano.children[1].children[0].children[1], 5, 5)
         tryVerify(function () { return findChild(cardano, "cardanoTooltip").showCondition })
         waitForRendering(backdrop)
-        grabImage(backdrop).save(ktTest.screenshotPath("send-totals-" + theme))
+        var image = grabImage(backdrop)
+        image.save(ktTest.screenshotPath("send-totals-" + theme))
+        // The theme's own background and text colours are drawn.
+        verify(Qt.colorEqual(image.pixel(2, 2), Colors.popup), String(image.pixel(2, 2)) + " " + Colors.popup)
         KtThemes.selectKey(saved !== "" ? saved : "dark")
     }
 
