@@ -284,6 +284,22 @@ TestCase {
         compare(newer.calls.length, 1)
     }
 
+    // A purchase with fiat is answered with the amount converted into the selected fiat and as no
+    // offer: its id and currencies are enough.
+    function test_fiatPurchaseAnswer() {
+        var g = make()
+        var cb = recorder()
+        var euro = 0x1FE0000 | KtInfo.FT_Euro
+        compare(KtApplication.baseType(euro), KtInfo.BT_fiat)
+        g.getExchangeDetails(1, "fiat1", euro, "", KtInfo.WT_ethereum, "to", amount(5000), 0, true, "", cb)
+        var before = cb.calls.length
+        exchangeResult("fiat1", euro, KtInfo.WT_bitCoin, amount(4200), false, "EUR", "BTC")
+        compare(cb.calls.length, before, "another target is not this purchase")
+        exchangeResult("fiat1", euro, KtInfo.WT_ethereum, amount(4200), false, "EUR", "ETH")
+        compare(cb.calls.length, before + 1)
+        compare(cb.calls[before][16], "EUR")
+    }
+
     function test_oneStepCompletions_data() {
         return [
             { tag: "sent", err: KtInfo.EC_NO_ERROR, step: "send", title: "SUCCESS", body: "Transaction sent successfully!" },
