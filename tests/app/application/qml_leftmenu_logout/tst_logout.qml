@@ -18,9 +18,9 @@ TestCase {
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
         // Set up before the locked screen first asks, so it offers no first-use tutorial.
-        compare(emulator.run("pin correcthorse"), "ok")
+        compare(ktEmu.run("pin correcthorse"), "ok")
         testCase.screens = UT.openWindow(testCase, mainComponent)
-        compare(emulator.run("locked"), "yes")
+        compare(ktEmu.run("locked"), "yes")
     }
 
     function cleanupTestCase() {
@@ -36,9 +36,9 @@ TestCase {
         var device = screens.locked.inputArea.selectedDevice
         UT.unlock(testCase, screens, "correcthorse")
         compare(Globals.selectedDevice, device)
-        compare(emulator.run("locked"), "no")
+        compare(ktEmu.run("locked"), "no")
         UT.shot(testCase, screens.window, "unlocked-emulator")
-        compare(emulator.run("log clear"), "ok")
+        compare(ktEmu.run("log clear"), "ok")
         var atLock = null
         var watch = function() { atLock = Globals.selectedDevice }
         screens.unlocked.lock.connect(watch)
@@ -48,9 +48,9 @@ TestCase {
         compare(Globals.isLocaked, true)
         compare(screens.locked.locked, true)
         // The forget request reached the device, once: the lock itself had no device left to let go.
-        tryVerify(function() { return emulator.run("locked") === "yes" }, 10000)
+        tryVerify(function() { return ktEmu.run("locked") === "yes" }, 10000)
         wait(500)
-        var commands = emulator.run("log").split(",")
+        var commands = ktEmu.run("log").split(",")
         compare(commands.filter(function(c) { return c === "54" }).length, 1, commands.join(","))
         tryCompare(screens.unlocked, "visible", false, 3000)
         compare(Globals.selectedDevice, -1)
