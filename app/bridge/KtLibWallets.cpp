@@ -3,6 +3,7 @@
 #include "bridge/ExtraFieldsText.h"
 #include "bridge/KtLib.h"
 #include "bridge/SecretBytes.h"
+#include "bridge/Utf8Prefix.h"
 #include "types/WalletTypeTable.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ void KtLib::GenerateWallet(uchar device, KtInfo::WalletTypeE walletType, const Q
 {
     SharedSecret pass = SecretBytes::fromText(password);
     SharedSecret key = SecretBytes::fromText(privateKey, true);
-    const QByteArray data = userData.left(32);
+    const QByteArray data = utf8Prefix(userData, 32);
     const QByteArray fields = extraFieldsToText(extraFields).toUtf8();
     launch(
         "GenerateWallet",
@@ -56,7 +57,7 @@ void KtLib::GenerateWallet(uchar device, KtInfo::WalletTypeE walletType, const Q
 void KtLib::SetWalletUserData(uchar device, KtInfo::WalletTypeE walletType, const QString& sourcePublicID,
     const QByteArray& userData, const QVariantMap& extraFields)
 {
-    const QByteArray data = userData.left(32);
+    const QByteArray data = utf8Prefix(userData, 32);
     launch(
         "SetWalletUserData",
         [this, device, walletType, sourcePublicID, data, extraFields] {

@@ -3,19 +3,18 @@
 // emulator's socket in KETTARA_FAKEHID_SOCKET, so its "unplug" and "replug" reach the library) and
 // the HTTPS fixture server as the update service, which offers firmware 3.9.1 to the device's 3.3.0
 // and serves its image.
-// QML reaches the emulator as the context property `emulator`: run(line) is one command of its
-// control socket and its answer.
+// QML reaches the emulator as the context property `emulator` (support/QuickEmulator.h).
 
 #include "application/UpdateServiceTesting.h"
 #include "bridge/BridgeTesting.h"
 #include "support/EmulatorProcess.h"
+#include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -26,20 +25,6 @@ namespace {
 // The server starts before the stand-ins are preloaded, so it runs without them.
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
-
-class Emulator : public QObject
-{
-    Q_OBJECT
-
-public:
-    Emulator(QObject *parent, std::unique_ptr<ktest::EmulatorProcess> process)
-        : QObject(parent), process_(std::move(process)) { }
-
-    Q_INVOKABLE QString run(const QString &line) { return process_->run(line); }
-
-private:
-    std::unique_ptr<ktest::EmulatorProcess> process_;
-};
 
 void offerFirmware()
 {
@@ -73,7 +58,5 @@ void kettaraQuickSetup(QQmlEngine *engine)
     qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
     offerFirmware();
     ktest::installQuickRoot(engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("emulator"), new Emulator(engine, std::move(process)));
+    ktest::installQuickEmulator(engine, std::move(process));
 }
-
-#include "QuickSetupRoot.moc"

@@ -145,7 +145,7 @@ TestCase {
         unl().switchView("portfolio")
         mouseClick(item(data.tag))
         tryCompare(popup("currencySelect"), "state", "Shown", 3000)
-        compare(popup("currencySelect").lastConfig.query, { "delegating": false, "returnAfterSelection": true, "from": data.from })
+        compare(popup("currencySelect").query, { "delegating": false, "returnAfterSelection": true, "from": data.from })
         popup("currencySelect").actionConfirm(KtInfo.WT_bitCoin)
         tryCompare(popup("walletSelect"), "state", "Shown", 3000)
         compare(Globals.selectedWalletType, KtInfo.WT_bitCoin)
@@ -169,7 +169,7 @@ TestCase {
         popup("newWallet").lastConfig = null
         mouseClick(item("Add wallet"))
         tryCompare(popup("currencySelect"), "state", "Shown", 3000)
-        compare(popup("currencySelect").lastConfig.query, { "delegating": false, "useParentWallet": true,
+        compare(popup("currencySelect").query, { "delegating": false, "useParentWallet": true,
                     "returnAfterSelection": true, "resetAll": true, "from": "menuAddWallet" })
         compare(Globals.findCurrency(data.type).shortName === "EOS", data.eos)
         popup("currencySelect").actionConfirm(data.type)

@@ -64,6 +64,7 @@ Item {
     readonly property string assetHost: KtBuildInfo.assetHost
     readonly property string compromisedDeviceUrl: supportHost + "/ktapplink/compromised.html"
     readonly property string discontinuedCurrencyUrl: supportHost + "/ktapplink/discontinued.html"
+    readonly property string eosDeprecationUrl: supportHost + "/ktapplink/eosdeprecation.html"
 
     // ---- the selected currency ----
     property var currentCurrency: KtCurrencies.currencyObject(KtInfo.WT_err_walletType)

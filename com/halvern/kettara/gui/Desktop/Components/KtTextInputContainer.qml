@@ -51,6 +51,10 @@ Item {
         root.badInputString = ""
     }
 
+    function forceFocus() {
+        inputArea.forceFocus()
+    }
+
     function hideBadInput() {
         root.badInput = false
         inputArea.err = false
