@@ -1,0 +1,439 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+
+// The compact transaction list of the right-hand panel inside the real root window over the
+// scripted device: its presentation rules as tables, the rows it lists and their order, expanding
+// and collapsing, the speed-up request and the details map handed to recording popups, the held
+// exchange's notice and mail link, and screenshots of every kind of row in both themes.
+TestCase {
+    id: testCase
+    name: "TransactionsList"
+    when: windowShown
+
+    property var screens: null
+    property var requests: []
+
+    readonly property string ethAddress: "52908400098527886E0F7030069857D2E4169EE7"
+    readonly property string btcAddress: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"
+
+    Component { id: mainComponent; Main {} }
+
+    // Records what it is asked to show, as a popup whose own screen is not under test.
+    Component {
+        id: recorderComponent
+        QtObject {
+            property string popupId
+            property string state: "Hidden"
+            property string titleText: ""
+            function show(config) { testCase.requests.push({ "id": popupId, "config": config }) }
+        }
+    }
+
+    function panel() { return UT.ofType(screens.unlocked, "TransactionsList") }
+    function view() { return UT.withProperty(panel(), "cacheBuffer") }
+    function rowItem(i) {
+        var list = view()
+        list.positionViewAtIndex(i, ListView.Contain)
+        var loader = UT.find(list.itemAtIndex(i), function(c) { return c.isExpanded !== undefined })
+        return loader ? loader.item : null
+    }
+    function fresh() { requests = []; linkCatcher.clear() }
+
+    function feedRows() {
+        txFeeder.exchanges(KtTransactions, [
+            { status: KtInfo.ETS_Hold, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xhold",
+              fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "<img src=x>", kycAddress: "kyc@exchange.example" },
+            { status: KtInfo.ETS_Failed, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xfailedx",
+              fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "X2" },
+            { status: KtInfo.ETS_Exchanging, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xbusy",
+              fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "X3" }
+        ])
+        var e = KtInfo.WT_ethereum
+        var rows = [
+            { walletType: e, hash: "0xsent", direction: KtInfo.TD_Sent, amount: "1500000000000000000", time: 1700000100, from: ethAddress, to: "abc" },
+            { walletType: e, hash: "0xrecv", direction: KtInfo.TD_Received, amount: "20000000000000000", time: 1700000200, from: "abc", to: ethAddress },
+            { walletType: e, hash: "0xpend", direction: KtInfo.TD_Sent, amount: "3000000000000000", time: 1700000900, status: KtInfo.TS_Pending,
+              canSpeedup: true, from: ethAddress, to: "def", fee: 21000, feePrice: 30000000000 },
+            { walletType: e, hash: "0xrej", direction: KtInfo.TD_Sent, amount: "1000", time: 1700000300, status: KtInfo.TS_Rejected, from: ethAddress, to: "x" },
+            { walletType: e, hash: "0xnft", direction: KtInfo.TD_Received, type: KtInfo.TT_TransferFunction, amount: "255", time: 1700000400,
+              contract: "c0ffee", from: "abc", to: ethAddress },
+            { walletType: e, hash: "0xappr", direction: KtInfo.TD_Sent, type: KtInfo.TT_Approve, amount: "0", time: 1700000500, from: ethAddress, to: "x" },
+            { walletType: e, hash: "0xhold", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "500000000000000000", time: 1700000600,
+              from: ethAddress, to: "dep" },
+            { walletType: e, hash: "0xfailedx", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "400000000000000000", time: 1700000650,
+              from: ethAddress, to: "dep" },
+            { walletType: e, hash: "0xbusy", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "300000000000000000", time: 1700000660,
+              from: ethAddress, to: "dep" },
+            { walletType: e, hash: "0xnet", direction: KtInfo.TD_Network, type: KtInfo.TT_NetStake, amount: "1", time: 1700000700 },
+            { walletType: e, hash: "0xunk", direction: KtInfo.TD_None, type: KtInfo.TT_Unknown, amount: "1", time: 1700000710 },
+            { walletType: e, hash: "0xspam1", tag: "spam", time: 1700001000 },
+            { walletType: e, hash: "0xspam2", tag: "SPAM", time: 1700001001 },
+            { walletType: e, hash: "0xspam3", tag: "Spam mail", time: 1700001002 },
+            { walletType: KtInfo.WT_bitCoin, hash: "btcrow", time: 1700002000 }
+        ]
+        compare(txFeeder.fill(KtTransactions, rows), rows.length)
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        testCase.screens = UT.openWindow(testCase, mainComponent)
+        UT.unlock(testCase, screens, "any password")
+        var ids = ["send2", "transactionDetails"]
+        for (var i = 0; i < ids.length; ++i)
+            Globals.popupAvailable(ids[i], recorderComponent.createObject(testCase, { "popupId": ids[i] }))
+        feedRows()
+        screens.unlocked.switchView("wallets")
+        Globals.selectWallet(KtInfo.WT_ethereum, true)
+        tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum)
+        tryVerify(function() { return panel().visible && view().count === 11 }, 10000, "rows listed")
+    }
+
+    function cleanupTestCase() {
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function test_colorByType_data() {
+        var ets = function (s) { return { "status": s } }
+        return [
+            { tag: "rejected first", args: [true, KtInfo.TD_Sent, ets(KtInfo.ETS_Hold), true], colour: "disabled" },
+            { tag: "held exchange", args: [false, KtInfo.TD_Received, ets(KtInfo.ETS_Hold), false], colour: "red" },
+            { tag: "sent", args: [false, KtInfo.TD_Sent, undefined, false], colour: "transactionOut" },
+            { tag: "received", args: [false, KtInfo.TD_Received, ets(KtInfo.ETS_Finished), true], colour: "transactionIn" },
+            { tag: "network", args: [false, KtInfo.TD_Network, undefined, true], colour: "white" },
+            { tag: "none, text", args: [false, KtInfo.TD_None, undefined, false], colour: "white" },
+            { tag: "none, symbol", args: [false, KtInfo.TD_None, undefined, true], colour: "red" },
+        ]
+    }
+
+    function test_colorByType(data) {
+        var p = panel()
+        compare(String(p.colorByType(data.args[0], data.args[1], data.args[2], data.args[3])), String(Colors[data.colour]))
+    }
+
+    function test_iconByType_data() {
+        return [
+            { tag: "transfer out", d: KtInfo.TD_Sent, t: KtInfo.TT_TransferOut, icon: "transferout", colour: "ttIcon" },
+            { tag: "approve", d: KtInfo.TD_Sent, t: KtInfo.TT_Approve, icon: "approve", colour: "ttIcon" },
+            { tag: "sent", d: KtInfo.TD_Sent, t: KtInfo.TT_Transfer, icon: "uparrow", colour: "transactionOut" },
+            { tag: "nft received", d: KtInfo.TD_Received, t: KtInfo.TT_TransferFunction, icon: "arrowdown", colour: "transactionIn" },
+            { tag: "no direction", d: KtInfo.TD_None, t: KtInfo.TT_Transfer, icon: "arrowdown", colour: "transactionIn" },
+            { tag: "net stake", d: KtInfo.TD_Network, t: KtInfo.TT_NetStake, icon: "network", colour: "ttIcon" },
+            { tag: "net unstake", d: KtInfo.TD_Network, t: KtInfo.TT_NetUnstake, icon: "network", colour: "ttIcon" },
+            { tag: "create account", d: KtInfo.TD_Sent, t: KtInfo.TT_CreateAccount, icon: "createaccount", colour: "ttIcon" },
+            { tag: "exchange", d: KtInfo.TD_Sent, t: KtInfo.TT_Exchange, icon: "arrangehorizontal", colour: "ttIcon" },
+            { tag: "register", d: KtInfo.TD_Sent, t: KtInfo.TT_Register, icon: "register", colour: "ttIcon" },
+            { tag: "unregister", d: KtInfo.TD_Sent, t: KtInfo.TT_Unregister, icon: "unregister", colour: "ttIcon" },
+            { tag: "delegate", d: KtInfo.TD_Sent, t: KtInfo.TT_Delegate, icon: "delegate", colour: "ttIcon" },
+            { tag: "drep", d: KtInfo.TD_Sent, t: KtInfo.TT_DelegateDrep, icon: "delegate", colour: "ttIcon" },
+            { tag: "cpu stake", d: KtInfo.TD_Sent, t: KtInfo.TT_CpuStake, icon: "unknown", colour: "ttIcon" },
+            { tag: "outside", d: KtInfo.TD_Sent, t: 77, icon: "unknown", colour: "ttIcon" },
+        ]
+    }
+
+    function test_iconByType(data) {
+        compare(panel().iconByType(data.d, data.t), "image://icons/" + data.icon + "#" + String(Colors[data.colour]))
+        // The provider draws every one of them.
+        verify(ktTest.rsvgDifference(data.icon, String(Colors[data.colour]), 18) >= 0, data.icon)
+    }
+
+    Component { id: valueComponent; KtValueCrypto {} }
+
+    // An amount of any size from its decimal digits.
+    function amountOf(digits) {
+        var holder = createTemporaryObject(valueComponent, testCase)
+        holder.multiplier = Globals.one.number
+        holder.string = digits
+        return holder.number
+    }
+
+    function test_showAmount_data() {
+        return [
+            { tag: "nft 255", t: KtInfo.TT_TransferFunction, amount: "255", token: false, expanded: false, text: "NFT id: 0xff" },
+            { tag: "nft 40 digits", t: KtInfo.TT_TransferFunction, amount: "103929005307927756724354605802047639613112342136", token: false,
+              expanded: false, text: "NFT id: 0x1234567...f12345678" },
+            { tag: "token", t: KtInfo.TT_Transfer, amount: "5", token: true, expanded: false, text: "TOKEN" },
+            { tag: "delegate collapsed", t: KtInfo.TT_Delegate, amount: "5", token: false, expanded: false, text: "DELEGATE TO POOL" },
+            { tag: "delegate expanded", t: KtInfo.TT_Delegate, amount: "5", token: false, expanded: true, text: "" },
+            { tag: "transfer", t: KtInfo.TT_Transfer, amount: "1500000000000000000", token: false, expanded: false, text: "1.5 ETH" },
+        ]
+    }
+
+    function test_showAmount(data) {
+        var v = createTemporaryObject(valueComponent, testCase, { "number": amountOf(data.amount) })
+        compare(panel().showAmount(0, KtInfo.TD_Sent, data.t, v, undefined, data.expanded, data.token), data.text)
+    }
+
+    function test_textByType_data() {
+        var ex = function (s, toType) { return { "status": s, "toType": toType === undefined ? KtInfo.WT_bitCoin : toType,
+                                                 "toTicker": "BTC", "fromTicker": "<b>ETH</b>" } }
+        return [
+            { tag: "waiting", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Waiting), text: "EXCHANGE OF 2 IN PROGRESS" },
+            { tag: "confirming", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Confirming), text: "EXCHANGE OF 2 IN PROGRESS" },
+            { tag: "exchanging", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Exchanging), text: "EXCHANGE OF 2 IN PROGRESS" },
+            { tag: "sending", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Sending), text: "EXCHANGE OF 2 IN PROGRESS" },
+            { tag: "overdue", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Overdue), text: "EXCHANGE OF 2 IN PROGRESS" },
+            { tag: "finished sent", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Finished), text: "EXCHANGED 2 TO BTC" },
+            { tag: "finished undefined", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Finished, KtInfo.WT_err_walletType), text: "EXCHANGED 2 TO UNDEFINED" },
+            { tag: "failed received", d: KtInfo.TD_Received, ex: ex(KtInfo.ETS_Failed), text: "EXCHANGED &lt;b&gt;ETH&lt;/b&gt; TO 2" },
+            { tag: "expired sent", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Expired), text: "EXCHANGED 2 TO BTC" },
+            { tag: "refunded", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Refunded), text: "EXCHANGE OF 2 REFUNDED" },
+            { tag: "hold", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Hold), text: "<b>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</b>" },
+            { tag: "invalid", d: KtInfo.TD_Sent, ex: ex(KtInfo.ETS_Invalid), text: "" },
+            { tag: "outside", d: KtInfo.TD_Sent, ex: ex(42), text: "" },
+            { tag: "sent", d: KtInfo.TD_Sent, t: KtInfo.TT_Transfer, text: "SENT" },
+            { tag: "received token", d: KtInfo.TD_Received, t: KtInfo.TT_Transfer, token: true, text: "RECEIVED TOKEN" },
+            { tag: "token ignores exchange", d: KtInfo.TD_Sent, t: KtInfo.TT_Transfer, token: true, ex: ex(KtInfo.ETS_Hold), text: "SENT TOKEN" },
+            { tag: "drep", d: KtInfo.TD_Sent, t: KtInfo.TT_DelegateDrep, text: "DRep ACTION" },
+            { tag: "nft sent", d: KtInfo.TD_Sent, t: KtInfo.TT_TransferFunction, text: "SENT NFT" },
+            { tag: "net stake", d: KtInfo.TD_Sent, t: KtInfo.TT_NetStake, text: "INVALID TT: 4" },
+            { tag: "net unstake", d: KtInfo.TD_Sent, t: KtInfo.TT_NetUnstake, text: "INVALID TT: 6" },
+        ]
+    }
+
+    function test_textByType(data) {
+        var v = createTemporaryObject(valueComponent, testCase, { "number": amountOf("2000000000000000000") })
+        compare(panel().textByType(data.d, data.t === undefined ? KtInfo.TT_Exchange : data.t, v, data.ex, !!data.token), data.text)
+    }
+
+    function test_rules() {
+        var p = panel()
+        var delegating = [9, 10, 11, 12]
+        for (var t = 0; t < 20; ++t) {
+            compare(p.isDelegating(t), delegating.indexOf(t) >= 0, "isDelegating " + t)
+            compare(p.isUnregister(t), t === 9 || t === 10, "isUnregister " + t)
+        }
+    }
+
+    // Only the selected type's records without a spam tag, newest first.
+    function test_list() {
+        var list = view()
+        var hashes = []
+        for (var i = 0; i < list.count; ++i)
+            hashes.push(rowItem(i).modelData.hash)
+        compare(hashes, ["0xpend", "0xunk", "0xnet", "0xbusy", "0xfailedx", "0xhold", "0xappr", "0xnft", "0xrej", "0xrecv", "0xsent"])
+    }
+
+    function test_expand() {
+        var list = view()
+        list.currentIndex = -1
+        mouseClick(rowItem(9), 60, 10)
+        compare(list.currentIndex, 9)
+        compare(rowItem(9).height, 128)
+        mouseClick(rowItem(10), 60, 10)
+        compare(list.currentIndex, 10)
+        compare(rowItem(9).height, 33)
+        // Rows that arrive while the panel is hidden are there at the next show, none expanded.
+        References.expandedRight = false
+        txFeeder.fill(KtTransactions, [{ walletType: KtInfo.WT_ethereum, hash: "0xlate", time: 1800000000, from: "a", to: "b" }])
+        References.expandedRight = true
+        tryCompare(list, "count", 12)
+        compare(list.currentIndex, -1)
+        compare(rowItem(0).modelData.hash, "0xlate")
+        // Back to the collapsed form when the expanded row is clicked.
+        mouseClick(rowItem(1), 60, 10)
+        compare(list.currentIndex, 1)
+        mouseClick(rowItem(1), 60, 100)
+        compare(list.currentIndex, -1)
+    }
+
+    function speedup(index) {
+        var row = rowItem(index)
+        var rocket = UT.find(row, function(c) { return c.iconColor !== undefined })
+        verify(rocket.visible)
+        mouseClick(rocket, rocket.width / 2, rocket.height / 2)
+    }
+
+    function test_speedUp_data() {
+        return [
+            { tag: "ethereum swaps", type: KtInfo.WT_ethereum, from: ethAddress, t: KtInfo.TT_Transfer, minFee: 30, minFeeCount: 21, transfering: false },
+            { tag: "bitcoin keeps", type: KtInfo.WT_bitCoin, from: btcAddress, t: KtInfo.TT_Transfer, minFee: 21, minFeeCount: 30, transfering: false },
+            { tag: "approve", type: KtInfo.WT_ethereum, from: ethAddress, t: KtInfo.TT_Approve, minFee: 30, minFeeCount: 21, transfering: "APPROVE" },
+            { tag: "transfer out", type: KtInfo.WT_ethereum, from: ethAddress, t: KtInfo.TT_TransferOut, minFee: 30, minFeeCount: 21, transfering: "TRANSFER" },
+            { tag: "not a device wallet", type: KtInfo.WT_ethereum, from: "0000", t: KtInfo.TT_Transfer, none: true },
+        ]
+    }
+
+    function test_speedUp(data) {
+        fresh()
+        var p = panel()
+        var wasType = Globals.selectedWalletType
+        Globals.selectedWalletType = data.type
+        p.doSpeedUp("0xh", data.type, data.from, data.t, KtInfo.TD_Sent, "dest", 21, 30, true,
+                    amountOf("18446744073709551617"))
+        Globals.selectedWalletType = wasType
+        if (data.none) {
+            compare(requests.length, 0)
+            return
+        }
+        compare(requests.length, 1)
+        compare(requests[0].id, "send2")
+        var q = requests[0].config.query
+        compare(q.reason, "speedup")
+        compare(q.speedUpFee, 21)
+        compare(q.minFee, data.minFee)
+        compare(q.minFeeCount, data.minFeeCount)
+        compare(q.transfering, data.transfering)
+        compare(q.tokenId, "10000000000000001")
+        compare(q.nft, true)
+        compare(requests[0].config.contextualHelpUrl, Globals.supportHost + "/ktapplink/speedup.html")
+    }
+
+    function test_speedUpLanguage() {
+        fresh()
+        var current = KtLanguages.selectedLanguage()
+        var other = ""
+        for (var i = 0; i < KtLanguages.rowCount() && other === ""; ++i) {
+            var path = KtLanguages.dataFromRow(i, "path")
+            if (path !== current)
+                other = path
+        }
+        verify(other !== "", "a second language")
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", other))
+        AppSettings.reloadLanguage()
+        compare(AppSettings.selectedLanguage, other)
+        panel().doSpeedUp("0xh", KtInfo.WT_ethereum, ethAddress, KtInfo.TT_Approve, KtInfo.TD_Sent, "d", 1, 2, false, amountOf("0"))
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", current))
+        AppSettings.reloadLanguage()
+        compare(requests.length, 1)
+        compare(requests[0].config.query.transfering, "APPROVE")
+    }
+
+    // The rocket starts a speed-up and leaves the row collapsed; a right click on it opens details.
+    function test_rocketClicks() {
+        fresh()
+        var list = view()
+        list.currentIndex = -1
+        speedup(0 + (rowItem(0).modelData.hash === "0xlate" ? 1 : 0))
+        compare(list.currentIndex, -1)
+        compare(requests.length, 1)
+        compare(requests[0].id, "send2")
+        compare(requests[0].config.query.destination, "def")
+        compare(requests[0].config.query.txHash, "0xpend")
+        fresh()
+        var index = rowItem(0).modelData.hash === "0xlate" ? 1 : 0
+        var rocket = UT.find(rowItem(index), function(c) { return c.iconColor !== undefined })
+        mouseClick(rocket, rocket.width / 2, rocket.height / 2, Qt.RightButton)
+        compare(requests.length, 1)
+        compare(requests[0].id, "transactionDetails")
+    }
+
+    function indexOf(hash) {
+        for (var i = 0; i < view().count; ++i) {
+            if (rowItem(i).modelData.hash === hash)
+                return i
+        }
+        return -1
+    }
+
+    function test_detailsMap() {
+        fresh()
+        var list = view()
+        list.currentIndex = indexOf("0xpend")
+        var row = rowItem(list.currentIndex)
+        mouseClick(row, row.width / 2, 100, Qt.RightButton)
+        compare(requests.length, 1)
+        var q = requests[0].config.query
+        var keys = Object.keys(q).sort()
+        compare(keys, ["amount", "amountFiat", "canSpeedup", "confirmations", "contract", "delegating", "description", "exchangeInfo", "extraInfo",
+                       "fee", "feePrice", "feePriceFiat", "from", "fromType", "fromUserData", "hasContract", "hash", "memo", "poolInfo", "sizeBytes",
+                       "status", "time", "to", "toType", "toUserData", "tokenAddress", "totalFee", "totalFeeFiat", "transactionDirection",
+                       "transactionType", "unregister", "walletType"])
+        compare(q.amount, "3000000000000000")
+        compare(q.fee, "21000")
+        compare(q.feePrice, "30000000000")
+        compare(q.hash, "0xpend")
+        compare(q.from, "0x" + ethAddress)
+        compare(q.fromUserData, "Main account")
+        compare(q.status, KtInfo.TS_Pending)
+        compare(q.hasContract, false)
+        list.currentIndex = -1
+    }
+
+    function test_heldExchange() {
+        fresh()
+        var list = view()
+        list.currentIndex = indexOf("0xhold")
+        var row = rowItem(list.currentIndex)
+        mouseClick(row, row.width / 2, 100, Qt.RightButton)
+        compare(requests.length, 0)
+        var confirm = Globals.popups["confirm"]
+        tryCompare(confirm, "state", "Shown")
+        compare(confirm.titleText, "KYC Required")
+        verify(confirm.bodyText.indexOf("&lt;img src=x&gt;") > 0, confirm.bodyText)
+        verify(confirm.bodyText.indexOf("<img") < 0)
+        UT.shot(testCase, screens.window, "txlist-kyc")
+        confirm.confirmCallback()
+        confirm.hide()
+        compare(linkCatcher.opened().length, 1)
+        var link = linkCatcher.opened()[0]
+        verify(link.indexOf("mailto:kyc@exchange.example?subject=") === 0, link)
+        verify(link.indexOf("%3Cimg%20src%3Dx%3E") > 0, link)
+        list.currentIndex = -1
+    }
+
+    function test_kycMailLink_data() {
+        return [
+            { tag: "plain", address: "a@b.c", ok: true },
+            { tag: "two at", address: "a@b@c", ok: false },
+            { tag: "blank", address: "a b@c", ok: false },
+            { tag: "query", address: "a@b.c?cc=x", ok: false },
+            { tag: "control", address: "a@b\u0001c", ok: false },
+            { tag: "slash", address: "a/b@c", ok: false },
+            { tag: "empty", address: "", ok: false },
+            { tag: "hidden email", address: "<hidden email>", ok: false },
+        ]
+    }
+
+    function test_kycMailLink(data) {
+        var link = panel()._kycLink({ "kycAddress": data.address, "exchangeTxId": "&id=1#" })
+        compare(link !== "", data.ok)
+        if (data.ok)
+            compare(link.split("?")[1].split("&").length, 2)
+    }
+
+    function test_noHistory() {
+        fresh()
+        var spy = Qt.createQmlObject("import QtTest; SignalSpy { signalName: 'viewTransactionsClicked' }", testCase)
+        spy.target = panel()
+        Globals.selectedWalletShowsTransactionHistory = false
+        var header = UT.find(panel(), function(c) { return c.height === 35 && c.z === 1 })
+        mouseClick(header)
+        compare(spy.count, 0)
+        UT.shot(testCase, screens.window, "txlist-nohistory")
+        Globals.selectedWalletShowsTransactionHistory = true
+        mouseClick(header)
+        compare(spy.count, 1)
+        Globals.switchView("wallets")
+    }
+
+    function test_screenshots_data() {
+        return [
+            { tag: "dark 1", theme: "dark", scale: 1 },
+            { tag: "light 1", theme: "light", scale: 1 },
+            { tag: "dark 0.5", theme: "dark", scale: 0.5 },
+            { tag: "light 0.5", theme: "light", scale: 0.5 },
+        ]
+    }
+
+    function test_screenshots(data) {
+        var was = Globals.pixelScaleFactor
+        verify(KtThemes.selectKey(data.theme))
+        Globals.pixelScaleFactor = data.scale
+        var list = view()
+        list.currentIndex = indexOf("0xsent")
+        list.positionViewAtBeginning()
+        var rocket = UT.find(rowItem(indexOf("0xpend")), function(c) { return c.iconColor !== undefined })
+        mouseMove(rocket, rocket.width / 2, rocket.height / 2)
+        tryCompare(rocket, "iconColor", Colors.white)
+        UT.shot(testCase, screens.window, "txlist-" + data.theme + "-" + data.scale)
+        list.positionViewAtEnd()
+        UT.shot(testCase, screens.window, "txlist-" + data.theme + "-" + data.scale + "-end")
+        list.currentIndex = -1
+        Globals.pixelScaleFactor = was
+    }
+}
