@@ -1,6 +1,7 @@
 #include "support/TransactionFeeder.h"
 
 #include "models/KtTransactions.h"
+#include "types/AddressRules.h"
 #include "types/FullTypeText.h"
 
 #include <QDateTime>
@@ -15,11 +16,11 @@ TransactionFeeder::TransactionFeeder(QObject *parent)
 {
 }
 
-bool TransactionFeeder::exchanges(QObject *model, const QVariantList &records)
+int TransactionFeeder::exchanges(QObject *model, const QVariantList &records)
 {
     auto *transactions = qobject_cast<KtTransactions *>(model);
     if (!transactions)
-        return false;
+        return -1;
     QList<KtInfo::metaTransactionS> answer;
     for (const QVariant &entry : records) {
         const QVariantMap m = entry.toMap();
@@ -37,9 +38,11 @@ bool TransactionFeeder::exchanges(QObject *model, const QVariantList &records)
         answer.append(r);
     }
     // The service's answer as the bridge delivers it.
-    return QMetaObject::invokeMethod(transactions, "onMetaTransactionsFilled", Qt::DirectConnection, Q_ARG(KtInfo::ErrorCodeE, KtInfo::EC_NO_ERROR),
-                                     Q_ARG(KtInfo::walletTypeWithAddressS, KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin)),
-                                     Q_ARG(QStringList, QStringList()), Q_ARG(QList<KtInfo::metaTransactionS>, answer));
+    if (!QMetaObject::invokeMethod(transactions, "onMetaTransactionsFilled", Qt::DirectConnection, Q_ARG(KtInfo::ErrorCodeE, KtInfo::EC_NO_ERROR),
+                                   Q_ARG(KtInfo::walletTypeWithAddressS, KtInfo::walletTypeWithAddressS(KtInfo::WT_bitCoin)),
+                                   Q_ARG(QStringList, QStringList()), Q_ARG(QList<KtInfo::metaTransactionS>, answer)))
+        return -1;
+    return int(transactions->exchangeRecordList().size());
 }
 
 int TransactionFeeder::fill(QObject *model, const QVariantList &rows)
@@ -60,7 +63,8 @@ int TransactionFeeder::fill(QObject *model, const QVariantList &rows)
         r.feePrice = m.value("feePrice").toULongLong();
         r.amount = KtAmount(uint256_t(m.value("amount", "0").toString().toStdString()));
         r.time = QDateTime::fromSecsSinceEpoch(m.value("time", 1700000000).toLongLong());
-        r.hash = m.value("hash").toString();
+        // Ids in the case the history keeps them.
+        r.hash = normalizeCaseForType(quint32(r.walletType), m.value("hash").toString());
         r.allHashes = QStringList{r.hash};
         r.description = m.value("description").toString();
         r.confirmations = m.value("confirmations").toULongLong();
@@ -74,9 +78,8 @@ int TransactionFeeder::fill(QObject *model, const QVariantList &rows)
         r.delegatedRepresentativeId = m.value("delegatedRepresentativeId").toString();
         r.registrationAddress = m.value("registrationAddress").toString();
         r.tag = m.value("tag").toString();
+        // A transfer whose hash is an exchange's pay-in becomes an exchange row, as in the history.
         transactions->linkRowToExchange(r, {});
-        // A linked row keeps the type its table gives.
-        r.transactionType = KtInfo::TransactionTypeE(m.value("type", int(r.transactionType)).toInt());
         added.append(r);
     }
     transactions->appendRowsForTest(added);

@@ -6,12 +6,13 @@
 // Both take the list model (KtTransactions) first.
 //   exchanges(model, records)  the exchange service's answer: each map has status, fromType, toType (wallet
 //                       types), amountFrom, amountTo, payin, payout, fromAddress, toAddress,
-//                       exchangeTxId, kycAddress (texts)
+//                       exchangeTxId, kycAddress (texts); gives how many
+//                       exchange records the list keeps (those of the device's wallets), -1 on failure
 //   fill(model, rows)        history rows: walletType, direction, type, from, to, fee, feePrice, amount
-//                       (decimal text, any size), time (seconds), hash, status, canSpeedup, memo,
+//                       (decimal text, any size), time (seconds), hash (kept in the history's case), status, canSpeedup, memo,
 //                       description, confirmations, sizeBytes, contract, tokenAddress, delegatedTo,
-//                       delegatedRepresentativeId, registrationAddress, tag; a row whose hash is an
-//                       exchange's pay-in is linked to it
+//                       delegatedRepresentativeId, registrationAddress, tag; a transfer whose hash is
+//                       an exchange's pay-in is linked to it (and so becomes an exchange row)
 
 #include <QObject>
 #include <QVariantList>
@@ -27,7 +28,7 @@ class TransactionFeeder : public QObject {
 public:
     explicit TransactionFeeder(QObject *parent);
 
-    Q_INVOKABLE bool exchanges(QObject *model, const QVariantList &records);
+    Q_INVOKABLE int exchanges(QObject *model, const QVariantList &records);
     Q_INVOKABLE int fill(QObject *model, const QVariantList &rows);
 };
 

@@ -40,9 +40,22 @@ TestCase {
         return loader ? loader.item : null
     }
     function fresh() { requests = []; linkCatcher.clear() }
+    // Expands row i (-1: none) and waits until the rows below have moved under it.
+    function expand(i) {
+        var list = view()
+        list.currentIndex = i
+        if (i < 0)
+            return null
+        var row = rowItem(i)
+        tryVerify(function() {
+            var below = list.itemAtIndex(i + 1)
+            return row.height === 128 * Globals.pixelScaleFactor && (!below || below.y >= row.parent.parent.y + row.height)
+        })
+        return row
+    }
 
     function feedRows() {
-        txFeeder.exchanges(KtTransactions, [
+        var linked = txFeeder.exchanges(KtTransactions, [
             { status: KtInfo.ETS_Hold, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xhold",
               fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "<img src=x>", kycAddress: "kyc@exchange.example" },
             { status: KtInfo.ETS_Failed, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xfailedx",
@@ -50,6 +63,7 @@ TestCase {
             { status: KtInfo.ETS_Exchanging, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xbusy",
               fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "X3" }
         ])
+        compare(linked, 3, "exchange records kept")
         var e = KtInfo.WT_ethereum
         var rows = [
             { walletType: e, hash: "0xsent", direction: KtInfo.TD_Sent, amount: "1500000000000000000", time: 1700000100, from: ethAddress, to: "abc" },
@@ -60,11 +74,11 @@ TestCase {
             { walletType: e, hash: "0xnft", direction: KtInfo.TD_Received, type: KtInfo.TT_TransferFunction, amount: "255", time: 1700000400,
               contract: "c0ffee", from: "abc", to: ethAddress },
             { walletType: e, hash: "0xappr", direction: KtInfo.TD_Sent, type: KtInfo.TT_Approve, amount: "0", time: 1700000500, from: ethAddress, to: "x" },
-            { walletType: e, hash: "0xhold", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "500000000000000000", time: 1700000600,
+            { walletType: e, hash: "0xhold", direction: KtInfo.TD_Sent, amount: "500000000000000000", time: 1700000600,
               from: ethAddress, to: "dep" },
-            { walletType: e, hash: "0xfailedx", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "400000000000000000", time: 1700000650,
+            { walletType: e, hash: "0xfailedx", direction: KtInfo.TD_Sent, amount: "400000000000000000", time: 1700000650,
               from: ethAddress, to: "dep" },
-            { walletType: e, hash: "0xbusy", direction: KtInfo.TD_Sent, type: KtInfo.TT_Exchange, amount: "300000000000000000", time: 1700000660,
+            { walletType: e, hash: "0xbusy", direction: KtInfo.TD_Sent, amount: "300000000000000000", time: 1700000660,
               from: ethAddress, to: "dep" },
             { walletType: e, hash: "0xnet", direction: KtInfo.TD_Network, type: KtInfo.TT_NetStake, amount: "1", time: 1700000700 },
             { walletType: e, hash: "0xunk", direction: KtInfo.TD_None, type: KtInfo.TT_Unknown, amount: "1", time: 1700000710 },
@@ -83,6 +97,9 @@ TestCase {
         var ids = ["send2", "transactionDetails"]
         for (var i = 0; i < ids.length; ++i)
             Globals.popupAvailable(ids[i], recorderComponent.createObject(testCase, { "popupId": ids[i] }))
+        // The exchange records kept are those of the device's wallets: they are listed first.
+        tryVerify(function() { return Globals.indexOfWallet(KtInfo.WT_ethereum, ethAddress) >= 0
+                                      && Globals.indexOfWallet(KtInfo.WT_bitCoin, btcAddress) >= 0 }, 20000, "wallets listed")
         feedRows()
         screens.unlocked.switchView("wallets")
         Globals.selectWallet(KtInfo.WT_ethereum, true)
@@ -215,7 +232,51 @@ TestCase {
         var hashes = []
         for (var i = 0; i < list.count; ++i)
             hashes.push(rowItem(i).modelData.hash)
-        compare(hashes, ["0xpend", "0xunk", "0xnet", "0xbusy", "0xfailedx", "0xhold", "0xappr", "0xnft", "0xrej", "0xrecv", "0xsent"])
+        compare(hashes, ["0XPEND", "0XUNK", "0XNET", "0XBUSY", "0XFAILEDX", "0XHOLD", "0XAPPR", "0XNFT", "0XREJ", "0XRECV", "0XSENT"])
+    }
+
+    // What the collapsed row shows for each kind of record.
+    function test_rowKinds_data() {
+        var icon = function (name, colour) { return "image://icons/" + name + "#" + String(Colors[colour]) }
+        return [
+            { tag: "sent", hash: "0xsent", icon: icon("uparrow", "transactionOut"), text: "1.5 ETH", colour: "transactionOut",
+              fiat: true, date: true, glyph: false, rocket: false },
+            { tag: "pending", hash: "0xpend", icon: icon("uparrow", "transactionOut"), text: "0.003 ETH", colour: "transactionOut",
+              fiat: true, date: true, glyph: true, rocket: true },
+            { tag: "rejected", hash: "0xrej", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: true, rocket: false },
+            { tag: "nft with contract", hash: "0xnft", icon: icon("arrowdown", "transactionIn"), text: "NFT id: 0xff", colour: "transactionIn",
+              fiat: false, date: true, glyph: false, rocket: false },
+            { tag: "held exchange", hash: "0xhold", icon: icon("arrangehorizontal", "ttIcon"), text: "0.5 ETH", colour: "red",
+              fiat: false, date: false, glyph: false, rocket: false },
+            { tag: "failed exchange", hash: "0xfailedx", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: false,
+              rocket: false },
+            { tag: "exchange in progress", hash: "0xbusy", icon: icon("arrangehorizontal", "ttIcon"), colour: "transactionOut", fiat: true,
+              date: true, glyph: false, rocket: false },
+        ]
+    }
+
+    function test_rowKinds(data) {
+        expand(-1)
+        var row = rowItem(indexOf(data.hash))
+        var find = function (id) { return UT.find(row, function (c) { return c.objectName === id }) }
+        var images = []
+        var texts = []
+        UT.find(row, function (c) {
+            if (UT.typeName(c) === "QQuickImage")
+                images.push(c)
+            if (c.text !== undefined && c.pixelSize !== undefined)
+                texts.push(c)
+            return false
+        })
+        compare(String(images[0].source), data.icon)
+        compare(images[1].visible, data.rocket, "rocket")
+        if (data.text !== undefined)
+            compare(texts[0].text, data.text)
+        compare(String(texts[0].color), String(Colors[data.colour]))
+        compare(texts[1].visible, data.fiat, "fiat")
+        compare(texts[2].visible, data.date, "date")
+        var glyph = UT.find(row, function (c) { return c.font !== undefined && c.textFormat === Text.RichText && c.pixelSize === undefined })
+        compare(glyph.visible, data.glyph, "glyph")
     }
 
     function test_expand() {
@@ -232,13 +293,22 @@ TestCase {
         txFeeder.fill(KtTransactions, [{ walletType: KtInfo.WT_ethereum, hash: "0xlate", time: 1800000000, from: "a", to: "b" }])
         References.expandedRight = true
         tryCompare(list, "count", 12)
+        // The view settles on the reloaded rows in its next frame.
+        waitForRendering(list)
         compare(list.currentIndex, -1)
-        compare(rowItem(0).modelData.hash, "0xlate")
+        compare(rowItem(0).modelData.hash, "0XLATE")
         // Back to the collapsed form when the expanded row is clicked.
         mouseClick(rowItem(1), 60, 10)
         compare(list.currentIndex, 1)
+        expand(1)
         mouseClick(rowItem(1), 60, 100)
         compare(list.currentIndex, -1)
+        // A tag written later that names spam takes the row out again.
+        var source = KtTransactions.indexOf("hash", "0XLATE")
+        verify(source >= 0)
+        verify(KtTransactions.setData(KtTransactions.index(source, 0), "Spam, says the user", KtTransactions.roleForName("tag")))
+        tryCompare(list, "count", 11)
+        verify(indexOf("0xlate") < 0)
     }
 
     function speedup(index) {
@@ -308,14 +378,14 @@ TestCase {
         fresh()
         var list = view()
         list.currentIndex = -1
-        speedup(0 + (rowItem(0).modelData.hash === "0xlate" ? 1 : 0))
+        speedup(0 + (rowItem(0).modelData.hash === "0XLATE" ? 1 : 0))
         compare(list.currentIndex, -1)
         compare(requests.length, 1)
         compare(requests[0].id, "send2")
         compare(requests[0].config.query.destination, "def")
-        compare(requests[0].config.query.txHash, "0xpend")
+        compare(requests[0].config.query.txHash, "0XPEND")
         fresh()
-        var index = rowItem(0).modelData.hash === "0xlate" ? 1 : 0
+        var index = rowItem(0).modelData.hash === "0XLATE" ? 1 : 0
         var rocket = UT.find(rowItem(index), function(c) { return c.iconColor !== undefined })
         mouseClick(rocket, rocket.width / 2, rocket.height / 2, Qt.RightButton)
         compare(requests.length, 1)
@@ -324,7 +394,7 @@ TestCase {
 
     function indexOf(hash) {
         for (var i = 0; i < view().count; ++i) {
-            if (rowItem(i).modelData.hash === hash)
+            if (rowItem(i).modelData.hash === hash.toUpperCase())
                 return i
         }
         return -1
@@ -333,8 +403,7 @@ TestCase {
     function test_detailsMap() {
         fresh()
         var list = view()
-        list.currentIndex = indexOf("0xpend")
-        var row = rowItem(list.currentIndex)
+        var row = expand(indexOf("0xpend"))
         mouseClick(row, row.width / 2, 100, Qt.RightButton)
         compare(requests.length, 1)
         var q = requests[0].config.query
@@ -346,7 +415,7 @@ TestCase {
         compare(q.amount, "3000000000000000")
         compare(q.fee, "21000")
         compare(q.feePrice, "30000000000")
-        compare(q.hash, "0xpend")
+        compare(q.hash, "0XPEND")
         compare(q.from, "0x" + ethAddress)
         compare(q.fromUserData, "Main account")
         compare(q.status, KtInfo.TS_Pending)
@@ -357,8 +426,7 @@ TestCase {
     function test_heldExchange() {
         fresh()
         var list = view()
-        list.currentIndex = indexOf("0xhold")
-        var row = rowItem(list.currentIndex)
+        var row = expand(indexOf("0xhold"))
         mouseClick(row, row.width / 2, 100, Qt.RightButton)
         compare(requests.length, 0)
         var confirm = Globals.popups["confirm"]
@@ -367,12 +435,15 @@ TestCase {
         verify(confirm.bodyText.indexOf("&lt;img src=x&gt;") > 0, confirm.bodyText)
         verify(confirm.bodyText.indexOf("<img") < 0)
         UT.shot(testCase, screens.window, "txlist-kyc")
-        confirm.confirmCallback()
-        confirm.hide()
+        // "Email" writes to the exchange's contact, the id encoded into the body.
+        confirm.actionConfirm()
+        tryVerify(function() { return linkCatcher.opened().length > 0 }, 5000, "mail link opened")
         compare(linkCatcher.opened().length, 1)
         var link = linkCatcher.opened()[0]
         verify(link.indexOf("mailto:kyc@exchange.example?subject=") === 0, link)
-        verify(link.indexOf("%3Cimg%20src%3Dx%3E") > 0, link)
+        var fields = link.split("?")[1].split("&")
+        compare(fields.length, 2, link)
+        compare(decodeURIComponent(fields[1]), "body=Transaction ID: <img src=x>")
         list.currentIndex = -1
     }
 

@@ -456,7 +456,11 @@ Rectangle {
 
             Connections {
                 target: filteredTransactions
-                function onModelReset() { transactionView.currentIndex = -1 }
+                // The view takes the reset after this handler: set again once it has.
+                function onModelReset() {
+                    transactionView.currentIndex = -1
+                    Qt.callLater(function () { transactionView.currentIndex = -1 })
+                }
             }
             Connections {
                 target: Globals
@@ -586,7 +590,7 @@ Rectangle {
                                                                                        false, del.isCardanoToken)
                                 color: transactionsList.colorByType(del.failed, del.modelData ? del.modelData.transactionDirection : -1,
                                                                     del.modelData ? del.modelData.exchangeInfo : undefined, false)
-                                textFormat: Text.StyledText
+                                textFormat: Text.PlainText
                                 pixelSize: 12
                                 font.underline: false
                                 anchors.verticalCenter: parent.verticalCenter
