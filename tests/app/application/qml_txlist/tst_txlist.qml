@@ -56,35 +56,35 @@ TestCase {
 
     function feedRows() {
         var linked = txFeeder.exchanges(KtTransactions, [
-            { status: KtInfo.ETS_Hold, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xhold",
+            { status: KtInfo.ETS_Hold, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "txhold",
               fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "<img src=x>", kycAddress: "kyc@exchange.example" },
-            { status: KtInfo.ETS_Failed, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xfailedx",
+            { status: KtInfo.ETS_Failed, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "txfailedx",
               fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "X2" },
-            { status: KtInfo.ETS_Exchanging, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "0xbusy",
+            { status: KtInfo.ETS_Exchanging, fromType: KtInfo.WT_ethereum, toType: KtInfo.WT_bitCoin, payin: "txbusy",
               fromAddress: ethAddress, toAddress: btcAddress, exchangeTxId: "X3" }
         ])
         compare(linked, 3, "exchange records kept")
         var e = KtInfo.WT_ethereum
         var rows = [
-            { walletType: e, hash: "0xsent", direction: KtInfo.TD_Sent, amount: "1500000000000000000", time: 1700000100, from: ethAddress, to: "abc" },
-            { walletType: e, hash: "0xrecv", direction: KtInfo.TD_Received, amount: "20000000000000000", time: 1700000200, from: "abc", to: ethAddress },
-            { walletType: e, hash: "0xpend", direction: KtInfo.TD_Sent, amount: "3000000000000000", time: 1700000900, status: KtInfo.TS_Pending,
+            { walletType: e, hash: "txsent", direction: KtInfo.TD_Sent, amount: "1500000000000000000", time: 1700000100, from: ethAddress, to: "abc" },
+            { walletType: e, hash: "txrecv", direction: KtInfo.TD_Received, amount: "20000000000000000", time: 1700000200, from: "abc", to: ethAddress },
+            { walletType: e, hash: "txpend", direction: KtInfo.TD_Sent, amount: "3000000000000000", time: 1700000900, status: KtInfo.TS_Pending,
               canSpeedup: true, from: ethAddress, to: "def", fee: 21000, feePrice: 30000000000 },
-            { walletType: e, hash: "0xrej", direction: KtInfo.TD_Sent, amount: "1000", time: 1700000300, status: KtInfo.TS_Rejected, from: ethAddress, to: "x" },
-            { walletType: e, hash: "0xnft", direction: KtInfo.TD_Received, type: KtInfo.TT_TransferFunction, amount: "255", time: 1700000400,
+            { walletType: e, hash: "txrej", direction: KtInfo.TD_Sent, amount: "1000", time: 1700000300, status: KtInfo.TS_Rejected, from: ethAddress, to: "x" },
+            { walletType: e, hash: "txnft", direction: KtInfo.TD_Received, type: KtInfo.TT_TransferFunction, amount: "255", time: 1700000400,
               contract: "c0ffee", from: "abc", to: ethAddress },
-            { walletType: e, hash: "0xappr", direction: KtInfo.TD_Sent, type: KtInfo.TT_Approve, amount: "0", time: 1700000500, from: ethAddress, to: "x" },
-            { walletType: e, hash: "0xhold", direction: KtInfo.TD_Sent, amount: "500000000000000000", time: 1700000600,
+            { walletType: e, hash: "txappr", direction: KtInfo.TD_Sent, type: KtInfo.TT_Approve, amount: "0", time: 1700000500, from: ethAddress, to: "x" },
+            { walletType: e, hash: "txhold", direction: KtInfo.TD_Sent, amount: "500000000000000000", time: 1700000600,
               from: ethAddress, to: "dep" },
-            { walletType: e, hash: "0xfailedx", direction: KtInfo.TD_Sent, amount: "400000000000000000", time: 1700000650,
+            { walletType: e, hash: "txfailedx", direction: KtInfo.TD_Sent, amount: "400000000000000000", time: 1700000650,
               from: ethAddress, to: "dep" },
-            { walletType: e, hash: "0xbusy", direction: KtInfo.TD_Sent, amount: "300000000000000000", time: 1700000660,
+            { walletType: e, hash: "txbusy", direction: KtInfo.TD_Sent, amount: "300000000000000000", time: 1700000660,
               from: ethAddress, to: "dep" },
-            { walletType: e, hash: "0xnet", direction: KtInfo.TD_Network, type: KtInfo.TT_NetStake, amount: "1", time: 1700000700 },
-            { walletType: e, hash: "0xunk", direction: KtInfo.TD_None, type: KtInfo.TT_Unknown, amount: "1", time: 1700000710 },
-            { walletType: e, hash: "0xspam1", tag: "spam", time: 1700001000 },
-            { walletType: e, hash: "0xspam2", tag: "SPAM", time: 1700001001 },
-            { walletType: e, hash: "0xspam3", tag: "Spam mail", time: 1700001002 },
+            { walletType: e, hash: "txnet", direction: KtInfo.TD_Network, type: KtInfo.TT_NetStake, amount: "1", time: 1700000700 },
+            { walletType: e, hash: "txunk", direction: KtInfo.TD_None, type: KtInfo.TT_Unknown, amount: "1", time: 1700000710 },
+            { walletType: e, hash: "txspam1", tag: "spam", time: 1700001000 },
+            { walletType: e, hash: "txspam2", tag: "SPAM", time: 1700001001 },
+            { walletType: e, hash: "txspam3", tag: "Spam mail", time: 1700001002 },
             { walletType: KtInfo.WT_bitCoin, hash: "btcrow", time: 1700002000 }
         ]
         compare(txFeeder.fill(KtTransactions, rows), rows.length)
@@ -232,25 +232,25 @@ TestCase {
         var hashes = []
         for (var i = 0; i < list.count; ++i)
             hashes.push(rowItem(i).modelData.hash)
-        compare(hashes, ["0XPEND", "0XUNK", "0XNET", "0XBUSY", "0XFAILEDX", "0XHOLD", "0XAPPR", "0XNFT", "0XREJ", "0XRECV", "0XSENT"])
+        compare(hashes, ["TXPEND", "TXUNK", "TXNET", "TXBUSY", "TXFAILEDX", "TXHOLD", "TXAPPR", "TXNFT", "TXREJ", "TXRECV", "TXSENT"])
     }
 
     // What the collapsed row shows for each kind of record.
     function test_rowKinds_data() {
         var icon = function (name, colour) { return "image://icons/" + name + "#" + String(Colors[colour]) }
         return [
-            { tag: "sent", hash: "0xsent", icon: icon("uparrow", "transactionOut"), text: "1.5 ETH", colour: "transactionOut",
+            { tag: "sent", hash: "txsent", icon: icon("uparrow", "transactionOut"), text: "1.5 ETH", colour: "transactionOut",
               fiat: true, date: true, glyph: false, rocket: false },
-            { tag: "pending", hash: "0xpend", icon: icon("uparrow", "transactionOut"), text: "0.003 ETH", colour: "transactionOut",
+            { tag: "pending", hash: "txpend", icon: icon("uparrow", "transactionOut"), text: "0.003 ETH", colour: "transactionOut",
               fiat: true, date: true, glyph: true, rocket: true },
-            { tag: "rejected", hash: "0xrej", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: true, rocket: false },
-            { tag: "nft with contract", hash: "0xnft", icon: icon("arrowdown", "transactionIn"), text: "NFT id: 0xff", colour: "transactionIn",
+            { tag: "rejected", hash: "txrej", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: true, rocket: false },
+            { tag: "nft with contract", hash: "txnft", icon: icon("arrowdown", "transactionIn"), text: "NFT id: 0xff", colour: "transactionIn",
               fiat: false, date: true, glyph: false, rocket: false },
-            { tag: "held exchange", hash: "0xhold", icon: icon("arrangehorizontal", "ttIcon"), text: "0.5 ETH", colour: "red",
+            { tag: "held exchange", hash: "txhold", icon: icon("arrangehorizontal", "ttIcon"), text: "0.5 ETH", colour: "red",
               fiat: false, date: false, glyph: false, rocket: false },
-            { tag: "failed exchange", hash: "0xfailedx", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: false,
+            { tag: "failed exchange", hash: "txfailedx", icon: icon("failed", "red"), colour: "disabled", fiat: true, date: true, glyph: false,
               rocket: false },
-            { tag: "exchange in progress", hash: "0xbusy", icon: icon("arrangehorizontal", "ttIcon"), colour: "transactionOut", fiat: true,
+            { tag: "exchange in progress", hash: "txbusy", icon: icon("arrangehorizontal", "ttIcon"), colour: "transactionOut", fiat: true,
               date: true, glyph: false, rocket: false },
         ]
     }
@@ -290,13 +290,13 @@ TestCase {
         compare(rowItem(9).height, 33)
         // Rows that arrive while the panel is hidden are there at the next show, none expanded.
         References.expandedRight = false
-        txFeeder.fill(KtTransactions, [{ walletType: KtInfo.WT_ethereum, hash: "0xlate", time: 1800000000, from: "a", to: "b" }])
+        txFeeder.fill(KtTransactions, [{ walletType: KtInfo.WT_ethereum, hash: "txlate", time: 1800000000, from: "a", to: "b" }])
         References.expandedRight = true
         tryCompare(list, "count", 12)
         // The view settles on the reloaded rows in its next frame.
         waitForRendering(list)
         compare(list.currentIndex, -1)
-        compare(rowItem(0).modelData.hash, "0XLATE")
+        compare(rowItem(0).modelData.hash, "TXLATE")
         // Back to the collapsed form when the expanded row is clicked.
         mouseClick(rowItem(1), 60, 10)
         compare(list.currentIndex, 1)
@@ -304,11 +304,11 @@ TestCase {
         mouseClick(rowItem(1), 60, 100)
         compare(list.currentIndex, -1)
         // A tag written later that names spam takes the row out again.
-        var source = KtTransactions.indexOf("hash", "0XLATE")
+        var source = KtTransactions.indexOf("hash", "TXLATE")
         verify(source >= 0)
         verify(KtTransactions.setData(KtTransactions.index(source, 0), "Spam, says the user", KtTransactions.roleForName("tag")))
         tryCompare(list, "count", 11)
-        verify(indexOf("0xlate") < 0)
+        verify(indexOf("txlate") < 0)
     }
 
     function speedup(index) {
@@ -378,15 +378,14 @@ TestCase {
         fresh()
         var list = view()
         list.currentIndex = -1
-        speedup(0 + (rowItem(0).modelData.hash === "0XLATE" ? 1 : 0))
+        speedup(indexOf("txpend"))
         compare(list.currentIndex, -1)
         compare(requests.length, 1)
         compare(requests[0].id, "send2")
         compare(requests[0].config.query.destination, "def")
-        compare(requests[0].config.query.txHash, "0XPEND")
+        compare(requests[0].config.query.txHash, "TXPEND")
         fresh()
-        var index = rowItem(0).modelData.hash === "0XLATE" ? 1 : 0
-        var rocket = UT.find(rowItem(index), function(c) { return c.iconColor !== undefined })
+        var rocket = UT.find(rowItem(indexOf("txpend")), function(c) { return c.iconColor !== undefined })
         mouseClick(rocket, rocket.width / 2, rocket.height / 2, Qt.RightButton)
         compare(requests.length, 1)
         compare(requests[0].id, "transactionDetails")
@@ -403,7 +402,7 @@ TestCase {
     function test_detailsMap() {
         fresh()
         var list = view()
-        var row = expand(indexOf("0xpend"))
+        var row = expand(indexOf("txpend"))
         mouseClick(row, row.width / 2, 100, Qt.RightButton)
         compare(requests.length, 1)
         var q = requests[0].config.query
@@ -415,7 +414,7 @@ TestCase {
         compare(q.amount, "3000000000000000")
         compare(q.fee, "21000")
         compare(q.feePrice, "30000000000")
-        compare(q.hash, "0XPEND")
+        compare(q.hash, "TXPEND")
         compare(q.from, "0x" + ethAddress)
         compare(q.fromUserData, "Main account")
         compare(q.status, KtInfo.TS_Pending)
@@ -426,7 +425,7 @@ TestCase {
     function test_heldExchange() {
         fresh()
         var list = view()
-        var row = expand(indexOf("0xhold"))
+        var row = expand(indexOf("txhold"))
         mouseClick(row, row.width / 2, 100, Qt.RightButton)
         compare(requests.length, 0)
         var confirm = Globals.popups["confirm"]
@@ -496,14 +495,16 @@ TestCase {
         verify(KtThemes.selectKey(data.theme))
         Globals.pixelScaleFactor = data.scale
         var list = view()
-        list.currentIndex = indexOf("0xsent")
+        list.currentIndex = indexOf("txsent")
         list.positionViewAtBeginning()
-        var rocket = UT.find(rowItem(indexOf("0xpend")), function(c) { return c.iconColor !== undefined })
+        var rocket = UT.find(rowItem(indexOf("txpend")), function(c) { return c.iconColor !== undefined })
         mouseMove(rocket, rocket.width / 2, rocket.height / 2)
         tryCompare(rocket, "iconColor", Colors.white)
         UT.shot(testCase, screens.window, "txlist-" + data.theme + "-" + data.scale)
         list.positionViewAtEnd()
         UT.shot(testCase, screens.window, "txlist-" + data.theme + "-" + data.scale + "-end")
+        expand(indexOf("txhold"))
+        UT.shot(testCase, screens.window, "txlist-" + data.theme + "-" + data.scale + "-held")
         list.currentIndex = -1
         Globals.pixelScaleFactor = was
     }

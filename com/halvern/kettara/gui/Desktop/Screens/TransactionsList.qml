@@ -779,13 +779,17 @@ Rectangle {
                             VorevOvov {
                                 id: typeText
                                 pixelSize: 12
-                                textFormat: Text.RichText
+                                // Styled rather than rich: it can be elided.
+                                textFormat: Text.StyledText
                                 text: !del2.modelData ? "" : transactionsList.textByType(del2.direction, del2.modelData.transactionType, amt2,
                                                                                         del2.exchange, del2.isCardanoToken)
                                 color: transactionsList.colorByType(del2.failed, del2.direction, del2.exchange, true)
                                 anchors.top: parent.top
                                 anchors.left: t1.right
                                 anchors.leftMargin: 5
+                                // A long text (the held exchange's) ends short of the details button.
+                                width: Math.min(implicitWidth, pikice2.x - x - 5)
+                                elide: Text.ElideRight
                             }
 
                             Image {
