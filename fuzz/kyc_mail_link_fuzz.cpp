@@ -52,8 +52,9 @@ struct Maker {
     QString make(const QString& address, const QString& id)
     {
         QVariant result;
-        if (!QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, address),
-                                       Q_ARG(QVariant, id), Q_ARG(QVariant, kSubject), Q_ARG(QVariant, kBody)))
+        if (!QMetaObject::invokeMethod(maker.get(), "make", Q_RETURN_ARG(QVariant, result),
+                Q_ARG(QVariant, address), Q_ARG(QVariant, id), Q_ARG(QVariant, kSubject),
+                Q_ARG(QVariant, kBody)))
             std::abort();
         return result.toString();
     }
@@ -92,14 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (query < 0)
         fail("no query", link);
     const QString recipient = link.mid(7, query - 7);
-    if (recipient.contains(QLatin1Char(',')) || recipient.count(QLatin1Char('@')) != 1 || decoded(recipient) != address)
+    if (recipient.contains(QLatin1Char(',')) || recipient.count(QLatin1Char('@')) != 1
+        || decoded(recipient) != address)
         fail("recipient is not the address", link);
     const QStringList fields = link.mid(query + 1).split(QLatin1Char('&'));
-    if (fields.size() != 2 || !fields.at(0).startsWith(QLatin1String("subject=")) || !fields.at(1).startsWith(QLatin1String("body=")))
+    if (fields.size() != 2 || !fields.at(0).startsWith(QLatin1String("subject="))
+        || !fields.at(1).startsWith(QLatin1String("body=")))
         fail("query is not the subject and body", link);
     QString subject = kSubject;
     QString body = kBody;
-    if (decoded(fields.at(0).mid(8)) != subject.replace(QLatin1String("%1"), id) || decoded(fields.at(1).mid(5)) != body.replace(QLatin1String("%1"), id))
+    if (decoded(fields.at(0).mid(8)) != subject.replace(QLatin1String("%1"), id)
+        || decoded(fields.at(1).mid(5)) != body.replace(QLatin1String("%1"), id))
         fail("subject or body changed", link);
     if (link.contains(QLatin1Char('#')))
         fail("a fragment", link);

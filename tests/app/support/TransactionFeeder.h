@@ -9,10 +9,11 @@
 //                       exchangeTxId, kycAddress (texts); gives how many
 //                       exchange records the list keeps (those of the device's wallets), -1 on failure
 //   fill(model, rows)        history rows: walletType, direction, type, from, to, fee, feePrice, amount
-//                       (decimal text, any size), time (seconds), hash (kept in the history's case), status, canSpeedup, memo,
-//                       description, confirmations, sizeBytes, contract, tokenAddress, delegatedTo,
-//                       delegatedRepresentativeId, registrationAddress, tag; a transfer whose hash is
-//                       an exchange's pay-in is linked to it (and so becomes an exchange row)
+//                       (decimal text, any size), time (seconds), hash (kept in the history's case), status,
+//                       canSpeedup, memo, description, confirmations, sizeBytes, contract, tokenAddress,
+//                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag;
+//                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
+//                       exchange row)
 
 #include <QObject>
 #include <QVariantList>
@@ -26,12 +27,12 @@ class TransactionFeeder : public QObject {
     Q_OBJECT
 
 public:
-    explicit TransactionFeeder(QObject *parent);
+    explicit TransactionFeeder(QObject* parent);
 
-    Q_INVOKABLE int exchanges(QObject *model, const QVariantList &records);
-    Q_INVOKABLE int fill(QObject *model, const QVariantList &rows);
+    Q_INVOKABLE int exchanges(QObject* model, const QVariantList& records);
+    Q_INVOKABLE int fill(QObject* model, const QVariantList& rows);
 };
 
-void installTransactionFeeder(QQmlEngine *engine);
+void installTransactionFeeder(QQmlEngine* engine);
 
 } // namespace ktest

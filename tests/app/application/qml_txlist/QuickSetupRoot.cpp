@@ -11,7 +11,7 @@ const ktest::LoopbackBackend loopbackBackend;
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installUnlockedRoot(engine);
     ktest::installTransactionFeeder(engine);

@@ -87,6 +87,17 @@ TestCase {
             { walletType: e, hash: "txspam3", tag: "Spam mail", time: 1700001002 },
             { walletType: KtInfo.WT_bitCoin, hash: "btcrow", time: 1700002000 }
         ]
+        var c = KtInfo.WT_cardano
+        rows = rows.concat([
+            { walletType: c, hash: "adareg", type: KtInfo.TT_Register, amount: "2000000", time: 1700000100, registrationAddress: "stake1reg" },
+            { walletType: c, hash: "adaunreg", type: KtInfo.TT_Unregister, amount: "2000000", time: 1700000200 },
+            { walletType: c, hash: "adadeleg", type: KtInfo.TT_Delegate, amount: "0", time: 1700000300, delegation: KtInfo.DT_Delegate,
+              delegatedTo: "pool1abc" },
+            { walletType: c, hash: "adadrep", type: KtInfo.TT_DelegateDrep, amount: "0", time: 1700000400, delegatedRepresentativeId: "drep1x" },
+            { walletType: c, hash: "adacreate", type: KtInfo.TT_CreateAccount, amount: "1000000", time: 1700000500 },
+            { walletType: c, hash: "adatoken", direction: KtInfo.TD_Received, amount: "7", time: 1700000600, tokenAddress: "asset1token" },
+            { walletType: c, hash: "adaplain", direction: KtInfo.TD_Received, amount: "5000000", time: 1700000700, tokenAddress: "" }
+        ])
         compare(txFeeder.fill(KtTransactions, rows), rows.length)
     }
 
@@ -479,6 +490,60 @@ TestCase {
         mouseClick(header)
         compare(spy.count, 1)
         Globals.switchView("wallets")
+    }
+
+    // The staking, account and token rows of a Cardano currency: type text instead of an amount and no
+    // fiat for staking and account creation, "TOKEN" for a native token.
+    function test_stakingRows_data() {
+        return [
+            { tag: "dark", theme: "dark" },
+            { tag: "light", theme: "light" },
+        ]
+    }
+
+    function test_stakingRows(data) {
+        verify(KtThemes.selectKey(data.theme))
+        Globals.selectWallet(KtInfo.WT_cardano, true)
+        try {
+            checkStakingRows(data)
+        } finally {
+            expand(-1)
+            Globals.selectWallet(KtInfo.WT_ethereum, true)
+            tryCompare(view(), "count", 11)
+            verify(KtThemes.selectKey("dark"))
+        }
+    }
+
+    function checkStakingRows(data) {
+        tryCompare(view(), "count", 7)
+        var expected = [
+            { hash: "adaplain", text: "5 ADA", fiat: true },
+            { hash: "adatoken", text: "TOKEN", fiat: true },
+            { hash: "adacreate", text: "1 ADA", fiat: false },
+            { hash: "adadrep", text: "DRep ACTION", fiat: false },
+            { hash: "adadeleg", text: "DELEGATE TO POOL", fiat: false },
+            { hash: "adaunreg", text: "UNREGISTER ADDRESS", fiat: false },
+            { hash: "adareg", text: "REGISTER ADDRESS", fiat: false },
+        ]
+        for (var i = 0; i < expected.length; ++i) {
+            var row = rowItem(i)
+            var texts = []
+            UT.find(row, function (c) { if (c.text !== undefined && c.pixelSize !== undefined) texts.push(c); return false })
+            compare(row.modelData.hash, expected[i].hash.toUpperCase())
+            compare(texts[0].text, expected[i].text, expected[i].hash)
+            compare(texts[1].visible, expected[i].fiat, expected[i].hash + " fiat")
+        }
+        // Expanded, a staking row has an empty amount line; its details name the pool.
+        fresh()
+        var expanded = expand(4)
+        var amountLine = UT.find(expanded, function (c) { return c.desc !== undefined })
+        compare(amountLine.text, "")
+        mouseClick(expanded, expanded.width / 2, 100, Qt.RightButton)
+        compare(requests.length, 1)
+        compare(requests[0].config.query.poolInfo, "pool1abc")
+        compare(requests[0].config.query.delegating, true)
+        compare(requests[0].config.query.unregister, false)
+        UT.shot(testCase, screens.window, "txlist-cardano-" + data.theme)
     }
 
     function test_screenshots_data() {
