@@ -90,6 +90,16 @@ ICONS = {
     "visible": "eye",
     "walletconnect": "plug-connected",
     "x": "x",
+    "approve": "circle-check",
+    "createaccount": "user-plus",
+    "delegate": "arrow-forward-up",
+    "failed": "circle-x",
+    "network": "network",
+    "raketa": "rocket",
+    "register": "id",
+    "transferout": "transfer-out",
+    "unknown": "question-mark",
+    "unregister": "id-off",
 }
 
 # The interface's currency tickers and the logo of the set drawn for each.

@@ -607,7 +607,8 @@ Rectangle {
 
             TransactionsList {
                 id: transactionsList
-                anchors.fill: parent
+                anchors.top: parent.top
+                height: parent.height
                 onViewTransactionsClicked: unlockedScreen.switchView("transactions")
             }
         }

@@ -1,0 +1,38 @@
+#pragma once
+// Puts history records into the composition root's transaction list the way its own answers do,
+// from JSON-like tables a Quick Test writes. QML reaches it as the context property `txFeeder`
+// (installTransactionFeeder):
+//
+// Both take the list model (KtTransactions) first.
+//   exchanges(model, records)  the exchange service's answer: each map has status, fromType, toType (wallet
+//                       types), amountFrom, amountTo, payin, payout, fromAddress, toAddress,
+//                       exchangeTxId, kycAddress (texts); gives how many
+//                       exchange records the list keeps (those of the device's wallets), -1 on failure
+//   fill(model, rows)        history rows: walletType, direction, type, from, to, fee, feePrice, amount
+//                       (decimal text, any size), time (seconds), hash (kept in the history's case), status,
+//                       canSpeedup, memo, description, confirmations, sizeBytes, contract, tokenAddress,
+//                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag;
+//                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
+//                       exchange row)
+
+#include <QObject>
+#include <QVariantList>
+
+class QQmlEngine;
+class KtTransactions;
+
+namespace ktest {
+
+class TransactionFeeder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TransactionFeeder(QObject* parent);
+
+    Q_INVOKABLE int exchanges(QObject* model, const QVariantList& records);
+    Q_INVOKABLE int fill(QObject* model, const QVariantList& rows);
+};
+
+void installTransactionFeeder(QQmlEngine* engine);
+
+} // namespace ktest
