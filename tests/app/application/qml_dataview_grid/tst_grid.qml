@@ -442,5 +442,10 @@ TestCase {
         // The lit tile's fill, a pixel inside its rounded corner.
         var point = lit.mapToItem(backdrop, 30, lit.height / 2)
         verify(Qt.colorEqual(grabImage(backdrop).pixel(point.x, point.y), Colors.portfolioItemHovered))
+        pie.sliceCovered(-1)
+        // The 24-hour changes: none, zero, rounded to zero both ways, a rise and a fall.
+        view.inputModel = changes
+        tryVerify(function () { return DV.entryAt(items, 5) !== null })
+        DV.shotBothThemes(testCase, backdrop, "grid-changes-scale" + data.scale)
     }
 }

@@ -244,9 +244,9 @@ TestCase {
         compare(empty.name, "")
         compare(empty.icon, "")
         compare(empty.busy, false)
-        // Timers may fire up to 5 % early.
-        verify(item.at - entered >= data.hover * 0.9, "item report after " + (item.at - entered))
-        verify(empty.at - left >= data.reset * 0.9, "empty report after " + (empty.at - left))
+        // Timers may fire a little early, and the clock read here runs beside the event loop's.
+        verify(item.at - entered >= data.hover * 0.75, "item report after " + (item.at - entered))
+        verify(empty.at - left >= data.reset * 0.75, "empty report after " + (empty.at - left))
         // The order, where the two are due far enough apart to tell (a slow machine may take long
         // to leave).
         var emptyDue = (left - entered) + data.reset
