@@ -3,6 +3,8 @@
 // QML as the module's singletons.
 #pragma once
 
+#include "Ratio.h"
+
 #include "application/TamberLibData.h"
 #include "support/TemporaryProfile.h"
 
@@ -55,5 +57,23 @@ struct QuickRootBench {
         root.reset();
     }
 };
+
+// The main function of a benchmark over the composition root: starts it (handing it out through
+// bench while the benchmarks run), runs the benchmarks with the ratio report, and stops it.
+inline int runOverQuickRoot(int argc, char **argv, void (*registerTypes)(), QuickRootBench **bench)
+{
+    QApplication application(argc, argv);
+    auto owned = std::make_unique<QuickRootBench>();
+    *bench = owned.get();
+    if (!owned->start(application, registerTypes))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    owned->stop();
+    *bench = nullptr;
+    return 0;
+}
 
 } // namespace kbench

@@ -3,6 +3,7 @@
 // panel's redraw (KtApplication.makeGradient of a 1200 x 400 panel, as each visit of the history
 // screen asks) beside a QPainter linear gradient fill of the same size. The composition root is the
 // program's, over a temporary profile. Run it under xvfb-run -a (the frames are Mesa's), Release.
+#include "FrameScroll.h"
 #include "QuickRootBench.h"
 #include "Ratio.h"
 
@@ -11,7 +12,6 @@
 #include "support/TemporaryProfile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -41,45 +40,13 @@ std::unique_ptr<QQuickWindow> listWindow(const char *delegate)
                                        "Window { width: 480; height: 640; visible: true; color: \"#202020\"\n"
                                        "  ListView { objectName: \"list\"; anchors.fill: parent; model: 500; spacing: 12\n"
                                        "    delegate: ") + delegate + " } }\n";
-    QQmlComponent component(bench->engine.get());
-    component.setData(text, QUrl(QStringLiteral("qrc:/bench/Shadows.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    auto *window = qobject_cast<QQuickWindow *>(object.get());
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    object.release();
-    return std::unique_ptr<QQuickWindow>(window);
+    return kbench::createWindow(bench->engine.get(), text, QStringLiteral("qrc:/bench/Shadows.qml"));
 }
 
-// One frame per iteration: the list moved on by 7 pixels (wrapping at the end), drawn and shown.
 void scroll(benchmark::State &state, const char *delegate)
 {
     auto window = listWindow(delegate);
-    auto *list = window->findChild<QQuickItem *>(QStringLiteral("list"));
-    bool framed = false;
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&framed] { framed = true; });
-    auto frame = [&] {
-        framed = false;
-        window->update();
-        QElapsedTimer waited;
-        waited.start();
-        while (!framed && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    frame();
-    const qreal end = list->property("contentHeight").toReal() - list->height();
-    qreal y = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        y += 7;
-        if (y > end)
-            y = 0;
-        list->setProperty("contentY", y);
-        frame();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    kbench::scrollFrames(state, window.get(), window->findChild<QQuickItem *>(QStringLiteral("list")));
 }
 
 const char *const kShaded = "KtShadedRect { width: 440; height: 64; x: 20; radius: 8; color: \"#303030\" }";

@@ -1,0 +1,67 @@
+// Frame-by-frame scrolling of a view in a shown window, for the benchmarks that time what a user sees
+// while flicking a list: one frame per iteration, the view moved on by 7 pixels (wrapping at the end),
+// drawn and shown, each iteration timed by hand (register the benchmark with UseManualTime()).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace kbench {
+
+// The window the QML text makes, under the file name url; the program ends, with QML's errors on
+// standard error, when it cannot be made.
+inline std::unique_ptr<QQuickWindow> createWindow(QQmlEngine *engine, const QByteArray &qml, const QString &url)
+{
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl(url));
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    object.release();
+    return std::unique_ptr<QQuickWindow>(window);
+}
+
+inline void scrollFrames(benchmark::State &state, QQuickWindow *window, QQuickItem *view)
+{
+    bool framed = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
+    auto frame = [&] {
+        framed = false;
+        window->update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!framed && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    frame();
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    qreal y = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        y += 7;
+        if (y > end)
+            y = 0;
+        view->setProperty("contentY", y);
+        frame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+} // namespace kbench

@@ -1,0 +1,546 @@
+import QtQuick
+import QtQuick.Templates as T
+import com.halvern.kettara
+
+// Shows the rows of one model as a grid of tiles (icon mode) or as a table under a header row (list
+// mode), with the entry the screen asks for: portfolio tiles and rows, wallet cards and rows, NFT
+// tiles and rows. The data view fills each entry from its row and reports hover, click and sort
+// through its signals; it never sorts or changes the model itself.
+//
+// From the scope of the screen that places it, it reads g6.showFiat (portfolio entries), dw.sortAsc
+// (where header cells start) and pieSeries (portfolio rows); each is optional.
+Item {
+    id: root
+
+    enum DisplayWindowType {
+        NoneView = 0,
+        KtIconView = 1,
+        KtListView = 2
+    }
+
+    enum UseDelegateType {
+        None = 0,
+        PortfolioIconView = 1,
+        WalletsView = 2,
+        PortfolioListView = 3,
+        Test = 4,
+        WalletsListView = 5,
+        NFTGridView = 6,
+        NFTListView = 7
+    }
+
+    property var inputModel
+    property int windowType: KtDataView.DisplayWindowType.NoneView
+    property int delegateType: KtDataView.UseDelegateType.None
+    property alias elementWidth: gridview.elementWidth
+    property alias elementHight: gridview.elementHeight
+    readonly property int cellPadding: 20
+    property bool sectionVisible: false
+    property string sectionField: ""
+    property var tableHeaders
+    property string sortBy: "null"
+
+    readonly property string nftHelpUrl: Globals.supportHost + "/support/solutions/articles/43000618813-non-fungible-tokens-nfts-"
+    readonly property string placeholderPicture: "qrc:/Common/Images/Zimble2.png"
+    // What an entry without a row is coloured: nothing.
+    readonly property color noColour: "#00000000"
+
+    signal selectGraph(int type)
+    signal deSelectGraph()
+    signal sortSignal(string sort, bool a)
+    signal selectNFT(string id, string nftName, string icon, string nftCat, bool busy)
+
+    function handleView() {
+        ktIconView.visible = false
+        ktListView.visible = false
+        if (windowType === KtDataView.DisplayWindowType.KtIconView) {
+            ktIconView.visible = true
+        } else {
+            ktListView.visible = true
+            ktList.forceLayout()
+        }
+    }
+
+    onWindowTypeChanged: handleView()
+    onDelegateTypeChanged: handleView()
+    onVisibleChanged: handleView()
+    Component.onCompleted: handleView()
+
+    // ---- what the entries show of a row ----
+
+    function text(row, role, fallback) {
+        if (!row)
+            return fallback
+        var value = row[role]
+        return value === undefined || value === null || value === "" ? fallback : String(value)
+    }
+
+    function typeOf(row) {
+        return row && row.type !== undefined && row.type !== null ? row.type : -1
+    }
+
+    function showFiat() {
+        return typeof g6 !== "undefined" && g6 && g6.showFiat !== undefined ? g6.showFiat : true
+    }
+
+    // The 24-hour change of the row as text; sets the entry's glyph and colour to match. nullText is
+    // what a missing row reads.
+    function changeText(entry, row, nullText) {
+        if (!row)
+            return nullText
+        var change = Number(row.changePercent24h)
+        if (row.changePercent24h === undefined || row.changePercent24h === null || row.changePercent24h === ""
+                || isNaN(change) || change === 0) {
+            entry.changeIcon = "minus"
+            entry.changeColor = Colors.disabled
+            return qsTr("N/A")
+        }
+        var p = change.toFixed(1)
+        var rounded = parseFloat(p)
+        if (rounded > 0) {
+            entry.changeIcon = "down"
+            entry.changeColor = Colors.green
+        } else if (rounded < 0) {
+            entry.changeIcon = "up"
+            entry.changeColor = Colors.red
+        } else {
+            entry.changeIcon = "minus"
+            entry.changeColor = Colors.disabled
+        }
+        return (rounded > 0 ? "+" : "") + p + "%"
+    }
+
+    function collectionText(row) {
+        var name = text(row, "collectionName", "")
+        return name !== "" ? qsTr("Collection: %1").arg(name) : ""
+    }
+
+    function openNFT(row, nftID, walletType) {
+        var currency = Globals.findCurrency(walletType)
+        Globals.popupGeneric("nft", {
+            "query": {
+                "categoryHash": text(row, "itemTokenId", nftID),
+                "categoryShow": false,
+                "currencyName": currency.name,
+                "ticker": currency.ticker,
+                "collectionHash": text(row, "collectionHash", ""),
+                "itemOwner": text(row, "itemOwner", "")
+            },
+            "debug": true,
+            "contextualHelpUrl": nftHelpUrl
+        })
+    }
+
+    function openCollection(category) {
+        Globals.popupGeneric("nft", {
+            "query": {
+                "categoryHash": category.collectionHash,
+                "categoryShow": true,
+                "collectionSourceInfo": category.collectionSourceInfo
+            },
+            "debug": true,
+            "contextualHelpUrl": nftHelpUrl
+        })
+    }
+
+    // ---- icon mode ----
+
+    Item {
+        id: ktIconView
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: root.width
+
+        KtScrollView {
+            id: sv
+            height: parent.height
+            width: Math.floor(parent.width / gridview.cellWidth) * gridview.cellWidth
+            clip: true
+
+            GridView {
+                id: gridview
+
+                property real elementWidth: 234 * Globals.pixelScaleFactor
+                property real elementHeight: 112 * Globals.pixelScaleFactor
+                readonly property real maxPossibleHeight: sv.height - y
+
+                anchors.fill: parent
+                model: root.inputModel
+                interactive: true
+                snapMode: GridView.SnapToRow
+                cellWidth: elementWidth + root.cellPadding
+                cellHeight: elementHeight + root.cellPadding
+
+                populate: Transition {
+                    NumberAnimation {
+                        property: "opacity"
+                        from: 0
+                        to: 1
+                        duration: 1000 * AppSettings.animationSpeedMultiplier
+                    }
+                }
+
+                Component {
+                    id: defaultDelegate
+                    Item {}
+                }
+
+                Component {
+                    id: portfolioIconItemDelegate
+                    PortfolioItem {
+                        id: portfolioIconItem
+
+                        KtValueFiat {
+                            id: fiatAmtKETTARA
+                            number: model && model.fiatFullAmount !== undefined ? model.fiatFullAmount : Globals.zero.number
+                        }
+
+                        KtValueCrypto {
+                            id: fullAmt
+                            number: model && model.totalFullAmount !== undefined ? model.totalFullAmount : Globals.zero.number
+                            multiplier: model && model.multiplier !== undefined && model.multiplier !== "" ? model.multiplier : Globals.one.number
+                            decimals: 4
+                        }
+
+                        height: gridview.elementHeight
+                        width: gridview.elementWidth
+                        isIconView: true
+                        ticker: root.text(model, "shortName", "")
+                        icon: root.text(model, "fontTicker", "")
+                        currencyName: root.text(model, "name", "")
+                        currencyType: root.typeOf(model)
+                        network: model ? Globals.parentNetwork(model.type) : ""
+                        textColor: model ? Globals.getCurrencyColor(model.fontTicker) : root.noColour
+                        amountFiat: fiatAmtKETTARA.stringNullFiatFormatted
+                        totalAmount: fullAmt.string + " " + ticker
+                        showFiat: root.showFiat()
+                        change: root.changeText(portfolioIconItem, model, qsTr("N/A"))
+
+                        onCurrencyHovered: root.selectGraph(root.typeOf(model))
+                        onCurrencyNotHovered: root.deSelectGraph()
+                        onCurrencyClicked: Globals.selectWallet(root.typeOf(model))
+                    }
+                }
+
+                Component {
+                    id: nftDelegate
+                    NFTItem {
+                        icon: root.text(model, "itemImageUrl", root.placeholderPicture)
+                        nftName: root.text(model, "itemName", "")
+                        nftID: root.text(model, "itemTokenId", "N/A")
+                        wt: model && model.walletType !== undefined ? model.walletType : -1
+
+                        onNftHovered: function (nftID, nftName, icon, busy) {
+                            root.selectNFT(nftID, nftName, icon, root.collectionText(model), busy)
+                        }
+                        onNftClicked: function (nftID, walletType) {
+                            root.openNFT(model, nftID, walletType)
+                        }
+                    }
+                }
+
+                // Wallet cards come with the wallet entries; until then a wallet row is an empty cell.
+                Component {
+                    id: wallletDelegate
+                    Item {}
+                }
+
+                delegate: Item {
+                    id: wrapper
+
+                    property var itemModel: model
+                    property var izberi: function (windowType, delegateType) {
+                        if (windowType !== KtDataView.DisplayWindowType.KtIconView)
+                            return defaultDelegate
+                        switch (delegateType) {
+                        case KtDataView.UseDelegateType.PortfolioIconView:
+                            return portfolioIconItemDelegate
+                        case KtDataView.UseDelegateType.WalletsView:
+                            return wallletDelegate
+                        case KtDataView.UseDelegateType.NFTGridView:
+                            return nftDelegate
+                        }
+                        return defaultDelegate
+                    }
+
+                    Loader {
+                        id: delegateLoader
+
+                        property var model: wrapper.itemModel
+
+                        active: root.windowType === KtDataView.DisplayWindowType.KtIconView
+                        sourceComponent: wrapper.izberi(root.windowType, root.delegateType)
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- list mode ----
+
+    Item {
+        id: ktListView
+        anchors.fill: parent
+
+        Row {
+            id: buca
+            anchors.top: parent.top
+            anchors.topMargin: height > 0 ? 12 : 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 40
+            height: headerItem.count > 0 ? 23 : 0
+            spacing: 10
+
+            Repeater {
+                id: headerItem
+                model: root.tableHeaders
+
+                KtTableHeaderItem {
+                    id: headerCell
+
+                    readonly property string sortKey: model.sort ? String(model.sort) : ""
+
+                    width: model.tableSize
+                    height: 23
+                    title: model.translation !== undefined && model.translation !== null ? model.translation : ""
+                    textAlign: model.cellAlign ? model.cellAlign : Text.AlignLeft
+                    iconColor: Colors.amount
+                    asc: typeof dw !== "undefined" && dw && dw.sortAsc !== undefined ? dw.sortAsc : true
+                    active: root.sortBy === sortKey
+
+                    onClicked: {
+                        asc = !asc
+                        root.sortBy = sortKey
+                        sendSignal.input()
+                    }
+
+                    Debounce {
+                        id: sendSignal
+                        interval: 200
+                        onOutput: root.sortSignal(headerCell.sortKey, headerCell.asc)
+                    }
+
+                    Connections {
+                        target: Globals
+                        function onSetSortOrder(what) {
+                            root.sortBy = what
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: svLv
+            anchors.top: buca.bottom
+            width: parent.width
+            height: parent.height - buca.height - buca.anchors.topMargin
+
+            ListView {
+                id: ktList
+                anchors.fill: parent
+                model: root.inputModel
+                interactive: true
+                clip: true
+                spacing: 5
+                snapMode: ListView.SnapToItem
+                section.property: root.sectionVisible ? root.sectionField : ""
+                section.delegate: seperator
+
+                T.ScrollBar.vertical: KtScrollBar {
+                    id: listScroll
+                }
+                T.ScrollBar.horizontal: KtScrollBarHorizontal {
+                    active: false
+                    policy: T.ScrollBar.AlwaysOff
+                }
+
+                Keys.onUpPressed: listScroll.decrease()
+                Keys.onDownPressed: listScroll.increase()
+
+                // Back to the top, the first section's header included.
+                onVisibleChanged: contentY = originY
+
+                Component {
+                    id: seperator
+
+                    Item {
+                        id: sectionHeader
+
+                        readonly property string sectionValue: section
+                        readonly property bool networkSection: root.sectionField === "parentType"
+                        readonly property var category: Globals.findNFTCategoryData(sectionValue)
+
+                        width: ktList.width
+                        height: root.sectionVisible ? 40 : 0
+                        visible: root.sectionVisible
+
+                        VorevOvov {
+                            id: sectionText
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            pixelSize: 14
+                            color: Colors.network
+                            text: {
+                                if (sectionHeader.networkSection)
+                                    return Globals.parentNetwork(sectionHeader.sectionValue) + " " + qsTr("network")
+                                var d = sectionHeader.category
+                                if (d.collectionName)
+                                    return qsTr("Collection name: ") + d.collectionName
+                                return qsTr("Collection ID: ") + d.collectionHash
+                            }
+                        }
+
+                        Rectangle {
+                            anchors.top: sectionText.bottom
+                            anchors.left: parent.left
+                            width: svLv.width - 20
+                            height: 1
+                            color: Colors.graphLine
+                        }
+
+                        MakeClickable {
+                            id: sectionMouse
+                            onContainsMouseChanged: {
+                                if (containsMouse)
+                                    sNFT.input()
+                                else
+                                    root.selectNFT("", "", "", "", false)
+                            }
+                            onClicked: {
+                                if (!sectionHeader.networkSection)
+                                    root.openCollection(sectionHeader.category)
+                            }
+                        }
+
+                        Debounce {
+                            id: sNFT
+                            interval: 100
+                            onOutput: {
+                                var d = sectionHeader.category
+                                root.selectNFT(d.collectionHash, d.collectionName, d.collectionImageUrl, "", false)
+                            }
+                        }
+                    }
+                }
+
+                Component {
+                    id: defaultDelegateListView
+
+                    Rectangle {
+                        color: Colors.red
+                        width: parent ? parent.width : 0
+                        height: parent ? parent.height : 0
+
+                        VorevOvov {
+                            anchors.centerIn: parent
+                            pixelSize: 15
+                            color: Colors.white
+                            text: qsTr("You haven't selected a delegate type for this KtListView or it doesn't exists!")
+                        }
+                    }
+                }
+
+                Component {
+                    id: nftLV
+
+                    NFTListView {
+                        id: nftLVItem
+
+                        icon: root.text(model, "itemImageUrl", root.placeholderPicture)
+                        nftName: root.text(model, "itemName", "")
+                        nftID: root.text(model, "itemTokenId", "N/A")
+                        wt: model && model.walletType !== undefined ? model.walletType : -1
+                        owner: root.text(model, "itemOwner", "")
+                        headersModel: root.tableHeaders
+
+                        onNftHovered: function (nftID, nftName, icon) {
+                            root.selectNFT(nftID, nftName, icon, root.collectionText(model), nftLVItem.busy)
+                        }
+                        onNftClicked: function (nftID, walletType) {
+                            root.openNFT(model, nftID, walletType)
+                        }
+                    }
+                }
+
+                Component {
+                    id: portfolioListViewItem
+
+                    PortfolioListView {
+                        id: portfolioListView
+
+                        KtValueFiat {
+                            id: fiatAmtKETTARA
+                            number: model && model.fiatFullAmount !== undefined ? model.fiatFullAmount : Globals.zero.number
+                        }
+
+                        KtValueCrypto {
+                            id: fullAmt
+                            number: model && model.totalFullAmount !== undefined ? model.totalFullAmount : Globals.zero.number
+                            multiplier: model && model.multiplier !== undefined && model.multiplier !== "" ? model.multiplier : Globals.one.number
+                            decimals: 8
+                        }
+
+                        headersModel: root.tableHeaders
+                        headerWidth: buca.width
+                        ticker: root.text(model, "shortName", "")
+                        icon: root.text(model, "fontTicker", "")
+                        currencyName: root.text(model, "name", "")
+                        currencyType: root.typeOf(model)
+                        network: model ? Globals.parentNetwork(model.type) : ""
+                        textColor: model ? Globals.getCurrencyColor(model.fontTicker) : root.noColour
+                        amountFiat: fiatAmtKETTARA.stringNullFiatFormatted
+                        totalAmount: fullAmt.string + " " + ticker
+                        showFiat: root.showFiat()
+                        change: root.changeText(portfolioListView, model, "")
+
+                        onCurrencyHovered: root.selectGraph(root.typeOf(model))
+                        onCurrencyNotHovered: root.deSelectGraph()
+                        onCurrencyClicked: {
+                            if (model)
+                                Globals.selectWallet(model.type)
+                        }
+                        onVisibleChanged: ktList.heightChanged()
+                    }
+                }
+
+                // Wallet rows come with the wallet entries; until then a wallet row shows the
+                // fallback row.
+                property Component walletList: defaultDelegateListView
+
+                delegate: Item {
+                    id: listDelegate
+
+                    property var itemModel: model
+                    property var izberiListModel: function (windowType, delegateType) {
+                        if (windowType !== KtDataView.DisplayWindowType.KtListView)
+                            return defaultDelegateListView
+                        switch (delegateType) {
+                        case KtDataView.UseDelegateType.PortfolioListView:
+                            return portfolioListViewItem
+                        case KtDataView.UseDelegateType.WalletsListView:
+                            return ktList.walletList
+                        case KtDataView.UseDelegateType.NFTListView:
+                            return nftLV
+                        }
+                        return defaultDelegateListView
+                    }
+
+                    width: ktList.width - 40
+                    height: 31
+
+                    Loader {
+                        id: delegateLoaderListView
+
+                        property var model: listDelegate.itemModel
+
+                        anchors.fill: parent
+                        active: root.windowType === KtDataView.DisplayWindowType.KtListView
+                        sourceComponent: listDelegate.izberiListModel(root.windowType, root.delegateType)
+                    }
+                }
+            }
+        }
+    }
+}
