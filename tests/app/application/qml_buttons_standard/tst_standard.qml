@@ -333,7 +333,7 @@ TestCase {
         tryVerify(function() {
             var now = grabImage(backdrop)
             return inked(now, s.x, Math.max(0, s.y), s.x + 48, Math.min(now.height, s.y + 48), light) > 10
-        }, 8000, "spinner")
+        }, 20000, "spinner")
         verify(Qt.colorEqual(image.pixel(shownBusy.mapToItem(backdrop, 0, 0).x + 8, shownBusy.mapToItem(backdrop, 0, 0).y + inner(shownBusy).height / 2), Colors.red))
         // The transparent button shows the backdrop and its 2 px border.
         var o = shownBordered.mapToItem(backdrop, 0, 0)

@@ -3,7 +3,9 @@ import com.halvern.kettara
 
 // The stand-in of a popup whose own screen is not written yet: it registers under its popup id like
 // the finished popups, shows the request's title and body, and keeps the configuration of its last
-// show in lastConfig (the keys of the configuration record that the request set).
+// show in lastConfig (the keys of the configuration record that the request set). It answers every
+// request as a cancel (its close callback), never with the request's query as a result, and its one
+// button closes it even when the request asked for a popup that cannot be closed.
 KtPopup {
     id: popup
 
@@ -45,9 +47,12 @@ KtPopup {
         anchors.top: body.bottom
 
         PopupStandardButton {
-            btnText: popup.okButtonText
-            visible: !popup.noButtons
-            onClicked: popup.actionConfirm(popup.query)
+            objectName: "placeholderClose"
+            btnText: qsTr("Close")
+            onClicked: {
+                popup.closable = true
+                popup.actionCancel()
+            }
         }
     }
 }
