@@ -58,6 +58,9 @@ TestCase {
 
     function initTestCase() {
         KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
+        // No update check at start: its failure alert comes at a time of its own, into the queue the
+        // road looks at.
+        KtSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
         KtSettings.writeSetting("AppSettings.ScreenDimensions",
                                 JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
         testCase.window = mainComponent.createObject(testCase)
