@@ -2,6 +2,8 @@
 // the text, a Markdown text edit then reads back the text itself (runs of white space as one blank,
 // the ends trimmed; a NUL character as the replacement character, as Markdown reads it), and nothing
 // in it makes the engine resolve a URL (no picture, no link target).
+#include "OffscreenQml.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -35,12 +37,7 @@ struct UrlRecorder : QQmlAbstractUrlInterceptor {
 struct Renderer {
     Renderer()
     {
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = { name, nullptr };
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        qml_register_types_com_halvern_kettara();
+        app = offscreenApplication(&qml_register_types_com_halvern_kettara);
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addUrlInterceptor(&recorder);

@@ -2,6 +2,8 @@
 // address and the exchange's transaction id (the input, split at its first newline). Whatever they
 // are, the link is either refused (empty) or a mail link whose only recipient is the address itself
 // and whose query is exactly the subject and the body, each holding the id.
+#include "OffscreenQml.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -25,12 +27,7 @@ const QString kBody = QStringLiteral("Transaction ID: %1 & more? #1 100%");
 struct Maker {
     Maker()
     {
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = { name, nullptr };
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        qml_register_types_com_halvern_kettara();
+        app = offscreenApplication(&qml_register_types_com_halvern_kettara);
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(engine.get());
         component.setData(

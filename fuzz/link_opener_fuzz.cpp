@@ -1,5 +1,7 @@
 // Links reach the desktop's handler only through the interface's link opener. Whatever the text: one
 // it allows parses as a web or mail address, and a mail address it allows names no attachment.
+#include "OffscreenQml.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -30,12 +32,7 @@ struct Opener
 {
     Opener()
     {
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char *argv[] = { name, nullptr };
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        qml_register_types_com_halvern_kettara();
+        app = offscreenApplication(&qml_register_types_com_halvern_kettara);
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(engine.get());
