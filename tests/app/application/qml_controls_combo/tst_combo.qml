@@ -105,7 +105,9 @@ TestCase {
         compare(c.displayText, "Choose")
         compare(displayLabel(c).text, "Choose")
         compare(c.indicator.source.toString(), "image://icons/up#" + Colors.comboIndicator)
-        compare(c.indicator.rotation, 180)
+        // The glyph "up" is the downward chevron itself (the icon sheet of qml_resources checks its
+        // direction): drawn as it is, not turned.
+        compare(c.indicator.rotation, 0)
     }
 
     // The filter keeps entries containing the text in any case; itemCount keeps the rebuilt count.

@@ -155,13 +155,17 @@ TestCase {
                 else
                     verify(counts.grey <= 4, what)
                 lit[name + row] = counts.lit
-                if (name === "up") {
-                    // A chevron pointing up: its top is in the middle.
+                // The glyph named "down" is a chevron pointing up (a rise, an ascending sort) and the
+                // one named "up" a chevron pointing down (a combo box, an open drawer).
+                if (name === "down") {
+                    // Its top is a point in the middle.
                     verify(Math.abs((counts.topLeft + counts.topRight) / 2 - cell / 2) <= 3, what)
+                    verify(counts.topRight - counts.topLeft <= cell / 6, what)
                     verify(counts.top < cell / 2, what)
                 }
-                if (name === "down")
-                    verify(counts.top > cell / 4, what)
+                if (name === "up")
+                    // Its top is its two ends, wide apart.
+                    verify(counts.topRight - counts.topLeft >= cell / 3, what)
             }
             // More arcs lit, more of the colour.
             verify(lit["wifi1" + row] < lit["wifi2" + row] && lit["wifi2" + row] < lit["wifi3" + row]

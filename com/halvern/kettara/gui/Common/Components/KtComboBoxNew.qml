@@ -319,13 +319,12 @@ KtQuickComboBox {
         }
     }
 
-    // The upward icon turned over: a downward chevron.
+    // The glyph named "up" is the downward chevron.
     indicator: Image {
         width: 22
         height: 22
         sourceSize.width: 22
         sourceSize.height: 22
-        rotation: 180
         source: "image://icons/up#" + (control.enabled ? Colors.comboIndicator : Colors.disabled)
         x: control.width - width - control.rightPadding
         y: control.topPadding + (control.availableHeight - height) / 2
