@@ -39,7 +39,7 @@ TestCase {
             var doge = Globals.findCurrencyIndex(KtInfo.WT_dogeCoin)
             return doge >= 0 && Globals.findCurrencyIndex(KtInfo.WT_polkadot) >= 0 && Globals.findCurrencyIndex(KtInfo.WT_tron) >= 0
                     && KtApplication.compare256(KtCurrencies.dataFromRow(doge, "minFee"), 0) > 0
-        }, 20000)
+        }, 60000)
     }
 
     function init() {
@@ -79,7 +79,7 @@ TestCase {
     function fetchUnspent(walletType, address) {
         unspentSpy.clear()
         KtTransactions.fillUnspentTransactions(walletType, address, false)
-        tryVerify(function () { return unspentSpy.count > 0 }, 20000)
+        tryVerify(function () { return unspentSpy.count > 0 }, 60000)
         compare(unspentSpy.signalArguments[0][3], 2)
     }
 

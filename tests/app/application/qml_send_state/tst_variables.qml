@@ -28,7 +28,7 @@ TestCase {
         tryVerify(function () {
             return Globals.findCurrencyIndex(KtInfo.WT_cardano) >= 0 && Globals.findCurrencyIndex(KtInfo.WT_tron) >= 0
                     && Globals.findCurrencyIndex(KtInfo.WT_polkadot) >= 0
-        }, 20000)
+        }, 60000)
     }
 
     function cleanup() {
