@@ -195,25 +195,42 @@ TestCase {
 
     // Cardano: the extra coin that goes with the transfer, from the map's base or, for an NFT, its
     // NFT base fee.
+    // A Cardano native token of the user's own.
+    function cardanoToken() {
+        var policy = "d5e6bf0500378d4f0da4e8dde6becec7621cd8cbf5cbb9b87013d4cc"
+        var found = -1
+        for (var row = 0; row < KtCurrencies.rowCount() && found < 0; ++row)
+            if (KtCurrencies.dataFromRow(row, "shortName") === "STT")
+                found = KtCurrencies.dataFromRow(row, "type")
+        if (found >= 0)
+            return found
+        compare(KtCurrencies.addCustomCurrency(KtInfo.WT_cardano, KtInfo.CCT_Native, "Send test token", "STT", policy + "535454", 0),
+                KtInfo.EC_NO_ERROR)
+        return cardanoToken()
+    }
+
     function test_cardanoTokenFee_data() {
         return [
-            { tag: "coin", init: {}, nft: false },
-            { tag: "NFT", init: { "isNFT": true }, nft: true },
+            { tag: "coin", init: {}, token: false, from: "base" },
+            { tag: "NFT", init: { "isNFT": true }, token: false, from: "baseNFTFee" },
+            { tag: "token", init: { "isToken": true }, token: true, from: "base" },
         ]
     }
 
     function test_cardanoTokenFee(data) {
-        var s = scope(KtInfo.WT_cardano, data.init, "800000000")
+        var type = data.token ? cardanoToken() : KtInfo.WT_cardano
+        var s = scope(type, data.init, "800000000")
         fetchUnspent(KtInfo.WT_cardano, cardanoAddress)
         s.feeMapCalculator.hasUnspent = true
         s.vars.cardanoTokenFee.stringMultiplied = "5"
-        var raw = KtTransactions.feeForAmount(1, KtInfo.WT_cardano, cardanoAddress, units(1000000), KtInfo.DT_None)
+        var raw = KtTransactions.feeForAmount(1, type, cardanoAddress, units(1000000), KtInfo.DT_None)
         verify(KtApplication.compare256(raw["baseNFTFee"], 0) > 0)
-        s.call("getFeeForAmount", [1, KtInfo.WT_cardano, cardanoAddress, units(1000000), 0, false])
-        compare(s.vars.cardanoTokenFee.stringMultiplied, data.nft ? text(raw["baseNFTFee"]) : text(raw["base"]))
-        // A map whose base is set takes the base, NFT or not.
-        s.feeMapCalculator.feeMap = {}
-        compare(s.vars.cardanoTokenFee.stringMultiplied, data.nft ? text(raw["baseNFTFee"]) : text(raw["base"]))
+        // A token's map carries the coin that goes with the token; a coin's has none.
+        compare(KtApplication.compare256(raw["base"], 0) > 0, data.token)
+        s.call("getFeeForAmount", [1, type, cardanoAddress, units(1000000), 0, false])
+        compare(s.vars.cardanoTokenFee.stringMultiplied, text(raw[data.from]))
+        // Counted into the fees with their extras.
+        compare(s.vars.totalFeesWithExtras.stringMultiplied, text(KtApplication.add256(s.vars.totalTransactionFee.number, raw[data.from])))
     }
 
     function test_walletConnectMap() {
