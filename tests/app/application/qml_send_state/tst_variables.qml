@@ -92,6 +92,31 @@ TestCase {
         verify(!s.vars.totalAmountWithFee.feeOver)
     }
 
+    // The amount follows the field until unBind, and is parsed again with the multiplier it has now
+    // at reBind; the destination is the field's text without surrounding blanks; each new extra
+    // warning goes to the dialog's warning.
+    function test_bindings() {
+        var warnings = []
+        var s = scope(KtInfo.WT_bitCoin, { "addWarning": function (text) { warnings.push(text) } }, "1000")
+        s.amtField.changeValueTo("1.25")
+        compare(s.vars.sendAmtKtValue.stringMultiplied, "125000000")
+        s.vars.sendAmtKtValue.unBind()
+        s.amtField.changeValueTo("3")
+        compare(s.vars.sendAmtKtValue.stringMultiplied, "125000000")
+        s.vars.sendAmtKtValue.multiplier = units("1000")
+        s.vars.sendAmtKtValue.reBind()
+        compare(s.vars.sendAmtKtValue.stringMultiplied, "3000")
+        s.amtField.changeValueTo("4")
+        compare(s.vars.sendAmtKtValue.stringMultiplied, "4000")
+
+        s.toField.changeValueTo("  bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq \t")
+        compare(s.vars.destinationAddress, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq")
+
+        s.vars.extraWarning = "Check the memo."
+        s.vars.extraWarning = "Contains custom instructions provided by 3rd party."
+        compare(warnings, ["Check the memo.", "Contains custom instructions provided by 3rd party."])
+    }
+
     function test_emptyQueryAmount() {
         var s = scope(KtInfo.WT_bitCoin, {}, "")
         verify(s.vars.queryAmountConvert.isZero)
