@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,12 +72,20 @@ namespace interfacelibrary {
 constexpr uint8_t kDevice = 1;
 constexpr uint8_t kDevicePassId = 7;
 
+// The send flow's tests add wallets of Dogecoin, Tron and Polkadot (sendFlowApi below).
+inline bool &sendFlowWallets()
+{
+    static bool on = false;
+    return on;
+}
+
 inline const QList<uint32_t> &walletTypes()
 {
     static const QList<uint32_t> types = { KtInfo::WT_bitCoin, KtInfo::WT_liteCoin, KtInfo::WT_dogeCoin,
         KtInfo::WT_dash, KtInfo::WT_groestlCoin, KtInfo::WT_bitCoinCash, KtInfo::WT_ripple, KtInfo::WT_stellar,
         KtInfo::WT_ethereum, KtInfo::WT_velas, KtInfo::WT_cardano, KtInfo::WT_solana, KtInfo::WT_eos };
-    return types;
+    static const QList<uint32_t> sendTypes = types + QList<uint32_t>{ KtInfo::WT_tron, KtInfo::WT_polkadot };
+    return sendFlowWallets() ? sendTypes : types;
 }
 
 struct Wallet {
@@ -93,7 +102,12 @@ inline const QList<Wallet> &wallets()
         { KtInfo::WT_velas, "V8hs8qrwDrdaFVDpgzXbqVVXjQUkWuNrd7", "Velas legacy" },
         { KtInfo::WT_stellar, "GBRPYHIL2CI3FNQ4BXLFMNDLFJUNPU2HY3ZMFSHONUCEOASW7QC7OX2H", "Lumens" },
     };
-    return list;
+    static const QList<Wallet> sendList = list + QList<Wallet>{
+        { KtInfo::WT_dogeCoin, "DH5yaieqoZN36fDVciNyRueRGvGLR3mr7L", "Doge jar" },
+        { KtInfo::WT_tron, "TLsV52sRDL79HXGGm9yzwKibb6BeruhUzy", "Tron purse" },
+        { KtInfo::WT_polkadot, "15oF4uVJwmo4TdGW7VfQxNLavjCXviqxT9S1MgbjMNHr6Sp5", "Dot stash" },
+    };
+    return sendFlowWallets() ? sendList : list;
 }
 
 // What the scripted device was given.
@@ -270,6 +284,78 @@ inline TlApi api()
     api.CheckWalletPassword = checkWalletPassword;
     api.AddressExists = addressExists;
     return api;
+}
+
+// The send flow's device and chain data: the wallets above with those of Dogecoin, Tron and
+// Polkadot; every address holds two unspent outputs (500000000 and 300000000 base units); every
+// transaction measures sendFlowSize() bytes (1024 unless a test changes it); and the fee rates per
+// 1024 bytes are 1000, 2000 and 3000 base units, Dogecoin's 50000000, 100000000 and 200000000.
+inline std::atomic<int32_t> &sendFlowSize()
+{
+    static std::atomic<int32_t> size{ 1024 };
+    return size;
+}
+
+inline uint16_t sendFlowUnspent(uint32_t, const char *, std::vector<unspentOutputS> *out, uint8_t, char *)
+{
+    static const char *const kHashes[] = { "4a5e1e4baab89f3a32518a88c31bc87f618f76673e2cc77ab2127b7afdeda33b",
+        "0e3e2357e806b6cdb1f70b54c3a3a17b6714ee1f0e68bebb44a74b1efd512098" };
+    const uint64_t amounts[] = { 500000000, 300000000 };
+    out->clear();
+    for (int i = 0; i < 2; ++i) {
+        unspentOutputS output;
+        output.txHash = kHashes[i];
+        output.index = uint32_t(i);
+        output.amount = uint256_t(amounts[i]);
+        output.addressType = KtInfo::AT_PKH;
+        out->push_back(output);
+    }
+    return KtInfo::EC_NO_ERROR;
+}
+
+inline uint16_t sendFlowTransactionSize(uint8_t, uint32_t walletType, const transactionSizeParameters *p, int32_t *size)
+{
+    const int32_t bytes = sendFlowSize();
+    auto put = [bytes](uint32_t *field) {
+        if (field)
+            *field = uint32_t(bytes);
+    };
+    switch (walletType & 0x1FE0000) {
+    case KtInfo::BT_bitcoin:
+        put(p->bitcoin.virtualSize);
+        break;
+    case KtInfo::BT_cardano:
+        put(p->cardano.feeSize);
+        break;
+    case KtInfo::BT_polkadot:
+        put(p->polkadot.size);
+        break;
+    default:
+        break;
+    }
+    *size = bytes;
+    return KtInfo::EC_NO_ERROR;
+}
+
+inline uint16_t sendFlowFees(const std::vector<walletTypeE> &types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS> &)> completion)
+{
+    std::unordered_map<walletTypeE, minMaxFeesS> fees;
+    for (walletTypeE type : types)
+        fees[type] = uint32_t(type) == uint32_t(KtInfo::WT_dogeCoin) ? minMaxFeesS{ 50000000, 100000000, 200000000 }
+                                                                    : minMaxFeesS{ 1000, 2000, 3000 };
+    completion(KtInfo::EC_NO_ERROR, fees);
+    return KtInfo::EC_NO_ERROR;
+}
+
+inline TlApi sendFlowApi()
+{
+    sendFlowWallets() = true;
+    TlApi flow = api();
+    flow.UnspentTransactions = sendFlowUnspent;
+    flow.TransactionSize = sendFlowTransactionSize;
+    flow.MinMaxFees = sendFlowFees;
+    return flow;
 }
 
 } // namespace interfacelibrary

@@ -8,6 +8,8 @@ Item {
 
     property var feeMap: ({})
     property bool feeHasError: false
+    // Set by the send dialog once the source's unspent outputs have arrived.
+    property bool hasUnspent: false
 
     readonly property alias low: lowValue
     readonly property alias recommended: recommendedValue
