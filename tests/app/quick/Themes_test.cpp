@@ -220,6 +220,10 @@ void ThemesTest::builtInThemesLoadWithoutError()
     QCOMPARE(style(2).value("invertedExchangeLogo"), QVariant(false));
     // The later of classic's two popupMobile members counts.
     QCOMPARE(style(0).value("popupMobile").value<QColor>(), QColor("#1B1E2E"));
+    // Thin lines and separators (and the fee slider's handle, under its coloured labels) stay quiet.
+    QCOMPARE(style(0).value("graphLine").value<QColor>(), QColor("#30344A"));
+    QCOMPARE(style(1).value("graphLine").value<QColor>(), QColor("#454444"));
+    QCOMPARE(style(2).value("graphLine").value<QColor>(), QColor("#DCE3EF"));
     QCOMPARE(themes->data(themes->index(0, 0)), QVariant());
     QCOMPARE(themes->data(themes->index(3, 0), KtThemes::NameRole), QVariant());
     QVERIFY(!themes->setData(themes->index(0, 0), QStringLiteral("x"), KtThemes::NameRole));
