@@ -369,6 +369,14 @@ TEST_F(EmulatorControlTest, ALockedDeviceNamesItselfWhenToldTo)
     EXPECT_EQ(emulator->Run("namelocked maybe").rfind("error", 0), 0u);
 }
 
+// Before the device has read a signing request there is no last one to tell (the message-signing
+// suite of the program reads the kind and the bytes of real ones).
+TEST_F(EmulatorControlTest, NoSigningRequestYetIsNone)
+{
+    EXPECT_EQ(emulator->Run("signings"), "0");
+    EXPECT_EQ(emulator->Run("lastsigning"), "none");
+}
+
 TEST_F(EmulatorControlTest, BadDeviceCommandsAreRefused)
 {
     const std::vector<std::string> lines = {

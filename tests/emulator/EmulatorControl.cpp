@@ -368,6 +368,21 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             if (!device.signing)
                 return "error no signing commands";
             return std::to_string(device.signing->Seen().size());
+        } else if (command == "lastsigning") {
+            if (!device.signing)
+                return "error no signing commands";
+            const std::vector<SignRequest> seen = device.signing->Seen();
+            if (seen.empty())
+                return "none";
+            const SignRequest& last = seen.back();
+            std::string answer = last.signatureType.empty() ? "-" : last.signatureType;
+            answer += ' ';
+            char byte[3];
+            for (uint8_t b : last.data) {
+                std::snprintf(byte, sizeof byte, "%02x", b);
+                answer += byte;
+            }
+            return answer;
         } else {
             return "error unknown command";
         }

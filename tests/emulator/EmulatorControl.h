@@ -57,6 +57,8 @@
 //                            or as the chain wants them (ChainSigners.h; evm also signs data as
 //                            an EVM wallet does)
 //   signings                 the number of signing requests the device has read
+//   lastsigning              the last of them: its data-signing kind's id ("SDTBTPKH"; "-" for a
+//                            transaction), a blank and its bytes in hex; "none" before the first
 //   tamper HEX               the bytes HEX, where a request first holds them, get their last
 //                            byte's low bit flipped before the signer chosen last signs (an
 //                            amount or recipient the user did not confirm); "signer" undoes it
@@ -83,8 +85,8 @@ public:
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
-    // The first device's signing commands, which "signer" and "signings" reach; without them both
-    // answer an error.
+    // The first device's signing commands, which "signer", "signings" and "lastsigning" reach;
+    // without them they answer an error.
     void SetSigning(SigningCommands* signing) { devices_.front().signing = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.

@@ -8,8 +8,12 @@
 //   sender HEX                     -> the checksummed address that signed a transaction
 //   call SIGNATURE ARG...          -> the call data of a function, e.g. "transfer(address,uint256)"
 //   rlp string HEX | rlp list HEX... -> the RLP encoding
+//   verify MSGHEX SIG              -> the checksummed address verifyMessage recovers from a message signature
+//   recover712 HEX128 SIG          -> the checksummed address recovered from the digest of 0x19 0x01 and the
+//                                     64 bytes of domain hash and struct hash
 const readline = require('readline');
-const { Transaction, getAddress, SigningKey, Interface, encodeRlp, computeAddress } = require('ethers');
+const { Transaction, getAddress, SigningKey, Interface, encodeRlp, computeAddress, verifyMessage, recoverAddress,
+  keccak256, getBytes } = require('ethers');
 
 const strip = (text) => (text.startsWith('0x') ? text.slice(2) : text);
 const field = (value) => (value === null || value === undefined ? '-' : value.toString());
@@ -49,6 +53,10 @@ function answer(words) {
       if (words[1] === 'string')
         return strip(encodeRlp('0x' + (words[2] || '')));
       return strip(encodeRlp(words.slice(2).map((w) => '0x' + w)));
+    case 'verify':
+      return strip(verifyMessage(getBytes('0x' + words[1]), '0x' + words[2]));
+    case 'recover712':
+      return strip(recoverAddress(keccak256('0x1901' + words[1]), '0x' + words[2]));
     default:
       return 'ERR unknown command';
   }

@@ -1,4 +1,5 @@
 #include "support/QuickRoot.h"
+#include "support/ProgramTesting.h"
 #include "support/TemporaryProfile.h"
 
 #include "application/TamberLibData.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -252,6 +255,37 @@ public:
             }
         }
         return largest;
+    }
+
+    // tests/oracles/<script> with one case per line; its answer lines, empty when it failed.
+    Q_INVOKABLE QStringList runOracle(const QString& script, const QStringList& lines) const
+    {
+        return ktest::runOracle(script, lines).value_or(QStringList());
+    }
+
+    // A program's standard output, read while this process's event loop goes on, so that the
+    // program may ask the test for what only it serves (the clipboard's text, say); empty when it
+    // fails or takes more than 30 s. The device stand-ins are not handed to it.
+    Q_INVOKABLE QString runServing(const QString& program, const QStringList& arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LD_PRELOAD"));
+        process.setProcessEnvironment(environment);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        process.start(program, arguments);
+        loop.exec();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+            return QString();
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
 private:

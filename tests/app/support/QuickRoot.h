@@ -24,6 +24,9 @@
 //                                renders the icon file recoloured with rsvg-convert and returns the
 //                                largest channel difference (0-255) to the provider's image; -1 when
 //                                either cannot be drawn
+//   runOracle(script, lines)     tests/oracles/<script> with one case per line: its answer lines
+//   runServing(program, args)    a program's standard output, while the event loop goes on (so it can
+//                                ask this process for the clipboard); empty when it fails
 
 class QQmlEngine;
 struct TlApi;
