@@ -12,8 +12,8 @@
 #include "support/QuickRoot.h"
 
 #include <QDateTime>
-#include <memory>
 #include <QQmlContext>
+#include <memory>
 
 #include <atomic>
 
@@ -23,7 +23,7 @@ const ktest::LoopbackBackend loopbackBackend;
 
 using ktest::interfacelibrary::Wallet;
 
-const QList<Wallet> &headerWallets()
+const QList<Wallet>& headerWallets()
 {
     static const QList<Wallet> list = {
         { KtInfo::WT_bitCoin, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "Savings" },
@@ -37,18 +37,19 @@ const QList<Wallet> &headerWallets()
         { KtInfo::WT_ethereum, "52908400098527886E0F7030069857D2E4169EE7", "Main account" },
         { KtInfo::WT_polkadot, "15oF4uVJwmo4TdGW7VfQxNLavjCXviqxT9S1MgbjMNHr6Sp5", "Polkadot" },
         { KtInfo::WT_cardano,
-            "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
+            "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfg"
+            "se35a3x",
             "Cardano" },
         { KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Solana" },
     };
     return list;
 }
 
-uint16_t headerWalletTypes(uint8_t device, uint32_t *types, uint16_t *count)
+uint16_t headerWalletTypes(uint8_t device, uint32_t* types, uint16_t* count)
 {
     if (device != ktest::interfacelibrary::kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    const QList<Wallet> &list = headerWallets();
+    const QList<Wallet>& list = headerWallets();
     if (*count < list.size()) {
         *count = uint16_t(list.size());
         return KtInfo::EC_WRONG_LENGTH;
@@ -59,12 +60,13 @@ uint16_t headerWalletTypes(uint8_t device, uint32_t *types, uint16_t *count)
     return KtInfo::EC_NO_ERROR;
 }
 
-uint16_t headerWalletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
+uint16_t headerWalletsOfTypes(
+    uint8_t device, const uint32_t* types, uint16_t typeCount, uint32_t, uint8_t* out, uint32_t* size)
 {
     if (device != ktest::interfacelibrary::kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     QByteArray answer;
-    for (const Wallet &w : headerWallets()) {
+    for (const Wallet& w : headerWallets()) {
         for (uint16_t i = 0; i < typeCount; ++i)
             if (types[i] == w.type || types[i] == uint32_t(KtInfo::WT_any_walletType))
                 answer += ktest::interfacelibrary::walletRecord(w);
@@ -83,9 +85,9 @@ class LastUsedClock : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool install(QObject *currencies)
+    Q_INVOKABLE bool install(QObject* currencies)
     {
-        auto *model = qobject_cast<KtCurrencies *>(currencies);
+        auto* model = qobject_cast<KtCurrencies*>(currencies);
         if (!model)
             return false;
         const QDateTime start = QDateTime::currentDateTime().addDays(1);
@@ -95,9 +97,9 @@ public:
     }
 };
 
-std::atomic<bool> passwordTaken { false };
+std::atomic<bool> passwordTaken{ false };
 
-uint16_t headerEnterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t length)
+uint16_t headerEnterGlobalPin(uint8_t device, const uint8_t* pin, uint16_t length)
 {
     const uint16_t status = ktest::unlockedEnterGlobalPin(device, pin, length);
     if (status == KtInfo::EC_NO_ERROR)
@@ -105,7 +107,7 @@ uint16_t headerEnterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t lengt
     return status;
 }
 
-uint16_t headerDeviceId(uint8_t device, std::vector<uint8_t> *id)
+uint16_t headerDeviceId(uint8_t device, std::vector<uint8_t>* id)
 {
     if (!passwordTaken.load())
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
@@ -114,7 +116,7 @@ uint16_t headerDeviceId(uint8_t device, std::vector<uint8_t> *id)
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     passwordTaken.store(false);
     TlApi api = ktest::unlockedApi();

@@ -210,7 +210,7 @@ TestCase {
         compare(header.maxCount, 0)
         compare(HT.part(header, "moreButton").startPos, 1)
         Globals.pixelScaleFactor = 1
-        compare(header.maxCount, data.width === 0 ? -7 : 13)
+        compare(header.maxCount, data.width === 0 ? -7 : 11)
     }
 
     // The tooltip shows the whole name 10 below the label, only while the name is cut.

@@ -334,16 +334,18 @@ TestCase {
 
     // The top of the unlocked screen: the full row at 1920 x 1080 and at 1366 x 768 (the screen keeps
     // its 1920 units and is drawn smaller), then, with Dogecoin shown again and a zoom of 1.5, the
-    // overflow: a hovered icon, the selected one hovered, and the open drop-down.
-    function test_7_screenshots() {
-        ensureReady()
+    // overflow: a hovered icon, the selected one hovered and not, and the open drop-down; last twelve
+    // rows in the drop-down of a narrow header of the suite's own window. One round per theme.
+    function screenshotRound(theme) {
+        DV.setTheme(theme)
         var window = screens.window
         var header = mainHeader()
+        var shot = function(name) { UT.shot(testCase, window, name + "-" + theme) }
         Globals.switchView("portfolio")
         Globals.selectWallet(KtInfo.WT_ethereum, true)
         compare(header.width, screens.unlocked.width)
         compare(HT.icons(header).length, 13)
-        HT.shotBothThemes(testCase, window, "header-1920")
+        shot("header-1920")
 
         window.width = 1366
         window.height = 768
@@ -351,7 +353,7 @@ TestCase {
         compare(header.width, screens.unlocked.width)
         compare(header.maxCount, 20)
         compare(HT.part(header, "moreButton").visible, false)
-        HT.shotBothThemes(testCase, window, "header-1366")
+        shot("header-1366")
 
         HT.setShown(testCase, KtInfo.WT_dogeCoin, true)
         Globals.pixelScaleFactor = 1.5
@@ -363,35 +365,28 @@ TestCase {
         compare(moreButton.mapToItem(null, moreButton.width, 0).x, window.width)
         var icons = HT.icons(header)
         var hovered = icons[3]
-        HT.shotBothThemes(testCase, window, "header-1366-zoom-overflow-hovered", function() {
-            mouseMove(hovered, hovered.width / 2, hovered.height / 2)
-        })
-        compare(HT.part(hovered, "bottomSpacerHover").height, 2)
+        mouseMove(hovered, hovered.width / 2, hovered.height / 2)
+        tryCompare(HT.part(hovered, "bottomSpacerHover"), "height", 2)
         compare(HT.part(hovered, "bottomSpacer").height, 0)
+        shot("header-1366-zoom-overflow-hovered")
         // Selected and hovered: the hover bar covers the selection bar.
         var selected = icons[0]
         compare(selected.itemWalletType, KtInfo.WT_ethereum)
         verify(selected.isSelected)
-        HT.shotBothThemes(testCase, window, "header-1366-zoom-selected-hovered", function() {
-            mouseMove(selected, selected.width / 2, selected.height / 2)
-        })
+        mouseMove(selected, selected.width / 2, selected.height / 2)
+        tryCompare(HT.part(selected, "bottomSpacerHover"), "height", 2)
         compare(HT.part(selected, "bottomSpacer").height, 2)
-        compare(HT.part(selected, "bottomSpacerHover").height, 2)
+        shot("header-1366-zoom-selected-hovered")
         mouseMove(selected, selected.width / 2, -10)
-        HT.shotBothThemes(testCase, window, "header-1366-zoom-selected", function() {
-            mouseMove(selected, selected.width / 2, -10)
-        })
-        compare(HT.part(selected, "bottomSpacerHover").height, 0)
+        tryCompare(HT.part(selected, "bottomSpacerHover"), "height", 0)
+        shot("header-1366-zoom-selected")
 
-        HT.shotBothThemes(testCase, window, "header-1366-zoom-drawer", function() {
-            if (!HT.popup(header).opened) {
-                tryVerify(function() { return HT.part(moreButton, "mouseArea").enabled })
-                mouseClick(moreButton)
-            }
-            tryCompare(HT.popup(header), "opened", true)
-        })
+        tryVerify(function() { return HT.part(moreButton, "mouseArea").enabled })
+        mouseClick(moreButton)
+        tryCompare(HT.popup(header), "opened", true)
         compare(HT.inPopup(header, "listView").count, 2)
         compare(HT.popup(header).scale, Globals.scaleRatio)
+        shot("header-1366-zoom-drawer")
         moreButton.retract()
         tryCompare(HT.popup(header), "opened", false)
         Globals.pixelScaleFactor = 1
@@ -399,16 +394,19 @@ TestCase {
         window.height = 1080
         HT.setShown(testCase, KtInfo.WT_dogeCoin, false)
         tryCompare(Globals, "scaleRatio", 1)
+
+        var narrow = makeHeader(569)
+        mouseClick(HT.part(narrow, "moreButton"))
+        tryCompare(HT.popup(narrow), "opened", true)
+        compare(HT.inPopup(narrow, "listView").count, 12)
+        UT.shot(testCase, testCase.Window.window, "header-drawer-twelve-" + theme)
+        HT.part(narrow, "moreButton").retract()
+        tryCompare(HT.popup(narrow), "opened", false)
     }
 
-    // Twelve rows in the drop-down of a narrow header of the suite's own window.
-    function test_8_drawerScreenshot() {
+    function test_7_screenshots() {
         ensureReady()
-        var header = makeHeader(569)
-        mouseClick(HT.part(header, "moreButton"))
-        tryCompare(HT.popup(header), "opened", true)
-        compare(HT.inPopup(header, "listView").count, 12)
-        HT.shotBothThemes(testCase, testCase.Window.window, "header-drawer-twelve")
-        HT.part(header, "moreButton").retract()
+        screenshotRound("light")
+        screenshotRound("dark")
     }
 }
