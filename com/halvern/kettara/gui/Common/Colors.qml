@@ -35,6 +35,7 @@ QtObject {
 
     // Palette
     property color sideMenuBG: "#272727"
+    property color headerBGColor: "#ff00ff"
     property color bg: "#222222"
     property color darkInputBG: "#161616"
     property color shadowColor10: "#3f000000"

@@ -148,7 +148,6 @@ Rectangle {
 
     Header {
         id: header
-        width: parent.width * Globals.pixelScaleFactor
         z: 3
         color: Colors.sideMenuBG
         onHomeClicked: unlockedScreen.switchView("portfolio")
