@@ -73,6 +73,20 @@ private:
         QString account; // "0x" and the wallet's 40 digits
     };
 
+    // The facade over the device's currency list and parameters, a dApp on the relay, and the
+    // session they settle.
+    struct Peers {
+        Peers(KtLib* lib, wctest::RequestRig& rig, const QString& relayUrl)
+            : facade(lib, rig.currencies.get(), nullptr, &rig.params)
+            , dapp(relayUrl)
+        {
+            facade.setSettings(rig.settings.get());
+        }
+        KtWalletConnect facade;
+        ktest::SignClientDapp dapp;
+        Session s;
+    };
+
     QString relayUrl() const { return QString::fromStdString(relay->Url()); }
 
     // The verify service answers every attestation with the origin, or 404 without one.
@@ -101,18 +115,18 @@ private:
 
     // The dApp proposes from url with the methods on the node's chain; the user permits the
     // device's wallet. False (and a message in why) when the session did not settle.
-    bool settle(KtWalletConnect& facade, ktest::SignClientDapp& dapp, const QString& url,
-        const QStringList& methods, Session& s, QString& why)
+    bool settle(Peers& p, const QString& url, const QStringList& methods, QString& why)
     {
-        QSignalSpy proposals(&facade, &KtWalletConnect::sessionProposeRequest);
+        QSignalSpy proposals(&p.facade, &KtWalletConnect::sessionProposeRequest);
         const QJsonObject ns{ { "chains", QJsonArray{ chain } },
             { "methods", QJsonArray::fromStringList(methods) },
             { "events", QJsonArray{ "accountsChanged" } } };
-        const QString uri = dapp.call({ { "cmd", "connect" }, { "url", url },
-                                          { "optionalNamespaces", QJsonObject{ { "eip155", ns } } } })
+        const QString uri = p.dapp
+                                .call({ { "cmd", "connect" }, { "url", url },
+                                    { "optionalNamespaces", QJsonObject{ { "eip155", ns } } } })
                                 .value("uri")
                                 .toString();
-        if (!facade.connectTo(uri)) {
+        if (!p.facade.connectTo(uri)) {
             why = "the link was refused: " + uri;
             return false;
         }
@@ -126,17 +140,17 @@ private:
             QVariantList{ QVariantMap{
                 { "currency", uint(KtInfo::WT_ethereum) }, { "wallets", QStringList{ signer.address } } } });
         granted.insert("eip155", eip155);
-        facade.sessionProposeReply(
+        p.facade.sessionProposeReply(
             proposals.first().at(0), proposals.first().at(1).toString(), true, {}, granted);
-        const QJsonObject approved = dapp.event("approved");
-        s.pairingTopic = approved.value("pairingTopic").toString();
-        s.topic = approved.value("topic").toString();
-        s.account = "0x" + signer.address;
-        if (s.topic.isEmpty() || s.topic != facade.versionTwoEngine().settledTopic()) {
+        const QJsonObject approved = p.dapp.event("approved");
+        p.s.pairingTopic = approved.value("pairingTopic").toString();
+        p.s.topic = approved.value("topic").toString();
+        p.s.account = "0x" + signer.address;
+        if (p.s.topic.isEmpty() || p.s.topic != p.facade.versionTwoEngine().settledTopic()) {
             why = QStringLiteral("not settled");
             return false;
         }
-        return QTest::qWaitFor([&] { return facade.connectionState() == KtInfo::WC_Connected; }, 10000);
+        return QTest::qWaitFor([&] { return p.facade.connectionState() == KtInfo::WC_Connected; }, 10000);
     }
     QJsonObject request(const QString& method, const QJsonValue& params, const QString& onChain = {})
     {
@@ -144,18 +158,17 @@ private:
             { "method", method }, { "params", params } };
     }
     // A sign-in that the dialog is shown, refused by the user; its message status.
-    int signInStatus(
-        KtWalletConnect& facade, ktest::SignClientDapp& dapp, const Session& s, const QString& domain)
+    int signInStatus(Peers& p, const QString& domain)
     {
-        QSignalSpy signs(&facade, &KtWalletConnect::signDataRequest);
-        const QString tag = dapp.send(request(
-            "personal_sign", QJsonArray{ hexText(ktest::signInMessage(domain, s.account)), s.account }));
+        QSignalSpy signs(&p.facade, &KtWalletConnect::signDataRequest);
+        const QString tag = p.dapp.send(request(
+            "personal_sign", QJsonArray{ hexText(ktest::signInMessage(domain, p.s.account)), p.s.account }));
         if (!QTest::qWaitFor([&] { return !signs.isEmpty(); }, 30000))
             return -1;
         const QList<QVariant> shown = signs.first();
-        facade.signDataReply(
+        p.facade.signDataReply(
             shown.at(0), shown.at(1).toString(), shown.at(2).value<KtInfo::WalletTypeE>(), {});
-        if (dapp.answer(tag).value("error").toObject().value("code").toInt() != 5002)
+        if (p.dapp.answer(tag).value("error").toObject().value("code").toInt() != 5002)
             return -2;
         return int(shown.at(6).value<KtInfo::WalletConnectMessageStatusE>());
     }
@@ -210,15 +223,12 @@ private slots:
     void secondProposalOnALiveSession()
     {
         routeVerify(kEvilUrl);
-        KtWalletConnect facade(signer.lib, rig->currencies.get(), nullptr, &rig->params);
-        facade.setSettings(rig->settings.get());
-        QSignalSpy proposals(&facade, &KtWalletConnect::sessionProposeRequest);
-        QSignalSpy sites(&facade, &KtWalletConnect::siteCheckState);
-        ktest::SignClientDapp dapp(relayUrl());
-        QVERIFY(dapp.started);
-        Session s;
+        Peers p(signer.lib, *rig, relayUrl());
+        QVERIFY(p.dapp.started);
+        QSignalSpy proposals(&p.facade, &KtWalletConnect::sessionProposeRequest);
+        QSignalSpy sites(&p.facade, &KtWalletConnect::siteCheckState);
         QString why;
-        QVERIFY2(settle(facade, dapp, kEvilUrl, { "personal_sign" }, s, why), qPrintable(why));
+        QVERIFY2(settle(p, kEvilUrl, { "personal_sign" }, why), qPrintable(why));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 return !sites.isEmpty()
@@ -226,31 +236,32 @@ private slots:
                     == KtInfo::WCSS_DomainMatched;
             },
             30000));
-        QCOMPARE(signInStatus(facade, dapp, s, "bank.example"), int(KtInfo::WCMS_MismatchedDomain));
-        QCOMPARE(signInStatus(facade, dapp, s, "evil.example"), int(KtInfo::WCMS_Normal));
+        QCOMPARE(signInStatus(p, "bank.example"), int(KtInfo::WCMS_MismatchedDomain));
+        QCOMPARE(signInStatus(p, "evil.example"), int(KtInfo::WCMS_Normal));
 
         routeVerify(QString());
-        QCOMPARE(dapp.call({ { "cmd", "propose" }, { "pairingTopic", s.pairingTopic },
-                               { "url", "https://bank.example" } })
+        QCOMPARE(p.dapp
+                     .call({ { "cmd", "propose" }, { "pairingTopic", p.s.pairingTopic },
+                         { "url", "https://bank.example" } })
                      .value("sent")
                      .toBool(),
             true);
-        QJsonObject refused = dapp.event("rejected", 20000);
+        QJsonObject refused = p.dapp.event("rejected", 20000);
         if (refused.isEmpty() && proposals.size() > 1) {
             // It reached the dialog: the user refuses it.
             const QList<QVariant> second = proposals.last();
-            facade.sessionProposeReply(second.at(0), second.at(1).toString(), false, {}, {});
-            refused = dapp.event("rejected");
+            p.facade.sessionProposeReply(second.at(0), second.at(1).toString(), false, {}, {});
+            refused = p.dapp.event("rejected");
         }
         QCOMPARE(proposals.size(), 1);
         QCOMPARE(refused.value("code").toInt(), 10001);
         QCOMPARE(verifyRequests(), 0);
-        QCOMPARE(facade.connectionState(), KtInfo::WC_Connected);
-        QCOMPARE(facade.versionTwoEngine().settledTopic(), s.topic);
-        QCOMPARE(signInStatus(facade, dapp, s, "bank.example"), int(KtInfo::WCMS_MismatchedDomain));
+        QCOMPARE(p.facade.connectionState(), KtInfo::WC_Connected);
+        QCOMPARE(p.facade.versionTwoEngine().settledTopic(), p.s.topic);
+        QCOMPARE(signInStatus(p, "bank.example"), int(KtInfo::WCMS_MismatchedDomain));
         // The session still serves its dApp.
-        QCOMPARE(dapp.call({ { "cmd", "ping" } }).value("result").toBool(), true);
-        facade.endSession();
+        QCOMPARE(p.dapp.call({ { "cmd", "ping" } }).value("result").toBool(), true);
+        p.facade.endSession();
     }
 
     // A second request while the first waits for the user is answered at once; the first is
@@ -258,23 +269,20 @@ private slots:
     void requestWhileAnotherWaits()
     {
         routeVerify(QString());
-        KtWalletConnect facade(signer.lib, rig->currencies.get(), nullptr, &rig->params);
-        facade.setSettings(rig->settings.get());
-        QSignalSpy signs(&facade, &KtWalletConnect::signDataRequest);
-        ktest::SignClientDapp dapp(relayUrl());
-        QVERIFY(dapp.started);
-        Session s;
+        Peers p(signer.lib, *rig, relayUrl());
+        QVERIFY(p.dapp.started);
+        QSignalSpy signs(&p.facade, &KtWalletConnect::signDataRequest);
         QString why;
-        QVERIFY2(
-            settle(facade, dapp, QStringLiteral("https://dapp.kettara.test"), { "personal_sign" }, s, why),
+        QVERIFY2(settle(p, QStringLiteral("https://dapp.kettara.test"), { "personal_sign" }, why),
             qPrintable(why));
 
-        const QString first = dapp.send(request("personal_sign", QJsonArray{ hexText("first"), s.account }));
+        const QString first
+            = p.dapp.send(request("personal_sign", QJsonArray{ hexText("first"), p.s.account }));
         QVERIFY(QTest::qWaitFor([&] { return !signs.isEmpty(); }, 30000));
         QElapsedTimer clock;
         clock.start();
         const QJsonObject second
-            = dapp.call(request("personal_sign", QJsonArray{ hexText("second"), s.account }), 20000);
+            = p.dapp.call(request("personal_sign", QJsonArray{ hexText("second"), p.s.account }), 20000);
         const qint64 waited = clock.elapsed();
         QCOMPARE(second.value("error").toObject().value("code").toInt(), -32002);
         QCOMPARE(second.value("error").toObject().value("message").toString(),
@@ -287,11 +295,11 @@ private slots:
 
         const std::optional<QByteArray> signature = signer.sign(signs.first());
         QVERIFY(signature && !signature->isEmpty());
-        facade.signDataReply(
+        p.facade.signDataReply(
             signs.first().at(0), signs.first().at(1).toString(), KtInfo::WT_ethereum, *signature);
-        const QString result = dapp.answer(first).value("result").toString();
+        const QString result = p.dapp.answer(first).value("result").toString();
         QVERIFY2(QRegularExpression("^0x[0-9a-f]{130}$").match(result).hasMatch(), qPrintable(result));
-        facade.endSession();
+        p.facade.endSession();
     }
 
     // Requests that reach nobody, each answered with its error; a refused transaction leaves a
@@ -299,16 +307,13 @@ private slots:
     void refusedRequests()
     {
         routeVerify(QString());
-        KtWalletConnect facade(signer.lib, rig->currencies.get(), nullptr, &rig->params);
-        facade.setSettings(rig->settings.get());
-        QSignalSpy signs(&facade, &KtWalletConnect::signDataRequest);
-        QSignalSpy transactions(&facade, &KtWalletConnect::generateTransactionRequest);
-        ktest::SignClientDapp dapp(relayUrl());
-        QVERIFY(dapp.started);
-        Session s;
+        Peers p(signer.lib, *rig, relayUrl());
+        QVERIFY(p.dapp.started);
+        QSignalSpy signs(&p.facade, &KtWalletConnect::signDataRequest);
+        QSignalSpy transactions(&p.facade, &KtWalletConnect::generateTransactionRequest);
         QString why;
-        QVERIFY2(settle(facade, dapp, QStringLiteral("https://dapp.kettara.test"),
-                     { "personal_sign", "eth_sendTransaction" }, s, why),
+        QVERIFY2(settle(p, QStringLiteral("https://dapp.kettara.test"),
+                     { "personal_sign", "eth_sendTransaction" }, why),
             qPrintable(why));
 
         // The send screen holds a transfer of its own.
@@ -336,7 +341,8 @@ private slots:
         QList<Refused> cases{
             { "eth_chainId on a chain not granted", request("eth_chainId", QJsonArray(), "eip155:137"),
                 5100 },
-            { "a method not granted", request("eth_signTypedData_v4", QJsonArray{ s.account, "{}" }), 3001 },
+            { "a method not granted", request("eth_signTypedData_v4", QJsonArray{ p.s.account, "{}" }),
+                3001 },
             { "a send from a wallet not permitted", request("eth_sendTransaction", QJsonArray{ foreignSend }),
                 5103 },
             { "a send without a sender",
@@ -346,7 +352,7 @@ private slots:
         };
         for (Refused& c : cases) {
             c.command.insert("unchecked", true);
-            const QJsonObject answer = dapp.call(c.command, 20000);
+            const QJsonObject answer = p.dapp.call(c.command, 20000);
             QVERIFY2(answer.value("error").toObject().value("code").toInt() == c.code,
                 qPrintable(QString("%1: %2").arg(
                     c.what, QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)))));
@@ -356,11 +362,11 @@ private slots:
         QCOMPARE(transactions.size(), 0);
         // Nothing refused changed the session: its requests still reach the user.
         const QString tag
-            = dapp.send(request("personal_sign", QJsonArray{ hexText("still here"), s.account }));
+            = p.dapp.send(request("personal_sign", QJsonArray{ hexText("still here"), p.s.account }));
         QVERIFY(QTest::qWaitFor([&] { return !signs.isEmpty(); }, 30000));
-        facade.signDataReply(signs.first().at(0), signs.first().at(1).toString(), KtInfo::WT_ethereum, {});
-        QCOMPARE(dapp.answer(tag).value("error").toObject().value("code").toInt(), 5002);
-        facade.endSession();
+        p.facade.signDataReply(signs.first().at(0), signs.first().at(1).toString(), KtInfo::WT_ethereum, {});
+        QCOMPARE(p.dapp.answer(tag).value("error").toObject().value("code").toInt(), 5002);
+        p.facade.endSession();
     }
 
     // "eth_sendTransaction" from the dApp: the parameters the send screen shows, the device's
@@ -368,26 +374,22 @@ private slots:
     void sendTransactionToTheChain()
     {
         routeVerify(QString());
-        KtWalletConnect facade(signer.lib, rig->currencies.get(), nullptr, &rig->params);
-        facade.setSettings(rig->settings.get());
-        QSignalSpy transactions(&facade, &KtWalletConnect::generateTransactionRequest);
-        QSignalSpy sent(&facade, &KtWalletConnect::transactionSent);
-        ktest::SignClientDapp dapp(relayUrl());
-        QVERIFY(dapp.started);
-        Session s;
+        Peers p(signer.lib, *rig, relayUrl());
+        QVERIFY(p.dapp.started);
+        QSignalSpy transactions(&p.facade, &KtWalletConnect::generateTransactionRequest);
+        QSignalSpy sent(&p.facade, &KtWalletConnect::transactionSent);
         QString why;
-        QVERIFY2(settle(facade, dapp, QStringLiteral("https://dapp.kettara.test"), { "eth_sendTransaction" },
-                     s, why),
+        QVERIFY2(settle(p, QStringLiteral("https://dapp.kettara.test"), { "eth_sendTransaction" }, why),
             qPrintable(why));
 
         const std::string from = node->Accounts()[0].address;
         const std::string count = node->Rpc("eth_getTransactionCount", "[\"" + from + "\",\"latest\"]");
         const QString nonce = QString::fromStdString(count).remove('"');
-        const QJsonObject tx{ { "from", s.account }, { "to", "0x" + kRecipient }, { "value", "0x3039" },
+        const QJsonObject tx{ { "from", p.s.account }, { "to", "0x" + kRecipient }, { "value", "0x3039" },
             { "gas", "0x5208" }, { "gasPrice", "0x4a817c800" }, { "nonce", nonce }, { "data", "0x" } };
-        const QString tag = dapp.send(request("eth_sendTransaction", QJsonArray{ tx }));
+        const QString tag = p.dapp.send(request("eth_sendTransaction", QJsonArray{ tx }));
         QVERIFY2(QTest::qWaitFor([&] { return !transactions.isEmpty(); }, 30000),
-            QJsonDocument(dapp.answer(tag, 1000)).toJson(QJsonDocument::Compact).constData());
+            QJsonDocument(p.dapp.answer(tag, 1000)).toJson(QJsonDocument::Compact).constData());
         const QList<QVariant> shown = transactions.first();
         QCOMPARE(shown.at(2).value<KtInfo::WalletTypeE>(), KtInfo::WT_ethereum);
         QCOMPARE(shown.at(3).toString(), signer.address);
@@ -405,10 +407,10 @@ private slots:
         QCOMPARE(generated.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
         const QByteArray signedTx = generated.first().at(3).toByteArray();
         QVERIFY(!signedTx.isEmpty());
-        facade.generateTransactionReply(
+        p.facade.generateTransactionReply(
             shown.at(0), shown.at(1).toString(), KtInfo::WT_ethereum, signedTx, true);
 
-        const QString hash = dapp.answer(tag).value("result").toString();
+        const QString hash = p.dapp.answer(tag).value("result").toString();
         QVERIFY2(QRegularExpression("^0x[0-9a-f]{64}$").match(hash).hasMatch(), qPrintable(hash));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
@@ -424,7 +426,7 @@ private slots:
                 node->Rpc("eth_getTransactionByHash", "[\"" + hash.toStdString() + "\"]")))
                                       .object();
         QCOMPARE(mined.value("value").toString(), QStringLiteral("0x3039"));
-        facade.endSession();
+        p.facade.endSession();
     }
 };
 
