@@ -1,5 +1,6 @@
 // A dApp request as the engines hand it to the dispatch: the first line names the method, the
-// rest is its parameters' JSON. A request is handled exactly when one request signal leaves.
+// rest is its parameters' JSON. A request is handled exactly when one request signal leaves, and
+// one that is not carries the reason the dApp is told (another request waiting for the second).
 #include "FuzzWalletConnect.h"
 #include "walletconnect/WalletConnectBase.h"
 
@@ -39,10 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool handled = engine.dispatchRequest(1, QStringLiteral("topic"), type, method, params);
         if (handled != (signals_ == 1) || signals_ > 1 || handled != engine.isRequestWaiting())
             std::abort();
+        if (handled != (engine.lastRefusal() == WalletConnectBase::RequestRefusalE::None))
+            std::abort();
         if (handled && dataType == KtInfo::SDT_Eip712 && signedBytes.size() != 64)
             std::abort();
         // A second request waits for the first one's answer.
-        if (handled && engine.dispatchRequest(2, QStringLiteral("topic"), type, method, params))
+        if (handled
+            && (engine.dispatchRequest(2, QStringLiteral("topic"), type, method, params)
+                || engine.lastRefusal() != WalletConnectBase::RequestRefusalE::Busy))
             std::abort();
         engine.signDataReply(1, QStringLiteral("topic"), type, QByteArray());
     }

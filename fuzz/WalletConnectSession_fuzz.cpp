@@ -1,8 +1,11 @@
 // The version-2 session's readers of outside input. The first byte picks one:
 //   0: a decrypted message (the rest) on the pairing topic "pair" or the settled topic "sess"
 //      (bit 0 of the second byte), with the second byte as its tag; the session has an Ethereum
-//      wallet permitted with "personal_sign" granted. A proposal may reach the dialog only from
-//      the pairing topic, a request only from the settled topic, and at most one signal leaves.
+//      wallet permitted with "personal_sign" granted, and the dApp's address and verified origin.
+//      No proposal reaches the dialog, a request only from the settled topic, at most one signal
+//      leaves, and unless the message ended the session its origin, address, state and wallets
+//      are as they were. With bit 1 of the second byte the session is not settled yet: a proposal
+//      may then reach the dialog, and the user's refusal gives back what was there before.
 //   1: a pairing link: its version is -1, 1 or 2, only for a "wc:" link, and addressValid agrees.
 //   2: namespaces (JSON), required or optional by bit 0 of the second byte: the result is 0 or one
 //      of the codes, the map is written only on 0, and then holds only resolved wallet types and
@@ -62,7 +65,27 @@ public:
         topicKeys.setPairingKey(sessionTopic, QByteArray(32, '\x22'));
         permittedWallets.insert(KtInfo::WT_ethereum, { QStringLiteral("5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed") });
         grantedMethods.insert(KtInfo::WT_ethereum, { QStringLiteral("personal_sign") });
+        peerUrl = QStringLiteral("https://app.example");
+        verifiedOrigin = QStringLiteral("https://app.example");
+        setConnectionState(KtInfo::WC_Connected);
     }
+    // Before the settlement: only the pairing topic.
+    void unsettle()
+    {
+        topicKeys.clear();
+        topicKeys.setPairingKey(pairingTopic, QByteArray(32, '\x11'));
+        sessionTopic.clear();
+        permittedWallets.clear();
+        grantedMethods.clear();
+        setConnectionState(KtInfo::WC_ConnectionHadshake);
+    }
+    struct Peer {
+        QString url, origin;
+        KtInfo::WalletConnectStateE state;
+        QHash<KtInfo::WalletTypeE, QStringList> wallets;
+        bool operator==(const Peer &) const = default;
+    };
+    Peer peer() const { return { peerUrl, verifiedOrigin, state, permittedWallets }; }
     void message(const QString &topic, const QString &text, int tag)
     {
         processMessage(QVariant::fromValue<qulonglong>(9007199254740993ull), topic, text, tag);
@@ -112,11 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 0: {
         FuzzSession &engine = rig.engine;
         engine.reset();
-        const bool onSession = data[1] & 1;
+        const bool settled = !(data[1] & 2);
+        if (!settled)
+            engine.unsettle();
+        const bool onSession = settled && (data[1] & 1);
+        const FuzzSession::Peer before = engine.peer();
         int proposals = 0, requests = 0;
         bool ethereumOnly = true;
+        QVariant proposalId;
         const QList<QMetaObject::Connection> links {
-            QObject::connect(&engine, &WalletConnectBase::sessionProposeRequest, [&] { ++proposals; }),
+            QObject::connect(&engine, &WalletConnectBase::sessionProposeRequest, [&](QVariant id) {
+                ++proposals;
+                proposalId = id;
+            }),
             QObject::connect(&engine, &WalletConnectBase::signDataRequest,
                 [&](QVariant, QString, KtInfo::WalletTypeE type) {
                     ++requests;
@@ -129,9 +160,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const auto &link : links)
             QObject::disconnect(link);
         check(proposals + requests <= 1);
-        check(proposals == 0 || !onSession);
+        check(proposals == 0 || !settled);
         check(requests == 0 || onSession);
         check(ethereumOnly);
+        if (settled && engine.settledTopic() == QLatin1String("sess"))
+            check(engine.peer() == before);
+        if (proposals == 1) {
+            engine.sessionProposeReply(proposalId, QStringLiteral("pair"), false, {}, {});
+            check(engine.peer() == before);
+        }
         break;
     }
     case 1: {

@@ -3,7 +3,8 @@
 // search's answer (failure, no rows, or a row of that many decimals and kind), the rest is the
 // parameters' JSON. The library decodes for a view-only device of a data folder of the run's own;
 // the token search answers at once on the worker. A request is handled exactly when one request
-// signal leaves, naming a permitted wallet.
+// signal leaves, naming a permitted wallet; a refused one leaves the parameters of a send being
+// prepared as they were.
 #include "FuzzWalletConnect.h"
 
 #include "bridge/KtLib.h"
@@ -84,11 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ++requests;
             walletId = id;
         });
+    // A send the user is preparing.
+    const QString preparing = QStringLiteral("prepared");
+    rig.params.ethereum()->setDestination(preparing);
+    rig.params.tron()->setDestination(preparing);
+    rig.params.solana()->setRefBlockHash(preparing);
     const bool handled = engine.dispatchRequest(1, QStringLiteral("topic"), types[which], QString::fromLatin1(methods[which]), params);
     while (engine.isTokenLookupRunning())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QObject::disconnect(link);
     if (handled != (requests == 1) || requests > 1 || (handled && walletId.isEmpty()))
+        std::abort();
+    if (!handled
+        && (rig.params.ethereum()->destination() != preparing || rig.params.tron()->destination() != preparing
+            || rig.params.solana()->refBlockHash() != preparing))
         std::abort();
     if (handled && which == 0 && !rig.params.ethereum()->multiplier().isValid())
         std::abort();

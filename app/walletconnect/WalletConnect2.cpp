@@ -125,6 +125,7 @@ bool WalletConnect2::openSession(const QString &topic, const QHash<QString, QStr
 bool WalletConnect2::closeSession()
 {
     clearPeer();
+    beforeProposal_ = proposalBeforeS();
     requestFinished();
     reconnectOnDrop = false;
     reconnectTimer_.stop();

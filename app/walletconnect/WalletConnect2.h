@@ -110,8 +110,10 @@ public:
 
     // ---- session messages ----
     // A "wc_sessionRequest" checked (chain, permitted wallet type, granted method) and handed to
-    // the dispatch; false when nothing reached the dialog.
-    bool processSessionRequest(const QVariant &id, const QString &topic, const QJsonValue &params);
+    // the dispatch; false when nothing reached the dialog, and then refusal (when given) holds the
+    // error object the dApp is answered with.
+    bool processSessionRequest(
+        const QVariant &id, const QString &topic, const QJsonValue &params, QVariantMap *refusal = nullptr);
     static bool processSessionEvent(const QJsonValue &params);
     // The settled session's topic (empty before the settlement).
     QString settledTopic() const { return sessionTopic; }
@@ -180,6 +182,18 @@ private:
     bool currencyEnabled(KtInfo::WalletTypeE type) const;
     void sendReply(const QVariant &id, const QString &topic, const QVariant &payload, bool isError, int tag);
     void replyError(const QVariant &id, const QString &topic, int code, const QString &message, int tag);
+
+    // What the latest proposal changed, given back when the user refuses it.
+    struct proposalBeforeS {
+        bool taken = false;
+        QVariant id; // the proposal's request id
+        KtInfo::WalletConnectStateE state = KtInfo::WC_Disconnected;
+        QString peerUrl;
+        QString verifiedOrigin;
+    };
+    proposalBeforeS beforeProposal_;
+    QString verifyAddress_; // the origin check's address
+    QString droppedVerify_; // an origin check of a refused proposal: its answer is ignored
 
     KtSettings *settings_ = nullptr;
     Clock clock_;

@@ -15,6 +15,7 @@
 #include <QJsonParseError>
 #include <QThread>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,12 +24,31 @@ constexpr quint32 kFamilyBits = 0x1FE0000;
 constexpr qint64 kSettleLifetimeS = 604800; // 7 days
 constexpr int kPauseMs = 5;
 
+// A proposal on the pairing topic of a settled session.
+constexpr int kUnexpectedProposal = 10001;
+// JSON-RPC's own codes: parameters of the wrong shape, and a resource in use (another request
+// waits for the user).
+constexpr int kInvalidParams = -32602;
+constexpr int kBusy = -32002;
+const QString kInvalidParamsText = QStringLiteral("Invalid params.");
+
 const QString kRejectedSigning = QStringLiteral("User rejected signing.");
 const QString kTransactionError = QStringLiteral("Transaction error.");
 
 QVariantMap errorObject(int code, const QString &message)
 {
     return { { QStringLiteral("code"), code }, { QStringLiteral("message"), message } };
+}
+
+// Whether two request ids are one: a number may come back from the interface as a double.
+bool sameRequestId(const QVariant &a, const QVariant &b)
+{
+    bool aNumber = false, bNumber = false;
+    const qulonglong x = a.toULongLong(&aNumber);
+    const qulonglong y = b.toULongLong(&bNumber);
+    if (aNumber && bNumber)
+        return x == y;
+    return a.metaType() == b.metaType() && a.toString() == b.toString();
 }
 
 QVariantMap irnRelay()
@@ -93,7 +113,8 @@ int WalletConnect2::processSessionPropose(
             base.chop(1);
         // The origin check goes to an https service only; the downloader refuses anything else,
         // which ends as a network error.
-        verifyDownloader.download(base + QStringLiteral("/attestation/") + attestationId(message));
+        verifyAddress_ = base + QStringLiteral("/attestation/") + attestationId(message);
+        verifyDownloader.download(verifyAddress_);
         emit siteCheckState(KtInfo::WCSS_Checking, url);
     }
 
@@ -110,6 +131,7 @@ int WalletConnect2::processSessionPropose(
     if (optional.isObject())
         (void)checkNamespaces(optional.toObject(), optionalMap, true);
 
+    beforeProposal_ = { true, id, state, peerUrl, verifiedOrigin };
     setConnectionState(KtInfo::WC_ApproveConnecting);
     peerUrl = url;
     verifiedOrigin.clear();
@@ -142,8 +164,12 @@ KtInfo::WalletConnectSiteStateE WalletConnect2::siteStateOfAnswer(const QByteArr
     return hostFromUrl(url) == hostFromUrl(attested) ? KtInfo::WCSS_DomainMatched : KtInfo::WCSS_DomainMismatched;
 }
 
-void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError finished, QString)
+void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError finished, QString address)
 {
+    if (!droppedVerify_.isEmpty() && address == droppedVerify_) {
+        droppedVerify_.clear();
+        return;
+    }
     KtInfo::WalletConnectSiteStateE siteState = KtInfo::WCSS_NetworkError;
     if (finished == QNetworkReply::ContentNotFoundError)
         siteState = KtInfo::WCSS_Unverified;
@@ -165,8 +191,24 @@ void WalletConnect2::replyError(const QVariant &id, const QString &topic, int co
 void WalletConnect2::sessionProposeReply(
     QVariant sessionId, QString topic, bool confirmed, nameSpaceMap requiredNS, nameSpaceMap optionalNS)
 {
+    // Only the answer to the latest proposal gives back what it changed: an older one's changes
+    // are already replaced.
+    const bool latest = beforeProposal_.taken && sameRequestId(beforeProposal_.id, sessionId);
+    const proposalBeforeS before = latest ? std::exchange(beforeProposal_, proposalBeforeS()) : proposalBeforeS();
     if (!confirmed) {
         replyError(sessionId, topic, 5002, QStringLiteral("User rejected methods."), wctag::kSessionProposeResponse);
+        if (before.taken) {
+            // Nothing of the refused proposal stays: not its address, not its origin check.
+            if (verifyDownloader.isDownloading()) {
+                droppedVerify_ = verifyAddress_;
+                verifyDownloader.abort();
+            }
+            peerUrl = before.peerUrl;
+            verifiedOrigin = before.verifiedOrigin;
+            // Unless the connection moved it meanwhile (a reconnection, say).
+            if (state == KtInfo::WC_ApproveConnecting)
+                setConnectionState(before.state);
+        }
         return;
     }
     QString newTopic, ownPublicKey;
@@ -241,6 +283,14 @@ void WalletConnect2::processMessage(const QVariant &relayId, const QString &topi
                 acknowledgeRelay(relayId, false);
                 return;
             }
+            if (!sessionTopic.isEmpty()) {
+                // A settled session takes no second proposal: it would replace the dApp's
+                // verified address before the user said anything.
+                acknowledgeRelay(relayId, false);
+                replyError(id, topic, kUnexpectedProposal, QStringLiteral("Unsupported wc_ method."),
+                    wctag::kSessionProposeResponse);
+                return;
+            }
             const int result = processSessionPropose(id, topic, params, text);
             acknowledgeRelay(relayId, result == 0);
             if (result != 0) {
@@ -257,7 +307,12 @@ void WalletConnect2::processMessage(const QVariant &relayId, const QString &topi
             return;
         }
         if (method == QLatin1String("wc_sessionRequest")) {
-            acknowledgeRelay(relayId, processSessionRequest(id, topic, params));
+            QVariantMap refusal;
+            const bool handed = processSessionRequest(id, topic, params, &refusal);
+            acknowledgeRelay(relayId, handed);
+            // A request that reaches nobody is still answered: the dApp would wait until its expiry.
+            if (!handed)
+                sendReply(id, topic, refusal, true, wctag::kSessionRequestResponse);
         } else if (method == QLatin1String("wc_sessionDelete")) {
             const QJsonObject p = params.toObject();
             acknowledgeRelay(relayId,
@@ -291,26 +346,40 @@ void WalletConnect2::processMessage(const QVariant &relayId, const QString &topi
     acknowledgeRelay(relayId, false);
 }
 
-bool WalletConnect2::processSessionRequest(const QVariant &id, const QString &topic, const QJsonValue &params)
+bool WalletConnect2::processSessionRequest(
+    const QVariant &id, const QString &topic, const QJsonValue &params, QVariantMap *refusal)
 {
-    if (!params.isObject())
+    const auto refuse = [refusal](int code, const QString &message) {
+        if (refusal)
+            *refusal = errorObject(code, message);
         return false;
+    };
     const QJsonObject p = params.toObject();
     const QJsonValue chainId = p.value(QLatin1String("chainId"));
     const QJsonValue request = p.value(QLatin1String("request"));
-    if (!chainId.isString() || !request.isObject())
-        return false;
     const QJsonObject r = request.toObject();
     const QJsonValue method = r.value(QLatin1String("method"));
-    if (!method.isString() || !r.contains(QLatin1String("params")))
-        return false;
+    if (!params.isObject() || !chainId.isString() || !request.isObject() || !method.isString()
+        || !r.contains(QLatin1String("params")))
+        return refuse(kInvalidParams, kInvalidParamsText);
     const int type = walletTypeFromChainId(chainId.toString());
-    if (type == -1)
-        return false;
     const auto walletType = KtInfo::WalletTypeE(type);
-    if (!permittedWallets.contains(walletType) || !grantedMethods.value(walletType).contains(method.toString()))
-        return false;
-    return dispatchRequest(id, topic, walletType, method.toString(), r.value(QLatin1String("params")));
+    if (type == -1 || !permittedWallets.contains(walletType))
+        return refuse(5100, QStringLiteral("Unsupported chains."));
+    if (!grantedMethods.value(walletType).contains(method.toString()))
+        return refuse(3001, QStringLiteral("Unauthorized method."));
+    if (dispatchRequest(id, topic, walletType, method.toString(), r.value(QLatin1String("params"))))
+        return true;
+    switch (lastRefusal()) {
+    case RequestRefusalE::Busy:
+        return refuse(kBusy, QStringLiteral("Another request is waiting for the user."));
+    case RequestRefusalE::UnknownMethod:
+        return refuse(5101, QStringLiteral("Unsupported methods."));
+    case RequestRefusalE::WalletNotPermitted:
+        return refuse(5103, QStringLiteral("Unsupported accounts."));
+    default:
+        return refuse(kInvalidParams, kInvalidParamsText);
+    }
 }
 
 bool WalletConnect2::processSessionEvent(const QJsonValue &params)

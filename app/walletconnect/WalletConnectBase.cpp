@@ -198,6 +198,14 @@ QString WalletConnectBase::walletIdForAddress(KtInfo::WalletTypeE walletType, co
     return {};
 }
 
+QString WalletConnectBase::permittedWalletId(KtInfo::WalletTypeE walletType, const QString &address)
+{
+    const QString id = walletIdForAddress(walletType, address);
+    if (id.isEmpty())
+        refusal_ = RequestRefusalE::WalletNotPermitted;
+    return id;
+}
+
 QString WalletConnectBase::variantToJson(const QVariant &value)
 {
     switch (value.metaType().id()) {
@@ -292,9 +300,12 @@ KtInfo::WalletConnectMessageStatusE WalletConnectBase::messageStatus(const QByte
 bool WalletConnectBase::dispatchRequest(const QVariant &sessionId, const QString &topic,
     KtInfo::WalletTypeE walletType, const QString &method, const QJsonValue &params)
 {
+    refusal_ = RequestRefusalE::None;
     // One request at a time reaches the user: a second one would overwrite what is under review.
-    if (requestWaiting)
+    if (requestWaiting) {
+        refusal_ = RequestRefusalE::Busy;
         return false;
+    }
     bool handled = false;
     if (method == QLatin1String("personal_sign") || method == QLatin1String("eth_sign")
         || method == QLatin1String("solana_signMessage") || method == QLatin1String("polkadot_signMessage")
@@ -311,8 +322,12 @@ bool WalletConnectBase::dispatchRequest(const QVariant &sessionId, const QString
         handled = tronTransactionRequest(sessionId, topic, walletType, params);
     else if (method == QLatin1String("solana_signTransaction"))
         handled = solanaTransactionRequest(sessionId, topic, walletType, params);
+    else
+        refusal_ = RequestRefusalE::UnknownMethod;
     if (handled)
         requestWaiting = true;
+    else if (refusal_ == RequestRefusalE::None)
+        refusal_ = RequestRefusalE::InvalidParams;
     return handled;
 }
 
@@ -350,7 +365,7 @@ bool WalletConnectBase::messageRequest(const QVariant &sessionId, const QString 
             bytes = QByteArray(reinterpret_cast<const char *>(decoded.data()), qsizetype(decoded.size()));
         }
     }
-    const QString walletId = walletIdForAddress(walletType, address);
+    const QString walletId = permittedWalletId(walletType, address);
     if (walletId.isEmpty())
         return false;
     const KtInfo::WalletConnectMessageStatusE status = messageStatus(bytes);

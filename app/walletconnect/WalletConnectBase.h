@@ -71,6 +71,9 @@ public:
     QString walletIdForAddress(KtInfo::WalletTypeE walletType, const QString &address) const;
     // Whether a request handed out waits for the user's answer.
     bool isRequestWaiting() const { return requestWaiting; }
+    // Why the last dispatchRequest emitted nothing, so that the engine can tell the dApp.
+    enum class RequestRefusalE { None, Busy, UnknownMethod, InvalidParams, WalletNotPermitted };
+    RequestRefusalE lastRefusal() const { return refusal_; }
 
     // Compact JSON text of a value (null for what JSON cannot hold).
     static QString variantToJson(const QVariant &value);
@@ -180,6 +183,9 @@ protected:
     QTimer openTimer;
 
 private:
+    // walletIdForAddress for a request handler: an address the user did not permit is the
+    // request's refusal.
+    QString permittedWalletId(KtInfo::WalletTypeE walletType, const QString &address);
     bool messageRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
         const QString &method, const QJsonValue &params);
     bool rawTransactionRequest(const QVariant &sessionId, const QString &topic, KtInfo::WalletTypeE walletType,
@@ -212,6 +218,7 @@ private:
     QMetaObject::Connection disconnectedLink_;
     QMetaObject::Connection messageLink_;
 
+    RequestRefusalE refusal_ = RequestRefusalE::None;
     std::unique_ptr<TokenLookup> lookup_;
     quint64 lookupGeneration_ = 0;
     QTimer lookupTimer_;

@@ -217,13 +217,33 @@ bool WalletConnectBase::evmTransactionRequest(const QVariant &sessionId, const Q
     if (!tx.value(QLatin1String("from")).isString() || !lib || !txParams || !currencyModel)
         return false;
 
-    TPEthereum *eth = txParams->ethereum();
-    eth->reset();
-    const QString walletId = walletIdForAddress(walletType, tx.value(QLatin1String("from")).toString());
+    // Everything is checked before the shared parameters are touched: a refused request leaves
+    // what the send screen holds as it was.
+    const QString walletId = permittedWalletId(walletType, tx.value(QLatin1String("from")).toString());
     if (walletId.isEmpty())
         return false;
+    const QByteArray callData = bytesFromHex(textOf(tx, "data"));
+    transactionDataS decoded;
+    if (lib->DecodeTransaction(lib->currentDevice(), walletType, kCallDataTag + callData, false, &decoded)
+        != KtInfo::EC_NO_ERROR) {
+        emit sessionError(tr("Error decoding transaction data"));
+        return false;
+    }
+    const std::string kind = decoded.inputs.empty() ? std::string() : decoded.inputs.front().address;
+    const bool tokenCall = kind == "ethcApprove" || kind == "ethcTransfer" || kind == "ethcTransferFrom"
+        || kind == "ethcSafeTransferFrom";
+    const bool transferOut = kind == "ethcTransferOut";
+    const bool readsSecond = (tokenCall && kind != "ethcApprove") || transferOut;
+    if ((readsSecond && decoded.inputs.size() < 2) || ((tokenCall || transferOut) && decoded.outputs.empty())) {
+        // The library always gives the call's arguments; without them the call is unreadable.
+        emit sessionError(tr("Error decoding transaction data"));
+        return false;
+    }
+
+    TPEthereum *eth = txParams->ethereum();
+    eth->reset();
     eth->setDestination(withoutHexPrefix(textOf(tx, "to")));
-    eth->setCustomData(bytesFromHex(textOf(tx, "data")));
+    eth->setCustomData(callData);
     eth->setGasLimit(amountOf(textOf(tx, "gas")));
     eth->setGasPrice(amountOf(textOf(tx, "gasPrice")));
     eth->setAmount(amountOf(textOf(tx, "value")));
@@ -241,45 +261,26 @@ bool WalletConnectBase::evmTransactionRequest(const QVariant &sessionId, const Q
     eth->setMultiplier(KtAmount(currencyModel->currencyMultiplier(walletType)));
     eth->setCurrencyTicker(currencyModel->currencyTicker(walletType));
 
-    transactionDataS decoded;
-    if (lib->DecodeTransaction(lib->currentDevice(), walletType, kCallDataTag + *eth->customData(), false, &decoded)
-        != KtInfo::EC_NO_ERROR) {
-        emit sessionError(tr("Error decoding transaction data"));
-        return false;
-    }
-
     QString contract;
-    if (!decoded.inputs.empty()) {
-        const std::string &kind = decoded.inputs.front().address;
-        const bool tokenCall = kind == "ethcApprove" || kind == "ethcTransfer" || kind == "ethcTransferFrom"
-            || kind == "ethcSafeTransferFrom";
-        const bool transferOut = kind == "ethcTransferOut";
-        const bool readsSecond = (tokenCall && kind != "ethcApprove") || transferOut;
-        if ((readsSecond && decoded.inputs.size() < 2) || ((tokenCall || transferOut) && decoded.outputs.empty())) {
-            // The library always gives the call's arguments; without them the call is unreadable.
-            emit sessionError(tr("Error decoding transaction data"));
-            return false;
-        }
-        if (kind == "ethcUnknown") {
-            eth->setCallFunction(KtInfo::ETHC_Unknown);
-        } else if (kind == "err_ethCall") {
-            eth->setCallFunction(KtInfo::ETHC_errCall);
-        } else if (tokenCall) {
-            eth->setCallFunction(kind == "ethcApprove"    ? KtInfo::ETHC_Approve
-                    : kind == "ethcTransfer"              ? KtInfo::ETHC_Transfer
-                    : kind == "ethcTransferFrom"          ? KtInfo::ETHC_TransferFrom
-                                                          : KtInfo::ETHC_SafeTransferFrom);
-            contract = eth->destination();
-            if (readsSecond)
-                eth->setCurrencyAddress(QString::fromStdString(decoded.inputs[1].address));
-            eth->setAmount(KtAmount(uint256_t(decoded.outputs.front().amount)));
-            eth->setDestination(QString::fromStdString(decoded.outputs.front().address));
-        } else if (transferOut) {
-            eth->setCallFunction(KtInfo::ETHC_TransferOut);
-            eth->setDestination(QString::fromStdString(decoded.outputs.front().address));
-            eth->setAmount(KtAmount(uint256_t(decoded.inputs[1].amount)));
+    if (kind == "ethcUnknown") {
+        eth->setCallFunction(KtInfo::ETHC_Unknown);
+    } else if (kind == "err_ethCall") {
+        eth->setCallFunction(KtInfo::ETHC_errCall);
+    } else if (tokenCall) {
+        eth->setCallFunction(kind == "ethcApprove"    ? KtInfo::ETHC_Approve
+                : kind == "ethcTransfer"              ? KtInfo::ETHC_Transfer
+                : kind == "ethcTransferFrom"          ? KtInfo::ETHC_TransferFrom
+                                                      : KtInfo::ETHC_SafeTransferFrom);
+        contract = eth->destination();
+        if (readsSecond)
             eth->setCurrencyAddress(QString::fromStdString(decoded.inputs[1].address));
-        }
+        eth->setAmount(KtAmount(uint256_t(decoded.outputs.front().amount)));
+        eth->setDestination(QString::fromStdString(decoded.outputs.front().address));
+    } else if (transferOut) {
+        eth->setCallFunction(KtInfo::ETHC_TransferOut);
+        eth->setDestination(QString::fromStdString(decoded.outputs.front().address));
+        eth->setAmount(KtAmount(uint256_t(decoded.inputs[1].amount)));
+        eth->setCurrencyAddress(QString::fromStdString(decoded.inputs[1].address));
     }
 
     auto emitRequest = [this, sessionId, topic, walletType, walletId, sendAfter] {
@@ -311,7 +312,7 @@ bool WalletConnectBase::tronTransactionRequest(
     const QJsonObject inner = innerValue.toObject();
     if (!inner.value(QLatin1String("raw_data_hex")).isString())
         return false;
-    const QString walletId = walletIdForAddress(walletType, object.value(QLatin1String("address")).toString());
+    const QString walletId = permittedWalletId(walletType, object.value(QLatin1String("address")).toString());
     if (walletId.isEmpty())
         return false;
     const std::vector<uint8_t> raw = fromHexString(inner.value(QLatin1String("raw_data_hex")).toString().toStdString());
@@ -494,7 +495,7 @@ bool WalletConnectBase::solanaTransactionRequest(
         prepared.header[2] = 1;
     }
 
-    const QString walletId = walletIdForAddress(walletType, feePayer);
+    const QString walletId = permittedWalletId(walletType, feePayer);
     if (walletId.isEmpty())
         return false;
     TPSolana *solana = txParams->solana();

@@ -400,7 +400,7 @@ bool WalletConnectBase::typedDataRequest(const QVariant &sessionId, const QStrin
     const QJsonDocument document = QJsonDocument::fromJson(list.at(1).toString().toUtf8());
     if (!document.isObject())
         return false;
-    const QString walletId = walletIdForAddress(walletType, list.at(0).toString());
+    const QString walletId = permittedWalletId(walletType, list.at(0).toString());
     if (walletId.isEmpty())
         return false;
     const QJsonObject data = document.object();

@@ -8,7 +8,12 @@
 //   {"cmd":"connect","tag",["name"],["url"],["icons"],["optionalNamespaces"]} (the first one's metadata holds) -> {"tag","uri"}, then, once the
 //       wallet settled, {"event":"approved","topic","pairingTopic","namespaces","controller"}
 //       (or {"event":"rejected","message","code"})
-//   {"cmd":"request","tag","chainId","method","params"} -> {"tag","result"} or {"tag","error":{code,message}}
+//   {"cmd":"request","tag","chainId","method","params",["unchecked"]} -> {"tag","result"} or {"tag","error":{code,message}}
+//       (unchecked: sent even for a chain or method the session does not hold, as a dApp that
+//       skips its library's checks would)
+//   {"cmd":"propose","tag","pairingTopic",["url"],["optionalNamespaces"]} -> {"tag","sent":true}: a further
+//       proposal on the pairing, under the first metadata with that url; its outcome comes as the
+//       event "approved" or "rejected" as for connect
 //   {"cmd":"ping","tag"}, {"cmd":"disconnect","tag"} -> {"tag","result":true} or {"tag","error"}
 //   {"cmd":"key","tag"} -> {"tag","topic","symKey"}: the session topic and its key from the keychain
 // and reports {"event":"session_delete","topic"} when the wallet ends the session. It ends when
@@ -75,8 +80,23 @@ async function serve(relayUrl, store) {
       return { uri };
     },
     async request(c) {
-      return { result: await client.request({ topic: session.topic, chainId: c.chainId,
-        request: { method: c.method, params: c.params } }) };
+      const checks = client.engine.isValidRequest;
+      if (c.unchecked)
+        client.engine.isValidRequest = async () => {};
+      // The checks run first thing in request(), so they are back before anything else asks.
+      const answer = client.request({ topic: session.topic, chainId: c.chainId,
+        request: { method: c.method, params: c.params } });
+      client.engine.isValidRequest = checks;
+      return { result: await answer };
+    },
+    async propose(c) {
+      client.metadata = { ...client.metadata, ...(c.url && { url: c.url }) };
+      const { approval } = await client.connect({ pairingTopic: c.pairingTopic,
+        optionalNamespaces: c.optionalNamespaces ||
+          { eip155: { chains: ['eip155:1'], methods: ['personal_sign'], events: ['accountsChanged'] } } });
+      approval().then((s) => out({ event: 'approved', topic: s.topic, pairingTopic: s.pairingTopic,
+        namespaces: s.namespaces, controller: s.controller }), (e) => out({ event: 'rejected', ...errorOf(e) }));
+      return { sent: true };
     },
     async ping() {
       await client.ping({ topic: session.topic });

@@ -218,9 +218,10 @@ private slots:
         for (const auto &r : refused)
             QTest::newRow(r.name) << r.type << "eth_sendTransaction" << r.params << false << int(KtInfo::ETHC_Unknown)
                                   << "untouched" << "" << "" << "" << "" << 0 << false;
+        // A sender the user did not permit is refused before anything is written.
         QTest::newRow("from not permitted")
             << eth << "eth_sendTransaction" << txParams({{"from", "0x" + randomHex(20)}, {"to", "0x" + payee}}) << false
-            << int(KtInfo::ETHC_None) << "" << "" << "" << "" << "" << 0 << true;
+            << int(KtInfo::ETHC_Unknown) << "untouched" << "" << "" << "" << "" << 0 << false;
     }
 
     void requests()

@@ -50,6 +50,7 @@ public:
         : WalletConnect2(lib, currencies, nullptr, parameters)
     {
     }
+    using WalletConnect2::peerUrl;
     using WalletConnect2::permittedWallets;
     using WalletConnect2::subscriptions;
     using WalletConnect2::topicKeys;
@@ -377,8 +378,10 @@ private slots:
         QSignalSpy proposals(engine.get(), &WalletConnectBase::sessionProposeRequest);
         Session s;
         QVERIFY(pair(*engine, s));
+        const KtInfo::WalletConnectStateE before = engine->connectionState();
         QCOMPARE(propose(s, proposalParams(proposerKey, kEvmRequired)), QStringLiteral("true"));
         QCOMPARE(proposals.size(), 1);
+        QCOMPARE(engine->connectionState(), KtInfo::WC_ApproveConnecting);
         relay->Clear();
         auto required = proposals.first().at(5).value<WalletConnectBase::nameSpaceMap>();
         required["eip155"].wallets[KtInfo::WT_ethereum] = { kAddress };
@@ -390,7 +393,9 @@ private slots:
         QCOMPARE(WalletConnectBase::variantToJson(out.first().message.value("error").toObject()), error);
         QCOMPARE(engine->settledTopic(), QString());
         QVERIFY(engine->permittedWallets.isEmpty());
-        QCOMPARE(engine->connectionState(), KtInfo::WC_ApproveConnecting);
+        // A refusal gives back the state before the proposal; a failed agreement keeps waiting.
+        QCOMPARE(engine->connectionState(), confirmed ? KtInfo::WC_ApproveConnecting : before);
+        QCOMPARE(engine->peerUrl, confirmed ? QStringLiteral("unknown") : QString());
     }
 
     void settlement()
@@ -437,6 +442,7 @@ private slots:
         QTest::addColumn<int>("answerTag"); // 0: no answer
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("toDialog");
+        QTest::addColumn<QString>("error"); // the answer's error object; empty: the answer is "result": true
 
         const qint64 id = 1734000000000777;
         const QJsonObject sign { { "chainId", "eip155:1" },
@@ -445,59 +451,79 @@ private slots:
         ungranted["request"] = QJsonObject { { "method", "eth_sign" }, { "params", QJsonArray { "0x" + kAddress, "0x6869" } } };
         QJsonObject unpermitted = sign;
         unpermitted["chainId"] = "eip155:137";
+        QJsonObject foreignWallet = sign;
+        foreignWallet["request"] = QJsonObject { { "method", "personal_sign" },
+            { "params", QJsonArray { "0x6869", "0x1111111111111111111111111111111111111111" } } };
+        QJsonObject badShape = sign;
+        badShape["request"] = QJsonObject { { "method", "personal_sign" }, { "params", QJsonArray { "0x6869" } } };
         QJsonObject noColon = sign;
         noColon["chainId"] = "eip155";
         const QJsonObject deleted { { "code", 6000 }, { "message", "User disconnected" } };
         const QString settleAnswer = QStringLiteral("{\"id\":%1,\"jsonrpc\":\"2.0\",\"result\":%2}");
 
-        QTest::newRow("request") << true << request(id, "wc_sessionRequest", sign) << 1108 << "true" << 0 << false << true;
+        QTest::newRow("request") << true << request(id, "wc_sessionRequest", sign) << 1108 << "true" << 0 << false << true << QString();
         QTest::newRow("request on the pairing topic")
-            << false << request(id, "wc_sessionRequest", sign) << 1108 << "false" << 0 << false << false;
+            << false << request(id, "wc_sessionRequest", sign) << 1108 << "false" << 0 << false << false << QString();
         QTest::newRow("method not granted")
-            << true << request(id, "wc_sessionRequest", ungranted) << 1108 << "false" << 0 << false << false;
+            << true << request(id, "wc_sessionRequest", ungranted) << 1108 << "false" << 1109 << false << false
+            << QStringLiteral("{\"code\":3001,\"message\":\"Unauthorized method.\"}");
         QTest::newRow("chain not permitted")
-            << true << request(id, "wc_sessionRequest", unpermitted) << 1108 << "false" << 0 << false << false;
+            << true << request(id, "wc_sessionRequest", unpermitted) << 1108 << "false" << 1109 << false << false
+            << QStringLiteral("{\"code\":5100,\"message\":\"Unsupported chains.\"}");
         QTest::newRow("chain without colon")
-            << true << request(id, "wc_sessionRequest", noColon) << 1108 << "false" << 0 << false << false;
+            << true << request(id, "wc_sessionRequest", noColon) << 1108 << "false" << 1109 << false << false
+            << QStringLiteral("{\"code\":5100,\"message\":\"Unsupported chains.\"}");
         QTest::newRow("ping") << true << request(id, "wc_sessionPing", QJsonObject()) << 1114 << "true" << 1115 << false
-                              << false;
+                              << false << QString();
         QTest::newRow("ping without params")
-            << true << request(id, "wc_sessionPing", QJsonValue::Undefined) << 1114 << "false" << 0 << false << false;
+            << true << request(id, "wc_sessionPing", QJsonValue::Undefined) << 1114 << "false" << 0 << false << false << QString();
         QTest::newRow("event") << true
                                << request(id, "wc_sessionEvent",
                                       QJsonObject { { "event", QJsonObject { { "name", "x" } } }, { "chainId", "tron:0x2b6653dc" } })
-                               << 1110 << "true" << 1111 << false << false;
+                               << 1110 << "true" << 1111 << false << false << QString();
         QTest::newRow("event with a numeric chain")
             << true << request(id, "wc_sessionEvent", QJsonObject { { "event", QJsonObject() }, { "chainId", 1 } }) << 1110
-            << "false" << 1111 << false << false;
-        QTest::newRow("delete") << true << request(id, "wc_sessionDelete", deleted) << 1112 << "true" << 1113 << true << false;
+            << "false" << 1111 << false << false << QString();
+        QTest::newRow("delete") << true << request(id, "wc_sessionDelete", deleted) << 1112 << "true" << 1113 << true << false << QString();
         QTest::newRow("delete with a text code")
             << true << request(id, "wc_sessionDelete", QJsonObject { { "code", "6000" }, { "message", "m" } }) << 1112 << "false"
-            << 1113 << true << false;
+            << 1113 << true << false << QString();
         QTest::newRow("delete on the pairing topic")
-            << false << request(id, "wc_sessionDelete", deleted) << 1112 << "false" << 0 << false << false;
+            << false << request(id, "wc_sessionDelete", deleted) << 1112 << "false" << 0 << false << false << QString();
+        QTest::newRow("second proposal on the pairing topic")
+            << false << request(id, "wc_sessionPropose", proposalParams(QString(64, 'a'), kEvmRequired)) << 1100 << "false"
+            << 1101 << false << false << QStringLiteral("{\"code\":10001,\"message\":\"Unsupported wc_ method.\"}");
+        QTest::newRow("request without a chain")
+            << true << request(id, "wc_sessionRequest", QJsonObject { { "request", sign.value("request") } }) << 1108 << "false"
+            << 1109 << false << false << QStringLiteral("{\"code\":-32602,\"message\":\"Invalid params.\"}");
+        QTest::newRow("request for a wallet not permitted")
+            << true << request(id, "wc_sessionRequest", foreignWallet) << 1108 << "false" << 1109 << false << false
+            << QStringLiteral("{\"code\":5103,\"message\":\"Unsupported accounts.\"}");
+        QTest::newRow("request of the wrong shape")
+            << true << request(id, "wc_sessionRequest", badShape) << 1108 << "false" << 1109 << false << false
+            << QStringLiteral("{\"code\":-32602,\"message\":\"Invalid params.\"}");
         QTest::newRow("proposal on the session topic")
             << true << request(id, "wc_sessionPropose", proposalParams(QString(64, 'a'), kEvmRequired)) << 1100 << "false" << 0
-            << false << false;
+            << false << false << QString();
         QTest::newRow("unknown method") << true << request(id, "wc_sessionExtend", QJsonObject()) << 1106 << "false" << 0
-                                        << false << false;
+                                        << false << false << QString();
         QTest::newRow("settlement accepted") << true << settleAnswer.arg(id).arg("true") << 1103 << "true" << 0 << false
-                                             << false;
+                                             << false << QString();
         QTest::newRow("settlement refused") << true << settleAnswer.arg(id).arg("false") << 1103 << "none" << 0 << true
-                                            << false;
+                                            << false << QString();
         QTest::newRow("settlement answer not a boolean")
-            << true << settleAnswer.arg(id).arg("1") << 1103 << "none" << 0 << true << false;
+            << true << settleAnswer.arg(id).arg("1") << 1103 << "none" << 0 << true << false << QString();
         QTest::newRow("settlement answer on the pairing topic")
-            << false << settleAnswer.arg(id).arg("false") << 1103 << "false" << 0 << false << false;
+            << false << settleAnswer.arg(id).arg("false") << 1103 << "false" << 0 << false << false << QString();
         QTest::newRow("another answer false") << true << settleAnswer.arg(id).arg("false") << 1109 << "true" << 0 << false
-                                              << false;
+                                              << false << QString();
         QTest::newRow("error answer") << true
                                       << QStringLiteral("{\"error\":{\"code\":1,\"message\":\"m\"},\"id\":%1,\"jsonrpc\":\"2.0\"}")
                                              .arg(id)
-                                      << 1109 << "false" << 0 << false << false;
+                                      << 1109 << "false" << 0 << false << false << QString();
         QTest::newRow("no jsonrpc") << true << QStringLiteral("{\"id\":1,\"method\":\"wc_sessionPing\",\"params\":{}}") << 1114
-                                    << "none" << 0 << false << false;
-        QTest::newRow("not an object") << true << QStringLiteral("[1,2]") << 1114 << "none" << 0 << false << false;
+                                    << "none" << 0 << false << false << QString();
+        QTest::newRow("not an object") << true << QStringLiteral("[1,2]") << 1114 << "none" << 0 << false << false << QString();
     }
 
     void sessionFrames()
@@ -509,9 +535,11 @@ private slots:
         QFETCH(int, answerTag);
         QFETCH(bool, closes);
         QFETCH(bool, toDialog);
+        QFETCH(QString, error);
         auto engine = newEngine();
         Session s;
         QVERIFY(settle(*engine, s));
+        const QHash<KtInfo::WalletTypeE, QStringList> permitted = engine->permittedWallets;
         QSignalSpy signs(engine.get(), &WalletConnectBase::signDataRequest);
         QSignalSpy sessionErrors(engine.get(), &WalletConnectBase::sessionError);
         relay->Clear();
@@ -525,9 +553,16 @@ private slots:
                 answers.append(p);
         QCOMPARE(answers.size(), answerTag ? 1 : 0);
         if (answerTag) {
-            QCOMPARE(answers.first().topic, s.topic);
+            QCOMPARE(answers.first().topic, onSession ? s.topic : s.pairing);
             QCOMPARE(answers.first().tag, answerTag);
-            QCOMPARE(compact(answers.first().message), QStringLiteral("{\"id\":1734000000000777,\"jsonrpc\":\"2.0\",\"result\":true}"));
+            QCOMPARE(compact(answers.first().message),
+                error.isEmpty() ? QStringLiteral("{\"id\":1734000000000777,\"jsonrpc\":\"2.0\",\"result\":true}")
+                                : QStringLiteral("{\"error\":%1,\"id\":1734000000000777,\"jsonrpc\":\"2.0\"}").arg(error));
+        }
+        if (!closes) {
+            // Nothing refused changes the settled session.
+            QCOMPARE(engine->settledTopic(), s.topic);
+            QCOMPARE(engine->permittedWallets, permitted);
         }
         if (closes)
             QTRY_COMPARE_WITH_TIMEOUT(engine->connectionState(), KtInfo::WC_Disconnected, 10000);

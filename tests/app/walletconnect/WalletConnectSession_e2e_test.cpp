@@ -52,19 +52,6 @@ const QString kTypedData = QStringLiteral(
     "\"wallet\":\"0xCD2a3d9F938E13CD947Ec05AbC7FE734Df8DD826\"},\"to\":{\"name\":\"Bob\",\"wallet\":"
     "\"0xbBbBBBBbbBBBbbbBbbBbbbbBBbBbbbbBbBbbBBbB\"},\"contents\":\"Hello, Bob!\"}}");
 
-QJsonObject object(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
-
-// A sign-in message of siwe's layout for a domain.
-QString signIn(const QString &domain, const QString &account)
-{
-    return domain + " wants you to sign in with your Ethereum account:\n" + account
-        + "\n\nSign in to the road test.\n\nURI: https://" + domain + "/login\nVersion: 1\nChain ID: 1\nNonce: 32891756\n"
-          "Issued At: 2026-12-17T10:00:00.000Z";
-}
-
 } // namespace
 
 class WalletConnectSessionE2e : public QObject
@@ -259,8 +246,8 @@ private slots:
             KtInfo::WalletConnectMessageStatusE status;
         };
         const QList<Message> messages { { QStringLiteral("Hello from the road test"), KtInfo::WCMS_Normal },
-            { signIn("dapp.kettara.test", account), KtInfo::WCMS_Normal },
-            { signIn("elsewhere.example", account), KtInfo::WCMS_MismatchedDomain } };
+            { ktest::signInMessage("dapp.kettara.test", account), KtInfo::WCMS_Normal },
+            { ktest::signInMessage("elsewhere.example", account), KtInfo::WCMS_MismatchedDomain } };
         QStringList oracleLines;
         for (const Message &m : messages) {
             const QByteArray bytes = m.text.toUtf8();

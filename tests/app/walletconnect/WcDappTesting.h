@@ -90,4 +90,12 @@ private:
     int serial = 0;
 };
 
+// A sign-in message of siwe's layout for a domain and an account ("0x" and 40 hex digits).
+inline QString signInMessage(const QString &domain, const QString &account)
+{
+    return domain + QStringLiteral(" wants you to sign in with your Ethereum account:\n") + account
+        + QStringLiteral("\n\nSign in to the road test.\n\nURI: https://") + domain
+        + QStringLiteral("/login\nVersion: 1\nChain ID: 1\nNonce: 32891756\nIssued At: 2026-12-17T10:00:00.000Z");
+}
+
 } // namespace ktest
