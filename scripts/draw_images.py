@@ -11,6 +11,8 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
   mascots Dorvik, Quelby and Zimble.
 - Common/Images/Zimble2.png: Zimble again, waving.
 - Desktop/Images/Kettara.png: the program's icon, from resources/linux/kettara.svg.
+- Common/Images/micro-sd.png and qrcode.png: the shapes of the restore page's two sources, a microSD
+  card and a QR code (only their opacity counts: the page paints them in a theme colour).
 - resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
   provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
   right, so a token reads apart from its network's coin.
@@ -79,6 +81,37 @@ def mascot(body: str, belly: str, extra: str, eyes: str = "open", arm: str = "")
 </svg>"""
 
 
+def micro_sd() -> str:
+    """A microSD card: the notched outline, the label area cut out and the contact strips."""
+    contacts = "".join(f'<rect x="{x}" y="14" width="9" height="26" rx="2"/>' for x in range(30, 94, 14))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <path fill="#fff" fill-rule="evenodd" d="M22 4H102Q110 4 110 12V58L104 64L110 70V116Q110 124 102 124H26
+    Q18 124 18 116V12Q18 4 26 4ZM30 56V110Q30 114 34 114H94Q98 114 98 110V56Z"/>
+  <g fill="#fff">{contacts}</g>
+</svg>"""
+
+
+def qr_code() -> str:
+    """A small QR code: three finder squares and a fixed scatter of modules."""
+    modules = []
+    pattern = ["0010110", "1101001", "0110110", "1011011", "0100101", "1110010", "0101101"]
+    for row, bits in enumerate(pattern):
+        for column, bit in enumerate(bits):
+            if bit == "1":
+                modules.append(f'<rect x="{58 + column * 9}" y="{58 + row * 9}" width="9" height="9"/>')
+    finders = "".join(f'<path fill-rule="evenodd" d="M{x} {y}h44v44h-{44}ZM{x + 8} {y + 8}v28h28v-28Z"/>'
+                      f'<rect x="{x + 14}" y="{y + 14}" width="16" height="16"/>'
+                      for x, y in ((6, 6), (78, 6), (6, 78)))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <g fill="#fff">{finders}{''.join(modules[:30])}</g>
+</svg>"""
+
+
+def restore_sources() -> None:
+    render(micro_sd(), OUT / "Common/Images/micro-sd.png", 256, 256)
+    render(qr_code(), OUT / "Common/Images/qrcode.png", 256, 256)
+
+
 def main() -> None:
     render(logo("#FFFFFF", "#DE6F00"), OUT / "Common/Images/logoZida.png", 580, 112)
     render(logo("#14161F", "#DE6F00"), OUT / "Common/Images/logoZida_inverted.png", 580, 112)
@@ -117,6 +150,7 @@ def main() -> None:
                     'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
 
     render((ROOT / "resources/linux/kettara.svg").read_text(), OUT / "Desktop/Images/Kettara.png", 256, 256)
+    restore_sources()
 
 
 if __name__ == "__main__":

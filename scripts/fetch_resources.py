@@ -100,6 +100,22 @@ ICONS = {
     "transferout": "transfer-out",
     "unknown": "question-mark",
     "unregister": "id-off",
+    "candle2": "adjustments",
+    "coin": "coin",
+    "arrowrotateright": "rotate-clockwise",
+    "warning2": "alert-circle",
+    "kybernetwork": "topology-star-3",
+    "celo": "circles",
+    "brush2": "brush",
+    "arrowcircleup": "circle-arrow-up",
+    "passwordcheck": "lock-check",
+    "emercoin": "database-export",
+    "arrowrotateleft": "restore",
+    "removebackup": "database-x",
+    "simcard": "device-sd-card",
+    "import": "file-import",
+    "clipboardtick": "clipboard-check",
+    "clipboardtext": "clipboard-text",
 }
 
 # The interface's currency tickers and the logo of the set drawn for each.

@@ -111,3 +111,13 @@ function shot(testCase, window, name) {
     window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
     testCase.tryVerify(function() { return done }, 3000)
 }
+
+// Alt held down (or let go) on the display, where the program reads the keyboard's state, as a user
+// holds it.
+function holdAlt(testCase, down) {
+    var out = ktTest.runPython("import subprocess, sys\n"
+                               + "subprocess.run(['xdotool', sys.argv[1], 'Alt_L'], check=True)\n"
+                               + "print('ok')", [down ? "keydown" : "keyup"])
+    testCase.compare(out.trim(), "ok")
+    testCase.tryVerify(function() { return ((KtApplication.keyboardModifiers() & Qt.AltModifier) !== 0) === down }, 3000)
+}

@@ -62,11 +62,7 @@ TestCase {
 
     // Alt held down (or let go) on the display, where the program reads the keyboard's state.
     function holdAlt(down) {
-        var out = ktTest.runPython("import subprocess, sys\n"
-                                   + "subprocess.run(['xdotool', sys.argv[1], 'Alt_L'], check=True)\n"
-                                   + "print('ok')", [down ? "keydown" : "keyup"])
-        compare(out.trim(), "ok")
-        tryVerify(function() { return ((KtApplication.keyboardModifiers() & Qt.AltModifier) !== 0) === down }, 3000)
+        UT.holdAlt(testCase, down)
     }
 
     function shownTitles() {
@@ -201,7 +197,7 @@ TestCase {
         popup("confirm").actionConfirm()
         tryCompare(Globals, "activeView", "settings", 3000)
         compare(settingsScreen().visible, true)
-        compare(settingsScreen().currentPage, Settings.DialogType.Preferences)
+        compare(settingsScreen().dialogType, Settings.DialogType.Preferences)
         tryVerify(function() { return !Globals.popupActive }, 3000)
         AppSettings.walletConnectEnabled = true
         mouseClick(item("WalletConnect"))
@@ -239,7 +235,7 @@ TestCase {
         mouseClick(entry)
         compare(Globals.activeView, data.view)
         if (data.page !== undefined)
-            compare(settingsScreen().currentPage, data.page)
+            compare(settingsScreen().dialogType, data.page)
         if (data.view === "NTFs") {
             compare(nft.currency, -1)
             compare(nft.wallet, "")
@@ -260,7 +256,7 @@ TestCase {
         holdAlt(false)
         compare(Globals.showHiddenSettings, true)
         compare(Globals.activeView, "settings")
-        compare(settingsScreen().currentPage, Settings.DialogType.Preferences)
+        compare(settingsScreen().dialogType, Settings.DialogType.Preferences)
         compare(item("Settings").isActive, true)
         compare(item("Portfolio").isActive, false)
         UT.shot(testCase, screens.window, "settings-hidden")

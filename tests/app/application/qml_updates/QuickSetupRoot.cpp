@@ -8,10 +8,13 @@
 //   route(route)                 adds a route (the fixture's route members as an object)
 //   clear()                      forgets the routes and the log
 //   requests(path)               how many requests reached the path
-//   serveInstaller(path)         a Debian package of the release 9.1.0 (9.100.2027.0101) at the path
+//   bodies(path)                 the bodies of the requests that reached the path, oldest first
+//   serveInstaller(path, tampered)
+//                                a Debian package of the release 9.1.0 (9.100.2027.0101) at the path
 //                                with its signature made with the development installer key; the
 //                                program's installer waits for a process that has already ended and
-//                                hands the package to xdg-open, a stand-in that writes the marker file
+//                                hands the package to xdg-open, a stand-in that writes the marker file;
+//                                tampered: one byte of the package changed after it was signed
 //   markerLines()                the lines the started stand-in wrote; empty until it ran
 
 #include "application/KtApplication.h"
@@ -70,7 +73,22 @@ public:
         return count;
     }
 
-    Q_INVOKABLE bool serveInstaller(const QString &path)
+    Q_INVOKABLE QStringList bodies(const QString &path)
+    {
+        const rapidjson::Document log = server().Log();
+        QStringList found;
+        if (!log.IsArray())
+            return found;
+        for (const auto &entry : log.GetArray()) {
+            if (entry.IsObject() && entry.HasMember("url") && entry["url"].IsString()
+                && path == QString::fromUtf8(entry["url"].GetString()) && entry.HasMember("body")
+                && entry["body"].IsString())
+                found.append(QString::fromUtf8(entry["body"].GetString()));
+        }
+        return found;
+    }
+
+    Q_INVOKABLE bool serveInstaller(const QString &path, bool tampered = false)
     {
         const QByteArray marker = QFile::encodeName(markerPath());
         QFile::remove(markerPath());
@@ -83,10 +101,12 @@ public:
         qputenv("PATH", QFile::encodeName(scratch_.path() + "/bin:") + qgetenv("PATH"));
         if (!waitForNothing())
             return false;
-        const QByteArray installer = ktest::debianPackage("9.100.2027.0101", scratch_.path());
+        QByteArray installer = ktest::debianPackage("9.100.2027.0101", scratch_.path());
         const QByteArray signature = ktest::signInstaller(installer, ktest::updateDevelopmentKey(), scratch_.path());
-        if (signature.size() != 64)
+        if (signature.size() != 64 || installer.isEmpty())
             return false;
+        if (tampered)
+            installer[installer.size() / 2] = char(installer[installer.size() / 2] ^ 0x01);
         serve(path, installer);
         serve(path + ".sig", signature);
         return true;

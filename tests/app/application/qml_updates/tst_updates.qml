@@ -253,7 +253,7 @@ TestCase {
         var status = offerAndAccept()
         tryVerify(function() { return partSpy.count > 0 }, 20000)
         tryVerify(function() { return findChild(status, "progressBar").width > 0 }, 5000)
-        compare(findChild(status, "statusText").bodyText, "Downloading update...")
+        compare(findChild(status, "statusText").text, "Downloading update...")
         // Not closable: Escape leaves it up.
         keyClick(Qt.Key_Escape)
         wait(400)
@@ -313,6 +313,19 @@ TestCase {
         verify(!popup("alert").inverted)
     }
 
+    // An installer changed after it was signed is refused: "Update failed", and nothing starts.
+    function test_8_tamperedInstaller() {
+        verify(updateService.serveInstaller(installerPath, true))
+        var status = offerAndAccept()
+        tryCompare(downloadedSpy, "count", 1, 20000)
+        verify(downloadedSpy.signalArguments[0][0] !== KtInfo.EC_NO_ERROR)
+        waitShown("alert")
+        compare(popup("alert").titleText, "Update failed")
+        compare(status.state, "Hidden")
+        wait(1500)
+        compare(updateService.markerLines(), [])
+    }
+
     // Last: the confirm closes the window.
     function test_9_installerStarted() {
         verify(updateService.serveInstaller(installerPath))
@@ -322,9 +335,9 @@ TestCase {
         tryVerify(function() { return updateService.markerLines().length > 0 }, 20000)
         compare(updateService.markerLines()[0], "xdg-open")
         compare(status.state, "Shown")
-        compare(findChild(status, "statusText").bodyText, "Preparing update...")
+        compare(findChild(status, "statusText").text, "Preparing update...")
         verify(buttonWithText(status, "Confirm").btnDisabled)
-        tryCompare(findChild(status, "statusText"), "bodyText",
+        tryCompare(findChild(status, "statusText"), "text",
                    "The application is ready to update. Click Confirm to close the application.", 15000)
         verify(!buttonWithText(status, "Confirm").btnDisabled)
         shot("update_status_ready")

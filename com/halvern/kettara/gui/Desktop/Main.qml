@@ -111,7 +111,7 @@ Window {
             return
         }
         Globals.popupGeneric("showLicenses", {
-            "titleText": qsTr("License agreement"),
+            "titleText": qsTr("EULA"),
             "bodyText": Globals.eula,
             "closable": false,
             "query": { "acceptRequired": true },

@@ -1,27 +1,37 @@
 import QtQuick
 import com.halvern.kettara
 
-// The licence and agreement text (popup id "showLicenses"), as rich text. With query.acceptRequired
-// the reader must answer: "I DECLINE" runs the request's closeCallback, "I ACCEPT" confirms; without
-// it one OK button closes the text.
+// A long rich text under a title (popup id "showLicenses"), the licence agreement at start. Only when
+// the request's query.acceptRequired is the boolean true does it show "I DECLINE", which runs the
+// request's closeCallback at once, and "I ACCEPT", which confirms.
 KtPopup {
     id: popup
 
-    readonly property bool acceptRequired: popup.query !== undefined && popup.query !== null
-                                           && popup.query.acceptRequired === true
+    property bool acceptRequired: false
 
-    // The decline answers even when the popup cannot be closed otherwise.
     function decline() {
         if (popup.hasBeenClicked)
             return
         popup.hasBeenClicked = true
-        popup.hide(function() {
-            popup._guarded(function() {
-                popup.closeCallback()
-                popup.anyCallback()
-            }, "The decline callback")
-        })
+        popup._guarded(function() {
+            popup.closeCallback()
+            popup.anyCallback()
+        }, "The decline callback")
     }
+
+    function readAcceptRequired() {
+        popup.acceptRequired = popup.query !== undefined && popup.query !== null && popup.query.acceptRequired === true
+    }
+
+    // Read when a show begins (the request is known by then) and again whenever the visibility changes.
+    function beforeShow() {
+        popup.readAcceptRequired()
+        return true
+    }
+
+    z: 1
+    popupWidth: 800
+    onVisibleChanged: popup.readAcceptRequired()
 
     Component.onCompleted: Globals.popupAvailable("showLicenses", popup)
 
@@ -34,45 +44,55 @@ KtPopup {
     }
 
     KtScrollView {
-        id: scroll
-        width: parent.width / 1.2
-        height: Math.min(500, body.height)
+        id: body
+        objectName: "licenceBody"
+        width: parent.width / 1.1
+        height: 600
+        clip: true
+        z: 2
         anchors.top: title.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
-        contentHeight: body.height
-        clip: true
+        contentWidth: body.width - 10
+        contentHeight: eulaText.height
 
-        PopupBodyText {
-            id: body
-            popupRoot: popup
-            bodyText: popup.bodyText
-            width: scroll.width - 20
+        KtTextEdit {
+            id: eulaText
+            objectName: "eulaText"
+            font.pixelSize: 12 * Globals.pixelScaleFactor
             color: Colors.white
-            pixelSize: 16
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            width: body.contentWidth
+            selectByMouse: true
+            readOnly: true
+            text: popup.bodyText
         }
     }
 
     PopupFooter {
+        id: formButtons
         popupRoot: popup
-        anchors.top: scroll.bottom
+        anchors.top: body.bottom
+        topOffset: 20
+        z: 2
 
-        PopupStandardButtonWithCancel {
-            id: answer
-            popupRoot: popup
+        PopupStandardButton {
+            id: rejectButton
+            objectName: "rejectButton"
+            btnText: qsTr("I DECLINE")
+            iconText: ""
+            bgColor: Colors.red
             visible: popup.acceptRequired
-            btnText: qsTr("I ACCEPT")
-            btnCancelText: qsTr("I DECLINE")
-            cancelTrigger: false
-            onClicked: popup.actionConfirm(popup.query)
-            onCancelled: popup.decline()
+            onClicked: popup.decline()
         }
 
         PopupStandardButton {
-            id: okButton
-            btnText: qsTr("OK")
-            visible: !popup.acceptRequired && !popup.noButtons
-            onClicked: popup.actionConfirm(popup.query)
+            id: acceptButton
+            objectName: "acceptButton"
+            btnText: qsTr("I ACCEPT")
+            iconText: ""
+            visible: popup.acceptRequired
+            onClicked: popup.actionConfirm()
         }
     }
 }

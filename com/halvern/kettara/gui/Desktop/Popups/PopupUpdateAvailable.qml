@@ -2,17 +2,27 @@ import QtQuick
 import com.halvern.kettara
 
 // The offer of a newer release (popup id "updateAvailable"): the release notes (query.notes, one
-// text per line, already escaped by the caller) as rich text in a scroll area at most 500 high, and
-// the confirm / cancel pair; the confirm hands the query to the caller.
+// text per line, already escaped by the caller) joined with line breaks as rich text in a scroll area
+// at most 500 high, the first link in the theme's link colour, and the confirm / cancel pair; the
+// confirm hands the query to the caller.
 KtPopup {
     id: popup
 
-    readonly property string notesText: {
+    property string queryNotesJoined: ""
+    // What the notes show: the first link drawn in the link colour.
+    readonly property string notesText: queryNotesJoined.replace("<a", "<a style=\"color: " + Colors.menuMouseHover + "\"")
+
+    function joinNotes() {
         var notes = popup.query && popup.query.notes ? popup.query.notes : []
         var lines = []
         for (var i = 0; i < notes.length; ++i)
             lines.push(String(notes[i]))
-        return lines.join("<br/>")
+        popup.queryNotesJoined = lines.join("<br/>")
+    }
+
+    onVisibleChanged: {
+        if (popup.visible)
+            popup.joinNotes()
     }
 
     Component.onCompleted: Globals.popupAvailable("updateAvailable", popup)
@@ -26,34 +36,43 @@ KtPopup {
     }
 
     KtScrollView {
-        id: scroll
-        width: parent.width / 1.2
-        height: Math.min(500, notes.height)
+        id: body
+        objectName: "notesView"
+        width: popup.popupWidth * 0.9
+        height: Math.min(queryNotes.height, 500)
+        contentHeight: queryNotes.height
+        contentWidth: queryNotes.width
+        clip: true
+        z: 2
         anchors.top: title.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
-        contentHeight: notes.height
-        clip: true
 
-        PopupBodyText {
-            id: notes
-            popupRoot: popup
-            bodyText: popup.notesText
-            width: scroll.width - 20
+        KtTextEdit {
+            id: queryNotes
+            objectName: "queryNotes"
+            font.pixelSize: 16 * Globals.pixelScaleFactor
             color: Colors.white
-            pixelSize: 16
+            wrapMode: Text.WordWrap
+            width: queryNotes.implicitHeight > 500 ? body.width - 5 : body.width
+            selectByMouse: true
+            readOnly: true
+            textFormat: Text.RichText
+            text: popup.notesText
         }
     }
 
     PopupFooter {
+        id: formButtons
         popupRoot: popup
-        anchors.top: scroll.bottom
+        topOffset: 0
+        anchors.top: body.bottom
 
         PopupStandardButtonWithCancel {
             id: answer
             popupRoot: popup
-            btnText: popup.okButtonText
-            btnCancelText: popup.cancelButtonText
+            btnText: popup.okButtonText !== "" ? popup.okButtonText : qsTr("Confirm")
+            btnCancelText: qsTr("Cancel")
             visible: !popup.noButtons
             onClicked: popup.actionConfirm(popup.query)
             Component.onCompleted: popup.onReturn = answer.forceClick
