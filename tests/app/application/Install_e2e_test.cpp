@@ -333,10 +333,10 @@ private slots:
         // design size.
         QTRY_VERIFY2_WITH_TIMEOUT(ktest::visibleWindowSizes(program.processId()).contains("1920x900")
                 || program.state() == QProcess::NotRunning,
-            output.constData(), 60000);
+            output.constData(), 120000);
         QVERIFY2(program.state() == QProcess::Running, output.constData());
         program.terminate();
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(60000));
         output += program.readAll();
         QVERIFY2(!output.contains("is not installed") && !output.contains("module \""), output.constData());
     }

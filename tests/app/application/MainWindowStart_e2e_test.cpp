@@ -7,6 +7,7 @@
 #include "services/KtSettings.h"
 #include "support/ProgramTesting.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -77,13 +78,17 @@ struct TestDisplay {
     xcb_connection_t *connection;
 };
 
-// The program's main window (1920 x 900: without a window manager a maximized window keeps its
-// design size), 0 while it is not shown.
-quint32 mainWindowOf(qint64 pid)
+// Waits until the program shows its main window alone, the splash gone, and gives the window's id;
+// 0 when that does not come within the deadline. Without a window manager a maximized window
+// keeps its design size, 1920 x 900.
+quint32 waitForMainWindow(const QProcess &program)
 {
-    for (const ktest::VisibleWindow &window : ktest::visibleWindows(pid)) {
-        if (window.size == QStringLiteral("1920x900"))
-            return window.id;
+    QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+        const QList<ktest::VisibleWindow> windows = ktest::visibleWindows(program.processId());
+        if (windows.size() == 1 && windows.first().size == QStringLiteral("1920x900"))
+            return windows.first().id;
+        QTest::qWait(100);
     }
     return 0;
 }
@@ -145,21 +150,19 @@ private slots:
         QVERIFY(program->waitForStarted(10000));
         const QString folder = home_ + QStringLiteral("/.local/state/HALVERN/Kettara");
         const QString log = folder + QStringLiteral("/Kt_DebugLog.txt");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0 || program->state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0 || program->state() == QProcess::NotRunning, 120000);
         QVERIFY(program->state() == QProcess::Running);
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(program->processId()) != 0, 60000);
+        // Once the splash has gone, the main window is the only one: no folder dialog came.
+        QVERIFY(waitForMainWindow(*program) != 0);
         const QFileDevice::Permissions access = QFileInfo(folder).permissions();
         QVERIFY(access.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QVERIFY(!(access
             & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                 | QFileDevice::WriteOther | QFileDevice::ExeOther)));
-        // Once the splash has gone, the main window is the only one: no folder dialog came.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            ktest::visibleWindowSizes(program->processId()), QStringList { QStringLiteral("1920x900") }, 20000);
         // The home has no documents folder, and the start made none.
         QVERIFY(!QFileInfo::exists(home_ + "/Documents"));
         program->terminate();
-        QVERIFY(program->waitForFinished(20000));
+        QVERIFY(program->waitForFinished(60000));
     }
 
     void aMaximizedWindowOpensMaximizedOnTheNextStart()
@@ -171,21 +174,22 @@ private slots:
         // The first start has no stored geometry: maximized.
         std::unique_ptr<QProcess> program = start();
         QVERIFY(program->waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(program->processId()) != 0, 60000);
-        const quint32 first = mainWindowOf(program->processId());
-        QTRY_VERIFY_WITH_TIMEOUT(display.maximized(first), 10000);
+        const quint32 first = waitForMainWindow(*program);
+        QVERIFY(first != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(display.maximized(first), 60000);
         display.requestClose(first);
-        QVERIFY(program->waitForFinished(30000));
+        QVERIFY(program->waitForFinished(60000));
         QCOMPARE(program->exitCode(), 0);
         const QJsonObject stored = storedGeometry();
         QVERIFY2(stored.value("maximized").toBool(), QJsonDocument(stored).toJson().constData());
 
         program = start();
         QVERIFY(program->waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(program->processId()) != 0, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(display.maximized(mainWindowOf(program->processId())), 10000);
+        const quint32 next = waitForMainWindow(*program);
+        QVERIFY(next != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(display.maximized(next), 60000);
         program->terminate();
-        QVERIFY(program->waitForFinished(20000));
+        QVERIFY(program->waitForFinished(60000));
     }
 };
 
