@@ -1,7 +1,7 @@
-# The Debian package (cpack -G DEB in a build folder): what cmake --install puts in place, under
-# /usr: the program, the consent program beside it, and the library. Its dependencies are those
-# dpkg-shlibdeps finds for the two programs and the library, plus the QML modules the interface
-# imports, which no binary links.
+# The Debian packages (cpack -G DEB in a build folder): what cmake --install puts in place, under
+# /usr: the program, the consent program beside it, and the library, with the headers in a package
+# of their own. The runtime dependencies are those dpkg-shlibdeps finds for the two programs and the
+# library, plus the packages of the QML modules the interface imports, which no binary links.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kettara)
 set(CPACK_PACKAGE_VENDOR "Halvern")
@@ -14,19 +14,28 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The library sits beside the program's other libraries: dpkg-shlibdeps finds it in the package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/tamberlib)
-set(KETTARA_QML_PACKAGES
-  qml6-module-qtqml-workerscript
-  qml6-module-qtquick
-  qml6-module-qtquick-window
-  qml6-module-qtquick-controls
-  qml6-module-qtquick-templates
-  qml6-module-qtquick-layouts
-  qml6-module-qtquick-dialogs
-  qml6-module-qtquick-shapes
-  qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtmultimedia
-  qt6-qpa-plugins)
-list(JOIN KETTARA_QML_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
+# Two packages: "kettara" (the programs, the library's versioned .so, the udev rule, the desktop
+# entry and the icon) and "libtamberlib-dev" (the public headers and the unversioned link).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime development)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME kettara)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtamberlib-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "Kettara's TamberLib: public headers and the development link")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "kettara (= ${CPACK_PACKAGE_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+
+# The QML modules the interface imports are linked by no binary, so dpkg-shlibdeps cannot see them:
+# at packaging time cmake/QmlPackageDepends.cmake scans the imports of every QML file of both
+# modules and adds the Debian package that holds each imported module to the runtime Depends.
+# The list below comes on top: what the program loads without an import (the platform plugins).
+set(KETTARA_BASE_PACKAGES qt6-qpa-plugins)
+list(JOIN KETTARA_BASE_PACKAGES ", " CPACK_KETTARA_BASE_DEPENDS)
+get_target_property(CPACK_KETTARA_QML_SCANNER Qt6::qmlimportscanner LOCATION)
+set(CPACK_KETTARA_QML_ROOTS ${PROJECT_SOURCE_DIR}/com ${PROJECT_SOURCE_DIR}/charts)
+set(CPACK_KETTARA_QML_SYSTEM_DIR ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/QmlPackageDepends.cmake)
 # A build that trusts the committed development update keys accepts installers and update hosts
 # that anyone can forge: it is neither installed nor packaged unless the danger is named.
 if(KETTARA_UPDATE_DEVELOPMENT_KEYS AND NOT KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE)

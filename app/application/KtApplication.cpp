@@ -8,6 +8,7 @@
 #include "application/TamberLibData.h"
 #include "application/UpdateInstaller.h"
 #include "platform/CapsLockState.h"
+#include "platform/StateFolder.h"
 #include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
 #include "models/KtCustomNetworks.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFuture>
 #include <QJsonArray>
@@ -28,6 +30,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlEngine>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -190,9 +193,28 @@ void KtApplication::onLanguageChanged()
 
 QString KtApplication::writableLocation()
 {
-    if (writableLocation_.isEmpty() && !writableLocationAsked_.exchange(true))
-        filter_->selectWritableLocation(settings_, false);
-    return writableLocation_;
+    if (!writableLocation_.isEmpty() || writableLocationAsked_.exchange(true))
+        return writableLocation_;
+    // The folder the user picked before, else the state folder: the folder dialog opens only when
+    // the user asks for a new folder (getNewWritableLocation), never for a read of the property.
+    const QString key = QStringLiteral("programSettings.writableLocation");
+    const QString stored = settings_ ? settings_->readSetting(key).toString() : QString();
+    QString location;
+    if (!stored.isEmpty()) {
+        location = QUrl::fromLocalFile(QDir::fromNativeSeparators(stored)).toString();
+    } else {
+        const QString state = state_folder::ensure();
+        if (!state.isEmpty())
+            location = QUrl::fromLocalFile(state).toString();
+    }
+    if (location.isEmpty())
+        return {};
+    // The debug log may ask from a worker's thread: the property changes in the object's own.
+    if (QThread::currentThread() == thread())
+        onWritableLocation(location);
+    else
+        QMetaObject::invokeMethod(this, [this, location] { onWritableLocation(location); }, Qt::QueuedConnection);
+    return location;
 }
 
 void KtApplication::getNewWritableLocation()

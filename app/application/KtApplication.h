@@ -86,7 +86,8 @@ public:
     QString clipboard() const;
     void setClipboard(const QString &text);
     bool isRelease() const { return true; }
-    // The output folder as a file URL; the first read of a run with none known asks for it.
+    // The output folder as a file URL; the first read of a run with none known takes the stored
+    // one or else the state folder (no dialog).
     QString writableLocation();
     KtInfo::NetworkStatusE networkStatus() const { return network_.status(); }
     QVariantList failedCurrencies() const { return network_.failedCurrencies(); }

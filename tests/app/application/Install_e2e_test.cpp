@@ -2,13 +2,22 @@
 // the udev rule, a valid desktop entry for kettara:// links and the icon), a link opened with
 // xdg-open through that entry reaching the running program, the Debian package's dependencies and
 // files, and the update keys a build configured without the test settings carries (none, and no
-// package once the development keys are asked for).
+// package once the development keys are asked for). The runtime package depends on the package of
+// every QML module the interface imports and carries no header and no unversioned link (those are
+// in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML module but
+// those of its dependencies.
 
 #include "platform/SingleInstance.h"
+#include "support/ProgramTesting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +45,37 @@ Run run(const QString &program, const QStringList &arguments, const QProcessEnvi
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll() };
 }
 
+// A tool run in the test's own environment.
+Run tool(const QString &program, const QStringList &arguments)
+{
+    return run(program, arguments, QProcessEnvironment::systemEnvironment());
+}
+
+// The package names of a Depends field, without their version constraints.
+QStringList packageNames(const QByteArray &depends)
+{
+    QStringList names;
+    for (const QString &entry : QString::fromUtf8(depends).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString &alternative : entry.split(QLatin1Char('|')))
+            names << alternative.section(QLatin1Char('('), 0, 0).trimmed();
+    }
+    return names;
+}
+
+// The files of a package, one path a line as "dpkg-deb -c" prints them ("./usr/bin/kettara",
+// "./usr/lib/libtamberlib.so -> libtamberlib.so.0").
+QStringList packageFiles(const QString &deb)
+{
+    const Run contents = tool("dpkg-deb", { "-c", deb });
+    QStringList files;
+    for (const QByteArray &line : contents.output.split('\n')) {
+        const int at = line.indexOf(" ./");
+        if (at >= 0)
+            files << QString::fromUtf8(line.mid(at + 1));
+    }
+    return files;
+}
+
 } // namespace
 
 class InstallTest : public QObject
@@ -45,6 +85,8 @@ class InstallTest : public QObject
 private:
     QTemporaryDir work_;
     QString root_; // the DESTDIR
+    QString runtimeDeb_; // the packages cpack made
+    QString developmentDeb_;
 
 private slots:
     void initTestCase()
@@ -150,6 +192,10 @@ private slots:
         const QStringList packages = QDir(out).entryList({ "kettara_*.deb" });
         QCOMPARE(packages.size(), 1);
         const QString deb = out + QLatin1Char('/') + packages.first();
+        runtimeDeb_ = deb;
+        const QStringList development = QDir(out).entryList({ "libtamberlib-dev_*.deb" });
+        if (development.size() == 1)
+            developmentDeb_ = out + QLatin1Char('/') + development.first();
         const Run depends = run(QStringLiteral("dpkg-deb"), { "-f", deb, "Depends" }, QProcessEnvironment::systemEnvironment());
         QCOMPARE(depends.code, 0);
         const QString list = QString::fromUtf8(depends.output);
@@ -165,6 +211,134 @@ private slots:
         for (const char *file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",
                  "./usr/share/applications/kettara.desktop", "./usr/lib/udev/rules.d/70-kettara.rules", "libtamberlib.so" })
             QVERIFY2(contents.output.contains(file), file);
+    }
+
+    // Every module the interface's QML files import (and those they pull in) that lies in the
+    // system's QML folder belongs to a package the runtime package depends on.
+    void theRuntimePackageDependsOnEveryImportedModule()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty());
+        const QString system = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+        const QString scanner = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/qmlimportscanner";
+        const Run scan = tool(scanner,
+            { "-rootPath", KETTARA_SOURCE_DIR "/com", "-rootPath", KETTARA_SOURCE_DIR "/charts", "-importPath", system });
+        QCOMPARE(scan.code, 0);
+        // The scanner's complaints about qmldir-less folders come before the JSON array.
+        const QJsonArray imports = QJsonDocument::fromJson(scan.output.mid(scan.output.indexOf('['))).array();
+        QVERIFY(!imports.isEmpty());
+        const Run depends = tool("dpkg-deb", { "-f", runtimeDeb_, "Depends" });
+        const QStringList names = packageNames(depends.output);
+        QStringList seen;
+        for (const QJsonValue &value : imports) {
+            const QJsonObject import = value.toObject();
+            const QString qmldir = import.value("path").toString() + "/qmldir";
+            const bool systemModule = import.value("type").toString() == "module" && qmldir.startsWith(system + '/');
+            if (!systemModule || !QFile::exists(qmldir))
+                continue;
+            const Run owner = tool("dpkg-query", { "-S", qmldir });
+            QCOMPARE(owner.code, 0);
+            const QString package = QString::fromUtf8(owner.output).section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString module = import.value("name").toString();
+            QVERIFY2(names.contains(package), qPrintable(module + " is in " + package + ", not in " + names.join(", ")));
+            seen << package;
+        }
+        // The platform module of the tray notifications, which the build machines alone had.
+        QVERIFY2(seen.contains("qml6-module-qt-labs-platform"), qPrintable(seen.join(", ")));
+    }
+
+    // The runtime package holds what runs; the headers and the unversioned link are in the
+    // development package, which needs the runtime package of its version.
+    void theHeadersAndTheLinkAreInTheDevelopmentPackage()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty());
+        QVERIFY2(!developmentDeb_.isEmpty(), "no libtamberlib-dev package");
+        const QStringList runtime = packageFiles(runtimeDeb_);
+        QVERIFY(runtime.contains("./usr/bin/kettara"));
+        const QRegularExpression versioned(QStringLiteral("^\\./usr/lib/libtamberlib\\.so\\.0\\.\\d+\\.\\d+$"));
+        QVERIFY2(!runtime.filter(versioned).isEmpty(), qPrintable(runtime.join('\n')));
+        const QRegularExpression soname(QStringLiteral("^\\./usr/lib/libtamberlib\\.so\\.0 -> "));
+        QVERIFY(!runtime.filter(soname).isEmpty());
+        for (const QString &file : runtime) {
+            QVERIFY2(!file.startsWith("./usr/include/"), qPrintable(file));
+            const bool link = file == "./usr/lib/libtamberlib.so" || file.startsWith("./usr/lib/libtamberlib.so ");
+            QVERIFY2(!link, qPrintable(file));
+        }
+        const QStringList development = packageFiles(developmentDeb_);
+        QVERIFY(development.contains("./usr/include/tamberlib/TamberLib.h"));
+        QVERIFY(development.contains("./usr/lib/libtamberlib.so -> libtamberlib.so.0"));
+        for (const QString &file : development)
+            QVERIFY2(!file.startsWith("./usr/bin/") && !file.startsWith("./usr/lib/libtamberlib.so."), qPrintable(file));
+        const Run depends = tool("dpkg-deb", { "-f", developmentDeb_, "Depends" });
+        QCOMPARE(depends.output.trimmed(), QByteArray("kettara (= 3.303.2026.0714)"));
+    }
+
+    // Unpacked into a scratch root, the program finds the QML modules of its dependencies alone
+    // (qt.conf beside it points the engine at a folder holding just their files) and shows its
+    // window (the licence comes first) with no module missing.
+    void theUnpackedProgramStartsWithItsDependencies()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty());
+        const QString scratch = work_.path() + QStringLiteral("/scratch");
+        QCOMPARE(tool("dpkg-deb", { "-x", runtimeDeb_, scratch }).code, 0);
+        const QString system = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+        const QString modules = work_.path() + QStringLiteral("/qml");
+        const Run depends = tool("dpkg-deb", { "-f", runtimeDeb_, "Depends" });
+        int linked = 0;
+        for (const QString &package : packageNames(depends.output)) {
+            const Run files = tool("dpkg-query", { "-L", package });
+            for (const QByteArray &line : files.output.split('\n')) {
+                const QString file = QString::fromUtf8(line);
+                if (!file.startsWith(system + '/') || QFileInfo(file).isDir())
+                    continue;
+                const QString target = modules + file.mid(system.size());
+                QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+                QVERIFY(QFile::link(file, target));
+                ++linked;
+            }
+        }
+        QVERIFY(linked > 0);
+        QFile conf(scratch + QStringLiteral("/usr/bin/qt.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        QByteArray paths = "[Paths]\n";
+        const std::pair<const char *, QLibraryInfo::LibraryPath> kept[] = { { "Prefix", QLibraryInfo::PrefixPath },
+            { "ArchData", QLibraryInfo::ArchDataPath }, { "Data", QLibraryInfo::DataPath },
+            { "Libraries", QLibraryInfo::LibrariesPath }, { "Plugins", QLibraryInfo::PluginsPath } };
+        for (const auto &[key, path] : kept)
+            paths += QByteArray(key) + '=' + QLibraryInfo::path(path).toUtf8() + '\n';
+        conf.write(paths + "QmlImports=" + modules.toUtf8() + '\n');
+        conf.close();
+
+        const QString home = work_.path() + QStringLiteral("/scratch-home");
+        QVERIFY(QDir().mkpath(home + "/runtime"));
+        QFile::setPermissions(
+            home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+            environment.insert(QString::fromLatin1(folder), home + '/' + QString::fromLatin1(folder));
+        environment.insert("QML_IMPORT_PATH", modules);
+        environment.remove("QML2_IMPORT_PATH");
+        environment.insert("LD_LIBRARY_PATH", scratch + "/usr/lib");
+        const QString asan = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        QProcess program;
+        QByteArray output;
+        connect(&program, &QProcess::readyRead, this, [&] { output += program.readAll(); });
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(scratch + QStringLiteral("/usr/bin/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program.waitForStarted(10000));
+        // On a first run the window opens maximized, which without a window manager leaves its
+        // design size.
+        QTRY_VERIFY2_WITH_TIMEOUT(ktest::visibleWindowSizes(program.processId()).contains("1920x900")
+                || program.state() == QProcess::NotRunning,
+            output.constData(), 120000);
+        QVERIFY2(program.state() == QProcess::Running, output.constData());
+        program.terminate();
+        QVERIFY(program.waitForFinished(60000));
+        output += program.readAll();
+        QVERIFY2(!output.contains("is not installed") && !output.contains("module \""), output.constData());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
+#include "support/ProgramTesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,38 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The visible windows of a process on the test's display, as their sizes ("1280x800"): the splash
-// and the main window carry the same name.
-QStringList visibleWindows(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) });
-    search.waitForFinished(10000);
-    QStringList names;
-    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
-        if (id.trimmed().isEmpty())
-            continue;
-        QProcess geometry;
-        geometry.start(QStringLiteral("xdotool"),
-            { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id.trimmed()) });
-        geometry.waitForFinished(10000);
-        QString width, height;
-        for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("WIDTH="))
-                width = QString::fromLatin1(line.mid(6));
-            else if (line.startsWith("HEIGHT="))
-                height = QString::fromLatin1(line.mid(7));
-        }
-        names << width + QLatin1Char('x') + height;
-    }
-    return names;
-}
-
-} // namespace
 
 class ProgramStartTest : public QObject
 {
@@ -70,20 +39,21 @@ private slots:
         QVERIFY(program.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
-        // The splash (460 x 150) first, then the main window alone: on a first run it is shown
-        // maximized, which without a window manager (Xvfb) leaves its design size, 1920 x 900.
+        // The splash (460 x 150) first, then the main window alone (both carry the program's name,
+        // told apart by their sizes): on a first run it is shown maximized, which without a window
+        // manager (Xvfb) leaves its design size, 1920 x 900.
         const QString mainWindow = QStringLiteral("1920x900");
         QStringList shown;
         bool splashSeen = false;
         while (clock.elapsed() < 60000 && !shown.contains(mainWindow)) {
             QTest::qWait(50);
-            shown = visibleWindows(program.processId());
+            shown = ktest::visibleWindowSizes(program.processId());
             splashSeen = splashSeen || shown.contains(QStringLiteral("460x150"));
         }
         QVERIFY2(shown.contains(mainWindow), qPrintable(shown.join(", ")));
         if (!splashSeen)
             qWarning("the splash came and went between two looks");
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(program.processId()), QStringList { mainWindow }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ktest::visibleWindowSizes(program.processId()), QStringList { mainWindow }, 10000);
         // The program made the disk-cache marker of its version.
         QFile marker(home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara/version.txt"));
         QVERIFY(marker.open(QIODevice::ReadOnly));

@@ -21,6 +21,40 @@ QString saveScreenshot(const QImage &image, const QString &name)
     return path;
 }
 
+QList<VisibleWindow> visibleWindows(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) });
+    search.waitForFinished(10000);
+    QList<VisibleWindow> windows;
+    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+        if (id.trimmed().isEmpty())
+            continue;
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"),
+            { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id.trimmed()) });
+        geometry.waitForFinished(10000);
+        QString width, height;
+        for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("WIDTH="))
+                width = QString::fromLatin1(line.mid(6));
+            else if (line.startsWith("HEIGHT="))
+                height = QString::fromLatin1(line.mid(7));
+        }
+        windows.append({ id.trimmed().toUInt(), width + QLatin1Char('x') + height });
+    }
+    return windows;
+}
+
+QStringList visibleWindowSizes(qint64 pid)
+{
+    QStringList sizes;
+    for (const VisibleWindow &window : visibleWindows(pid))
+        sizes << window.size;
+    return sizes;
+}
+
 std::optional<QStringList> runOracle(const QString &script, const QStringList &input)
 {
     const QString dir = QStringLiteral(KETTARA_ORACLE_DIR);

@@ -2,6 +2,7 @@
 // Helpers of the program's QtTest programs: screenshots, reference scripts, random seeds.
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,17 @@ QString saveScreenshot(const QImage &image, const QString &name);
 // standard input; returns its output lines, or nothing when it could not run or failed (the
 // reason goes to the test log).
 std::optional<QStringList> runOracle(const QString &script, const QStringList &input);
+
+// A visible window of a process on the test's display: its X window id and its size ("1280x800").
+struct VisibleWindow {
+    quint32 id = 0;
+    QString size;
+};
+
+// The visible windows of a process on the test's display, found with xdotool.
+QList<VisibleWindow> visibleWindows(qint64 pid);
+// Their sizes alone.
+QStringList visibleWindowSizes(qint64 pid);
 
 // The run's random generator. Its seed is new on every run and printed once; KETTARA_TEST_SEED=<n>
 // repeats a run.

@@ -12,6 +12,7 @@
 #include "models/CurrencyInfo.h"
 #include "models/TestCurrencies.h"
 #include "services/KtSettings.h"
+#include "services/SettingsTesting.h"
 #include "support/EmulatorProcess.h"
 #include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
@@ -49,6 +50,8 @@ private:
     std::unique_ptr<ktest::HttpsFixture> server;
     std::unique_ptr<ktest::GanacheNode> node;
     std::unique_ptr<ktest::WalletConnectRelay> relay;
+    // The settings file lives in a configuration folder of the test's own.
+    std::unique_ptr<settingstest::ConfigFolder> config;
     std::unique_ptr<KtSettings> settings;
     KtLib *lib = nullptr;
     TestCurrencies currencies;
@@ -96,6 +99,8 @@ private slots:
         currencyInfoS info;
         info.name = QStringLiteral("Ethereum");
         currencies.storeCurrencyRecord(KtInfo::WT_ethereum, info);
+        settingstest::setProgramNames();
+        config = std::make_unique<settingstest::ConfigFolder>();
         settings = std::make_unique<KtSettings>();
         QVERIFY(settings->writeSetting(wcconfig::key(wcconfig::Value::RelayUrl), relayUrl()));
     }

@@ -14,6 +14,7 @@
 #include "models/CurrencyInfo.h"
 #include "models/TestCurrencies.h"
 #include "services/KtSettings.h"
+#include "services/SettingsTesting.h"
 #include "support/EmulatorProcess.h"
 #include "support/EvmSigningDevice.h"
 #include "support/ProgramTesting.h"
@@ -62,6 +63,8 @@ private:
     std::unique_ptr<ktest::HttpsFixture> server;
     ktest::EvmSigningDevice signer; // an Ethereum wallet
     std::unique_ptr<ktest::WalletConnectRelay> relay;
+    // The settings file lives in a configuration folder of the test's own.
+    std::unique_ptr<settingstest::ConfigFolder> config;
     std::unique_ptr<KtSettings> settings;
     KtLib *lib = nullptr;
     QString address; // the Ethereum wallet as the device shows it (40 hex digits)
@@ -149,6 +152,8 @@ private slots:
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
+        settingstest::setProgramNames();
+        config = std::make_unique<settingstest::ConfigFolder>();
         settings = std::make_unique<KtSettings>();
         QVERIFY(settings->writeSetting(wcconfig::key(wcconfig::Value::RelayUrl), relayUrl()));
         QVERIFY(settings->writeSetting(

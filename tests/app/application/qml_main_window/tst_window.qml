@@ -11,6 +11,9 @@ TestCase {
     when: windowShown
 
     Component { id: mainComponent; Main {} }
+    // A root window that counts its own destruction, for the store that comes with it.
+    property int mainsDestroyed: 0
+    Component { id: countedMainComponent; Main { Component.onDestruction: testCase.mainsDestroyed += 1 } }
 
     function screen0() { return Qt.application.screens[0] }
 
@@ -57,6 +60,26 @@ TestCase {
         var g = JSON.parse(text)
         compare(g.width, window.width)
         compare(g.height, window.height)
+    }
+
+    // Maximized, closed and then destroyed (the end of a run), the window keeps "maximized" true: the
+    // store on destruction, when the closed window is hidden, repeats what the close request saw.
+    // The next start opens maximized again.
+    function test_maximizedSurvivesTheCloseAndTheNextStart() {
+        KtSettings.writeSetting("AppSettings.ScreenDimensions",
+                                JSON.stringify({ x: 20, y: 30, width: 900, height: 600, maximized: true }))
+        var destroyedBefore = mainsDestroyed
+        var window = countedMainComponent.createObject(testCase)
+        verify(window !== null)
+        tryCompare(window, "visibility", Window.Maximized)
+        window.close()
+        compare(window.visibility, Window.Hidden)
+        window.destroy()
+        tryCompare(testCase, "mainsDestroyed", destroyedBefore + 1)
+        var g = storedGeometry()
+        compare(g.maximized, true)
+        var next = createTemporaryObject(mainComponent, testCase)
+        tryCompare(next, "visibility", Window.Maximized)
     }
 
     // A stored rectangle overlapping the screen by exactly 10 pixels is restored; by 9, or on a

@@ -87,10 +87,18 @@ Window {
             mainWindow.showMaximized()
     }
 
+    // The geometry taken on the close request, while the window still shows it: once closed the
+    // window is hidden (no longer maximized), and its destruction stores this one again.
+    property var closingGeometry: null
+
+    function currentGeometry() {
+        return { "x": mainWindow.x, "y": mainWindow.y, "width": mainWindow.width,
+                 "height": mainWindow.height,
+                 "maximized": mainWindow.visibility === Window.Maximized }
+    }
+
     function storeGeometry() {
-        var geometry = { "x": mainWindow.x, "y": mainWindow.y, "width": mainWindow.width,
-                         "height": mainWindow.height,
-                         "maximized": mainWindow.visibility === Window.Maximized }
+        var geometry = closingGeometry !== null ? closingGeometry : currentGeometry()
         KtSettings.writeSetting("AppSettings.ScreenDimensions", JSON.stringify(geometry))
     }
 
@@ -125,7 +133,12 @@ Window {
 
     onWidthChanged: updateScale()
     onHeightChanged: updateScale()
-    onClosing: function(close) { storeGeometry() }
+    onClosing: function(close) {
+        closingGeometry = currentGeometry()
+        storeGeometry()
+    }
+    // Shown again after a close, the window stores what it then shows.
+    onVisibleChanged: if (visible) closingGeometry = null
 
     Component.onCompleted: {
         AppSettings.loadSettings()

@@ -1,0 +1,58 @@
+# Included by cpack before it makes the packages: the runtime package's Depends gets the Debian
+# package of every QML module that the interface's files import (qmlimportscanner over the sources
+# of both modules, following the imports of the imported modules), found with dpkg-query -S on the
+# module's qmldir (or folder). The program's own modules are compiled into the program.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
+set(_roots "")
+foreach(_root ${CPACK_KETTARA_QML_ROOTS})
+  list(APPEND _roots -rootPath ${_root})
+endforeach()
+execute_process(COMMAND ${CPACK_KETTARA_QML_SCANNER} ${_roots} -importPath ${CPACK_KETTARA_QML_SYSTEM_DIR}
+  OUTPUT_VARIABLE _imports ERROR_VARIABLE _scanner_errors RESULT_VARIABLE _scanned)
+if(NOT _scanned EQUAL 0)
+  message(FATAL_ERROR "qmlimportscanner failed (${_scanned}): ${_scanner_errors}")
+endif()
+set(_packages "")
+string(JSON _count LENGTH "${_imports}")
+if(_count GREATER 0)
+  math(EXPR _last "${_count} - 1")
+  foreach(_index RANGE ${_last})
+    string(JSON _type ERROR_VARIABLE _none GET "${_imports}" ${_index} type)
+    string(JSON _path ERROR_VARIABLE _no_path GET "${_imports}" ${_index} path)
+    string(JSON _name ERROR_VARIABLE _none GET "${_imports}" ${_index} name)
+    if(NOT _type STREQUAL "module" OR _no_path OR NOT _path MATCHES "^${CPACK_KETTARA_QML_SYSTEM_DIR}/")
+      continue()
+    endif()
+    # A module without a qmldir is built into Qt's QML library (QtQml): the modules it imports
+    # itself (QtQml.WorkerScript) live in its folder, so the packages that own the folder count.
+    if(EXISTS "${_path}/qmldir")
+      set(_owned "${_path}/qmldir")
+    else()
+      set(_owned "${_path}")
+    endif()
+    execute_process(COMMAND dpkg-query -S "${_owned}" OUTPUT_VARIABLE _owner RESULT_VARIABLE _found
+      ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT _found EQUAL 0)
+      message(FATAL_ERROR "The QML module ${_name} (${_owned}) belongs to no Debian package")
+    endif()
+    # "qml6-module-qtquick:amd64: /usr/lib/.../qmldir", or for a folder several owners
+    # "qml6-module-qtqml-models:amd64, qml6-module-qtqml-workerscript:amd64: /usr/lib/.../QtQml"
+    string(REGEX REPLACE ": /.*" "" _owners "${_owner}")
+    string(REPLACE ", " ";" _owners "${_owners}")
+    foreach(_package ${_owners})
+      string(REGEX REPLACE ":.*" "" _package "${_package}")
+      list(APPEND _packages ${_package})
+    endforeach()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES _packages)
+list(SORT _packages)
+list(JOIN _packages ", " _depends)
+if(_depends STREQUAL "")
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "${CPACK_KETTARA_BASE_DEPENDS}")
+else()
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "${_depends}, ${CPACK_KETTARA_BASE_DEPENDS}")
+endif()
+message(STATUS "Packaging: the interface's QML modules come from ${_depends}")
