@@ -10,7 +10,6 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
 - Common/Images/dorvik.png, quelby.png, zimble-space.png: the three slides of the locked screen, the
   mascots Dorvik, Quelby and Zimble.
 - Common/Images/Zimble2.png: Zimble again, waving.
-- Desktop/Images/Kettara.png: the program's icon, from resources/linux/kettara.svg.
 - Common/Images/micro-sd.png and qrcode.png: the shapes of the restore page's two sources, a microSD
   card and a QR code (only their opacity counts: the page paints them in a theme colour).
 - resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
@@ -44,6 +43,15 @@ def render(svg: str, target: pathlib.Path, width: int, height: int) -> None:
                        check=True)
 
 
+def mark(ink: str, accent: str) -> str:
+    """The brand mark in a 96 x 112 box: a hexagon in the accent colour around a keyhole in ink."""
+    return f"""<g fill="none" stroke-linejoin="round" stroke-linecap="round">
+    <path d="M48 6L88 28V84L48 106L8 84V28Z" stroke="{accent}" stroke-width="9"/>
+    <circle cx="48" cy="46" r="12" stroke="{ink}" stroke-width="8"/>
+    <path d="M48 58V80M48 70H58" stroke="{ink}" stroke-width="8"/>
+  </g>"""
+
+
 def logo(ink: str, accent: str) -> str:
     word = "KETTARA"
     strokes = []
@@ -51,12 +59,8 @@ def logo(ink: str, accent: str) -> str:
         x = 118 + index * 64
         strokes.append(f'<path transform="translate({x} 21) scale(5)" d="{LETTERS[letter]}"/>')
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="580" height="112" viewBox="0 0 580 112">
-  <g fill="none" stroke-linejoin="round" stroke-linecap="round">
-    <path d="M48 6L88 28V84L48 106L8 84V28Z" stroke="{accent}" stroke-width="9"/>
-    <circle cx="48" cy="46" r="12" stroke="{ink}" stroke-width="8"/>
-    <path d="M48 58V80M48 70H58" stroke="{ink}" stroke-width="8"/>
-    <g stroke="{ink}" stroke-width="1.8">{''.join(strokes)}</g>
-  </g>
+  {mark(ink, accent)}
+  <g fill="none" stroke-linejoin="round" stroke-linecap="round" stroke="{ink}" stroke-width="1.8">{''.join(strokes)}</g>
 </svg>"""
 
 
@@ -149,7 +153,6 @@ def main() -> None:
                     '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
                     'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
 
-    render((ROOT / "resources/linux/kettara.svg").read_text(), OUT / "Desktop/Images/Kettara.png", 256, 256)
     restore_sources()
 
 

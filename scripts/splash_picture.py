@@ -1,62 +1,78 @@
 #!/usr/bin/env python3
-"""Draws the start-up picture resources/splash/Images/plsholdon.png: the wordmark in white block
-letters on a blue rounded rectangle, 920 x 300, the lower third left free for the tagline."""
-import struct
-import sys
-import zlib
+"""Draws the start-up picture and the program's icons from the brand mark of the in-program logo
+(scripts/draw_images.py), in the program's colours, the word mark set in Montserrat Bold:
 
-WIDTH, HEIGHT, RADIUS = 920, 300, 48
-BLUE = (0x1F, 0x4E, 0xD8, 255)
-WHITE = (255, 255, 255, 255)
-CLEAR = (0, 0, 0, 0)
-CELL = 16
-LETTERS = {
-    "K": ["X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"],
-    "E": ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
-    "T": ["XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."],
-    "A": [".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"],
-    "R": ["XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"],
-}
+- resources/splash/Images/plsholdon.png: the mark and the word on the classic background, 920 x 300,
+  the lower third left free for the tagline (the splash shows it at half size).
+- resources/linux/kettara.svg: the installed icon, the mark on a rounded square.
+- resources/linux/icons/<N>x<N>/kettara.png for N = 16, 24, 32, 48, 64, 128, 256 and 512: the sizes the
+  desktop's icon theme looks for.
+- resources/Images/Desktop/Images/Kettara.png: the same icon at 256 x 256 for the window and the tray.
+
+Run again after changing the mark (needs rsvg-convert from librsvg2-bin; the word is set with the
+committed Montserrat face through a font configuration of its own, whatever fonts the system has).
+"""
+
+import os
+import pathlib
+import subprocess
+import tempfile
+
+from draw_images import mark
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FONTS = ROOT / "resources/Fonts/Common/Fonts"
+
+# The classic theme's background and accent (resources/Themes/Common/Themes/classic.json).
+BACKGROUND = "#14161F"
+ACCENT = "#DE6F00"
+INK = "#FFFFFF"
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 
-def inside_rounded(x, y):
-    cx = min(max(x, RADIUS), WIDTH - 1 - RADIUS)
-    cy = min(max(y, RADIUS), HEIGHT - 1 - RADIUS)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= RADIUS * RADIUS
+def render(svg: str, target: pathlib.Path, width: int, height: int) -> None:
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        source = pathlib.Path(work) / "picture.svg"
+        source.write_text(svg)
+        config = pathlib.Path(work) / "fonts.conf"
+        config.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>{FONTS}</dir><cachedir>{work}/cache</cachedir></fontconfig>
+""")
+        environment = dict(os.environ, FONTCONFIG_FILE=str(config))
+        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(target), str(source)],
+                       check=True, env=environment)
 
 
-def main(path):
-    word = "KETTARA"
-    word_width = len(word) * 5 * CELL + (len(word) - 1) * CELL
-    left, top = (WIDTH - word_width) // 2, 48
-    ink = set()
-    for i, letter in enumerate(word):
-        for row, line in enumerate(LETTERS[letter]):
-            for col, mark in enumerate(line):
-                if mark == "X":
-                    ink.add((i * 6 + col, row))
-    rows = []
-    for y in range(HEIGHT):
-        row = bytearray([0])
-        for x in range(WIDTH):
-            colour = CLEAR
-            if inside_rounded(x, y):
-                colour = BLUE
-                gx, gy = x - left, y - top
-                if gx >= 0 and gy >= 0 and (gx // CELL, gy // CELL) in ink:
-                    colour = WHITE
-            row += bytes(colour)
-        rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
+def splash() -> str:
+    # The mark 1.5 times its size at the left, the word beside it on the mark's middle line.
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="920" height="300" viewBox="0 0 920 300">
+  <rect width="920" height="300" rx="48" fill="{BACKGROUND}"/>
+  <g transform="translate(122 14) scale(1.5)">{mark(INK, ACCENT)}</g>
+  <text x="290" y="136" font-family="Montserrat" font-weight="bold" font-size="96" letter-spacing="6"
+        fill="{INK}">KETTARA</text>
+</svg>
+"""
 
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+def icon() -> str:
+    # The mark's 96 x 112 box scaled by 1.75 and centred on a 256 x 256 rounded square.
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <rect x="8" y="8" width="240" height="240" rx="48" fill="{BACKGROUND}"/>
+  <g transform="translate(44 30) scale(1.75)">{mark(INK, ACCENT)}</g>
+</svg>
+"""
+
+
+def main() -> None:
+    render(splash(), ROOT / "resources/splash/Images/plsholdon.png", 920, 300)
+    svg = icon()
+    (ROOT / "resources/linux/kettara.svg").write_text(svg)
+    for size in ICON_SIZES:
+        render(svg, ROOT / f"resources/linux/icons/{size}x{size}/kettara.png", size, size)
+    render(svg, ROOT / "resources/Images/Desktop/Images/Kettara.png", 256, 256)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "resources/splash/Images/plsholdon.png")
+    main()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -36,6 +37,9 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
+    // Every window (the splash, the main window, dialogs) carries the program's icon: the same
+    // mark as the installed icon that the desktop entry names.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Desktop/Images/Kettara.png")));
 
     // The one-shot debug level of this start, removed once read.
     auto levelSettings = std::make_unique<KtSettings>(nullptr);

@@ -1,17 +1,20 @@
 // What "cmake --install" puts in place (the program and the consent program beside it, the library,
-// the udev rule, a valid desktop entry for kettara:// links and the icon), a link opened with
-// xdg-open through that entry reaching the running program, the Debian package's dependencies and
-// files, and the update keys a build configured without the test settings carries (none, and no
-// package once the development keys are asked for). The runtime package depends on the package of
-// every QML module the interface imports and carries no header and no unversioned link (those are
-// in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML module but
-// those of its dependencies.
+// the udev rule, a valid desktop entry for kettara:// links and the icon, the logo's mark at each
+// size), a link opened with xdg-open through that entry reaching the running program, the Debian
+// package's dependencies and files, and the update keys a build configured without the test settings
+// carries (none, and no package once the development keys are asked for). The runtime package depends
+// on the package of every QML module the interface imports and carries no header and no unversioned
+// link (those are in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML
+// module but those of its dependencies.
 
 #include "platform/SingleInstance.h"
+#include "support/BrandMarkTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,6 +119,29 @@ private slots:
         const Run validate
             = run(QStringLiteral("desktop-file-validate"), { entry }, QProcessEnvironment::systemEnvironment());
         QVERIFY2(validate.code == 0 && validate.output.trimmed().isEmpty(), validate.output.constData());
+    }
+
+    // The installed icon, as the SVG and at each pixel size, is the logo's mark.
+    void theInstalledIconIsTheMark()
+    {
+        const QString icons = root_ + QStringLiteral("/usr/share/icons/hicolor/");
+        QImageReader svg(icons + QStringLiteral("scalable/apps/kettara.svg"));
+        svg.setScaledSize(QSize(256, 256));
+        const QImage drawn = svg.read();
+        QVERIFY2(!drawn.isNull(), qPrintable(svg.errorString()));
+        QStringList mismatches = ktest::iconMarkMismatches(drawn);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+        for (int size : { 16, 24, 32, 48, 64, 128, 256, 512 }) {
+            const QString name = QStringLiteral("%1x%1/apps/kettara.png").arg(size);
+            const QImage icon(icons + name);
+            QCOMPARE(icon.size(), QSize(size, size));
+            // Below 48 pixels the hexagon's stroke is thinner than a pixel or two: only the colours
+            // of the larger sizes are looked at.
+            if (size < 48)
+                continue;
+            mismatches = ktest::iconMarkMismatches(icon);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(name + QStringLiteral(": ") + mismatches.join(QStringLiteral("; "))));
+        }
     }
 
     void xdgOpenHandsTheLinkToTheRunningProgram()

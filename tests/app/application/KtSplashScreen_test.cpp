@@ -1,13 +1,15 @@
-// The start-up splash on screen: the wordmark picture at half size with the tagline in white
+// The start-up splash on screen: the logo's mark and the word at half size with the tagline in white
 // inside its rectangle (46,97 to 412,136), "safe by default" unless advanced mode is on, long
 // texts wrapped inside the rectangle, and no text before a rectangle is set.
 
 #include "application/KtSplashScreen.h"
 #include "services/KtSettings.h"
+#include "support/BrandMarkTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,9 +70,34 @@ private slots:
         const auto [all, inside] = whiteBelowWordmark(shown, QRect(QPoint(46, 97), QPoint(412, 136)));
         QVERIFY2(inside > 50, qPrintable(QString::number(inside)));
         QCOMPARE(all, inside);
-        // The wordmark itself is white on blue above the tagline.
-        QVERIFY(isWhite(shown.pixel(70, 30)) || isWhite(shown.pixel(75, 40)));
-        QCOMPARE(qBlue(shown.pixel(20, 120)) > 150 && qRed(shown.pixel(20, 120)) < 100, true);
+        // Above the tagline: the logo's mark (its box at 61,7, three quarters of its size) and the
+        // word in white beside it, on the background colour of the icon.
+        const QStringList mismatches = ktest::markMismatches(shown, QPointF(61, 7), 0.75);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+        int word = 0;
+        for (int y = 20; y < 75; ++y)
+            for (int x = 140; x < 420; ++x)
+                word += isWhite(shown.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(word > 1500, qPrintable(QString::number(word)));
+        QVERIFY(ktest::nearColour(shown.pixel(20, 120), ktest::kMarkBackground, 4));
+    }
+
+    // The in-program logo (over the background it is drawn for) and the window's and tray's icon
+    // carry the splash's mark.
+    void theLogoAndTheWindowIconAreTheSameMark()
+    {
+        QImage logo(QSize(580, 112), QImage::Format_ARGB32);
+        logo.fill(ktest::kMarkBackground);
+        QPainter painter(&logo);
+        painter.drawImage(0, 0, QImage(QStringLiteral(":/Common/Images/logoZida.png")));
+        painter.end();
+        QStringList mismatches = ktest::markMismatches(logo, QPointF(0, 0), 1);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+
+        const QImage icon(QStringLiteral(":/Desktop/Images/Kettara.png"));
+        QCOMPARE(icon.size(), QSize(256, 256));
+        mismatches = ktest::iconMarkMismatches(icon);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
     }
 
     void advancedModeTakesAnyTagline()

@@ -1,18 +1,56 @@
 // The program's start as a real process: beside a running one (this test holding the lock) the
 // stored one-shot debug level is read and removed even by a start that then only hands its link
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
-// that has drawn the splash is gone.
+// that has drawn the splash is gone and the window carries the program's icon.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
+#include "support/BrandMarkTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The icon the visible window of that size carries (its _NET_WM_ICON's first picture, read whole:
+// xprop stops at 250,000 bytes unless told), null when none.
+QImage windowIcon(qint64 pid, const QString &size)
+{
+    for (const ktest::VisibleWindow &window : ktest::visibleWindows(pid)) {
+        if (window.size != size)
+            continue;
+        QProcess property;
+        property.start(QStringLiteral("xprop"),
+            { QStringLiteral("-id"), QString::number(window.id), QStringLiteral("-len"), QStringLiteral("4000000"),
+                QStringLiteral("-notype"), QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON") });
+        property.waitForFinished(10000);
+        const QByteArray text = property.readAllStandardOutput();
+        const int equals = text.indexOf('=');
+        if (equals < 0)
+            return {};
+        const QList<QByteArray> values = text.mid(equals + 1).split(',');
+        if (values.size() < 2)
+            return {};
+        const int width = values.at(0).trimmed().toInt();
+        const int height = values.at(1).trimmed().toInt();
+        if (width <= 0 || height <= 0 || values.size() < 2 + qsizetype(width) * height)
+            return {};
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, QRgb(values.at(2 + y * width + x).trimmed().toUInt()));
+        return icon;
+    }
+    return {};
+}
+
+} // namespace
 
 class ProgramStartTest : public QObject
 {
@@ -54,6 +92,11 @@ private slots:
         if (!splashSeen)
             qWarning("the splash came and went between two looks");
         QTRY_COMPARE_WITH_TIMEOUT(ktest::visibleWindowSizes(program.processId()), QStringList { mainWindow }, 10000);
+        // The window carries the program's icon: the logo's mark.
+        const QImage icon = windowIcon(program.processId(), mainWindow);
+        QCOMPARE(icon.size(), QSize(256, 256));
+        const QStringList mismatches = ktest::iconMarkMismatches(icon);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
         // The program made the disk-cache marker of its version.
         QFile marker(home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara/version.txt"));
         QVERIFY(marker.open(QIODevice::ReadOnly));

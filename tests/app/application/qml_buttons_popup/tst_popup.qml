@@ -352,6 +352,42 @@ TestCase {
         return Qt.colorEqual(image.pixel(Math.round(x), Math.round(y)), colour)
     }
 
+    // A disabled button (by its owner or by a countdown) is filled in the theme's disabled colour, in
+    // every theme; enabled again it takes its own colour back.
+    function test_disabledLooksDisabled_data() {
+        return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }, { tag: "classic", theme: "classic" }]
+    }
+
+    function test_disabledLooksDisabled(data) {
+        KtThemes.selectKey(data.theme)
+        verify(!Qt.colorEqual(Colors.disabled, Colors.menuMouseHover))
+        var action = actionOf(pairShown)
+        compare(action.btnDisabled, true)
+        var fillAt = function(image, button) {
+            var o = button.mapToItem(backdrop, 0, 0)
+            return image.pixel(Math.round(o.x + 16), Math.round(o.y + pill(button).height / 2))
+        }
+        waitForRendering(backdrop)
+        var image = grabImage(backdrop)
+        image.save(ktTest.screenshotPath("disabled-" + data.theme))
+        verify(Qt.colorEqual(fillAt(image, action), Colors.disabled), "disabled fill " + fillAt(image, action))
+        verify(Qt.colorEqual(fillAt(image, exportSegment), Colors.menuMouseHover), "enabled fill")
+        pairShown.btnDisabled = false
+        waitForRendering(backdrop)
+        image = grabImage(backdrop)
+        verify(Qt.colorEqual(fillAt(image, action), Colors.menuMouseHover), "enabled again " + fillAt(image, action))
+        countdownShown.startTimer(2)
+        waitForRendering(backdrop)
+        image = grabImage(backdrop)
+        verify(Qt.colorEqual(fillAt(image, countdownShown), Colors.disabled), "during the countdown")
+        tryCompare(label(countdownShown), "text", "OK", 5000)
+        waitForRendering(backdrop)
+        image = grabImage(backdrop)
+        verify(Qt.colorEqual(fillAt(image, countdownShown), Colors.menuMouseHover), "after the countdown")
+        pairShown.btnDisabled = true
+        KtThemes.selectKey("dark")
+    }
+
     // A segmented chain reads as one capsule: each later segment shows its colour right of its target
     // and beneath the target's curved end; a running countdown shows its seconds.
     function test_screenshot() {

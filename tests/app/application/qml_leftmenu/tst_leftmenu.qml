@@ -49,6 +49,7 @@ TestCase {
     }
 
     function cleanup() {
+        setWindowSize(1920, 1080)
         // The pointer leaves the menu, so no entry stays hovered in the next picture.
         mouseMove(unl(), unl().width / 2, 10)
         for (var id in Globals.popups) {
@@ -399,6 +400,108 @@ TestCase {
             wait(50)
         }
         compare(Object.keys(frames).sort(), running ? ["wifi1", "wifi2", "wifi3", "wifi4"] : ["wifi4"])
+    }
+
+    // The window at a size of its own; waits until the scaled layout and the left panel follow.
+    function setWindowSize(width, height) {
+        if (screens.window.width === width && screens.window.height === height)
+            return
+        screens.window.width = width
+        screens.window.height = height
+        var ratio = Math.min(1, width / 1920, height / 900)
+        tryVerify(function() { return Math.abs(Globals.scaleRatio - ratio) < 1e-6 }, 5000, "scale of " + width)
+        var laidOut = Math.max(height / ratio, 900)
+        tryVerify(function() { return Math.abs(Globals.mainWindowScaler.height - laidOut) < 1 }, 5000)
+        wait(50)
+    }
+
+    function menuScroll() { return UT.find(panel(), function(c) { return c.neededHeight !== undefined }) }
+
+    // The shown entries' rectangles in the scrolled content, top to bottom.
+    function entryRects() {
+        var list = UT.entries(panel())
+        var rects = []
+        for (var i = 0; i < list.length; ++i) {
+            if (!list[i].visible)
+                continue
+            var at = list[i].mapToItem(menuScroll().contentItem, 0, 0)
+            rects.push({ "title": list[i].title, "x": at.x, "y": at.y, "width": list[i].width,
+                         "height": list[i].height })
+        }
+        rects.sort(function(a, b) { return a.y - b.y })
+        return rects
+    }
+
+    // The three columns never meet: at the design size (1920 x 900, where the panel is too low for
+    // the columns' places) and at two smaller windows (scaled down, so laid out taller), folded and
+    // unfolded, no two entries overlap, every entry keeps at least its own height of pitch, the
+    // order stays, and the lowest entry can be scrolled to.
+    function test_b_geometry_data() {
+        var rows = []
+        var sizes = [[1920, 900], [1366, 768], [1280, 720]]
+        for (var i = 0; i < sizes.length; ++i) {
+            rows.push({ tag: sizes[i][0] + "x" + sizes[i][1], width: sizes[i][0], height: sizes[i][1], folded: false })
+            rows.push({ tag: sizes[i][0] + "x" + sizes[i][1] + "-folded", width: sizes[i][0], height: sizes[i][1],
+                        folded: true })
+        }
+        return rows
+    }
+
+    function test_b_geometry(data) {
+        Globals.stateOfEndpoints = KtInfo.NS_OK
+        unl().switchView("portfolio")
+        setWindowSize(data.width, data.height)
+        unl().expanded = !data.folded
+        tryCompare(panel(), "width", data.folded ? 90 : 240, 1000)
+        var scroll = menuScroll()
+        scroll.contentY = 0
+        // The pointer passes over every entry and leaves the panel, so no entry keeps a hover marker
+        // (or a folded entry its tooltip) from an earlier click in the pictures.
+        var all = UT.entries(panel())
+        for (var k = 0; k < all.length; ++k) {
+            if (all[k].visible) {
+                mouseMove(all[k], 5, 5)
+                mouseMove(unl(), unl().width / 2, 10)
+            }
+        }
+        var rects = entryRects()
+        compare(rects.map(function(r) { return r.title }),
+                ["Portfolio", "Send", "Receive", "Buy", "Exchange", "My NFTs", "Add wallet", "WalletConnect",
+                 "Export to mobile", "Backed up", "Connected", "Settings", "Help", "Log out"])
+        for (var i = 0; i < rects.length; ++i) {
+            verify(rects[i].height >= 51, rects[i].title)
+            for (var j = i + 1; j < rects.length; ++j) {
+                var a = rects[i], b = rects[j]
+                // (Edges that touch, up to rounding, do not meet.)
+                var meet = a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5
+                           && b.y < a.y + a.height - 0.5
+                verify(!meet, a.title + " [" + a.y + ", " + (a.y + a.height) + "] meets " + b.title + " ["
+                       + b.y + ", " + (b.y + b.height) + "] at " + data.tag)
+            }
+        }
+        // The lower columns stand apart as at the taller sizes: 25 between the middle and the lower one.
+        var connected = rects[10], settings = rects[11]
+        verify(settings.y - (connected.y + connected.height) >= 25 - 0.5, "gap " + (settings.y - connected.y))
+        var last = rects[rects.length - 1]
+        verify(last.y + last.height + 10 <= scroll.contentHeight + 0.5)
+        verify(rects[0].y >= 10)
+        UT.shot(testCase, screens.window, "menu-size-" + data.tag)
+        KtThemes.selectKey("light")
+        UT.shot(testCase, screens.window, "menu-size-" + data.tag + "-light")
+        KtThemes.selectKey("dark")
+        if (scroll.contentHeight > scroll.height + 0.5) {
+            // Too low for the columns: the panel scrolls, down to "Log out" in full view.
+            verify(scroll.interactive)
+            scroll.contentY = scroll.contentHeight - scroll.height
+            var bottom = item("Log out").mapToItem(scroll, 0, 0).y + item("Log out").height
+            verify(bottom <= scroll.height + 0.5, "Log out ends at " + bottom + " of " + scroll.height)
+            UT.shot(testCase, screens.window, "menu-size-" + data.tag + "-scrolled")
+            scroll.contentY = 0
+        } else {
+            verify(!scroll.interactive)
+        }
+        unl().expanded = true
+        Globals.stateOfEndpoints = Qt.binding(function() { return KtApplication.networkStatus })
     }
 
     function test_b_help() {

@@ -6,7 +6,8 @@
 // (0x9000: the wallets themselves). ktLocked.reloadDevices(KtDevices, hidden) has the device list read
 // again, the device keeping its name to itself (0x6982, as while it waits for its PIN) when hidden.
 // ktLocked.holdAnswer(true) keeps the device's answer until holdAnswer(false).
-// Keys are held down on the display through desktopPeers.
+// Keys are held down on the display through desktopPeers. ktLocked.setFirmwareMinor(minor) has the
+// device report firmware 3.<minor> (3.3 unless set; the program's release is 3.3).
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtDevices.h"
@@ -62,6 +63,16 @@ uint16_t walletUserData(uint8_t device, uint32_t walletType, const char *wallet,
     return ktest::interfacelibrary::walletUserData(device, walletType, wallet, out, outLength, userDataLength, passId);
 }
 
+std::atomic<int> firmwareMinor{3};
+
+firmwareVersionS firmwareVersion(uint8_t device)
+{
+    firmwareVersionS version = ktest::interfacelibrary::firmwareVersion(device);
+    if (version.major != 0)
+        version.minor = uint8_t(firmwareMinor.load());
+    return version;
+}
+
 // A device already set up keeps its identifier to itself while locked (no first-use tutorial).
 uint16_t noDeviceId(uint8_t, std::vector<uint8_t> *)
 {
@@ -77,6 +88,7 @@ public:
     Q_INVOKABLE int requestCount() const { return pinRequests.load(); }
     Q_INVOKABLE void setWalletsStatus(int status) { walletsStatus.store(status); }
     Q_INVOKABLE void holdAnswer(bool held) { answerHeld.store(held); }
+    Q_INVOKABLE void setFirmwareMinor(int minor) { firmwareMinor.store(minor); }
     Q_INVOKABLE void reloadDevices(QObject *devices, bool hidden)
     {
         nameHidden.store(hidden);
@@ -94,6 +106,8 @@ void kettaraQuickSetup(QQmlEngine *engine)
     api.DeviceID = noDeviceId;
     api.WalletsOfTypes = walletList;
     api.WalletUserData = walletUserData;
+    api.FirmwareVersion = firmwareVersion;
+    firmwareMinor.store(3);
     walletsStatus.store(KtInfo::EC_NO_ERROR);
     nameHidden.store(false);
     ktest::installQuickRoot(engine, api);

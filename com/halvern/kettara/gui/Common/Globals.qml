@@ -197,6 +197,12 @@ Item {
     signal forceLoad(string id)
 
     onSelectedDeviceChanged: KtDevices.selectDevice(selectedDevice)
+    // Whether this unlock has warned of an unsupported configuration; a lock ends the unlock.
+    property bool unsupportedAlerted: false
+    onIsLocakedChanged: {
+        if (isLocaked)
+            unsupportedAlerted = false
+    }
 
     Component.onCompleted: {
         defaultSelectedValues = {
@@ -465,6 +471,10 @@ Item {
             return
         if (appMajor === firmwareMajor && appMinor === firmwareMinor)
             return
+        // Once per unlock, however many checks ask (the unlock, update checks that follow it).
+        if (unsupportedAlerted)
+            return
+        unsupportedAlerted = true
         var firmwareOlder = appMajor > firmwareMajor || (appMajor === firmwareMajor && appMinor > firmwareMinor)
         popupAlert({
             "titleText": qsTr("Alert"),
@@ -835,7 +845,28 @@ Item {
     }
 
     function popupAlert(popupConfig) {
-        return popupGeneric("alert", objectAssignPolyfill({}, { "okButtonText": qsTr("OK") }, popupConfig))
+        var config = objectAssignPolyfill({}, { "okButtonText": qsTr("OK") }, popupConfig)
+        // The same alert (title, text and id) up or waiting already is not asked for again: its
+        // caller gets the request that is there.
+        for (var i = 0; i < _parkedRequests.length; ++i) {
+            if (_parkedRequests[i].id === "alert" && _sameAlert(_parkedRequests[i].config, config))
+                return undefined
+        }
+        var item = popups["alert"]
+        var requests = popupQueue.slice()
+        if (currentPopup && item && item.state === "Shown")
+            requests.push(currentPopup)
+        for (var j = 0; j < requests.length; ++j) {
+            var request = requests[j]
+            if (request && item && request.thisObj === item && _sameAlert(request.paramObject, config))
+                return request
+        }
+        return popupGeneric("alert", config)
+    }
+
+    function _sameAlert(first, second) {
+        return first !== null && typeof first === "object" && first.titleText === second.titleText
+               && first.bodyText === second.bodyText && first.popupId === second.popupId
     }
 
     function popupConfirm(popupConfig) {

@@ -194,6 +194,8 @@ Rectangle {
             text: ""
             placeholderText: ""
             clip: true
+            // The text and the placeholder in the interface's face, as every other text.
+            font.family: Style.monte.name
             font.bold: false
             color: root.enabled ? Colors.white : Colors.disabled
             placeholderTextColor: Colors.disabled

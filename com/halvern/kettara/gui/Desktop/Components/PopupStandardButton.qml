@@ -1,8 +1,8 @@
 import QtQuick
 import com.halvern.kettara
 
-// The popup footers' action button: a standard button on the accent colour, with a countdown that
-// holds it disabled and shows the seconds left after its text, and the underlap placement: given a
+// The popup footers' action button: a standard button on the accent colour (the disabled colour while
+// disabled), with a countdown that holds it disabled and shows the seconds left after its text, and the underlap placement: given a
 // neighbour as underlapTarget, it tucks its left end under the neighbour's curved right end, so a
 // chain of such buttons (each later one lower in z) forms one segmented capsule.
 Item {
@@ -49,7 +49,9 @@ Item {
 
         colorDisabled: true
         fgColor: Colors.disabled
-        overrideBGColor: root.bgColor
+        // Disabled (by its owner or by a running countdown) it is filled in the theme's disabled
+        // colour, so it does not read as a button that can be pressed.
+        overrideBGColor: btnDisabled ? Colors.disabled : root.bgColor
         heightPadding: 12
         iconText: root.iconText
         radius: 30

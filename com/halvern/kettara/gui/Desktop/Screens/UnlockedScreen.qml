@@ -251,258 +251,275 @@ Rectangle {
             color: Colors.sideMenuBG
             radius: 20
 
-            Column {
-                id: zgornji
-                anchors.top: parent.top
-                anchors.topMargin: 10
-                anchors.left: parent.left
-                anchors.leftMargin: 40
-                width: leftSideWindow.width - 40
-                height: rect.height - spodnji.implicitHeight
-                spacing: 0
+            // The three columns at their places while the panel is tall enough for them; on a lower
+            // panel the middle one stays below the upper one (its entries keep their pitch), the
+            // lower one below it, and the panel scrolls.
+            Flickable {
+                id: menuScroll
+                readonly property real neededHeight: zgornji.anchors.topMargin + zgornji.implicitHeight
+                                                     + sredisnki.height + sredisnki.bottomGap
+                                                     + spodnji.height + spodnji.anchors.bottomMargin
+                anchors.fill: parent
+                clip: contentHeight > height
+                contentWidth: width
+                contentHeight: Math.max(height, neededHeight)
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.VerticalFlick
 
-                MenuItem {
-                    title: qsTr("View only mode")
-                    icon: "viewonly"
-                    showText: unlockedScreen.expanded
-                    visible: Globals.isViewOnlyMode
-                    enabled: false
-                    hoverVisible: false
-                    textColor: Colors.yellow
-                }
+                Column {
+                    id: zgornji
+                    anchors.top: parent.top
+                    anchors.topMargin: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 40
+                    width: leftSideWindow.width - 40
+                    height: menuScroll.contentHeight - spodnji.implicitHeight
+                    spacing: 0
 
-                Item {
-                    width: 1
-                    height: 20
-                }
-
-                MenuItem {
-                    id: first
-                    title: qsTr("Portfolio")
-                    icon: "category"
-                    uid: "portfolio"
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        first.isActive = true
-                        Globals.deselectMenuItems(first.randID)
-                        unlockedScreen.switchView("portfolio")
+                    MenuItem {
+                        title: qsTr("View only mode")
+                        icon: "viewonly"
+                        showText: unlockedScreen.expanded
+                        visible: Globals.isViewOnlyMode
+                        enabled: false
+                        hoverVisible: false
+                        textColor: Colors.yellow
                     }
-                }
 
-                MenuItem {
-                    id: second
-                    title: qsTr("Send")
-                    icon: "cardsend"
-                    showText: unlockedScreen.expanded
-                    visible: !Globals.isViewOnlyMode
-                    onClicked: unlockedScreen.pickerFlow("menuSend")
-                }
-
-                MenuItem {
-                    id: third
-                    title: qsTr("Receive")
-                    icon: "cardreceive"
-                    showText: unlockedScreen.expanded
-                    onClicked: unlockedScreen.pickerFlow("menuReceive")
-                }
-
-                MenuItem {
-                    id: fourth
-                    title: qsTr("Buy")
-                    icon: "buycrypto"
-                    showText: unlockedScreen.expanded
-                    onClicked: unlockedScreen.pickerFlow("menuBuy")
-                }
-
-                MenuItem {
-                    id: fifth
-                    title: qsTr("Exchange")
-                    icon: "arrangehorizontal"
-                    showText: unlockedScreen.expanded
-                    visible: !Globals.isViewOnlyMode
-                    onClicked: unlockedScreen.pickerFlow("menuExchange")
-                }
-
-                MenuItem {
-                    id: sixth
-                    title: qsTr("My NFTs")
-                    icon: "sellcrypto"
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        nftList.initDisplay(-1, "")
-                        unlockedScreen.switchView("NTFs")
+                    Item {
+                        width: 1
+                        height: 20
                     }
-                }
 
-                MenuItem {
-                    id: seventh
-                    title: qsTr("Add wallet")
-                    icon: "cardadd"
-                    showText: unlockedScreen.expanded
-                    visible: !Globals.isViewOnlyMode
-                    onClicked: unlockedScreen.newWalletFlow()
-                }
-
-                MenuItem {
-                    id: wc
-                    title: qsTr("WalletConnect")
-                    icon: "walletconnect"
-                    showText: unlockedScreen.expanded
-                    visible: !Globals.isViewOnlyMode
-                    onClicked: unlockedScreen.openWalletConnect()
-                }
-
-                MenuItem {
-                    id: ex
-                    title: qsTr("Export to mobile")
-                    icon: "export"
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        unlockedScreen.switchView("settings")
-                        Globals.showSettings(Settings.DialogType.Export)
-                    }
-                }
-            }
-
-            Column {
-                id: sredisnki
-                anchors.bottom: spodnji.top
-                anchors.bottomMargin: 25
-                anchors.left: parent.left
-                anchors.leftMargin: 40
-                width: leftSideWindow.width - 40
-                spacing: 0
-
-                MenuItem {
-                    id: backup
-                    readonly property bool notBackedUp: Globals.selectedDeviceContainsNonBackedupWallets
-                    title: notBackedUp ? qsTr("Not backed up") : qsTr("Backed up")
-                    icon: notBackedUp ? "notbackedup" : "backedup"
-                    textColor: notBackedUp ? Colors.red : Colors.green
-                    enabled: notBackedUp
-                    hoverVisible: false
-                    showText: unlockedScreen.expanded
-                    visible: !Globals.isViewOnlyMode
-                    onClicked: {
-                        if (!backup.notBackedUp)
-                            return
-                        unlockedScreen.switchView("settings")
-                        Globals.showSettings(Settings.DialogType.BackupDevice)
-                    }
-                }
-
-                MenuItem {
-                    id: nets
-
-                    function setTitleText() {
-                        switch (Globals.stateOfEndpoints) {
-                        case KtInfo.NS_OK:
-                            return qsTr("Connected")
-                        case KtInfo.NS_Limited:
-                            return qsTr("Delay")
-                        case KtInfo.NS_Failed:
-                            return qsTr("Disconnected")
-                        default:
-                            return qsTr("Unknown")
+                    MenuItem {
+                        id: first
+                        title: qsTr("Portfolio")
+                        icon: "category"
+                        uid: "portfolio"
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            first.isActive = true
+                            Globals.deselectMenuItems(first.randID)
+                            unlockedScreen.switchView("portfolio")
                         }
                     }
 
-                    function setTitleColor() {
-                        switch (Globals.stateOfEndpoints) {
-                        case KtInfo.NS_OK:
-                            return Colors.green
-                        case KtInfo.NS_Limited:
-                            return Colors.yellow
-                        default:
-                            return Colors.red
+                    MenuItem {
+                        id: second
+                        title: qsTr("Send")
+                        icon: "cardsend"
+                        showText: unlockedScreen.expanded
+                        visible: !Globals.isViewOnlyMode
+                        onClicked: unlockedScreen.pickerFlow("menuSend")
+                    }
+
+                    MenuItem {
+                        id: third
+                        title: qsTr("Receive")
+                        icon: "cardreceive"
+                        showText: unlockedScreen.expanded
+                        onClicked: unlockedScreen.pickerFlow("menuReceive")
+                    }
+
+                    MenuItem {
+                        id: fourth
+                        title: qsTr("Buy")
+                        icon: "buycrypto"
+                        showText: unlockedScreen.expanded
+                        onClicked: unlockedScreen.pickerFlow("menuBuy")
+                    }
+
+                    MenuItem {
+                        id: fifth
+                        title: qsTr("Exchange")
+                        icon: "arrangehorizontal"
+                        showText: unlockedScreen.expanded
+                        visible: !Globals.isViewOnlyMode
+                        onClicked: unlockedScreen.pickerFlow("menuExchange")
+                    }
+
+                    MenuItem {
+                        id: sixth
+                        title: qsTr("My NFTs")
+                        icon: "sellcrypto"
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            nftList.initDisplay(-1, "")
+                            unlockedScreen.switchView("NTFs")
                         }
                     }
 
-                    // The networks with failures, one paragraph each, each text once.
-                    function failed() {
-                        var failures = KtApplication.failedCurrencies
-                        if (!failures || failures.length === 0)
-                            return ""
-                        var names = []
-                        for (var i = 0; i < failures.length; ++i) {
-                            var name = KtCurrencies.currencyName(KtApplication.parentType(failures[i].walletType))
-                            if (failures[i].errorCode === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
-                                name += " - " + qsTr("Certificate error")
-                            else if (failures[i].errorCode === KtInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
-                                name += " - " + qsTr("API rate limit reached")
-                            if (names.indexOf(name) < 0)
-                                names.push(name)
+                    MenuItem {
+                        id: seventh
+                        title: qsTr("Add wallet")
+                        icon: "cardadd"
+                        showText: unlockedScreen.expanded
+                        visible: !Globals.isViewOnlyMode
+                        onClicked: unlockedScreen.newWalletFlow()
+                    }
+
+                    MenuItem {
+                        id: wc
+                        title: qsTr("WalletConnect")
+                        icon: "walletconnect"
+                        showText: unlockedScreen.expanded
+                        visible: !Globals.isViewOnlyMode
+                        onClicked: unlockedScreen.openWalletConnect()
+                    }
+
+                    MenuItem {
+                        id: ex
+                        title: qsTr("Export to mobile")
+                        icon: "export"
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            unlockedScreen.switchView("settings")
+                            Globals.showSettings(Settings.DialogType.Export)
                         }
-                        return qsTr("### Networks with issues:") + "\n\n" + names.join("\n\n")
                     }
+                }
 
-                    title: setTitleText()
-                    textColor: setTitleColor()
-                    toolTip: failed()
-                    icon: "wifi4"
-                    animatedIcons: ["wifi1", "wifi2", "wifi3", "wifi4"]
-                    animated: KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
-                              || KtWallets.fetchingWallets || KtFiatCurrencies.refreshingFiats
-                    hoverVisible: false
-                    forceTooltipShow: true
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        if (unlockedScreen.altHeld()) {
-                            KtWallets.updateAllBalances()
-                            KtThemes.refreshEvents()
-                            if (Globals.selectedWalletType !== -1)
-                                KtTransactions.updateTransactionList()
-                            return
+                Column {
+                    id: sredisnki
+                    readonly property real bottomGap: 25
+                    y: Math.max(spodnji.y - bottomGap - height, zgornji.y + zgornji.implicitHeight)
+                    anchors.left: parent.left
+                    anchors.leftMargin: 40
+                    width: leftSideWindow.width - 40
+                    spacing: 0
+
+                    MenuItem {
+                        id: backup
+                        readonly property bool notBackedUp: Globals.selectedDeviceContainsNonBackedupWallets
+                        title: notBackedUp ? qsTr("Not backed up") : qsTr("Backed up")
+                        icon: notBackedUp ? "notbackedup" : "backedup"
+                        textColor: notBackedUp ? Colors.red : Colors.green
+                        enabled: notBackedUp
+                        hoverVisible: false
+                        showText: unlockedScreen.expanded
+                        visible: !Globals.isViewOnlyMode
+                        onClicked: {
+                            if (!backup.notBackedUp)
+                                return
+                            unlockedScreen.switchView("settings")
+                            Globals.showSettings(Settings.DialogType.BackupDevice)
                         }
-                        LinkOpener.open(Globals.supportHost + "/support/solutions/articles/43000730924")
+                    }
+
+                    MenuItem {
+                        id: nets
+
+                        function setTitleText() {
+                            switch (Globals.stateOfEndpoints) {
+                            case KtInfo.NS_OK:
+                                return qsTr("Connected")
+                            case KtInfo.NS_Limited:
+                                return qsTr("Delay")
+                            case KtInfo.NS_Failed:
+                                return qsTr("Disconnected")
+                            default:
+                                return qsTr("Unknown")
+                            }
+                        }
+
+                        function setTitleColor() {
+                            switch (Globals.stateOfEndpoints) {
+                            case KtInfo.NS_OK:
+                                return Colors.green
+                            case KtInfo.NS_Limited:
+                                return Colors.yellow
+                            default:
+                                return Colors.red
+                            }
+                        }
+
+                        // The networks with failures, one paragraph each, each text once.
+                        function failed() {
+                            var failures = KtApplication.failedCurrencies
+                            if (!failures || failures.length === 0)
+                                return ""
+                            var names = []
+                            for (var i = 0; i < failures.length; ++i) {
+                                var name = KtCurrencies.currencyName(KtApplication.parentType(failures[i].walletType))
+                                if (failures[i].errorCode === KtInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)
+                                    name += " - " + qsTr("Certificate error")
+                                else if (failures[i].errorCode === KtInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+                                    name += " - " + qsTr("API rate limit reached")
+                                if (names.indexOf(name) < 0)
+                                    names.push(name)
+                            }
+                            return qsTr("### Networks with issues:") + "\n\n" + names.join("\n\n")
+                        }
+
+                        title: setTitleText()
+                        textColor: setTitleColor()
+                        toolTip: failed()
+                        icon: "wifi4"
+                        animatedIcons: ["wifi1", "wifi2", "wifi3", "wifi4"]
+                        animated: KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
+                                  || KtWallets.fetchingWallets || KtFiatCurrencies.refreshingFiats
+                        hoverVisible: false
+                        forceTooltipShow: true
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            if (unlockedScreen.altHeld()) {
+                                KtWallets.updateAllBalances()
+                                KtThemes.refreshEvents()
+                                if (Globals.selectedWalletType !== -1)
+                                    KtTransactions.updateTransactionList()
+                                return
+                            }
+                            LinkOpener.open(Globals.supportHost + "/support/solutions/articles/43000730924")
+                        }
                     }
                 }
-            }
 
-            Column {
-                id: spodnji
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                anchors.left: parent.left
-                anchors.leftMargin: 40
-                width: leftSideWindow.width - 40
-                spacing: 0
+                Column {
+                    id: spodnji
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 40
+                    width: leftSideWindow.width - 40
+                    spacing: 0
 
-                MenuItem {
-                    id: s1
-                    title: qsTr("Settings")
-                    icon: "setting2"
-                    uid: "settings"
-                    textColor: Colors.menuTextWhiteDarker
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        s1.isActive = true
-                        Globals.deselectMenuItems(s1.randID)
-                        Globals.showHiddenSettings = unlockedScreen.altHeld()
-                        Globals.switchView("settings")
-                        Globals.showSettings(Settings.DialogType.Preferences)
+                    MenuItem {
+                        id: s1
+                        title: qsTr("Settings")
+                        icon: "setting2"
+                        uid: "settings"
+                        textColor: Colors.menuTextWhiteDarker
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            s1.isActive = true
+                            Globals.deselectMenuItems(s1.randID)
+                            Globals.showHiddenSettings = unlockedScreen.altHeld()
+                            Globals.switchView("settings")
+                            Globals.showSettings(Settings.DialogType.Preferences)
+                        }
                     }
-                }
 
-                MenuItem {
-                    id: help
-                    title: qsTr("Help")
-                    icon: "help"
-                    textColor: Colors.menuTextWhiteDarker
-                    showText: unlockedScreen.expanded
-                    onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/help.html")
-                }
+                    MenuItem {
+                        id: help
+                        title: qsTr("Help")
+                        icon: "help"
+                        textColor: Colors.menuTextWhiteDarker
+                        showText: unlockedScreen.expanded
+                        onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/help.html")
+                    }
 
-                MenuItem {
-                    id: logout
-                    title: qsTr("Log out")
-                    icon: "logout"
-                    textColor: Colors.menuTextWhiteDarker
-                    showText: unlockedScreen.expanded
-                    onClicked: {
-                        KtDevices.forgetGlobalPin(Globals.selectedDevice)
-                        Globals.selectedDevice = -1
-                        unlockedScreen.switchView("locked")
+                    MenuItem {
+                        id: logout
+                        title: qsTr("Log out")
+                        icon: "logout"
+                        textColor: Colors.menuTextWhiteDarker
+                        showText: unlockedScreen.expanded
+                        onClicked: {
+                            KtDevices.forgetGlobalPin(Globals.selectedDevice)
+                            Globals.selectedDevice = -1
+                            unlockedScreen.switchView("locked")
+                        }
                     }
                 }
             }
