@@ -791,8 +791,10 @@ void KtApplication::submitDebugLog(QString ticketId, QString description, bool o
 {
     if (!lib_)
         return;
-    const QByteArray log = onlyCheckTicket || !root_ ? QByteArray() : root_->currentLog();
-    lib_->SubmitDebugLog(ticketId, description, log);
+    // The log is read on the upload's worker: a long one never holds up this thread.
+    TamberLibData *root = root_;
+    lib_->SubmitDebugLog(ticketId, description, onlyCheckTicket,
+        [root] { return root ? root->currentLog() : QByteArray(); });
 }
 
 KtInfo::DebugLevelE KtApplication::logLevel()
