@@ -8,6 +8,7 @@
 // The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
 // with it) and kettara_emulatord; the copies are files in a temporary XDG_DATA_HOME.
 
+#include "GuiStall.h"
 #include "Ratio.h"
 
 #include "bridge/KtLib.h"
@@ -20,9 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -72,34 +71,10 @@ struct Setup {
     }
     uchar sourceId() const { return uchar(devices->dataFromRow(0, "id").toInt()); }
 
-    // Runs the event loop until done() holds (at most 60 s).
-    static void waitFor(const std::function<bool()> &done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    // The longest gap between the beats of a 1 ms timer, in seconds, while the loop runs from
-    // start() until done() holds.
+    static void waitFor(const std::function<bool()> &done) { kbench::waitFor(done); }
     static double longestStall(const std::function<void()> &start, const std::function<bool()> &done)
     {
-        QTimer beat;
-        beat.setTimerType(Qt::PreciseTimer);
-        beat.setInterval(1);
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        clock.start();
-        beat.start();
-        start();
-        waitFor(done);
-        const qint64 now = clock.nsecsElapsed();
-        return double(std::max(longest, now - last)) / 1e9;
+        return kbench::longestStall(start, done);
     }
 
     QTemporaryDir folder;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
@@ -127,6 +128,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     connect(&updateDownloader_, &Downloader::downloadPart, this, &KtApplication::downloadPart);
     connect(&updateDownloader_, &Downloader::downloadDone, this, &KtApplication::downloadAppDone);
     connect(&signatureDownloader_, &Downloader::downloadDone, this, &KtApplication::onSignatureDone);
+    connect(&installerCheck_, &QFutureWatcher<QString>::finished, this, &KtApplication::onInstallerChecked);
     // What an earlier run downloaded has been started or refused by now.
     update_installer::prepareFolder();
 }
@@ -141,6 +143,7 @@ KtApplication::~KtApplication()
     filter_->disconnect(this);
     updateDownloader_.disconnect(this);
     signatureDownloader_.disconnect(this);
+    installerCheck_.disconnect(this);
     updateDownloader_.abort();
     signatureDownloader_.abort();
     delete filter_;
@@ -440,6 +443,7 @@ void KtApplication::downloadUpdate(QString uri)
 {
     signatureDownloader_.abort();
     installerPath_.clear();
+    checkedPath_.clear();
     if (updateDownloader_.isDownloading())
         updateDownloader_.abort();
     update_installer::prepareFolder();
@@ -458,6 +462,12 @@ void KtApplication::cancelUpdate()
         updateDownloader_.abort();
     else if (signatureDownloader_.isDownloading())
         signatureDownloader_.abort();
+    else if (!checkedPath_.isEmpty()) {
+        // Cancelled while its checks ran: the installer never starts.
+        QFile::remove(checkedPath_);
+        checkedPath_.clear();
+        emit updateError(KtInfo::EC_USER_CANCELLED_AUTH);
+    }
 }
 
 void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QString address)
@@ -503,14 +513,29 @@ void KtApplication::onSignatureDone(QNetworkReply::NetworkError finished, QStrin
             finished == QNetworkReply::OperationCanceledError ? KtInfo::EC_USER_CANCELLED_AUTH : KtInfo::EC_FILE_INVALID);
         return;
     }
-    // What starts is the file as written, checked after it was written.
-    if (!update_installer::checkInstaller(path, signatureDownloader_.receivedData())) {
-        refuseUpdate(QStringLiteral("The update's signature is not the maker's"));
+    // Reading and hashing the whole file and asking dpkg-deb for its version take a while: the
+    // thread pool does both, and the outcome comes back here (onInstallerChecked).
+    const QByteArray signature = signatureDownloader_.receivedData();
+    const QVariantMap expected = expectedVersion_;
+    const QVariantMap running = KtLib::buildVersionMap(QStringLiteral(KETTARA_LIBRARY_VERSION));
+    checkedPath_ = path;
+    installerCheck_.setFuture(QtConcurrent::run([path, signature, expected, running] {
+        // What starts is the file as written, checked after it was written.
+        if (!update_installer::checkInstaller(path, signature))
+            return QStringLiteral("The update's signature is not the maker's");
+        // A signature covers the bytes only: an earlier signed release must not pass for the new one.
+        return update_installer::versionProblem(update_installer::installerVersion(path), expected, running);
+    }));
+}
+
+void KtApplication::onInstallerChecked()
+{
+    const QString path = checkedPath_;
+    checkedPath_.clear();
+    // A check abandoned by a new download or a cancel has nothing more to do.
+    if (path.isEmpty() || installerCheck_.future().resultCount() == 0)
         return;
-    }
-    // A signature covers the bytes only: an earlier signed release must not pass for the new one.
-    const QString problem = update_installer::versionProblem(update_installer::installerVersion(path),
-        expectedVersion_, KtLib::buildVersionMap(QStringLiteral(KETTARA_LIBRARY_VERSION)));
+    const QString problem = installerCheck_.result();
     if (!problem.isEmpty()) {
         refuseUpdate(problem, path);
         return;
@@ -813,8 +838,10 @@ void KtApplication::submitDebugLog(QString ticketId, QString description, bool o
 {
     if (!lib_)
         return;
-    const QByteArray log = onlyCheckTicket || !root_ ? QByteArray() : root_->currentLog();
-    lib_->SubmitDebugLog(ticketId, description, log);
+    // The log is read on the upload's worker: a long one never holds up this thread.
+    TamberLibData *root = root_;
+    lib_->SubmitDebugLog(ticketId, description, onlyCheckTicket,
+        [root] { return root ? root->currentLog() : QByteArray(); });
 }
 
 KtInfo::DebugLevelE KtApplication::logLevel()

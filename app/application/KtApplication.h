@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QHash>
 #include <QList>
@@ -281,6 +282,8 @@ private:
     void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
     void onAlert(QString component, uint severity, QString message, QDateTime date);
     void onSignatureDone(QNetworkReply::NetworkError finished, QString address);
+    // The outcome of the written installer's checks, which ran on the thread pool.
+    void onInstallerChecked();
     void onUpdateChecked(KtInfo::ErrorCodeE err, const QString &updatePath, const QString &component,
         const QVariantMap &version);
     // Deletes path (when given), logs and reports reason, then updateError(EC_FILE_INVALID).
@@ -325,6 +328,10 @@ private:
     Downloader updateDownloader_;
     Downloader signatureDownloader_;
     QString installerPath_; // the written installer whose signature is being fetched
+    // The signature and version checks of the installer at checkedPath_ (empty once abandoned):
+    // the reason to refuse it, empty when it may start.
+    QFutureWatcher<QString> installerCheck_;
+    QString checkedPath_;
     // The program release the last update check announced: its installer's address and version.
     QString announcedPath_;
     QVariantMap announcedVersion_;

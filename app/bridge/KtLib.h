@@ -213,7 +213,13 @@ public:
     Q_INVOKABLE void FetchEvents();
     Q_INVOKABLE void FetchBanners();
     Q_INVOKABLE void EvmChainList(const QString& testnets = QString());
-    Q_INVOKABLE void SubmitDebugLog(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    // With testOnly the backend only checks the ticket and no log is sent; otherwise the log is
+    // sent, and a log with nothing in it is answered EC_FILE_INVALID without a request.
+    Q_INVOKABLE void SubmitDebugLog(
+        const QString& ticketId, const QString& description, const QByteArray& debugLog, bool testOnly);
+    // As above, the log read by readLog on the worker that compresses it (never when testOnly).
+    void SubmitDebugLog(const QString& ticketId, const QString& description, bool testOnly,
+        std::function<QByteArray()> readLog);
     Q_INVOKABLE void MetaTransactions(
         const KtInfo::walletTypeWithAddressS& walletType, const QStringList& sourcePublicID);
     Q_INVOKABLE void StakePoolInfo(KtInfo::WalletTypeE walletType, const QString& poolId);
@@ -471,7 +477,8 @@ private:
     void availableBackupsBody(uchar device);
     // Emits currentDeviceChanged for every change waiting, oldest first, until none is left.
     void announceDeviceChanges();
-    void submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog);
+    void submitDebugLogBody(const QString& ticketId, const QString& description, bool testOnly,
+        const std::function<QByteArray()>& readLog);
     // The exchange signature of an id (0: none) into *record: false, with a warning, for an id
     // without a stored record.
     bool exchangeSignature(quint64 exchangeTransactionID, exchangeSigInfoS* record);

@@ -116,22 +116,37 @@ void KtLib::EvmChainList(const QString& testnets)
     answerOnce(this, completion::evmChainList(this), [this, &filter](auto done) { return api.EvmChainList(filter, done); });
 }
 
-void KtLib::SubmitDebugLog(const QString& ticketId, const QString& description, const QByteArray& debugLog)
+void KtLib::SubmitDebugLog(
+    const QString& ticketId, const QString& description, const QByteArray& debugLog, bool testOnly)
 {
-    const bool testOnly = debugLog.isEmpty();
-    // Compressing tens of megabytes takes a while: the caller's thread does none of it.
+    SubmitDebugLog(ticketId, description, testOnly, [debugLog] { return debugLog; });
+}
+
+void KtLib::SubmitDebugLog(
+    const QString& ticketId, const QString& description, bool testOnly, std::function<QByteArray()> readLog)
+{
+    // Reading and compressing tens of megabytes takes a while: the caller's thread does none of it.
     launch(
-        "SubmitDebugLog", [this, ticketId, description, debugLog] { submitDebugLogBody(ticketId, description, debugLog); },
+        "SubmitDebugLog",
+        [this, ticketId, description, testOnly, readLog] {
+            submitDebugLogBody(ticketId, description, testOnly, readLog);
+        },
         [this, ticketId, testOnly](KtInfo::ErrorCodeE err) { emit debugLogSubmitted(err, ticketId, testOnly); });
 }
 
-void KtLib::submitDebugLogBody(const QString& ticketId, const QString& description, const QByteArray& debugLog)
+void KtLib::submitDebugLogBody(
+    const QString& ticketId, const QString& description, bool testOnly, const std::function<QByteArray()>& readLog)
 {
-    const bool testOnly = debugLog.isEmpty();
     std::string payload;
     if (!testOnly) {
+        const QByteArray debugLog = readLog ? readLog() : QByteArray();
+        // An empty payload is how the backend is asked for a ticket check: an upload with nothing
+        // to send is refused here rather than taken for one.
+        if (debugLog.isEmpty()) {
+            emit debugLogSubmitted(KtInfo::EC_FILE_INVALID, ticketId, testOnly);
+            return;
+        }
         const QByteArray compressed = gzipCompress(debugLog);
-        // An empty payload means a test submission: a log that did not compress is not one.
         if (compressed.isEmpty()) {
             emit debugLogSubmitted(KtInfo::EC_UNKNOWN, ticketId, testOnly);
             return;

@@ -258,13 +258,7 @@ bool KtWallets::setData(const QModelIndex &index, const QVariant &value, int rol
         const bool hidden = value.toBool();
         if (hidden == w.hidden)
             return true;
-        if (!lib
-            || lib->SetWalletStatus(device, w.walletType, w.publicAddress, hidden ? 1 : 0, 1) != KtInfo::EC_NO_ERROR)
-            return false;
-        w.hidden = hidden;
-        emit dataChanged(index, index, {HiddenRole});
-        copyToSiblingWallets(row, HiddenRole);
-        return true;
+        return writeHiddenOnWorker(row, hidden);
     }
     case LastUsedRole: {
         const QDateTime time = value.toDateTime();

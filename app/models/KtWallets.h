@@ -293,7 +293,13 @@ private:
     void connectOperations();
     // The device read runs on a worker of the bridge; done gets its value on this model's thread
     // (not at all once the model is gone).
-    void readOnWorker(const QString &name, std::function<quint16(KtLib *)> read, std::function<void(quint16)> done);
+    // With failureIsStatus a launch the bridge refused answers its error code, else 0.
+    void readOnWorker(const QString &name, std::function<quint16(KtLib *)> read, std::function<void(quint16)> done,
+        bool failureIsStatus = false);
+    // Writes the row's hidden bit on the device from a worker; the row follows the device's answer.
+    bool writeHiddenOnWorker(int row, bool hidden);
+    void onWalletHiddenWritten(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        const QString &address, bool hidden);
     // The wallet's status word (bit 0 hidden, 1 secure, 2 backed up; 0 when the read failed).
     void readStatusOnWorker(uchar device, KtInfo::WalletTypeE walletType, const QString &address,
         std::function<void(quint16)> done);
@@ -320,6 +326,8 @@ signals:
         QByteArray pubKey, QString sourcePublicID, KtInfo::SignDataTypeE dataType);
     void walletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString sourcePublicID,
         QByteArray userDataa, QVariantMap extraFields);
+    // The device did not take a hidden or shown wallet (refused, timed out, gone): the row is unchanged.
+    void walletStatusFailed(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address);
     void walletInfoToAdd(QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckValid,
         QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckBalance,
         QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> groupedWalletsByType);
@@ -397,6 +405,8 @@ private:
     };
     QList<retryEntryS> retryQueue;
     QList<backupChangeS> pendingBackupChanges;
+    // The wallets (type, address) whose hidden bit is being written on the device.
+    QSet<QPair<quint32, QString>> hiddenWrites;
     mutable QMutex backupMutex;
     QAtomicInt refreshingCounter{0};
     QAtomicInt fetchingCounter{0};

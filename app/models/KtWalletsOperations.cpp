@@ -49,7 +49,8 @@ uchar KtWallets::currentDeviceId() const
     return lib ? lib->currentDevice() : kNoDevice;
 }
 
-void KtWallets::readOnWorker(const QString &name, std::function<quint16(KtLib *)> read, std::function<void(quint16)> done)
+void KtWallets::readOnWorker(
+    const QString &name, std::function<quint16(KtLib *)> read, std::function<void(quint16)> done, bool failureIsStatus)
 {
     // The read holds its relay and the bridge, never this model (as the loads do).
     auto relay = std::make_shared<WalletReadRelay>();
@@ -64,7 +65,57 @@ void KtWallets::readOnWorker(const QString &name, std::function<quint16(KtLib *)
             emit relay->finished(value);
             bridge->endWorker(thread);
         },
-        [relay](KtInfo::ErrorCodeE) { emit relay->finished(0); });
+        [relay, failureIsStatus](KtInfo::ErrorCodeE err) { emit relay->finished(failureIsStatus ? quint16(err) : 0); });
+}
+
+bool KtWallets::writeHiddenOnWorker(int row, bool hidden)
+{
+    const walletInfo &w = wallets.at(row);
+    if (!lib)
+        return false;
+    const QPair<quint32, QString> key{quint32(w.walletType), w.publicAddress};
+    // One write per wallet at a time: its answer decides the row before the next one is asked.
+    if (hiddenWrites.contains(key))
+        return false;
+    hiddenWrites.insert(key);
+    const uchar device = currentDeviceId();
+    const KtInfo::WalletTypeE walletType = w.walletType;
+    const QString address = w.publicAddress;
+    readOnWorker(
+        QStringLiteral("SetWalletStatus"),
+        [device, walletType, address, hidden](KtLib *bridge) {
+            return quint16(bridge->SetWalletStatus(device, walletType, address, hidden ? 1 : 0, 1));
+        },
+        [this, device, walletType, address, hidden](quint16 status) {
+            onWalletHiddenWritten(KtInfo::ErrorCodeE(status), device, walletType, address, hidden);
+        },
+        true);
+    return true;
+}
+
+void KtWallets::onWalletHiddenWritten(
+    KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, const QString &address, bool hidden)
+{
+    hiddenWrites.remove({quint32(walletType), address});
+    if (err != KtInfo::EC_NO_ERROR) {
+        emit walletStatusFailed(err, device, walletType, address);
+        return;
+    }
+    // The rows may have changed meanwhile: the wallet is looked up again, on the device it was written on.
+    if (device != currentDeviceId())
+        return;
+    for (int r : addressIndex.rowsOfType(quint32(walletType))) {
+        walletInfo &w = wallets[r];
+        if (w.publicAddress != address || w.walletType != walletType)
+            continue;
+        if (w.hidden != hidden) {
+            w.hidden = hidden;
+            const QModelIndex at = index(r, 0);
+            emit dataChanged(at, at, {HiddenRole});
+            copyToSiblingWallets(r, HiddenRole);
+        }
+        return;
+    }
 }
 
 void KtWallets::readStatusOnWorker(

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <algorithm>
+
 KtDebugLog::KtDebugLog(KtInfo::DebugLevelE level, std::function<QString()> outputFolder, QObject *parent)
     : QObject(parent), level_(level), outputFolder_(std::move(outputFolder))
 {
@@ -54,9 +56,27 @@ void KtDebugLog::onLogData(KtInfo::DebugLevelE level, const QString &message)
 
 QByteArray KtDebugLog::currentLog()
 {
-    QMutexLocker locker(&mutex_);
-    if (!file_.isOpen())
-        return {};
-    file_.seek(0);
-    return file_.readAll();
+    // The lock is taken per piece, so that a thread writing a line meanwhile (the GUI thread)
+    // never waits for the whole of a long log; what it writes comes after the size taken here.
+    constexpr qint64 kPiece = 1 << 20;
+    qint64 size = 0;
+    {
+        QMutexLocker locker(&mutex_);
+        if (!file_.isOpen())
+            return {};
+        size = file_.size();
+    }
+    QByteArray log;
+    log.reserve(qsizetype(size));
+    while (log.size() < size) {
+        QMutexLocker locker(&mutex_);
+        if (!file_.isOpen() || !file_.seek(log.size()))
+            break;
+        const QByteArray piece = file_.read(std::min(kPiece, size - log.size()));
+        file_.seek(file_.size());
+        if (piece.isEmpty())
+            break;
+        log += piece;
+    }
+    return log;
 }

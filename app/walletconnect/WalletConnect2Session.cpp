@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonParseError>
-#include <QThread>
 
 #include <utility>
 #include <vector>
@@ -22,7 +21,6 @@ namespace {
 
 constexpr quint32 kFamilyBits = 0x1FE0000;
 constexpr qint64 kSettleLifetimeS = 604800; // 7 days
-constexpr int kPauseMs = 5;
 
 // A proposal on the pairing topic of a settled session.
 constexpr int kUnexpectedProposal = 10001;
@@ -217,12 +215,12 @@ void WalletConnect2::sessionProposeReply(
         return;
     }
     sessionTopic = newTopic;
+    // The subscription, the answer and the settlement leave in this order on the one connection,
+    // each with a request id above the one before (WcRequestIds): nothing waits between them.
     subscribeTopic(sessionTopic);
-    QThread::msleep(kPauseMs);
     sendReply(sessionId, topic,
         QVariantMap { { QStringLiteral("relay"), irnRelay() }, { QStringLiteral("responderPublicKey"), ownPublicKey } },
         false, wctag::kSessionProposeResponse);
-    QThread::msleep(kPauseMs);
     const quint64 settleId = nextId();
 
     permittedWallets.clear();

@@ -45,6 +45,7 @@ class KtApplicationDebugLogTest : public QObject
 
 private:
     QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
 
 private slots:
     void initTestCase()
@@ -56,15 +57,18 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
         KtSettings settings;
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home_.path()));
+        server_ = ktest::HttpsFixture::Adopt();
+        if (server_) {
+            // (No raw string literal here: moc stops reading the file at one.)
+            server_->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/application/submitDebugLog\","
+                           "\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":\\\"T-7\\\"}\"}");
+        }
     }
 
     void theLogSoFarIsUploaded()
     {
-        std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
-        QVERIFY2(server, "no fixture server was handed over");
-        // (No raw string literal here: moc stops reading the file at one.)
-        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/application/submitDebugLog\","
-                      "\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":\\\"T-7\\\"}\"}");
+        QVERIFY2(server_, "no fixture server was handed over");
+        ktest::HttpsFixture *server = server_.get();
 
         QQmlEngine engine;
         auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, nullptr);
@@ -98,6 +102,39 @@ private slots:
         payloads = uploads(*server);
         QCOMPARE(payloads.size(), 2);
         QCOMPARE(payloads[1], QByteArray());
+    }
+
+    // A run that logs nothing has no log to send: the upload is refused before any request, while
+    // a ticket check still goes out (as a check, whatever the log holds).
+    void anEmptyLogIsNoUploadButACheckStillGoesOut()
+    {
+        QVERIFY2(server_, "no fixture server was handed over");
+        ktest::HttpsFixture *server = server_.get();
+        const int before = uploads(*server).size();
+
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        KtApplication *app = root->application();
+        QVERIFY(app);
+        app->debugLog(KtInfo::DL_Error, QStringLiteral("dropped at this level"));
+        QCOMPARE(root->currentLog(), QByteArray());
+
+        QSignalSpy submitted(app, &KtApplication::debugLogSubmitted);
+        app->submitDebugLog("T-8", "nothing logged", false);
+        QVERIFY(submitted.wait(30000));
+        QCOMPARE(submitted.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_FILE_INVALID);
+        QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("T-8"));
+        QCOMPARE(submitted.at(0).at(2).toBool(), false);
+
+        app->submitDebugLog("T-8", "check only", true);
+        QVERIFY(submitted.wait(30000));
+        QCOMPARE(submitted.at(1).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(submitted.at(1).at(2).toBool(), true);
+        // One request in all, the check's, with no log in it.
+        const QList<QByteArray> payloads = uploads(*server);
+        QCOMPARE(payloads.size(), before + 1);
+        QCOMPARE(payloads.last(), QByteArray());
     }
 };
 

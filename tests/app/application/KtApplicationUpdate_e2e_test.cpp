@@ -18,15 +18,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -380,6 +384,65 @@ private slots:
         QVERIFY2(refused.first().at(0).toString().contains(reason), qPrintable(refused.first().at(0).toString()));
         QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(',')));
         QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(marker_));
+    }
+
+    // A dpkg-deb that takes its time (a stand-in that first sleeps 3 s) holds up neither the GUI
+    // thread nor the outcome; a cancel while it runs ends the update and starts nothing.
+    void aSlowVersionReadLeavesTheGuiThreadFree()
+    {
+        const QByteArray body = ktest::debianPackage("3.302.2026.0301", folder_.path());
+        QVERIFY(!body.isEmpty());
+        const std::string target = "/dl/kettara_9.100.2027.0101-1_amd64.deb";
+        serve(target, body);
+        serve(target + ".sig", sign(body, developmentKey, folder_.path()));
+        announce(url(target), 9, 1, 0);
+        const QString started = folder_.path() + "/dpkg-started";
+        const QString standIn = folder_.path() + "/bin/dpkg-deb";
+        const auto removeStandIn = qScopeGuard([standIn, started] {
+            QFile::remove(standIn);
+            QFile::remove(started);
+        });
+        QFile slow(standIn);
+        QVERIFY(slow.open(QIODevice::WriteOnly));
+        slow.write("#!/bin/sh\ntouch '" + started.toUtf8() + "'\nsleep 3\nexec /usr/bin/dpkg-deb \"$@\"\n");
+        slow.close();
+        QVERIFY(slow.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer beat;
+        beat.setInterval(1);
+        connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        beat.start();
+        QSignalSpy refused(app_, &KtApplication::updateRefused);
+        const auto [finished, answer] = download(QString::fromStdString(url(target)));
+        beat.stop();
+        QCOMPARE(finished, QNetworkReply::NoError);
+        QCOMPARE(answer, KtInfo::EC_FILE_INVALID);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().at(0).toString().contains("not the announced 9.1.0"));
+        QVERIFY(QFileInfo::exists(started));
+        QVERIFY2(longest < 1500, qPrintable(QString::number(longest)));
+        QVERIFY(folderEntries().isEmpty());
+
+        QFile::remove(started);
+        const auto [cancelledFinished, cancelled] = download(QString::fromStdString(url(target)), [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 60000);
+            app_->cancelUpdate();
+        });
+        QCOMPARE(cancelledFinished, QNetworkReply::NoError);
+        QCOMPARE(cancelled, KtInfo::EC_USER_CANCELLED_AUTH);
+        QVERIFY(folderEntries().isEmpty());
+        // The check's late outcome changes nothing.
+        QSignalSpy later(app_, &KtApplication::updateError);
+        QTest::qWait(3500);
+        QCOMPARE(later.size(), 0);
         QVERIFY(!QFileInfo::exists(marker_));
     }
 

@@ -11,8 +11,10 @@
 #include "support/ProgramTesting.h"
 
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -353,7 +355,7 @@ QList<Operation> operations()
                 QCOMPARE(chains[0].chainIdString, QString("137"));
         },
         notOk, notOk, 0xFFFFFFFF, "EvmChainList failed with error %1" });
-    ops.append({ "SubmitDebugLog", [](KtLib& l) { l.SubmitDebugLog("T-1", "d", QByteArray()); }, "SubmitDebugLog T-1 0",
+    ops.append({ "SubmitDebugLog", [](KtLib& l) { l.SubmitDebugLog("T-1", "d", QByteArray(), true); }, "SubmitDebugLog T-1 0",
         [](KtLib& l) { return new QueuedSignalSpy(&l, &KtLib::debugLogSubmitted); },
         [](const QVariantList& a, uint16_t) {
             QCOMPARE(a[1].toString(), QString("T-1"));
@@ -537,7 +539,7 @@ private slots:
         lib.shutdown();
         lib.FetchEvents();
         lib.MinMaxFees({ kCardano });
-        lib.SubmitDebugLog("T", "d", "log");
+        lib.SubmitDebugLog("T", "d", "log", false);
         QTest::qWait(100);
         QCOMPARE(sent, QStringList());
         QCOMPARE(events.count() + uploads.count(), 0);
@@ -562,7 +564,7 @@ private slots:
         QFETCH(int, answer);
         KtLib lib(scriptedApi());
         QueuedSignalSpy uploads(&lib, &KtLib::debugLogSubmitted);
-        lib.SubmitDebugLog("T-9", "d", log);
+        lib.SubmitDebugLog("T-9", "d", log, false);
         if (answer) {
             QTRY_COMPARE_WITH_TIMEOUT(uploads.count(), 1, 20000);
             QCOMPARE(int(errOf(uploads[0])), answer);
@@ -573,6 +575,52 @@ private slots:
         QTRY_COMPARE(sent.size(), 1);
         const QByteArray expected = gzipCompress(log).toBase64();
         QCOMPARE(sent[0], QStringLiteral("SubmitDebugLog T-9 %1").arg(expected.size()));
+    }
+
+    // Whether only the ticket is checked is the caller's word, never the log's size: a check reads
+    // and sends no log, and an upload with nothing to send is refused without a request.
+    void debugLogCheckOrUpload_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<bool>("testOnly");
+        QTest::addColumn<int>("answer"); // 0: sent
+        QTest::addColumn<int>("sentBytes");
+        const QByteArray lines("line one\nline two\n");
+        QTest::newRow("upload") << lines << false << 0 << int(gzipCompress(lines).toBase64().size());
+        QTest::newRow("check with a log") << lines << true << 0 << 0;
+        QTest::newRow("check without a log") << QByteArray() << true << 0 << 0;
+        QTest::newRow("upload without a log") << QByteArray() << false << int(KtInfo::EC_FILE_INVALID) << -1;
+    }
+
+    void debugLogCheckOrUpload()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(bool, testOnly);
+        QFETCH(int, answer);
+        QFETCH(int, sentBytes);
+        KtLib lib(scriptedApi());
+        QueuedSignalSpy uploads(&lib, &KtLib::debugLogSubmitted);
+        std::atomic<int> reads{0};
+        std::atomic<bool> readOnCaller{false};
+        QThread* const caller = QThread::currentThread();
+        lib.SubmitDebugLog("T-3", "d", testOnly, [&, log] {
+            ++reads;
+            readOnCaller = QThread::currentThread() == caller;
+            return log;
+        });
+        if (answer) {
+            QTRY_COMPARE_WITH_TIMEOUT(uploads.count(), 1, 20000);
+            QCOMPARE(int(errOf(uploads[0])), answer);
+            QCOMPARE(uploads[0][1].toString(), QString("T-3"));
+            QCOMPARE(uploads[0][2].toBool(), testOnly);
+            QTest::qWait(50);
+            QCOMPARE(sent, QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 20000);
+            QCOMPARE(sent[0], QStringLiteral("SubmitDebugLog T-3 %1").arg(sentBytes));
+        }
+        QCOMPARE(reads.load(), testOnly ? 0 : 1);
+        QVERIFY(!readOnCaller);
     }
 
     // Compressing a 50 MB log happens on the worker: the caller's thread keeps running its timers.
@@ -588,7 +636,7 @@ private slots:
         timer.setInterval(5);
         connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start();
-        lib.SubmitDebugLog("T-50", "big", log);
+        lib.SubmitDebugLog("T-50", "big", log, false);
         const int ticksAtReturn = ticks;
         QCOMPARE(ticksAtReturn, 0);
         QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 120000);

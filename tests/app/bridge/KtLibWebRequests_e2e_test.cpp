@@ -196,7 +196,7 @@ private slots:
         QByteArray log;
         for (int i = 0; i < 400; ++i)
             log += "12:00:0" + QByteArray::number(i % 10) + " wallet model refreshed " + QByteArray::number(i) + "\n";
-        lib->SubmitDebugLog("T-5", "send fails", log);
+        lib->SubmitDebugLog("T-5", "send fails", log, false);
         QTRY_COMPARE_WITH_TIMEOUT(uploads.count(), 1, 20000);
         QCOMPARE(int(uploads[0][0].value<KtInfo::ErrorCodeE>()), 0x9000);
         QCOMPARE(uploads[0][1].toString(), QString("T-5"));

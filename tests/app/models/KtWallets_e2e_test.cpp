@@ -33,11 +33,14 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -652,19 +655,110 @@ private slots:
         QCOMPARE(userData.count(), 1);
         QCOMPARE(userData[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
 
-        // Hiding the Ethereum wallet on the device hides its token row too, not another network's.
+        // Hiding the Ethereum wallet on the device hides its token row too, not another network's,
+        // once the device took the change.
         QVERIFY(p.wallets->setData(at, true, KtWallets::HiddenRole));
-        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), true, 20000);
         QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), true);
         QCOMPARE(p.value(n, KtWallets::HiddenRole).toBool(), false);
-        QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed[1].at(0).value<QModelIndex>().row(), t);
-        QCOMPARE(changed[1].at(2).value<QList<int>>(), QList<int>({KtWallets::HiddenRole}));
+        // (While the answer was awaited, other answers may have changed other roles.)
+        QList<QList<QVariant>> hiding;
+        for (const QList<QVariant> &change : std::as_const(changed))
+            if (change.at(2).value<QList<int>>().contains(KtWallets::HiddenRole))
+                hiding.append(change);
+        QCOMPARE(hiding.count(), 2);
+        QCOMPARE(hiding[1].at(0).value<QModelIndex>().row(), t);
+        QCOMPARE(hiding[1].at(2).value<QList<int>>(), QList<int>({KtWallets::HiddenRole}));
         quint16 status = 0;
         QCOMPARE(lib->WalletStatus(device, KtInfo::WT_ethereum, eth, &status), KtInfo::EC_NO_ERROR);
         QCOMPARE(status & 1, 1);
         QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(t, KtWallets::HiddenRole).toBool(), false, 20000);
+    }
+
+    // The device holds its answer to a hide for 2 s: setData has returned long before, the GUI
+    // thread's timer keeps firing meanwhile, and the row changes with the device's answer.
+    void hidingWaitsForTheDeviceOffTheGuiThread()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const QModelIndex at = p.wallets->index(e, 0);
+        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), false);
+        QCOMPARE(emulator->run("ask 0f on"), QString("ok"));
+        QSignalSpy failed(p.wallets.get(), &KtWallets::walletStatusFailed);
+        int ticks = 0;
+        int ticksWhenChanged = -1;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        connect(p.wallets.get(), &QAbstractItemModel::dataChanged, &timer, [&](const QModelIndex &from) {
+            if (from.row() == e && ticksWhenChanged < 0)
+                ticksWhenChanged = ticks;
+        });
+        timer.start();
+        // The answer is given 2 s after the request reached the device, from a thread of its own.
+        std::thread holder([this] {
+            if (emulator->run("wait 1 15000") == QLatin1String("ok")) {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                emulator->run("confirm");
+            }
+        });
+        const auto joinHolder = qScopeGuard([&holder] { holder.join(); });
+        const bool accepted = p.wallets->setData(at, true, KtWallets::HiddenRole);
+        // Nothing of the answer can have arrived yet: it is delivered on this thread's event loop.
+        const bool hiddenAtOnce = p.value(e, KtWallets::HiddenRole).toBool();
+        // Asked again while the first write is on the device, the hide is refused.
+        const bool second = p.wallets->setData(at, true, KtWallets::HiddenRole);
+        QTRY_VERIFY_WITH_TIMEOUT(ticksWhenChanged >= 0, 60000);
+        QCOMPARE(emulator->run("ask 0f off"), QString("ok"));
+        QVERIFY(accepted);
+        QVERIFY(!hiddenAtOnce);
+        QVERIFY(!second);
+        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), true);
+        QCOMPARE(failed.count(), 0);
+        // A 1 ms timer fires far more than this in 2 s of a thread that never waits.
+        QVERIFY2(ticksWhenChanged >= 50, qPrintable(QString::number(ticksWhenChanged)));
+        quint16 status = 0;
+        QCOMPARE(lib->WalletStatus(device, KtInfo::WT_ethereum, eth, &status), KtInfo::EC_NO_ERROR);
+        QCOMPARE(status & 1, 1);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), false, 20000);
+    }
+
+    // A device that refuses the change leaves the row and the device as they were, and says why.
+    void aRefusedHideLeavesTheRowAndReportsIt()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int t = p.rowOf(p.token, eth);
+        const QModelIndex at = p.wallets->index(e, 0);
+        QCOMPARE(emulator->run("ask 0f on"), QString("ok"));
+        QSignalSpy failed(p.wallets.get(), &KtWallets::walletStatusFailed);
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QVERIFY(p.wallets->setData(at, true, KtWallets::HiddenRole));
+        QCOMPARE(emulator->run("wait 1 15000"), QString("ok"));
+        QCOMPARE(emulator->run("refuse 6985"), QString("ok"));
+        QVERIFY(failed.wait(60000));
+        QCOMPARE(emulator->run("ask 0f off"), QString("ok"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed[0].at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_CONDITIONS_NOT_SATISFIED);
+        QCOMPARE(failed[0].at(1).value<uchar>(), device);
+        QCOMPARE(failed[0].at(2).value<KtInfo::WalletTypeE>(), KtInfo::WT_ethereum);
+        QCOMPARE(failed[0].at(3).toString(), eth);
+        for (const QList<QVariant> &change : std::as_const(changed))
+            QVERIFY(!change.at(2).value<QList<int>>().contains(KtWallets::HiddenRole));
+        QCOMPARE(p.value(e, KtWallets::HiddenRole).toBool(), false);
         QCOMPARE(p.value(t, KtWallets::HiddenRole).toBool(), false);
+        quint16 status = 0;
+        QCOMPARE(lib->WalletStatus(device, KtInfo::WT_ethereum, eth, &status), KtInfo::EC_NO_ERROR);
+        QCOMPARE(status & 1, 0);
+        // The refused write no longer blocks the next one.
+        QVERIFY(p.wallets->setData(at, true, KtWallets::HiddenRole));
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), true, 20000);
+        QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), false, 20000);
     }
 
     void conversionsAndLookups()

@@ -100,7 +100,7 @@ private slots:
         const QByteArray written = log.currentLog();
         QVERIFY(written.contains("Update check failed for tamber_appl_TamberUSB")); // the bridge's lines
         QVERIFY(written.contains("OPEN URL")); // and the library's
-        lib->SubmitDebugLog("T-1", "secrets test", written);
+        lib->SubmitDebugLog("T-1", "secrets test", written, false);
         QVERIFY(waitFor(lib, &KtLib::debugLogSubmitted));
 
         const rapidjson::Document seen = server->Log();

@@ -411,6 +411,15 @@ private slots:
         const QStringList frames = sent();
         QCOMPARE(frames.mid(frames.indexOf("irn_subscribe " + s.pairing) + 1),
             QStringList({ "irn_subscribe " + s.topic, "irn_publish " + s.pairing + " 1101", "irn_publish " + s.topic + " 1102" }));
+        // Each of the three carries a relay request id above the one before.
+        QList<quint64> ids;
+        for (const ktest::RelayLogEntry &e : ktest::relayLog(*relay))
+            if (e.event == "in" && e.frame.contains("method"))
+                ids.append(quint64(e.frame.value("id").toInteger()));
+        QVERIFY(ids.size() >= 3);
+        ids = ids.mid(ids.size() - 3);
+        QVERIFY2(ids[0] < ids[1] && ids[1] < ids[2],
+            qPrintable(QString("%1 %2 %3").arg(ids[0]).arg(ids[1]).arg(ids[2])));
         const QList<Published> out = published(s);
         QCOMPARE(out.size(), 2);
         const QString ownKey = QString::fromLatin1(engine->topicKeys.record(s.topic).ownPublicKey.toHex());

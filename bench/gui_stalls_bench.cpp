@@ -1,0 +1,321 @@
+// How long the GUI thread of the real program's composition root stalls while the device keeps
+// its user waiting: the device emulator holds each answer of a wallet command for 300 ms ("ask ...
+// on", confirmed 300 ms after the command came), and a 1 ms timer on the GUI thread records the
+// longest gap between its beats from the start of an operation until its outcome arrived:
+//   HideShow   a wallet hidden and shown again
+//   Rename     a wallet's name written
+//   Load       the current device's wallets loaded again
+//   LogUpload  a 100 MB debug log read, compressed and sent (to a closed local port)
+// Reference<Case>: the same timer for 300 ms with nothing running. After the table every operation
+// gets a line of its own: its longest gap, the reference's, and whether it kept within 50 ms.
+// The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
+// with it) and kettara_emulatord; nothing leaves the machine. Run it built for Release, under
+// tests/app/support/xvfb-launch.
+
+#include "GuiStall.h"
+#include "Ratio.h"
+
+#include "application/KtApplication.h"
+#include "application/TamberLibData.h"
+#include "bridge/KtLib.h"
+#include "models/KtDevices.h"
+#include "models/KtWallets.h"
+#include "services/KtSettings.h"
+#include "support/EmulatorProcess.h"
+#include "support/TemporaryProfile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kHoldMs = 300;
+constexpr double kTargetMs = 50;
+const char kPath[] = "/dev/hidraw92";
+
+// The maker's backend at a loopback port nobody listens on (read when the library loads, so before
+// the stand-ins start the benchmark again): the upload fails at once, after its payload was made.
+[[maybe_unused]] const bool closedBackend = [] {
+    if (std::getenv("KETTARA_BRIDGE_PRELOADED"))
+        return true;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 1;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    const std::string host = "127.0.0.1:" + std::to_string(port);
+    setenv("KETTARA_BACKEND_HOST", host.c_str(), 1);
+    setenv("KETTARA_UPDATE_HOST", host.c_str(), 1);
+    return true;
+}();
+const ktest::PreloadedStandIns preloaded;
+
+// The wallet commands the device asks its user about: listing, reading and writing wallets.
+const char *const kAskedCommands[] = {"05", "06", "07", "0c", "0d", "0e", "0f", "12"};
+
+// Confirms every command the emulator holds, kHoldMs after it began to wait.
+class Holder {
+public:
+    explicit Holder(const ktest::EmulatorProcess &emulator)
+        : thread_([this, &emulator] {
+            while (!stop_) {
+                if (emulator.run("wait 1 100") != QLatin1String("ok"))
+                    continue;
+                std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+                emulator.run("confirm");
+            }
+        })
+    {
+    }
+    ~Holder()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+constexpr int kLimitMs = 120000;
+
+void waitFor(const std::function<bool()> &done)
+{
+    kbench::waitFor(done, kLimitMs);
+}
+
+double longestStall(const std::function<void()> &start, const std::function<bool()> &done)
+{
+    return kbench::longestStall(start, done, kLimitMs);
+}
+
+struct Setup {
+    bool start(QApplication &application)
+    {
+        ktest::useProfileFolder(home.path());
+        {
+            // The debug log goes into the profile.
+            KtSettings settings;
+            settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home.path());
+        }
+        device = std::make_unique<ktest::EmulatorProcess>(
+            folder.path(), "device", QStringList({"--wallets", "BitCoin1,Ethereum,Cardano1,Ripple01,Stellar1"}));
+        if (!device->running()) {
+            std::fprintf(stderr, "the emulator did not start\n");
+            return false;
+        }
+        ktest::plugEmulator(*device, kPath, false);
+        engine = std::make_unique<QQmlEngine>();
+        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, nullptr);
+        if (root->initResult() != 0) {
+            std::fprintf(stderr, "the library did not start\n");
+            return false;
+        }
+        KtDevices *devices = root->devices();
+        waitFor([&] { return devices->rowCount() == 1; });
+        if (devices->rowCount() != 1) {
+            std::fprintf(stderr, "the device did not arrive\n");
+            return false;
+        }
+        id = uchar(devices->dataFromRow(0, "id").toInt());
+        waitFor([&] { return !devices->deviceWalletTypes(id).isEmpty(); });
+        root->lib()->setCurrentDevice(id);
+        load();
+        if (root->wallets()->rowCount() == 0) {
+            std::fprintf(stderr, "no wallet rows\n");
+            return false;
+        }
+        for (const char *command : kAskedCommands)
+            device->run(QStringLiteral("ask %1 on").arg(QLatin1String(command)));
+        holder = std::make_unique<Holder>(*device);
+        return true;
+    }
+    void stop()
+    {
+        holder.reset();
+        engine.reset();
+        root.reset();
+    }
+    void load()
+    {
+        bool added = false;
+        const auto c = QObject::connect(root->wallets(), &KtWallets::walletsAdded, [&added] { added = true; });
+        root->wallets()->refresh();
+        waitFor([&] { return added && !root->wallets()->fetchingWallets(); });
+        QObject::disconnect(c);
+    }
+
+    QTemporaryDir home, folder;
+    std::unique_ptr<ktest::EmulatorProcess> device;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<TamberLibData> root;
+    std::unique_ptr<Holder> holder;
+    uchar id = 0xFF;
+};
+
+Setup *setup = nullptr;
+std::map<std::string, double> longestMs; // by benchmark ("OursLoad", "ReferenceLoad" ...)
+
+void report(benchmark::State &state, double stall, const std::string &name)
+{
+    state.SetIterationTime(stall);
+    double &longest = longestMs[name];
+    longest = std::max(longest, stall * 1000);
+    state.counters["longest_ms"] = longest;
+}
+
+void reference(benchmark::State &state, const char *operation)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        report(state, longestStall([] {}, [&clock] { return clock.elapsed() >= kHoldMs; }),
+            std::string("Reference") + operation);
+    }
+}
+
+void OursHideShow(benchmark::State &state)
+{
+    KtWallets *wallets = setup->root->wallets();
+    const QModelIndex at = wallets->index(0, 0);
+    for (auto _ : state) {
+        int answers = 0;
+        const auto ok = QObject::connect(wallets, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex &from, const QModelIndex &, const QList<int> &roles) {
+                if (from.row() == 0 && roles.contains(KtWallets::HiddenRole))
+                    ++answers;
+            });
+        const auto failed = QObject::connect(wallets, &KtWallets::walletStatusFailed, [&answers] { ++answers; });
+        const double stall = longestStall(
+            [&] { wallets->setData(at, true, KtWallets::HiddenRole); },
+            [&] {
+                if (answers == 1 && wallets->data(at, KtWallets::HiddenRole).toBool()) {
+                    answers = 2;
+                    wallets->setData(at, false, KtWallets::HiddenRole);
+                }
+                return answers >= 3;
+            });
+        QObject::disconnect(ok);
+        QObject::disconnect(failed);
+        report(state, stall, "OursHideShow");
+    }
+}
+
+void OursRename(benchmark::State &state)
+{
+    KtWallets *wallets = setup->root->wallets();
+    const QModelIndex at = wallets->index(0, 0);
+    int n = 0;
+    for (auto _ : state) {
+        bool told = false;
+        const auto c = QObject::connect(wallets, &KtWallets::walletUserDataSet, [&told] { told = true; });
+        const double stall = longestStall(
+            [&] { wallets->setData(at, QStringLiteral("bench %1").arg(++n), KtWallets::UserDataRole); },
+            [&] { return told; });
+        QObject::disconnect(c);
+        report(state, stall, "OursRename");
+    }
+}
+
+void OursLoad(benchmark::State &state)
+{
+    for (auto _ : state) {
+        bool added = false;
+        const auto c = QObject::connect(setup->root->wallets(), &KtWallets::walletsAdded, [&added] { added = true; });
+        const double stall = longestStall(
+            [] { setup->root->wallets()->refresh(); },
+            [&] { return added && !setup->root->wallets()->fetchingWallets(); });
+        QObject::disconnect(c);
+        report(state, stall, "OursLoad");
+    }
+}
+
+void OursLogUpload(benchmark::State &state)
+{
+    // 100 MB of log lines, written once.
+    static const bool written = [] {
+        QString lines;
+        for (int i = 0; lines.size() < (1 << 20); ++i)
+            lines += QStringLiteral("wallet model refreshed balance %1 of row %2; ").arg(i * 7919).arg(i % 97);
+        for (int k = 0; k < 100; ++k)
+            setup->root->onLogData(KtInfo::DL_Error, lines);
+        return true;
+    }();
+    (void)written;
+    KtApplication *application = setup->root->application();
+    for (auto _ : state) {
+        bool told = false;
+        const auto c = QObject::connect(application, &KtApplication::debugLogSubmitted, [&told] { told = true; });
+        const double stall = longestStall(
+            [&] { application->submitDebugLog(QStringLiteral("T-100"), QStringLiteral("bench"), false); },
+            [&] { return told; });
+        QObject::disconnect(c);
+        report(state, stall, "OursLogUpload");
+    }
+}
+
+void ReferenceHideShow(benchmark::State &state) { reference(state, "HideShow"); }
+void ReferenceRename(benchmark::State &state) { reference(state, "Rename"); }
+void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
+void ReferenceLogUpload(benchmark::State &state) { reference(state, "LogUpload"); }
+
+BENCHMARK(OursHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursRename)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceRename)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReferenceLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OursLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReferenceLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    auto owned = std::make_unique<Setup>();
+    setup = owned.get();
+    if (!owned->start(application))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    kbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload"}) {
+        const auto ours = longestMs.find(std::string("Ours") + operation);
+        const auto reference = longestMs.find(std::string("Reference") + operation);
+        if (ours == longestMs.end())
+            continue;
+        const double oursMs = ours->second;
+        const double referenceMs = reference == longestMs.end() ? -1 : reference->second;
+        std::printf("%-14s %11.1f ms %11.1f ms %8s\n", operation, oursMs, referenceMs, oursMs <= kTargetMs ? "yes" : "NO");
+    }
+    setup = nullptr;
+    owned->stop();
+    return 0;
+}
