@@ -201,6 +201,8 @@ TestCase {
     function test_firmwareCheck(data) {
         compare(Globals.parseAppVersion(Globals.version), "3.3.3")
         Globals.selectedDeviceVersion = data.firmware
+        // Each row stands for an unlock of its own (the alert shows once per unlock).
+        Globals.unsupportedAlerted = false
         Globals.unsupportedCheck()
         if (data.asks === null) {
             compare(alert.shownWith.length, 0)
