@@ -56,6 +56,12 @@ TestCase {
     function tooltip() { return part(function (c) { return c.context !== undefined && c.shadowColor !== undefined }) }
     function dot() { return UT.find(chart(), function (c) { return c.radius !== undefined && c.color !== undefined && c.width === 5 * Globals.pixelScaleFactor }) }
 
+    // The pointer over an empty part of the window, away from the screen's buttons and tooltips.
+    function awayFromScreen() {
+        mouseMove(screens.window.contentItem, 700, 900)
+        wait(50)
+    }
+
     function select(type) {
         Globals.selectWallet(type)
         tryCompare(Globals, "selectedWalletType", type)
@@ -152,6 +158,8 @@ TestCase {
         for (var d = 1; d <= 4; ++d) {
             var button = part(function (c) { return c.objectName === "duration" + d })
             compare(button.selected, String(d) === data.stored, "button " + d)
+            var caption = UT.find(button, function (c) { return c.text === button.title && c.color !== undefined })
+            compare(String(caption.color), String(button.selected ? Colors.favoritesButton : Colors.buttonText), "caption " + d)
         }
     }
 
@@ -359,7 +367,7 @@ TestCase {
         verify(KtCustomNetworks.isCustomizedNetwork(KtInfo.WT_ethereum))
         // The marker follows the change at once.
         tryVerify(function () { return marker.visible }, 5000, "marker shown")
-        mouseMove(screen(), 1, 1)
+        awayFromScreen()
         verify(KtThemes.selectKey("light"))
         UT.shot(testCase, screens.window, "details-ether-marker-light")
         verify(KtThemes.selectKey("dark"))
@@ -412,13 +420,13 @@ TestCase {
                 mouseClick(button, button.width / 2, button.height / 2)
                 compare(screen().active, String(d))
                 // The pointer leaves the button, which shows its selected colour.
-                mouseMove(screen(), 1, 1)
+                awayFromScreen()
                 tryCompare(button, "selected", true)
                 wait(1100)
                 UT.shot(testCase, screens.window, "details-bitcoin-" + names[d - 1] + "-" + data.theme)
             }
             select(KtInfo.WT_ethereum)
-            mouseMove(screen(), 1, 1)
+            awayFromScreen()
             wait(1100)
             // The chart shows Ether's own year.
             compare(series().count, Globals.currentCurrency.historyYear.length)
