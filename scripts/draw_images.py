@@ -12,6 +12,8 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
 - Common/Images/Zimble2.png: Zimble again, waving.
 - Common/Images/micro-sd.png and qrcode.png: the shapes of the restore page's two sources, a microSD
   card and a QR code (only their opacity counts: the page paints them in a theme colour).
+- Common/Images/astro.png: the currency details screen's placeholder, an astronaut looking out of a
+  purple and orange swirl, on a transparent background.
 - resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
   provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
   right, so a token reads apart from its network's coin.
@@ -116,6 +118,35 @@ def restore_sources() -> None:
     render(qr_code(), OUT / "Common/Images/qrcode.png", 256, 256)
 
 
+def astronaut() -> str:
+    # The swirl: arcs of shrinking radius turning about the centre, purple outside, orange inside.
+    arcs = []
+    for i in range(9):
+        r = 200 - i * 20
+        colour = ("#6D28D9", "#8B5CF6", "#A78BFA", "#C084FC", "#F97316", "#FB923C", "#FDBA74", "#F59E0B",
+                  "#FCD34D")[i]
+        turn = i * 38
+        arcs.append(f'<path d="M{-r} 0A{r} {r} 0 1 1 {r * 0.7:.1f} {r * 0.714:.1f}" fill="none" stroke="{colour}" '
+                    f'stroke-width="16" stroke-linecap="round" stroke-opacity="0.85" transform="rotate({turn})"/>')
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" fill-opacity="0.8"/>'
+                    for x, y, r in ((-170, -230, 4), (150, -250, 3), (185, 210, 4), (-190, 235, 3), (20, -262, 2)))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="426" height="559" viewBox="-213 -280 426 559">
+  {stars}
+  <g transform="translate(0 -10)">{''.join(arcs)}</g>
+  <g transform="translate(0 20)">
+    <rect x="-62" y="40" width="124" height="150" rx="46" fill="#E5E7EB"/>
+    <rect x="-36" y="80" width="72" height="44" rx="10" fill="#9CA3AF"/>
+    <circle cx="-18" cy="102" r="7" fill="#F97316"/><circle cx="4" cy="102" r="7" fill="#8B5CF6"/>
+    <rect x="-98" y="60" width="40" height="110" rx="20" fill="#D1D5DB" transform="rotate(18 -78 60)"/>
+    <rect x="58" y="60" width="40" height="110" rx="20" fill="#D1D5DB" transform="rotate(-18 78 60)"/>
+    <circle cx="0" cy="-30" r="86" fill="#F3F4F6"/>
+    <ellipse cx="0" cy="-26" rx="62" ry="50" fill="#1F1B3A"/>
+    <ellipse cx="-22" cy="-44" rx="18" ry="9" fill="#FFFFFF" fill-opacity="0.55" transform="rotate(-25 -22 -44)"/>
+    <path d="M-30 -8Q0 12 30 -8" stroke="#FB923C" stroke-width="5" fill="none" stroke-linecap="round"/>
+  </g>
+</svg>"""
+
+
 def main() -> None:
     render(logo("#FFFFFF", "#DE6F00"), OUT / "Common/Images/logoZida.png", 580, 112)
     render(logo("#14161F", "#DE6F00"), OUT / "Common/Images/logoZida_inverted.png", 580, 112)
@@ -154,6 +185,8 @@ def main() -> None:
                     'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
 
     restore_sources()
+    render(astronaut(), OUT / "Common/Images/astro.png", 426, 559)
+
 
 
 if __name__ == "__main__":

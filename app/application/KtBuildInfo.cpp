@@ -1,8 +1,13 @@
 #include "application/KtBuildInfo.h"
 
+#include <tamberlib/BackendSettings.h>
 #include <tamberlib/MakerSitesSettings.h>
+#include <tamberlib/MarketDataSettings.h>
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace {
 
@@ -53,6 +58,19 @@ QString KtBuildInfo::statusHost() const
 QString KtBuildInfo::assetHost() const
 {
     return QStringLiteral(KETTARA_ASSET_HOST);
+}
+
+QString KtBuildInfo::backendHost() const
+{
+    static const QRegularExpression hostWithPort(QStringLiteral("^[A-Za-z0-9.-]+(:[0-9]+)?$"));
+    const QString overridden = QString::fromLocal8Bit(std::getenv("KETTARA_BACKEND_HOST"));
+    const QString host = hostWithPort.match(overridden).hasMatch() ? overridden : QStringLiteral(KETTARA_BACKEND_HOST);
+    return QStringLiteral("https://") + host;
+}
+
+QString KtBuildInfo::marketDataProvider() const
+{
+    return QStringLiteral(KETTARA_MARKET_DATA_PROVIDER);
 }
 
 QString KtBuildInfo::licenceText(const QString &path) const

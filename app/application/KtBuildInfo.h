@@ -19,6 +19,8 @@ class KtBuildInfo : public QObject
     Q_PROPERTY(QString supportHost READ supportHost CONSTANT)
     Q_PROPERTY(QString statusHost READ statusHost CONSTANT)
     Q_PROPERTY(QString assetHost READ assetHost CONSTANT)
+    Q_PROPERTY(QString backendHost READ backendHost CONSTANT)
+    Q_PROPERTY(QString marketDataProvider READ marketDataProvider CONSTANT)
 
 public:
     explicit KtBuildInfo(QObject *parent = nullptr);
@@ -29,6 +31,11 @@ public:
     QString supportHost() const;
     QString statusHost() const;
     QString assetHost() const;
+    // https:// and the maker's backend host: the library's run-time KETTARA_BACKEND_HOST when it is a
+    // host with an optional port, else the build setting.
+    QString backendHost() const;
+    // The domain name of the market-data provider (a build setting).
+    QString marketDataProvider() const;
 
     // The text of a shipped licence file, by its resource path (":/Licenses/MIT.txt", a font's or an
     // icon set's licence file); empty for any other path or a file that is not there.

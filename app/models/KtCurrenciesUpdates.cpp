@@ -446,6 +446,7 @@ void KtCurrencies::onExchangeCurrencyInfoFilled(
         take(d->circulatingSupply_, quint64(data.circulatingSupply), &KtCurrencyDetails::circulatingSupplyChanged);
         take(d->btcValue_, quint64(data.milBtcValue), &KtCurrencyDetails::btcValueChanged);
         // The service's order of fiats does not matter: each has its own entry.
+        bool historyChanged = false;
         for (auto f = data.fiatValues.cbegin(); f != data.fiatValues.cend(); ++f) {
             KtCurrencyDetails::historyS fresh{historyPoints(f->second.historyDay), historyPoints(f->second.historyWeek),
                 historyPoints(f->second.historyMonth), historyPoints(f->second.historyYear)};
@@ -455,6 +456,15 @@ void KtCurrencies::onExchangeCurrencyInfoFilled(
                 continue;
             stored = std::move(fresh);
             rowChanged = true;
+            historyChanged = true;
+        }
+        // The screens that follow the object (the currency details) learn of the new lists.
+        if (historyChanged) {
+            emit d->historyDayChanged();
+            emit d->historyWeekChanged();
+            emit d->historyMonthChanged();
+            emit d->historyYearChanged();
+            emit d->lastUpdateChanged();
         }
         if (rowChanged)
             appendOnce(changed, row);

@@ -18,3 +18,14 @@ endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/MakerSitesSettings.h.in
                ${KETTARA_GENERATED_DIR}/tamberlib/MakerSitesSettings.h @ONLY)
+
+# The market-data provider named in the credit line of the currency details screen: a domain name,
+# by default the maker's backend host (which serves the market data) without its port.
+string(REGEX REPLACE ":[0-9]+$" "" kettara_backend_domain "${KETTARA_BACKEND_HOST}")
+set(KETTARA_MARKET_DATA_PROVIDER "${kettara_backend_domain}"
+    CACHE STRING "Domain name of the market-data provider named in the interface's credit line")
+if(NOT KETTARA_MARKET_DATA_PROVIDER MATCHES "^[A-Za-z0-9.-]+$")
+  message(FATAL_ERROR "KETTARA_MARKET_DATA_PROVIDER must be a domain name")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/MarketDataSettings.h.in
+               ${KETTARA_GENERATED_DIR}/tamberlib/MarketDataSettings.h @ONLY)

@@ -121,3 +121,16 @@ function holdAlt(testCase, down) {
     testCase.compare(out.trim(), "ok")
     testCase.tryVerify(function() { return ((KtApplication.keyboardModifiers() & Qt.AltModifier) !== 0) === down }, 3000)
 }
+
+// Asks for the fiat values again (a request is due 5 s after the last) until asked() holds: the
+// first request, made while the device's currencies load, may fail before it reaches the backend.
+function askRates(testCase, asked) {
+    var end = Date.now() + 60000
+    while (!asked() && Date.now() < end) {
+        KtFiatCurrencies.selectFiat(KtFiatCurrencies.fiatCurrency(), true)
+        var next = Date.now() + 6000
+        while (!asked() && Date.now() < next)
+            testCase.wait(200)
+    }
+    testCase.verify(asked(), "fiat values asked for")
+}

@@ -1,0 +1,178 @@
+// Each test file runs the root window over the scripted device (application/UnlockedTesting.h), en_US,
+// in a profile of its own, with the HTTPS fixture server as the maker's backend (the library reads its
+// host when it loads: the server starts first and the runner starts again with the host set). QML
+// reaches the backend as the context property `marketBackend`:
+//
+//   serve(delayMs)        answers the rates requests: rates/CryptoFiatValueBatch with the market data
+//                         of BTC and ETH in euros (figures and the four lists, a seeded random walk of
+//                         a year of hourly points ending at the last full hour), after delayMs
+//                         milliseconds when it is above 0, the supported lists and
+//                         rates/CryptoMarketCap
+//   clear()               forgets the routes and the log
+//   host()                the backend's host and port
+//   requests(path)        how many requests reached the path
+//   pageParts(url)        the market page's address as Python's urllib.parse reads it: scheme, host,
+//                         path and each query key with its decoded values
+
+#include "application/UnlockedTesting.h"
+#include "application/UpdateServiceTesting.h"
+#include "bridge/BridgeTesting.h"
+#include "support/QuickRoot.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace {
+
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+
+constexpr int kHoursPerYear = 8760;
+
+// A year of hourly prices from a seeded random walk, oldest first, ending at end (seconds).
+QJsonArray walk(std::uint32_t seed, double start, qint64 end)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> step(0.0, 0.004);
+    QJsonArray points;
+    double price = start;
+    for (int i = 0; i < kHoursPerYear; ++i) {
+        price *= std::exp(step(random));
+        QJsonObject point;
+        point["fiatMilUnits"] = double(std::llround(price * 1e6));
+        point["updated"] = double((end - qint64(kHoursPerYear - 1 - i) * 3600) * 1000);
+        points.append(point);
+    }
+    return points;
+}
+
+QJsonArray last(const QJsonArray& points, int count)
+{
+    QJsonArray tail;
+    for (int i = int(points.size()) - count; i < points.size(); ++i)
+        tail.append(points[i]);
+    return tail;
+}
+
+QJsonObject record(const QString& code, std::uint32_t seed, double start, qint64 end,
+    const QJsonObject& changes, const QJsonObject& extra)
+{
+    const QJsonArray year = walk(seed, start, end);
+    const QJsonArray day = last(year, 24);
+    double low = 1e300;
+    double high = 0;
+    for (const QJsonValue& p : day) {
+        low = std::min(low, p["fiatMilUnits"].toDouble());
+        high = std::max(high, p["fiatMilUnits"].toDouble());
+    }
+    QJsonObject history{ { "day", day }, { "week", last(year, 168) }, { "month", last(year, 720) },
+        { "year", year } };
+    QJsonObject euro{ { "toFiat", "EUR" }, { "fiatMilUnits", day.last()["fiatMilUnits"] },
+        { "min24hMilUnits", low }, { "max24hMilUnits", high }, { "history", history } };
+    return QJsonObject{ { "from", code }, { "changes", changes }, { "extraInfo", extra },
+        { "to", QJsonArray{ euro } } };
+}
+
+QJsonObject plain(const QString& body)
+{
+    return QJsonObject{ { "status", 200 }, { "body", body } };
+}
+
+void route(const QString& method, const QString& path, const QJsonObject& reply)
+{
+    ktest::routeUpdateService(QJsonObject{ { "method", method }, { "path", path }, { "reply", reply } });
+}
+
+class MarketBackend : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MarketBackend(QObject* parent)
+        : QObject(parent)
+    {
+    }
+
+    Q_INVOKABLE void serve(int delayMs)
+    {
+        const qint64 end = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
+        const QJsonArray reply{
+            record("BTC", 7, 40000, end, QJsonObject{ { "milPercent24h", 2360000 } },
+                QJsonObject{ { "milTradingVol24h", 30000000000000.0 }, { "totalSupply", 21000000 },
+                    { "circulatingSupply", 19500000 }, { "milBtcValue", 1000000 } }),
+            record("ETH", 11, 2000, end,
+                QJsonObject{ { "milPercent24h", -3140000 }, { "milPercentBtc24h", 1250000 } },
+                QJsonObject{ { "milTradingVol24h", 9000000000000.0 }, { "totalSupply", "unknown" }, { "circulatingSupply", 120000000 },
+                    { "milBtcValue", 50000 } }),
+        };
+        // Ether's total supply is the count of all 64 bits set (unknown), which a double cannot hold.
+        QJsonObject answer = plain(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact))
+                                       .replace(QStringLiteral("\"totalSupply\":\"unknown\""),
+                                           QStringLiteral("\"totalSupply\":18446744073709551615")));
+        if (delayMs > 0) {
+            answer["fault"] = "delay";
+            answer["delayMs"] = delayMs;
+        }
+        // The value requests wait for the lists of supported codes.
+        route("GET", "/api-live/rates/SupportedCrypto", plain(R"({"currencies":["BTC","ETH"]})"));
+        route("GET", "/api-live/rates/SupportedFiat", plain(R"({"currencies":["EUR","USD"]})"));
+        route("POST", "/api-live/rates/CryptoMarketCap",
+            plain(R"({"btc":"780000000000","eth":"240000000000"})"));
+        route("POST", "/api-live/rates/CryptoFiatValueBatch", answer);
+    }
+
+    Q_INVOKABLE void clear() { ktest::updateService().Clear(); }
+
+    // The host and port the backend listens on.
+    Q_INVOKABLE QString host()
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(ktest::updateService().Port("good"));
+    }
+
+    Q_INVOKABLE int requests(const QString& path)
+    {
+        const rapidjson::Document log = ktest::updateService().Log();
+        if (!log.IsArray())
+            return -1;
+        int count = 0;
+        for (const auto& entry : log.GetArray())
+            if (entry.IsObject() && entry.HasMember("url") && entry["url"].IsString()
+                && path == QString::fromUtf8(entry["url"].GetString()))
+                ++count;
+        return count;
+    }
+
+    Q_INVOKABLE QVariantMap pageParts(const QString& url)
+    {
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            { QStringLiteral("-c"),
+                QStringLiteral("import json, sys, urllib.parse as p\n"
+                               "u = p.urlsplit(sys.argv[1])\n"
+                               "print(json.dumps({'scheme': u.scheme, 'host': u.netloc, 'path': u.path,"
+                               " 'query': p.parse_qs(u.query, keep_blank_values=True),"
+                               " 'keys': [k for k, _ in p.parse_qsl(u.query, keep_blank_values=True)]}))"),
+                url });
+        if (!python.waitForFinished(30000) || python.exitCode() != 0)
+            return {};
+        return QJsonDocument::fromJson(python.readAllStandardOutput()).object().toVariantMap();
+    }
+};
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine* engine)
+{
+    ktest::installUnlockedRoot(engine);
+    engine->rootContext()->setContextProperty(QStringLiteral("marketBackend"), new MarketBackend(engine));
+}
+
+#include "QuickSetupRoot.moc"
