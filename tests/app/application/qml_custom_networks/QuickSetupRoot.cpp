@@ -3,7 +3,8 @@
 // 1337 (ganache), the second ten blocks behind the first; the library checks endpoints against
 // them. The known chains are scripted at the seam: 1337 with the two nodes and a closed port, a
 // chain with one endpoint, a test network, a deprecated and an incubating chain. A test reaches
-// `networkCheck`: the endpoint check's answer scripted or held (see NetworkCheck).
+// `networkCheck`: the endpoint check's answer scripted or held (see NetworkCheck). The library
+// refuses to add a network whose symbol is "NOPE".
 
 #include "application/UnlockedTesting.h"
 #include "fixtures/GanacheNode.h"
@@ -77,6 +78,16 @@ uint16_t checkProvider(uint32_t baseType, const std::string &node, const std::st
     return tl_CheckProviderInfo(baseType, node, explorer, apiKey, chainId);
 }
 
+// The library refuses a network whose symbol is "NOPE".
+uint16_t addProvider(uint32_t parentType, const std::string &ticker, uint64_t chainId, const std::string &name,
+    const std::string &source, const std::string &endpoint, const std::string &apiKey, const std::string &rpcUrl,
+    int32_t *newType)
+{
+    if (ticker == "NOPE")
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    return tl_AddProvider(parentType, ticker, chainId, name, source, endpoint, apiKey, rpcUrl, newType);
+}
+
 uint16_t chainList(const std::string &, std::function<void(uint16_t, const std::vector<evmChainInfoS> &)> reply)
 {
     Peers &p = peers();
@@ -140,6 +151,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
     TlApi api = ktest::unlockedApi();
     api.CheckProviderInfo = checkProvider;
     api.EvmChainList = chainList;
+    api.AddProvider = addProvider;
     ktest::installUnlockedRoot(engine, api);
     {
         std::lock_guard<std::mutex> lock(checkState().mutex);

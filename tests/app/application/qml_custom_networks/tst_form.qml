@@ -6,7 +6,7 @@ import "NetworksTesting.js" as NT
 
 // The form of a new network: the field checks in their order, the chain id's blanks and its upper
 // bound, the answers of the endpoint check (scripted, and the library's own against the local
-// nodes), the add that the model refuses, and what a check still on its way stores after an edit,
+// nodes), the adds that the model refuses, and what a check still on its way stores after an edit,
 // a second Save or Cancel.
 TestCase {
     id: testCase
@@ -204,6 +204,24 @@ TestCase {
         f("chainID").value = "777002"
         compare(f("saveToken").btnDisabled, false)
         compare(NT.bad(f("chainID")), "")
+    }
+
+    // An add that the model refuses with a code of its own: the "ERROR" alert with the code, and the
+    // form keeps its values.
+    function test_5b_addRefused() {
+        networkCheck.script(KtInfo.EC_NO_ERROR, 0)
+        var values = valid()
+        values.symbol = "NOPE"
+        NT.fill(testCase, p, values)
+        NT.save(testCase, p)
+        var a = NT.alert(testCase)
+        compare(a.title, "ERROR")
+        compare(a.body, "An error has occured, please contact support and give them this information: 0x6f00")
+        compare(stored(777001), -1)
+        compare(f("buttonBar").visible, true)
+        compare(f("networkNameField").value, "Form chain")
+        compare(f("symbolField").value, "NOPE")
+        compare(f("chainID").value, "777001")
     }
 
     // The values stored are those that were checked, whatever the form holds when the answer comes.
