@@ -28,7 +28,7 @@ function closePopups(testCase) {
         if (p && p.state === "Shown")
             p.hide(undefined, true)
     }
-    testCase.tryVerify(function() { return !K.Globals.popupActive }, 3000)
+    testCase.tryVerify(function() { return !K.Globals.popupActive && K.Globals.allowAnyKtButtons }, 3000)
     K.Globals.popupQueue = []
 }
 
@@ -70,7 +70,15 @@ function choose(testCase, p, name) {
 // The alert's title and body once it shows.
 function alert(testCase) {
     var a = K.Globals.popups["alert"]
-    testCase.tryCompare(a, "state", "Shown", 10000)
+    var end = Date.now() + 10000
+    while (a.state !== "Shown" && Date.now() < end)
+        testCase.wait(50)
+    var shown = []
+    for (var id in K.Globals.popups) {
+        if (K.Globals.popups[id] && K.Globals.popups[id].state === "Shown")
+            shown.push(id + " (" + K.Globals.popups[id].titleText + ")")
+    }
+    testCase.verify(a.state === "Shown", "alert shown; up: [" + shown.join(", ") + "]")
     return { "title": a.titleText, "body": a.bodyText }
 }
 
@@ -89,6 +97,8 @@ function fill(testCase, p, values) {
 function save(testCase, p) {
     var button = item(testCase, p, "saveToken")
     testCase.verify(!button.btnDisabled, "Save enabled")
+    // Buttons answer while no popup is coming or going.
+    testCase.tryVerify(function() { return K.Globals.allowAnyKtButtons }, 5000)
     testCase.mouseClick(button)
 }
 

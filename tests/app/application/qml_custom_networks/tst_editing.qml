@@ -6,7 +6,7 @@ import "NetworksTesting.js" as NT
 
 // Editing: a network handed over through Globals.editNetwork, the rows of Tron, Solana and Ripple,
 // a built-in network's endpoints changed and reset to its defaults, a custom network changed and
-// removed after its confirmation (or at once once "Never show again" was chosen), and Cancel.
+// removed with its tokens after its confirmation (or at once once "Never show again" was chosen), and Cancel.
 TestCase {
     id: testCase
     name: "CustomNetworksEditing"
@@ -196,6 +196,9 @@ TestCase {
     function test_5_remove() {
         AppSettings.resetNeverShowAgain()
         var type = addMine()
+        compare(KtCurrencies.addCustomCurrency(type, KtInfo.CCT_Erc20, "Mine token", "MTK",
+                                               "0x52908400098527886e0f7030069857d2e4169ee7", 6), KtInfo.EC_NO_ERROR)
+        tryVerify(function() { return KtCurrencies.indexOf("name", "Mine token") >= 0 }, 3000)
         p = NT.open(testCase, screens)
         NT.choose(testCase, p, "Mine")
         mouseClick(f("removeCustomNetwork"))
@@ -209,11 +212,17 @@ TestCase {
         var never = UT.ofType(confirm, "NeverShowAgainSwitch")
         verify(never !== null && never.visible)
         never.chgChecked()
-        confirm.onReturn()
+        var buttons = UT.ofType(confirm, "PopupStandardButtonWithCancel")
+        // Buttons answer once the popup has fully shown.
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 5000)
+        mouseClick(buttons, 20, buttons.height / 2)
+        tryVerify(function() { return KtCustomNetworks.indexOf("type", type) < 0 }, 5000, "removed on Confirm")
         var a = NT.alert(testCase)
         compare(a.title, "SUCCESS")
         compare(a.body, "Network successfully removed.<br><br>")
         compare(KtCustomNetworks.indexOf("type", type), -1)
+        // Its token went with it.
+        tryVerify(function() { return KtCurrencies.indexOf("name", "Mine token") < 0 }, 3000)
         compare(f("buttonBar").visible, false)
         NT.closePopups(testCase)
 
