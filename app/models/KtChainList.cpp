@@ -157,6 +157,8 @@ void KtChainList::onRpcRefresherTimeout()
             continue;
         auto *probe = new Downloader(this);
         probe->setMaxSize(kProbeMaxReply);
+        // A node the user runs on this machine speaks http.
+        probe->setLoopbackHttpAllowed(true);
         connect(probe, &Downloader::downloadDone, this, &KtChainList::onRpcRequestDone);
         Probe &entry = pendingProbes_[probe];
         entry.chainId = selectedChainId_;

@@ -3,6 +3,7 @@
 #include "services/TlsTrust.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkRequest>
 #include <QThread>
 #include <QUrl>
@@ -64,8 +65,12 @@ void Downloader::download(const QString &address, const QMap<QString, QString> &
     cut_ = Cut::None;
 
     const QUrl url = QUrl::fromEncoded(address.toLocal8Bit(), QUrl::TolerantMode);
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        // Nothing leaves the program in the clear.
+    const bool loopback = url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || QHostAddress(url.host()).isLoopback();
+    const bool allowed = url.scheme() == QLatin1String("https")
+        || (loopbackHttp_ && loopback && url.scheme() == QLatin1String("http"));
+    if (!allowed || url.host().isEmpty()) {
+        // Nothing leaves the machine in the clear.
         QMetaObject::invokeMethod(
             this, [this, address] { emit downloadDone(QNetworkReply::ProtocolUnknownError, address); }, Qt::QueuedConnection);
         return;

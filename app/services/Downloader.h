@@ -3,7 +3,9 @@
 // probes, the WalletConnect attestation): one request at a time, the whole body collected in
 // memory, progress while it arrives and one downloadDone at the end.
 //
-// Only https is sent (anything else ends as ProtocolUnknownError with nothing sent). A body
+// Only https is sent (anything else ends as ProtocolUnknownError with nothing sent); an owner
+// that probes a node the user may run on this machine lets http to a loopback host through as
+// well (setLoopbackHttpAllowed). A body
 // longer than the owner's cap (16 MiB unless set), or a Content-Length above it, ends the request
 // as UnknownContentError with the data cleared. A request during which nothing arrives for the
 // idle time (30 s unless set), or that has not ended by its deadline (2 min unless set), ends as
@@ -48,6 +50,8 @@ public:
     // The longest a request may run from its start; taken by the next request.
     void setDeadline(int ms) { deadlineMs_ = ms; }
     int deadline() const { return deadlineMs_; }
+    // Whether http to localhost or a loopback address is sent too (off unless set).
+    void setLoopbackHttpAllowed(bool allowed) { loopbackHttp_ = allowed; }
 
 signals:
     void downloadDone(QNetworkReply::NetworkError finished, QString address);
@@ -71,4 +75,5 @@ private:
     QTimer idle_;
     QTimer deadline_;
     Cut cut_ = Cut::None;
+    bool loopbackHttp_ = false;
 };

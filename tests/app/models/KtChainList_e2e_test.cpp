@@ -1,17 +1,20 @@
 // The EVM chain list and the probes of its RPC endpoints: the list through the bridge (the
 // library's answer scripted at the seam), and eth_blockNumber probes against the HTTPS fixture
-// (answers with delays, an endpoint that never speaks, a forged id).
+// (answers with delays, an endpoint that never speaks, a forged id), and against local nodes that
+// speak plain http on this machine (ganache).
 
 #include "models/KtChainList.h"
 
 #include "bridge/KtLib.h"
 #include "bridge/TlApi.h"
+#include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
 #include "services/Downloader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -225,6 +228,37 @@ private slots:
         QCOMPARE(endpoint(list, 0, a).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_OK);
         QCOMPARE(rpcOf(list, 0).at(1).toMap().value("url").toString(), silent);
         list.autoRefreshRpcInfo(-1, false);
+    }
+
+    // Nodes the user runs on this machine answer over http: two nodes of one chain ten blocks
+    // apart and a closed port rank as level, behind and unresponsive.
+    void localNodesOverHttp()
+    {
+        ktest::GanacheNode level, behind;
+        level.Rpc("evm_mine", R"([{"blocks":10}])");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString closedUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        KtLib lib(scriptedApi());
+        KtChainList list(&lib);
+        const QString a = QString::fromStdString(level.Url()), b = QString::fromStdString(behind.Url());
+        loadChains(lib, list, {closedUrl.toStdString(), b.toStdString(), a.toStdString()});
+        list.autoRefreshRpcInfo(1337, true);
+        QTRY_VERIFY_WITH_TIMEOUT(endpoint(list, 0, a).value("latency").toLongLong() >= 0
+                && endpoint(list, 0, b).value("latency").toLongLong() >= 0 && list.pendingProbeCount() == 0,
+            30000);
+        list.autoRefreshRpcInfo(-1, false);
+        QVERIFY(endpoint(list, 0, a).value("blockHeight").toULongLong()
+            >= endpoint(list, 0, b).value("blockHeight").toULongLong() + 10);
+        QCOMPARE(endpoint(list, 0, a).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_OK);
+        QCOMPARE(endpoint(list, 0, b).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_Behind);
+        QCOMPARE(endpoint(list, 0, closedUrl).value("status").value<KtInfo::EvmRpcStatusE>(), KtInfo::ERS_Unresponsive);
+        QCOMPARE(endpoint(list, 0, closedUrl).value("latency").toLongLong(), -1);
+        const QVariantList rpc = rpcOf(list, 0);
+        QCOMPARE(rpc.at(0).toMap().value("url").toString(), a);
+        QCOMPARE(rpc.at(1).toMap().value("url").toString(), b);
+        QCOMPARE(rpc.at(2).toMap().value("url").toString(), closedUrl);
     }
 
     void probeRequestAndUnknownChain()

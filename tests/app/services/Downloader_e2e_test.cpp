@@ -172,6 +172,49 @@ private slots:
         QCOMPARE(requestsOf(*server_, "plain"), 0);
     }
 
+    // An owner that lets http to this machine through sends it there, and nowhere else.
+    void loopbackHttpWhenAllowed_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("127.0.0.1") << QStringLiteral("127.0.0.1") << true;
+        QTest::newRow("localhost") << QStringLiteral("localhost") << true;
+        QTest::newRow("LocalHost") << QStringLiteral("LocalHost") << true;
+        QTest::newRow("another host") << QStringLiteral("node.kettara.invalid") << false;
+        QTest::newRow("private address") << QStringLiteral("10.0.0.1") << false;
+    }
+
+    void loopbackHttpWhenAllowed()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, sent);
+        server_->Route(R"("method":"POST","path":"/rpc","reply":{"status":200,"body":"{'result':'0x10'}"})");
+        const QString address = url("plain", "/rpc", host.toLatin1().constData());
+        QVERIFY(address.startsWith(QLatin1String("http://")));
+        Downloader downloader;
+        downloader.setLoopbackHttpAllowed(true);
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        downloader.download(address, { { "Content-Type", "application/json" } }, "{}");
+        if (sent) {
+            QCOMPARE(finish(done), std::make_pair(QNetworkReply::NoError, address));
+            QCOMPARE(downloader.receivedData(), QByteArray("{'result':'0x10'}"));
+            QCOMPARE(requestsOf(*server_, "plain"), 1);
+        } else {
+            QCOMPARE(finish(done), std::make_pair(QNetworkReply::ProtocolUnknownError, address));
+            QVERIFY(downloader.receivedData().isEmpty());
+        }
+
+        // Without the option the same address is never sent.
+        server_->Clear();
+        server_->Route(R"("method":"POST","path":"/rpc","reply":{"status":200,"body":"x"})");
+        Downloader strict;
+        QSignalSpy refused(&strict, &Downloader::downloadDone);
+        strict.download(address, {}, "{}");
+        QCOMPARE(finish(refused), std::make_pair(QNetworkReply::ProtocolUnknownError, address));
+        QTest::qWait(200);
+        QCOMPARE(requestsOf(*server_, "plain"), 0);
+    }
+
     void bodiesAboveTheCap_data()
     {
         QTest::addColumn<QString>("kind");
