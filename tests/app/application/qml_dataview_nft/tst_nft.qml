@@ -244,9 +244,11 @@ TestCase {
         compare(empty.name, "")
         compare(empty.icon, "")
         compare(empty.busy, false)
-        // Timers may fire a little early, and the clock read here runs beside the event loop's.
-        verify(item.at - entered >= data.hover * 0.75, "item report after " + (item.at - entered))
-        verify(empty.at - left >= data.reset * 0.75, "empty report after " + (empty.at - left))
+        // QML timers run on the animation clock, which on a display without vertical sync can move
+        // ahead of the wall clock read here while something animates (a picture loading): the
+        // bounds only show that each report waited for its timer.
+        verify(item.at - entered >= data.hover * 0.25, "item report after " + (item.at - entered))
+        verify(empty.at - left >= data.reset * 0.25, "empty report after " + (empty.at - left))
         // The order, where the two are due far enough apart to tell (a slow machine may take long
         // to leave).
         var emptyDue = (left - entered) + data.reset
