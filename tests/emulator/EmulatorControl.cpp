@@ -267,6 +267,11 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             for (std::string id; in >> id;)
                 ids.push_back(id);
             device.commands.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "types") {
+            std::vector<std::string> ids;
+            for (std::string id; in >> id;)
+                ids.push_back(id);
+            device.commands.State()->walletTypes = std::move(ids);
         } else if (command == "exchangesigs") {
             std::vector<std::string> names;
             for (std::string name; in >> name;)
