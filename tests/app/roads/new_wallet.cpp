@@ -13,16 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-// How far apart two colours are: the largest channel difference.
-int distance(QRgb a, QRgb b)
-{
-    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-}
-
-} // namespace
-
 class NewWalletRoadTest : public QObject
 {
     Q_OBJECT
@@ -46,7 +36,7 @@ class NewWalletRoadTest : public QObject
         const QRgb outside = image.pixel(middle, 2);
         int top = -1, bottom = -1;
         for (int row = 0; row < image.height(); ++row) {
-            if (distance(image.pixel(middle, row), outside) > 12) {
+            if (ktest::colourDistance(image.pixel(middle, row), outside) > 12) {
                 if (top < 0)
                     top = row;
                 bottom = row;
