@@ -13,8 +13,7 @@
 
 #include <memory>
 
-class NewWalletRoadTest : public QObject
-{
+class NewWalletRoadTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir home_;
@@ -22,15 +21,15 @@ class NewWalletRoadTest : public QObject
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::RoadProgram> program_;
     QString address_;
-    std::pair<int, int> device_ { -1, -1 };
+    std::pair<int, int> device_{ -1, -1 };
 
-    QString control(const QString &line) const { return emulator_->run(line); }
+    QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
     // The popup card in the middle of the window: the colour at the centre column differs from the
     // dimmed background around it. Its top and bottom rows, or -1 when there is none.
-    std::pair<int, int> cardRows(const QImage &image) const
+    std::pair<int, int> cardRows(const QImage& image) const
     {
         const int middle = image.width() / 2;
         const QRgb outside = image.pixel(middle, 2);
@@ -46,30 +45,32 @@ class NewWalletRoadTest : public QObject
     }
 
     // A popup card at the middle of the window.
-    bool hasCard(const QImage &image) const { return cardRows(image).first >= 0; }
+    bool hasCard(const QImage& image) const { return cardRows(image).first >= 0; }
     // Waits for a card of another size than the one up now (the next popup of the road), saved as name.
-    bool nextCard(const QString &name, const std::pair<int, int> &now) const
+    bool nextCard(const QString& name, const std::pair<int, int>& now) const
     {
-        return program_->waitForScreen(name, [this, now](const QImage &i) {
-            const auto rows = cardRows(i);
-            return rows.first >= 0 && rows != now;
-        }, 20000);
+        return program_->waitForScreen(
+            name,
+            [this, now](const QImage& i) {
+                const auto rows = cardRows(i);
+                return rows.first >= 0 && rows != now;
+            },
+            20000);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/XDG_CONFIG_HOME")));
-        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        ktest::RoadProgram::useHome(home_.path());
         server_ = std::make_unique<ktest::HttpsFixture>();
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
-            QStringList { QStringLiteral("--pin"), QStringLiteral("road pin") });
+            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("types BitCoin1 Ethereum LiteCoi1 Ripple01 Stellar1")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("types BitCoin1 Ethereum LiteCoi1 Ripple01 Stellar1")),
+            QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("savedtypes BitCoin1")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("ask 08 on")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("ask 35 on")), QStringLiteral("ok"));
@@ -104,7 +105,8 @@ private slots:
     void addWallet()
     {
         program_->clickAt(x(116), y(473));
-        QVERIFY(program_->waitForScreen(QStringLiteral("currencies"), [this](const QImage &i) { return hasCard(i); }));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("currencies"), [this](const QImage& i) { return hasCard(i); }));
         program_->clickAt(x(959), y(556));
         QTest::qWait(1000);
         program_->type(QStringLiteral("Lite"));
@@ -113,7 +115,7 @@ private slots:
         const auto before = cardRows(program_->grab());
         program_->clickAt(x(761), y(588));
         // The form is the taller card.
-        QVERIFY(program_->waitForScreen(QStringLiteral("form"), [this, before](const QImage &i) {
+        QVERIFY(program_->waitForScreen(QStringLiteral("form"), [this, before](const QImage& i) {
             const auto rows = cardRows(i);
             return rows.first >= 0 && rows.second - rows.first > before.second - before.first + 100;
         }));
@@ -167,7 +169,8 @@ private slots:
         QVERIFY(nextCard(QStringLiteral("verified"), checking));
         program_->key(QStringLiteral("Return"));
         // Litecoin's wallets view, where the new wallet's entry goes.
-        QVERIFY(program_->waitForScreen(QStringLiteral("wallets"), [this](const QImage &i) { return !hasCard(i); }));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("wallets"), [this](const QImage& i) { return !hasCard(i); }));
         QCOMPARE(control(QStringLiteral("requests 35")), QStringLiteral("1"));
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("0"));
         QCOMPARE(control(QStringLiteral("addresses LiteCoi1")), address_);

@@ -167,9 +167,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/XDG_CONFIG_HOME")));
-        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        ktest::RoadProgram::useHome(home_.path());
         server_ = std::make_unique<ktest::HttpsFixture>();
         server_->Route(R"("method":"POST","path":"/alerts","reply":{"status":200,"body":)"
             + jsonString(QStringLiteral("[{\"severity\":500,\"message\":\"Critical <b>notice</b>\",\"date\":1764577800},"

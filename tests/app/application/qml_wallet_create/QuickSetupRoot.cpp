@@ -64,9 +64,10 @@ QString nextTestFile()
     static const QStringList files = [] {
         const QStringList arguments = QCoreApplication::arguments();
         const qsizetype at = arguments.indexOf(QStringLiteral("-input"));
-        const QFileInfo input(at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QDir::currentPath());
+        const QFileInfo input(
+            at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QDir::currentPath());
         if (!input.isDir())
-            return QStringList { input.fileName() };
+            return QStringList{ input.fileName() };
         return QDir(input.filePath()).entryList({ QStringLiteral("tst_*.qml") }, QDir::Files, QDir::Name);
     }();
     static qsizetype next = 0;
