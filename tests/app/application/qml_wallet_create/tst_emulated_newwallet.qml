@@ -7,7 +7,8 @@ import com.halvern.kettara
 // Ethereum wallet (its address checked with ethers), the same key again and a cancel on the device
 // ending with the form back and empty, the verification loop, answers of other requests ignored, the
 // password store in modes 1 and 0, a description of 32 two-byte characters as the device keeps it,
-// and the screenshots of the form, its errors, the device message and the success confirmation.
+// the refusals in view-only mode and for EOS, advanced mode off, and the screenshots of the form, its
+// errors, the device message and the success confirmation.
 TestCase {
     id: mainWindow
     name: "NewWalletPopup"
@@ -516,6 +517,80 @@ TestCase {
         var row = -1
         tryVerify(function () { row = KtWallets.findAddress(KtInfo.WT_bitCoin, answer[3]); return row >= 0 }, 20000)
         compare(KtWallets.dataFromRow(row, "userData"), accents.slice(0, 16))
+    }
+
+    function test_refusals_data() {
+        return [
+            { tag: "view-only", viewOnly: true, mainType: KtInfo.WT_bitCoin, type: KtInfo.WT_bitCoin,
+              title: "ERROR", body: "This function is not available in View only mode!" },
+            { tag: "EOS in the main view", viewOnly: false, mainType: KtInfo.WT_eos, type: KtInfo.WT_bitCoin,
+              title: "Error", body: "Kettara is deprecating EOS support" },
+            { tag: "EOS wallet type", viewOnly: false, mainType: KtInfo.WT_bitCoin, type: KtInfo.WT_eos,
+              title: "Error", body: "Kettara is deprecating EOS support" },
+        ]
+    }
+
+    // Refused before the form: the alert instead, no form, no callback of the caller.
+    function test_refusals(data) {
+        var calls = 0
+        Globals.isViewOnlyMode = data.viewOnly
+        Globals.selectedWalletType = data.mainType
+        try {
+            Globals.popupNewWallet(false, false, { "query": { "walletType": data.type },
+                                                  "confirmCallback": function () { ++calls },
+                                                  "anyCallback": function () { ++calls },
+                                                  "closeCallback": function () { ++calls } })
+            alertShown(data.title)
+            verify(alert.bodyText.indexOf(data.body) === 0, alert.bodyText)
+            if (data.title === "Error")
+                verify(alert.bodyText.indexOf("<a href=\"" + Globals.eosDeprecationUrl + "\">") > 0, alert.bodyText)
+            verify(!newWallet.visible)
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return alert.state === "Hidden" && !Globals.popupActive }, 20000)
+            verify(!newWallet.visible)
+            compare(calls, 0)
+        } finally {
+            Globals.isViewOnlyMode = false
+            Globals.selectedWalletType = KtInfo.WT_bitCoin
+        }
+    }
+
+    function test_advancedModeOff_data() {
+        return [
+            { tag: "cancel", open: false },
+            { tag: "open settings", open: true },
+        ]
+    }
+
+    // Advanced mode off: "Advanced options" gives the "Info" confirmation; "Open settings" asks for the
+    // preferences and the popup stays closed; cancelling brings the popup back, its inputs lost.
+    function test_advancedModeOff(data) {
+        var shown = []
+        var connection = function (what) { shown.push(what) }
+        Globals.showSettings.connect(connection)
+        var calls = 0
+        openForm(KtInfo.WT_bitCoin, { "anyCallback": function () { ++calls } })
+        typeInto("descriptionField", "Lost")
+        mouseClick(item("advancedOptions"), 10, 5)
+        tryVerify(function () { return confirm.state === "Shown" && confirm.titleText === "Info" && confirm.ready }, 20000)
+        compare(confirm.bodyText, "You must enable Advanced mode in \"Settings/Application Settings/Preferences\" first!")
+        compare(confirm.okButtonText, "Open settings")
+        verify(!newWallet.visible)
+        if (data.open) {
+            clickAction(confirm)
+            tryVerify(function () { return shown.length === 1 }, 20000)
+            compare(shown[0], Settings.DialogType.Preferences)
+            wait(600)
+            verify(!newWallet.visible)
+            compare(calls, 0)
+        } else {
+            clickCancel(confirm)
+            settled(newWallet)
+            tryVerify(function () { return newWallet.forceVisible }, 5000)
+            compare(item("descriptionField").value, "")
+            verify(!item("advancedDrawer").deployed)
+        }
+        Globals.showSettings.disconnect(connection)
     }
 
     function test_screenshots_data() {
