@@ -226,7 +226,8 @@ TL_EXPORT uint16_t tl_CheckWalletPassword(
     uint8_t device, uint32_t walletType, const char* wallet, const uint8_t* password, uint16_t passwordLength)
 {
     return WithDevice(device, [&](Wallet&, DeviceModule& d) -> uint16_t {
-        if (!password)
+        // A wallet without password is checked with the empty password.
+        if (!password && passwordLength != 0)
             return EC_WRONG_PARAMETER_VALUE;
         return d.CheckWalletPassword(
             PasswordWalletType(walletType, wallet), wallet, password, passwordLength);

@@ -267,6 +267,19 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             for (std::string id; in >> id;)
                 ids.push_back(id);
             device.commands.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "addresses") {
+            std::string type;
+            if (!(in >> type))
+                return "error addresses ID";
+            std::string list;
+            for (const StoredWallet& wallet : device.commands.Store().Wallets(type))
+                list += (list.empty() ? "" : ",") + wallet.address;
+            return list;
+        } else if (command == "types") {
+            std::vector<std::string> ids;
+            for (std::string id; in >> id;)
+                ids.push_back(id);
+            device.commands.State()->walletTypes = std::move(ids);
         } else if (command == "exchangesigs") {
             std::vector<std::string> names;
             for (std::string name; in >> name;)

@@ -2,6 +2,7 @@
 // each (hexadecimal without "0x"; "-" for an absent field, "ERR <message>" when ethers refuses):
 //   checksum HEX40                 -> the EIP-55 form of the address
 //   pubaddr HEX64                  -> the checksummed address of an uncompressed key (no 0x04)
+//   keyaddr HEX32                  -> the checksummed address of a private key
 //   tx HEX                         -> type chainId nonce gasLimit gasPrice maxFee maxPriority to value data
 //   sign HEX PRIVATE_KEY           -> the signed serialisation and its hash
 //   transfer PRIVATE_KEY CHAIN NONCE TO WEI -> a signed legacy transfer (gas 21000 at 20 gwei) and its hash
@@ -24,6 +25,8 @@ function answer(words) {
       return strip(getAddress('0x' + words[1]));
     case 'pubaddr':
       return strip(computeAddress('0x04' + words[1]));
+    case 'keyaddr':
+      return strip(computeAddress('0x' + strip(words[1])));
     case 'tx': {
       const tx = Transaction.from('0x' + words[1]);
       return [tx.type, tx.chainId, tx.nonce, tx.gasLimit, tx.type === 2 ? null : tx.gasPrice, tx.maxFeePerGas,

@@ -9,10 +9,7 @@
 // "Incorrect password or PIN", still locked; Enter twice within 2 s sends one request; the yes on
 // the device parts the halves; unplugging the device locks again.
 
-#include "fixtures/HttpsFixture.h"
-#include "services/KtSettings.h"
-#include "support/EmulatorProcess.h"
-#include "support/ProgramTesting.h"
+#include "RoadProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +29,7 @@
 
 namespace {
 
-// xdotool with arguments; its standard output.
-QString xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using ktest::xdotool;
 
 // How many requests the fixture server received at path.
 int requestsAt(ktest::HttpsFixture &server, const char *path)
@@ -57,11 +47,7 @@ std::string jsonString(const QString &text)
     return QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString();
 }
 
-// How far apart two colours are: the largest channel difference.
-int distance(QRgb a, QRgb b)
-{
-    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-}
+using ktest::colourDistance;
 
 } // namespace
 
@@ -72,84 +58,26 @@ class UnlockRoadTest : public QObject
     QTemporaryDir home_;
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
-    std::unique_ptr<QProcess> program_;
+    std::unique_ptr<ktest::RoadProgram> road_;
     QString window_; // the program's main window (an X window id)
     QSize size_;
 
     QString control(const QString &line) const { return emulator_->run(line); }
     int pinRequests() const { return control(QStringLiteral("requests 51")).toInt(); }
 
-    // Writes the settings a returning user has: the licence accepted, the window's last geometry.
-    void storeSettings(const QSize &size)
-    {
-        KtSettings settings;
-        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), true));
-        // No update checks: the road's popups are the maker's alerts and the device's.
-        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.UpdateCheckOnStart"), false));
-        const QJsonObject geometry { { "x", 0 }, { "y", 0 }, { "width", size.width() }, { "height", size.height() },
-            { "maximized", false } };
-        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.ScreenDimensions"),
-            QString::fromUtf8(QJsonDocument(geometry).toJson(QJsonDocument::Compact))));
-    }
-
     // Starts the program and waits until its main window of that size is shown.
     void startProgram(const QSize &size)
     {
-        storeSettings(size);
-        program_ = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
-            environment.insert(QString::fromLatin1(folder), home_.path() + QLatin1Char('/') + QString::fromLatin1(folder));
-        environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_->device);
-        environment.insert(QStringLiteral("KETTARA_BACKEND_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
-        environment.insert(QStringLiteral("KETTARA_UPDATE_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
-        environment.insert(QStringLiteral("SSL_CERT_FILE"), QString::fromStdString(server_->CaFile()));
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KETTARA_BINARY_DIR "/tests/fakehid/libkettara_fakehid_preload.so"));
-        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
-        program_->setProcessEnvironment(environment);
-        program_->setProcessChannelMode(QProcess::ForwardedChannels);
-        program_->start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
-        QVERIFY(program_->waitForStarted(10000));
-        const QString wanted = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        QElapsedTimer clock;
-        clock.start();
-        window_.clear();
-        while (window_.isEmpty() && clock.elapsed() < 90000) {
-            QTest::qWait(100);
-            const QString found = xdotool({ "search", "--onlyvisible", "--pid", QString::number(program_->processId()) });
-            for (const QString &id : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const QString shell = xdotool({ "getwindowgeometry", "--shell", id });
-                if (shell.contains("WIDTH=" + QString::number(size.width()) + "\nHEIGHT=" + QString::number(size.height())))
-                    window_ = id;
-            }
-        }
-        QVERIFY2(!window_.isEmpty(), qPrintable("no window of " + wanted));
+        road_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        QVERIFY2(road_->start(size), qPrintable(QStringLiteral("no window of %1x%2").arg(size.width()).arg(size.height())));
+        window_ = road_->window();
         size_ = size;
-        // The keyboard goes where the pointer is (no window manager): into the window.
-        xdotool({ "mousemove", "--window", window_, "40", "40" });
     }
 
-    void stopProgram()
-    {
-        if (!program_)
-            return;
-        program_->terminate();
-        if (!program_->waitForFinished(20000)) {
-            program_->kill();
-            program_->waitForFinished(5000);
-        }
-        program_.reset();
-    }
+    void stopProgram() { road_.reset(); }
 
     // The program's window as it is on the screen now, saved under name.
-    QImage shot(const QString &name)
-    {
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
-        ktest::saveScreenshot(image, name);
-        return image;
-    }
+    QImage shot(const QString &name) { return road_->shot(name); }
 
     // The locked screen's two halves: its left half has the background colour, its right half
     // the blue of the quotes. The halves are parted when the right half shows the background.
@@ -157,34 +85,24 @@ class UnlockRoadTest : public QObject
     {
         const QRgb left = image.pixel(image.width() / 4, image.height() / 20);
         const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
-        return distance(left, right) > 40;
+        return colourDistance(left, right) > 40;
     }
     bool halvesParted(const QImage &image) const
     {
         const QRgb left = image.pixel(image.width() / 4, image.height() / 20);
         const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
-        return distance(left, right) < 8;
+        return colourDistance(left, right) < 8;
     }
 
     // Waits until the screen settles into what check wants, and saves it; false when it does not.
+    // The halves slide for 750 ms: the picture is taken once they rest.
     bool waitForScreen(const QString &name, const std::function<bool(const QImage &)> &check, int ms = 10000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        QImage image;
-        do {
-            QTest::qWait(200);
-            image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
-        } while (!check(image) && clock.elapsed() < ms);
-        // The halves slide for 750 ms: the picture is taken once they rest.
-        QTest::qWait(900);
-        image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
-        ktest::saveScreenshot(image, name);
-        return check(image);
+        return road_->waitForScreen(name, check, ms);
     }
 
     // Clicks the middle of the window's popup button row, where the alert's button is.
-    void clickAt(int x, int y) { xdotool({ "mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1" }); }
+    void clickAt(int x, int y) { road_->clickAt(x, y); }
 
     // The window takes the keyboard (there is no window manager to give it), the password field
     // is clicked, emptied and the text typed.
@@ -232,7 +150,7 @@ class UnlockRoadTest : public QObject
         int quiet = 0;
         while (clock.elapsed() < 30000) {
             QTest::qWait(700);
-            const QImage image = QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+            const QImage image = road_->grab();
             const bool atCritical = alertButtonAt(image, critical);
             if (!atCritical && !alertButtonAt(image, warning)) {
                 if (++quiet == 3)
@@ -249,9 +167,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/XDG_CONFIG_HOME")));
-        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        ktest::RoadProgram::useHome(home_.path());
         server_ = std::make_unique<ktest::HttpsFixture>();
         server_->Route(R"("method":"POST","path":"/alerts","reply":{"status":200,"body":)"
             + jsonString(QStringLiteral("[{\"severity\":500,\"message\":\"Critical <b>notice</b>\",\"date\":1764577800},"

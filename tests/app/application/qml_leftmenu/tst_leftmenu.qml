@@ -163,7 +163,6 @@ TestCase {
     function test_4_newWallet(data) {
         unl().switchView("portfolio")
         var selected = Globals.selectedWalletType
-        popup("newWallet").lastConfig = null
         mouseClick(item("Add wallet"))
         tryCompare(popup("currencySelect"), "state", "Shown", 3000)
         compare(popup("currencySelect").query, { "delegating": false, "useParentWallet": true,
@@ -175,12 +174,17 @@ TestCase {
             compare(popup("alert").titleText, "Error")
             compare(popup("alert").bodyText, "Kettara is deprecating EOS support, and will remove it in next release!")
             wait(300)
-            compare(popup("newWallet").lastConfig, null)
+            compare(popup("newWallet").visible, false)
+            popup("alert").actionConfirm()
         } else {
             tryCompare(popup("newWallet"), "state", "Shown", 3000)
-            compare(popup("newWallet").lastConfig.query, { "walletType": data.type })
-            compare(popup("newWallet").lastConfig.contextualHelpUrl, Globals.webHost + "/ktapplink/passwordlength.html")
+            compare(popup("newWallet").query, { "walletType": data.type })
+            compare(popup("newWallet").contextualHelpUrl, Globals.webHost + "/ktapplink/passwordlength.html")
+            tryCompare(popup("newWallet"), "selectedCurrency", data.type, 3000)
+            wait(300)
+            popup("newWallet").actionCancel()
         }
+        tryVerify(function() { return !Globals.popupActive }, 3000)
         compare(Globals.selectedWalletType, selected)
     }
 

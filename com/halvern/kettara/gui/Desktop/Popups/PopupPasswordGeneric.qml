@@ -29,7 +29,9 @@ KtPopup {
             passField.forceFocus()
     }
 
+    // The frame takes the focus as it shows; the field gets it back.
     onFullyShown: {
+        passField.forceFocus()
         if (Number(AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0)) !== 0)
             Handlers.biometryStatus(popup.biometricWindow, Globals.selectedDevice, Globals.selectedWalletType, popup.publicAddress)
     }

@@ -1,0 +1,196 @@
+#pragma once
+// The real program on a road: `kettara` started as a user starts it, on the test's X display, with a
+// device emulator reached through the preloaded hidapi stand-in, the HTTPS fixture server as the
+// maker's backend and XDG folders of its own; driven with xdotool, and seen through screenshots of
+// its window.
+
+#include "fixtures/HttpsFixture.h"
+#include "services/KtSettings.h"
+#include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace ktest {
+
+// xdotool with arguments; its standard output.
+inline QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// How far apart two colours are: the largest channel difference.
+inline int colourDistance(QRgb a, QRgb b)
+{
+    return std::max(
+        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+}
+
+class RoadProgram {
+public:
+    RoadProgram(const QString& home, const EmulatorProcess& emulator, const HttpsFixture& server)
+        : home_(home)
+        , emulator_(emulator)
+        , server_(server)
+    {
+    }
+    ~RoadProgram() { stop(); }
+
+    // The settings store of this process (which writes the program's settings before it starts)
+    // goes to the program's configuration folder under home.
+    static void useHome(const QString& home)
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/XDG_CONFIG_HOME")));
+        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+    }
+
+    // Writes the settings a returning user has: the licence accepted, no update check at start,
+    // the window's last geometry.
+    static bool storeSettings(const QSize& size)
+    {
+        KtSettings settings;
+        const QJsonObject geometry{ { "x", 0 }, { "y", 0 }, { "width", size.width() },
+            { "height", size.height() }, { "maximized", false } };
+        return settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), true)
+            && settings.writeSetting(QStringLiteral("AppSettings.UpdateCheckOnStart"), false)
+            && settings.writeSetting(QStringLiteral("AppSettings.ScreenDimensions"),
+                QString::fromUtf8(QJsonDocument(geometry).toJson(QJsonDocument::Compact)));
+    }
+
+    // Starts the program; true once its main window of that size is shown.
+    bool start(const QSize& size)
+    {
+        if (!storeSettings(size))
+            return false;
+        program_ = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+            environment.insert(
+                QString::fromLatin1(folder), home_ + QLatin1Char('/') + QString::fromLatin1(folder));
+        environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_.device);
+        environment.insert(
+            QStringLiteral("KETTARA_BACKEND_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_.Port("good")));
+        environment.insert(
+            QStringLiteral("KETTARA_UPDATE_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_.Port("good")));
+        environment.insert(QStringLiteral("SSL_CERT_FILE"), QString::fromStdString(server_.CaFile()));
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+            QStringLiteral(KETTARA_BINARY_DIR "/tests/fakehid/libkettara_fakehid_preload.so"));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
+        program_->setProcessEnvironment(environment);
+        program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        program_->start(
+            QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        if (!program_->waitForStarted(10000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        window_.clear();
+        while (window_.isEmpty() && clock.elapsed() < 90000) {
+            QTest::qWait(100);
+            const QString found
+                = xdotool({ "search", "--onlyvisible", "--pid", QString::number(program_->processId()) });
+            for (const QString& id : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QString shell = xdotool({ "getwindowgeometry", "--shell", id });
+                if (shell.contains("WIDTH=" + QString::number(size.width())
+                        + "\nHEIGHT=" + QString::number(size.height())))
+                    window_ = id;
+            }
+        }
+        if (window_.isEmpty())
+            return false;
+        size_ = size;
+        // The keyboard goes where the pointer is (no window manager): into the window.
+        xdotool({ "mousemove", "--window", window_, "40", "40" });
+        return true;
+    }
+
+    void stop()
+    {
+        if (!program_)
+            return;
+        program_->terminate();
+        if (!program_->waitForFinished(20000)) {
+            program_->kill();
+            program_->waitForFinished(5000);
+        }
+        program_.reset();
+    }
+
+    QImage grab() const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage();
+    }
+
+    // The window as it is on the screen now, saved under name.
+    QImage shot(const QString& name) const
+    {
+        const QImage image = grab();
+        saveScreenshot(image, name);
+        return image;
+    }
+
+    // Waits until the screen shows what check wants, lets it settle for settleMs and saves it; false
+    // when it does not show within ms.
+    bool waitForScreen(const QString& name, const std::function<bool(const QImage&)>& check, int ms = 10000,
+        int settleMs = 900) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QImage image;
+        do {
+            QTest::qWait(200);
+            image = grab();
+        } while (!check(image) && clock.elapsed() < ms);
+        QTest::qWait(settleMs);
+        image = grab();
+        saveScreenshot(image, name);
+        return check(image);
+    }
+
+    void clickAt(int x, int y) const
+    {
+        xdotool({ "mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1" });
+    }
+    // The window takes the keyboard (there is no window manager to give it).
+    void focus() const { xdotool({ "windowfocus", "--sync", window_ }); }
+    void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
+    void key(const QString& name) const { xdotool({ "key", name }); }
+
+    const QString& window() const { return window_; }
+    QSize size() const { return size_; }
+
+private:
+    QString home_;
+    const EmulatorProcess& emulator_;
+    const HttpsFixture& server_;
+    std::unique_ptr<QProcess> program_;
+    QString window_;
+    QSize size_;
+};
+
+} // namespace ktest
