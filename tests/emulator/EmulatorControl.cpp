@@ -267,6 +267,17 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             for (std::string id; in >> id;)
                 ids.push_back(id);
             device.commands.State()->savedWalletTypes = std::move(ids);
+        } else if (command == "types") {
+            // The wallet types the device supports (it creates, copies and lists only those).
+            std::vector<std::string> ids;
+            for (std::string id; in >> id;) {
+                if (id.size() != 8)
+                    return "error types ID...";
+                ids.push_back(id);
+            }
+            if (ids.empty())
+                return "error types ID...";
+            device.commands.State()->walletTypes = std::move(ids);
         } else if (command == "exchangesigs") {
             std::vector<std::string> names;
             for (std::string name; in >> name;)

@@ -42,6 +42,8 @@
 //                            JSON) and an empty password; answers its address
 //   capacity WALLETS         how many wallets the store holds at most (64 at start)
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
+//   types ID...              the wallet-type ids the device supports ("BitCoin1 Ethereum Ripple01
+//                            Stellar1" at start)
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused
 //   exchangesigs [NAME...]   the exchange partners' signature names ("CHANGE01") the device accepts
 //   log clear                forgets the requests so far and records those that follow (the
