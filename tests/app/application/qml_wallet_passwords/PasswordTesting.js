@@ -2,24 +2,35 @@
 // PIN, waiting for popups, the remembered-password store's answers, and screenshots. Every function
 // takes the test case that runs it.
 
-// Sets the emulator's global PIN, enters it and selects the device; the device's id.
+// Sets the emulator's global PIN, enters it and selects the device; the device's id. A device that
+// was plugged in again may still be listed under its old id for a moment: its id is read again.
 function unlock(test, pin) {
     test.compare(emulator.run("pin " + pin), "ok")
-    test.tryVerify(function () { return KtDevices.rowCount() === 1 }, 20000)
-    var id = KtDevices.dataFromRow(0, "id")
     var spy = test.pinSpy
-    spy.clear()
-    KtDevices.enterGlobalPin(id, pin)
-    test.tryCompare(spy, "count", 1, 20000)
-    test.compare(spy.signalArguments[0][0], KtInfo.EC_NO_ERROR)
+    var id = -1
+    test.tryVerify(function () {
+        if (KtDevices.rowCount() !== 1)
+            return false
+        id = KtDevices.dataFromRow(0, "id")
+        spy.clear()
+        KtDevices.enterGlobalPin(id, pin)
+        test.tryCompare(spy, "count", 1, 20000)
+        return spy.signalArguments[0][0] === KtInfo.EC_NO_ERROR
+    }, 30000)
     Globals.selectedDevice = id
     return id
 }
 
-// A wallet of the emulator with that key (empty password) as the wallet list holds it.
-function wallet(test, typeId, walletType, key) {
+// Adds a wallet of that key (empty password) to the emulator; its address as the device gives it.
+// The wallet list reads it when the device is next unlocked.
+function addWallet(test, typeId, key) {
     var added = emulator.run("wallet " + typeId + " " + key)
     test.verify(added.indexOf("error") !== 0, added)
+    return added
+}
+
+// The wallet list's address of a wallet the emulator was given.
+function listedAddress(test, walletType, added) {
     test.tryVerify(function () { return KtWallets.findAddress(walletType, added) >= 0 }, 20000)
     return KtWallets.dataFromRow(KtWallets.findAddress(walletType, added), "publicAddress")
 }

@@ -49,12 +49,13 @@ TestCase {
         AppSettings.loadTheme()
         savedTheme = KtThemes.selectedKey()
         compare(emulator.run("ask 31 on"), "ok")
-        device = PT.unlock(mainWindow, "1234")
-        etherAddress = PT.wallet(mainWindow, "Ethereum", KtInfo.WT_ethereum, key)
-        bitcoinAddress = PT.wallet(mainWindow, "BitCoin1", KtInfo.WT_bitCoin, key)
+        var ether = PT.addWallet(mainWindow, "Ethereum", key)
+        var bitcoin = PT.addWallet(mainWindow, "BitCoin1", key)
         // The same key on BSC already.
-        var bsc = emulator.run("wallet BnbBsc_1 " + key)
-        verify(bsc.indexOf("error") !== 0, bsc)
+        PT.addWallet(mainWindow, "BnbBsc_1", key)
+        device = PT.unlock(mainWindow, "1234")
+        etherAddress = PT.listedAddress(mainWindow, KtInfo.WT_ethereum, ether)
+        bitcoinAddress = PT.listedAddress(mainWindow, KtInfo.WT_bitCoin, bitcoin)
         tryVerify(function () { return KtWallets.walletExists(KtInfo.WT_bsc, etherAddress) }, 20000)
         compare(KtCustomNetworks.addNetwork(KtInfo.WT_ethereum, "Home chain", "https://127.0.0.1:9/rpc", "HOME", 4242, "", "", 18),
                 KtInfo.EC_NO_ERROR)
@@ -94,7 +95,8 @@ TestCase {
     }
 
     function setEnabled(type, on) {
-        allCurrencies.setDataInRow(rowOf(type), "isEnabled", on)
+        allCurrencies.setDataInRow(rowOf(type), "newEnabled", on)
+        KtCurrencies.applyNewEnabled()
         tryVerify(function () { return allCurrencies.dataFromRow(rowOf(type), "isEnabled") === on }, 5000)
     }
 
@@ -185,15 +187,15 @@ TestCase {
         verify(!password.visible)
         compare(popup.newWalletName, "")
 
-        choose(KtInfo.WT_polygon)
-        compare(note.text, "New " + KtCurrencies.currencyName(KtInfo.WT_polygon)
+        choose(KtInfo.WT_fantom)
+        compare(note.text, "New " + KtCurrencies.currencyName(KtInfo.WT_fantom)
                 + " wallet will be created with the same password, pin and private key.")
         verify(Qt.colorEqual(note.color, Colors.white))
         verify(!copy.btnDisabled)
         compare(copy.disabledTooltip, "")
         verify(password.visible)
         compare(password.value, "")
-        compare(popup.newWalletType, String(KtInfo.WT_polygon))
+        compare(popup.newWalletType, String(KtInfo.WT_fantom))
         password.value = "typed"
         popup.actionCancel()
         PT.gone(mainWindow, popup)

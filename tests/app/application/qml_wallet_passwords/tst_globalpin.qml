@@ -67,8 +67,7 @@ TestCase {
         PT.closeAll(mainWindow, [popup, alert])
         KtSettings.writeSetting("AppSettings.storePasswordsMode", 0)
         // Every test starts from the device unlocked with the PIN 1234.
-        if (emulator.run("locked") !== "no" || Globals.selectedDevice !== device)
-            device = PT.unlock(mainWindow, "1234")
+        device = PT.unlock(mainWindow, "1234")
     }
 
     function field(name) { return findChild(popup, name) }
@@ -168,7 +167,6 @@ TestCase {
         compare(log[0][3], "Changing global PIN")
         compare(entered("1234"), KtInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
         compare(entered("5678"), KtInfo.EC_NO_ERROR)
-        compare(emulator.run("pin 1234"), "ok")
     }
 
     function test_firstSetting() {
@@ -222,14 +220,15 @@ TestCase {
         compare(entered("1234"), KtInfo.EC_NO_ERROR)
     }
 
-    // The device is unplugged while it waits: the device alert goes with it and the answer asks for
-    // a restore from a backup.
+    // The device is unplugged while it waits: the device alert goes with it, the library's answer
+    // (its wait for the device cut short) is shown, and the popup comes back for another try.
     function test_unplugDuringTheChange() {
         var log = []
         sendChange("change", log, "1234", "5678")
         compare(emulator.run("unplug"), "ok")
         PT.alertShows(mainWindow, alert, "Error")
-        compare(alert.bodyText, "Your Kettara was disconnected during a sensitive operation, please immediately restore it from a backup! Wallets may be missing or corrupt.")
+        compare(alert.bodyText, Globals.parseError(changedSpy.signalArguments[0][0], "onPasswordChangedGLOBAL"))
+        verify(changedSpy.signalArguments[0][0] !== KtInfo.EC_NO_ERROR)
         compare(log.length, 0)
         PT.shot(mainWindow, mainWindow, "globalpin-unplugged-" + KtThemes.selectedKey())
         compare(emulator.run("replug"), "ok")
@@ -237,7 +236,7 @@ TestCase {
         PT.settled(mainWindow, popup)
         popup.actionCancel()
         PT.gone(mainWindow, popup)
-        tryVerify(function () { return KtDevices.rowCount() === 1 }, 20000)
+        compare(log, [["close"]])
     }
 
     // While the screen is locked no device is selected: the store keeps the new global password

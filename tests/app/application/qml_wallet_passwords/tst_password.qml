@@ -48,9 +48,11 @@ TestCase {
         savedTheme = KtThemes.selectedKey()
         KtSettings.writeSetting("AppSettings.storePasswordsMode", 0)
         compare(emulator.run("ask 0a on"), "ok")
+        var added = PT.addWallet(mainWindow, "Ethereum", etherKey)
         device = PT.unlock(mainWindow, "1234")
-        etherAddress = PT.wallet(mainWindow, "Ethereum", KtInfo.WT_ethereum, etherKey)
+        etherAddress = PT.listedAddress(mainWindow, KtInfo.WT_ethereum, added)
         current = ""
+        compare(changedOnTheDevice("", "start-1"), KtInfo.EC_NO_ERROR)
     }
 
     function cleanupTestCase() {
@@ -109,6 +111,20 @@ TestCase {
         compare(emulator.run("wait 1 30000"), "ok")
     }
 
+    // A change made straight through the wallet list, confirmed on the device; the answer's code.
+    function changedOnTheDevice(oldPassword, newPassword) {
+        changedSpy.clear()
+        KtWallets.changeWalletPassword(KtInfo.WT_ethereum, etherAddress, oldPassword, newPassword)
+        compare(emulator.run("wait 1 30000"), "ok")
+        compare(emulator.run("confirm"), "ok")
+        tryCompare(changedSpy, "count", 1, 20000)
+        var err = changedSpy.signalArguments[0][0]
+        if (err === KtInfo.EC_NO_ERROR)
+            current = newPassword
+        changedSpy.clear()
+        return err
+    }
+
     // The device's answer to a password check.
     function checked(password) {
         checkedSpy.clear()
@@ -162,12 +178,14 @@ TestCase {
         compare(popup.state, "Hidden")
     }
 
+    // An empty new password is sent as typed: the device then takes the empty password as the old one.
     function test_emptyPasswordsAreSent() {
         sendChange(current, "")
         compare(emulator.run("confirm"), "ok")
         PT.alertShows(mainWindow, alert, "SUCCESS")
         current = ""
-        compare(checked(""), KtInfo.EC_NO_ERROR)
+        compare(changedOnTheDevice("", "back-1"), KtInfo.EC_NO_ERROR)
+        compare(checked("back-1"), KtInfo.EC_NO_ERROR)
     }
 
     // Answers for another wallet, or when no change waits, change nothing on screen.
