@@ -355,7 +355,8 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
             // No wallet: the device's global password and PIN. The old one must match the PIN set,
             // when there is one; the new one takes its place once the user confirmed.
             const std::optional<Digest> old = PasswordOf(c.request, "oldPassword", c.protocol, c.violations);
-            const std::optional<Digest> fresh = PasswordOf(c.request, "newPassword", c.protocol, c.violations);
+            const std::optional<Digest> fresh
+                = PasswordOf(c.request, "newPassword", c.protocol, c.violations);
             if (!old || !fresh)
                 return { kWrongData };
             if (!c.store.GlobalPinIs(*old))

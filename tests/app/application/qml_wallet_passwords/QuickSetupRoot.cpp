@@ -41,8 +41,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
         if (!process->running())
             qFatal("the emulator did not start");
         // Networks of the same key families to copy wallets to.
-        if (process->run(QStringLiteral("types BitCoin1 Ethereum Ripple01 Stellar1 LiteCoi1 DogeCoi1 BnbBsc_1 "
-                                        "Polygon1 Fantom_1 Avalan_1")) != QLatin1String("ok"))
+        if (process->run(
+                QStringLiteral("types BitCoin1 Ethereum Ripple01 Stellar1 LiteCoi1 DogeCoi1 BnbBsc_1 "
+                               "Polygon1 Fantom_1 Avalan_1"))
+            != QLatin1String("ok"))
             qFatal("the emulator took no wallet types");
         // Listed while its socket exists; the library finds it when it starts.
         qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
