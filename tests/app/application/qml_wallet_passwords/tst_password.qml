@@ -261,6 +261,21 @@ TestCase {
         compare(checked("kept-1"), KtInfo.EC_NO_ERROR)
     }
 
+    // Remembering switched off: no fingerprint is offered, whatever an earlier showing had.
+    function test_noFingerprintWhenStoreOff() {
+        PT.storeOn(mainWindow)
+        PT.remember(mainWindow, device, KtInfo.WT_ethereum, etherAddress, current)
+        open()
+        tryVerify(function () { return popup.bioPassAvailable }, 20000)
+        popup.hide(undefined, true)
+        PT.gone(mainWindow, popup)
+        KtSettings.writeSetting("AppSettings.storePasswordsMode", 0)
+        open()
+        wait(300)
+        verify(!popup.bioPassAvailable)
+        verify(!field("fingerprintButton").visible)
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "dark", theme: "dark" },

@@ -22,7 +22,9 @@ KtPopup {
 
     Component.onCompleted: Globals.popupAvailable("newGlobalPin", popup)
 
+    // The fingerprint waits for this showing's answer: no stale offer once remembering is off.
     function beforeShow() {
+        popup.bioPassAvailable = false
         Handlers.biometryStatus(popup.biometricWindow, popup.deviceId, KtInfo.WT_bitCoin, null)
         return true
     }

@@ -17,7 +17,9 @@ KtPopup {
 
     Component.onCompleted: Globals.popupAvailable("newPassword", popup)
 
+    // The fingerprint waits for this showing's answer: no stale offer once remembering is off.
     function beforeShow() {
+        popup.bioPassAvailable = false
         Handlers.biometryStatus(popup.biometricWindow, Globals.selectedDevice, Globals.selectedWalletType, popup.publicAddress)
         return true
     }
