@@ -276,9 +276,13 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 list += (list.empty() ? "" : ",") + wallet.address;
             return list;
         } else if (command == "types") {
+            // The wallet types the device supports (it creates, copies and lists only those).
             std::vector<std::string> ids;
-            for (std::string id; in >> id;)
+            for (std::string id; in >> id;) {
+                if (id.size() != 8)
+                    return "error types [ID...]";
                 ids.push_back(id);
+            }
             device.commands.State()->walletTypes = std::move(ids);
         } else if (command == "exchangesigs") {
             std::vector<std::string> names;

@@ -351,6 +351,18 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         if (!c.Form("\\{ \"type\": \"" + kId + "\", \"wallet\": " + kStr + ", " + Password("oldPassword")
                 + ", " + Password("newPassword") + " \\}"))
             return { kWrongData };
+        if (Member(c.request, "wallet").empty()) {
+            // No wallet: the device's global password and PIN. The old one must match the PIN set,
+            // when there is one; the new one takes its place once the user confirmed.
+            const std::optional<Digest> old = PasswordOf(c.request, "oldPassword", c.protocol, c.violations);
+            const std::optional<Digest> fresh
+                = PasswordOf(c.request, "newPassword", c.protocol, c.violations);
+            if (!old || !fresh)
+                return { kWrongData };
+            if (!c.store.GlobalPinIs(*old))
+                return { kSecurity };
+            return { kOk, false, [store, digest = *fresh] { store->ChangeGlobalPin(digest); } };
+        }
         std::optional<StoredWallet> wallet;
         if (const uint16_t status = walletWithPassword(c, "oldPassword", wallet); status != kOk)
             return { status };

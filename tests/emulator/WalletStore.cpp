@@ -291,6 +291,22 @@ bool WalletStore::Locked() const
     return pin_ && !unlocked_;
 }
 
+bool WalletStore::GlobalPinIs(const Digest& digest) const
+{
+    std::lock_guard lock(mutex_);
+    return pin_ ? *pin_ == digest : digest == PasswordDigest({});
+}
+
+void WalletStore::ChangeGlobalPin(const Digest& digest)
+{
+    std::lock_guard lock(mutex_);
+    if (pin_ != digest)
+        ++devicePassId_;
+    if (!pin_)
+        unlocked_ = false;
+    pin_ = digest;
+}
+
 uint32_t WalletStore::AddItem(const std::string& kindId, std::string data)
 {
     std::lock_guard lock(mutex_);

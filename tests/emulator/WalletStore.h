@@ -97,6 +97,12 @@ public:
     bool EnterPin(const Digest& digest);
     void ForgetPin();
     bool Locked() const;
+    // True when the digest is the PIN's, or when no PIN is set and the digest is the empty
+    // password's (the old password of a first setting).
+    bool GlobalPinIs(const Digest& digest) const;
+    // A global password change: the PIN becomes the digest's; an unlocked device stays unlocked,
+    // a device that had no PIN is locked until the new one is entered.
+    void ChangeGlobalPin(const Digest& digest);
 
     // Device data items; ids count up from 1 and are never reused.
     uint32_t AddItem(const std::string& kindId, std::string data);
