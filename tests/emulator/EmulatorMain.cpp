@@ -6,6 +6,7 @@
 //   --pin      starts with this global PIN set, so the device is locked until it is entered
 //   --seed     derives those wallets' keys from this text (SHA-256 of seed, type id and a counter),
 //              so that every run has the same addresses; without it the keys are random
+//   --firmware the firmware version the device reports (MAJOR.MINOR.REVISION)
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/EmulatorControl.h"
@@ -71,9 +72,26 @@ bool AddWallets(emu::WalletStore& store, const std::string& list, const std::opt
     return true;
 }
 
+// Sets the firmware version the device reports from "MAJOR.MINOR.REVISION"; false when the text is
+// not one.
+bool SetFirmware(emu::DeviceCommands& commands, const std::string& text)
+{
+    int64_t major = 0, minor = 0, revision = 0;
+    char dot1 = 0, dot2 = 0, rest = 0;
+    std::istringstream parts(text);
+    if (!(parts >> major >> dot1 >> minor >> dot2 >> revision) || parts >> rest || dot1 != '.' || dot2 != '.'
+        || major < 0 || major > 255 || minor < 0 || minor > 255 || revision < 0 || revision > 65535)
+        return false;
+    auto state = commands.State();
+    state->major = major;
+    state->minor = minor;
+    state->revision = revision;
+    return true;
+}
+
 int main(int argc, char** argv)
 {
-    std::optional<std::string> wallets, pin, seed;
+    std::optional<std::string> wallets, pin, seed, firmware;
     std::vector<const char*> positional;
     bool unknown = false;
     for (int i = 1; i < argc; ++i) {
@@ -84,13 +102,17 @@ int main(int argc, char** argv)
             pin = argv[++i];
         else if (std::strcmp(argv[i], "--seed") == 0 && hasValue)
             seed = argv[++i];
+        else if (std::strcmp(argv[i], "--firmware") == 0 && hasValue)
+            firmware = argv[++i];
         else if (std::strncmp(argv[i], "--", 2) == 0)
             unknown = true;
         else
             positional.push_back(argv[i]);
     }
     if (unknown || positional.empty() || positional.size() > 2) {
-        std::fprintf(stderr, "usage: %s [--wallets TYPE,...] [--pin TEXT] [--seed TEXT] SOCKET [CONTROL]\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s [--wallets TYPE,...] [--pin TEXT] [--seed TEXT] [--firmware A.B.C] SOCKET [CONTROL]\n",
+            argv[0]);
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -104,6 +126,10 @@ int main(int argc, char** argv)
         return 2;
     if (pin)
         commands.Store().SetGlobalPin(std::vector<uint8_t>(pin->begin(), pin->end()));
+    if (firmware && !SetFirmware(commands, *firmware)) {
+        std::fprintf(stderr, "--firmware wants MAJOR.MINOR.REVISION, not %s\n", firmware->c_str());
+        return 2;
+    }
     emu::ImageCommands images(emulator, commands);
     emu::EmulatorServer server(emulator, positional[0]);
     if (!server.Listening()) {

@@ -1,0 +1,132 @@
+#pragma once
+// The main window of a real `kettara` on the test's X display, as a road drives it: found, typed
+// into and clicked with xdotool, and read from screenshots. There is no window manager: the window
+// takes the keyboard only when it is given it.
+
+#include "support/ProgramTesting.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace ktest {
+
+class ProgramWindow {
+public:
+    // xdotool with arguments; its standard output.
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(20000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    // How far apart two colours are: the largest channel difference.
+    static int distance(QRgb a, QRgb b)
+    {
+        return std::max(
+            { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+    }
+
+    // Waits up to ms for the largest visible window titled title that is at least 800 px wide (the
+    // start-up picture is smaller); false when none comes.
+    bool find(const QString& title, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        id_.clear();
+        while (clock.elapsed() < ms) {
+            const QString found = xdotool({ "search", "--onlyvisible", "--name", "^" + title + "$" });
+            int widest = 0;
+            for (const QString& id : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QStringList lines
+                    = xdotool({ "getwindowgeometry", "--shell", id }).split(QLatin1Char('\n'));
+                int width = 0, height = 0;
+                for (const QString& line : lines) {
+                    if (line.startsWith(QLatin1String("WIDTH=")))
+                        width = line.mid(6).toInt();
+                    else if (line.startsWith(QLatin1String("HEIGHT=")))
+                        height = line.mid(7).toInt();
+                }
+                if (width >= 800 && width > widest) {
+                    widest = width;
+                    id_ = id;
+                    size_ = QSize(width, height);
+                }
+            }
+            if (!id_.isEmpty())
+                return true;
+            QTest::qWait(200);
+        }
+        return false;
+    }
+
+    QString id() const { return id_; }
+    QSize size() const { return size_; }
+
+    // The window as it is on the screen now.
+    QImage grab() const { return QGuiApplication::primaryScreen()->grabWindow(id_.toULongLong()).toImage(); }
+
+    // The window now, saved under name.
+    QImage shot(const QString& name) const
+    {
+        const QImage image = grab();
+        saveScreenshot(image, name);
+        return image;
+    }
+
+    // Waits until the screen shows what check wants, then lets animations rest and saves it;
+    // false when it never did.
+    bool waitForScreen(const QString& name, const std::function<bool(const QImage&)>& check, int ms) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QImage image;
+        do {
+            QTest::qWait(200);
+            image = grab();
+        } while (!check(image) && clock.elapsed() < ms);
+        QTest::qWait(900);
+        image = grab();
+        saveScreenshot(image, name);
+        return check(image);
+    }
+
+    // A point given at 1920 x 1080, scaled to the window.
+    int x(int at1920) const { return size_.width() * at1920 / 1920; }
+    int y(int at1080) const { return size_.height() * at1080 / 1080; }
+
+    void clickAt(int x, int y) const
+    {
+        xdotool({ "mousemove", "--window", id_, QString::number(x), QString::number(y), "click", "1" });
+    }
+
+    // The window takes the keyboard, the field at (x, y) is clicked, emptied and text typed.
+    void typeInto(int x, int y, const QString& text) const
+    {
+        xdotool({ "windowfocus", "--sync", id_ });
+        clickAt(x, y);
+        QTest::qWait(300);
+        xdotool({ "key", "ctrl+a", "BackSpace" });
+        xdotool({ "type", "--delay", "30", text });
+    }
+
+    void key(const QString& name) const { xdotool({ "key", name }); }
+
+private:
+    QString id_;
+    QSize size_;
+};
+
+} // namespace ktest

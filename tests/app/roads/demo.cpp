@@ -1,0 +1,179 @@
+// The demo road: `scripts/run --emulator` as a new user starts it (here on this build, with no
+// set-up and no build of its own), driven with xdotool. The banner names the device's PIN; typed on
+// the locked screen it unlocks; no alert greets the user (the device runs the firmware the update
+// host offers, the update host answers); the network status is up, not "Disconnected".
+
+#include "ProgramWindow.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+class DemoRoadTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QProcess> run_;
+    QString output_; // what the script printed so far
+    QString pin_;
+    ktest::ProgramWindow window_;
+
+    // Reads the script's output until it holds text; false when it does not within ms.
+    bool waitForOutput(const QString& text, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!output_.contains(text) && clock.elapsed() < ms && run_->state() != QProcess::NotRunning) {
+            run_->waitForReadyRead(500);
+            output_ += QString::fromUtf8(run_->readAllStandardOutput());
+        }
+        output_ += QString::fromUtf8(run_->readAllStandardOutput());
+        return output_.contains(text);
+    }
+
+    // The locked screen's halves: closed, its left half the background and its right half the
+    // quotes' blue; parted, the top shows the background across.
+    static bool halvesClosed(const QImage& image)
+    {
+        return ktest::ProgramWindow::distance(image.pixel(image.width() / 4, image.height() / 20),
+                   image.pixel(image.width() * 3 / 4, image.height() / 20))
+            > 40;
+    }
+    static bool halvesParted(const QImage& image)
+    {
+        return ktest::ProgramWindow::distance(image.pixel(image.width() / 4, image.height() / 20),
+                   image.pixel(image.width() * 3 / 4, image.height() / 20))
+            < 8;
+    }
+
+    // Whether a popup's button (a pill in the accent colour, about 216 px wide at 1920, its label
+    // in the middle) is drawn across row y: blue 90 px either side of the middle, past the label,
+    // and not 150 px either side, where the card is.
+    bool popupButtonAt(const QImage& image, int y) const
+    {
+        const auto blue = [&image, y](int x) {
+            const QRgb p = image.pixel(x, y);
+            return qBlue(p) - qRed(p) > 60;
+        };
+        const int middle = image.width() / 2;
+        return blue(middle - window_.x(90)) && blue(middle + window_.x(90)) && !blue(middle - window_.x(150))
+            && !blue(middle + window_.x(150));
+    }
+    // An alert's button, or a warning's a line lower.
+    bool alertShown(const QImage& image) const
+    {
+        const int middle = window_.size().height() / 2;
+        return popupButtonAt(image, middle + window_.y(80)) || popupButtonAt(image, middle + window_.y(100));
+    }
+
+    // The licence's buttons: "I DECLINE" in red left of the middle, "I ACCEPT" in the accent blue
+    // right of it, near the bottom of the window.
+    int buttonRowY() const { return window_.size().height() * 814 / 900; }
+    int acceptX() const { return window_.size().width() * 1041 / 1920; }
+    bool licenceShown(const QImage& image) const
+    {
+        const QRgb accept = image.pixel(acceptX(), buttonRowY());
+        const QRgb decline = image.pixel(window_.size().width() * 879 / 1920, buttonRowY());
+        return qBlue(accept) - qRed(accept) > 60 && qRed(decline) - qBlue(decline) > 60;
+    }
+
+    // Whether the network status item at the bottom of the menu on the left is up: its icon and
+    // text in the green of "Connected" or the yellow of "Delay", not the red of "Disconnected".
+    static bool statusUp(const QImage& image)
+    {
+        int lit = 0;
+        for (int y = image.height() * 7 / 10; y < image.height() * 4 / 5; ++y)
+            for (int x = 0; x < image.width() / 8; ++x) {
+                const QRgb p = image.pixel(x, y);
+                lit += qGreen(p) > 140 && qGreen(p) - qBlue(p) > 60;
+            }
+        return lit > 40;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        run_ = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KETTARA_RUN_BUILD"), QStringLiteral(KETTARA_BINARY_DIR));
+        // The sanitized program under the preloaded hidapi stand-in.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
+        run_->setProcessEnvironment(environment);
+        run_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run_->start(QStringLiteral(KETTARA_SOURCE_DIR "/scripts/run"), { QStringLiteral("--emulator") });
+        QVERIFY(run_->waitForStarted(10000));
+        QVERIFY2(waitForOutput(QStringLiteral("run: EVM node"), 180000), qPrintable(output_));
+        qInfo().noquote() << output_;
+    }
+
+    void cleanupTestCase()
+    {
+        if (!run_)
+            return;
+        // The script stops what it started, by pid, and removes its profile.
+        run_->terminate();
+        if (!run_->waitForFinished(60000)) {
+            run_->kill();
+            run_->waitForFinished(5000);
+        }
+    }
+
+    // The banner tells the PIN that unlocks the device.
+    void bannerNamesThePin()
+    {
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("type (\\S+) to unlock")).match(output_);
+        QVERIFY2(match.hasMatch(), qPrintable(output_));
+        pin_ = match.captured(1);
+        QCOMPARE(pin_, QStringLiteral("1234"));
+    }
+
+    // A first start: the licence, accepted, then the locked screen.
+    void licenceThenLocked()
+    {
+        QVERIFY(window_.find(QStringLiteral("Kettara"), 120000));
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-licence"), [this](const QImage& i) { return licenceShown(i); }, 90000));
+        window_.clickAt(acceptX(), buttonRowY());
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-locked"),
+            [this](const QImage& i) { return halvesClosed(i) && !licenceShown(i) && !alertShown(i); },
+            30000));
+    }
+
+    // The printed PIN unlocks; no alert comes, and the network status is up. (It is "Delay" rather
+    // than "Connected" while the Ethereum NFT list is asked of the explorer's own host, which no
+    // setting of the program points elsewhere.)
+    void printedPinUnlocks()
+    {
+        window_.typeInto(window_.x(435), window_.y(510), pin_);
+        window_.key(QStringLiteral("Return"));
+        QVERIFY(window_.waitForScreen(QStringLiteral("demo-unlocked"), halvesParted, 60000));
+        QVERIFY(window_.waitForScreen(QStringLiteral("demo-connected"), statusUp, 60000));
+        // The update check and the alerts are asked for as the halves part: any answer has come by
+        // the time the balances are in. None may raise a popup for a while after.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            const QImage image = window_.grab();
+            if (alertShown(image)) {
+                ktest::saveScreenshot(image, QStringLiteral("demo-alert"));
+                QFAIL("an alert greets the demo user");
+            }
+            QTest::qWait(500);
+        }
+        const QImage last = window_.shot(QStringLiteral("demo-quiet"));
+        QVERIFY(statusUp(last));
+        QVERIFY(halvesParted(last));
+    }
+};
+
+QTEST_MAIN(DemoRoadTest)
+#include "demo.moc"
