@@ -19,7 +19,7 @@ const ktest::PrivateKeyringSession keyringSession;
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     auto daemon = std::make_shared<ktest::KeyringDaemon>("keyring-password");
     if (!daemon->ready)
