@@ -16,7 +16,6 @@
 #include <QColor>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -30,18 +29,7 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
-        qFatal("the device stand-ins are not preloaded");
-    static QTemporaryDir folder;
-    static std::shared_ptr<ktest::EmulatorProcess> process;
-    if (!process) {
-        process = std::make_shared<ktest::EmulatorProcess>(folder.path(), QStringLiteral("details"));
-        if (!process->running())
-            qFatal("the emulator did not start");
-        if (process->run(QStringLiteral("signer evm")) != QLatin1String("ok"))
-            qFatal("the emulator took no signer");
-        qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
-    }
+    const auto process = ktest::runSharedEmulator(QStringLiteral("details"), QStringLiteral("signer evm"));
     // The server and its CA before the composition root, which reads the trusted authorities at
     // its first TLS connection. Node runs without the preloaded stand-ins and sanitizer runtime.
     const QByteArray preload = qgetenv("LD_PRELOAD");
