@@ -368,14 +368,18 @@ TestCase {
         signedSpy.clear()
         KtWallets.signData(KtInfo.WT_ethereum, KtApplication.stringToArray("offer", KtInfo.TET_Utf8), etherAddress, "", KtInfo.SDT_Default)
         compare(emulator.run("wait 1 30000"), "ok")
+        details.clock = function () { return fixedNow }
         Globals.popupGeneric("sendDetails", {
             "inverted": true, "closable": false, "noButtons": true,
-            "query": exchangeQuery({ "exchangeExpirationTime": new Date(Date.now() + 2500) }),
+            "query": exchangeQuery({ "exchangeExpirationTime": new Date(fixedNow + 2000) }),
             "closeCallback": function () { closes += 1 }
         })
         settled(details)
         Globals.popupAlert({ "titleText": "Queued", "bodyText": "waits" })
         compare(Globals.popupQueue.length, 1)
+        compare(findChild(details, "validUntil").value, "0:02")
+        // The offer's time runs out: the countdown's next tick sees it.
+        details.clock = function () { return fixedNow + 2001 }
         tryVerify(function () { return !details.visible }, 20000)
         compare(closes, 1)
         // The library stops waiting for the device: the request ends with an error and no poll

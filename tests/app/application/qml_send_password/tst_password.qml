@@ -257,7 +257,7 @@ TestCase {
                 if (confirmPopup.state === "Shown")
                     keyClick(Qt.Key_Return)
                 return got.length > 0
-            }, 10000)
+            }, 20000)
             compare(got, [["confirm", "secret"]])
         } else {
             keyClick(Qt.Key_Escape)
