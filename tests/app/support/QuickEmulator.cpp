@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -33,6 +34,24 @@ void installQuickEmulator(QQmlEngine* engine, std::shared_ptr<const EmulatorProc
 {
     engine->rootContext()->setContextProperty(
         QStringLiteral("emulator"), new QuickEmulator(std::move(emulator), engine));
+}
+
+std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QString& setUp)
+{
+    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
+        qFatal("the device stand-ins are not preloaded");
+    static QTemporaryDir folder;
+    static std::shared_ptr<EmulatorProcess> process;
+    if (!process) {
+        process = std::make_shared<EmulatorProcess>(folder.path(), name);
+        if (!process->running())
+            qFatal("the emulator did not start");
+        if (process->run(setUp) != QLatin1String("ok"))
+            qFatal("the emulator refused %s", qPrintable(setUp));
+        // Listed while its socket exists; the library finds it when it starts.
+        qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
+    }
+    return process;
 }
 
 } // namespace ktest

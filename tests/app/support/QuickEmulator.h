@@ -13,11 +13,19 @@
 #include <memory>
 
 class QQmlEngine;
+class QString;
 
 namespace ktest {
 
 class EmulatorProcess;
 
 void installQuickEmulator(QQmlEngine* engine, std::shared_ptr<const EmulatorProcess> emulator);
+
+// The one emulator of the whole run of a test program, started at the first call (its sockets in a
+// folder of its own, named after name) with the emulator command setUp ("signer evm"), and listed
+// for the library through KETTARA_FAKEHID_SOCKET; called before the composition root, which finds
+// it when the library starts. The program ends when the stand-ins are not preloaded or the
+// emulator does not start.
+std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QString& setUp);
 
 } // namespace ktest

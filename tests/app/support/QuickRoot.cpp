@@ -5,6 +5,7 @@
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
 #include "bridge/TlApi.h"
+#include "models/KtLanguages.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
@@ -315,6 +316,9 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api)
         qFatal("no temporary folder for the test's profile");
     const QString home = state->home->path();
     ktest::useProfileFolder(home);
+    // The user's translation folder exists, as on a machine that has translations of its own, so
+    // that a translation a test drops in joins the language list.
+    QDir().mkpath(KtLanguages::userFolder());
     {
         // The debug log goes into the profile, so tests can read what was logged.
         KtSettings settings;

@@ -10,7 +10,6 @@
 #include "support/QuickRoot.h"
 
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -24,19 +23,7 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
-        qFatal("the device stand-ins are not preloaded");
-    static QTemporaryDir folder;
-    static std::shared_ptr<ktest::EmulatorProcess> process;
-    if (!process) {
-        process = std::make_shared<ktest::EmulatorProcess>(folder.path(), QStringLiteral("sign"));
-        if (!process->running())
-            qFatal("the emulator did not start");
-        if (process->run(QStringLiteral("signer evm")) != QLatin1String("ok"))
-            qFatal("the emulator took no signer");
-        // Listed while its socket exists; the library finds it when it starts.
-        qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
-    }
+    const auto process = ktest::runSharedEmulator(QStringLiteral("sign"), QStringLiteral("signer evm"));
     ktest::installQuickRoot(engine);
     ktest::installQuickEmulator(engine, process);
 }

@@ -2,7 +2,8 @@ import QtQuick
 import com.halvern.kettara
 
 // One labelled entry of the transaction details: a bold heading, a value that may hold rich text and
-// an optional plain second line, all centred and wrapping inside long words.
+// an optional plain second line, all centred and wrapping inside long words. On an inverted card,
+// whose background is the theme's text colour, the texts take the card's usual background colour.
 Column {
     id: popupSendDetail
 
@@ -11,6 +12,7 @@ Column {
     property alias subtext: subtextText.text
     property bool inverted: false
     property bool showDvopicje: true
+    readonly property color textColor: inverted ? Colors.popup : Colors.white
 
     width: parent ? parent.width : 0
     spacing: 0
@@ -21,7 +23,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
-        color: Colors.white
+        color: popupSendDetail.textColor
         pixelSize: 18
         font.bold: true
         text: popupSendDetail.showDvopicje ? popupSendDetail.title + ":" : popupSendDetail.title
@@ -33,7 +35,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.RichText
-        color: Colors.white
+        color: popupSendDetail.textColor
         pixelSize: 18
     }
 
@@ -43,7 +45,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
-        color: Colors.white
+        color: popupSendDetail.textColor
         pixelSize: 18
         visible: text !== ""
         height: visible ? implicitHeight : 0
