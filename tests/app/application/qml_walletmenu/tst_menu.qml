@@ -566,6 +566,34 @@ TestCase {
         }
     }
 
+    // The currency model refuses a search of a currency without token kinds during the call: the
+    // menu ends it at once with "none found", and a later search's result is not taken for it.
+    function test_15_detectRefused() {
+        var stellar = "GBRPYHIL2CI3FNQ4BXLFMNDLFJUNPU2HY3ZMFSHONUCEOASW7QC7OX2H"
+        select(KtInfo.WT_stellar)
+        makeHost(KtInfo.WT_stellar, stellar, "Lumens")
+        var answers = []
+        var onAnswer = function (err) { answers.push(Number(err)) }
+        KtCurrencies.tokenSearchFilled.connect(onAnswer)
+        entry("detectTokens").activated()
+        KtCurrencies.tokenSearchFilled.disconnect(onAnswer)
+        compare(answers, [KtInfo.EC_CONDITIONS_NOT_SATISFIED])
+        verify(!menu().searchingForTokens)
+        var alert = shownPopup("alert")
+        compare(alert.titleText, "Custom token definitions")
+        compare(alert.bodyText, "No new custom token definitions were found for this wallet.")
+        dismissPopups()
+        // Another search's answer: the menu shows nothing for it.
+        var done = false
+        var onDone = function () { done = true }
+        KtCurrencies.missingTokensChanged.connect(onDone)
+        KtCurrencies.findMissingTokens(KtInfo.WT_ethereum, [ethAddress])
+        tryVerify(function () { return done }, 30000)
+        KtCurrencies.missingTokensChanged.disconnect(onDone)
+        wait(300)
+        verify(!Globals.popups["alert"].visible && !Globals.popups["addMissingTokens"].visible, UT.shownPopups())
+    }
+
     // The menu on a row host, Staking and Governance open to the right, in view-only mode.
     function test_14_screenshots_data() {
         return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
