@@ -8,9 +8,9 @@ import "../walletmenu"
 // into the password prompt: verification right and wrong (one alert each, another screen's check
 // not answered), revealing the private key (success marks the wallet unsecure, an unsupported
 // command gives the help link), erasing (two warnings on Ethereum, one on Bitcoin, cancel, erased),
-// message signing by firmware version, token detection against the fixture backend (found tokens
-// split by support, none found) and hiding refused by the device. No typed password reaches the
-// debug log or the settings.
+// message signing (firmware 3.1.0 needed, the hex signature recovered by ethers, Base64 for
+// Bitcoin), token detection against the fixture backend (found tokens split by support, none
+// found) and hiding refused by the device. No typed password reaches the debug log or the settings.
 TestCase {
     id: testCase
     name: "WalletMenuDevice"
@@ -317,8 +317,9 @@ TestCase {
         tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_bitCoin, bitcoinAddress) < 0 }, 30000)
     }
 
-    // Signing needs firmware 3.1.0; with it the popup opens for the wallet.
-    function test_4_signFirmware() {
+    // Signing needs firmware 3.1.0; with it the message goes to the device (before the Bitcoin
+    // wallet is erased below).
+    function test_2a_sign() {
         compare(emulator.run("version 3.0.9"), "ok")
         Globals.selectedDeviceVersion = { "major": 3, "minor": 0, "revision": 9 }
         entry("signMessage").activated()
@@ -330,6 +331,31 @@ TestCase {
         entry("signMessage").activated()
         var sign = shown("signMessage")
         compare(sign.queryAddress, etherAddress)
+        compare(sign.queryString, host.walletDescription)
+        // Hex "Hello" signed on the device; ethers recovers the wallet from the hex signature.
+        sign.actionConfirm("", "48656c6c6f", KtInfo.SDT_Default, true)
+        var prompt = shown("password")
+        compare(prompt.titleText, "Sign message")
+        typePassword(password)
+        var result = shown("signMessageResult")
+        verify(Handlers.unclosableSetDataPopup === null && !Handlers.handleDataSignHere)
+        compare(emulator.run("lastsigning"), "SDTDefau 48656c6c6f")
+        var signature = String(result.query.signature)
+        verify(/^[0-9a-f]{130}$/.test(signature), signature)
+        var recovered = ktTest.runOracle("evm.js", ["verify 48656c6c6f " + signature])
+        compare(recovered.length, 1)
+        compare(recovered[0].toLowerCase(), etherAddress.toLowerCase().replace(/^0x/, ""))
+        dismissPopups()
+        // A Bitcoin wallet's signature comes as Base64.
+        select(KtInfo.WT_bitCoin)
+        makeHost(KtInfo.WT_bitCoin, bitcoinAddress)
+        entry("signMessage").activated()
+        sign = shown("signMessage")
+        sign.actionConfirm("", "Hello", KtInfo.SDT_BtcWPKH, false)
+        typePassword(password)
+        result = shown("signMessageResult")
+        compare(emulator.run("lastsigning").split(" ")[1], "48656c6c6f")
+        verify(/^[A-Za-z0-9+\/]+=*$/.test(String(result.query.signature)), result.query.signature)
     }
 
     // Detect tokens: the backend's answer split by support into the popup's two lists.
