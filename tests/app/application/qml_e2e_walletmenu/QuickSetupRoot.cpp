@@ -23,9 +23,9 @@ namespace {
 const ktest::PreloadedStandIns preloaded;
 
 // The Ethereum wallet of the test key 4c0883a6...
-constexpr const char *kHolder = "2c7536e3605d9c16a7a3d7b1898e529396a65c23";
+constexpr const char* kHolder = "2c7536e3605d9c16a7a3d7b1898e529396a65c23";
 
-void answerTokenSearch(ktest::HttpsFixture &server)
+void answerTokenSearch(ktest::HttpsFixture& server)
 {
     const QStringList records{
         wctest::signedTokenRecord(
@@ -33,13 +33,13 @@ void answerTokenSearch(ktest::HttpsFixture &server)
         wctest::signedTokenRecord(
             QStringLiteral("0xe5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5"), QStringLiteral("EPS"), 6, 99),
     };
-    for (const QString &holder : { QString::fromLatin1(kHolder), QString::fromLatin1(kHolder).toUpper() })
+    for (const QString& holder : { QString::fromLatin1(kHolder), QString::fromLatin1(kHolder).toUpper() })
         wctest::routeTokenSearch(server, holder, 200, records.join(QLatin1Char(',')));
 }
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
         qFatal("the device stand-ins are not preloaded");

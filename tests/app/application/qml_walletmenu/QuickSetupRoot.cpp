@@ -21,13 +21,13 @@ struct StatusStore {
     std::map<std::string, uint16_t> bits;
 };
 
-StatusStore &statusStore()
+StatusStore& statusStore()
 {
     static StatusStore store;
     return store;
 }
 
-uint16_t walletStatus(uint8_t device, uint32_t, const char *wallet, uint16_t *status)
+uint16_t walletStatus(uint8_t device, uint32_t, const char* wallet, uint16_t* status)
 {
     if (device != ktest::interfacelibrary::kDevice || !wallet || !status)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
@@ -37,7 +37,8 @@ uint16_t walletStatus(uint8_t device, uint32_t, const char *wallet, uint16_t *st
     return KtInfo::EC_NO_ERROR;
 }
 
-uint16_t setWalletStatus(uint8_t device, uint32_t walletType, const char *wallet, uint16_t status, uint16_t mask)
+uint16_t setWalletStatus(
+    uint8_t device, uint32_t walletType, const char* wallet, uint16_t status, uint16_t mask)
 {
     if (device != ktest::interfacelibrary::kDevice || !wallet)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
@@ -52,13 +53,13 @@ uint16_t setWalletStatus(uint8_t device, uint32_t walletType, const char *wallet
 
 constexpr uint64_t kEthereumWei = 5000000000000000ULL;
 
-uint16_t walletBalance(uint32_t walletType, const std::vector<std::string> &addresses, const std::string &contract,
-    tlBalanceDoneF done)
+uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
+    const std::string& contract, tlBalanceDoneF done)
 {
     if (!done)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     std::unordered_map<std::string, balanceReply> balances;
-    for (const std::string &address : addresses) {
+    for (const std::string& address : addresses) {
         balanceReply reply{};
         if (walletType == uint32_t(KtInfo::WT_ethereum) && contract.empty()) {
             reply.big.balance[0] = kEthereumWei;
@@ -66,14 +67,15 @@ uint16_t walletBalance(uint32_t walletType, const std::vector<std::string> &addr
         }
         balances.emplace(address, reply);
     }
-    std::thread([done = std::move(done), balances = std::move(balances)] { done(KtInfo::EC_NO_ERROR, balances); })
-        .detach();
+    std::thread([done = std::move(done), balances = std::move(balances)] {
+        done(KtInfo::EC_NO_ERROR, balances);
+    }).detach();
     return KtInfo::EC_NO_ERROR;
 }
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     TlApi api = ktest::unlockedApi();
     api.WalletStatus = walletStatus;
