@@ -312,7 +312,79 @@ TestCase {
         tryVerify(function () { return !send.visible }, 5000)
     }
 
-    // A zero balance in the wallet's row ends the votes silently.
+    // Withdraw rewards: the send dialog with the reward preset; a token whose parent holds nothing
+    // (or has no row) gets the unfunded-parent alert instead, the parent's name escaped.
+    function test_5b_withdrawRewards() {
+        Globals.selectedCurencyStakePoolData = { "isEmpty": false }
+        host.extraBalances = extra({})
+        host.voted = true
+        host.rewardAmountKtValue.number = amount("777")
+        host.allowedAmountKtValue.number = amount("4000")
+        entry("withdrawRewards").activated()
+        var send = shownPopup("send2")
+        var config = send.lastConfig
+        var row = KtWallets.findAddress(KtInfo.WT_ethereum, ethAddress)
+        compare(config.queryAddress, KtWallets.dataFromRow(row, "publicAddress"))
+        compare(config.queryAmount, "4000")
+        compare(config.contextualHelpUrl, Globals.webHost + "/ktapplink/cardano_staking.html")
+        compare(config.query.reason, "Send")
+        compare(config.query.withdrawRewards, true)
+        compare(config.query.delegating, true)
+        compare(config.query.sendAll, true)
+        compare(config.query.sendRewardsTo, KtWallets.dataFromRow(row, "displayName"))
+        compare(config.query.userData, "Main account")
+        compare(config.query.walletName, "Main account")
+        scratch.number = config.query.rewardAmt
+        compare(scratch.stringMultiplied, "777")
+        dismissPopups()
+        // A token of a parent without a row for this address.
+        var token = firstToken()
+        select(token)
+        makeHost(token, "0000000000000000000000000000000000000001", "<b>Token</b>")
+        host.extraBalances = extra({})
+        host.voted = true
+        entry("withdrawRewards").activated()
+        var alert = shownPopup("alert")
+        compare(alert.titleText, "Error")
+        compare(alert.contextualHelpUrl, Globals.webHost + "/ktapplink/unfundedparent.html")
+        var parentName = "<b>" + Globals.selectedWalletParentWalletName + "</b>"
+        verify(alert.bodyText.indexOf("parent wallet type " + parentName + " does not contain") > 0, alert.bodyText)
+        verify(alert.bodyText.indexOf("Please send some " + parentName + " to the wallet:") > 0, alert.bodyText)
+        verify(alert.bodyText.indexOf("<br>(0x0000000000000000000000000000000000000001)") > 0, alert.bodyText)
+        verify(alert.bodyText.indexOf("<a href=\"" + Globals.webHost + "/ktapplink/unfundedparent.html\">this article</a>.") > 0,
+               alert.bodyText)
+        verify(!Globals.popups["send2"].visible)
+    }
+
+    // A wallet whose row holds nothing: Unregister, the votes and Delegate to DRep end silently.
+    function test_5c_zeroRowBalance() {
+        select(KtInfo.WT_bitCoin)
+        makeHost(KtInfo.WT_bitCoin, btcAddress, "Savings")
+        host.extraBalances = extra({})
+        var names = ["unregister", "abstain", "noConfidence", "delegateDRep"]
+        for (var i = 0; i < names.length; ++i)
+            entry(names[i]).activated()
+        wait(300)
+        verify(!Globals.popups["send2"].visible, UT.shownPopups())
+        compare(Globals.activeView, "wallets")
+        compare(host.stakedRepsList.enableVoting, false)
+        // With funds, Delegate to DRep hands the wallet to the DRep list screen and shows it.
+        select(KtInfo.WT_ethereum)
+        makeHost(KtInfo.WT_ethereum, ethAddress, "Main account")
+        var row = KtWallets.findAddress(KtInfo.WT_ethereum, ethAddress)
+        tryVerify(function () {
+            return KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) !== 0
+        }, 20000)
+        entry("delegateDRep").activated()
+        compare(Globals.activeView, "stakedRepsList")
+        compare(host.stakedRepsList.selectedWallet, ethAddress)
+        compare(host.stakedRepsList.selectedpublicAddress, KtWallets.dataFromRow(row, "publicAddress"))
+        compare(host.stakedRepsList.enableVoting, true)
+        host.stakedRepsList.enableVoting = false
+    }
+
+    // The governance entries over the DRep type, the currency and the hidden state; in view-only
+    // mode the four go and the Governance entry stays.
     function test_6_governance_data() {
         var rows = []
         var types = [["key hash", KtInfo.DRT_KeyHash], ["script hash", KtInfo.DRT_ScriptHash],
