@@ -12,6 +12,53 @@ Item {
     // Two wallet cards wide.
     width: 570 * Globals.pixelScaleFactor
 
+    // The outcome of a device operation that left its notice in Handlers.unclosableSetDataPopup:
+    // the notice goes, then the result alert.
+    function _closeNotice(then) {
+        var notice = Handlers.unclosableSetDataPopup
+        Handlers.unclosableSetDataPopup = null
+        if (notice)
+            notice.hide(then, true)
+        else
+            then()
+    }
+
+    Connections {
+        target: KtWallets
+
+        function onPrivateKeyDisplayed(err, device, walletType, address) {
+            addressList._closeNotice(function () {
+                if (Number(err) === KtInfo.EC_INS_NOT_SUPPORTED) {
+                    Globals.popupAlert({
+                        "titleText": qsTr("Reveal failed"),
+                        "bodyText": qsTr("Cannot reveal private key, please read the support article ")
+                                    + "<a href=\"" + Globals.webHost + "/ktapplink/privatekey.html\">" + qsTr("here") + "</a>"
+                                    + qsTr(" for more information.")
+                    })
+                } else if (Number(err) !== KtInfo.EC_NO_ERROR) {
+                    Globals.popupAlert({ "titleText": qsTr("Reveal failed"),
+                                         "bodyText": Globals.parseError(err, "onPrivateKeyDisplayed") })
+                } else {
+                    Globals.popupAlert({ "titleText": qsTr("Reveal success"),
+                                         "bodyText": qsTr("The wallet private key was revealed successfully. The wallet is now marked as unsecure.") })
+                }
+            })
+        }
+
+        function onWalletRemoved(err, device, walletType, address) {
+            addressList._closeNotice(function () {
+                if (Number(err) !== KtInfo.EC_NO_ERROR)
+                    Globals.popupAlert({ "titleText": qsTr("Erase failed"),
+                                         "bodyText": Globals.parseError(err, "onWalletRemoved") })
+                else
+                    Globals.popupAlert({ "titleText": qsTr("Wallet erased"),
+                                         "bodyText": qsTr("The wallet was successfully erased") })
+                if (Globals.selectedWalletType !== -1 && Globals.findWalletByType(Globals.selectedWalletType) === -1)
+                    Globals.switchView("portfolio")
+            })
+        }
+    }
+
     MonteMedium {
         text: qsTr("Wallets")
         pixelSize: 20

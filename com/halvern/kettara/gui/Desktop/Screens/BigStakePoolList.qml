@@ -5,6 +5,13 @@ import com.halvern.kettara
 Item {
     id: bigStakePoolList
 
+    // The wallet a staking action was started for, which picking a pool hands on.
+    property string selectedWallet: ""
+    property string selectedWalletDesc: ""
+    property string selectedpublicAddress: ""
+    property string delegatingAction: "delegating"
+    property bool isWalletSelected: Globals.isWalletSelected
+
     MonteMedium {
         text: qsTr("Stake pools")
         pixelSize: 24

@@ -6,6 +6,11 @@ import com.halvern.kettara
 Item {
     id: dReps
 
+    // The wallet a vote was started for, which picking a DRep hands on.
+    property string selectedWallet: ""
+    property string selectedpublicAddress: ""
+    property bool enableVoting: false
+
     MonteMedium {
         text: qsTr("DReps")
         pixelSize: 24
