@@ -250,7 +250,8 @@ TEST_F(DeviceFunctionsTest, NullOutputsAndFrameChecks)
     EXPECT_EQ(tl_EraseBackups(1, nullptr, &results), EC_WRONG_PARAMETER_VALUE);
     uint32_t id = 0;
     EXPECT_EQ(tl_DeviceDataAdd(1, 0, nullptr, 4, &id), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(tl_CheckWalletPassword(1, WT_bitCoin, wallet.c_str(), nullptr, 0), EC_WRONG_PARAMETER_VALUE);
+    // No text with a length is refused; no text of length 0 is the empty password, which the device checks.
+    EXPECT_EQ(tl_CheckWalletPassword(1, WT_bitCoin, wallet.c_str(), nullptr, 4), EC_WRONG_PARAMETER_VALUE);
     char address[128];
     uint16_t length = sizeof address;
     for (const char* extra : { "{}", "[\"a\"]", "{\"a\":1}", "{\"a\":" }) {

@@ -628,6 +628,7 @@ KtMenuImage {
         // The row and the hidden state asked of the device, until its answer reaches the model.
         property int _pendingRow: -1
         property bool _pendingValue: false
+        property string _pendingAddress: ""
 
         // Asks the device to hide or show the wallet in `index`; the host follows once the model row
         // holds the new state.
@@ -636,14 +637,19 @@ KtMenuImage {
             var role = KtWallets.roleForName("hidden")
             _pendingRow = index
             _pendingValue = wanted
+            _pendingAddress = String(KtWallets.dataFromRow(index, "publicAddress"))
             var accepted = KtWallets.setData(KtWallets.index(index, 0), wanted, role)
             if (!accepted) {
-                _pendingRow = -1
-                Globals.popupAlert({ "titleText": qsTr("ERROR"),
-                                     "bodyText": qsTr("The wallet's visibility could not be changed.") })
+                _refused()
                 return
             }
             _settle()
+        }
+
+        function _refused() {
+            _pendingRow = -1
+            Globals.popupAlert({ "titleText": qsTr("ERROR"),
+                                 "bodyText": qsTr("The wallet's visibility could not be changed.") })
         }
 
         function _settle() {
@@ -659,6 +665,11 @@ KtMenuImage {
             target: KtWallets
             enabled: hideEntry._pendingRow >= 0
             function onDataChanged() { hideEntry._settle() }
+            // The device's answer comes later than the request: a refusal or a time-out leaves the row.
+            function onWalletStatusFailed(err, device, walletType, address) {
+                if (address === hideEntry._pendingAddress)
+                    hideEntry._refused()
+            }
         }
 
         onMouseOver: subMenu.closeSubMenu()
