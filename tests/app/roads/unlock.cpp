@@ -117,20 +117,25 @@ class UnlockRoadTest : public QObject
     }
     void pressReturn() { xdotool({ "key", "Return" }); }
 
-    // Whether an alert's button (a pill in the accent colour, about 216 px wide at 1920, its label
+    // Whether an alert's button (a pill in the accent colour or the disabled grey, about 216 px wide at 1920, its label
     // in the middle) is drawn across row y: blue 90 px either side of the middle, past the label,
     // and the card's grey 150 px either side (the locked screen's blue half alone is blue there
     // too).
     bool alertButtonAt(const QImage &image, int y) const
     {
-        const auto blue = [&image, y](int x) {
+        // The button is blue, or light grey while it cannot be pressed yet (the critical alert's
+        // countdown).
+        const auto button = [&image, y](int x) {
             const QRgb p = image.pixel(x, y);
-            return qBlue(p) - qRed(p) > 60;
+            const int low = qMin(qRed(p), qMin(qGreen(p), qBlue(p)));
+            const int high = qMax(qRed(p), qMax(qGreen(p), qBlue(p)));
+            const bool grey = low > 100 && high - low < 45; // the theme's disabled fill, far from the card's
+            return qBlue(p) - qRed(p) > 60 || grey;
         };
         const int middle = image.width() / 2;
         const int pill = 90 * image.width() / 1920;
         const int card = 150 * image.width() / 1920;
-        return blue(middle - pill) && blue(middle + pill) && !blue(middle - card) && !blue(middle + card);
+        return button(middle - pill) && button(middle + pill) && !button(middle - card) && !button(middle + card);
     }
 
     // The row of the critical alert's button (and of the generic alert's), and of the warning's,
