@@ -151,7 +151,7 @@ TestCase {
         return [
             { tag: "icon None", window: W.KtIconView, type: D.None, grid: "empty" },
             { tag: "icon portfolio tile", window: W.KtIconView, type: D.PortfolioIconView, grid: "PortfolioItem" },
-            { tag: "icon wallets (not here yet)", window: W.KtIconView, type: D.WalletsView, grid: "empty" },
+            { tag: "icon wallet cards", window: W.KtIconView, type: D.WalletsView, grid: "Wallet" },
             { tag: "icon portfolio rows", window: W.KtIconView, type: D.PortfolioListView, grid: "empty" },
             { tag: "icon Test", window: W.KtIconView, type: D.Test, grid: "empty" },
             { tag: "icon wallet rows", window: W.KtIconView, type: D.WalletsListView, grid: "empty" },

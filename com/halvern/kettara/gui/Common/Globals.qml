@@ -80,6 +80,8 @@ Item {
     property bool selectedWalletHasFee: false
     property var selectedWalletAccountCreationFee: 0
     property var selectedWalletExchangeData
+    // The flagged (bounty) addresses: copying the first warns first, and it is never traded from.
+    property var flaggedAddresses: []
     property var selectedCurencyStakePoolData
     property var selectedCurencydRepsData
     property var selectedCurencyStakePoolEpoch

@@ -110,6 +110,57 @@ Item {
         return (rounded > 0 ? "+" : "") + p + "%"
     }
 
+    // ---- what the wallet entries compute of a row ----
+
+    function amountOf(row, role) {
+        return row && row[role] !== undefined && row[role] !== null ? row[role] : Globals.zero.number
+    }
+
+    function extra(row) {
+        return row && row.extraBalances !== undefined && row.extraBalances !== null ? row.extraBalances : null
+    }
+
+    function extraAmount(row, field) {
+        var e = extra(row)
+        return e && e[field] !== undefined && e[field] !== null ? e[field] : Globals.zero.number
+    }
+
+    function drepType(row) {
+        var e = extra(row)
+        return e && e.delegatedRepresentativeType !== undefined ? e.delegatedRepresentativeType : KtInfo.DRT_None
+    }
+
+    function hasNftItems(row) {
+        var e = extra(row)
+        return e !== null && Globals.nftEnabled() && Number(e.nftItemsCount) > 0
+    }
+
+    function firstDomain(row) {
+        if (!row || !AppSettings.addressDomainLookup)
+            return ""
+        var names = row.domainNames
+        if (!names || names.length === undefined || names.length === 0)
+            return ""
+        var first = names[0]
+        return first && first.name !== undefined ? String(first.name) : ""
+    }
+
+    // The card decorates and shortens the address, the row shows it as stored.
+    function walletAddress(row, card) {
+        if (!row)
+            return ""
+        if (row.valid === false && row.exists === true)
+            return qsTr("INVALID ACCOUNT NAME!")
+        var address = text(row, "publicAddress", "")
+        return card ? Globals.limitLength(Globals.decorateAddress(address), 60, "middle") : address
+    }
+
+    // Nothing may be sent when the allowed amount is zero or negative, or the available amount is
+    // negative.
+    function allowsNothing(allowed, available) {
+        return allowed.isZero || allowed.isNegative || available.isNegative
+    }
+
     function collectionText(row) {
         var name = text(row, "collectionName", "")
         return name !== "" ? qsTr("Collection: %1").arg(name) : ""
@@ -240,10 +291,81 @@ Item {
                     }
                 }
 
-                // Wallet cards come with the wallet entries; until then a wallet row is an empty cell.
                 Component {
                     id: wallletDelegate
-                    Item {}
+                    Wallet {
+                        id: wallets
+
+                        KtValueCrypto {
+                            id: amountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.amountOf(model, "fullAmount")
+                        }
+
+                        KtValueCrypto {
+                            id: availableAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.amountOf(model, "availableAmount")
+                        }
+
+                        KtValueCrypto {
+                            id: rewardAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: Globals.isCardano ? root.extraAmount(model, "stakeReward") : Globals.zero.number
+                        }
+
+                        KtValueCrypto {
+                            id: byronAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.extraAmount(model, "byronAmount")
+                        }
+
+                        KtValueFiat {
+                            id: fiatKtValue
+                            number: root.amountOf(model, "fullFiat")
+                        }
+
+                        // What may be sent once the minimum balance is held back. A negative
+                        // allowed amount (available below the minimum) allows nothing either.
+                        KtValueCrypto {
+                            id: allowedAmountKtValue
+                            objectName: "allowedAmount"
+                            property bool tooLowAmount: KtApplication.compare256(amountKtValue.number, Globals.selectedWalletMinimumBalanceKtValue.number) < 1
+                            property bool zero: true
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: KtApplication.sub256(availableAmountKtValue.number, Globals.selectedWalletMinimumBalanceKtValue.number)
+                            onNumberChanged: zero = root.allowsNothing(allowedAmountKtValue, availableAmountKtValue)
+                            Component.onCompleted: zero = root.allowsNothing(allowedAmountKtValue, availableAmountKtValue)
+                        }
+
+                        domains: root.firstDomain(model)
+                        secured: !!model && model.secure === true
+                        address: root.walletAddress(model, true)
+                        addressFull: root.text(model, "displayName", "")
+                        displayName: root.text(model, "displayName", "")
+                        publicAddress: root.text(model, "publicAddress", "")
+                        walletDescription: root.text(model, "userData", "")
+                        amount: amountKtValue
+                        sendEnabled: !allowedAmountKtValue.zero && amountKtValue.string !== "0"
+                        amountFiat: fiatKtValue.stringNullFiatFormatted
+                        availableAmountKtValue: availableAmountKtValue
+                        voted: Globals.isCardano && root.drepType(model) !== KtInfo.DRT_None
+                        hasNFT: KtApplication.compare256(amountKtValue.number, Globals.zero.number) !== 0
+                                && root.hasNftItems(model)
+                        isStaked: Globals.stakingEnabled && root.extra(model) !== null
+                                  && root.extra(model).nextDelegatedPoolHash !== undefined
+                                  && root.extra(model).nextDelegatedPoolHash !== ""
+                        hasDrep: root.drepType(model) === KtInfo.DRT_KeyHash
+                        shouldFixByron: !byronAmountKtValue.isZero && !Globals.isToken
+                        byronAmount: byronAmountKtValue
+                        rewardAmountKtValue: rewardAmountKtValue
+                        hasRewards: !Globals.isToken && !rewardAmountKtValue.isZero
+                        rewardAmount: rewardAmountKtValue.number
+                        valid: !!model && model.valid === true
+                        exists: !!model && model.exists === true
+                        extraBalances: root.extra(model)
+
+                    }
                 }
 
                 delegate: Item {
