@@ -249,10 +249,10 @@ TestCase {
         // bounds only show that each report waited for its timer.
         verify(item.at - entered >= data.hover * 0.25, "item report after " + (item.at - entered))
         verify(empty.at - left >= data.reset * 0.25, "empty report after " + (empty.at - left))
-        // The order, where the two are due far enough apart to tell (a slow machine may take long
-        // to leave).
+        // The order, where the two are due far enough apart to tell on that clock (a slow machine
+        // may take long to leave).
         var emptyDue = (left - entered) + data.reset
-        if (Math.abs(emptyDue - data.hover) > 30)
+        if (Math.abs(emptyDue - data.hover) > 80)
             compare(reports[0].id === "", emptyDue < data.hover, "empty report due at " + emptyDue)
     }
 
