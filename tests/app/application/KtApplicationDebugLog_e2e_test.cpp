@@ -94,7 +94,10 @@ private slots:
         const std::optional<QStringList> read
             = ktest::runOracle("gzip_read.py", { QString::fromLatin1(QByteArray::fromBase64(payloads[0]).toHex()) });
         QVERIFY(read && read->size() == 1);
-        QCOMPARE(QByteArray::fromHex(read->at(0).toLatin1()), sofar);
+        // The log as it was when the upload read it: what was logged so far, then whatever the
+        // program's own work logged meanwhile.
+        const QByteArray uploaded = QByteArray::fromHex(read->at(0).toLatin1());
+        QVERIFY2(uploaded.startsWith(sofar), uploaded.constData());
 
         app->submitDebugLog("T-7", "check only", true);
         QVERIFY(submitted.wait(30000));

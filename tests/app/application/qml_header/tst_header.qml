@@ -264,8 +264,11 @@ TestCase {
         tryVerify(function() { return listView.contentY > 0 })
 
         // The selected currency's row: the list stays open, the currency goes first.
+        listView.cancelFlick()
+        tryVerify(function() { return !listView.moving }, 10000)
         listView.contentY = 0
         listView.forceLayout()
+        tryCompare(listView, "contentY", 0)
         var rows = HT.drawerRows(header)
         compare(rows[2].type, third)
         mouseClick(HT.part(rows[2], "smallCurrencyButton"))

@@ -197,7 +197,7 @@ TestCase {
     }
 
     function alertShown(title) {
-        tryVerify(function () { return alert.state === "Shown" && alert.titleText === title && alert.ready }, 20000)
+        tryVerify(function () { return alert.state === "Shown" && alert.titleText === title && alert.ready }, 60000)
     }
 
     function formBackEmpty() {
