@@ -21,23 +21,24 @@
 
 namespace ktest {
 
+// xdotool with arguments; its standard output.
+inline QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// How far apart two colours are: the largest channel difference.
+inline int colourDistance(QRgb a, QRgb b)
+{
+    return std::max(
+        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+}
+
 class ProgramWindow {
 public:
-    // xdotool with arguments; its standard output.
-    static QString xdotool(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        process.waitForFinished(20000);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
-    // How far apart two colours are: the largest channel difference.
-    static int distance(QRgb a, QRgb b)
-    {
-        return std::max(
-            { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-    }
 
     // Waits up to ms for the largest visible window titled title that is at least 800 px wide (the
     // start-up picture is smaller); false when none comes.

@@ -4,6 +4,7 @@
 // maker's backend and XDG folders of its own; driven with xdotool, and seen through screenshots of
 // its window.
 
+#include "ProgramWindow.h"
 #include "fixtures/HttpsFixture.h"
 #include "services/KtSettings.h"
 #include "support/EmulatorProcess.h"
@@ -31,22 +32,6 @@
 #include <memory>
 
 namespace ktest {
-
-// xdotool with arguments; its standard output.
-inline QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// How far apart two colours are: the largest channel difference.
-inline int colourDistance(QRgb a, QRgb b)
-{
-    return std::max(
-        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
-}
 
 class RoadProgram {
 public:

@@ -40,13 +40,13 @@ class DemoRoadTest : public QObject {
     // quotes' blue; parted, the top shows the background across.
     static bool halvesClosed(const QImage& image)
     {
-        return ktest::ProgramWindow::distance(image.pixel(image.width() / 4, image.height() / 20),
+        return ktest::colourDistance(image.pixel(image.width() / 4, image.height() / 20),
                    image.pixel(image.width() * 3 / 4, image.height() / 20))
             > 40;
     }
     static bool halvesParted(const QImage& image)
     {
-        return ktest::ProgramWindow::distance(image.pixel(image.width() / 4, image.height() / 20),
+        return ktest::colourDistance(image.pixel(image.width() / 4, image.height() / 20),
                    image.pixel(image.width() * 3 / 4, image.height() / 20))
             < 8;
     }
