@@ -39,7 +39,6 @@ inline int colourDistance(QRgb a, QRgb b)
 
 class ProgramWindow {
 public:
-
     // Waits up to ms for the largest visible window titled title that is at least 800 px wide (the
     // start-up picture is smaller); false when none comes.
     bool find(const QString& title, int ms)
