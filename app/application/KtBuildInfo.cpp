@@ -1,5 +1,7 @@
 #include "application/KtBuildInfo.h"
 
+#include "models/KtWallets.h"
+
 #include <tamberlib/BackendSettings.h>
 #include <tamberlib/MakerSitesSettings.h>
 #include <tamberlib/MarketDataSettings.h>
@@ -71,6 +73,16 @@ QString KtBuildInfo::backendHost() const
 QString KtBuildInfo::marketDataProvider() const
 {
     return QStringLiteral(KETTARA_MARKET_DATA_PROVIDER);
+}
+
+QStringList KtBuildInfo::flaggedAddresses() const
+{
+    return KtWallets::flaggedAddresses();
+}
+
+QStringList KtBuildInfo::flaggedAddressesShort() const
+{
+    return KtWallets::flaggedAddressesShort();
 }
 
 QString KtBuildInfo::licenceText(const QString &path) const

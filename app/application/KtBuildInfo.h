@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -21,6 +22,8 @@ class KtBuildInfo : public QObject
     Q_PROPERTY(QString assetHost READ assetHost CONSTANT)
     Q_PROPERTY(QString backendHost READ backendHost CONSTANT)
     Q_PROPERTY(QString marketDataProvider READ marketDataProvider CONSTANT)
+    Q_PROPERTY(QStringList flaggedAddresses READ flaggedAddresses CONSTANT)
+    Q_PROPERTY(QStringList flaggedAddressesShort READ flaggedAddressesShort CONSTANT)
 
 public:
     explicit KtBuildInfo(QObject *parent = nullptr);
@@ -36,6 +39,10 @@ public:
     QString backendHost() const;
     // The domain name of the market-data provider (a build setting).
     QString marketDataProvider() const;
+    // The flagged (bounty) Bitcoin addresses, legacy, script-hash and bech32 (a build setting), and
+    // their shortened forms for warning texts, in the same order.
+    QStringList flaggedAddresses() const;
+    QStringList flaggedAddressesShort() const;
 
     // The text of a shipped licence file, by its resource path (":/Licenses/MIT.txt", a font's or an
     // icon set's licence file); empty for any other path or a file that is not there.

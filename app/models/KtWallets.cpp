@@ -7,6 +7,8 @@
 #include "types/KtValue.h"
 #include "types/WalletTypeTable.h"
 
+#include <tamberlib/FlaggedAddressesSettings.h>
+
 #include <QMetaType>
 
 #include <algorithm>
@@ -978,8 +980,24 @@ bool KtWallets::getBalance(KtInfo::WalletTypeE walletType, const QString &public
 
 const QStringList &KtWallets::flaggedAddresses()
 {
-    static const QStringList none;
-    return none;
+    static const QStringList addresses = [] {
+        QStringList list;
+        for (const KettaraFlaggedAddress &entry : kKettaraFlaggedAddresses)
+            list.append(QString::fromLatin1(entry.address));
+        return list;
+    }();
+    return addresses;
+}
+
+const QStringList &KtWallets::flaggedAddressesShort()
+{
+    static const QStringList shortForms = [] {
+        QStringList list;
+        for (const KettaraFlaggedAddress &entry : kKettaraFlaggedAddresses)
+            list.append(QString::fromLatin1(entry.shortForm));
+        return list;
+    }();
+    return shortForms;
 }
 
 KtWallets::balanceTotalS KtWallets::totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const

@@ -210,8 +210,11 @@ public:
     Q_INVOKABLE bool getBalance(KtInfo::WalletTypeE walletType, const QString &publicAddress, KtValue *fullBalance, KtValue *availableBalance) const;
     // Virtual, like the lookups below, so that other models' tests can stand in a wallet list.
     virtual balanceTotalS totalBalance(KtInfo::WalletTypeE walletType, quint64 reserve) const;
-    // Public addresses that the totals leave out (a build setting; none by default).
+    // The flagged (bounty) addresses, a build setting: legacy, script-hash and bech32, in this
+    // order. The totals and the history leave them out.
     static const QStringList &flaggedAddresses();
+    // Their shortened forms, as warning texts show them, in the same order.
+    static const QStringList &flaggedAddressesShort();
     int pendingRetries() const { return pendingRetryCount.loadAcquire(); }
 
     // ---- row values ----

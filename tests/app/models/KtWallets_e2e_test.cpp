@@ -13,6 +13,7 @@
 #include "TestDevices.h"
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
+#include "emulator/FlaggedKey.h"
 #include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
 #include "models/CurrencyInfo.h"
@@ -877,6 +878,44 @@ private slots:
         QCOMPARE(p.value(t, KtWallets::DisplayNameRole).toString(), sol);
         QCOMPARE(p.rowOf(p.splToken, account), t);
         QCOMPARE(p.rowOf(KtInfo::WT_solana, account), -1);
+    }
+
+    // The build's flagged addresses are the legacy, script-hash and bech32 forms of the development
+    // key, as bitcoinjs-lib derives them, each with a short form of its beginning and end. The
+    // device's wallet at the first one is listed, but no total counts it. Runs last: it adds a wallet.
+    void flaggedWalletsCountInNoTotal()
+    {
+        const QStringList flagged = KtWallets::flaggedAddresses();
+        const QStringList shortForms = KtWallets::flaggedAddressesShort();
+        QCOMPARE(flagged.size(), 3);
+        QCOMPARE(shortForms.size(), 3);
+        const QString key = QString::fromLatin1(emu::kFlaggedKeyHex);
+        const std::optional<QStringList> oracle = ktest::runOracle("bitcoin_family.js",
+            {"key btc p2pkh " + key, "key btc p2shwpkh " + key, "key btc p2wpkh " + key});
+        QVERIFY(oracle && oracle->size() == 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(flagged[i], oracle->at(i).section(' ', 0, 0));
+            const QStringList ends = shortForms[i].split("...");
+            QCOMPARE(ends.size(), 2);
+            QVERIFY2(ends[0].size() >= 4 && flagged[i].startsWith(ends[0]) && ends[1].size() >= 4 && flagged[i].endsWith(ends[1]),
+                qPrintable(shortForms[i]));
+        }
+
+        QCOMPARE(emulator->run("wallet BitCoin1 " + key), flagged[0]);
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int f = p.rowOf(KtInfo::WT_bitCoin, flagged[0]);
+        QVERIFY(f >= 0);
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        const QStringList flaggedForms = p.value(f, KtWallets::AddressListRole).toStringList();
+        const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
+        QCOMPARE(flaggedForms.mid(0, 3), flagged);
+        p.wallets->onWalletBalanceFinished(KtInfo::EC_NO_ERROR, {KtInfo::WT_bitCoin}, forms + flaggedForms,
+            {{forms[0].toLower(), simpleReply(100, 90)}, {flagged[0].toLower(), simpleReply(5000, 5000)}});
+        QCOMPARE(amountOf(p.value(f, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(5000)));
+        const KtWallets::balanceTotalS total = p.wallets->totalBalance(KtInfo::WT_bitCoin, 0);
+        QCOMPARE(total.fullAmount, KtAmount(std::uint64_t(100)));
+        QCOMPARE(total.availableAmount, KtAmount(std::uint64_t(90)));
     }
 };
 

@@ -80,8 +80,10 @@ Item {
     property bool selectedWalletHasFee: false
     property var selectedWalletAccountCreationFee: 0
     property var selectedWalletExchangeData
-    // The flagged (bounty) addresses: copying the first warns first, and it is never traded from.
-    property var flaggedAddresses: []
+    // The flagged (bounty) addresses, legacy, script-hash and bech32 (a build setting), and their
+    // shortened forms: copying one warns first, and the first is never traded from.
+    property var flaggedAddresses: KtBuildInfo.flaggedAddresses
+    property var flaggedAddressesShort: KtBuildInfo.flaggedAddressesShort
     property var selectedCurencyStakePoolData
     property var selectedCurencydRepsData
     property var selectedCurencyStakePoolEpoch
