@@ -198,6 +198,33 @@ TestCase {
         compare(item.tip.implicitWidth, item.tip.contentItem.implicitWidth + 12)
     }
 
+    // A long text wraps at the maximum width, at word boundaries and inside an unbroken address; a
+    // short one keeps its own width and one line.
+    function test_longTextWraps_data() {
+        return [
+            { tag: "sentence", text: "Sending Cardano (tokens) currently requires 1.344798 ADA to be included in the transaction. This is required by Cardano protocol." },
+            { tag: "address", text: "addr1qxy8kdjq5c3ug0ck4nh6zpsedr3ynfu6g2mt5dy3rk7q3xqtl8jj6e7z5mnxq9rnv0cj5unmzm2tm4y8xr0p7ugwfk2qcqz4m8" },
+        ]
+    }
+
+    function test_longTextWraps(data) {
+        var item = createTemporaryObject(anchored, testCase)
+        item.tip.direction = item.tip.topDirection
+        tryVerify(function() { return item.tip.opened })
+        var oneLine = item.tip.implicitHeight
+        item.tip.context = data.text
+        tryVerify(function() { return item.tip.width > 300 })
+        compare(item.tip.implicitWidth, item.tip.maximumWidth + 12)
+        // Two lines or more (a Markdown text counts its lines by block, so the height tells).
+        verify(item.tip.implicitHeight >= oneLine + 10, item.tip.implicitHeight + " " + oneLine)
+        verify(item.tip.contentItem.contentWidth <= item.tip.maximumWidth + 0.5, String(item.tip.contentItem.contentWidth))
+        compare(item.tip.x, Math.round(50 - item.tip.width / 2))
+        if (data.tag === "sentence") {
+            waitForRendering(testCase)
+            grabImage(testCase).save(ktTest.screenshotPath("tooltip-wrapped"))
+        }
+    }
+
     // Made hidden, then shown: the same text, format, size and place as one shown from the start,
     // and a text changed while hidden is the one shown next.
     function test_shownLater() {

@@ -62,7 +62,10 @@ KtQuickToolTip {
     z: 1000
     // The background's implicit size (it has no insets: the popup's inset and implicit background
     // members are of a later revision than the control's registration shows QML).
-    implicitWidth: visible ? Math.max(background ? background.implicitWidth : 0, contentWidth + leftPadding + rightPadding) : 0
+    // A long text wraps at maximumWidth (at word boundaries, or anywhere in a long address) instead of
+    // running off the window.
+    property real maximumWidth: 400
+    implicitWidth: visible ? Math.max(background ? background.implicitWidth : 0, Math.min(contentWidth, maximumWidth) + leftPadding + rightPadding) : 0
     implicitHeight: visible ? Math.max(background ? background.implicitHeight : 0, contentHeight + topPadding + bottomPadding) : 0
     margins: 6
     padding: 6
@@ -75,6 +78,7 @@ KtQuickToolTip {
         text: textFormat === Text.MarkdownText ? tt.context : ""
         color: Colors.toolTipText
         pixelSize: 12
+        wrapMode: Text.Wrap
         textFormat: tt.visible ? Text.MarkdownText : Text.PlainText
     }
 
