@@ -129,6 +129,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     connect(&updateDownloader_, &Downloader::downloadDone, this, &KtApplication::downloadAppDone);
     connect(&signatureDownloader_, &Downloader::downloadDone, this, &KtApplication::onSignatureDone);
     connect(&installerCheck_, &QFutureWatcher<QString>::finished, this, &KtApplication::onInstallerChecked);
+    connect(&installerWrite_, &QFutureWatcher<bool>::finished, this, &KtApplication::onInstallerWritten);
     // What an earlier run downloaded has been started or refused by now.
     update_installer::prepareFolder();
 }
@@ -144,6 +145,7 @@ KtApplication::~KtApplication()
     updateDownloader_.disconnect(this);
     signatureDownloader_.disconnect(this);
     installerCheck_.disconnect(this);
+    installerWrite_.disconnect(this);
     updateDownloader_.abort();
     signatureDownloader_.abort();
     delete filter_;
@@ -444,6 +446,7 @@ void KtApplication::downloadUpdate(QString uri)
     signatureDownloader_.abort();
     installerPath_.clear();
     checkedPath_.clear();
+    writeAbandoned_ = true;
     if (updateDownloader_.isDownloading())
         updateDownloader_.abort();
     update_installer::prepareFolder();
@@ -462,7 +465,11 @@ void KtApplication::cancelUpdate()
         updateDownloader_.abort();
     else if (signatureDownloader_.isDownloading())
         signatureDownloader_.abort();
-    else if (!checkedPath_.isEmpty()) {
+    else if (installerWrite_.isRunning() && !writeAbandoned_) {
+        // Cancelled while the installer was written: the file goes once the write ends.
+        writeAbandoned_ = true;
+        emit updateError(KtInfo::EC_USER_CANCELLED_AUTH);
+    } else if (!checkedPath_.isEmpty()) {
         // Cancelled while its checks ran: the installer never starts.
         QFile::remove(checkedPath_);
         checkedPath_.clear();
@@ -479,8 +486,9 @@ void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QStrin
                                                                            : KtInfo::EC_FILE_INVALID);
         return;
     }
-    // A download replaced by a newer one has nothing more to do.
-    if (address != updateDownloader_.address())
+    // A download replaced by a newer one (also one asked for by a receiver of downloadFinished) has
+    // nothing more to do.
+    if (address != updateDownloader_.address() || updateDownloader_.isDownloading())
         return;
     if (!update_installer::prepareFolder()) {
         emit updateError(KtInfo::EC_FILE_INVALID);
@@ -492,13 +500,32 @@ void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QStrin
         return;
     }
     const QString path = update_installer::folderPath() + QLatin1Char('/') + name;
-    if (!update_installer::writeInstaller(path, updateDownloader_.receivedData())) {
+    // Tens of megabytes to a disk that may be slow: written on the thread pool, the signature
+    // fetched once the file is there (onInstallerWritten).
+    const QByteArray data = updateDownloader_.receivedData();
+    writePath_ = path;
+    writeAddress_ = address;
+    writeAbandoned_ = false;
+    installerWrite_.setFuture(QtConcurrent::run([path, data] { return update_installer::writeInstaller(path, data); }));
+}
+
+void KtApplication::onInstallerWritten()
+{
+    const QString path = writePath_;
+    const bool written = installerWrite_.future().resultCount() > 0 && installerWrite_.result();
+    if (writeAbandoned_ || writeAddress_ != updateDownloader_.address()) {
+        // A cancel said so already; a newer download writes its own file.
+        if (!updateDownloader_.isDownloading())
+            QFile::remove(path);
+        return;
+    }
+    if (!written) {
         QFile::remove(path);
         emit updateError(KtInfo::EC_FILE_INVALID);
         return;
     }
     installerPath_ = path;
-    signatureDownloader_.download(address + QStringLiteral(".sig"));
+    signatureDownloader_.download(writeAddress_ + QStringLiteral(".sig"));
 }
 
 void KtApplication::onSignatureDone(QNetworkReply::NetworkError finished, QString)

@@ -284,6 +284,7 @@ private:
     void onSignatureDone(QNetworkReply::NetworkError finished, QString address);
     // The outcome of the written installer's checks, which ran on the thread pool.
     void onInstallerChecked();
+    void onInstallerWritten();
     void onUpdateChecked(KtInfo::ErrorCodeE err, const QString &updatePath, const QString &component,
         const QVariantMap &version);
     // Deletes path (when given), logs and reports reason, then updateError(EC_FILE_INVALID).
@@ -327,6 +328,12 @@ private:
     std::map<QByteArray *, std::unique_ptr<QByteArray>> firmwareBuffers_;
     Downloader updateDownloader_;
     Downloader signatureDownloader_;
+    // The downloaded installer is written to its file on the thread pool: writePath_ is the file of
+    // the write watched, writeAbandoned_ set once a cancel or a new download leaves it unwanted.
+    QFutureWatcher<bool> installerWrite_;
+    QString writePath_;
+    QString writeAddress_;
+    bool writeAbandoned_ = false;
     QString installerPath_; // the written installer whose signature is being fetched
     // The signature and version checks of the installer at checkedPath_ (empty once abandoned):
     // the reason to refuse it, empty when it may start.

@@ -539,6 +539,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(marker_));
     }
 
+    // The installer is written off the GUI thread: a cancel as the download ends (while the file is
+    // written, or once its signature is asked for) ends the update, and the file goes; a download
+    // asked for again at that moment is the one that goes on.
+    void cancelOrRestartAsTheDownloadEnds()
+    {
+        QByteArray big = appImage_;
+        big.append(QByteArray(48 << 20, '\x5a'));
+        serve("/dl/Big.AppImage", big);
+        serve("/dl/Big.AppImage.sig", sign(big, developmentKey, folder_.path()), ",\"fault\":\"trickle\",\"intervalMs\":500");
+        const QString address = QString::fromStdString(url("/dl/Big.AppImage"));
+        {
+            QSignalSpy finished(app_, &KtApplication::downloadFinished);
+            QSignalSpy answered(app_, &KtApplication::updateError);
+            connect(app_, &KtApplication::downloadFinished, this, [this] { app_->cancelUpdate(); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            app_->downloadUpdate(address);
+            QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 60000);
+            QCOMPARE(finished.first().at(0).value<Error>(), QNetworkReply::NoError);
+            QCOMPARE(answered.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_USER_CANCELLED_AUTH);
+            QTest::qWait(1500);
+            QCOMPARE(answered.size(), 1);
+            QVERIFY2(folderEntries().isEmpty(), qPrintable(folderEntries().join(',')));
+        }
+        {
+            QSignalSpy finished(app_, &KtApplication::downloadFinished);
+            QSignalSpy answered(app_, &KtApplication::updateError);
+            connect(app_, &KtApplication::downloadFinished, this, [this, address] { app_->downloadUpdate(address); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            app_->downloadUpdate(address);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+            // The second download's file is written and its signature asked for; then cancelled.
+            QTRY_COMPARE_WITH_TIMEOUT(folderEntries().size(), 1, 20000);
+            QVERIFY(answered.isEmpty());
+            app_->cancelUpdate();
+            QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 20000);
+            QCOMPARE(answered.first().at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_USER_CANCELLED_AUTH);
+            QTRY_VERIFY_WITH_TIMEOUT(folderEntries().isEmpty(), 10000);
+        }
+        QVERIFY(!QFileInfo::exists(marker_));
+    }
+
     // A folder that is a link elsewhere is no folder of the program's: nothing is written there.
     void aLinkedFolderIsRefused()
     {
