@@ -41,7 +41,9 @@ inline std::unique_ptr<QQuickWindow> createWindow(QQmlEngine *engine, const QByt
 inline void scrollFrames(benchmark::State &state, QQuickWindow *window, QQuickItem *view)
 {
     bool framed = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
+    // Disconnected at the end: the window keeps drawing after this returns.
+    const QMetaObject::Connection swapped
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
     auto frame = [&] {
         framed = false;
         window->update();
@@ -62,6 +64,7 @@ inline void scrollFrames(benchmark::State &state, QQuickWindow *window, QQuickIt
         frame();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    QObject::disconnect(swapped);
 }
 
 } // namespace kbench

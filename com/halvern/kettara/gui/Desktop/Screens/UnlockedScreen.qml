@@ -207,8 +207,8 @@ Rectangle {
             anchors.bottom: parent.bottom
             onViewAddressesClicked: unlockedScreen.switchView("addresses")
             onViewTransactionsForWalletClicked: function(wallet) {
-                bigtrxList.setAddressFilter(wallet)
                 unlockedScreen.switchView("transactions")
+                bigtrxList.setAddressFilter(wallet)
             }
         }
 
@@ -710,8 +710,8 @@ Rectangle {
         anchors.bottom: leftSideWindow.bottom
         anchors.bottomMargin: 40
         onViewTransactionsForWalletClicked: function(wallet) {
-            bigtrxList.setAddressFilter(wallet)
             unlockedScreen.switchView("transactions")
+            bigtrxList.setAddressFilter(wallet)
         }
     }
 
