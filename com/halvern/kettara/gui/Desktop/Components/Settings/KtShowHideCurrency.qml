@@ -177,26 +177,6 @@ Item {
                         width: parent.width
                         height: 20
 
-                        MakeClickable {
-                            id: ma
-                            objectName: "ma"
-                            target: line
-                            cursorShape: elementCheckbox.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-                            onClicked: {
-                                if (elementCheckbox.enabled)
-                                    elementCheckbox.checked = !elementCheckbox.checked
-                            }
-                        }
-
-                        KtTooltip {
-                            z: 200
-                            anchorTo: elementCheckbox
-                            direction: rightDirection
-                            context: elementCheckbox.disabledTooltip
-                            showCondition: ma.containsMouse && !elementCheckbox.enabled
-                                           && elementCheckbox.disabledTooltip !== ""
-                        }
-
                         CustomCheckbox {
                             id: elementCheckbox
                             objectName: "elementCheckbox"
@@ -222,6 +202,30 @@ Item {
                                 // The switch follows the model again, whatever it made of the choice.
                                 checked = Qt.binding(function() { return del.newEnabled })
                             }
+                        }
+
+                        // Over the switch, so that the line takes every click and the pointer's hovering.
+                        MakeClickable {
+                            id: ma
+                            objectName: "ma"
+                            target: line
+                            cursorShape: elementCheckbox.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                            onClicked: {
+                                if (elementCheckbox.enabled)
+                                    elementCheckbox.checked = !elementCheckbox.checked
+                            }
+                        }
+
+                        // At the pointer: the switch with its label spans the whole line, so a tooltip to its
+                        // right would lie past the window's edge.
+                        KtTooltip {
+                            z: 200
+                            anchorTo: elementCheckbox
+                            myMouse: ma
+                            direction: onTheMouse
+                            context: elementCheckbox.disabledTooltip
+                            showCondition: ma.containsMouse && !elementCheckbox.enabled
+                                           && elementCheckbox.disabledTooltip !== ""
                         }
                     }
                 }
