@@ -5,7 +5,8 @@
 // the Ethereum wallet's auto detect with two tokens. The scripted device cannot check a contract
 // address itself, so the check is the shape of one: 40 hexadecimal digits after an optional "0x"
 // on the EVM chains, a base58 address beginning with "T" or a TRC10 number on Tron, a symbol on
-// BNB Beacon Chain. The device holds wallets of BNB Beacon Chain and Cronos as well.
+// BNB Beacon Chain, a base58 address on Solana. The device holds wallets of BNB Beacon Chain, Cronos
+// and Solana as well.
 
 #include "application/UnlockedTesting.h"
 #include "bridge/BridgeTesting.h"
@@ -71,13 +72,14 @@ void answerTokenSearch(ktest::HttpsFixture& server)
     wctest::routeTokenSearch(server, QString::fromLatin1(kCronosWallet), 200, held, 5000);
 }
 
-// Wallets the scripted device holds besides its own: BNB Beacon Chain, and Cronos.
+// Wallets the scripted device holds besides its own: BNB Beacon Chain, Cronos and Solana.
 
 const QList<ktest::interfacelibrary::Wallet>& extraWallets()
 {
     static const QList<ktest::interfacelibrary::Wallet> list = {
         { KtInfo::WT_bnb, "bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2", "Beacon purse" },
         { KtInfo::WT_cronos, kCronosWallet, "Cronos purse" },
+        { KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Solana purse" },
     };
     return list;
 }
@@ -126,6 +128,27 @@ uint16_t walletsWithExtra(
     return status;
 }
 
+// A Solana token of a kind the program does not support. Solana's lookups go to a node, which
+// names tokens by holder only; this one answers at the library's seam.
+constexpr const char* kUnsupportedMint = "Unsupported11111111111111111111111111111111";
+
+uint16_t tokenSearch(
+    const char* query, const tokenSearchFilterS* request, std::vector<tokenSearchResultS>* results)
+{
+    if (request && results && request->contractAddress
+        && std::strcmp(request->contractAddress, kUnsupportedMint) == 0) {
+        tokenSearchResultS odd;
+        odd.contractAddress = kUnsupportedMint;
+        odd.name = "Odd token";
+        odd.shortName = "ODD";
+        odd.decimals = 6;
+        odd.type = 3;
+        results->push_back(odd);
+        return KtInfo::EC_NO_ERROR;
+    }
+    return tl_TokenSearch(query, request, results);
+}
+
 uint16_t contractShape(uint8_t, uint32_t walletType, uint8_t inputType, const char* input)
 {
     if (inputType != KtInfo::IT_contractAddress || !input)
@@ -133,10 +156,12 @@ uint16_t contractShape(uint8_t, uint32_t walletType, uint8_t inputType, const ch
     const QString text = QString::fromUtf8(input);
     static const QRegularExpression evm(QStringLiteral("^(0x)?[0-9a-fA-F]{40}$"));
     static const QRegularExpression tron(QStringLiteral("^(T[1-9A-HJ-NP-Za-km-z]{33}|[0-9]{1,7})$"));
+    static const QRegularExpression base58(QStringLiteral("^[1-9A-HJ-NP-Za-km-z]{32,44}$"));
     static const QRegularExpression symbol(QStringLiteral("^[A-Z0-9]{2,8}(-[A-Z0-9]{3})?$"));
     const uint32_t family = walletType & 0x1FE0000u;
     const bool valid = family == KtInfo::BT_tron ? tron.match(text).hasMatch()
         : family == uint32_t(KtInfo::WT_bnb)     ? symbol.match(text).hasMatch()
+        : family == uint32_t(KtInfo::BT_solana)  ? base58.match(text).hasMatch()
                                                  : evm.match(text).hasMatch();
     return valid ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_PARAMETER_VALUE;
 }
@@ -174,6 +199,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.WalletTypes = typesWithExtra;
     api.SavedWalletTypes = typesWithExtra;
     api.WalletsOfTypes = walletsWithExtra;
+    api.TokenSearch = tokenSearch;
     ktest::installUnlockedRoot(engine, api);
     engine->rootContext()->setContextProperty(QStringLiteral("backend"), new Backend(*server, engine));
 }

@@ -98,7 +98,7 @@ TestCase {
         compare(p.tokenTypeName, "ERC20")
         compare(p.tokenTypeEnum, KtInfo.CCT_Trc10)
         compare(p.selectedParentType, null)
-        compare(TT.entries(f("TYPEOFNETWORK")), ["BNB Beacon Chain", "Cronos", "Ethereum", "Tron", "Velas EVM"])
+        compare(TT.entries(f("TYPEOFNETWORK")), ["BNB Beacon Chain", "Cronos", "Ethereum", "Solana", "Tron", "Velas EVM"])
         compare(f("TYPEOFNETWORK").enabled, true)
         compare(f("tokenListHolder").visible, false)
         compare(f("currencyListHolder").visible, false)
@@ -193,7 +193,7 @@ TestCase {
 
     // No network holds wallets with token kinds: an empty, disabled list that says so.
     function test_6_noWallets() {
-        var types = [KtInfo.WT_ethereum, KtInfo.WT_tron, KtInfo.WT_velas, KtInfo.WT_bnb, KtInfo.WT_cronos]
+        var types = [KtInfo.WT_ethereum, KtInfo.WT_tron, KtInfo.WT_velas, KtInfo.WT_bnb, KtInfo.WT_cronos, KtInfo.WT_solana]
         for (var i = 0; i < types.length; ++i)
             TT.setShown(types[i], false)
         try {

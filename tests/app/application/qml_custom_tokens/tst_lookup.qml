@@ -8,7 +8,8 @@ import "TokensTesting.js" as TT
 // typing stops, every keystroke emptying the other fields; an address that is not one marked and
 // never sent; one record filling the fields (cut to their lengths) and locking them; several, none
 // or a failure asking for hand entry; a record without a ticker; a deprecated token's timed warning;
-// an answer for an address typed earlier ignored; a BNB Beacon Chain symbol without decimals.
+// an answer for an address typed earlier ignored; a BNB Beacon Chain symbol without decimals; a
+// Solana token of a kind the program does not support.
 TestCase {
     id: testCase
     name: "CustomTokensLookup"
@@ -241,5 +242,24 @@ TestCase {
         places.number = KtCurrencies.dataFromRow(row, "decimalPlaces")
         compare(places.stringMultiplied, "8")
         compare(p.selectedParentType, null)
+    }
+
+    // A Solana token of an unsupported kind: said so, and Save stays off until a field changes.
+    function test_7_unsupported() {
+        TT.startAdding(testCase, p, "Solana")
+        compare(f("contractAddressField").inputPrompt, "Token address:")
+        f("contractAddressField").value = "Unsupported11111111111111111111111111111111"
+        tryCompare(answers, "count", 1, 20000)
+        var a = TT.alert(testCase)
+        compare(a.title, "Custom token definitions")
+        compare(a.body, "This token type is not supported.")
+        compare(label(), "Unsupported token type.")
+        compare(f("saveToken").btnDisabled, true)
+        compare(f("fullNameField").value, "")
+        TT.confirm(testCase, "alert")
+        TT.shot(testCase, screens, "lookup-unsupported", "light")
+        TT.shot(testCase, screens, "lookup-unsupported", "dark")
+        f("fullNameField").value = "Odd token"
+        compare(f("saveToken").btnDisabled, false)
     }
 }
