@@ -1,8 +1,10 @@
 // The custom tokens page inside the real root window, unlocked on the scripted device: opening it
 // through the settings screen, its parts by name, the three choices as a user makes them, the
-// fields typed, the alerts, and pictures in the light and the dark theme.
+// fields typed, the alerts, and pictures in the light and the dark theme. The settings pages'
+// helpers of the custom networks suite (closing popups, items by name) serve here too.
 .import com.halvern.kettara 1.0 as K
 .import "../UnlockedTesting.js" as UT
+.import "../qml_custom_networks/NetworksTesting.js" as NT
 
 function screen(screens) { return UT.ofType(screens.unlocked, "Settings") }
 
@@ -21,23 +23,13 @@ function open(testCase, screens) {
     return p
 }
 
-// Hides every popup that shows and empties the queue.
+// Hides every popup that shows, empties the queue and the waiting notice's slot.
 function closePopups(testCase) {
-    for (var id in K.Globals.popups) {
-        var p = K.Globals.popups[id]
-        if (p && p.state === "Shown")
-            p.hide(undefined, true)
-    }
-    testCase.tryVerify(function() { return !K.Globals.popupActive && K.Globals.allowAnyKtButtons }, 5000)
-    K.Globals.popupQueue = []
+    NT.closePopups(testCase)
     K.Handlers.internalUnclosablePopup = null
 }
 
-function item(testCase, p, name) {
-    var found = testCase.findChild(p, name)
-    testCase.verify(found !== null, name)
-    return found
-}
+function item(testCase, p, name) { return NT.item(testCase, p, name) }
 
 // The entries a combo box lists, as it shows them.
 function entries(combo) {
