@@ -215,7 +215,7 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
     endInsertRows();
     // A new token is shown: its network's row learns that one of its tokens is.
     if (!isNetwork)
-        updateChildrenNewEnabled({KtInfo::WalletTypeE(parentType(quint32(type)))});
+        updateChildrenNewEnabled({ KtInfo::WalletTypeE(parentType(quint32(type))) });
 
     // Tokens that named this one as a transfer target learn its type.
     if (baseType(quint32(type)) != KtInfo::BT_ethereumCustom) {
