@@ -120,6 +120,8 @@ TestCase {
         compare(p.tokenTypeName, "TRC10")
         compare(p.tokenTypeEnum, KtInfo.CCT_Trc10)
         compare(f("autoDetectTokens").btnDisabled, false)
+        TT.shot(testCase, screens, "tron-kinds", "light")
+        TT.shot(testCase, screens, "tron-kinds", "dark")
 
         TT.pick(testCase, p, "TYPEOFTOKEN", "TRC20")
         compare(p.tokenTypeName, "TRC20")
