@@ -16,11 +16,12 @@ Item {
         welcome()
     }
 
+    // Not closable, yet with its button: an alert that cannot be closed has none unless it asks.
     function welcome() {
         if (KtDevices.deviceID(manager.deviceID) === -1)
             return
         manager.activePopup = Globals.popupAlert({ "titleText": qsTr("WELCOME"), "sequenced": true, "closable": false,
-            "okButtonText": qsTr("Next"),
+            "noButtons": false, "okButtonText": qsTr("Next"),
             "bodyText": qsTr("Your new Kettara needs a global password and a global PIN before its first use."),
             "confirmCallback": function() { manager.security() } })
     }
@@ -35,7 +36,9 @@ Item {
 
     function newPin() {
         manager.activePopup = Globals.popupGeneric("newGlobalPin", {
+            "titleText": qsTr("Set global password and PIN"), "closable": true, "sequenced": true,
             "query": { "oldPasswordEmpty": true, "deviceId": manager.deviceID },
+            "confirmCallback": function() { manager.activePopup = null },
             "closeCallback": function() { manager.security() } })
     }
 
