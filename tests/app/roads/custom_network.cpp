@@ -15,7 +15,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <functional>
 #include <memory>
 
 class CustomNetworkRoadTest : public QObject {
@@ -47,17 +47,24 @@ class CustomNetworkRoadTest : public QObject {
         QVERIFY(clickChanges(x(520), y(525), name, x(473), y(525)));
     }
 
-    // Whether the combo box's list shows an entry's text at row y (at 1080): light pixels where
-    // the entries' names begin.
+    // Whether a pixel of the area (at 1920 x 1080) passes check.
+    bool anyIn(const QImage& image, int left, int top, int right, int bottom,
+        const std::function<bool(const QColor&)>& check) const
+    {
+        for (int px = x(left); px < x(right); ++px)
+            for (int py = y(top); py < y(bottom); ++py)
+                if (check(QColor::fromRgb(image.pixel(px, py))))
+                    return true;
+        return false;
+    }
+
+    // Whether the combo box's list shows an entry's text at row y (at 1080): pixels far from the
+    // colour at the row's left edge, where the names begin, in either theme.
     bool entryAt(const QImage& image, int rowAt1080) const
     {
-        for (int px = x(1150); px < x(1280); ++px)
-            for (int py = y(rowAt1080 - 8); py < y(rowAt1080 + 8); ++py) {
-                const QRgb p = image.pixel(px, py);
-                if (std::min({ qRed(p), qGreen(p), qBlue(p) }) > 170)
-                    return true;
-            }
-        return false;
+        const QColor edge = QColor::fromRgb(image.pixel(x(1140), y(rowAt1080)));
+        return anyIn(image, 1150, rowAt1080 - 8, 1280, rowAt1080 + 8,
+            [&](const QColor& c) { return ktest::colourDistance(c.rgb(), edge.rgb()) > 100; });
     }
 
     // The network combo box opens under it, "Add new custom network" first, then the predefined
@@ -68,6 +75,13 @@ class CustomNetworkRoadTest : public QObject {
         if (!program_->waitForScreen(name, [this](const QImage& i) { return entryAt(i, 434); }))
             return {};
         return program_->grab();
+    }
+
+    // Save is in the accent blue while it can be pressed.
+    bool saveEnabled(const QImage& image) const
+    {
+        const QColor c = QColor::fromRgb(image.pixel(x(831), y(935)));
+        return c.blue() > c.red() + 80;
     }
 
     // The chain ids of the custom networks in the program's settings.
@@ -146,9 +160,18 @@ private slots:
         program_->shot(QStringLiteral("picker-search"));
         program_->clickAt(x(1517), y(587));
         // Save turns the accent blue once the form is complete.
-        QVERIFY(program_->waitForScreen(QStringLiteral("form-filled"), [this](const QImage& i) {
-            const QColor c = QColor::fromRgb(i.pixel(x(831), y(935)));
-            return c.blue() > c.red() + 80;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("form-filled"), [this](const QImage& i) { return saveEnabled(i); }));
+        // The RPC menu beside the URL: the chain's endpoint with its probe's green mark.
+        program_->clickAt(x(1755), y(563));
+        QVERIFY(program_->waitForScreen(QStringLiteral("rpc-menu"), [this](const QImage& i) {
+            return anyIn(i, 1133, 630, 1145, 642, [](const QColor& c) { return c.green() > c.red() + 60; });
+        }));
+        // Picking it there puts its URL into the field again and closes the menu.
+        program_->clickAt(x(1222), y(636));
+        QVERIFY(program_->waitForScreen(QStringLiteral("rpc-picked"), [this](const QImage& i) {
+            return saveEnabled(i)
+                && !anyIn(i, 1133, 630, 1145, 642, [](const QColor& c) { return c.green() > c.red() + 60; });
         }));
     }
 
@@ -175,6 +198,8 @@ private slots:
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
+        // The light theme this time.
+        QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
         QVERIFY(program_->start(QSize(1920, 1080)));
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("unlocked-again")));
         QCOMPARE(storedNetworks(), QStringList{ QStringLiteral("1337") });
@@ -183,6 +208,21 @@ private slots:
         QVERIFY(!open.isNull());
         QVERIFY(entryAt(open, 467));
         QVERIFY(!entryAt(open, 500));
+    }
+
+    // A new network with a chain id but no name: Save marks the name field.
+    void emptyNameMarked()
+    {
+        QVERIFY(clickChanges(x(1253), y(368), QStringLiteral("form-again"), x(1200), y(435)));
+        program_->clickAt(x(1400), y(435));
+        QTest::qWait(300);
+        program_->type(QStringLiteral("1337"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("chain-id-typed"), [this](const QImage& i) { return saveEnabled(i); }));
+        program_->clickAt(x(909), y(935));
+        QVERIFY(program_->waitForScreen(QStringLiteral("empty-name-marked"), [this](const QImage& i) {
+            return anyIn(i, 819, 505, 1050, 518, [](const QColor& c) { return c.red() > c.green() + 100; });
+        }));
     }
 };
 
