@@ -1,9 +1,12 @@
 // The custom network road of the real program (support in RoadProgram.h): `kettara` in advanced
 // mode against the device emulator, the fixture backend (its EVM chain list offers the local
-// chain 1337 with a ganache node as its RPC endpoint) and that node. The road: unlock; Settings ->
-// "Add/Modify custom networks" -> the chain picker, the local chain found by its id -> the form
-// filled from it -> Save: the endpoint is checked against the node -> "SUCCESS"; the network is in
-// the page's list, and after a restart still in the program's settings and in the list.
+// chain 1337 with a ganache node as its RPC endpoint and an explorer on the fixture server that
+// answers nothing useful, so the network is stored with the explorer warning) and that node. The
+// road: unlock; Settings -> "Add/Modify custom networks" -> "Add new custom network" -> the chain
+// picker, the local chain found by its id -> the form filled from it, its endpoint green in the
+// RPC menu -> Save: the endpoint is checked against the node -> "SUCCESS"; the network is in the
+// program's settings, and after a restart (light theme) still there and in the network list; a
+// chain id without a name is marked.
 
 #include "RoadProgram.h"
 #include "bridge/SignedListTesting.h"
@@ -113,11 +116,13 @@ private slots:
         server_ = std::make_unique<ktest::HttpsFixture>();
         node_ = std::make_unique<ktest::GanacheNode>();
         QCOMPARE(node_->ChainId(), 1337u);
-        const QString chains = QStringLiteral(
-            "{\"errorCode\":null,\"responseBody\":[{\"name\":\"Road Local Chain\",\"shortName\":\"RLC\","
-            "\"chainId\":1337,\"decimals\":18,\"testnet\":false,\"status\":0,\"rpc\":[\"%1\"],"
-            "\"explorer\":[{\"name\":\"Road explorer\",\"url\":\"https://explorer.road.test\"}]}]}")
-                                   .arg(QString::fromStdString(node_->Url()));
+        const QString chains
+            = QStringLiteral(
+                "{\"errorCode\":null,\"responseBody\":[{\"name\":\"Road Local Chain\",\"shortName\":\"RLC\","
+                "\"chainId\":1337,\"decimals\":18,\"testnet\":false,\"status\":0,\"rpc\":[\"%1\"],"
+                "\"explorer\":[{\"name\":\"Road explorer\",\"url\":\"%2\"}]}]}")
+                  .arg(QString::fromStdString(node_->Url()),
+                      QString::fromStdString(server_->Url("good", "/explorer", "127.0.0.1")));
         server_->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/crypto/evmChainList\","
                        "\"reply\":{\"status\":200,\"body\":"
             + ktest::quote(chains) + "}");
