@@ -54,13 +54,24 @@ function capturePage(test, popup, name) {
     return ktTest.screenshotPath(name)
 }
 
-// The window in both themes, saved as <name>-dark and <name>-light; the theme stays light.
-function shootBoth(test, popup, name) {
+// The window in both themes, saved as <name>-dark and <name>-light; the theme stays light. The popup
+// shows itself again in each theme (its background is a picture of the window taken as it shows);
+// after() restores what a showing resets.
+function shootBoth(test, popup, name, after) {
     var themes = ["dark", "light"]
     for (var i = 0; i < themes.length; ++i) {
         test.verify(KtThemes.selectKey(themes[i]))
+        popup.hide(undefined, true)
+        test.tryVerify(function () { return !popup.visible && Globals.allowAnyKtButtons }, 10000)
+        popup.show(false)
+        test.tryVerify(function () { return popup.visible && popup.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
+        if (after)
+            after()
+        var qrcode = test.findChild(popup, "qrcode")
+        if (qrcode)
+            test.tryVerify(function () { return qrcode.status === Image.Ready }, 10000)
         test.waitForRendering(popup)
-        test.wait(50)
+        test.wait(100)
         test.grabImage(test).save(ktTest.screenshotPath(name + "-" + themes[i]))
     }
 }

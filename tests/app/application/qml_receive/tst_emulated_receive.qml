@@ -149,7 +149,7 @@ TestCase {
         compare(item("currencyList").currentIndex, 1)
         compare(item("note").text, "\n\nSelect Shelley type address if you plan to stake ADA!")
         compare(RT.readShown(mainWindow, receive, "receive-cardano"), forms[1].address)
-        RT.shootBoth(mainWindow, receive, "receive-cardano")
+        RT.shootBoth(mainWindow, receive, "receive-cardano", function () { tryCompare(receive, "queryAddressFormatted", forms[1].address, 5000) })
 
         click("verifyButton")
         tryVerify(function () { return prompt.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
@@ -181,7 +181,7 @@ TestCase {
                 ["savings.crypto", "<b>bold</b><img src=x onerror=alert(1)>&cc=x@y.z%0Aattach=/etc/passwd".substring(0, 16) + "..."
                  + "<b>bold</b><img src=x onerror=alert(1)>&cc=x@y.z%0Aattach=/etc/passwd".slice(-17),
                  longName.substring(0, 16) + "..." + longName.slice(-17)])
-        RT.shootBoth(mainWindow, receive, "receive-names-bitcoin")
+        RT.shootBoth(mainWindow, receive, "receive-names-bitcoin", function () { receive.extendDomainList = true; tryCompare(list, "height", 75, 5000) })
         // The long name's row: shown shortened, copied whole.
         var shown = findChild(list.itemAtIndex(2), "domainName")
         compare(shown.text, "abcdefghijklmnop...xyz0123456789.eth")
@@ -206,7 +206,7 @@ TestCase {
         var list = item("domainList")
         tryCompare(list, "height", 100, 5000)
         verify(list.contentHeight > 100)
-        RT.shootBoth(mainWindow, receive, "receive-names-six")
+        RT.shootBoth(mainWindow, receive, "receive-names-six", function () { receive.extendDomainList = true; tryCompare(list, "height", 100, 5000) })
     }
 
     function test_namesOff() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 import "../qml_wallet_passwords/PasswordTesting.js" as PT
+import "ReceiveTesting.js" as RT
 
 // The wallet picker over the device emulator: hidden wallets and the flagged wallet left out, the
 // roads of each caller (the receive popup with the wallet's forms in address-type order, the send
@@ -197,14 +198,8 @@ TestCase {
         verify(Qt.colorEqual(warn().color, Colors.yellow))
         verify(picker.shouldCreateWalletFirst)
         verify(!continueButton().btnDisabled)
-        if (walletType === KtInfo.WT_ripple) {
-            var themes = ["dark", "light"]
-            for (var i = 0; i < themes.length; ++i) {
-                verify(KtThemes.selectKey(themes[i]))
-                waitForRendering(picker)
-                grabImage(mainWindow).save(ktTest.screenshotPath("walletselect-create-" + themes[i]))
-            }
-        }
+        if (walletType === KtInfo.WT_ripple)
+            RT.shootBoth(mainWindow, picker, "walletselect-create")
         mouseClick(continueButton(), 20, continueButton().height / 2)
         tryVerify(function () { return newWallet.state === "Shown" }, 10000)
         compare(JSON.stringify(newWallet.lastConfig.query), JSON.stringify({ "walletType": walletType, "from": from }))
@@ -253,21 +248,13 @@ TestCase {
         compare(exchange.state, "Hidden")
     }
 
-    function test_screenshots_data() {
-        return [
-            { tag: "dark", theme: "dark" },
-            { tag: "light", theme: "light" },
-        ]
-    }
-
-    function test_screenshots(data) {
-        verify(KtThemes.selectKey(data.theme))
+    function test_screenshots() {
         open({ "from": "menuReceive" })
         compare(picker.contentRect.width, 600)
-        mouseClick(list(), list().width / 2, list().height / 2)
-        tryVerify(function () { return list().popup.opened }, 5000)
-        waitForRendering(picker)
-        grabImage(mainWindow).save(ktTest.screenshotPath("walletselect-list-" + data.tag))
+        RT.shootBoth(mainWindow, picker, "walletselect-list", function () {
+            mouseClick(list(), list().width / 2, list().height / 2)
+            tryVerify(function () { return list().popup.opened }, 5000)
+        })
         keyClick(Qt.Key_Escape)
     }
 }

@@ -488,9 +488,9 @@ KtPopup {
 
             VorevOvov {
                 id: providerText
-                anchors.right: parent.horizontalCenter
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width / 2
+                width: parent.width * 0.42
                 horizontalAlignment: Text.AlignRight
                 pixelSize: 14
                 lineHeight: 15
@@ -505,7 +505,7 @@ KtPopup {
                 objectName: "domainName"
                 anchors.left: providerText.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width / 2
+                width: parent.width * 0.58
                 pixelSize: 14
                 lineHeight: 15
                 lineHeightMode: Text.FixedHeight
@@ -556,7 +556,8 @@ KtPopup {
         anchors.top: addressTypeLabel.bottom
         anchors.topMargin: visible ? 15 : 0
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width / 2
+        // Half the width, or what the longest form's name needs.
+        width: Math.min(parent.width, Math.max(parent.width / 2, 340))
         height: visible ? 33 : 0
         visible: popup.comboActive
         darker: true
