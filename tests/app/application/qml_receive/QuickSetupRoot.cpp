@@ -24,9 +24,6 @@
 #include "support/QuickRoot.h"
 #include "walletconnect/TransactionRequestTesting.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -34,55 +31,12 @@
 
 #include <memory>
 #include <string>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
 // The server starts before the stand-ins are preloaded, so it runs without them.
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
-
-constexpr uint64_t kBitcoinSatoshis = 100000;
-
-// Answers later, on a thread of its own, as the library's web client does.
-uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
-    const std::string& contract, tlBalanceDoneF done)
-{
-    if (!done)
-        return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    std::unordered_map<std::string, balanceReply> balances;
-    for (const std::string& address : addresses) {
-        balanceReply reply{};
-        if (walletType == KtInfo::WT_bitCoin && contract.empty()) {
-            reply.simple.balance = kBitcoinSatoshis;
-            reply.simple.available = kBitcoinSatoshis;
-        }
-        balances.emplace(address, reply);
-    }
-    std::thread([done = std::move(done), balances = std::move(balances)] {
-        done(KtInfo::EC_NO_ERROR, balances);
-    }).detach();
-    return KtInfo::EC_NO_ERROR;
-}
-
-// The test file the next engine is made for: the file given with -input, or the tst_*.qml files of
-// the folder given, by name, one engine each.
-QString nextTestFile()
-{
-    static const QStringList files = [] {
-        const QStringList arguments = QCoreApplication::arguments();
-        const qsizetype at = arguments.indexOf(QStringLiteral("-input"));
-        const QFileInfo input(
-            at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QDir::currentPath());
-        if (!input.isDir())
-            return QStringList{ input.fileName() };
-        return QDir(input.filePath()).entryList({ QStringLiteral("tst_*.qml") }, QDir::Files, QDir::Name);
-    }();
-    static qsizetype next = 0;
-    return next < files.size() ? files.at(next++) : QString();
-}
 
 QString resolvedRecord(const QString& name, const QString& address, const char* provider)
 {
@@ -172,7 +126,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     static std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
     if (!server)
         qFatal("no fixture server was handed over");
-    if (nextTestFile().startsWith(QLatin1String("tst_emulated_"))) {
+    if (ktest::nextQuickTestFile().startsWith(QLatin1String("tst_emulated_"))) {
         EmulatedRun& run = emulatedRun(*server);
         ktest::installQuickRoot(engine);
         ktest::installQuickEmulator(engine, run.process);
@@ -181,7 +135,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     } else {
         qunsetenv("KETTARA_FAKEHID_SOCKET");
         TlApi api = ktest::unlockedApi();
-        api.WalletBalance = walletBalance;
+        api.WalletBalance = ktest::fundedBitcoinBalance;
         ktest::installUnlockedRoot(engine, api);
         engine->rootContext()->setContextProperty(QStringLiteral("receiveWallets"), QVariantMap());
     }
