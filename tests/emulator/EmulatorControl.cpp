@@ -336,6 +336,9 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             while (device.emulator.Pending() > 0)
                 device.emulator.Refuse();
             device.commands.Store().Restore(WalletStore().Serialize());
+        } else if (command == "shown") {
+            auto state = device.commands.State();
+            return state->screen.empty() ? std::string("none") : state->screen.back();
         } else if (command == "wallet") {
             std::string typeId, keyText;
             if (!(in >> typeId >> keyText) || typeId.size() != 8 || keyText.size() != 64

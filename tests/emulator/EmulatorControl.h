@@ -55,6 +55,9 @@
 //   delay MS                 the next reply becomes readable only after MS milliseconds
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
+//   shown                    what the device showed last on its screen ("address:" or "key:" and
+//                            the wallet's address, then "|" and the extra information when there
+//                            was some); "none" before it showed anything
 //   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
 //                            empty password; answers its address as the device shows it
 //   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),

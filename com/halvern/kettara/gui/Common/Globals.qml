@@ -984,6 +984,15 @@ Item {
         return KtCurrencies.currencyName(KtApplication.parentType(type))
     }
 
+    // The NFT standard of the selected network.
+    function supportedTokenType() {
+        if (selectedWalletParentWalletName === "Cronos")
+            return "(CRC-721)"
+        if (selectedWalletParentWalletName === "Solana")
+            return ""
+        return "(ERC-721)"
+    }
+
     // Angle brackets of user text as entities; ampersands and quotes stay.
     function filterHTMLUserInput(input) {
         if (!input)
