@@ -275,6 +275,8 @@ TestCase {
         }
         // EOS accounts: the card shows the removed-currency menu, the row the wallet menu.
         WT.select(testCase, KtInfo.WT_eos)
+        // As while the program supported EOS.
+        Globals.currencyIsRemoved = false
         var eos = [row({ "userData": "EOS account", "publicAddress": "kettaraeos12", "displayName": "kettaraeos12" })]
         for (var k = 0; k < 2; ++k) {
             entries(eos, modes[k])

@@ -12,7 +12,7 @@ const ktest::LoopbackBackend loopbackBackend;
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installDataView(engine, false);
     ktest::installDesktopPeers(engine);
