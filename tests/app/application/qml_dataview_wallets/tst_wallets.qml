@@ -243,7 +243,7 @@ TestCase {
     }
 
     // The same wallets as cards and as rows.
-    function sameWallets() {
+    function sameWallets(flagged) {
         var extra = function (fields) { return WT.cardanoExtra(scratch, fields) }
         return [
             row({ "userData": "Secured, staked, DRep", "extraBalances": extra({}) }),
@@ -253,17 +253,19 @@ TestCase {
             row({ "userData": "Unknown balance", "fullAmount": blank.number, "availableAmount": blank.number }),
             row({ "userData": "With a domain", "domainNames": [{ "name": "alice.ada" }] }),
             row({ "userData": "Hidden", "hidden": true, "availableAmount": amount("0"), "fullAmount": amount("0") }),
-            row({ "userData": "Flagged", "publicAddress": "flagged", "displayName": "flagged" }),
+            row({ "userData": "Flagged", "publicAddress": flagged, "displayName": flagged }),
         ]
     }
 
     function shoot(name) {
         WT.select(testCase, KtInfo.WT_cardano)
-        Globals.flaggedAddresses = ["flagged"]
+        // The build's first flagged address, the development key's.
+        var flagged = String(KtBuildInfo.flaggedAddresses[0])
+        Globals.flaggedAddresses = [flagged]
         var modes = [false, true]
         for (var m = 0; m < 2; ++m) {
             var kind = modes[m] ? "-rows" : "-cards"
-            var made = entries(sameWallets(), modes[m])
+            var made = entries(sameWallets(flagged), modes[m])
             compare(made[4].amount.isValid, false)
             DV.shotBothThemes(testCase, shown.view, name + kind)
             Globals.isViewOnlyMode = true

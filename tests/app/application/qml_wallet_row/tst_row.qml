@@ -532,9 +532,16 @@ TestCase {
         var menu = part(r, data.menu)
         var popup = UT.ofType(menu, "KtQuickPopup")
         verify(popup !== null)
+        // The wallet menu makes its entries when it first opens, and is placed with them.
+        if (data.menu === "sub")
+            compare(menu.entryList.length, 0)
         click(menu)
         tryVerify(function () { return popup.opened }, 5000)
         compare(popup.x + popup.width, menu.width)
+        if (data.menu === "sub") {
+            verify(menu.entryList.length > 5)
+            tryVerify(function () { return popup.height > 100 }, 5000)
+        }
         menu.closeMenu()
         tryVerify(function () { return !popup.visible }, 5000)
     }
