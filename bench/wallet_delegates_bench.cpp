@@ -179,11 +179,7 @@ int main(int argc, char** argv)
     bench = owned.get();
     if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
-    const auto selection = bench->createScene(
-        "import QtQuick\nimport com.halvern.kettara\n"
-        "QtObject { Component.onCompleted: Globals.selectedWalletMultiplier = Globals.tenpow8.number }\n",
-        QStringLiteral("qrc:/bench/SelectCurrency.qml"));
-    if (!selection)
+    if (!bench->selectEightPlaceCurrency())
         return 1;
 
     // The memory each window holds, measured on its own before the timed runs.
