@@ -103,6 +103,13 @@ TestCase {
         mouseClick(testCase, p.x, p.y)
     }
 
+    // The tooltip `name` of the row, shown once the pointer is on `item`.
+    function tipOver(r, item, name) {
+        hover(item)
+        tryVerify(function () { var t = findChild(r, name); return t !== null && t.visible }, 2000, name)
+        return findChild(r, name)
+    }
+
     function away() {
         mouseMove(testCase, testCase.width - 3, testCase.height - 3)
     }
@@ -249,12 +256,15 @@ TestCase {
         }
         for (var name in data.tips) {
             compare(part(r, name).tip, data.tips[name], name)
+            // Made at the first hover.
+            compare(part(r, name).tooltip, null, name)
             // Shown above its own icon while hovered.
             var icon2 = part(r, name)
             hover(icon2)
-            tryVerify(function () { return icon2.tooltip.visible }, 2000, name)
+            tryVerify(function () { return icon2.tooltip !== null && icon2.tooltip.visible }, 2000, name)
             verify(icon2.tooltip.y < 0)
             away()
+            tryVerify(function () { return !icon2.tooltip.visible }, 2000, name)
         }
         if (data.shown.indexOf("byronFix") >= 0)
             compare(part(r, "byronFix").y, 0)
@@ -464,7 +474,7 @@ TestCase {
         var snd = part(r, "snd")
         verify(r.sendEnabled)
         verify(String(snd.source).indexOf(String(Colors.yellowAlert)) > 0)
-        compare(part(r, "sendTooltip").context, "SEND")
+        compare(tipOver(r, snd, "sendTooltip").context, "SEND")
         click(snd)
         click(part(r, "itm"))
         compare(clickedSpy.count, 2)
@@ -474,7 +484,7 @@ TestCase {
         var off = listRow({ "availableAmount": amount("0") })
         verify(!off.sendEnabled)
         verify(String(part(off, "snd").source).indexOf(String(Colors.disabled)) > 0)
-        compare(part(off, "sendTooltip").context, "You do not have enough funds in this wallet to preform this action")
+        compare(tipOver(off, part(off, "snd"), "sendTooltip").context, "You do not have enough funds in this wallet to preform this action")
         click(part(off, "snd"))
         compare(clickedSpy.count, 0)
     }
@@ -555,12 +565,8 @@ TestCase {
         var cur = part(r, "cur"), net = part(r, "net"), amo = part(r, "amo")
         verify(cur.truncated && net.truncated && amo.truncated)
         verify(part(r, "maAddr").enabled && part(r, "netAddr").enabled && part(r, "amtAddr").enabled)
-        hover(cur)
-        tryVerify(function () { return part(r, "maAddrTooltip").visible })
-        compare(part(r, "maAddrTooltip").context, seventy)
-        hover(amo)
-        tryVerify(function () { return part(r, "amtAddrTooltip").visible })
-        compare(part(r, "amtAddrTooltip").context, r.amount.stringMinFormatted + " BTC")
+        compare(tipOver(r, cur, "maAddrTooltip").context, seventy)
+        compare(tipOver(r, amo, "amtAddrTooltip").context, r.amount.stringMinFormatted + " BTC")
         verify(r.amount.stringMinFormatted.length > 20)
 
         // What fits shows neither tooltip nor hand.
@@ -569,13 +575,14 @@ TestCase {
         compare(part(fits, "amo").text, "1.5 BTC")
         hover(part(fits, "cur"))
         wait(0)
-        verify(!part(fits, "maAddrTooltip").visible)
+        verify(findChild(fits, "maAddrTooltip") === null)
 
         // An address from the device is escaped in the tooltip; an unknown balance reads N/A.
         var odd = "<b>" + "y".repeat(60) + "</b>"
         var marked = listRow({ "publicAddress": odd, "displayName": odd, "availableAmount": blank.number })
-        compare(part(marked, "maAddrTooltip").context, Globals.escapedMarkdown(odd))
-        verify(part(marked, "maAddrTooltip").context.indexOf("<b>") < 0)
+        var escaped = tipOver(marked, part(marked, "cur"), "maAddrTooltip")
+        compare(escaped.context, Globals.escapedMarkdown(odd))
+        verify(escaped.context.indexOf("<b>") < 0)
         compare(part(marked, "amo").text, "N/A")
     }
 }

@@ -148,18 +148,29 @@ Item {
 
                 MakeClickable {
                     id: maAddr
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            maAddrTip.active = true
+                    }
                     objectName: "maAddr"
                     anchors.fill: parent
                     enabled: cur.truncated
                     acceptedButtons: Qt.NoButton
                 }
-                KtTooltip {
-                    id: maAddrTooltip
-                    objectName: "maAddrTooltip"
-                    anchorTo: cur
-                    direction: topDirection
-                    showCondition: maAddr.enabled && maAddr.containsMouse
-                    context: Globals.escapedMarkdown(Globals.decorateAddress(root.displayName))
+                // Made when first hovered and kept, as the status icons' tooltips.
+                Loader {
+                    id: maAddrTip
+                    active: false
+                    sourceComponent: Item {
+                        KtTooltip {
+                            id: maAddrTooltip
+                            objectName: "maAddrTooltip"
+                            anchorTo: cur
+                            direction: topDirection
+                            showCondition: maAddr.enabled && maAddr.containsMouse
+                            context: Globals.escapedMarkdown(Globals.decorateAddress(root.displayName))
+                        }
+                    }
                 }
             }
         }
@@ -301,18 +312,29 @@ Item {
 
             MakeClickable {
                 id: amtAddr
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        amtAddrTip.active = true
+                }
                 objectName: "amtAddr"
                 anchors.fill: parent
                 enabled: amo.truncated
                 acceptedButtons: Qt.NoButton
             }
-            KtTooltip {
-                id: amtAddrTooltip
-                objectName: "amtAddrTooltip"
-                anchorTo: amo
-                direction: topDirection
-                showCondition: amtAddr.enabled && amtAddr.containsMouse
-                context: root.amount ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : ""
+            // Made when first hovered and kept, as the status icons' tooltips.
+            Loader {
+                id: amtAddrTip
+                active: false
+                sourceComponent: Item {
+                    KtTooltip {
+                        id: amtAddrTooltip
+                        objectName: "amtAddrTooltip"
+                        anchorTo: amo
+                        direction: topDirection
+                        showCondition: amtAddr.enabled && amtAddr.containsMouse
+                        context: root.amount ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : ""
+                    }
+                }
             }
         }
 
@@ -349,6 +371,10 @@ Item {
 
                 MakeClickable {
                     id: sendMA
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            sendTip.active = true
+                    }
                     objectName: "sendMA"
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton
@@ -357,13 +383,20 @@ Item {
                             root.walletClicked("send")
                     }
                 }
-                KtTooltip {
-                    id: sendTooltip
-                    objectName: "sendTooltip"
-                    anchorTo: snd
-                    direction: topDirection
-                    showCondition: sendMA.containsMouse
-                    context: root.sendEnabled ? qsTr("SEND") : qsTr("You do not have enough funds in this wallet to preform this action")
+                // Made when first hovered and kept, as the status icons' tooltips.
+                Loader {
+                    id: sendTip
+                    active: false
+                    sourceComponent: Item {
+                        KtTooltip {
+                            id: sendTooltip
+                            objectName: "sendTooltip"
+                            anchorTo: snd
+                            direction: topDirection
+                            showCondition: sendMA.containsMouse
+                            context: root.sendEnabled ? qsTr("SEND") : qsTr("You do not have enough funds in this wallet to preform this action")
+                        }
+                    }
                 }
             }
 
