@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
@@ -403,6 +404,14 @@ void KtApplication::updateFirmware(uchar device, QString path)
             *buffer = file.read(kMaxFirmwareBytes + 1);
             if (buffer->size() > kMaxFirmwareBytes || file.error() != QFileDevice::NoError)
                 buffer->clear();
+        }
+        if (buffer->isEmpty()) {
+            // The user chose this file: nothing else is installed in its place.
+            debugLog(KtInfo::DL_Warning, QStringLiteral("Firmware file not usable: %1").arg(path));
+            QMetaObject::invokeMethod(
+                this, [this, device]() { emit firmwareUpdated(KtInfo::EC_FILE_INVALID, device); },
+                Qt::QueuedConnection);
+            return;
         }
     }
     QByteArray *data = buffer.get();
@@ -989,6 +998,12 @@ bool KtApplication::printerAvailable()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+QString KtApplication::picturesFolder() const
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    return folders.isEmpty() ? QString() : QUrl::fromLocalFile(folders.first()).toString();
+}
+
 void KtApplication::print(QVariant image)
 {
     printImages({ image });
@@ -1001,7 +1016,13 @@ void KtApplication::clearImageArray()
 
 void KtApplication::appendToImageArray(QVariant image)
 {
-    printList_.append(image);
+    // A page held for printing keeps only its grey levels: a quarter of a grab's memory.
+    const QImage page = ui_utils::imageFromVariant(image);
+    if (page.isNull()) {
+        printList_.append(image);
+        return;
+    }
+    printList_.append(QVariant::fromValue(page.convertToFormat(QImage::Format_Grayscale8)));
 }
 
 void KtApplication::printImageArray()
