@@ -1022,7 +1022,17 @@ void KtApplication::appendToImageArray(QVariant image)
         printList_.append(image);
         return;
     }
-    printList_.append(QVariant::fromValue(page.convertToFormat(QImage::Format_Grayscale8)));
+    if (!page.hasAlphaChannel()) {
+        printList_.append(QVariant::fromValue(page.convertToFormat(QImage::Format_Grayscale8)));
+        return;
+    }
+    // What is transparent prints as the paper: white.
+    QImage onPaper(page.size(), QImage::Format_RGB32);
+    onPaper.fill(Qt::white);
+    QPainter painter(&onPaper);
+    painter.drawImage(0, 0, page);
+    painter.end();
+    printList_.append(QVariant::fromValue(onPaper.convertToFormat(QImage::Format_Grayscale8)));
 }
 
 void KtApplication::printImageArray()

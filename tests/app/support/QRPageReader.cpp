@@ -2,6 +2,7 @@
 
 #include "application/DataPartsTesting.h"
 #include "quick/QRTesting.h"
+#include "support/PrintDialogAnswer.h"
 #include "support/ProgramTesting.h"
 
 #include <QCryptographicHash>
@@ -146,6 +147,13 @@ QVariantMap QRPageReader::oracle(const QStringList& parts) const
     return { { "summary", lines.value(0) }, { "length", int(payload.size()) },
         { "sha256",
             QString::fromLatin1(QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex()) } };
+}
+
+void QRPageReader::printToPdf(const QString& path) const
+{
+    DialogAnswer answer;
+    answer.pdf = path;
+    QTimer::singleShot(0, [answer] { answerDialog(answer, 1200); });
 }
 
 void installQRPageReader(QQmlEngine* engine)

@@ -13,6 +13,8 @@
 //                            page; `codes` is the number of codes in all
 //   oracle(parts)            {summary, length, sha256} of a set of parts: data_parts.py's header
 //                            line, and the joined payload's length and SHA-256 (hex)
+//   printToPdf(path)         the next print dialog is answered by printing every page to that PDF
+//                            file (support/PrintDialogAnswer.h)
 
 #include <QObject>
 #include <QStringList>
@@ -40,6 +42,7 @@ public:
     Q_INVOKABLE QVariantMap readPage(const QString& path, int codes, double printRatio = 114) const;
     Q_INVOKABLE QVariantMap readPdf(const QString& path, int codes);
     Q_INVOKABLE QVariantMap oracle(const QStringList& parts) const;
+    Q_INVOKABLE void printToPdf(const QString& path) const;
 
 private:
     QVariantMap readImage(const QImage& page, int codes, double printRatio, const QString& name) const;

@@ -5,7 +5,8 @@ import "../UnlockedTesting.js" as UT
 
 // The backup page in the real root window, on the device emulator: the QR route to image files
 // (the popup "saveQR", the name, the folder, the confirmation on the device) whose saved pages,
-// read back code by code, carry the device's backup image of 13 and of 24 parts; the card route,
+// read back code by code, carry the device's backup image of 13 and of 24 parts; the QR route to
+// the printer, whose PDF pages carry it as well; the card route,
 // whose backup is listed under its name and the device's time; the failures of both routes (no
 // card, an unreadable card, a refusal, a time-out, a host backup without images, a late answer that
 // is no longer waited for); the order of the view-only offer and the success on either route; and
@@ -199,6 +200,32 @@ TestCase {
         }
         var oracle = qrPages.oracle(parts)
         verify(oracle.summary.indexOf("kind=1 count=" + data.parts + " ") === 0, oracle.summary)
+        verify(/magic=ok checks=ok set=ok$/.test(oracle.summary), oracle.summary)
+        compare(oracle.length, image.length)
+        compare(oracle.sha256, image.sha256)
+    }
+
+    // The print route (offered when the system lists a printer; chosen here as "Print" does): the
+    // print dialog answered by printing to a PDF file, whose pages carry the device's backup.
+    function test_3b_printedPagesCarryTheBackup() {
+        var image = deviceImage()
+        var parts = Math.ceil(image.length / 256)
+        verify(parts > 12, parts)
+        var pdf = qrPages.newFolder() + "/backup.pdf"
+        mouseClick(findChild(page(), "backupQRTile"))
+        waitShown("saveQR")
+        qrPages.printToPdf(pdf)
+        popup("saveQR").choosePrint()
+        tryVerify(function() { return shownTitles.indexOf("DEVICE ACTION REQUIRED") >= 0 }, 20000)
+        compare(emulator.run("wait 1 20000"), "ok")
+        compare(emulator.run("confirm"), "ok")
+        waitAlert("Backup Successful")
+        compare(popup("alert").bodyText, "Your backup completed successfully.")
+        var read = qrPages.readPdf(pdf, parts)
+        verify(read.ok, read.error)
+        compare(read.pages, Math.ceil(parts / 12))
+        var oracle = qrPages.oracle(read.parts)
+        verify(oracle.summary.indexOf("kind=1 count=" + parts + " ") === 0, oracle.summary)
         verify(/magic=ok checks=ok set=ok$/.test(oracle.summary), oracle.summary)
         compare(oracle.length, image.length)
         compare(oracle.sha256, image.sha256)
