@@ -19,9 +19,7 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    auto process
-        = ktest::runSharedEmulator(QStringLiteral("settings-backup"), QStringLiteral("version 3.3.0"));
-    ktest::installQuickRoot(engine);
-    ktest::installQuickEmulator(engine, process);
+    ktest::installQuickRootOverEmulator(
+        engine, QStringLiteral("settings-backup"), QStringLiteral("version 3.3.0"));
     ktest::installQRPageReader(engine);
 }

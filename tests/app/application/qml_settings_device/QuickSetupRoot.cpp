@@ -22,10 +22,8 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    auto process
-        = ktest::runSharedEmulator(QStringLiteral("settings-device"), QStringLiteral("version 3.3.0"));
-    ktest::installQuickRoot(engine);
-    ktest::installQuickEmulator(engine, process);
+    ktest::installQuickRootOverEmulator(
+        engine, QStringLiteral("settings-device"), QStringLiteral("version 3.3.0"));
     engine->rootContext()->setContextProperty(QStringLiteral("firmwareImage"),
         QUrl::fromLocalFile(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/replies/firmware-3.9.1.bin"))
             .toString());
