@@ -4,6 +4,7 @@
 #include "quick/QRTesting.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/ProgramTesting.h"
+#include "support/QRPageCodes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -48,34 +49,11 @@ QString QRPageReader::blockedFolder()
 QVariantMap QRPageReader::readImage(
     const QImage& page, int codes, double printRatio, const QString& name) const
 {
-    // Where the page puts its codes: the grid of 3 x 5.8 cm codes with 1.5 cm between columns,
-    // centred, starting 0.5 cm under the 1 cm header and its 0.1 cm rule, rows 1 cm apart.
-    const double scale = page.width() / (21.0 * printRatio);
-    const double unit = printRatio * scale;
-    const double side = 5.8 * unit;
-    const double left = (21.0 - 20.4) / 2 * unit;
-    const double top = 1.6 * unit;
-    QStringList parts;
-    for (int i = 0; i < codes; ++i) {
-        const int column = i % 3;
-        const int row = i / 3;
-        const QRect cell(int(std::lround(left + column * 7.3 * unit)),
-            int(std::lround(top + row * 6.8 * unit)), int(std::lround(side)), int(std::lround(side)));
-        const int quiet = int(side / 8);
-        QImage shown(cell.width() + 2 * quiet, cell.height() + 2 * quiet, QImage::Format_RGB32);
-        shown.fill(Qt::white);
-        QPainter painter(&shown);
-        painter.drawImage(QPoint(quiet, quiet), page.copy(cell));
-        painter.end();
-        const QString path = saveScreenshot(shown, name + "-code-" + QString::number(i));
-        const std::optional<QByteArray> zbar = qrtest::zbarimg(path);
-        const std::optional<QByteArray> zxing = qrtest::zxingReader(path);
-        if (!zbar || !zxing || *zbar != *zxing)
-            return { { "ok", false },
-                { "error", QStringLiteral("code %1: the readers disagree on %2").arg(i).arg(path) } };
-        parts.append(QString::fromLatin1(zbar->toHex()));
-    }
-    return { { "ok", true }, { "parts", parts } };
+    QString error;
+    const std::optional<QStringList> parts = readPageCodes(page, codes, printRatio, name, &error);
+    if (!parts)
+        return { { "ok", false }, { "error", error } };
+    return { { "ok", true }, { "parts", *parts } };
 }
 
 QVariantMap QRPageReader::readPage(const QString& path, int codes, double printRatio) const
