@@ -61,14 +61,7 @@ private slots:
 
     void unlock()
     {
-        QTest::qWait(3000);
-        program_->focus();
-        program_->clickAt(x(435), y(510));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("road pin"));
-        program_->key(QStringLiteral("Return"));
-        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
-        QTest::qWait(3000);
+        QVERIFY(program_->unlockWithPin(QStringLiteral("road pin")));
         program_->shot(QStringLiteral("unlocked"));
     }
 
