@@ -62,6 +62,7 @@ Item {
     readonly property string supportHost: KtBuildInfo.supportHost
     readonly property string serviceStatusUrl: KtBuildInfo.statusHost
     readonly property string assetHost: KtBuildInfo.assetHost
+    readonly property string supportEmail: KtBuildInfo.supportEmail
     readonly property string compromisedDeviceUrl: supportHost + "/ktapplink/compromised.html"
     readonly property string discontinuedCurrencyUrl: supportHost + "/ktapplink/discontinued.html"
     readonly property string eosDeprecationUrl: supportHost + "/ktapplink/eosdeprecation.html"
