@@ -166,25 +166,6 @@ public:
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
     void key(const QString& name) const { xdotool({ "key", name }); }
 
-    // Types the global PIN into the locked screen's field (where a window of 1920 x 1080 has it, scaled
-    // to this one) and waits until the device has taken it and the unlocked screen has settled.
-    bool unlockWithPin(const QString& pin) const
-    {
-        QTest::qWait(3000);
-        focus();
-        clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
-        QTest::qWait(300);
-        type(pin);
-        key(QStringLiteral("Return"));
-        QElapsedTimer clock;
-        clock.start();
-        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("no") && clock.elapsed() < 30000)
-            QTest::qWait(100);
-        // The halves of the locked screen part for 750 ms.
-        QTest::qWait(3000);
-        return emulator_.run(QStringLiteral("locked")) == QLatin1String("no");
-    }
-
     const QString& window() const { return window_; }
     QSize size() const { return size_; }
     // The program's process, while it runs.

@@ -61,7 +61,7 @@ private slots:
 
     void unlock()
     {
-        QVERIFY(program_->unlockWithPin(QStringLiteral("road pin")));
+        QVERIFY(program_->unlock(QStringLiteral("road pin")));
         program_->shot(QStringLiteral("unlocked"));
     }
 
