@@ -1,0 +1,46 @@
+// The first-use tutorial in the root window over the composition root's real singletons and the
+// real library in a profile of its own: one device emulator for the whole run (the hidapi and
+// libudev stand-ins preloaded) without a global PIN, whose identifier therefore reads, at firmware
+// 1.2.0, named. The backend is on a closed loopback port. QML reaches the emulator as the context
+// property `emulator` (support/QuickEmulator.h).
+
+#include "application/InterfaceLibrary.h"
+#include "support/EmulatorProcess.h"
+#include "support/QuickEmulator.h"
+#include "support/QuickRoot.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The backend first, then the stand-ins: each starts the test again with the environment the one
+// before left.
+const ktest::LoopbackBackend loopbackBackend;
+const ktest::PreloadedStandIns preloaded;
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine* engine)
+{
+    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
+        qFatal("the device stand-ins are not preloaded");
+    static QTemporaryDir folder;
+    static std::shared_ptr<ktest::EmulatorProcess> process;
+    if (!process) {
+        process = std::make_shared<ktest::EmulatorProcess>(folder.path(), QStringLiteral("tutorial"));
+        if (!process->running())
+            qFatal("the emulator did not start");
+        if (process->run(QStringLiteral("version 1.2.0")) != QLatin1String("ok"))
+            qFatal("the emulator took no version");
+        // Named, as the locked screen lists a device it chooses by itself.
+        if (process->run(QStringLiteral("name Tutorial Kettara")) != QLatin1String("ok"))
+            qFatal("the emulator took no name");
+        // Listed while its socket exists; the library finds it when it starts.
+        qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
+    }
+    ktest::installQuickRoot(engine);
+    ktest::installQuickEmulator(engine, process);
+}
