@@ -31,24 +31,26 @@ class QuickBackend : public QObject {
     Q_OBJECT
 
 public:
-    explicit QuickBackend(HttpsFixture *server, QObject *parent = nullptr);
+    explicit QuickBackend(HttpsFixture* server, QObject* parent = nullptr);
 
-    Q_INVOKABLE void route(const QString &path, int status, const QString &body, const QString &bodyContains = QString());
-    Q_INVOKABLE QString envelope(const QString &body) const;
-    Q_INVOKABLE void banners(const QVariantList &list, int delayMs = 0);
-    Q_INVOKABLE int requests(const QString &text) const;
-    Q_INVOKABLE QStringList bodies(const QString &text) const;
-    Q_INVOKABLE QString url(const QString &path) const;
+    Q_INVOKABLE void route(
+        const QString& path, int status, const QString& body, const QString& bodyContains = QString());
+    Q_INVOKABLE QString envelope(const QString& body) const;
+    Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
+    Q_INVOKABLE int requests(const QString& text) const;
+    Q_INVOKABLE QStringList bodies(const QString& text) const;
+    Q_INVOKABLE QString url(const QString& path) const;
     Q_INVOKABLE void clear();
 
 private:
-    void addRoute(const QString &path, int status, const QString &body, const QString &bodyContains, int delayMs);
+    void addRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
 
-    HttpsFixture *server_;
+    HttpsFixture* server_;
 };
 
 // The server handed over by startBackendAndRunAgain, adopted once for the whole run, as the context
 // property backend of this engine. The program ends when no server was handed over.
-void installQuickBackend(QQmlEngine *engine);
+void installQuickBackend(QQmlEngine* engine);
 
 } // namespace ktest

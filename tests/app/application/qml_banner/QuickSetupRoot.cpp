@@ -5,10 +5,10 @@
 // the banner model's fetch as `bannerFetch.start()`: the fetch that the banner period starts.
 
 #include "application/UnlockedTesting.h"
-#include "support/QuickRoot.h"
 #include "bridge/BridgeTesting.h"
 #include "models/KtBanners.h"
 #include "support/QuickBackend.h"
+#include "support/QuickRoot.h"
 
 #include <QMetaObject>
 #include <QQmlContext>
@@ -25,14 +25,14 @@ public:
 
     Q_INVOKABLE bool start()
     {
-        KtBanners *model = KtBanners::create(nullptr, nullptr);
+        KtBanners* model = KtBanners::create(nullptr, nullptr);
         return model && QMetaObject::invokeMethod(model, "onUpdateTimer");
     }
 };
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installQuickBackend(engine);
     ktest::installUnlockedRoot(engine);

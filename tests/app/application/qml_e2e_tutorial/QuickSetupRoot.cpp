@@ -10,7 +10,6 @@
 #include "support/QuickRoot.h"
 
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -25,22 +24,12 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
-        qFatal("the device stand-ins are not preloaded");
-    static QTemporaryDir folder;
-    static std::shared_ptr<ktest::EmulatorProcess> process;
-    if (!process) {
-        process = std::make_shared<ktest::EmulatorProcess>(folder.path(), QStringLiteral("tutorial"));
-        if (!process->running())
-            qFatal("the emulator did not start");
-        if (process->run(QStringLiteral("version 1.2.0")) != QLatin1String("ok"))
-            qFatal("the emulator took no version");
-        // Named, as the locked screen lists a device it chooses by itself.
-        if (process->run(QStringLiteral("name Tutorial Kettara")) != QLatin1String("ok"))
-            qFatal("the emulator took no name");
-        // Listed while its socket exists; the library finds it when it starts.
-        qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
-    }
+    static const std::shared_ptr<ktest::EmulatorProcess> process
+        = ktest::runSharedEmulator(QStringLiteral("tutorial"), QStringLiteral("version 1.2.0"));
+    // Named, as the locked screen lists a device it chooses by itself.
+    static const bool named = process->run(QStringLiteral("name Tutorial Kettara")) == QLatin1String("ok");
+    if (!named)
+        qFatal("the emulator took no name");
     ktest::installQuickRoot(engine);
     ktest::installQuickEmulator(engine, process);
 }

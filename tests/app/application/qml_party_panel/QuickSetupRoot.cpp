@@ -6,10 +6,10 @@
 // property `desktopPeers`).
 
 #include "application/UnlockedTesting.h"
-#include "support/QuickRoot.h"
 #include "bridge/BridgeTesting.h"
 #include "support/DesktopPeers.h"
 #include "support/QuickBackend.h"
+#include "support/QuickRoot.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installQuickBackend(engine);
     ktest::installUnlockedRoot(engine);

@@ -10,7 +10,7 @@ const ktest::LoopbackBackend loopbackBackend;
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installUnlockedRoot(engine);
 }
