@@ -89,6 +89,9 @@ TestCase {
         compare(locked.inputArea.deviceSelected, true)
         compare(locked.locked, true)
         compare(Globals.isLocaked, true)
+        // Settled, only the slide show's clock runs there.
+        tryVerify(function() { return ktTest.runningClocks(locked).join() === "QQmlTimer KtImageSlider.qml 5000" },
+                  5000, ktTest.runningClocks(locked).join())
         shot("locked-1920x1080")
     }
 
@@ -130,6 +133,9 @@ TestCase {
         tryCompare(hiddenSpy, "count", 1, 2000)
         compare(Globals.selectedDevice, 1)
         compare(locked.visible, false)
+        // Hidden under the opened screen, nothing of it runs once its halves have parted.
+        tryVerify(function() { return ktTest.runningClocks(locked).length === 0 }, 5000,
+                  ktTest.runningClocks(locked).join())
         shot("unlocked")
         // A popup's blurred backdrop is the screen of its own showing (the unlocked one, plain
         // throughout), not the still picture of an earlier popup (the locked screen's halves).
