@@ -17,6 +17,9 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
+    // The other popups load in the background once the first frame is on the screen: the first frame
+    // waits only for what it shows. A request for one before that loads it at once.
+    property bool loadPopupsLater: false
     title: qsTr("Kettara")
     visible: false
     color: "transparent"
@@ -211,7 +214,14 @@ Window {
                 return
             }
             loader.asynchronous = false
+            loader.active = true
         }
+    }
+
+    Connections {
+        target: mainWindow
+        enabled: !mainWindow.loadPopupsLater
+        function onFrameSwapped() { mainWindow.loadPopupsLater = true }
     }
 
     Platform.SystemTrayIcon {
@@ -381,253 +391,256 @@ Window {
 
     Loader {
         id: popupSaveQRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSaveQR { id: popupSaveQRC }
+        source: "Popups/PopupSaveQR.qml"
     }
 
     Loader {
         id: popupSignMessageLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSignMessage { id: popupSignMessagesC }
+        source: "Popups/PopupSignMessage.qml"
     }
 
     Loader {
         id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
+        source: "Popups/PopupSignMessageResult.qml"
     }
 
     Loader {
         id: popupUploadLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSendFileToSupport { id: popupUplopad }
+        source: "Popups/PopupSendFileToSupport.qml"
     }
 
     Loader {
         id: popupS2Loader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSend3 { id: popupS2 }
+        source: "Popups/PopupSend3.qml"
     }
 
     Loader {
         id: exportSettingsLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupExportSettings { id: exportSettings }
+        source: "Popups/PopupExportSettings.qml"
     }
 
     Loader {
         id: popupRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupReceive { id: popupR }
+        source: "Popups/PopupReceive.qml"
     }
 
     Loader {
         id: popupSLLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupShowLicenses { id: popupSL }
+        source: "Popups/PopupShowLicenses.qml"
     }
 
     Loader {
         id: popupSPPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
+        source: "Popups/PopupSendPasswordPrompt.qml"
     }
 
     Loader {
         id: popupUDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupEditWalletUserData { id: popupUD }
+        source: "Popups/PopupEditWalletUserData.qml"
     }
 
     Loader {
         id: popupANWLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupNewWallet { id: popupANW }
+        source: "Popups/PopupNewWallet.qml"
     }
 
     Loader {
         id: popupAGLoader
         active: mainWindow.loadPopups
+        // Asked for from the start: loaded with the window.
         asynchronous: false
-        sourceComponent: PopupAlertGeneric { id: popupAG }
+        source: "Popups/PopupAlertGeneric.qml"
     }
 
     Loader {
         id: popupCGLoader
         active: mainWindow.loadPopups
+        // Asked for from the start: loaded with the window.
         asynchronous: false
-        sourceComponent: PopupConfirmGeneric { id: popupCG }
+        source: "Popups/PopupConfirmGeneric.qml"
     }
 
     Loader {
         id: popupPGLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupPasswordGeneric { id: popupPG }
+        source: "Popups/PopupPasswordGeneric.qml"
     }
 
     Loader {
         id: popupNPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupNewPassword { id: popupNP }
+        source: "Popups/PopupNewPassword.qml"
     }
 
     Loader {
         id: popupICLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupImportChoice { id: popupIC }
+        source: "Popups/PopupImportChoice.qml"
     }
 
     Loader {
         id: popupNGPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupNewGlobalPin { id: popupNGP }
+        source: "Popups/PopupNewGlobalPin.qml"
     }
 
     Loader {
         id: popupQRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupRestoreQR { id: popupQR }
+        source: "Popups/PopupRestoreQR.qml"
     }
 
     Loader {
         id: popupRSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupRestoreSD { id: popupRS }
+        source: "Popups/PopupRestoreSD.qml"
     }
 
     Loader {
         id: popupUSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupUpdateStatus { id: popupUS }
+        source: "Popups/PopupUpdateStatus.qml"
     }
 
     Loader {
         id: popupIGLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupInputGeneric { id: popupIG }
+        source: "Popups/PopupInputGeneric.qml"
     }
 
     Loader {
         id: popupTDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupTransactionDetails { id: popupTD }
+        source: "Popups/PopupTransactionDetails.qml"
     }
 
     Loader {
         id: popupUALoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupUpdateAvailable { id: popupUA }
+        source: "Popups/PopupUpdateAvailable.qml"
     }
 
     Loader {
         id: popupEXSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupExchangeSelect { id: popupEXS }
+        source: "Popups/PopupExchangeSelect.qml"
     }
 
     Loader {
         id: popupSDLoader
         active: mainWindow.loadPopups
+        // Asked for from the start: loaded with the window.
         asynchronous: false
-        sourceComponent: PopupSendTransactionDetails { id: popupSD }
+        source: "Popups/PopupSendTransactionDetails.qml"
     }
 
     Loader {
         id: popupSPDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupStakePoolDetails { id: popupSPD }
+        source: "Popups/PopupStakePoolDetails.qml"
     }
 
     Loader {
         id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupCopyToType { id: popupCopyToType }
+        source: "Popups/PopupCopyToType.qml"
     }
 
     Loader {
         id: popupFixByronLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupFixByron { id: popupFixByron }
+        source: "Popups/PopupFixByron.qml"
     }
 
     Loader {
         id: popupWalletConnectLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
+        source: "Popups/PopupWalletConnect2.qml"
     }
 
     Loader {
         id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
+        source: "Popups/PopupWalletConnectLiability.qml"
     }
 
     Loader {
         id: popupWalletSelectLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupWalletSelect { id: popupWalletSelect }
+        source: "Popups/PopupWalletSelect.qml"
     }
 
     Loader {
         id: popupCSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupCurrencySelect { id: popupCS }
+        source: "Popups/PopupCurrencySelect.qml"
     }
 
     Loader {
         id: popupNFTLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupNFT { id: popupNFT }
+        source: "Popups/PopupNFT.qml"
     }
 
     Loader {
         id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
+        source: "Popups/PopupExportWalletsMobile.qml"
     }
 
     Loader {
         id: popupMissingTokensLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
+        source: "Popups/PopupAddMissingTokens.qml"
     }
 
     Loader {
         id: popupDrepsLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopupsLater
         asynchronous: true
-        sourceComponent: PopupDReps { id: popupDreps }
+        source: "Popups/PopupDReps.qml"
     }
 }
