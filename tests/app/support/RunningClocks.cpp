@@ -28,6 +28,10 @@ bool ticks(QObject* object)
         auto* item = qobject_cast<QQuickItem*>(object);
         return object->property("running").toBool() && item && item->isVisible() && item->opacity() > 0;
     }
+    // A text field's blinking cursor (KtQuickTextField).
+    const QVariant blinking = object->property("cursorBlinking");
+    if (blinking.isValid() && blinking.toBool())
+        return true;
     if (object->inherits("QQuickAnimatedImage"))
         return object->property("playing").toBool() && !object->property("paused").toBool();
     return false;

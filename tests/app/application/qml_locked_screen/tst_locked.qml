@@ -89,9 +89,10 @@ TestCase {
         compare(locked.inputArea.deviceSelected, true)
         compare(locked.locked, true)
         compare(Globals.isLocaked, true)
-        // Settled, only the slide show's clock runs there.
+        // Settled, only the slide show's clock runs there: the password field's cursor stops
+        // blinking 10 s after the field took the focus.
         tryVerify(function() { return ktTest.runningClocks(locked).join() === "QQmlTimer KtImageSlider.qml 5000" },
-                  5000, ktTest.runningClocks(locked).join())
+                  20000, ktTest.runningClocks(locked).join())
         shot("locked-1920x1080")
     }
 
