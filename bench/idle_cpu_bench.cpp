@@ -245,7 +245,8 @@ void OursLockedScreen(benchmark::State& state)
         state.SkipWithError("no main window within a minute (run under xvfb-run -a)");
         return;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+    // Past the password field's cursor blink (10 s after it took the focus), as a screen left alone.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
     for (auto _ : state)
         Report(state, program->measure(kSeconds));
 }
