@@ -37,10 +37,7 @@ TestCase {
         window.destroy()
         wait(50)
         var again = createTemporaryObject(mainComponent, testCase)
-        // Started again: shown, its popups load once its first frame is on the screen.
-        again.visible = true
         wait(600)
-        tryVerify(function() { return Globals.popups["showLicenses"].state !== undefined }, 10000)
         compare(Globals.popups["showLicenses"].state, "Hidden")
     }
 }
