@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -92,6 +93,16 @@ public:
     // it as target (when fd >= 0); its pid, or -1.
     static pid_t spawn(const std::string& program, std::vector<std::string> env, int fd, int target)
     {
+        std::vector<std::pair<int, int>> handed;
+        if (fd >= 0)
+            handed.push_back({ fd, target });
+        return spawn(program, std::move(env), handed);
+    }
+
+    // The same with descriptors handed over as (descriptor, its number in the program).
+    static pid_t spawn(
+        const std::string& program, std::vector<std::string> env, const std::vector<std::pair<int, int>>& handed)
+    {
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
@@ -100,7 +111,7 @@ public:
         char* argv[] = { path.data(), nullptr };
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (fd >= 0)
+        for (const auto& [fd, target] : handed)
             posix_spawn_file_actions_adddup2(&actions, fd, target);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
