@@ -17,16 +17,11 @@ namespace {
 using kbench::DrawingProcess;
 constexpr double kSeconds = 10;
 
-constexpr const char* kPassword = "bench password";
+using kbench::kPassword;
 
 kbench::ProgramProfile& SharedProfile()
 {
-    // Three wallets behind a global password.
-    static kbench::ProgramProfile profile(
-        { "--wallets", "BitCoin1,Ethereum,Cardano1", "--seed", "bench", "--pin", kPassword });
-    static const bool stored = kbench::StoreSettings(profile.dir);
-    (void)stored;
-    return profile;
+    return kbench::ReturningUserProfile();
 }
 
 void Report(benchmark::State& state, const DrawingProcess::Figures& figures)

@@ -21,6 +21,8 @@ class KtQuickTextField : public QQuickTextField {
 
 public:
     explicit KtQuickTextField(QQuickItem* parent = nullptr);
+    // The base classes still announce changes while they are taken down: nothing of ours hears them.
+    ~KtQuickTextField() override { disconnect(this, nullptr, this, nullptr); }
 
     int cursorBlinkTimeout() const { return blinkTimeout_; }
     void setCursorBlinkTimeout(int ms);

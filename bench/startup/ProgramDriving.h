@@ -256,6 +256,19 @@ inline bool StoreSettings(const std::string& dir)
     return bool(settings);
 }
 
+constexpr const char* kPassword = "bench password";
+
+// A returning user's profile, one per benchmark run: three wallets on the device behind the global
+// password kPassword, the licence accepted, no update check at start.
+inline ProgramProfile& ReturningUserProfile()
+{
+    static ProgramProfile profile(
+        { "--wallets", "BitCoin1,Ethereum,Cardano1", "--seed", "bench", "--pin", kPassword });
+    static const bool stored = StoreSettings(profile.dir);
+    (void)stored;
+    return profile;
+}
+
 // Unlocks the program's window: the window takes the keyboard (there is no window manager to
 // give it), the password field (at 435, 510 of 1920 x 1080) is clicked and the password typed.
 inline void TypeGlobalPassword(const std::string& window, const std::string& password)
