@@ -17,8 +17,6 @@ namespace {
 using kbench::DrawingProcess;
 constexpr double kSeconds = 10;
 
-using kbench::kPassword;
-
 kbench::ProgramProfile& SharedProfile()
 {
     return kbench::ReturningUserProfile();
@@ -54,17 +52,10 @@ void OursLockedScreen(benchmark::State& state)
 
 void OursUnlockedScreen(benchmark::State& state)
 {
-    const std::string window = program ? kbench::MainWindow(5000) : "";
-    if (window.empty()) {
+    if (!kbench::UnlockAndSettle(program.get())) {
         state.SkipWithError("the locked screen did not come");
         return;
     }
-    // The device says yes at once.
-    kbench::TypeGlobalPassword(window, kPassword);
-    // The halves part, the wallets and their balances are read (the backend is a closed port).
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    program->settle(3000, 60000);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state)
         Report(state, program->measure(kSeconds));
     program.reset();

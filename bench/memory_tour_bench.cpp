@@ -17,8 +17,6 @@ namespace {
 
 using kbench::DrawingProcess;
 constexpr int kCommandFd = 110;
-using kbench::kPassword;
-
 kbench::ProgramProfile& SharedProfile()
 {
     return kbench::ReturningUserProfile();
@@ -68,15 +66,10 @@ void OursLocked(benchmark::State& state)
 
 void OursUnlocked(benchmark::State& state)
 {
-    const std::string window = program ? kbench::MainWindow(5000) : "";
-    if (window.empty()) {
+    if (!kbench::UnlockAndSettle(program.get())) {
         state.SkipWithError("the locked screen did not come");
         return;
     }
-    kbench::TypeGlobalPassword(window, kPassword);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    program->settle(3000, 60000);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     for (auto _ : state)
         ReportMegabytes(state, kbench::ResidentBytes(program->pid()));
 }

@@ -258,6 +258,11 @@ inline bool StoreSettings(const std::string& dir)
 
 constexpr const char* kPassword = "bench password";
 
+// Unlocks the program on its locked screen with kPassword (the device says yes at once) and waits
+// for the main screen to settle: the halves part, the wallets and their balances are read (the
+// backend is a closed port). False when there was no locked screen.
+inline bool UnlockAndSettle(DrawingProcess* program);
+
 // A returning user's profile, one per benchmark run: three wallets on the device behind the global
 // password kPassword, the licence accepted, no update check at start.
 inline ProgramProfile& ReturningUserProfile()
@@ -278,6 +283,18 @@ inline void TypeGlobalPassword(const std::string& window, const std::string& pas
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Xdotool("type --delay 30 '" + password + "'");
     Xdotool("key Return");
+}
+
+inline bool UnlockAndSettle(DrawingProcess* program)
+{
+    const std::string window = program ? MainWindow(5000) : "";
+    if (window.empty())
+        return false;
+    TypeGlobalPassword(window, kPassword);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    program->settle(3000, 60000);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return true;
 }
 
 } // namespace kbench
