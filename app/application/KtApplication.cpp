@@ -474,8 +474,9 @@ void KtApplication::cancelUpdate()
         updateDownloader_.abort();
     else if (signatureDownloader_.isDownloading())
         signatureDownloader_.abort();
-    else if (installerWrite_.isRunning() && !writeAbandoned_) {
-        // Cancelled while the installer was written: the file goes once the write ends.
+    else if (!writePath_.isEmpty() && !writeAbandoned_) {
+        // Cancelled while the installer was written (or its end not yet handled): the file goes
+        // once the write ends.
         writeAbandoned_ = true;
         emit updateError(KtInfo::EC_USER_CANCELLED_AUTH);
     } else if (!checkedPath_.isEmpty()) {
@@ -521,6 +522,7 @@ void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QStrin
 void KtApplication::onInstallerWritten()
 {
     const QString path = writePath_;
+    writePath_.clear();
     const bool written = installerWrite_.future().resultCount() > 0 && installerWrite_.result();
     if (writeAbandoned_ || writeAddress_ != updateDownloader_.address()) {
         // A cancel said so already; a newer download writes its own file.

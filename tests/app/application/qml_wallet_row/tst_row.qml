@@ -39,11 +39,12 @@ TestCase {
 
     Component {
         id: viewComponent
+        // Room above the first row for a tooltip of two or three lines.
         KtDataView {
             width: 1330
-            height: 360
+            height: 300
             x: 5
-            y: 30
+            y: 90
         }
     }
 
