@@ -49,7 +49,8 @@ KtPopup {
     property bool inTheMidleOfTransaction: false
     // Whether the "Advanced options" line shows; set at each opening.
     property bool advancedOptionsShown: false
-    property string titleText: isWindowInitialized && init && init.ticker !== undefined ? qsTr("Send %1").arg(init.ticker) : qsTr("Send")
+    // titleText is the frame's: the configuration's title ("" when it gives none), which the
+    // classic title shows, or "Send" and the ticker in its place.
 
     readonly property bool isExchangeType: dialogType === PopupSend3.DialogType.Exchange
     readonly property bool warningShown: !isExchangeType && !(init && init.delegating === true)

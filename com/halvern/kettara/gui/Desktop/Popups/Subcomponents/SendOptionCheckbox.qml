@@ -12,7 +12,6 @@ CustomCheckbox {
 
     width: parent ? parent.width : 0
     visible: deployed
-    height: visible ? implicitHeight : 0
     padding: 9
     labelSize: 13 * Globals.pixelScaleFactor
     labelColor: enabled ? Colors.white : Colors.disabled
