@@ -3,8 +3,8 @@
 // scripted (application/InterfaceLibrary.h, sendFlowApi). The context property `dialogPeer` makes
 // the chain answers fail on demand:
 //
-//   failUnspent(on)   every unspent-output request from now on fails (EC_TIMEOUT)
-//   failFees(on)      every fee request from now on fails (EC_TIMEOUT)
+//   failUnspent(on)   every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
+//   failFees(on)      every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 
 #include "application/InterfaceLibrary.h"
 #include "support/QuickRoot.h"
@@ -24,7 +24,7 @@ std::atomic<bool> feesFail{ false };
 uint16_t unspent(uint32_t type, const char *address, std::vector<unspentOutputS> *out, uint8_t unconfirmed, char *info)
 {
     if (unspentFails)
-        return KtInfo::EC_TIMEOUT;
+        return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     return ktest::interfacelibrary::sendFlowUnspent(type, address, out, unconfirmed, info);
 }
 
@@ -32,8 +32,8 @@ uint16_t fees(const std::vector<walletTypeE> &types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS> &)> completion)
 {
     if (feesFail) {
-        completion(KtInfo::EC_TIMEOUT, {});
-        return KtInfo::EC_TIMEOUT;
+        completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     }
     return ktest::interfacelibrary::sendFlowFees(types, completion);
 }

@@ -1073,7 +1073,7 @@ KtPopup {
                 }
             }
 
-            KtImage {
+            Image {
                 objectName: "speIcon"
                 anchors.left: speText.right
                 anchors.leftMargin: 5
@@ -1081,6 +1081,8 @@ KtPopup {
                 anchors.bottomMargin: 2
                 width: 13 * Globals.pixelScaleFactor
                 height: width
+                sourceSize.width: width
+                sourceSize.height: height
                 source: "image://icons/" + (advancedStuff.deployed ? "up" : "right") + "#" + Colors.menuMouseHover
 
                 MakeClickable { onClicked: speText.toggle() }
