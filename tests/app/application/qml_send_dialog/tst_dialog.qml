@@ -8,106 +8,9 @@ import com.halvern.kettara
 // "Warning", a re-showing in the middle of a transaction keeping the
 // form, the send click stopping in its guard until the send steps exist, the preparation object's
 // texts and flags, and the names the send scripts reach; pictures of the states in both themes.
-TestCase {
+DialogCase {
     id: mainWindow
     name: "SendDialog"
-    width: 1920
-    height: 1080
-    visible: true
-    when: windowShown
-
-    readonly property string btcAddress: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"
-    readonly property string ethAddress: "52908400098527886E0F7030069857D2E4169EE7"
-    readonly property string dogeAddress: "DH5yaieqoZN36fDVciNyRueRGvGLR3mr7L"
-    readonly property string tronAddress: "TLsV52sRDL79HXGGm9yzwKibb6BeruhUzy"
-    readonly property string stellarAddress: "GBRPYHIL2CI3FNQ4BXLFMNDLFJUNPU2HY3ZMFSHONUCEOASW7QC7OX2H"
-    property string savedTheme: ""
-
-    Item {
-        id: fakeRoot
-        width: mainWindow.width
-        height: mainWindow.height
-        Item {
-            id: fakeRootScaler
-            anchors.fill: parent
-            Rectangle { anchors.fill: parent; color: Colors.bg }
-        }
-    }
-
-    PopupSend3 { id: dialog; anchors.fill: parent }
-    PopupAlertGeneric { id: alert; anchors.fill: parent }
-    PopupConfirmGeneric { id: confirm; anchors.fill: parent }
-
-    SignalSpy { id: unspentSpy; target: KtTransactions; signalName: "unspentTransactionsFilled" }
-
-    function initTestCase() {
-        AppSettings.loadTheme()
-        savedTheme = KtThemes.selectedKey()
-        AppSettings.animationSpeedMultiplier = 0
-        Globals.selectedDevice = 1
-        tryVerify(function () {
-            return Globals.findCurrencyIndex(KtInfo.WT_dogeCoin) >= 0 && Globals.findCurrencyIndex(KtInfo.WT_tron) >= 0
-                    && KtWallets.findAddress(KtInfo.WT_bitCoin, btcAddress) >= 0
-        }, 60000)
-    }
-
-    function cleanupTestCase() {
-        KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
-    }
-
-    function cleanup() {
-        dialogPeer.failUnspent(false)
-        dialogPeer.failFees(false)
-        Globals.isViewOnlyMode = false
-        Globals.tooOldFirmware = false
-        AppSettings.advancedMode = false
-        dialog.inTheMidleOfTransaction = false
-        for (var p of [dialog, alert, confirm]) {
-            p.closable = true
-            p.forceVisible = true
-            if (p.state === "Shown")
-                p.hide(undefined, true)
-        }
-        tryVerify(function () { return !dialog.visible && !alert.visible && !confirm.visible }, 10000)
-        Globals.popupQueue = []
-        Globals.popupActive = false
-        Globals.popupActiveOwner = null
-    }
-
-    function item(name) {
-        var found = findChild(dialog, name)
-        verify(found, name)
-        return found
-    }
-
-    function errorOf(field) {
-        return field.badInput ? findChild(field, "errorField").text : ""
-    }
-
-    // Opens the dialog as a screen does, on the wallet of the type, and waits until it is shown
-    // with the source's unspent outputs in.
-    function open(type, address, query, extra) {
-        Globals.selectWallet(type, true, true)
-        unspentSpy.clear()
-        var config = { "queryAddress": address, "queryDisplayAddress": address, "queryAmount": "800000000", "query": query }
-        for (var key in extra)
-            config[key] = extra[key]
-        Globals.popupGeneric("send2", config)
-        tryVerify(function () { return dialog.visible && dialog.state === "Shown" && dialog.isFullyShown && dialog.isWindowInitialized },
-                  20000, "the dialog shown")
-    }
-
-    function waitForUnspent() {
-        tryVerify(function () { return unspentSpy.count > 0 }, 20000, "the unspent outputs answered")
-    }
-
-    function shot(name) {
-        waitForRendering(mainWindow)
-        wait(300)
-        var image = grabImage(mainWindow)
-        image.save(ktTest.screenshotPath(name))
-        return image
-    }
 
     // ---- opening ----
 
@@ -185,7 +88,7 @@ TestCase {
 
     function test_fromLine() {
         open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send", "walletName": "Savings" })
-        compare(item("addressFrom").text, "From: " + Globals.decorateAddress(btcAddress) + "\n(Savings)")
+        compare(item("addressFrom").text, "From: " + Globals.decorateAddress(dialog.queryDisplayAddress) + "\n(Savings)")
         compare(dialog.popupWidth, 550)
         compare(item("mainGrid").spacing, 8)
     }

@@ -198,7 +198,13 @@ KtPopup {
         Connections {
             target: KtCurrencies
             function onMinMaxFeesFilled(err, walletTypes) {
-                if (!root.visible || !walletTypes || Array.prototype.indexOf.call(walletTypes, root.selectedWalletType) < 0)
+                if (!root.visible)
+                    return
+                var named = walletTypes ? Array.prototype.indexOf.call(walletTypes, root.selectedWalletType) >= 0 : false
+                // A failed reply brings no fee levels and so names no wallet type: it may be the
+                // request that asked for this one.
+                var failedUnnamed = err !== KtInfo.EC_NO_ERROR && (!walletTypes || walletTypes.length === 0)
+                if (!named && !failedUnnamed)
                     return
                 if (err === KtInfo.EC_NO_ERROR) {
                     vars.refreshParam += 1
