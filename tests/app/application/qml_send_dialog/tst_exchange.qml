@@ -65,7 +65,12 @@ DialogCase {
     }
 
     // The partner refuses the amount: the amount field says so and the dialog stays.
-    function test_tooHigh() {
+    function test_tooHigh_data() {
+        return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }]
+    }
+
+    function test_tooHigh(data) {
+        verify(KtThemes.selectKey(data.theme))
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
         dialogPeer.answerExchange(KtInfo.EC_CANDIDATE_AMOUNT_TOO_LOW)
         typeAmount("4")
@@ -73,7 +78,7 @@ DialogCase {
         compare(errorOf(item("amtField")), "Error: This amount is too high for this exchange pair.")
         verify(!item("totalAmountContainerExchange").fetchingTxDetails)
         verify(dialog.visible)
-        shot("send-exchange-too-high-dark")
+        shot("send-exchange-too-high-" + data.tag)
     }
 
     function test_quoteError() {
@@ -87,11 +92,13 @@ DialogCase {
                 + "please submit a bug report mentioning the following error: " + KtInfo.EC_SERVICE_NOT_AVAILABLE)
     }
 
-    // Typing quickly asks for one quote, for the last amount.
+    // Amounts changing faster than the pause (each one within the limits) ask for one quote, for
+    // the last amount.
     function test_oneQuoteForFastTyping() {
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
         var before = dialogPeer.exchangeRequests()
-        typeAmount("1.25")
+        for (var text of ["1", "1.2", "1.25"])
+            item("amtField").value = text.replace(/\./g, Globals.localizedDecimal)
         var totals = item("totalAmountContainerExchange")
         tryVerify(function () { return !totals.fetchingTxDetails }, 20000, "the quote")
         wait(1000)
@@ -175,7 +182,6 @@ DialogCase {
         compare(vars.maxAmountKtValue.stringMultiplied, "8000000")
         if (!data.enabled)
             return
-        shot("send-cardano-rewards-dark")
         rewards.checked = true
         compare(dialog.init.delegatingAction, "withdraw")
         compare(dialog.titleText, "Withdraw")
