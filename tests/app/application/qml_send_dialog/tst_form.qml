@@ -201,4 +201,55 @@ DialogCase {
         amount.checkboxValue = false
         verify(!amount.readOnly)
     }
+
+    // The name service's answers: a valid resolved address takes the name's place and the send
+    // goes on (ending, while its steps are not there, in the aborted transaction); a resolved
+    // address of another chain or a failure marks the field; an answer for a name the field no
+    // longer holds changes nothing; one answer serves both fields holding the name.
+    function test_names_data() {
+        return [
+            { tag: "valid", err: KtInfo.EC_NO_ERROR, resolved: "valid", mark: false, disabled: false, goesOn: true },
+            { tag: "not this chain", err: KtInfo.EC_NO_ERROR, resolved: "eth", mark: true, disabled: false, goesOn: false },
+            { tag: "failed", err: KtInfo.EC_SERVICE_NOT_AVAILABLE, resolved: "", mark: true, disabled: true, goesOn: false }
+        ]
+    }
+
+    function test_names(data) {
+        AppSettings.advancedMode = true
+        open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
+        var resolved = { "valid": btcAddress, "eth": ethAddress, "": "" }[data.resolved]
+        var to = item("toField")
+        to.value = "alice.btc"
+        KtWallets.nameResolved(data.err, KtInfo.WT_bitCoin, "someone.else", btcAddress)
+        compare(dialog.destinationAddress, "alice.btc", "a stale name changes nothing")
+        compare(errorOf(to), "")
+        KtWallets.nameResolved(data.err, KtInfo.WT_bitCoin, "alice.btc", resolved)
+        var text = "That is not a valid " + Globals.selectedWalletName + " address."
+        compare(errorOf(to), data.mark ? "Error: " + text : "")
+        if (data.err === KtInfo.EC_NO_ERROR) {
+            compare(dialog.destinationAddress, resolved)
+            compare(dialog.init.destinationAddressUnresolved, "alice.btc")
+        }
+        if (data.disabled) {
+            verify(item("sendButton").btnDisabled)
+            compare(item("sendButton").btnDisabledTooltip, text)
+        }
+        if (data.goesOn)
+            tryVerify(function () { return !dialog.visible }, 10000, "the send's first step")
+        else
+            verify(dialog.visible)
+        verify(!item("sendButton").checkingTX)
+    }
+
+    function test_nameForBothFields() {
+        AppSettings.advancedMode = true
+        open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
+        item("changeReturnAddress").checked = true
+        item("toField").value = "bob.btc"
+        item("returnField").value = "bob.btc"
+        KtWallets.nameResolved(KtInfo.EC_SERVICE_NOT_AVAILABLE, KtInfo.WT_bitCoin, "bob.btc", "")
+        var error = "Error: That is not a valid " + Globals.selectedWalletName + " address."
+        compare(errorOf(item("toField")), error)
+        compare(errorOf(item("returnField")), error)
+    }
 }

@@ -268,7 +268,14 @@ KtPopup {
             root.stopCheckingTX()
             return
         }
-        Send.trx_0_verifyInputs()
+        // The send goes on from its first step, which fails as the send button's click does while
+        // the steps are not there: the transaction is aborted.
+        try {
+            Send.trx_0_verifyInputs()
+        } catch (e) {
+            Globals.logIfDebug("ERROR #30: " + e)
+            Functions.abortTransaction()
+        }
     }
 
     // The send steps' own end of a check; the check's flags alone while those steps are not there.
