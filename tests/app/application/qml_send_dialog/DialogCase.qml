@@ -87,6 +87,8 @@ TestCase {
             p.forceVisible = true
             if (p.state === "Shown")
                 p.hide(undefined, true)
+            else if (p.visible)
+                p.visible = false
         }
         tryVerify(function () { return !sendDialog.visible && !alertPopup.visible && !confirmPopup.visible }, 10000)
         Globals.popupQueue = []

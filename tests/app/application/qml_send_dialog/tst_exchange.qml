@@ -106,6 +106,45 @@ DialogCase {
         compare(totals.exchangeAmountCrypto, "18.75 ETH")
     }
 
+    // The target list holds the target currency's wallets; a chosen row becomes the destination.
+    function test_targetList() {
+        openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
+        var wallets = item("filteredWallets")
+        tryVerify(function () { return wallets.rowCount() === 1 }, 10000, "the Ethereum wallets")
+        compare(String(wallets.dataFromRow(0, "publicAddress")).toUpperCase(), ethAddress.toUpperCase())
+        verify(item("targetWallet").selectedTargetWallet === null)
+        item("targetWalletCombo").settingApplied("wallet", wallets.dataFromRow(0, "displayName"), 0)
+        var chosen = Globals.decorateAddress(wallets.dataFromRow(0, "displayName"), false, KtInfo.WT_ethereum)
+        compare(item("targetWallet").selectedTargetWallet, chosen)
+        compare(item("toField").value, chosen)
+    }
+
+    // "Add new wallet" hides the dialog for the new-wallet popup, and any ending of that popup
+    // brings the dialog back; a new wallet becomes the destination.
+    function test_addNewWallet_data() {
+        return [{ tag: "created", address: ethAddress }, { tag: "cancelled", address: "" }]
+    }
+
+    function test_addNewWallet(data) {
+        openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
+        Globals._parkedRequests = []
+        item("targetWalletCombo").settingApplied("wallet", undefined, -2)
+        // Moved aside rather than hidden: the frame keeps it alive off the screen.
+        tryVerify(function () { return dialog.state === "Hidden" && !dialog.forceVisible }, 10000, "the dialog aside")
+        tryVerify(function () { return Globals._parkedRequests.length === 1 }, 10000, "the new-wallet request")
+        var request = Globals._parkedRequests[0]
+        compare(request.id, "newWallet")
+        compare(request.config.query.walletType, KtInfo.WT_ethereum)
+        verify(request.config.query.noSwitchWallet)
+        Globals._parkedRequests = []
+        if (data.address !== "")
+            request.config.confirmCallback(data.address)
+        request.config.anyCallback()
+        tryVerify(function () { return dialog.visible && dialog.state === "Shown" && dialog.forceVisible }, 20000, "the dialog back")
+        if (data.address !== "")
+            compare(item("toField").value, Globals.decorateAddress(data.address, false, KtInfo.WT_ethereum))
+    }
+
     // ---- the Cardano options ----
 
     function openCardano(query) {
