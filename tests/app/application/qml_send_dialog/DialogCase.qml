@@ -77,9 +77,12 @@ TestCase {
         dialogPeer.failUnspent(false)
         dialogPeer.failFees(false)
         dialogPeer.answerExchange(KtInfo.EC_NO_ERROR)
+        dialogPeer.holdExchange(false)
         Globals.isViewOnlyMode = false
+        Globals.selectedDevice = 1
         Globals.tooOldFirmware = false
         Globals.selectedDeviceVersion = savedVersion
+        KtTransactionParameters.resetAll()
         AppSettings.advancedMode = false
         sendDialog.inTheMidleOfTransaction = false
         for (var p of [sendDialog, alertPopup, confirmPopup]) {

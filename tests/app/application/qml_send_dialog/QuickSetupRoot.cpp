@@ -11,6 +11,9 @@
 //   askFees(currencies)    the currency model's fee refresh, as its timer runs it
 //   answerExchange(code)   the status of the exchange partner's quotes from now on
 //   exchangeRequests()     how many quotes were asked for
+//   holdExchange(on)       the partner's answers wait from now on until released
+//   lastUnspentUnconfirmed()
+//                          the unconfirmed flag of the latest unspent-output request (-1: none yet)
 //   setExtraBalance(wallets, row, key, value)
 //                          one entry of a wallet's extra balances, as the balance answers write it
 //   rippleAddress(), cardanoAddress()
@@ -27,6 +30,8 @@
 #include <QQmlEngine>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -40,6 +45,21 @@ std::atomic<bool> unspentFails{ false };
 std::atomic<bool> feesFail{ false };
 std::atomic<uint16_t> exchangeStatus{ KtInfo::EC_NO_ERROR };
 std::atomic<int> exchangeAsked{ 0 };
+std::atomic<int> lastUnconfirmed{ -1 };
+
+// Quotes held back: the partner's answer waits until released.
+std::mutex holdLock;
+std::condition_variable holdChanged;
+bool holdQuotes = false;
+
+void setHold(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(holdLock);
+        holdQuotes = on;
+    }
+    holdChanged.notify_all();
+}
 
 const lib::Wallet kRipple{ KtInfo::WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple tip" };
 const lib::Wallet kCardano{ KtInfo::WT_cardano,
@@ -47,6 +67,7 @@ const lib::Wallet kCardano{ KtInfo::WT_cardano,
 
 uint16_t unspent(uint32_t type, const char *address, std::vector<unspentOutputS> *out, uint8_t unconfirmed, char *info)
 {
+    lastUnconfirmed = unconfirmed;
     if (unspentFails)
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
@@ -92,6 +113,10 @@ uint16_t exchangeDetails(const char *fromCurrencies, const char *toCurrencies, c
     uint64_t exchangeId, uint8_t, pairExchangeDetailS *out, uint32_t *count)
 {
     ++exchangeAsked;
+    {
+        std::unique_lock<std::mutex> lock(holdLock);
+        holdChanged.wait(lock, [] { return !holdQuotes; });
+    }
     const uint16_t status = exchangeStatus;
     if (status != KtInfo::EC_NO_ERROR)
         return status;
@@ -121,6 +146,8 @@ public:
     }
     Q_INVOKABLE void answerExchange(int code) { exchangeStatus = uint16_t(code); }
     Q_INVOKABLE int exchangeRequests() const { return exchangeAsked; }
+    Q_INVOKABLE void holdExchange(bool on) { setHold(on); }
+    Q_INVOKABLE int lastUnspentUnconfirmed() const { return lastUnconfirmed; }
     Q_INVOKABLE bool setExtraBalance(QObject *wallets, int row, const QString &key, const QVariant &value)
     {
         auto *model = qobject_cast<KtWallets *>(wallets);

@@ -12,6 +12,7 @@ DialogCase {
     name: "SendExchange"
 
     SignalSpy { id: settingsShown; target: Globals; signalName: "showSettings" }
+    SignalSpy { id: quotes; target: KtTransactions; signalName: "exchangeDetailsFilled" }
 
     function exchangeQuery(limits) {
         var query = { "reason": "exchange", "exchangeId": "testpair", "toCurrency": KtInfo.WT_ethereum,
@@ -104,6 +105,23 @@ DialogCase {
         wait(1000)
         compare(dialogPeer.exchangeRequests() - before, 1)
         compare(totals.exchangeAmountCrypto, "18.75 ETH")
+    }
+
+    // The device leaves while the quote is under way: its answer is ignored.
+    function test_answerAfterDeviceLeft() {
+        openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
+        var totals = item("totalAmountContainerExchange")
+        var before = dialogPeer.exchangeRequests()
+        dialogPeer.holdExchange(true)
+        quotes.clear()
+        item("amtField").value = "0.5".replace(/\./g, Globals.localizedDecimal)
+        tryVerify(function () { return dialogPeer.exchangeRequests() === before + 1 }, 20000, "the quote asked")
+        Globals.selectedDevice = -1
+        dialogPeer.holdExchange(false)
+        tryVerify(function () { return quotes.count === 1 }, 20000, "the quote answered")
+        verify(totals.fetchingTxDetails)
+        verify(item("exchangeAmount").isZero)
+        verify(!alert.visible)
     }
 
     // The target list holds the target currency's wallets; a chosen row becomes the destination.

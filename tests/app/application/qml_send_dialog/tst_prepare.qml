@@ -1,0 +1,71 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The preparation at each showing: a speed-up asks for the unconfirmed outputs as well and names
+// the transaction; a WalletConnect request names the asking site with its markup shown as text; a
+// Tron request with an unknown call hides the destination, the amount and the totals; a Cardano
+// unregistration with unclaimed rewards keeps the send button off.
+DialogCase {
+    id: mainWindow
+    name: "SendPrepare"
+
+    function test_unconfirmedOutputs_data() {
+        return [
+            { tag: "speed-up", reason: "speedup", unconfirmed: 1 },
+            { tag: "send", reason: "Send", unconfirmed: 0 }
+        ]
+    }
+
+    function test_unconfirmedOutputs(data) {
+        open(KtInfo.WT_bitCoin, btcAddress, { "reason": data.reason, "txHash": "ab12", "destination": btcAddress, "sendAmount": "0.1" })
+        waitForUnspent()
+        compare(dialogPeer.lastUnspentUnconfirmed(), data.unconfirmed)
+        if (data.reason === "speedup") {
+            compare(item("warning").text, "Tx ID: ab12")
+            compare(item("toField").value, btcAddress)
+            verify(item("toField").readOnly)
+        }
+    }
+
+    function test_walletConnectSite() {
+        open(KtInfo.WT_ethereum, ethAddress, { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "<b>Shop</b><img src=x>",
+                                               "wc_url": "https://shop.example/<i>" })
+        var text = item("warning").text
+        verify(text.indexOf("&lt;b&gt;Shop&lt;/b&gt;&lt;img src=x&gt;") >= 0, text)
+        verify(text.indexOf("https://shop.example/&lt;i&gt;") >= 0, text)
+        verify(text.indexOf("<img") < 0, text)
+        verify(dialog.init.walletConnect)
+        verify(item("toField").readOnly)
+    }
+
+    function test_tronUnknownCall() {
+        KtTransactionParameters.tron.callFunction = KtInfo.ETHC_Unknown
+        open(KtInfo.WT_tron, tronAddress, { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "Dex", "wc_url": "https://dex.example" })
+        verify(item("warning").text.indexOf(Titles.customInstructions) >= 0, item("warning").text)
+        verify(!item("toField").visible)
+        verify(!item("amtField").visible)
+        verify(!item("totalAmountContainer").visible)
+    }
+
+    function test_cardanoUnregister_data() {
+        return [
+            { tag: "unclaimed rewards", reward: 2000000, disabled: true },
+            { tag: "no rewards", reward: 0, disabled: false }
+        ]
+    }
+
+    function test_cardanoUnregister(data) {
+        var row = KtWallets.findAddress(KtInfo.WT_cardano, cardanoAddress)
+        verify(dialogPeer.setExtraBalance(KtWallets, row, "stakeReward", KtApplication.add256(Globals.zero.number, data.reward)))
+        open(KtInfo.WT_cardano, cardanoAddress, { "reason": "Unregister", "poolID": "pool1alpha", "poolName": "Alpha" },
+             { "queryAmount": "10000000" })
+        compare(dialog.init.delegatingAction, "unregister")
+        compare(dialog.dialogType, PopupSend3.DialogType.Unregister)
+        verify(item("depositField").visible)
+        verify(!item("toField").visible)
+        compare(item("sendButton").btnDisabled, data.disabled)
+        if (data.disabled)
+            compare(item("sendButton").btnDisabledTooltip, "You must withdraw the awards before unregistering!")
+    }
+}
