@@ -38,20 +38,7 @@ const lib::Wallet kLitecoin{ KtInfo::WT_liteCoin, "LUStf7NWxYtvnQmPCvH9oqaEh6gwX
 
 uint16_t walletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
 {
-    if (device != lib::kDevice)
-        return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    QByteArray answer;
-    for (const lib::Wallet &w : { kBitcoin, kLitecoin })
-        for (uint16_t i = 0; i < typeCount; ++i)
-            if (types[i] == w.type || types[i] == uint32_t(KtInfo::WT_any_walletType))
-                answer += lib::walletRecord(w);
-    if (*size < uint32_t(answer.size())) {
-        *size = uint32_t(answer.size());
-        return KtInfo::EC_WRONG_LENGTH;
-    }
-    std::memcpy(out, answer.constData(), size_t(answer.size()));
-    *size = uint32_t(answer.size());
-    return KtInfo::EC_NO_ERROR;
+    return lib::walletListOf({ kBitcoin, kLitecoin }, device, types, typeCount, out, size);
 }
 
 // 1000 outputs for Bitcoin, 2000 for Litecoin, of 100000 base units each.
@@ -198,40 +185,35 @@ bool hideAll()
     return until([] { return call("hidden").toBool(); }) >= 0;
 }
 
-void OursSendOpen(benchmark::State &state)
+// Each iteration opens with the scene's function and is timed until the scene's check holds; all
+// is hidden again between iterations, untimed.
+void timeShow(benchmark::State &state, const char *open, const QVariant &type, const QVariant &address, const char *shown)
 {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        call("openSend", int(KtInfo::WT_bitCoin), QString::fromLatin1(kBitcoin.address));
-        if (until([] { return call("feesShown").toBool(); }) < 0) {
-            state.SkipWithError("the fees were not shown within 20 s");
+        call(open, type, address);
+        if (until([shown] { return call(shown).toBool(); }) < 0) {
+            std::fprintf(stderr, "%s\n", qPrintable(call("describe").toString()));
+            state.SkipWithError("not shown within 20 s");
             break;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!hideAll()) {
-            state.SkipWithError("the dialog did not hide");
+            state.SkipWithError("not hidden again");
             break;
         }
     }
 }
 
+void OursSendOpen(benchmark::State &state)
+{
+    timeShow(state, "openSend", int(KtInfo::WT_bitCoin), QString::fromLatin1(kBitcoin.address), "feesShown");
+}
+
 void ReferenceSendOpen(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        call("showAlert");
-        if (until([] { return call("alertShown").toBool(); }) < 0) {
-            state.SkipWithError("the alert was not shown within 20 s");
-            break;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (!hideAll()) {
-            state.SkipWithError("the alert did not hide");
-            break;
-        }
-    }
+    timeShow(state, "showAlert", QVariant(), QVariant(), "alertShown");
 }
 
 void OursAmountKey(benchmark::State &state)

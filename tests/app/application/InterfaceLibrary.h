@@ -269,6 +269,27 @@ inline uint16_t addressExists(int32_t, const char *, void *result)
     return KtInfo::EC_NO_ERROR;
 }
 
+// The wallet-list answer of the given wallets, for a test whose device holds others than wallets().
+inline uint16_t walletListOf(const QList<Wallet> &list, uint8_t device, const uint32_t *types, uint16_t typeCount,
+    uint8_t *out, uint32_t *size)
+{
+    if (device != kDevice)
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    QByteArray answer;
+    for (const Wallet &w : list) {
+        for (uint16_t i = 0; i < typeCount; ++i)
+            if (types[i] == w.type || types[i] == uint32_t(KtInfo::WT_any_walletType))
+                answer += walletRecord(w);
+    }
+    if (*size < uint32_t(answer.size())) {
+        *size = uint32_t(answer.size());
+        return KtInfo::EC_WRONG_LENGTH;
+    }
+    std::memcpy(out, answer.constData(), size_t(answer.size()));
+    *size = uint32_t(answer.size());
+    return KtInfo::EC_NO_ERROR;
+}
+
 inline TlApi api()
 {
     TlApi api;

@@ -84,29 +84,10 @@ uint16_t fees(const std::vector<walletTypeE> &types,
 }
 
 // The send flow's wallets with the XRP and the Cardano wallet after them.
-uint16_t walletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t details, uint8_t *out, uint32_t *size)
+uint16_t walletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
 {
-    QByteArray answer(4096, '\0');
-    uint32_t written = uint32_t(answer.size());
-    uint16_t status = lib::walletList(device, types, typeCount, details, reinterpret_cast<uint8_t *>(answer.data()), &written);
-    if (status == KtInfo::EC_WRONG_LENGTH) {
-        answer.resize(qsizetype(written));
-        status = lib::walletList(device, types, typeCount, details, reinterpret_cast<uint8_t *>(answer.data()), &written);
-    }
-    if (status != KtInfo::EC_NO_ERROR)
-        return status;
-    answer.truncate(qsizetype(written));
-    for (const lib::Wallet &w : { kRipple, kCardano })
-        for (uint16_t i = 0; i < typeCount; ++i)
-            if (types[i] == w.type || types[i] == uint32_t(KtInfo::WT_any_walletType))
-                answer += lib::walletRecord(w);
-    if (*size < uint32_t(answer.size())) {
-        *size = uint32_t(answer.size());
-        return KtInfo::EC_WRONG_LENGTH;
-    }
-    std::memcpy(out, answer.constData(), size_t(answer.size()));
-    *size = uint32_t(answer.size());
-    return KtInfo::EC_NO_ERROR;
+    static const QList<lib::Wallet> list = lib::wallets() + QList<lib::Wallet>{ kRipple, kCardano };
+    return lib::walletListOf(list, device, types, typeCount, out, size);
 }
 
 uint16_t exchangeDetails(const char *fromCurrencies, const char *toCurrencies, const uint256_t &fromAmount, int32_t txType,
