@@ -6,7 +6,8 @@
 //              (target: at most 1.5);
 //   AmountKey  one key in the amount field of a Litecoin wallet of 2000 outputs until the totals
 //              changed, beside a 60 Hz frame (target: at most 1).
-// Run it on Mesa under Xvfb, Release: tests/app/support/xvfb-launch <folder> build/bench/bench/bench_send_dialog
+// Run it on Mesa under Xvfb, Release: tests/app/support/xvfb-launch <folder>
+// build/bench/bench/bench_send_dialog
 #include "QuickRootBench.h"
 #include "Ratio.h"
 
@@ -36,13 +37,14 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 const lib::Wallet kBitcoin{ KtInfo::WT_bitCoin, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "Savings" };
 const lib::Wallet kLitecoin{ KtInfo::WT_liteCoin, "LUStf7NWxYtvnQmPCvH9oqaEh6gwXrHuBM", "Many coins" };
 
-uint16_t walletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
+uint16_t walletsOfTypes(
+    uint8_t device, const uint32_t* types, uint16_t typeCount, uint32_t, uint8_t* out, uint32_t* size)
 {
     return lib::walletListOf({ kBitcoin, kLitecoin }, device, types, typeCount, out, size);
 }
 
 // 1000 outputs for Bitcoin, 2000 for Litecoin, of 100000 base units each.
-uint16_t unspent(uint32_t type, const char *, std::vector<unspentOutputS> *out, uint8_t, char *)
+uint16_t unspent(uint32_t type, const char*, std::vector<unspentOutputS>* out, uint8_t, char*)
 {
     const int count = type == uint32_t(KtInfo::WT_liteCoin) ? 2000 : 1000;
     out->clear();
@@ -59,7 +61,7 @@ uint16_t unspent(uint32_t type, const char *, std::vector<unspentOutputS> *out, 
     return KtInfo::EC_NO_ERROR;
 }
 
-const char *const kScene = R"(
+const char* const kScene = R"(
 import QtQuick
 import QtQuick.Window
 import com.halvern.kettara
@@ -154,7 +156,7 @@ Window {
 std::unique_ptr<kbench::QuickRootBench> bench;
 std::unique_ptr<QObject> scene;
 
-QVariant call(const char *function, const QVariant &a = QVariant(), const QVariant &b = QVariant())
+QVariant call(const char* function, const QVariant& a = QVariant(), const QVariant& b = QVariant())
 {
     QVariant result;
     if (!a.isValid())
@@ -162,12 +164,13 @@ QVariant call(const char *function, const QVariant &a = QVariant(), const QVaria
     else if (!b.isValid())
         QMetaObject::invokeMethod(scene.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
     else
-        QMetaObject::invokeMethod(scene.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+        QMetaObject::invokeMethod(
+            scene.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
     return result;
 }
 
 // Runs the event loop until the condition holds: its seconds, or -1 after 20 s.
-double until(const std::function<bool()> &condition)
+double until(const std::function<bool()>& condition)
 {
     QElapsedTimer waited;
     waited.start();
@@ -187,7 +190,8 @@ bool hideAll()
 
 // Each iteration opens with the scene's function and is timed until the scene's check holds; all
 // is hidden again between iterations, untimed.
-void timeShow(benchmark::State &state, const char *open, const QVariant &type, const QVariant &address, const char *shown)
+void timeShow(benchmark::State& state, const char* open, const QVariant& type, const QVariant& address,
+    const char* shown)
 {
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -206,17 +210,17 @@ void timeShow(benchmark::State &state, const char *open, const QVariant &type, c
     }
 }
 
-void OursSendOpen(benchmark::State &state)
+void OursSendOpen(benchmark::State& state)
 {
     timeShow(state, "openSend", int(KtInfo::WT_bitCoin), QString::fromLatin1(kBitcoin.address), "feesShown");
 }
 
-void ReferenceSendOpen(benchmark::State &state)
+void ReferenceSendOpen(benchmark::State& state)
 {
     timeShow(state, "showAlert", QVariant(), QVariant(), "alertShown");
 }
 
-void OursAmountKey(benchmark::State &state)
+void OursAmountKey(benchmark::State& state)
 {
     call("openSend", int(KtInfo::WT_liteCoin), QString::fromLatin1(kLitecoin.address));
     if (until([] { return call("feesShown").toBool(); }) < 0) {
@@ -241,7 +245,7 @@ void OursAmountKey(benchmark::State &state)
 }
 
 // A 60 Hz frame.
-void ReferenceAmountKey(benchmark::State &state)
+void ReferenceAmountKey(benchmark::State& state)
 {
     for (auto _ : state)
         state.SetIterationTime(kFrameMs / 1000.0);
@@ -254,7 +258,7 @@ BENCHMARK(ReferenceSendOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(OursAmountKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(ReferenceAmountKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     bench = std::make_unique<kbench::QuickRootBench>();
@@ -266,7 +270,7 @@ int main(int argc, char **argv)
     if (!bench->startWith(application, &qml_register_types_com_halvern_kettara, api))
         return 1;
     scene = bench->createScene(kScene, QStringLiteral("qrc:/bench/SendDialogScene.qml"));
-    auto *window = qobject_cast<QQuickWindow *>(scene.get());
+    auto* window = qobject_cast<QQuickWindow*>(scene.get());
     if (!window)
         return 1;
     call("prepare");

@@ -2,9 +2,9 @@
 // file's own, with the device's answers and the chains' unspent outputs, sizes and fee rates
 // scripted (application/InterfaceLibrary.h, sendFlowApi), and an XRP and a Cardano wallet besides
 // the send flow's; one device emulator for the whole run stands behind the scripted device, so that
-// the library's own readings of a device (the address types) are real. The exchange partner quotes every pair at 15 target coins (10^18 units) per
-// source coin (10^8 units). The context property `dialogPeer` makes the chain answers fail on
-// demand and reaches the models' own hooks:
+// the library's own readings of a device (the address types) are real. The exchange partner quotes every pair
+// at 15 target coins (10^18 units) per source coin (10^8 units). The context property `dialogPeer` makes the
+// chain answers fail on demand and reaches the models' own hooks:
 //
 //   failUnspent(on)        every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 //   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
@@ -63,9 +63,11 @@ void setHold(bool on)
 
 const lib::Wallet kRipple{ KtInfo::WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple tip" };
 const lib::Wallet kCardano{ KtInfo::WT_cardano,
-    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x", "Ada pot" };
+    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
+    "Ada pot" };
 
-uint16_t unspent(uint32_t type, const char *address, std::vector<unspentOutputS> *out, uint8_t unconfirmed, char *info)
+uint16_t unspent(
+    uint32_t type, const char* address, std::vector<unspentOutputS>* out, uint8_t unconfirmed, char* info)
 {
     lastUnconfirmed = unconfirmed;
     if (unspentFails)
@@ -73,8 +75,8 @@ uint16_t unspent(uint32_t type, const char *address, std::vector<unspentOutputS>
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
 }
 
-uint16_t fees(const std::vector<walletTypeE> &types,
-    std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS> &)> completion)
+uint16_t fees(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> completion)
 {
     if (feesFail) {
         completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
@@ -84,14 +86,15 @@ uint16_t fees(const std::vector<walletTypeE> &types,
 }
 
 // The send flow's wallets with the XRP and the Cardano wallet after them.
-uint16_t walletsOfTypes(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
+uint16_t walletsOfTypes(
+    uint8_t device, const uint32_t* types, uint16_t typeCount, uint32_t, uint8_t* out, uint32_t* size)
 {
     static const QList<lib::Wallet> list = lib::wallets() + QList<lib::Wallet>{ kRipple, kCardano };
     return lib::walletListOf(list, device, types, typeCount, out, size);
 }
 
-uint16_t exchangeDetails(const char *fromCurrencies, const char *toCurrencies, const uint256_t &fromAmount, int32_t txType,
-    uint64_t exchangeId, uint8_t, pairExchangeDetailS *out, uint32_t *count)
+uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
+    int32_t txType, uint64_t exchangeId, uint8_t, pairExchangeDetailS* out, uint32_t* count)
 {
     ++exchangeAsked;
     {
@@ -121,7 +124,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void failUnspent(bool on) { unspentFails = on; }
     Q_INVOKABLE void failFees(bool on) { feesFail = on; }
-    Q_INVOKABLE bool askFees(QObject *currencies)
+    Q_INVOKABLE bool askFees(QObject* currencies)
     {
         return currencies && QMetaObject::invokeMethod(currencies, "onFeeUpdaterTimeout");
     }
@@ -129,9 +132,9 @@ public:
     Q_INVOKABLE int exchangeRequests() const { return exchangeAsked; }
     Q_INVOKABLE void holdExchange(bool on) { setHold(on); }
     Q_INVOKABLE int lastUnspentUnconfirmed() const { return lastUnconfirmed; }
-    Q_INVOKABLE bool setExtraBalance(QObject *wallets, int row, const QString &key, const QVariant &value)
+    Q_INVOKABLE bool setExtraBalance(QObject* wallets, int row, const QString& key, const QVariant& value)
     {
-        auto *model = qobject_cast<KtWallets *>(wallets);
+        auto* model = qobject_cast<KtWallets*>(wallets);
         if (!model)
             return false;
         model->setExtraBalance(row, key, value);
@@ -143,7 +146,7 @@ public:
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     unspentFails = false;
     feesFail = false;
