@@ -203,6 +203,16 @@ DialogCase {
             verify(properties[j] in dialog, properties[j])
         for (var f of ["show", "hide", "actionCancel", "initPopup", "hasAdvancedOptions"])
             compare(typeof dialog[f], "function", f)
+        // The send button's and the exchange totals' members the step scripts keep their state in.
+        var button = item("sendButton")
+        for (var member of ["btnDisabled", "btnDisabledTooltip", "checkingTX", "preparingTransaction", "trx_a8_password", "trx_5_xDstId",
+                            "trx_5_exchangeTXID", "trx_5_exchangeDestinationAddr", "trx_5_exchangeDestinationId",
+                            "trx_5_exchangeKYCRequired", "trx_5_exchangeValidUntil", "trx_5_exchangeKYCAddress",
+                            "trx_5_exchangeTxIdString", "trx_5_exchangefromTypeExchange", "trx_5_exchangetoTypeExchange",
+                            "queryAddress", "skipAutoParameters", "tokenDst", "updateBiometryStoredPass"])
+            verify(member in button, member)
+        verify("fetchingTxDetails" in item("totalAmountContainerExchange"))
+        verify("unclosablePopup" in item("formButtons"))
         // One flag for both confirmations.
         dialog.willCreateAccount = true
         verify(item("vars").willCreateAccount)
