@@ -91,6 +91,15 @@ DialogCase {
         compare(item("addressFrom").text, "From: " + Globals.decorateAddress(dialog.queryDisplayAddress) + "\n(Savings)")
         compare(dialog.popupWidth, 550)
         compare(item("mainGrid").spacing, 8)
+        var warning = item("warning")
+        verify(warning.font.bold)
+        compare(warning.font.pixelSize, 15)
+        verify(Qt.colorEqual(warning.color, Colors.yellow))
+        var frame = item("sliderFrame")
+        compare(frame.height, 55)
+        compare(frame.radius, 10)
+        verify(Qt.colorEqual(frame.border.color, Colors.searchBarBorder))
+        verify(Qt.colorEqual(frame.color, Colors.transactionBG))
     }
 
     function test_refusals_data() {

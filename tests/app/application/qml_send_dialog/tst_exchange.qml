@@ -65,6 +65,16 @@ DialogCase {
         verify(dialog.visible)
     }
 
+    function test_offerRow() {
+        openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
+        var row = item("delegateRoot")
+        compare(row.height, 50)
+        compare(row.exchange, "testpair")
+        verify(row.exchangeFixed)
+        compare(item("exchangeLogo").opacity, 0.15)
+        compare(item("exchangeLogo").height, 46)
+    }
+
     // The partner refuses the amount: the amount field says so and the dialog stays.
     function test_tooHigh_data() {
         return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }]
