@@ -1,9 +1,9 @@
 // The send dialog in a 1920 x 1080 window over the composition root, with the device's answers and the
 // chains' scripted (tests/app/application/InterfaceLibrary.h) and the source wallets holding many
 // unspent outputs:
-//   SendOpen   Globals.popupGeneric("send2") on a Bitcoin wallet of 1000 outputs until the fee
-//              levels are shown, beside the generic alert's show until it is fully shown
-//              (target: at most 1.5);
+//   SendOpen   Globals.popupGeneric("send2") on a Bitcoin wallet of 1000 outputs until the frame
+//              is fully shown with the fee levels in, beside the generic alert's show until it is
+//              fully shown (target: at most 1.5);
 //   AmountKey  one key in the amount field of a Litecoin wallet of 2000 outputs until the totals
 //              changed, beside a 60 Hz frame (target: at most 1).
 // Run it on Mesa under Xvfb, Release: tests/app/support/xvfb-launch <folder>
@@ -81,9 +81,15 @@ Window {
     PopupSend3 { id: dialog; anchors.fill: parent }
     PopupAlertGeneric { id: alert; anchors.fill: parent }
     property bool alertFull: false
+    property bool dialogFull: false
     Connections {
         target: alert
         function onFullyShown() { mainWindow.alertFull = true }
+    }
+    // The frame's own end of the show (the dialog's isFullyShown is set as it becomes visible).
+    Connections {
+        target: dialog
+        function onFullyShown() { mainWindow.dialogFull = true }
     }
 
     function ready() {
@@ -96,12 +102,13 @@ Window {
         Globals.selectedDeviceVersion = { "major": 3, "minor": 3, "revision": 0 }
     }
     function openSend(type, address) {
+        dialogFull = false
         Globals.selectWallet(type, true, true)
         Globals.popupGeneric("send2", { "queryAddress": address, "queryDisplayAddress": address, "queryAmount": "100000000",
                                         "query": { "reason": "Send" } })
     }
     function feesShown() {
-        return dialog.state === "Shown" && dialog.isFullyShown && _find(dialog, "feeMapCalculator").hasUnspent
+        return dialog.state === "Shown" && dialogFull && _find(dialog, "feeMapCalculator").hasUnspent
                && !_find(dialog, "feeMapCalculator").recommended.isZero
     }
     function hideAll() {
