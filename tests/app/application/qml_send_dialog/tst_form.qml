@@ -61,6 +61,20 @@ DialogCase {
         verify(item("feeMapCalculator").feeHasError)
     }
 
+    // A fixed fee (Stellar) with the fee estimate failed: the manual fee field is read-only and
+    // shows the fee as its hint, never as its value.
+    function test_fixedFeeOnFailure() {
+        openWithFees(KtInfo.WT_stellar, stellarAddress, { "reason": "Send" })
+        verify(!item("manualMode").deployed, "no manual mode for a fixed fee")
+        KtCurrencies.minMaxFeesFilled(KtInfo.EC_SERVICE_NOT_AVAILABLE, [KtInfo.WT_stellar])
+        var field = item("transactionCostField")
+        verify(field.visible)
+        verify(field.readOnly)
+        compare(field.value, "")
+        compare(field.placeholder, item("vars").totalTransactionFee.string + " XLM")
+        verify(item("vars").totalTransactionFee.string !== "")
+    }
+
     function test_whitespace_data() {
         return [
             { tag: "destination", field: "toField", text: " bc1q ar0s\trrr7 ", clean: "bc1qar0srrr7" },
