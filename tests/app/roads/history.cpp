@@ -7,7 +7,8 @@
 // and the panel lists the recorded send above the recorded receipt, with the provider line; a
 // click expands the send and another collapses it; Ethereum: the pending transfer (status glyph
 // and rocket) above the recorded send and receipt; the rocket opens the speed-up dialog (the send
-// dialog's stand-in, titled "Speed up ETH transaction") and leaves its row collapsed.
+// dialog's stand-in, titled "Speed up ETH transaction") and leaves its row collapsed; in the dark
+// theme the panel's header then opens the transactions screen, where a typed search narrows them.
 
 #include "RoadProgram.h"
 #include "services/ScriptedDeviceSource.h"
@@ -77,7 +78,12 @@ class HistoryRoadTest : public QObject {
         char kind;
         int top;
     };
-    QList<PanelRow> panelRows(const QImage& image) const
+    QList<PanelRow> panelRows(const QImage& image) const { return rowsIn(image, 1630, 1910, 160, 1010); }
+    // The rows of the transactions screen's table, by its TYPE column.
+    QList<PanelRow> tableRows(const QImage& image) const { return rowsIn(image, 370, 480, 340, 1000); }
+    // The rows drawn in the colours of sent and received transactions between the columns left
+    // and right and the lines top and bottom (at 1920 x 1080).
+    QList<PanelRow> rowsIn(const QImage& image, int left, int right, int top1080, int bottom1080) const
     {
         QList<PanelRow> rows;
         int sent = 0, received = 0, top = -1, gap = 0;
@@ -87,9 +93,9 @@ class HistoryRoadTest : public QObject {
             sent = received = 0;
             top = -1;
         };
-        for (int row = y(160); row < y(1010); ++row) {
+        for (int row = y(top1080); row < y(bottom1080); ++row) {
             int lineSent = 0, lineReceived = 0;
-            for (int column = x(1630); column < x(1910); ++column) {
+            for (int column = x(left); column < x(right); ++column) {
                 const QRgb p = image.pixel(column, row);
                 lineSent += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) > 50 && qBlue(p) < 130;
                 lineReceived += qGreen(p) > 150 && qRed(p) < 110 && qBlue(p) > 90 && qBlue(p) < 160;
@@ -284,6 +290,20 @@ private slots:
     }
 
     void dark() { road(QStringLiteral("dark")); }
+
+    // The panel's header opens the transactions screen, which lists the same three records; a
+    // search typed there narrows them to the two sends to 0xffcf8f….
+    void transactionsScreen()
+    {
+        program_->clickAt(x(1765), y(137));
+        QVERIFY(program_->waitForScreen(QStringLiteral("history-transactions-screen-dark"),
+            [this](const QImage& i) { return kinds(tableRows(i)) == QLatin1String("SSR"); }));
+        program_->clickAt(x(923), y(268));
+        QTest::qWait(300);
+        program_->type(QStringLiteral("ffcf8fdee"));
+        QVERIFY(program_->waitForScreen(QStringLiteral("history-transactions-search-dark"),
+            [this](const QImage& i) { return kinds(tableRows(i)) == QLatin1String("SS"); }));
+    }
 
     // The next start in the light theme, the device plugged in again (and so locked).
     void light()
