@@ -165,15 +165,6 @@ public:
     void focus() const { xdotool({ "windowfocus", "--sync", window_ }); }
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
     void key(const QString& name) const { xdotool({ "key", name }); }
-    // The global PIN typed into the locked screen's password field and sent with Return.
-    void typeGlobalPin(const QString& pin) const
-    {
-        focus();
-        clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
-        QTest::qWait(300);
-        type(pin);
-        key(QStringLiteral("Return"));
-    }
 
     const QString& window() const { return window_; }
     QSize size() const { return size_; }

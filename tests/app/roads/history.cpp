@@ -187,7 +187,11 @@ class HistoryRoadTest : public QObject {
     {
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 10000);
         QTest::qWait(3000);
-        program_->typeGlobalPin(QStringLiteral("road pin"));
+        program_->focus();
+        program_->clickAt(x(435), y(510));
+        QTest::qWait(300);
+        program_->type(QStringLiteral("road pin"));
+        program_->key(QStringLiteral("Return"));
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
     }
 

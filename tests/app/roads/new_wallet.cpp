@@ -89,7 +89,11 @@ private slots:
     void unlock()
     {
         QTest::qWait(3000);
-        program_->typeGlobalPin(QStringLiteral("road pin"));
+        program_->focus();
+        program_->clickAt(x(435), y(510));
+        QTest::qWait(300);
+        program_->type(QStringLiteral("road pin"));
+        program_->key(QStringLiteral("Return"));
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
         // The halves part for 750 ms.
         QTest::qWait(3000);
