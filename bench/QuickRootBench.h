@@ -23,6 +23,7 @@ struct QuickRootBench {
     QTemporaryDir home;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<TamberLibData> root;
+    std::unique_ptr<QObject> selection;
 
     // False, with a line on standard error, when the library does not start.
     bool start(QApplication &application, void (*registerTypes)(), const QString &folder = QString())
@@ -50,9 +51,20 @@ struct QuickRootBench {
         return scene;
     }
 
+    // Selects a currency of 8 places, as while a wallet's list is shown (the scene made for it is
+    // kept while the benchmarks run); false, with QML's errors on standard error, when it cannot.
+    bool selectEightPlaceCurrency()
+    {
+        selection = createScene("import QtQuick\nimport com.halvern.kettara\n"
+                                "QtObject { Component.onCompleted: Globals.selectedWalletMultiplier = Globals.tenpow8.number }\n",
+                                QStringLiteral("qrc:/bench/SelectCurrency.qml"));
+        return selection != nullptr;
+    }
+
     // The engine goes before the objects it was handed.
     void stop()
     {
+        selection.reset();
         engine.reset();
         root.reset();
     }

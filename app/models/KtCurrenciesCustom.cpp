@@ -213,6 +213,9 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
     if (!isNetwork)
         saveCustomCurrency(parentType(quint32(type)), details->info_);
     endInsertRows();
+    // A new token is shown: its network's row learns that one of its tokens is.
+    if (!isNetwork)
+        updateChildrenNewEnabled({ KtInfo::WalletTypeE(parentType(quint32(type))) });
 
     // Tokens that named this one as a transfer target learn its type.
     if (baseType(quint32(type)) != KtInfo::BT_ethereumCustom) {

@@ -242,6 +242,33 @@ private slots:
         QCOMPARE(p->model->rowCount(), rowsBefore + 1);
     }
 
+    // A chain's row knows when one of its tokens is shown, from the token's arrival to its removal.
+    void aNewTokenMarksItsChainUntilItGoes()
+    {
+        auto p = start();
+        KtCurrencyDetails* tron = p->of(KtInfo::WT_tron);
+        QVERIFY(tron);
+        QVERIFY(!tron->childrenNewEnabled());
+        const int tronRow = p->row(KtInfo::WT_tron);
+        QSignalSpy changed(p->model.get(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(p->model->addCustomCurrency(
+                     KtInfo::WT_tron, KtInfo::CCT_Trc10, "Tron token", "TTK", "1002000", 6),
+            KtInfo::EC_NO_ERROR);
+        QVERIFY(tron->childrenNewEnabled());
+        QCOMPARE(
+            p->model->data(p->model->index(tronRow, 0), KtCurrencies::ChildrenNewEnabledRole).toBool(), true);
+        bool announced = false;
+        for (const QList<QVariant>& signal : changed)
+            announced = announced || signal.at(0).toModelIndex().row() == tronRow;
+        QVERIFY(announced);
+        const int token = p->model->indexOf("name", "Tron token");
+        QVERIFY(token >= 0);
+        QCOMPARE(
+            p->model->removeCustomCurrency(KtInfo::WalletTypeE(p->model->dataFromRow(token, "type").toInt())),
+            KtInfo::EC_NO_ERROR);
+        QVERIFY(!tron->childrenNewEnabled());
+    }
+
     void refusalsChangeNothing_data()
     {
         QTest::addColumn<int>("network");

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace ktest {
 
@@ -36,6 +37,25 @@ inline int colourDistance(QRgb a, QRgb b)
     return std::max(
         { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
 }
+
+// A popup card in the middle of the window: the rows of the centre column whose colour differs
+// from the dimmed background above it. Its top and bottom rows, or -1 and -1 when there is none.
+inline std::pair<int, int> cardRows(const QImage& image)
+{
+    const int middle = image.width() / 2;
+    const QRgb outside = image.pixel(middle, 2);
+    int top = -1, bottom = -1;
+    for (int row = 0; row < image.height(); ++row) {
+        if (colourDistance(image.pixel(middle, row), outside) > 12) {
+            if (top < 0)
+                top = row;
+            bottom = row;
+        }
+    }
+    return { top, bottom };
+}
+
+inline bool hasCard(const QImage& image) { return cardRows(image).first >= 0; }
 
 class ProgramWindow {
 public:

@@ -168,6 +168,31 @@ public:
 
     const QString& window() const { return window_; }
     QSize size() const { return size_; }
+    // The program's process, while it runs.
+    qint64 processId() const { return program_ ? program_->processId() : 0; }
+    // True once the program has ended by itself within ms.
+    bool waitForExit(int ms) const { return program_ && program_->waitForFinished(ms); }
+
+    // The global PIN typed on the locked screen, until the device says it is unlocked; the halves
+    // of the locked screen part for 750 ms before the unlocked screen is saved under name.
+    bool unlock(const QString& pin, const QString& name = QStringLiteral("unlocked")) const
+    {
+        QTest::qWait(3000);
+        focus();
+        clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
+        QTest::qWait(300);
+        type(pin);
+        key(QStringLiteral("Return"));
+        QElapsedTimer clock;
+        clock.start();
+        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("no") && clock.elapsed() < 30000)
+            QTest::qWait(200);
+        if (emulator_.run(QStringLiteral("locked")) != QLatin1String("no"))
+            return false;
+        QTest::qWait(3000);
+        shot(name);
+        return true;
+    }
 
 private:
     QString home_;

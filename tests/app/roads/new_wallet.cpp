@@ -27,32 +27,13 @@ class NewWalletRoadTest : public QObject {
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    // The popup card in the middle of the window: the colour at the centre column differs from the
-    // dimmed background around it. Its top and bottom rows, or -1 when there is none.
-    std::pair<int, int> cardRows(const QImage& image) const
-    {
-        const int middle = image.width() / 2;
-        const QRgb outside = image.pixel(middle, 2);
-        int top = -1, bottom = -1;
-        for (int row = 0; row < image.height(); ++row) {
-            if (ktest::colourDistance(image.pixel(middle, row), outside) > 12) {
-                if (top < 0)
-                    top = row;
-                bottom = row;
-            }
-        }
-        return { top, bottom };
-    }
-
-    // A popup card at the middle of the window.
-    bool hasCard(const QImage& image) const { return cardRows(image).first >= 0; }
     // Waits for a card of another size than the one up now (the next popup of the road), saved as name.
     bool nextCard(const QString& name, const std::pair<int, int>& now) const
     {
         return program_->waitForScreen(
             name,
             [this, now](const QImage& i) {
-                const auto rows = cardRows(i);
+                const auto rows = ktest::cardRows(i);
                 return rows.first >= 0 && rows != now;
             },
             20000);
@@ -86,19 +67,7 @@ private slots:
     }
 
     // The global PIN typed on the locked screen; the device takes it.
-    void unlock()
-    {
-        QTest::qWait(3000);
-        program_->focus();
-        program_->clickAt(x(435), y(510));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("road pin"));
-        program_->key(QStringLiteral("Return"));
-        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
-        // The halves part for 750 ms.
-        QTest::qWait(3000);
-        program_->shot(QStringLiteral("unlocked"));
-    }
+    void unlock() { QVERIFY(program_->unlock(QStringLiteral("road pin"))); }
 
     // "Add wallet" in the left menu opens the currency list; Litecoin, found by its name, opens the
     // form for a Litecoin wallet.
@@ -106,17 +75,17 @@ private slots:
     {
         program_->clickAt(x(116), y(473));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("currencies"), [this](const QImage& i) { return hasCard(i); }));
+            QStringLiteral("currencies"), [this](const QImage& i) { return ktest::hasCard(i); }));
         program_->clickAt(x(959), y(556));
         QTest::qWait(1000);
         program_->type(QStringLiteral("Lite"));
         QTest::qWait(1500);
         program_->shot(QStringLiteral("currencies-search"));
-        const auto before = cardRows(program_->grab());
+        const auto before = ktest::cardRows(program_->grab());
         program_->clickAt(x(761), y(588));
         // The form is the taller card.
         QVERIFY(program_->waitForScreen(QStringLiteral("form"), [this, before](const QImage& i) {
-            const auto rows = cardRows(i);
+            const auto rows = ktest::cardRows(i);
             return rows.first >= 0 && rows.second - rows.first > before.second - before.first + 100;
         }));
     }
@@ -134,12 +103,12 @@ private slots:
         QTest::qWait(500);
         program_->shot(QStringLiteral("form-filled"));
         QCOMPARE(control(QStringLiteral("requests clear")), QStringLiteral("ok"));
-        const auto form = cardRows(program_->grab());
+        const auto form = ktest::cardRows(program_->grab());
         program_->clickAt(x(895), y(709));
         QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("requests 08")), QStringLiteral("1"));
         QVERIFY(nextCard(QStringLiteral("device-action"), form));
-        device_ = cardRows(program_->grab());
+        device_ = ktest::cardRows(program_->grab());
         QCOMPARE(control(QStringLiteral("addresses LiteCoi1")), QString());
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("addresses LiteCoi1")).isEmpty(), 20000);
@@ -153,16 +122,16 @@ private slots:
     void verify()
     {
         QVERIFY(nextCard(QStringLiteral("success"), device_));
-        const auto created = cardRows(program_->grab());
+        const auto created = ktest::cardRows(program_->grab());
         program_->key(QStringLiteral("Return"));
         QVERIFY(nextCard(QStringLiteral("verify-prompt"), created));
-        const auto prompt = cardRows(program_->grab());
+        const auto prompt = ktest::cardRows(program_->grab());
         program_->type(QStringLiteral("road pass"));
         program_->key(QStringLiteral("Return"));
         QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("requests 35")), QStringLiteral("1"));
         QVERIFY(nextCard(QStringLiteral("verify-device-action"), prompt));
-        const auto checking = cardRows(program_->grab());
+        const auto checking = ktest::cardRows(program_->grab());
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
         // "Both the wallet PIN and wallet password are correct." (a one-line alert); a refused check
         // would have shown the error's longer card and asked the device again.
@@ -170,7 +139,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         // Litecoin's wallets view, where the new wallet's entry goes.
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("wallets"), [this](const QImage& i) { return !hasCard(i); }));
+            QStringLiteral("wallets"), [this](const QImage& i) { return !ktest::hasCard(i); }));
         QCOMPARE(control(QStringLiteral("requests 35")), QStringLiteral("1"));
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("0"));
         QCOMPARE(control(QStringLiteral("addresses LiteCoi1")), address_);

@@ -62,6 +62,7 @@ Item {
     readonly property string supportHost: KtBuildInfo.supportHost
     readonly property string serviceStatusUrl: KtBuildInfo.statusHost
     readonly property string assetHost: KtBuildInfo.assetHost
+    readonly property string supportEmail: KtBuildInfo.supportEmail
     readonly property string compromisedDeviceUrl: supportHost + "/ktapplink/compromised.html"
     readonly property string discontinuedCurrencyUrl: supportHost + "/ktapplink/discontinued.html"
     readonly property string eosDeprecationUrl: supportHost + "/ktapplink/eosdeprecation.html"
@@ -982,6 +983,15 @@ Item {
         if (type == KtInfo.WT_polkadot)
             return "AssetHub Polkadot"
         return KtCurrencies.currencyName(KtApplication.parentType(type))
+    }
+
+    // The NFT standard of the selected network.
+    function supportedTokenType() {
+        if (selectedWalletParentWalletName === "Cronos")
+            return "(CRC-721)"
+        if (selectedWalletParentWalletName === "Solana")
+            return ""
+        return "(ERC-721)"
     }
 
     // Angle brackets of user text as entities; ampersands and quotes stay.
