@@ -182,17 +182,11 @@ class HistoryRoadTest : public QObject {
         program_->clickAt(at, y(30));
     }
 
-    // The global PIN typed on the locked screen; the device takes it.
-    void unlock()
+    // The global PIN typed on the locked screen of the locked device; the device takes it.
+    void unlock(const QString& theme)
     {
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 10000);
-        QTest::qWait(3000);
-        program_->focus();
-        program_->clickAt(x(435), y(510));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("road pin"));
-        program_->key(QStringLiteral("Return"));
-        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("history-unlocked-") + theme));
     }
 
     // The road in the theme the program started with; theme names the screenshots.
@@ -200,12 +194,12 @@ class HistoryRoadTest : public QObject {
     {
         const int btcAsked = requestsAt("/api-live/blockChain/BTC/getTransactions");
         const int ethAsked = requestsAt("/api-live/blockChain/ETH/getTransactions");
-        unlock();
+        unlock(theme);
         if (QTest::currentTestFailed())
             return;
 
         // Bitcoin: the send of 15 Dec above the receipt of 11 Dec.
-        selectCurrency(QStringLiteral("history-unlocked-") + theme, bitcoinOrange);
+        selectCurrency(QStringLiteral("history-header-") + theme, bitcoinOrange);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt("/api-live/blockChain/BTC/getTransactions") > btcAsked, 30000);
@@ -233,7 +227,7 @@ class HistoryRoadTest : public QObject {
             }));
 
         // Ethereum: the pending transfer, with its rocket, above the recorded send and receipt.
-        selectCurrency(QStringLiteral("history-header-") + theme, etherBlue);
+        selectCurrency(QStringLiteral("history-header-ethereum-") + theme, etherBlue);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt("/api-live/blockChain/ETH/getTransactions") > ethAsked, 30000);
