@@ -134,6 +134,18 @@ class HistoryRoadTest : public QObject {
         return orange > 12;
     }
 
+    // The provider line under the panel's rows ("Transactions list provided by ..."): text drawn
+    // on the panel's background at its foot.
+    bool providerLineShown(const QImage& image) const
+    {
+        const QRgb background = image.pixel(x(1635), y(1038));
+        int text = 0;
+        for (int row = y(1028); row < y(1048); ++row)
+            for (int column = x(1650); column < x(1900); ++column)
+                text += ktest::colourDistance(image.pixel(column, row), background) > 20;
+        return text > 30;
+    }
+
     // The centre of a currency's coin in the header (its order follows the selection), or -1.
     int headerCoin(const QImage& image, const std::function<bool(QRgb)>& colour) const
     {
@@ -208,6 +220,7 @@ class HistoryRoadTest : public QObject {
                      [this](const QImage& i) { return kinds(panelRows(i)) == QLatin1String("SR"); }, 20000),
             qPrintable(kinds(panelRows(program_->grab()))));
         const QList<PanelRow> collapsed = panelRows(program_->grab());
+        QVERIFY(providerLineShown(program_->grab()));
         QVERIFY(!rocketInFirstRow(program_->grab()));
 
         // A click on the send expands it: the receipt moves down by the expanded row's height.
