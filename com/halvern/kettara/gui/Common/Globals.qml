@@ -1134,7 +1134,8 @@ Item {
     function decorateAddress(strippedAddress, forceEthereumDecoration, otherWalletType) {
         if (strippedAddress === undefined || strippedAddress === null || strippedAddress === "")
             return ""
-        if (String(strippedAddress).indexOf("0x") === 0)
+        // Already decorated, also as an upper-cased transaction id ("0X..."): no second prefix.
+        if (String(strippedAddress).toLowerCase().indexOf("0x") === 0)
             return strippedAddress
         var type = otherWalletType
         if (type === undefined || forceEthereumDecoration) {
