@@ -23,6 +23,9 @@ struct QuickRootBench {
     QTemporaryDir home;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<TamberLibData> root;
+    std::unique_ptr<QObject> selection;
+    // The library's functions: the real ones unless startWith() was given others.
+    TlApi api;
 
     // False, with a line on standard error, when the library does not start.
     bool start(QApplication &application, void (*registerTypes)(), const QString &folder = QString())
@@ -30,12 +33,19 @@ struct QuickRootBench {
         ktest::useProfileFolder(folder.isEmpty() ? home.path() : folder);
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
-        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, registerTypes);
+        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, registerTypes, api);
         if (root->initResult() != 0) {
             std::fprintf(stderr, "the library did not start\n");
             return false;
         }
         return true;
+    }
+
+    // The same over a library whose answers the benchmark scripted (bridge/TlApi.h).
+    bool startWith(QApplication &application, void (*registerTypes)(), const TlApi &scripted)
+    {
+        api = scripted;
+        return start(application, registerTypes);
     }
 
     // The scene made from QML text under a file name of its own; null, with QML's errors on standard
@@ -50,9 +60,20 @@ struct QuickRootBench {
         return scene;
     }
 
+    // Selects a currency of 8 places, as while a wallet's list is shown (the scene made for it is
+    // kept while the benchmarks run); false, with QML's errors on standard error, when it cannot.
+    bool selectEightPlaceCurrency()
+    {
+        selection = createScene("import QtQuick\nimport com.halvern.kettara\n"
+                                "QtObject { Component.onCompleted: Globals.selectedWalletMultiplier = Globals.tenpow8.number }\n",
+                                QStringLiteral("qrc:/bench/SelectCurrency.qml"));
+        return selection != nullptr;
+    }
+
     // The engine goes before the objects it was handed.
     void stop()
     {
+        selection.reset();
         engine.reset();
         root.reset();
     }

@@ -162,12 +162,7 @@ int main(int argc, char **argv)
     if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
     bench->parent = std::make_unique<QQuickItem>();
-    // A currency of 8 places selected, as while a wallet's list is shown.
-    const auto selection = bench->createScene(
-        "import QtQuick\nimport com.halvern.kettara\n"
-        "QtObject { Component.onCompleted: Globals.selectedWalletMultiplier = Globals.tenpow8.number }\n",
-        QStringLiteral("qrc:/bench/SelectCurrency.qml"));
-    if (!selection)
+    if (!bench->selectEightPlaceCurrency())
         return 1;
     std::printf("kinds:");
     for (size_t i = 0; i < std::size(kKinds); ++i) {

@@ -7,6 +7,8 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
 
 - Common/Images/logoZida.png and logoZida_inverted.png: the logo with the word mark, light for dark
   backgrounds and dark for light ones.
+- Common/Images/text-logo.png: the logo in black ink for white paper, 7.8228 times as wide as it is
+  high (the printed QR backup pages' header).
 - Common/Images/dorvik.png, quelby.png, zimble-space.png: the three slides of the locked screen, the
   mascots Dorvik, Quelby and Zimble.
 - Common/Images/Zimble2.png: Zimble again, waving.
@@ -63,6 +65,18 @@ def logo(ink: str, accent: str) -> str:
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="580" height="112" viewBox="0 0 580 112">
   {mark(ink, accent)}
   <g fill="none" stroke-linejoin="round" stroke-linecap="round" stroke="{ink}" stroke-width="1.8">{''.join(strokes)}</g>
+</svg>"""
+
+
+def text_logo() -> str:
+    """The mark and the word in black on transparent paper, 876 x 112 (the pages' header ratio)."""
+    strokes = []
+    for index, letter in enumerate("KETTARA"):
+        x = 126 + index * 116
+        strokes.append(f'<path transform="translate({x} 21) scale(5)" d="{LETTERS[letter]}"/>')
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="876" height="112" viewBox="0 0 876 112">
+  {mark("#000000", "#000000")}
+  <g fill="none" stroke-linejoin="round" stroke-linecap="round" stroke="#000000" stroke-width="2.2">{''.join(strokes)}</g>
 </svg>"""
 
 
@@ -150,6 +164,7 @@ def astronaut() -> str:
 def main() -> None:
     render(logo("#FFFFFF", "#DE6F00"), OUT / "Common/Images/logoZida.png", 580, 112)
     render(logo("#14161F", "#DE6F00"), OUT / "Common/Images/logoZida_inverted.png", 580, 112)
+    render(text_logo(), OUT / "Common/Images/text-logo.png", 876, 112)
 
     arm_left = '<ellipse cx="-175" cy="60" rx="30" ry="70" fill="{0}" transform="rotate(20 -175 60)"/>'
     arm_right = '<ellipse cx="175" cy="60" rx="30" ry="70" fill="{0}" transform="rotate(-20 175 60)"/>'

@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
@@ -406,6 +407,14 @@ void KtApplication::updateFirmware(uchar device, QString path)
             if (buffer->size() > kMaxFirmwareBytes || file.error() != QFileDevice::NoError)
                 buffer->clear();
         }
+        if (buffer->isEmpty()) {
+            // The user chose this file: nothing else is installed in its place.
+            debugLog(KtInfo::DL_Warning, QStringLiteral("Firmware file not usable: %1").arg(path));
+            QMetaObject::invokeMethod(
+                this, [this, device]() { emit firmwareUpdated(KtInfo::EC_FILE_INVALID, device); },
+                Qt::QueuedConnection);
+            return;
+        }
     }
     QByteArray *data = buffer.get();
     firmwareBuffers_.emplace(data, std::move(buffer));
@@ -465,8 +474,9 @@ void KtApplication::cancelUpdate()
         updateDownloader_.abort();
     else if (signatureDownloader_.isDownloading())
         signatureDownloader_.abort();
-    else if (installerWrite_.isRunning() && !writeAbandoned_) {
-        // Cancelled while the installer was written: the file goes once the write ends.
+    else if (!writePath_.isEmpty() && !writeAbandoned_) {
+        // Cancelled while the installer was written (or its end not yet handled): the file goes
+        // once the write ends.
         writeAbandoned_ = true;
         emit updateError(KtInfo::EC_USER_CANCELLED_AUTH);
     } else if (!checkedPath_.isEmpty()) {
@@ -512,6 +522,7 @@ void KtApplication::downloadAppDone(QNetworkReply::NetworkError finished, QStrin
 void KtApplication::onInstallerWritten()
 {
     const QString path = writePath_;
+    writePath_.clear();
     const bool written = installerWrite_.future().resultCount() > 0 && installerWrite_.result();
     if (writeAbandoned_ || writeAddress_ != updateDownloader_.address()) {
         // A cancel said so already; a newer download writes its own file.
@@ -1016,6 +1027,12 @@ bool KtApplication::printerAvailable()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+QString KtApplication::picturesFolder() const
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    return folders.isEmpty() ? QString() : QUrl::fromLocalFile(folders.first()).toString();
+}
+
 void KtApplication::print(QVariant image)
 {
     printImages({ image });
@@ -1028,7 +1045,23 @@ void KtApplication::clearImageArray()
 
 void KtApplication::appendToImageArray(QVariant image)
 {
-    printList_.append(image);
+    // A page held for printing keeps only its grey levels: a quarter of a grab's memory.
+    const QImage page = ui_utils::imageFromVariant(image);
+    if (page.isNull()) {
+        printList_.append(image);
+        return;
+    }
+    if (!page.hasAlphaChannel()) {
+        printList_.append(QVariant::fromValue(page.convertToFormat(QImage::Format_Grayscale8)));
+        return;
+    }
+    // What is transparent prints as the paper: white.
+    QImage onPaper(page.size(), QImage::Format_RGB32);
+    onPaper.fill(Qt::white);
+    QPainter painter(&onPaper);
+    painter.drawImage(0, 0, page);
+    painter.end();
+    printList_.append(QVariant::fromValue(onPaper.convertToFormat(QImage::Format_Grayscale8)));
 }
 
 void KtApplication::printImageArray()

@@ -108,7 +108,8 @@ public:
         KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {}, QString url = QString());
     Q_INVOKABLE void alertsCheck(KtInfo::UpdateCodeE updateCode = KtInfo::UC_firmware, QVariantMap version = {});
     // path: a file URL (or a local path) of a firmware image of at most kMaxFirmwareBytes; with
-    // none, or one that cannot be read, the library fetches the newest release itself.
+    // none the library fetches the newest release itself. A file that cannot be read, is empty or
+    // is too large is answered by firmwareUpdated(EC_FILE_INVALID) and nothing is sent.
     Q_INVOKABLE void updateFirmware(uchar device, QString path = QString());
     // Downloads an installer and its signature (the address plus ".sig"), checks it and starts it;
     // answered by downloadFinished and updateError. Only the installer the last program update
@@ -149,6 +150,8 @@ public:
     Q_INVOKABLE void wipe(QVariant value);
     // Printing.
     Q_INVOKABLE bool printerAvailable();
+    // The file URL of the user's first pictures folder (where saved QR pages start).
+    Q_INVOKABLE QString picturesFolder() const;
     Q_INVOKABLE void print(QVariant image);
     Q_INVOKABLE void clearImageArray();
     Q_INVOKABLE void appendToImageArray(QVariant image);

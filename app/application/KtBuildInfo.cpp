@@ -57,6 +57,11 @@ QString KtBuildInfo::statusHost() const
     return QStringLiteral(KETTARA_STATUS_HOST);
 }
 
+QString KtBuildInfo::supportEmail() const
+{
+    return QStringLiteral(KETTARA_SUPPORT_EMAIL);
+}
+
 QString KtBuildInfo::assetHost() const
 {
     return QStringLiteral(KETTARA_ASSET_HOST);

@@ -20,6 +20,7 @@ class KtBuildInfo : public QObject
     Q_PROPERTY(QString supportHost READ supportHost CONSTANT)
     Q_PROPERTY(QString statusHost READ statusHost CONSTANT)
     Q_PROPERTY(QString assetHost READ assetHost CONSTANT)
+    Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
     Q_PROPERTY(QString backendHost READ backendHost CONSTANT)
     Q_PROPERTY(QString marketDataProvider READ marketDataProvider CONSTANT)
     Q_PROPERTY(QStringList flaggedAddresses READ flaggedAddresses CONSTANT)
@@ -34,6 +35,8 @@ public:
     QString supportHost() const;
     QString statusHost() const;
     QString assetHost() const;
+    // The maker's support e-mail address (a build setting).
+    QString supportEmail() const;
     // https:// and the maker's backend host: the library's run-time KETTARA_BACKEND_HOST when it is a
     // host with an optional port, else the build setting.
     QString backendHost() const;

@@ -10,6 +10,13 @@ set(KETTARA_STATUS_HOST "https://status.halvern.com"
 set(KETTARA_ASSET_HOST "https://assets.halvern.com"
     CACHE STRING "The maker's asset host (https://, no trailing /)")
 
+# The maker's support e-mail address, printed on the QR backup pages.
+set(KETTARA_SUPPORT_EMAIL "support@halvern.com"
+    CACHE STRING "The maker's support e-mail address")
+if(NOT KETTARA_SUPPORT_EMAIL MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]+$")
+  message(FATAL_ERROR "KETTARA_SUPPORT_EMAIL must be a plain e-mail address")
+endif()
+
 foreach(var KETTARA_WEB_HOST KETTARA_SUPPORT_HOST KETTARA_STATUS_HOST KETTARA_ASSET_HOST)
   if(NOT "${${var}}" MATCHES "^https://[^/\"\\\\<>' ]+(/[^\"\\\\<>' ]*[^/\"\\\\<>' ])?$")
     message(FATAL_ERROR "${var} must be an https:// address without a trailing / or quotes")

@@ -28,7 +28,11 @@ protected:
         for (size_t i = 0; i < userData.size(); ++i)
             userData[i] = uint8_t(i * 7 + 3);
         commands.Store().SetDeviceUserData(userData, {});
+        images.State()->clock = kNow;
     }
+    static constexpr const char* kNow = "20240315101530";
+    // The file the device names a card backup of that name (its clock stands at kNow).
+    static std::string Card(const std::string& name) { return emu::CardBackupFileName(name, kNow); }
     // What a backup carries: the image of the device's wallet store.
     std::vector<uint8_t> WalletData() { return commands.Store().Serialize(); }
     void ChangeWallets(const std::string& userData)
@@ -196,15 +200,17 @@ TEST_F(BackupTest, CardBackupsByName)
     EXPECT_EQ(LastRequest(ImageCommands::kBackup), R"({ "type": "microSD", "name": "" })");
     EXPECT_EQ(CardBackup(d, "daily"), ImageCommands::kNameTaken);
     EXPECT_EQ(CardBackup(d, "../up"), ImageCommands::kDamaged);
-    EXPECT_EQ(List(d), (std::vector<std::string>{ "backup-2.kbk", "daily.kbk" }));
+    EXPECT_EQ(Card("daily"), "bkp_20240315_101530_" + emu::Base58(Bytes("daily")) + ".kbk");
+    EXPECT_EQ(Card(""), "bkp_20240315_101530.kbk");
+    EXPECT_EQ(List(d), (std::vector<std::string>{ Card(""), Card("daily") }));
     EXPECT_EQ(LastRequest(ImageCommands::kAvailableBackups), "");
 
     ChangeWallets("later");
-    ASSERT_EQ(CardRestore(d, "daily.kbk"), EC_NO_ERROR);
+    ASSERT_EQ(CardRestore(d, Card("daily")), EC_NO_ERROR);
     EXPECT_EQ(WalletData(), original);
     auto start = emulator->Requests(ImageCommands::kRestore).back();
     std::vector<uint8_t> payload{ 0x01 };
-    for (char c : std::string("daily.kbk"))
+    for (char c : Card("daily"))
         payload.push_back(uint8_t(c));
     payload.push_back(0x00);
     EXPECT_EQ(start.data, ktest::Padded(payload));
@@ -219,22 +225,22 @@ TEST_F(BackupTest, EraseAndFormat)
     for (const char* name : { "a", "b", "c" })
         ASSERT_EQ(CardBackup(d, name), EC_NO_ERROR);
     std::vector<eraseResultS> results{ { "stale", 9 } };
-    EXPECT_EQ(d.EraseBackups({ "a.kbk", "", "missing" }, &results), EC_WRONG_DATA);
-    EXPECT_EQ(LastRequest(ImageCommands::kEraseBackups), R"({"backups":["a.kbk","missing"]})");
+    EXPECT_EQ(d.EraseBackups({ Card("a"), "", "missing" }, &results), EC_WRONG_DATA);
+    EXPECT_EQ(LastRequest(ImageCommands::kEraseBackups), R"({"backups":[")" + Card("a") + R"(","missing"]})");
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].name, "a.kbk");
+    EXPECT_EQ(results[0].name, Card("a"));
     EXPECT_EQ(results[0].status, ImageCommands::kErased);
     EXPECT_EQ(results[1].name, "missing");
     EXPECT_EQ(results[1].status, ImageCommands::kEraseNotFound);
-    EXPECT_EQ(List(d), (std::vector<std::string>{ "b.kbk", "c.kbk" }));
+    EXPECT_EQ(List(d), (std::vector<std::string>{ Card("b"), Card("c") }));
 
-    EXPECT_EQ(d.EraseBackups({ "b.kbk" }, &results), EC_NO_ERROR);
+    EXPECT_EQ(d.EraseBackups({ Card("b") }, &results), EC_NO_ERROR);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(List(d), (std::vector<std::string>{ "c.kbk" }));
+    EXPECT_EQ(List(d), (std::vector<std::string>{ Card("c") }));
 
     emulator->ClearRecords();
     EXPECT_EQ(d.EraseBackups({}, &results), EC_NO_ERROR);
-    EXPECT_EQ(d.EraseBackups({ "c.kbk" }, nullptr), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(d.EraseBackups({ Card("c") }, nullptr), EC_WRONG_PARAMETER_VALUE);
     EXPECT_TRUE(emulator->Requests().empty());
 
     ASSERT_EQ(d.FormatSDCard(), EC_NO_ERROR);
@@ -252,15 +258,15 @@ TEST_F(BackupTest, UserRefusalChangesNothing)
     const std::vector<uint8_t> now = WalletData();
     emulator->AutoResolveAfterPolls(1, 0x6982);
     EXPECT_EQ(CardBackup(d, "new"), 0x6982);
-    EXPECT_EQ(CardRestore(d, "keep.kbk"), 0x6982);
+    EXPECT_EQ(CardRestore(d, Card("keep")), 0x6982);
     std::vector<eraseResultS> results;
-    EXPECT_EQ(d.EraseBackups({ "keep.kbk" }, &results), 0x6982);
+    EXPECT_EQ(d.EraseBackups({ Card("keep") }, &results), 0x6982);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(d.FormatSDCard(), 0x6982);
     emulator->AutoResolveAfterPolls(1);
-    EXPECT_EQ(List(d), (std::vector<std::string>{ "keep.kbk" }));
+    EXPECT_EQ(List(d), (std::vector<std::string>{ Card("keep") }));
     EXPECT_EQ(WalletData(), now);
-    ASSERT_EQ(CardRestore(d, "keep.kbk"), EC_NO_ERROR);
+    ASSERT_EQ(CardRestore(d, Card("keep")), EC_NO_ERROR);
     EXPECT_EQ(WalletData(), original);
 }
 
@@ -277,6 +283,35 @@ TEST_F(BackupTest, NoCard)
     std::vector<eraseResultS> results;
     EXPECT_EQ(d.EraseBackups({ "x.kbk" }, &results), ImageCommands::kNoCard);
     EXPECT_EQ(d.AvailableBackups(nullptr), EC_WRONG_PARAMETER_VALUE);
+}
+
+// A card the device cannot read refuses all but a format, which makes it usable and empty.
+TEST_F(BackupTest, UnreadableCard)
+{
+    DeviceModuleHW& d = Build();
+    ASSERT_EQ(CardBackup(d, "old"), EC_NO_ERROR);
+    images.State()->cardReadable = false;
+    std::vector<std::string> names;
+    EXPECT_EQ(d.AvailableBackups(&names), ImageCommands::kCardUnreadable);
+    EXPECT_EQ(CardBackup(d, "x"), ImageCommands::kCardUnreadable);
+    EXPECT_EQ(CardRestore(d, Card("old")), ImageCommands::kCardUnreadable);
+    std::vector<eraseResultS> results;
+    EXPECT_EQ(d.EraseBackups({ Card("old") }, &results), ImageCommands::kCardUnreadable);
+    ASSERT_EQ(d.FormatSDCard(), EC_NO_ERROR);
+    EXPECT_TRUE(List(d).empty());
+    ASSERT_EQ(CardBackup(d, "new"), EC_NO_ERROR);
+    EXPECT_EQ(List(d), (std::vector<std::string>{ Card("new") }));
+}
+
+// The clock's stamp and the names made from it.
+TEST(CardBackupNames, FromTheClock)
+{
+    EXPECT_TRUE(emu::ValidTimeStamp("20240229235959"));
+    for (const char* bad : { "", "2024022923595", "20230229000000", "20241301000000", "20240101240000",
+             "2024010100000x", "202401010000000" })
+        EXPECT_FALSE(emu::ValidTimeStamp(bad)) << bad;
+    EXPECT_EQ(emu::CardBackupFileName("", "20231231235959"), "bkp_20231231_235959.kbk");
+    EXPECT_EQ(emu::CardBackupFileName("Sommer", "20240315101530"), "bkp_20240315_101530_iYoZfMay.kbk");
 }
 
 // The list reply must hold a "backups" array; the list is emptied before the reply is read.

@@ -2,6 +2,7 @@
 
 #include "emulator/ChainSigners.h"
 
+#include <openssl/sha.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -240,6 +241,40 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             const auto status = uint16_t(std::stoul(statusText, nullptr, 16));
             device.commands.Store().Update(type, added.address, [status](StoredWallet& w) { w.status = status; });
             return added.address;
+        } else if (command == "clock") {
+            std::string stamp;
+            if (!(in >> stamp) || !ValidTimeStamp(stamp))
+                return "error clock yyyyMMddhhmmss";
+            device.images.State()->clock = stamp;
+        } else if (command == "card") {
+            std::string what, file;
+            in >> what;
+            auto state = device.images.State();
+            if (what == "on" || what == "off" || what == "unreadable") {
+                state->cardPresent = what != "off";
+                state->cardReadable = what != "unreadable";
+            } else if (what == "remove" && (in >> file)) {
+                if (state->card.erase(file) == 0)
+                    return "error no such backup";
+            } else {
+                return "error card on|off|unreadable|remove FILE";
+            }
+        } else if (command == "backupimage") {
+            const std::vector<uint8_t> image = device.images.HostImage();
+            uint8_t digest[SHA256_DIGEST_LENGTH];
+            SHA256(image.data(), image.size(), digest);
+            std::string hexDigest;
+            for (uint8_t byte : digest) {
+                static const char* const digits = "0123456789abcdef";
+                hexDigest += digits[byte >> 4];
+                hexDigest += digits[byte & 15];
+            }
+            return std::to_string(image.size()) + " " + hexDigest;
+        } else if (command == "backupstatus") {
+            const uint32_t status = hex(0x10000);
+            if (status > 0xFFFF)
+                return "error backupstatus HEX";
+            device.images.State()->backupStatus = uint16_t(status);
         } else if (command == "capacity") {
             int wallets = 0;
             if (!(in >> wallets) || wallets < 1 || wallets > 10000)
@@ -336,6 +371,9 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             while (device.emulator.Pending() > 0)
                 device.emulator.Refuse();
             device.commands.Store().Restore(WalletStore().Serialize());
+        } else if (command == "shown") {
+            auto state = device.commands.State();
+            return state->screen.empty() ? std::string("none") : state->screen.back();
         } else if (command == "wallet") {
             std::string typeId, keyText;
             if (!(in >> typeId >> keyText) || typeId.size() != 8 || keyText.size() != 64

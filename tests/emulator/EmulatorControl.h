@@ -31,6 +31,14 @@
 //                            name and refuses its identifier (0x6982), as a view-only device does;
 //                            off (the start): it refuses its name and gives its identifier
 //   pad BYTES                adds a data item of that many bytes (large backups)
+//   clock yyyyMMddhhmmss     the device's clock stands at that time (UTC) from now on: card
+//                            backups are named "bkp_<yyyyMMdd>_<hhmmss>[_<Base58 name>].kbk"
+//   card on|off|unreadable   a card in the device, none (0x6985), or one it cannot read (0x6983;
+//                            a format makes it usable)
+//   card remove FILE         takes that backup off the card
+//   backupstatus HEX         the status a host backup answers with its image (9000 at start)
+//   backupimage              the length of the host backup image the device would hand out now
+//                            and its SHA-256 (hex), separated by a blank
 //   version MAJOR.MINOR.REVISION   the firmware version the device reports from now on (a host
 //                            may keep the one it read when it opened the device)
 //   latency MS               every reply from now on is readable MS milliseconds after it is
@@ -55,6 +63,9 @@
 //   delay MS                 the next reply becomes readable only after MS milliseconds
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
+//   shown                    what the device showed last on its screen ("address:" or "key:" and
+//                            the wallet's address, then "|" and the extra information when there
+//                            was some); "none" before it showed anything
 //   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
 //                            empty password; answers its address as the device shows it
 //   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),

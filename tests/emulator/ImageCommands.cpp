@@ -8,7 +8,9 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <ctime>
 
 namespace emu {
 
@@ -70,6 +72,26 @@ bool SafeCardName(const std::string& name)
         [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
 }
 
+// The status of a card operation before it starts: no card, a card it cannot read, or none.
+uint16_t CardProblem(const ImageState& state)
+{
+    if (!state.cardPresent)
+        return 0x6985;
+    return state.cardReadable ? 0 : 0x6983;
+}
+
+std::string Now(const ImageState& state)
+{
+    if (!state.clock.empty())
+        return state.clock;
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &parts);
+    return text;
+}
+
 std::vector<uint8_t> Bytes(const rapidjson::StringBuffer& buffer)
 {
     return { buffer.GetString(), buffer.GetString() + buffer.GetSize() };
@@ -103,6 +125,33 @@ std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData)
     const std::vector<uint8_t> check = CheckValue(backupData.data(), backupData.size());
     image.insert(image.end(), check.begin(), check.end());
     return image;
+}
+
+std::string CardBackupFileName(const std::string& name, const std::string& stamp)
+{
+    std::string file = "bkp_" + stamp.substr(0, 8) + "_" + stamp.substr(8, 6);
+    if (!name.empty())
+        file += "_" + Base58({ name.begin(), name.end() });
+    return file + ".kbk";
+}
+
+bool ValidTimeStamp(const std::string& stamp)
+{
+    if (stamp.size() != 14
+        || !std::all_of(stamp.begin(), stamp.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
+        return false;
+    std::tm parts{};
+    parts.tm_year = std::stoi(stamp.substr(0, 4)) - 1900;
+    parts.tm_mon = std::stoi(stamp.substr(4, 2)) - 1;
+    parts.tm_mday = std::stoi(stamp.substr(6, 2));
+    parts.tm_hour = std::stoi(stamp.substr(8, 2));
+    parts.tm_min = std::stoi(stamp.substr(10, 2));
+    parts.tm_sec = std::stoi(stamp.substr(12, 2));
+    const std::tm asked = parts;
+    const std::time_t t = timegm(&parts);
+    return t != std::time_t(-1) && parts.tm_year == asked.tm_year && parts.tm_mon == asked.tm_mon
+        && parts.tm_mday == asked.tm_mday && parts.tm_hour == asked.tm_hour && parts.tm_min == asked.tm_min
+        && parts.tm_sec == asked.tm_sec;
 }
 
 struct ImageCommands::Shared {
@@ -242,21 +291,17 @@ Reply ImageCommands::Shared::Backup(const Request& request)
             image.back() ^= 0x01;
         return Asking(kBackup, { state.backupStatus, image, false }, [](Shared& s) { ++s.state.backups; });
     }
-    if (!state.cardPresent)
-        return { kNoCard, {}, false };
+    if (const uint16_t problem = CardProblem(state))
+        return { problem, {}, false };
     const std::string display(name->begin(), name->end());
     if (!display.empty() && !SafeCardName(display))
         return { kDamaged, {}, false };
-    const std::string file
-        = (display.empty() ? "backup-" + std::to_string(state.nextCardNumber) : display) + ".kbk";
+    const std::string file = CardBackupFileName(display, Now(state));
     if (state.card.count(file))
         return { kNameTaken, {}, false };
     if (state.card.size() >= state.cardCapacity)
         return { kCardFull, {}, false };
-    return Asking(kBackup, { kOk, {}, false }, [file](Shared& s) {
-        s.state.card[file] = s.BackupData();
-        ++s.state.nextCardNumber;
-    });
+    return Asking(kBackup, { kOk, {}, false }, [file](Shared& s) { s.state.card[file] = s.BackupData(); });
 }
 
 Reply ImageCommands::Shared::RestoreStart(const Request& request)
@@ -282,8 +327,8 @@ Reply ImageCommands::Shared::RestoreStart(const Request& request)
         return { kDamaged, {}, false };
     }
     const std::string file(d.begin() + 1, end);
-    if (!state.cardPresent)
-        return { kNoCard, {}, false };
+    if (const uint16_t problem = CardProblem(state))
+        return { problem, {}, false };
     auto found = state.card.find(file);
     if (found == state.card.end())
         return { kNotFound, {}, false };
@@ -294,8 +339,8 @@ Reply ImageCommands::Shared::List(const Request& request)
 {
     if (!request.data.empty())
         Violation("the backup list asked with data");
-    if (!state.cardPresent)
-        return { kNoCard, {}, false };
+    if (const uint16_t problem = CardProblem(state))
+        return { problem, {}, false };
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     w.StartObject();
@@ -314,7 +359,10 @@ Reply ImageCommands::Shared::Format(const Request& request)
         Violation("the card format asked with data");
     if (!state.cardPresent)
         return { kNoCard, {}, false };
-    return Asking(kFormatSDCard, { kOk, {}, false }, [](Shared& s) { s.state.card.clear(); });
+    return Asking(kFormatSDCard, { kOk, {}, false }, [](Shared& s) {
+        s.state.card.clear();
+        s.state.cardReadable = true;
+    });
 }
 
 Reply ImageCommands::Shared::Erase(const Request& request)
@@ -333,8 +381,8 @@ Reply ImageCommands::Shared::Erase(const Request& request)
         Violation("erase request: " + (r.Ok() ? r.Text() : r.Problem()));
         return { kDamaged, {}, false };
     }
-    if (!state.cardPresent)
-        return { kNoCard, {}, false };
+    if (const uint16_t problem = CardProblem(state))
+        return { problem, {}, false };
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     bool all = true;
@@ -412,6 +460,11 @@ ImageCommands::ImageCommands(Emulator& emulator, DeviceCommands& commands)
 ImageCommands::Access ImageCommands::State()
 {
     return { std::unique_lock(shared_->lock), shared_->state };
+}
+
+std::vector<uint8_t> ImageCommands::HostImage() const
+{
+    return HostBackupImage(shared_->BackupData());
 }
 
 std::vector<std::string> ImageCommands::Violations() const

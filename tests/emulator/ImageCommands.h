@@ -4,7 +4,8 @@
 // unplug and a replug), the encrypted wallet data out to the host as a backup image (length,
 // data, check value, in reply parts) and back in by a restore, and backups on the device's microSD
 // card by name, with a list, a format and an erase. Whatever changes the device's data waits for
-// the user's confirmation; a refusal changes nothing.
+// the user's confirmation; a refusal changes nothing. A card backup is named as the device names
+// it, "bkp_<yyyyMMdd>_<hhmmss>[_<Base58 of the name>].kbk", from the device's clock.
 
 #include "emulator/DeviceCommands.h"
 #include "emulator/Emulator.h"
@@ -32,6 +33,10 @@ inline constexpr uint32_t kImageLengthTag = 0, kImageVersionTag = 1, kImageCodeT
 std::vector<uint8_t> FirmwareImage(uint8_t major, uint8_t minor, uint16_t revision, size_t codeLength);
 // The host backup image of the backup data: its length, the data, its check value.
 std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData);
+// The file a card backup of that name gets at the time stamp (yyyyMMddhhmmss).
+std::string CardBackupFileName(const std::string& name, const std::string& stamp);
+// Whether the text is a time stamp yyyyMMddhhmmss of a real date and time.
+bool ValidTimeStamp(const std::string& stamp);
 
 struct ImageState {
     std::vector<uint8_t> installedImage; // the last firmware image accepted
@@ -40,11 +45,15 @@ struct ImageState {
     // with one byte changed.
     uint16_t backupStatus = 0x9000;
     bool corruptCheckValue = false;
-    // The card: file name -> backup data (the wallet store's image).
+    // The card: file name -> backup data (the wallet store's image). An unreadable card (not
+    // formatted for the device) refuses everything but a format, which makes it usable and empty.
     bool cardPresent = true;
+    bool cardReadable = true;
+    // The device's clock for card backup names: a fixed time stamp (yyyyMMddhhmmss), or the
+    // system's time in UTC when empty.
+    std::string clock;
     size_t cardCapacity = 16; // backups it holds
     std::map<std::string, std::vector<uint8_t>> card;
-    int nextCardNumber = 1;
     // Commands whose request waits for the user (the start messages for 0x20 and 0x22).
     std::set<uint8_t> askUser{ 0x20, 0x21, 0x22, 0x24, 0x25 };
     // Restores done and host backups served.
@@ -57,8 +66,9 @@ public:
     static constexpr uint8_t kUpdateFirmware = 0x20, kBackup = 0x21, kRestore = 0x22,
                              kAvailableBackups = 0x23, kFormatSDCard = 0x24, kEraseBackups = 0x25;
     // Statuses of this device.
-    static constexpr uint16_t kNoCard = 0x6985, kCardFull = 0x910E, kNameTaken = 0x6A89, kNotFound = 0x6A83,
-                              kDamaged = 0x6A80, kBadChecksum = 0x9301;
+    static constexpr uint16_t kNoCard = 0x6985, kCardUnreadable = 0x6983, kCardFull = 0x910E,
+                              kNameTaken = 0x6A89, kNotFound = 0x6A83, kDamaged = 0x6A80,
+                              kBadChecksum = 0x9301;
     static constexpr uint8_t kErased = 0, kEraseNotFound = 1;
 
     // Installs the handlers; the version after a firmware update is written into commands' state,
@@ -72,6 +82,8 @@ public:
     };
     Access State();
     std::vector<std::string> Violations() const;
+    // The host backup image the device would hand out now.
+    std::vector<uint8_t> HostImage() const;
 
 private:
     struct Shared;

@@ -231,7 +231,7 @@ private slots:
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         // Loaded by the QML engine, linked by nothing.
         for (const char *package : { "qml6-module-qtquick,", "qml6-module-qtquick-window", "qml6-module-qtquick-controls",
-                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins" })
+                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins", "qml6-module-qt-labs-folderlistmodel" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         const Run contents = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
         for (const char *file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",

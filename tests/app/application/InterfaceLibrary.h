@@ -227,12 +227,14 @@ inline QByteArray walletRecord(const Wallet &w)
     return r + w.address + w.name;
 }
 
-inline uint16_t walletList(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
+// The wallet-list answer of the given wallets, for a test whose device holds others than wallets().
+inline uint16_t walletListOf(const QList<Wallet> &list, uint8_t device, const uint32_t *types, uint16_t typeCount,
+    uint8_t *out, uint32_t *size)
 {
     if (device != kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
     QByteArray answer;
-    for (const Wallet &w : wallets()) {
+    for (const Wallet &w : list) {
         for (uint16_t i = 0; i < typeCount; ++i)
             if (types[i] == w.type || types[i] == uint32_t(KtInfo::WT_any_walletType))
                 answer += walletRecord(w);
@@ -244,6 +246,11 @@ inline uint16_t walletList(uint8_t device, const uint32_t *types, uint16_t typeC
     std::memcpy(out, answer.constData(), size_t(answer.size()));
     *size = uint32_t(answer.size());
     return KtInfo::EC_NO_ERROR;
+}
+
+inline uint16_t walletList(uint8_t device, const uint32_t *types, uint16_t typeCount, uint32_t, uint8_t *out, uint32_t *size)
+{
+    return walletListOf(wallets(), device, types, typeCount, out, size);
 }
 
 inline uint8_t addressType(uint8_t device, uint32_t walletType, const char *address)

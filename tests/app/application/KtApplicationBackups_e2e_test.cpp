@@ -210,6 +210,7 @@ private slots:
     void cardBackupsAreListedComparedAndErased()
     {
         QCOMPARE(a_->run("auto 1"), QString("ok"));
+        QCOMPARE(a_->run("clock 20240315101530"), QString("ok"));
         QSignalSpy finished(app_, &KtApplication::backupDataFinished);
         QSignalSpy changed(app_, &KtApplication::availableBackupsChanged);
         QSignalSpy done(app_, &KtApplication::availableBackupsDone);
@@ -224,8 +225,11 @@ private slots:
         QVariantList listed = app_->availableBackups().toList();
         QCOMPARE(listed.size(), 1);
         const QString file = listed[0].toMap().value("fileName").toString();
-        QCOMPARE(file, QString("Sommer.kbk"));
+        QCOMPARE(file, QString("bkp_20240315_101530_iYoZfMay.kbk"));
         QCOMPARE(listed[0].toMap(), app_->backupNameToInfo(file));
+        QCOMPARE(listed[0].toMap().value("name").toString(), QString("Sommer"));
+        const QDateTime stamp(QDate(2024, 3, 15), QTime(10, 15, 30));
+        QCOMPARE(listed[0].toMap().value("time").toDateTime(), stamp);
 
         // The same names in the same order: no change.
         app_->rescanBackups(idA_);
@@ -263,6 +267,49 @@ private slots:
         QCOMPARE(changed.count(), 3);
         QVERIFY(app_->availableBackups().toList().isEmpty());
         QCOMPARE(a_->run("auto -1"), QString("ok"));
+    }
+
+    // What the device answers a backup when its card is missing or unreadable, the user refuses
+    // or lets it time out, or a host backup comes with another status: the status word, and no
+    // images for a host backup.
+    void backupFailures_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no card") << int(KtInfo::BT_microSD) << "card off" << QString() << 0x6985;
+        QTest::newRow("unreadable card")
+            << int(KtInfo::BT_microSD) << "card unreadable" << QString() << 0x6983;
+        QTest::newRow("card refused") << int(KtInfo::BT_microSD) << "card on"
+                                      << "refuse 9E01" << 0x9E01;
+        QTest::newRow("card timed out") << int(KtInfo::BT_microSD) << "card on"
+                                        << "refuse 6401" << 0x6401;
+        QTest::newRow("host refused") << int(KtInfo::BT_host) << "card off"
+                                      << "refuse 9E01" << 0x9E01;
+        QTest::newRow("host status") << int(KtInfo::BT_host) << "backupstatus 6985"
+                                     << "confirm" << 0x6985;
+    }
+
+    void backupFailures()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, setUp);
+        QFETCH(QString, answer);
+        QFETCH(int, status);
+        QCOMPARE(a_->run(setUp), QString("ok"));
+        QSignalSpy finished(app_, &KtApplication::backupDataFinished);
+        app_->backup(
+            idA_, KtInfo::BackupTypeE(type), type == KtInfo::BT_microSD ? QStringLiteral("Main") : QString());
+        if (!answer.isEmpty()) {
+            QCOMPARE(a_->run("wait 1 20000"), QString("ok"));
+            QCOMPARE(a_->run(answer), QString("ok"));
+        }
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(int(finished[0][0].value<KtInfo::ErrorCodeE>()), status);
+        QCOMPARE(finished[0][3].toInt(), 0);
+        QCOMPARE(a_->run("card on"), QString("ok"));
+        QCOMPARE(a_->run("backupstatus 9000"), QString("ok"));
     }
 
     void backupNamesAsMaps_data()

@@ -1,8 +1,8 @@
 // The application object's firmware update against the real library and a device emulator: an
 // image read from a file goes to the device, which runs the new version once it is back; a file
-// that is missing or larger than any firmware sends no data (the library then asks the update
-// host, here a port that refuses); two updates at once each keep their own image until their own
-// answer.
+// that is missing, empty or larger than any firmware is answered EC_FILE_INVALID and nothing at
+// all reaches the device (no newest release fetched in its place); two updates at once each keep
+// their own image until their own answer.
 
 #include "application/KtApplication.h"
 #include "bridge/BridgeTesting.h"
@@ -113,6 +113,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("a missing file") << QUrl::fromLocalFile(folder_.path() + "/missing.bin").toString();
+        QTest::newRow("an empty file") << firmwareFile("empty.bin", QByteArray());
         QTest::newRow("a file over 16 MiB")
             << firmwareFile("huge.bin", QByteArray(int(KtApplication::kMaxFirmwareBytes) + 1, 'f'));
     }
@@ -122,12 +123,15 @@ private slots:
         QFETCH(QString, path);
         QVERIFY(!path.isEmpty());
         const QVariantMap before = lib_->FirmwareVersion(id_);
+        QCOMPARE(device_->run("requests clear"), QString("ok"));
         QSignalSpy updated(app_, &KtApplication::firmwareUpdated);
         app_->updateFirmware(id_, path);
         QVERIFY(updated.wait(30000));
-        QVERIFY(updated[0][0].value<KtInfo::ErrorCodeE>() != KtInfo::EC_NO_ERROR);
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(updated[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_FILE_INVALID);
         QCOMPARE(updated[0][1].value<uchar>(), id_);
         QCOMPARE(device_->run("pending"), QString("0")); // the device was never asked
+        QCOMPARE(device_->run("requests 20"), QString("0"));
         QCOMPARE(lib_->FirmwareVersion(id_), before);
     }
 

@@ -6,17 +6,12 @@
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
 
+#include "support/PrintDialogAnswer.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,58 +37,11 @@ int pdfPages(const QString &file)
     return -1;
 }
 
-// How the test answers the dialog once it shows.
-struct DialogAnswer
-{
-    bool accept = true;
-    QString pdf;
-    int from = 0; // 0: all pages
-    int to = 0;
-    // Set on the printer after the dialog took its fields, as a dialog that allowed any page
-    // numbers would have (the real one keeps them within 1 to n).
-    int forcedFrom = 0;
-    int forcedTo = 0;
-};
-
-// Whether the last answered print showed its dialog.
-bool dialogShown = false;
-
-void answerDialog(const DialogAnswer &answer, int triesLeft)
-{
-    auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-    if (!dialog) {
-        if (triesLeft > 0)
-            QTimer::singleShot(50, [answer, triesLeft] { answerDialog(answer, triesLeft - 1); });
-        return;
-    }
-    dialogShown = true;
-    if (!answer.accept) {
-        dialog->reject();
-        return;
-    }
-    auto *printers = dialog->findChild<QComboBox *>("printers");
-    if (printers) {
-        for (int i = 0; i < printers->count(); ++i)
-            if (printers->itemText(i).contains("PDF"))
-                printers->setCurrentIndex(i);
-    }
-    if (auto *file = dialog->findChild<QLineEdit *>("filename"))
-        file->setText(answer.pdf);
-    if (answer.from > 0) {
-        dialog->findChild<QRadioButton *>("printRange")->setChecked(true);
-        dialog->findChild<QSpinBox *>("to")->setValue(answer.to);
-        dialog->findChild<QSpinBox *>("from")->setValue(answer.from);
-    }
-    if (answer.forcedFrom > 0) {
-        QObject::connect(dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), [answer](QPrinter *printer) {
-            printer->setPrintRange(QPrinter::PageRange);
-            printer->setFromTo(answer.forcedFrom, answer.forcedTo);
-        });
-    }
-    dialog->accept();
-}
-
 } // namespace
+
+using ktest::answerDialog;
+using ktest::DialogAnswer;
+using ktest::dialogShown;
 
 class KtApplicationPrintTest : public QObject
 {

@@ -273,6 +273,7 @@ private slots:
     void cardBackupListAndErase()
     {
         QCOMPARE(a->run("auto 1"), QString("ok"));
+        QCOMPARE(a->run("clock 20240315101530"), QString("ok"));
         QueuedSignalSpy backups(lib, &KtLib::backupData);
         QueuedSignalSpy lists(lib, &KtLib::availableBackups);
         lib->Backup(idA, KtInfo::BT_microSD, QStringLiteral("Sommer-Ürlaub"));
@@ -282,9 +283,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 1, 30000); // the refreshed list follows
         const auto listed = lists[0][2].value<QList<KtLib::bkpInfoS>>();
         QCOMPARE(listed.size(), 1);
-        // The emulator files a card backup under its display name, without a time stamp.
-        QCOMPARE(listed[0].fileName, QString("Sommer-Ürlaub.kbk"));
-        QVERIFY(!listed[0].timeStamp.isValid());
+        // The device files a card backup under its clock's time and the Base58 of the name's UTF-8.
+        QCOMPARE(listed[0].fileName, QString("bkp_20240315_101530_Xg587kDGpCi1XtKCRkD.kbk"));
+        QCOMPARE(listed[0].name, QString("Sommer-Ürlaub"));
+        QCOMPARE(listed[0].timeStamp, QDateTime(QDate(2024, 3, 15), QTime(10, 15, 30)));
 
         QueuedSignalSpy erased(lib, &KtLib::backupsErased);
         lib->EraseBackups(idA, { listed[0].fileName, "missing_20240101_000000.kbk" });

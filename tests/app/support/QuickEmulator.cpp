@@ -1,6 +1,7 @@
 #include "support/QuickEmulator.h"
 
 #include "support/EmulatorProcess.h"
+#include "support/QuickRoot.h"
 
 #include <QObject>
 #include <QQmlContext>
@@ -52,6 +53,13 @@ std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QS
         qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
     }
     return process;
+}
+
+void installQuickRootOverEmulator(QQmlEngine* engine, const QString& name, const QString& setUp)
+{
+    auto process = runSharedEmulator(name, setUp);
+    installQuickRoot(engine);
+    installQuickEmulator(engine, process);
 }
 
 } // namespace ktest

@@ -28,4 +28,9 @@ void installQuickEmulator(QQmlEngine* engine, std::shared_ptr<const EmulatorProc
 // emulator does not start.
 std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QString& setUp);
 
+// The composition root (support/QuickRoot.h) over the run's one emulator (runSharedEmulator with
+// name and setUp), which QML reaches as `emulator`: the whole set-up of a suite that plays the
+// device, once its file holds a LoopbackBackend and then a PreloadedStandIns at namespace scope.
+void installQuickRootOverEmulator(QQmlEngine* engine, const QString& name, const QString& setUp);
+
 } // namespace ktest

@@ -1,5 +1,6 @@
 #include "support/QuickRoot.h"
 #include "support/ProgramTesting.h"
+#include "support/RunningClocks.h"
 #include "support/TemporaryProfile.h"
 
 #include "application/TamberLibData.h"
@@ -154,6 +155,10 @@ public:
     }
 
     Q_INVOKABLE int listenerConnections() const { return connections_; }
+
+    // The animations, timers, busy indicators and animated pictures running at or below the
+    // object (support/RunningClocks.h).
+    Q_INVOKABLE QStringList runningClocks(QObject *root) const { return ktest::runningClocks(root); }
 
     Q_INVOKABLE QString screenshotPath(const QString &name) const
     {

@@ -87,6 +87,9 @@ int TransactionFeeder::fill(QObject* model, const QVariantList& rows)
         transactions->linkRowToExchange(r, {});
         added.append(r);
     }
+    // The rows stand for the whole history: the list stops following the wallet selection of the
+    // wallets view, whose next change would replace them by the library's answers.
+    transactions->selectWallets(nullptr);
     transactions->appendRowsForTest(added);
     return int(added.size());
 }

@@ -13,7 +13,8 @@
 //                       canSpeedup, memo, description, confirmations, sizeBytes, contract, tokenAddress,
 //                       delegation (flags), delegatedTo, delegatedRepresentativeId, registrationAddress, tag;
 //                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
-//                       exchange row)
+//                       exchange row); the list stops following the wallet selection, which would
+//                       replace the rows fed
 
 #include <QObject>
 #include <QVariantList>

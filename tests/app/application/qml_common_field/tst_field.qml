@@ -214,4 +214,27 @@ TestCase {
         looksOf("light")
         KtThemes.selectKey("dark")
     }
+
+    // The cursor blinks after focus and after each edit, and stops, left on, once the field has had
+    // nothing for its timeout; the blink clock is all that runs there.
+    function test_cursorBlinkStops() {
+        var f = createTemporaryObject(fieldComponent, testCase, { cursorBlinkTimeout: 400 })
+        compare(f.cursorBlinkTimeout, 400)
+        f.forceActiveFocus()
+        tryVerify(function() { return f.activeFocus && f.cursorBlinking }, 3000)
+        compare(ktTest.runningClocks(f).length, 1)
+        tryVerify(function() { return !f.cursorBlinking }, 5000)
+        verify(f.cursorVisible)
+        compare(ktTest.runningClocks(f), [])
+        keyClick(Qt.Key_A)
+        compare(f.text, "a")
+        tryVerify(function() { return f.cursorBlinking }, 3000)
+        tryVerify(function() { return !f.cursorBlinking }, 5000)
+        // Without a timeout it keeps blinking.
+        f.cursorBlinkTimeout = 0
+        keyClick(Qt.Key_B)
+        tryVerify(function() { return f.cursorBlinking }, 3000)
+        wait(800)
+        verify(f.cursorBlinking)
+    }
 }

@@ -184,4 +184,41 @@ TestCase {
         tryVerify(function() { return seen.length >= 3 }, 2000)
         compare(seen.slice(0, 3), [1, 2, 0])
     }
+
+    Window {
+        id: hiddenWindow
+        width: 460
+        height: 360
+        visible: false
+    }
+
+    // The clock runs only while a move can be seen: not while the slider or a parent is hidden,
+    // not in a window that is not shown, not with one slide; back on, it moves on again.
+    function test_clockOnlyWhileSeen_data() {
+        return [
+            { tag: "hidden slider", hide: function(s) { s.visible = false }, show: function(s) { s.visible = true } },
+            { tag: "hidden parent", hide: function(s) { s.parent.visible = false }, show: function(s) { s.parent.visible = true } },
+            { tag: "one slide", hide: function(s) { s.qoutes = testCase.slides.slice(0, 1) },
+              show: function(s) { s.qoutes = testCase.slides } },
+            { tag: "hidden window", hide: function(s) { s.parent = hiddenWindow.contentItem },
+              show: function(s) { s.parent = holder } },
+        ]
+    }
+
+    Item { id: holder; anchors.fill: parent }
+
+    function test_clockOnlyWhileSeen(data) {
+        var s = createTemporaryObject(sliderComponent, holder, { qoutes: slides, interval: 50 })
+        verify(s.ticking)
+        compare(ktTest.runningClocks(s), ["QQmlTimer KtImageSlider.qml 50"])
+        data.hide(s)
+        verify(!s.ticking)
+        compare(ktTest.runningClocks(s), [])
+        var index = dots(s).currentIndex
+        wait(200)
+        compare(dots(s).currentIndex, index)
+        data.show(s)
+        verify(s.ticking)
+        tryVerify(function() { return dots(s).currentIndex !== index }, 2000)
+    }
 }

@@ -199,7 +199,7 @@ TestCase {
         TT.shot(testCase, screens, "lookup-searching", "dark")
         f("contractAddressField").value = contract("1")
         tryCompare(f("fullNameField"), "value", "TENLETTERS toke", 10000)
-        compare(answers.count, 1)
+        // The earlier address's answer (held 3 s by the server) may come before or after it.
         tryCompare(answers, "count", 2, 20000)
         wait(100)
         compare(f("fullNameField").value, "TENLETTERS toke")

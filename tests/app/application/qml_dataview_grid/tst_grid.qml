@@ -123,6 +123,9 @@ TestCase {
         if (!entry)
             return "none"
         var name = UT.typeName(entry)
+        // A wallet row sits in a plain item that keeps the row's own size.
+        if (name === "QQuickItem" && entry.children.length === 1 && UT.typeName(entry.children[0]) !== "QQuickItem")
+            return UT.typeName(entry.children[0])
         if (name === "QQuickItem")
             return "empty"
         if (name === "QQuickRectangle")
@@ -162,7 +165,7 @@ TestCase {
             { tag: "list wallets", window: W.KtListView, type: D.WalletsView, list: "fallback" },
             { tag: "list portfolio rows", window: W.KtListView, type: D.PortfolioListView, list: "PortfolioListView" },
             { tag: "list Test", window: W.KtListView, type: D.Test, list: "fallback" },
-            { tag: "list wallet rows (not here yet)", window: W.KtListView, type: D.WalletsListView, list: "fallback" },
+            { tag: "list wallet rows", window: W.KtListView, type: D.WalletsListView, list: "WalletsListView" },
             { tag: "list NFT tile", window: W.KtListView, type: D.NFTGridView, list: "fallback" },
             { tag: "list NFT rows", window: W.KtListView, type: D.NFTListView, list: "NFTListView" },
         ]

@@ -36,7 +36,8 @@ TestCase {
     SignalSpy { id: missingSpy; target: KtCurrencies; signalName: "missingTokensChanged" }
 
     function entry(name) {
-        var list = host.menu.contents
+        host.menu.makeEntries()
+        var list = host.menu.entryList
         for (var i = 0; i < list.length; ++i) {
             if (list[i] && list[i].objectName === name)
                 return list[i]

@@ -119,6 +119,24 @@ TestCase {
     }
 
     // A user-added EVM network is Ethereum-like and offers no NFT view.
+    // "0x" goes in front of EVM addresses and ids once: an id upper-cased as the history keeps it
+    // ("0X...") is decorated already; other chains' texts stay as they are.
+    function test_decorateAddress_data() {
+        return [
+            { tag: "EVM address", type: KtInfo.WT_ethereum, text: "52908400098527886e0f7030069857d2e4169ee7", shown: "0x52908400098527886e0f7030069857d2e4169ee7" },
+            { tag: "EVM decorated", type: KtInfo.WT_ethereum, text: "0x5290", shown: "0x5290" },
+            { tag: "EVM id upper-cased", type: KtInfo.WT_ethereum, text: "0X9D8C00AB", shown: "0X9D8C00AB" },
+            { tag: "EVM id without prefix", type: KtInfo.WT_ethereum, text: "9D8C00AB", shown: "0x9D8C00AB" },
+            { tag: "Bitcoin", type: KtInfo.WT_bitCoin, text: "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", shown: "1BoatSLRHtKNngkdXEeobR76b53LETtpyT" },
+            { tag: "empty", type: KtInfo.WT_ethereum, text: "", shown: "" },
+        ]
+    }
+
+    function test_decorateAddress(data) {
+        Globals.selectWallet(data.type)
+        compare(Globals.decorateAddress(data.text), data.shown)
+    }
+
     function test_customNetworkFlags() {
         Globals.selectedWalletType = 0x1021000
         verify(Globals.isEthereumLike)

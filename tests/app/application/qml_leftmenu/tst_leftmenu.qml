@@ -150,7 +150,7 @@ TestCase {
         var expected = { "delegating": false, "returnAfterSelection": true, "from": data.from, "curWasSelected": true }
         if (data.resetAll)
             expected.resetAll = true
-        compare(popup("walletSelect").lastConfig.query, expected)
+        compare(popup("walletSelect").query, expected)
     }
 
     function test_4_newWallet_data() {

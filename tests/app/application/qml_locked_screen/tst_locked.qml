@@ -89,6 +89,10 @@ TestCase {
         compare(locked.inputArea.deviceSelected, true)
         compare(locked.locked, true)
         compare(Globals.isLocaked, true)
+        // Settled, only the slide show's clock runs there: the password field's cursor stops
+        // blinking 10 s after the field took the focus.
+        tryVerify(function() { return ktTest.runningClocks(locked).join() === "QQmlTimer KtImageSlider.qml 5000" },
+                  20000, ktTest.runningClocks(locked).join())
         shot("locked-1920x1080")
     }
 
@@ -130,6 +134,9 @@ TestCase {
         tryCompare(hiddenSpy, "count", 1, 2000)
         compare(Globals.selectedDevice, 1)
         compare(locked.visible, false)
+        // Hidden under the opened screen, nothing of it runs once its halves have parted.
+        tryVerify(function() { return ktTest.runningClocks(locked).length === 0 }, 5000,
+                  ktTest.runningClocks(locked).join())
         shot("unlocked")
         // A popup's blurred backdrop is the screen of its own showing (the unlocked one, plain
         // throughout), not the still picture of an earlier popup (the locked screen's halves).

@@ -481,6 +481,29 @@ TestCase {
         compare(String(popup.screenshotSource), "")
     }
 
+    // The blurred backdrop exists only while its picture does: made for each showing, dropped with
+    // its textures on the hide, made anew on the next showing.
+    function test_blurLifetime() {
+        var popup = makePopup()
+        var blur = null
+        for (var i = 0; i < popup.children.length && !blur; ++i) {
+            var c = popup.children[i]
+            if (c.sourceComponent !== undefined && c.item !== undefined)
+                blur = c
+        }
+        verify(blur, "the backdrop's loader")
+        compare(blur.item, null)
+        for (var round = 0; round < 2; ++round) {
+            showAndSettle(popup, {})
+            tryVerify(function() { return blur.item !== null }, 3000)
+            verify(blur.item.visible)
+            compare(blur.item.width, popup.width)
+            popup.hide()
+            settledHidden(popup, round + 1)
+            compare(blur.item, null)
+        }
+    }
+
     function test_helpLink_data() {
         return [
             { tag: "https", link: "https://help.example.org/page?x=1", opened: true },

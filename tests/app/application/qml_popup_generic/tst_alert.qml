@@ -209,29 +209,32 @@ TestCase {
         ]
     }
 
-    // timedConfirm: three seconds of countdown during which neither a click nor Return confirms.
+    // timedConfirm: three seconds of countdown during which neither a click nor Return confirms, at
+    // every showing (a popup stays visible while hidden, so its second showing counts down too).
     function test_countdown(data) {
         var confirms = 0
         var config = { "timedConfirm": true, "okButtonText": "Send", "confirmCallback": function() { ++confirms } }
-        if (data.confirm)
-            Globals.popupConfirm(config)
-        else
-            Globals.popupAlert(config)
-        var popup = data.confirm ? confirm : alert
-        settled(popup)
-        var label = data.confirm ? pairOf().children[0] : okOf()
-        compare(label.children[0].btnText, "Send (3)")
-        keyClick(Qt.Key_Return)
-        if (data.confirm)
-            clickConfirm()
-        else
-            clickOk()
-        wait(300)
-        compare(popup.state, "Shown")
-        tryCompare(label.children[0], "btnText", "Send", 4000)
-        keyClick(Qt.Key_Return)
-        gone(popup)
-        compare(confirms, 1)
+        for (var showing = 1; showing <= 2; ++showing) {
+            if (data.confirm)
+                Globals.popupConfirm(config)
+            else
+                Globals.popupAlert(config)
+            var popup = data.confirm ? confirm : alert
+            settled(popup)
+            var label = data.confirm ? pairOf().children[0] : okOf()
+            compare(label.children[0].btnText, "Send (3)", "showing " + showing)
+            keyClick(Qt.Key_Return)
+            if (data.confirm)
+                clickConfirm()
+            else
+                clickOk()
+            wait(300)
+            compare(popup.state, "Shown")
+            tryCompare(label.children[0], "btnText", "Send", 4000)
+            keyClick(Qt.Key_Return)
+            gone(popup)
+            compare(confirms, showing)
+        }
     }
 
     // Markup in the title renders in the alert and shows literally in the confirm popup.

@@ -193,15 +193,29 @@ TestCase {
         compare(activeEntries(), ["Add/Modify custom tokens"])
     }
 
+    // The popup an entry's device operation opened, closed again.
+    function dismissShown() {
+        tryVerify(function() { return Globals.popupActive }, 5000)
+        for (var id in Globals.popups) {
+            var p = Globals.popups[id]
+            if (p && p.state === "Shown")
+                p.hide(undefined, true)
+        }
+        tryVerify(function() { return !Globals.popupActive }, 3000)
+        Globals.popupQueue = []
+    }
+
     // Pages without their own view keep one default view; "Online help" keeps the title strip and
     // opens the help page.
     function test_5_defaultView() {
         group("setingsMenu2").opened = true
         click(entry("Rename device"))
+        dismissShown()
         var view = page()
         compare(view.objectName, "defaultView")
         compare(title(), "Rename Device")
         click(entry("Change global Pin/Pass"))
+        dismissShown()
         verify(page() === view)
         compare(title(), "Change Global Pass/PIN")
         compare(icon(), "emercoin")

@@ -79,6 +79,19 @@ TestCase {
         compare(Globals.activeView, "settings")
     }
 
+    // Opened and settled with nothing moving: nothing in the window runs, the locked screen's slide
+    // show hidden under it neither; only the refresh entry turns while a refresh is on.
+    function test_1z_idleWhenSettled() {
+        ensureUnlocked()
+        Globals.switchView("portfolio")
+        var expected = function() {
+            var refreshing = KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
+            return refreshing ? "QQuickNumberAnimation MenuItem.qml" : ""
+        }
+        tryVerify(function() { return ktTest.runningClocks(screens.window).join("; ") === expected() }, 10000)
+        compare(ktTest.runningClocks(screens.window).join("; "), expected())
+    }
+
     function test_2_switchView_data() {
         return [
             { tag: "wallets", view: "wallets", shown: ["mainView"], right: true },

@@ -15,17 +15,11 @@
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -33,46 +27,6 @@ namespace {
 const ktest::LoopbackBackend loopbackBackend;
 const ktest::PrivateKeyringSession keyringSession;
 const ktest::PreloadedStandIns preloaded;
-
-constexpr uint64_t kBitcoinSatoshis = 100000;
-
-// Answers later, on a thread of its own, as the library's web client does.
-uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
-    const std::string& contract, tlBalanceDoneF done)
-{
-    if (!done)
-        return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    std::unordered_map<std::string, balanceReply> balances;
-    for (const std::string& address : addresses) {
-        balanceReply reply{};
-        if (walletType == KtInfo::WT_bitCoin && contract.empty()) {
-            reply.simple.balance = kBitcoinSatoshis;
-            reply.simple.available = kBitcoinSatoshis;
-        }
-        balances.emplace(address, reply);
-    }
-    std::thread([done = std::move(done), balances = std::move(balances)] {
-        done(KtInfo::EC_NO_ERROR, balances);
-    }).detach();
-    return KtInfo::EC_NO_ERROR;
-}
-
-// The test file the next engine is made for. The runner makes one engine per file, in the order of
-// its list: the file given with -input, or the tst_*.qml files of the folder given, by name.
-QString nextTestFile()
-{
-    static const QStringList files = [] {
-        const QStringList arguments = QCoreApplication::arguments();
-        const qsizetype at = arguments.indexOf(QStringLiteral("-input"));
-        const QFileInfo input(
-            at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QDir::currentPath());
-        if (!input.isDir())
-            return QStringList{ input.fileName() };
-        return QDir(input.filePath()).entryList({ QStringLiteral("tst_*.qml") }, QDir::Files, QDir::Name);
-    }();
-    static qsizetype next = 0;
-    return next < files.size() ? files.at(next++) : QString();
-}
 
 // The emulator of the run, started for the first file that plays it.
 std::shared_ptr<ktest::EmulatorProcess> runEmulator()
@@ -97,7 +51,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
         qFatal("gnome-keyring-daemon did not start");
     if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
         qFatal("the device stand-ins are not preloaded");
-    if (nextTestFile().startsWith(QLatin1String("tst_emulated_"))) {
+    if (ktest::nextQuickTestFile().startsWith(QLatin1String("tst_emulated_"))) {
         const std::shared_ptr<ktest::EmulatorProcess> emulator = runEmulator();
         // Listed while its socket exists; the library finds it when it starts.
         qputenv("KETTARA_FAKEHID_SOCKET", emulator->device.toUtf8());
@@ -106,7 +60,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     } else {
         qunsetenv("KETTARA_FAKEHID_SOCKET");
         TlApi api = ktest::unlockedApi();
-        api.WalletBalance = walletBalance;
+        api.WalletBalance = ktest::fundedBitcoinBalance;
         ktest::installUnlockedRoot(engine, api);
     }
     // After the composition root, which goes first.

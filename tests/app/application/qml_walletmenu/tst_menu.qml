@@ -44,10 +44,15 @@ TestCase {
         }
         return null
     }
-    function sub() { return entryIn(menu().contents, "subMenu") }
+    // The menu's own entries, which it makes at its first opening.
+    function menuEntries() {
+        menu().makeEntries()
+        return menu().entryList
+    }
+    function sub() { return entryIn(menuEntries(), "subMenu") }
     function gov() { return entryIn(sub().contents, "subMenuGov") }
     function entry(name) {
-        return entryIn(menu().contents, name) || entryIn(sub().contents, name) || entryIn(gov().contents, name)
+        return entryIn(menuEntries(), name) || entryIn(sub().contents, name) || entryIn(gov().contents, name)
     }
     function panel(submenu) { return findChild(submenu, "popup") }
 

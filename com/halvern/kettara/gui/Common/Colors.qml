@@ -49,6 +49,8 @@ QtObject {
     property color green: "#6CD977"
     property color red: "#E84142"
     property color yellow: "#F7931A"
+    // The figures of small statistics.
+    property color primaryColor: "#ff00ff"
     property color yellowAlert: "#FF9B25"
     property color yellowBright: "#F7D41C"
     property color violet: "#8D63ED"

@@ -62,6 +62,7 @@ Item {
     readonly property string supportHost: KtBuildInfo.supportHost
     readonly property string serviceStatusUrl: KtBuildInfo.statusHost
     readonly property string assetHost: KtBuildInfo.assetHost
+    readonly property string supportEmail: KtBuildInfo.supportEmail
     readonly property string compromisedDeviceUrl: supportHost + "/ktapplink/compromised.html"
     readonly property string discontinuedCurrencyUrl: supportHost + "/ktapplink/discontinued.html"
     readonly property string eosDeprecationUrl: supportHost + "/ktapplink/eosdeprecation.html"
@@ -984,6 +985,15 @@ Item {
         return KtCurrencies.currencyName(KtApplication.parentType(type))
     }
 
+    // The NFT standard of the selected network.
+    function supportedTokenType() {
+        if (selectedWalletParentWalletName === "Cronos")
+            return "(CRC-721)"
+        if (selectedWalletParentWalletName === "Solana")
+            return ""
+        return "(ERC-721)"
+    }
+
     // Angle brackets of user text as entities; ampersands and quotes stay.
     function filterHTMLUserInput(input) {
         if (!input)
@@ -1124,7 +1134,8 @@ Item {
     function decorateAddress(strippedAddress, forceEthereumDecoration, otherWalletType) {
         if (strippedAddress === undefined || strippedAddress === null || strippedAddress === "")
             return ""
-        if (String(strippedAddress).indexOf("0x") === 0)
+        // Already decorated, also as an upper-cased transaction id ("0X..."): no second prefix.
+        if (String(strippedAddress).toLowerCase().indexOf("0x") === 0)
             return strippedAddress
         var type = otherWalletType
         if (type === undefined || forceEthereumDecoration) {

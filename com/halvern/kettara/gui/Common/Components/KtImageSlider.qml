@@ -4,6 +4,8 @@ import com.halvern.kettara
 // Slides shown one at a time, each an optional quotation ("qoute") and signature above a picture
 // ("image"), with a row of dots below the component that marks the current slide and selects one
 // when clicked. While animated it moves on every interval ms and wraps after the last slide.
+// The clock runs only while a move can be seen: the slider shown, its window neither hidden nor
+// minimized, and more than one slide.
 Item {
     id: root
 
@@ -11,6 +13,10 @@ Item {
     property bool animated: true
     property bool showPageIndicator: true
     property alias interval: stevec.interval
+    readonly property alias ticking: stevec.running
+    readonly property bool _seen: root.visible && root.Window.window !== null
+                                  && root.Window.visibility !== Window.Hidden
+                                  && root.Window.visibility !== Window.Minimized
 
     KtSwipeView {
         id: slider
@@ -78,11 +84,7 @@ Item {
         spacing: 16
         visible: root.showPageIndicator
 
-        onVisibleChanged: {
-            currentIndex = 0
-            if (root.animated)
-                stevec.start()
-        }
+        onVisibleChanged: currentIndex = 0
 
         Repeater {
             model: root.qoutes
@@ -106,7 +108,7 @@ Item {
         id: stevec
         interval: 5000
         repeat: true
-        running: false
+        running: root.animated && root._seen && pageIndicator.count > 1
         onTriggered: {
             // With no slides there is nothing to move to.
             if (pageIndicator.count <= 0)
@@ -117,16 +119,7 @@ Item {
     }
 
     onAnimatedChanged: {
-        if (animated) {
-            stevec.start()
-        } else {
-            stevec.stop()
+        if (!animated)
             pageIndicator.currentIndex = 0
-        }
-    }
-
-    Component.onCompleted: {
-        if (animated)
-            stevec.start()
     }
 }

@@ -23,6 +23,8 @@ Image {
     default property alias contents: columnLayout.children
 
     signal open(real x, real y)
+    // Raised as the popup is about to show, before it is placed.
+    signal opening()
 
     // Colours are bound, not frozen, so that a theme switch recolours the icon.
     function _setIconColor(role) {
@@ -76,6 +78,7 @@ Image {
         clip: false
 
         onAboutToShow: {
+            moreButton.opening()
             backMa.enabled = false
             var windowHeight = Globals.mainWindow ? Globals.mainWindow.height : 0
             var total = moreButton.curPos + height

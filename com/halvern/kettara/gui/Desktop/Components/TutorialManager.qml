@@ -1,59 +1,89 @@
 import QtQuick
 import com.halvern.kettara
 
-// The first-use tutorial of a new device: "WELCOME", then "SECURITY", then setting the device's
-// global password and PIN. Losing the device while one of its steps is up ends it with an error.
+// The first-use tutorial of a new device: "WELCOME", then "SECURITY", then the popup that sets the
+// device's global password and PIN. Every page is one of the registered popups; the manager keeps
+// the request handle of the page that is up or waiting (currentActivePopup) and ends exactly that
+// request when the device being configured goes away, with an error alert.
 Item {
     id: manager
 
-    property int deviceID: -1
-    property var activePopup: null
+    property var currentActivePopup: null
 
-    visible: false
+    width: 0
+    height: 0
 
-    function showTutorial(device) {
-        manager.deviceID = device
-        welcome()
+    // The handle of a page: what the popup request returned, or null when the popup was not loaded
+    // yet and the request was parked (it then shows on its own, and the manager has nothing to end).
+    function _track(handle) {
+        manager.currentActivePopup = handle === undefined ? null : handle
     }
 
-    // Not closable, yet with its button: an alert that cannot be closed has none unless it asks.
-    function welcome() {
-        if (KtDevices.deviceID(manager.deviceID) === -1)
-            return
-        manager.activePopup = Globals.popupAlert({ "titleText": qsTr("WELCOME"), "sequenced": true, "closable": false,
-            "noButtons": false, "okButtonText": qsTr("Next"),
-            "bodyText": qsTr("Your new Kettara needs a global password and a global PIN before its first use."),
-            "confirmCallback": function() { manager.security() } })
+    function showTutorial(deviceID) {
+        ktDevices.tutorialDeviceID = deviceID
+        manager._track(Globals.popupAlert({
+            "titleText": qsTr("WELCOME"),
+            "bodyText": qsTr("Thank you for your purchase of Kettara.<br><br> This tutorial will introduce you to the basic safety requirements for your Kettara crypto wallet. Kettara has many security features and one of the most fundamental is the <b>Global</b> password and pin. This password and pin is used to lock/encrypt the entire device."),
+            "okButtonText": qsTr("Next"),
+            "closable": false,
+            "noButtons": false,
+            "sequenced": true,
+            "showConditionFunction": function() { return KtDevices.deviceID(deviceID) !== -1 },
+            "confirmCallback": function() { manager.showSecurityPopup(deviceID) }
+        }))
     }
 
-    function security() {
-        manager.activePopup = Globals.popupConfirm({ "titleText": qsTr("SECURITY"), "sequenced": true,
-            "okButtonText": qsTr("Next"), "cancelButtonText": qsTr("Back"),
-            "bodyText": qsTr("The global password unlocks the device in this program; the global PIN is entered on the device itself. Keep both safe."),
-            "confirmCallback": function() { manager.newPin() },
-            "closeCallback": function() { manager.welcome() } })
+    function showSecurityPopup(deviceId) {
+        var hints = Globals.webHost + "/ktapplink/passwordhints.html"
+        manager._track(Globals.popupConfirm({
+            "titleText": qsTr("SECURITY"),
+            "bodyText": qsTr("Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.<br><br> For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets."
+                             + "<br><br><b>MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!<br><br> WITHOUT THEM NO RECOVERY IS POSSIBLE! <br></b>"
+                             + "<br>For tips on password and pin <a href=\"%1\">CLICK HERE</a>.").arg(hints),
+            "okButtonText": qsTr("Next"),
+            "cancelButtonText": qsTr("Back"),
+            "noButtons": false,
+            "sequenced": true,
+            "confirmCallback": function() { manager._showNewPin(deviceId) },
+            "closeCallback": function() { manager.showTutorial(deviceId) }
+        }))
     }
 
-    function newPin() {
-        manager.activePopup = Globals.popupGeneric("newGlobalPin", {
-            "titleText": qsTr("Set global password and PIN"), "closable": true, "sequenced": true,
-            "query": { "oldPasswordEmpty": true, "deviceId": manager.deviceID },
-            "confirmCallback": function() { manager.activePopup = null },
-            "closeCallback": function() { manager.security() } })
+    function _showNewPin(deviceId) {
+        manager._track(Globals.popupGeneric("newGlobalPin", {
+            "titleText": qsTr("Set global password and PIN"),
+            "closable": true,
+            "sequenced": true,
+            "query": { "oldPasswordEmpty": true, "deviceId": deviceId },
+            "confirmCallback": function() { manager.currentActivePopup = null },
+            "closeCallback": function() { manager.showSecurityPopup(deviceId) }
+        }))
     }
 
     Connections {
+        id: ktDevices
+
+        property var tutorialDeviceID
+
         target: KtDevices
+
+        // The device being configured went away: a removal of it, or a change of the list that no
+        // longer holds it. The page ends by its own handle, so a popup showing another request is
+        // left alone.
         function onDeviceConnectionChange(change, device) {
-            var popup = manager.activePopup
-            if (!popup || popup.state !== "Shown")
+            var handle = manager.currentActivePopup
+            if (handle === null)
                 return
-            if (change !== KtInfo.DCC_Changed && !(change === KtInfo.DCC_Removed && device === manager.deviceID))
+            var gone = (change == KtInfo.DCC_Removed && device == ktDevices.tutorialDeviceID)
+                    || (change == KtInfo.DCC_Changed && KtDevices.findById(ktDevices.tutorialDeviceID) === -1)
+            if (!gone)
                 return
-            manager.activePopup = null
-            popup.hide(function() {
-                Globals.popupAlert({ "titleText": qsTr("Error"),
-                                     "bodyText": qsTr("The device being configured was disconnected.") })
+            handle.hide(function() {
+                manager.currentActivePopup = null
+                Globals.popupAlert({
+                    "titleText": qsTr("Error"),
+                    "bodyText": qsTr("You disconnected the device being configured.")
+                })
             }, true)
         }
     }

@@ -423,27 +423,26 @@ Item {
         anchors.fill: bgBlack
         visible: false
         source: ""
-        // The still picture is taken once per showing: the blur's source renders it anew.
-        onStatusChanged: {
-            if (status === Image.Ready)
-                blurSource.scheduleUpdate()
-        }
     }
 
-    KtBlurEffect {
-        id: blurry
+    // The blur and its textures exist only while there is a picture to blur: made for each showing
+    // (its still source renders the picture once, when made), dropped with the picture on the hide.
+    Loader {
+        id: blurLoader
         anchors.fill: bgBlack
-        source: ShaderEffectSource {
-            id: blurSource
-            sourceItem: shader
-            textureSize: Qt.size(Math.ceil(blurry.width / 2), Math.ceil(blurry.height / 2))
-            hideSource: true
-            live: false
-            recursive: false
+        active: shader.status === Image.Ready
+        sourceComponent: KtBlurEffect {
+            id: blurry
+            source: ShaderEffectSource {
+                sourceItem: shader
+                textureSize: Qt.size(Math.ceil(blurry.width / 2), Math.ceil(blurry.height / 2))
+                hideSource: true
+                live: false
+                recursive: false
+            }
+            blur: 0.6
+            blurMax: 48
         }
-        blur: 0.6
-        blurMax: 48
-        visible: shader.status === Image.Ready
     }
 
     Rectangle {

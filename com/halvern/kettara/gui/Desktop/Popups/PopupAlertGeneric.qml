@@ -63,4 +63,11 @@ KtPopup {
             Component.onCompleted: popup.onReturn = okButton.forceClick
         }
     }
+
+    // A hidden popup keeps its items visible (it only moves away), so every later showing starts
+    // its countdown here.
+    onStateChanged: {
+        if (popup.state === "Shown" && okButton.visible && popup.timedConfirm)
+            okButton.startTimer(3)
+    }
 }

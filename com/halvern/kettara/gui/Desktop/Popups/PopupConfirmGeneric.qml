@@ -67,4 +67,11 @@ KtPopup {
             }
         }
     }
+
+    // A hidden popup keeps its items visible (it only moves away), so every later showing starts
+    // its countdown here.
+    onStateChanged: {
+        if (popup.state === "Shown" && confirmButtons.visible && popup.timedConfirm)
+            confirmButtons.startTimer(3)
+    }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import com.halvern.kettara
 
 // The wallets of the selected currency in the view "wallets"; for now a titled area with its two
-// requests: the full wallet table, and the transactions of one wallet.
+// requests: the full wallet table, and the transactions of one wallet. Its wallet proxy is already
+// the transaction model's selection, so the history beside it lists these wallets' transactions.
 Item {
     id: addressList
 
@@ -58,6 +59,18 @@ Item {
             })
         }
     }
+
+    // The selected currency's wallets, hidden ones left out, in the order of KtWallets.
+    KtSortMultiFilterProxyModel {
+        id: filteredWallets
+        objectName: "filteredWallets"
+        sourceModel: KtWallets
+        multiFilter: ({ "walletType": Globals.selectedWalletType, "hidden": false })
+        filterCaseSensitivity: Qt.CaseInsensitive
+        updatesDisabled: !addressList.visible
+    }
+
+    Component.onCompleted: KtTransactions.selectWallets(filteredWallets, true)
 
     MonteMedium {
         text: qsTr("Wallets")

@@ -6,6 +6,12 @@ import com.halvern.kettara
 // of the program opens a page by switching to the settings view and then emitting
 // Globals.showSettings with a DialogType value. Showing or hiding the screen reloads the application
 // settings and returns to the preferences.
+//
+// The screen also runs the device operations that have no page of their own (renaming the device,
+// changing the global PIN, formatting the card, a firmware image from a file), its window-wide
+// shortcuts, and the capture of the printable QR pages of a backup (modelSrc, printScreen and
+// capturePage, which the backup page reaches by name). Each device operation takes only the answer
+// of its own request, for its own device.
 Item {
     id: settings
 
@@ -34,7 +40,16 @@ Item {
     }
 
     property int dialogType: Settings.DialogType.Preferences
-    property KtPopup unclosablePopup: null
+    // The request handle of the device alert on screen while the device works.
+    property var unclosablePopup: null
+    // The device whose rename, card scan, format or firmware file waits for its answer; -1 for none.
+    property int renamePendingDevice: -1
+    property int scanDevice: -1
+    property int formatPendingDevice: -1
+    property var firmwareAlert: null
+    property int firmwareDevice: -1
+    // How long a page of the printable QR pages may take to load before the capture gives up.
+    property int captureTimeoutMs: 30000
     property real outerMargin: 0
 
     // The selected device's firmware, read from its own row.
@@ -47,7 +62,169 @@ Item {
 
     // The firmware page asks for a firmware file (Alt held on its check button).
     function openFirmwareFileDialog() {
-        Globals.logIfDebug("Firmware file requested")
+        fileDialogForUpdateBinary.open()
+    }
+
+    function firmwareFileChosen(file) {
+        settings.firmwareAlert = Globals.popupAlert({
+            "inverted": true,
+            "closable": false,
+            "titleText": qsTr("Update in progress"),
+            "bodyText": qsTr("Check your device for further instructions.")
+        })
+        settings.unclosablePopup = settings.firmwareAlert
+        settings.firmwareDevice = Globals.selectedDevice
+        Globals.logIfDebug(file)
+        KtApplication.updateFirmware(Globals.selectedDevice, file)
+    }
+
+    // Hides the held device alert (the queue does not advance), then runs next.
+    function hideUnclosable(next) {
+        var held = settings.unclosablePopup
+        if (held && typeof held.hide === "function")
+            held.hide(next, true)
+        else
+            next()
+    }
+
+    function selectedDeviceRow() {
+        return Globals.findRowIndexByMatching(KtDevices, "id", Globals.selectedDevice)
+    }
+
+    function renameDevice() {
+        var current = KtDevices.dataFromRow(settings.selectedDeviceRow(), "userData")
+        Globals.popupInput({
+            "titleText": qsTr("Change device name"),
+            "queryString": qsTr("Device name"),
+            "query": current === undefined || current === null ? "" : String(current),
+            "confirmCallback": function(text) {
+                settings.unclosablePopup = Globals.popupAlert({
+                    "inverted": true,
+                    "closable": false,
+                    "titleText": qsTr("Device action required"),
+                    "bodyText": qsTr("Confirm the new device name on your Kettara")
+                })
+                settings.renamePendingDevice = Globals.selectedDevice
+                // Stored as typed: every place that shows the name escapes it. (The edit role of a
+                // device's row is its user data.)
+                KtDevices.setData(KtDevices.index(settings.selectedDeviceRow(), 0), String(text))
+            }
+        })
+    }
+
+    function changeGlobalPin() {
+        if (Globals.versionToInt(Globals.selectedDeviceVersion) < 1002000) {
+            Globals.popupAlert({
+                "titleText": qsTr("Not supported"),
+                "bodyText": qsTr("Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.")
+            })
+            return
+        }
+        Globals.popupConfirm({
+            "sequenced": true,
+            "titleText": qsTr("WARNING"),
+            "bodyText": qsTr("Changing the global PIN is a sensitive operation!") + "<br><b>"
+                        + qsTr("IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!")
+                        + "<br><br>" + qsTr(" CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!") + "</b>",
+            "confirmCallback": function() {
+                Globals.popupGeneric("newGlobalPin", {
+                    "query": { "deviceId": Globals.selectedDevice },
+                    "sequenced": true,
+                    "titleText": qsTr("Change global password/PIN")
+                })
+            }
+        })
+    }
+
+    function formatSDCard() {
+        availableBackupsListener.availableBackupsListening = true
+        settings.scanDevice = Globals.selectedDevice
+        settings.unclosablePopup = Globals.popupAlert({
+            "inverted": true,
+            "closable": false,
+            "titleText": qsTr("Device working"),
+            "bodyText": qsTr("Reading SD card...")
+        })
+        KtApplication.rescanBackups(Globals.selectedDevice)
+    }
+
+    function confirmFormat(device, holdsBackups) {
+        var count = KtApplication.availableBackups ? KtApplication.availableBackups.length : 0
+        Globals.popupConfirm({
+            "titleText": qsTr("Confirm"),
+            "timedConfirm": true,
+            "bodyText": holdsBackups
+                        ? qsTr("WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?").arg(count)
+                        : qsTr("Are you sure you want to format (erase) this SD card?"),
+            "confirmCallback": function() {
+                settings.unclosablePopup = Globals.popupAlert({
+                    "inverted": true,
+                    "closable": false,
+                    "titleText": qsTr("Device action required"),
+                    "bodyText": qsTr("Please confirm the formatting on your Kettara.")
+                })
+                settings.formatPendingDevice = device
+                KtApplication.formatSDCard(device)
+            }
+        })
+    }
+
+    // Captures page pageNum of printScreen once its images have loaded: saved as the PNG file
+    // saveToFolder/imageFileName_<pageNum>-<pageCount>.png, or appended to the print list; then the
+    // next page when toEnd, and doneCallback after the last. A page with an image that fails, a
+    // page that does not load within captureTimeoutMs, or a file that cannot be written ends the
+    // run: failCallback(text) when given, else the failure alert.
+    function capturePage(pageNum, pageCount, toEnd, saveToImage, imageFileName, saveToFolder, doneCallback, failCallback) {
+        var fail = function(text) {
+            captureWatchdog.stop()
+            printScreen.allImagesLoaded = function() {}
+            if (typeof failCallback === "function")
+                failCallback(text)
+            else
+                Globals.popupAlert({ "titleText": qsTr("Backup Failed"), "bodyText": qsTr("Your backup failed with an error: %1").arg(text) })
+        }
+        captureWatchdog.failure = function() {
+            fail(Globals.parseError(KtInfo.EC_WRONG_DATA, "onBackupDataFinished"))
+        }
+        printScreen.allImagesLoaded = function() {
+            printScreen.allImagesLoaded = function() {}
+            captureWatchdog.stop()
+            printScreen.grabToImage(function(result) {
+                if (saveToImage) {
+                    var folder = settings.localFolder(saveToFolder)
+                    // A separator in the name would put the file outside the chosen folder.
+                    var base = String(imageFileName).replace(/[\/\\]/g, "_")
+                    var path = folder + "/" + base + "_" + pageNum + "-" + printScreen.pageCount + ".png"
+                    if (!result.saveToFile(path)) {
+                        fail(qsTr("The QR pages could not be saved in %1.").arg(folder))
+                        return
+                    }
+                } else {
+                    KtApplication.appendToImageArray(result.image)
+                }
+                if (pageNum + 1 === printScreen.pageCount) {
+                    if (typeof doneCallback === "function")
+                        doneCallback()
+                } else if (toEnd) {
+                    settings.capturePage(pageNum + 1, pageCount, toEnd, saveToImage, imageFileName, saveToFolder,
+                                         doneCallback, failCallback)
+                }
+            })
+        }
+        Globals.logIfDebug("Grabbing page " + pageNum + "/" + (pageCount - 1))
+        printScreen.setPage(pageNum)
+        printScreen.printTime = new Date().toLocaleString(undefined)
+        captureWatchdog.restart()
+    }
+
+    // A folder as a local path: a file URL is decoded, a path is taken as it is.
+    function localFolder(folder) {
+        var text = String(folder)
+        if (text.indexOf("file://") === 0)
+            text = decodeURIComponent(text.substring(7))
+        while (text.length > 1 && text.charAt(text.length - 1) === "/")
+            text = text.substring(0, text.length - 1)
+        return text
     }
 
     function confirmResetWarnings() {
@@ -56,6 +233,16 @@ Item {
             "bodyText": qsTr("Are you sure you want to reset all \"Don't show this again\" confirmation windows?"),
             "confirmCallback": function() { AppSettings.resetNeverShowAgain() }
         })
+    }
+
+    // The next theme of the theme list, wrapping to the first, kept as the user's choice.
+    function switchTheme() {
+        var count = KtThemes.rowCount()
+        if (count === 0)
+            return
+        var key = KtThemes.dataFromRow((KtThemes.indexOfKey(KtThemes.selectedKey()) + 1) % count, "key")
+        if (KtThemes.selectKey(key))
+            KtSettings.writeSetting("AppSettings.theme", key)
     }
 
     function openHelp() {
@@ -260,7 +447,10 @@ Item {
                     width: parent.width
                     height: 34
                     isActive: settings.dialogType === Settings.DialogType.RenameDevice
-                    onClicked: settings.dialogType = Settings.DialogType.RenameDevice
+                    onClicked: {
+                        settings.dialogType = Settings.DialogType.RenameDevice
+                        settings.renameDevice()
+                    }
                 }
                 KtCollapsableMenuItem {
                     title: qsTr("Update firmware")
@@ -280,7 +470,10 @@ Item {
                     height: 34
                     visible: !Globals.isViewOnlyMode
                     isActive: settings.dialogType === Settings.DialogType.ChangeGlobalPin
-                    onClicked: settings.dialogType = Settings.DialogType.ChangeGlobalPin
+                    onClicked: {
+                        settings.dialogType = Settings.DialogType.ChangeGlobalPin
+                        settings.changeGlobalPin()
+                    }
                 }
                 KtCollapsableMenuItem {
                     title: qsTr("View only mode")
@@ -340,7 +533,10 @@ Item {
                     height: 34
                     visible: !Globals.isViewOnlyMode
                     isActive: settings.dialogType === Settings.DialogType.FormatSDCard
-                    onClicked: settings.dialogType = Settings.DialogType.FormatSDCard
+                    onClicked: {
+                        settings.dialogType = Settings.DialogType.FormatSDCard
+                        settings.formatSDCard()
+                    }
                 }
                 KtCollapsableMenuItem {
                     title: qsTr("Export settings")
@@ -491,6 +687,140 @@ Item {
                 visible: windowTitle.text !== ""
             }
         }
+    }
+
+    Connections {
+        target: KtDevices
+        function onDeviceUserDataSet(err, device, walletType, sourcePublicID, userData) {
+            // A device name's answer carries no wallet type and no source; wallet names are not ours.
+            if (settings.renamePendingDevice === -1 || device !== settings.renamePendingDevice
+                    || walletType !== KtInfo.WT_err_walletType || String(sourcePublicID) !== "")
+                return
+            settings.renamePendingDevice = -1
+            var ok = err === KtInfo.EC_NO_ERROR
+            var title = ok ? qsTr("SUCCESS") : qsTr("ERROR")
+            var body = ok ? qsTr("Device name successfully changed.") : Globals.parseError(err, "onWalletUserDataSet")
+            settings.hideUnclosable(function() { Globals.popupAlert({ "titleText": title, "bodyText": body }) })
+            settings.unclosablePopup = null
+        }
+    }
+
+    Connections {
+        id: availableBackupsListener
+        target: KtApplication
+
+        property bool availableBackupsListening: false
+
+        function onAvailableBackupsDone(err, device) {
+            if (!availableBackupsListener.availableBackupsListening || device !== settings.scanDevice)
+                return
+            availableBackupsListener.availableBackupsListening = false
+            settings.scanDevice = -1
+            settings.hideUnclosable(function() {
+                if (err === KtInfo.EC_CONDITIONS_NOT_SATISFIED) {
+                    Globals.popupAlert({ "titleText": qsTr("Error"), "bodyText": qsTr("An SD card was not detected") })
+                } else if (err === KtInfo.EC_NO_ERROR || err === KtInfo.EC_FILE_INVALID) {
+                    var backups = KtApplication.availableBackups
+                    settings.confirmFormat(device, err !== KtInfo.EC_FILE_INVALID && backups && backups.length > 0)
+                } else {
+                    Globals.popupAlert({
+                        "titleText": qsTr("Error"),
+                        "bodyText": qsTr("An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1")
+                                    .arg(Number(err).toString(16))
+                    })
+                }
+            })
+        }
+
+        function onFormatSDCardFinished(err, device) {
+            if (settings.formatPendingDevice === -1 || device !== settings.formatPendingDevice)
+                return
+            settings.formatPendingDevice = -1
+            settings.hideUnclosable(function() {
+                if (err === KtInfo.EC_NO_ERROR)
+                    Globals.popupAlert({ "titleText": qsTr("Success"), "bodyText": qsTr("The SD card was formatted successfully, you may now use it for backups.") })
+                else
+                    Globals.popupAlert({ "titleText": qsTr("Error"), "bodyText": Globals.parseError(err, "onFormatSDCardFinished") })
+            })
+        }
+
+        // The firmware file's alert ends with its device's answer; the result alert that the
+        // unlocked screen asks for waits behind it in the queue and follows.
+        function onFirmwareUpdated(err, device) {
+            if (!settings.firmwareAlert || device !== settings.firmwareDevice)
+                return
+            var alert = settings.firmwareAlert
+            settings.firmwareAlert = null
+            settings.firmwareDevice = -1
+            if (settings.unclosablePopup === alert)
+                settings.unclosablePopup = null
+            alert.hide()
+        }
+    }
+
+    KtQuickFileDialog {
+        id: fileDialogForUpdateBinary
+        objectName: "fileDialogForUpdateBinary"
+        title: qsTr("Please choose a file")
+        fileMode: KtQuickFileDialog.OpenFile
+        nameFilters: [qsTr("Kettara firmware (*.bin)")]
+        onAccepted: {
+            settings.firmwareFileChosen(String(fileDialogForUpdateBinary.selectedFile))
+            fileDialogForUpdateBinary.selectedFile = ""
+        }
+    }
+
+    Timer {
+        id: captureWatchdog
+        property var failure: function() {}
+        interval: settings.captureTimeoutMs
+        repeat: false
+        onTriggered: captureWatchdog.failure()
+    }
+
+    ListModel {
+        id: modelSrc
+        objectName: "modelSrc"
+        ListElement { imgPath: "" }
+    }
+
+    QRPrintableScreenManager {
+        id: printScreen
+        objectName: "printScreen"
+        visible: false
+        anchors.centerIn: parent
+        z: 500
+        model: modelSrc
+        printTime: new Date().toLocaleString(undefined)
+        // An image that fails stops its page: the run ends at once rather than at the time-out.
+        onFailedImagesChanged: {
+            if (printScreen.failedImages > 0 && captureWatchdog.running) {
+                captureWatchdog.stop()
+                captureWatchdog.failure()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Alt+F1"
+        enabled: Globals.isDebugBuild
+        onActivated: settings.switchTheme()
+    }
+    Shortcut {
+        sequence: "Alt+F2"
+        enabled: Globals.isDebugBuild
+        onActivated: Globals.showDebugInfo = Globals.isDebugBuild && !Globals.showDebugInfo
+    }
+    Shortcut {
+        sequence: "Alt+F3"
+        enabled: Globals.isDebugBuild
+        onActivated: fileDialogForUpdateBinary.visible = true
+    }
+    Shortcut {
+        objectName: "exportWalletsShortcut"
+        sequence: "Alt+F8"
+        enabled: !Globals.isLocaked
+        onActivated: Globals.popupGeneric("exportWalletsMobile", { "query": "" })
     }
 
     // The pages by DialogType: the component and, where the value has one, the title strip's text

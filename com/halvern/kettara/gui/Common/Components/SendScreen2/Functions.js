@@ -79,8 +79,8 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
                 root.hideFunction = showAbortedAlert
             return undefined
         }
-        if (feeMapCalculator.feeHasError)
-            feeMapCalculator.feeHasError = false
+        // A failed fee request's warning stays until the next successful fee answer clears it:
+        // the levels computed here are the ones of the last good answer.
         // A replacement offers at least a tenth more than the transaction it replaces.
         if (init.isSpeedup)
             map["low"] = KtApplication.div256(KtApplication.mul256(vars.transactionCostMin.number, 11), 10)

@@ -627,9 +627,97 @@ Item {
                     }
                 }
 
-                // Wallet rows come with the wallet entries; until then a wallet row shows the
-                // fallback row.
-                property Component walletList: defaultDelegateListView
+                // A wallet row keeps its own size (1290 x 33): the loader sizes the entry, which
+                // holds the row and the amounts it is given.
+                Component {
+                    id: walletList
+                    Item {
+                        id: walletListEntry
+
+                        readonly property alias row: walletListView
+
+                        KtValueCrypto {
+                            id: amountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.amountOf(model, "fullAmount")
+                        }
+
+                        KtValueCrypto {
+                            id: amt
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.amountOf(model, "availableAmount")
+                        }
+
+                        KtValueCrypto {
+                            id: availableAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.amountOf(model, "availableAmount")
+                        }
+
+                        KtValueCrypto {
+                            id: rewardAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: Globals.isCardano && root.extra(model) !== null ? root.extraAmount(model, "stakeReward") : Globals.zero.number
+                        }
+
+                        KtValueCrypto {
+                            id: byronAmountKtValue
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: root.extraAmount(model, "byronAmount")
+                        }
+
+                        KtValueFiat {
+                            id: fiatKtValue
+                            number: root.amountOf(model, "fullFiat")
+                        }
+
+                        // What may be sent once the minimum balance is held back, as on the card.
+                        KtValueCrypto {
+                            id: allowedAmountKtValue
+                            objectName: "allowedAmount"
+                            property bool tooLowAmount: KtApplication.compare256(amountKtValue.number, Globals.selectedWalletMinimumBalanceKtValue.number) < 1
+                            property bool zero: true
+                            multiplier: Globals.selectedWalletMultiplier
+                            number: KtApplication.sub256(availableAmountKtValue.number, Globals.selectedWalletMinimumBalanceKtValue.number)
+                            onNumberChanged: zero = root.allowsNothing(allowedAmountKtValue, availableAmountKtValue)
+                            Component.onCompleted: zero = root.allowsNothing(allowedAmountKtValue, availableAmountKtValue)
+                        }
+
+                        WalletsListView {
+                            id: walletListView
+                            objectName: "walletListView"
+
+                            headersModel: root.tableHeaders
+                            headerWidth: buca.width
+                            domains: root.firstDomain(model)
+                            secured: !!model && model.secure === true
+                            address: root.walletAddress(model, false)
+                            addressFull: root.text(model, "displayName", "")
+                            displayName: root.text(model, "displayName", "")
+                            publicAddress: root.text(model, "publicAddress", "")
+                            walletDescription: root.text(model, "userData", "")
+                            isHidden: !!model && model.hidden === true
+                            amount: amt
+                            sendEnabled: !allowedAmountKtValue.zero && amt.string !== "0"
+                            amountFiat: fiatKtValue.stringNullFiatFormatted
+                            availableAmountKtValue: availableAmountKtValue
+                            voted: Globals.isCardano && root.drepType(model) !== KtInfo.DRT_None
+                            hasNFT: root.hasNftItems(model)
+                            isStaked: Globals.stakingEnabled && root.extra(model) !== null
+                                      && root.extra(model).nextDelegatedPoolHash !== undefined
+                                      && root.extra(model).nextDelegatedPoolHash !== ""
+                            hasDrep: root.drepType(model) === KtInfo.DRT_KeyHash || root.drepType(model) === KtInfo.DRT_ScriptHash
+                            shouldFixByron: !byronAmountKtValue.isZero && !Globals.isToken
+                            byronAmount: byronAmountKtValue
+                            rewardAmountKtValue: rewardAmountKtValue
+                            hasRewards: !Globals.isToken && !rewardAmountKtValue.isZero
+                            rewardAmount: rewardAmountKtValue.number
+                            valid: !!model && model.valid === true
+                            exists: !!model && model.exists === true
+                            extraBalances: root.extra(model)
+                        }
+                    }
+                }
 
                 delegate: Item {
                     id: listDelegate
@@ -642,7 +730,7 @@ Item {
                         case KtDataView.UseDelegateType.PortfolioListView:
                             return portfolioListViewItem
                         case KtDataView.UseDelegateType.WalletsListView:
-                            return ktList.walletList
+                            return walletList
                         case KtDataView.UseDelegateType.NFTListView:
                             return nftLV
                         }

@@ -1,5 +1,6 @@
 import QtQuick
 import com.halvern.kettara
+import "walletRules.js" as Rules
 
 // One wallet of the selected currency as a card of the data view's grid: status icons, the wallet
 // menu (or the removed-currency menu), the name, the address with its copy action, the domain name,
@@ -37,33 +38,14 @@ KtShadedRect {
     property bool exists: false
 
     // The address that must not be copied without a warning nor traded from.
-    readonly property string flaggedAddress: {
-        var list = Globals.flaggedAddresses
-        return list && list.length > 0 ? String(list[0]) : ""
-    }
+    readonly property string flaggedAddress: Rules.flaggedAddress(Globals)
     readonly property real s: Globals.pixelScaleFactor
 
     signal walletClicked(string what)
     signal erasing(string erasingTarget)
 
-    function isFlagged(text) {
-        return flaggedAddress !== "" && text === flaggedAddress
-    }
-
     function copyAddress(tooltip) {
-        if (isFlagged(displayName)) {
-            Globals.popupConfirm({
-                                     "titleText": qsTr("WARNING"),
-                                     "bodyText": qsTr("You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!"),
-                                     "timedConfirm": true,
-                                     "confirmCallback": function () {
-                                         KtApplication.clipboard = "THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: "
-                                                 + Globals.decorateAddress(root.displayName)
-                                     }
-                                 })
-        } else {
-            KtApplication.clipboard = Globals.decorateAddress(displayName)
-        }
+        Rules.copyAddress(Globals, KtApplication, root)
         tooltip.context = qsTr("COPIED!")
     }
 
@@ -130,14 +112,7 @@ KtShadedRect {
                 visible: root.isStaked
                 layer.enabled: true
                 clip: true
-                tip: {
-                    var e = root.extraBalances
-                    if (e === undefined || e === null)
-                        return ""
-                    if (e.curDelegatedPoolID === "")
-                        return qsTr("Stake redelegated to pool with ID %1").arg(Globals.escapedMarkdown(Globals.decorateAddress(e.nextDelegatedPoolID)))
-                    return qsTr("Stake delegated to pool with ID %1").arg(Globals.escapedMarkdown(Globals.decorateAddress(e.curDelegatedPoolID)))
-                }
+                tip: Rules.stakingTip(Globals, root.extraBalances)
                 onClicked: {
                     Globals.isWalletSelected = false
                     root.walletClicked("staking")
@@ -152,13 +127,7 @@ KtShadedRect {
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
                 layer.enabled: true
                 clip: true
-                tip: {
-                    if (!root.voted)
-                        return qsTr("To be able to spend rewards you must perform a Staking->Governance action!")
-                    var e = root.extraBalances
-                    var id = e && e.delegatedRepresentativeId ? String(e.delegatedRepresentativeId) : ""
-                    return qsTr("Delegated to DRep ID %1").arg(Globals.escapedMarkdown(id))
-                }
+                tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
                 onClicked: root.walletClicked("dRep")
             }
             WalletStatusIcon {
@@ -168,7 +137,7 @@ KtShadedRect {
                 tint: Colors.yellow
                 size: 16
                 visible: Globals.isCardano && !root.voted && root.hasRewards
-                tip: qsTr("To be able to spend rewards you must perform a Staking->Governance action!")
+                tip: Rules.governanceTip()
             }
             WalletStatusIcon {
                 id: byronFix
@@ -178,7 +147,7 @@ KtShadedRect {
                 size: 16
                 atTop: true
                 visible: root.shouldFixByron && !Globals.isViewOnlyMode
-                tip: root.byronAmount ? qsTr("There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to a Shelley type address.").arg(root.byronAmount.stringMinFormatted) : ""
+                tip: Rules.byronTip(root.byronAmount)
                 onClicked: root.walletClicked("fixByron")
             }
         }
@@ -407,7 +376,7 @@ KtShadedRect {
                     anchorTo: reward
                     direction: topDirection
                     showCondition: rewardMA.containsMouse
-                    context: reward.visible ? qsTr("Staking rewards amount: ") + root.rewardAmountKtValue.stringMinFormatted + " " + Globals.selectedWalletTicker : ""
+                    context: reward.visible ? Rules.rewardTip(Globals, root.rewardAmountKtValue) : ""
                 }
             }
         }
@@ -457,25 +426,12 @@ KtShadedRect {
                 visible: !Globals.currencyIsRemoved
 
                 function tradingEnabled() {
-                    var data = Globals.selectedWalletExchangeData
-                    var canBuy = !!data && data.canBuy === true
-                    if (allowedAmountKtValue.tooLowAmount && !canBuy)
-                        return false
-                    if (Globals.selectedDeviceExchangeSignatureTypes.length === 0)
-                        return false
-                    if (data && data.isEmpty === true)
-                        return false
-                    if (root.isFlagged(root.publicAddress))
-                        return false
-                    return true
+                    return Rules.tradingEnabled(Globals, allowedAmountKtValue.tooLowAmount, root.publicAddress)
                 }
 
                 function setTooltip() {
-                    var data = Globals.selectedWalletExchangeData
-                    if (data && data.isEmpty === true)
-                        return KtCurrencies.refreshingExchangeDetails ? qsTr("Fetching exchange data, please wait...")
-                                                                      : qsTr("No pairs are available for %1").arg(Globals.selectedWalletTicker)
-                    return qsTr("TRADE")
+                    var noPairs = Rules.noPairsText(Globals, KtCurrencies.refreshingExchangeDetails)
+                    return noPairs !== "" ? noPairs : qsTr("TRADE")
                 }
 
                 MakeClickable {
@@ -512,7 +468,9 @@ KtShadedRect {
                         function onTooLowAmountChanged() { exchangeButtonMA.evaluate() }
                     }
                     Connections {
-                        target: Globals.selectedWalletExchangeData ? Globals.selectedWalletExchangeData : null
+                        // Only an object that tells its changes (the data may be a plain record).
+                        target: Globals.selectedWalletExchangeData && Globals.selectedWalletExchangeData.canBuyChanged !== undefined
+                                ? Globals.selectedWalletExchangeData : null
                         ignoreUnknownSignals: true
                         function onCanBuyChanged() { exchangeButtonMA.evaluate() }
                         function onIsEmptyChanged() { exchangeButtonMA.evaluate() }

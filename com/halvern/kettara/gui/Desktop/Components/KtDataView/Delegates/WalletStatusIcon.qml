@@ -2,7 +2,7 @@ import QtQuick
 import com.halvern.kettara
 
 // A status icon of a wallet card or row: a tinted icon of `size` design pixels (cut to whole pixels)
-// with a hover area and a tooltip above it; `clicked` reports a left click. Centred in its row unless
+// with a hover area and a tooltip above it (made when first hovered); `clicked` reports a left click. Centred in its row unless
 // atTop.
 Image {
     id: icon
@@ -13,7 +13,8 @@ Image {
     property string tip: ""
     property bool atTop: false
     readonly property alias hovered: ma.containsMouse
-    readonly property alias tooltip: tt
+    // Made when the icon is first hovered: a wallet list shows many icons and few tooltips.
+    readonly property var tooltip: tipLoader.item ? tipLoader.item.tooltip : null
 
     signal clicked()
 
@@ -27,13 +28,26 @@ Image {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         onClicked: icon.clicked()
+        onContainsMouseChanged: {
+            if (containsMouse)
+                tipLoader.active = true
+        }
     }
 
-    KtTooltip {
-        id: tt
-        anchorTo: icon
-        direction: topDirection
-        showCondition: ma.containsMouse
-        context: icon.tip
+    Loader {
+        id: tipLoader
+        // Kept once made: a tooltip is not destroyed while it shows.
+        active: false
+        sourceComponent: Item {
+            readonly property alias tooltip: tt
+
+            KtTooltip {
+                id: tt
+                anchorTo: icon
+                direction: topDirection
+                showCondition: ma.containsMouse
+                context: icon.tip
+            }
+        }
     }
 }

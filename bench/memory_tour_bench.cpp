@@ -1,0 +1,148 @@
+// Resident memory of the program beside an empty Qt Quick window of the same size, each a whole
+// process (VmRSS): at the first frame, on the locked screen once it has settled (12 s), unlocked
+// with three wallets on the emulated device, and over rounds of opening and closing every popup id
+// and showing every view of the left menu (a preloaded hook, startup/TourHook.cpp, drives the
+// interface from inside). The time column is the resident memory, 1 ms for 1 MB, so that the ratio
+// table gives ours / empty window; "growth_pct" is the growth from the end of the first round to
+// the end of the last (KETTARA_TOUR_ROUNDS, 50 unless set; KETTARA_TOUR=popups or views for half a
+// round). Run under
+// xvfb-run -a -s "-screen 0 1920x1080x24".
+
+#include "Ratio.h"
+#include "startup/ProgramDriving.h"
+
+#include <memory>
+
+namespace {
+
+using kbench::DrawingProcess;
+constexpr int kCommandFd = 110;
+kbench::ProgramProfile& SharedProfile()
+{
+    return kbench::ReturningUserProfile();
+}
+
+// What a round does: "tour" unless KETTARA_TOUR names its half, "popups" or "views".
+std::string RoundCommand()
+{
+    const char* command = getenv("KETTARA_TOUR");
+    return command && *command ? command : "tour";
+}
+
+int Rounds()
+{
+    const char* rounds = getenv("KETTARA_TOUR_ROUNDS");
+    return rounds && atoi(rounds) > 0 ? atoi(rounds) : 50;
+}
+
+void ReportMegabytes(benchmark::State& state, long long bytes)
+{
+    state.SetIterationTime(double(bytes) / 1e9);
+    state.counters["rss_mb"] = double(bytes) / 1e6;
+}
+
+std::unique_ptr<DrawingProcess> program;
+std::unique_ptr<DrawingProcess> reference;
+
+void OursFirstFrame(benchmark::State& state)
+{
+    program = std::make_unique<DrawingProcess>(SharedProfile(), KETTARA_PROGRAM,
+        std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD + ":" + KETTARA_TOUR_HOOK,
+        kCommandFd);
+    if (!program->settle(0, 60000)) {
+        state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
+        return;
+    }
+    for (auto _ : state)
+        ReportMegabytes(state, kbench::ResidentBytes(program->pid()));
+}
+
+void OursLocked(benchmark::State& state)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    for (auto _ : state)
+        ReportMegabytes(state, program ? kbench::ResidentBytes(program->pid()) : 0);
+}
+
+void OursUnlocked(benchmark::State& state)
+{
+    if (!kbench::UnlockAndSettle(program.get())) {
+        state.SkipWithError("the locked screen did not come");
+        return;
+    }
+    for (auto _ : state)
+        ReportMegabytes(state, kbench::ResidentBytes(program->pid()));
+}
+
+void OursTour(benchmark::State& state)
+{
+    if (!program) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const int rounds = Rounds();
+    long long afterFirst = 0;
+    long long last = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            if (!program->writeCommand(RoundCommand()) || program->readReply(300000) != 'y') {
+                state.SkipWithError("the tour did not run (is the popup registry there?)");
+                program.reset();
+                return;
+            }
+            last = kbench::ResidentBytes(program->pid());
+            if (round == 0)
+                afterFirst = last;
+        }
+        ReportMegabytes(state, last);
+    }
+    state.counters["first_round_mb"] = double(afterFirst) / 1e6;
+    state.counters["growth_pct"]
+        = afterFirst > 0 ? 100.0 * double(last - afterFirst) / double(afterFirst) : 0;
+    program.reset();
+}
+
+void ReferenceFirstFrame(benchmark::State& state)
+{
+    reference = std::make_unique<DrawingProcess>(SharedProfile(), KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
+    if (!reference->settle(0, 60000)) {
+        state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
+        return;
+    }
+    for (auto _ : state)
+        ReportMegabytes(state, kbench::ResidentBytes(reference->pid()));
+}
+
+void ReferenceLocked(benchmark::State& state)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    for (auto _ : state)
+        ReportMegabytes(state, reference ? kbench::ResidentBytes(reference->pid()) : 0);
+}
+
+// The empty window stands beside each of the program's later figures.
+void ReferenceUnlocked(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReportMegabytes(state, reference ? kbench::ResidentBytes(reference->pid()) : 0);
+}
+
+void ReferenceTour(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReportMegabytes(state, reference ? kbench::ResidentBytes(reference->pid()) : 0);
+    reference.reset();
+}
+
+BENCHMARK(OursFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+KETTARA_BENCH_MAIN()

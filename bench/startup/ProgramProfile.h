@@ -1,0 +1,164 @@
+#pragma once
+// A user's profile for the benchmarks that run the whole program: temporary XDG folders, one
+// emulated device (kettara_emulatord) on a socket the program's preloaded hidapi stand-in reaches,
+// and a session bus of its own. Everything it starts is ended, by pid, with it.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace kbench {
+
+class ProgramProfile {
+public:
+    std::string dir;
+
+    // The emulator's options (its socket is added), such as { "--wallets", "BitCoin1" }.
+    explicit ProgramProfile(std::vector<std::string> emulatorOptions)
+    {
+        char pattern[] = "/tmp/kettara-programbench-XXXXXX";
+        dir = mkdtemp(pattern);
+        for (const char* sub : { "config", "data", "cache" })
+            std::filesystem::create_directory(dir + "/" + sub);
+        mkdir((dir + "/runtime").c_str(), 0700);
+        const std::string socket = dir + "/device.sock";
+        std::vector<std::string> args{ KETTARA_EMULATORD };
+        args.insert(args.end(), emulatorOptions.begin(), emulatorOptions.end());
+        args.push_back(socket);
+        emulator_ = spawnQuiet(args, false);
+        for (int i = 0; emulator_ > 0 && i < 100 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        startSessionBus();
+    }
+
+    ~ProgramProfile()
+    {
+        for (pid_t child : { emulator_, bus_ }) {
+            if (child > 0) {
+                kill(child, SIGTERM);
+                waitpid(child, nullptr, 0);
+            }
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    ProgramProfile(const ProgramProfile&) = delete;
+    ProgramProfile& operator=(const ProgramProfile&) = delete;
+
+    // The environment of a program started from a user's desktop session in this profile, with
+    // the libraries to preload (':'-separated) and the variables given.
+    std::vector<std::string> environment(
+        const std::string& preload, const std::vector<std::string>& extra) const
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            // What a user's desktop session sets differently from a build machine: no preloads, no
+            // certificate bundle named in the environment (the system's own anchors), its own
+            // folders and bus (below).
+            const bool dropped = entry.rfind("LD_PRELOAD=", 0) == 0 || entry.rfind("XDG_", 0) == 0
+                || entry.rfind("SSL_CERT_FILE=", 0) == 0 || entry.rfind("SSL_CERT_DIR=", 0) == 0
+                || entry.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0;
+            if (!dropped)
+                env.push_back(entry);
+        }
+        if (!busAddress_.empty())
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+        env.push_back("LD_PRELOAD=" + preload);
+        env.push_back("KETTARA_FAKEHID_SOCKET=" + dir + "/device.sock");
+        // No outside network: the backend is a closed loopback port.
+        env.push_back("KETTARA_BACKEND_HOST=127.0.0.1:9");
+        env.push_back("XDG_CONFIG_HOME=" + dir + "/config");
+        env.push_back("XDG_DATA_HOME=" + dir + "/data");
+        env.push_back("XDG_CACHE_HOME=" + dir + "/cache");
+        env.push_back("XDG_RUNTIME_DIR=" + dir + "/runtime");
+        env.insert(env.end(), extra.begin(), extra.end());
+        return env;
+    }
+
+    // Starts program in the environment, its output thrown away and the descriptor fd handed to
+    // it as target (when fd >= 0); its pid, or -1.
+    static pid_t spawn(const std::string& program, std::vector<std::string> env, int fd, int target)
+    {
+        std::vector<std::pair<int, int>> handed;
+        if (fd >= 0)
+            handed.push_back({ fd, target });
+        return spawn(program, std::move(env), handed);
+    }
+
+    // The same with descriptors handed over as (descriptor, its number in the program).
+    static pid_t spawn(
+        const std::string& program, std::vector<std::string> env, const std::vector<std::pair<int, int>>& handed)
+    {
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string path = program;
+        char* argv[] = { path.data(), nullptr };
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const auto& [fd, target] : handed)
+            posix_spawn_file_actions_adddup2(&actions, fd, target);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+private:
+    pid_t emulator_ = -1;
+    pid_t bus_ = -1;
+    std::string busAddress_;
+
+    // A desktop session has its message bus running: without one the program would have the D-Bus
+    // library launch a bus for it (a fork and two programs) on every start. The bus is ours and is
+    // ended with the profile.
+    void startSessionBus()
+    {
+        const std::string address = "unix:path=" + dir + "/bus";
+        bus_ = spawnQuiet({ "dbus-daemon", "--session", "--nofork", "--address=" + address }, true);
+        for (int i = 0; bus_ > 0 && i < 100 && !std::filesystem::exists(dir + "/bus"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (bus_ > 0)
+            busAddress_ = address;
+    }
+
+    // Starts a helper program (looked up on the PATH) with its output (and its errors when asked)
+    // thrown away; its pid, or -1.
+    static pid_t spawnQuiet(std::vector<std::string> args, bool quietErrors)
+    {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (quietErrors)
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+};
+
+} // namespace kbench

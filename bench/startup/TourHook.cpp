@@ -1,0 +1,131 @@
+// Preloaded into the program under the memory benchmark: it reads lines from the descriptor named
+// by KETTARA_COMMAND_FD and answers each on the descriptor KETTARA_REPLY_FD once done ('y', or
+// 'n' when the interface is not there). "popups" and "views" do each half of a "tour", which
+// opens and closes every popup id the main window registers and shows every view of the left
+// menu, as a user going through them would, from the GUI thread, through the interface's own
+// Globals singleton (popupGeneric, the popups' hide, switchView).
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QJSValueIterator>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
+#include <QVariant>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char* const kViews[] = { "portfolio", "wallets", "transactions", "addresses", "NTFs", "stakingPools",
+    "stakedRepsList", "settings" };
+
+// Lets the interface run for ms (animations, loaders, deferred deletes).
+void Settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The interface's Globals singleton, as the interface's own files reach it.
+QObject* GlobalsOf(QQmlEngine* engine)
+{
+    static QObject* globals = nullptr;
+    if (!globals) {
+        QQmlComponent component(engine);
+        component.setData(
+            "import QtQml\nimport com.halvern.kettara\nQtObject { property var globals: Globals }\n",
+            QUrl(QStringLiteral("qrc:/TourHook.qml")));
+        if (QObject* holder = component.create()) {
+            globals = holder->property("globals").value<QObject*>();
+            holder->setParent(engine);
+        }
+    }
+    return globals;
+}
+
+bool Tour(bool popupsToo, bool viewsToo)
+{
+    QQmlEngine* engine = nullptr;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && !engine)
+            engine = qmlEngine(quick);
+    }
+    QObject* globals = engine ? GlobalsOf(engine) : nullptr;
+    if (!globals)
+        return false;
+    const QJSValue popups = engine->toScriptValue(globals->property("popups"));
+    QJSValueIterator ids(popups);
+    QStringList names;
+    while (ids.hasNext()) {
+        ids.next();
+        names.append(ids.name());
+    }
+    for (const QString& id : popupsToo ? names : QStringList()) {
+        QMetaObject::invokeMethod(
+            globals, "popupGeneric", Q_ARG(QVariant, id), Q_ARG(QVariant, QVariantMap()));
+        Settle(60);
+        QJSValue popup = engine->toScriptValue(globals->property("popups")).property(id);
+        QJSValue hide = popup.property(QStringLiteral("hide"));
+        if (hide.isCallable())
+            hide.callWithInstance(popup, { QJSValue(), QJSValue(true) });
+        Settle(60);
+        globals->setProperty("popupQueue", QVariantList());
+    }
+    const QJSValue switchView = engine->toScriptValue(globals->property("switchView"));
+    for (const char* view : kViews) {
+        if (!viewsToo)
+            break;
+        if (switchView.isCallable())
+            switchView.call({ QJSValue(QString::fromLatin1(view)) });
+        Settle(150);
+    }
+    if (switchView.isCallable())
+        switchView.call({ QJSValue(QStringLiteral("portfolio")) });
+    Settle(150);
+    return true;
+}
+
+__attribute__((constructor)) void Start()
+{
+    const char* in = getenv("KETTARA_COMMAND_FD");
+    const char* out = getenv("KETTARA_REPLY_FD");
+    if (!in || !*in || !out || !*out)
+        return;
+    const int commands = atoi(in);
+    const int replies = atoi(out);
+    std::thread([commands, replies] {
+        std::string line;
+        char c = 0;
+        while (read(commands, &c, 1) == 1) {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            bool done = false;
+            const bool popups = line == "tour" || line == "popups";
+            const bool views = line == "tour" || line == "views";
+            if ((popups || views) && QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [&done, popups, views] { done = Tour(popups, views); },
+                    Qt::BlockingQueuedConnection);
+            }
+            const char reply = done ? 'y' : 'n';
+            if (write(replies, &reply, 1) != 1)
+                break;
+            line.clear();
+        }
+    }).detach();
+}
+
+} // namespace

@@ -1,0 +1,534 @@
+import QtQuick
+import com.halvern.kettara
+import "walletRules.js" as Rules
+
+// One wallet of the selected currency as a row of the data view's wallet list: the secured icon,
+// the address with its copy icon, the name, the status icons (hidden marker first), the amount and
+// its fiat value, and at the right end send, trade, receive and the wallet menu (or the
+// removed-currency menu). The row keeps no wallet data of its own: the data view binds its
+// properties and answers walletClicked. Its five columns take their widths from entries 1 to 5 of
+// headersModel. From the surroundings that created it the row reads allowedAmountKtValue (the trade
+// rule).
+Item {
+    id: root
+
+    property var rewardAmountKtValue
+    property var byronAmount
+    property var availableAmountKtValue
+    property bool active: false
+    property bool sendEnabled: false
+    property var headersModel
+    property real headerWidth: 0.8 * width
+    property color textColor: Colors.white
+    property bool secured: false
+    property bool hasNFT: false
+    property bool shouldFixByron: false
+    property bool hasRewards: false
+    property bool isStaked: false
+    property string walletDescription: ""
+    property string addressFull: ""
+    property KtValueCrypto amount
+    property var amountFiat: Globals.zero.number
+    property bool isHidden: false
+    property bool hasDrep: false
+    property bool voted: false
+    property var extraBalances
+    property string publicAddress: ""
+    property string displayName: ""
+
+    // Set by the data view for its bindings; the row does not read them.
+    property var rewardAmount: Globals.zero.number
+    property string address: ""
+    property string domains: ""
+    property bool valid: false
+    property bool exists: false
+
+    readonly property real s: Globals.pixelScaleFactor
+
+    signal walletClicked(string what)
+    signal erasing(string erasingTarget)
+
+    function columnWidth(n) {
+        return headersModel.get(n).tableSize
+    }
+
+    width: 1290
+    height: 33
+    anchors.topMargin: 20
+
+    Rectangle {
+        id: band
+        objectName: "band"
+        width: root.headerWidth
+        height: root.height
+        radius: 5
+        color: bandMA.containsMouse || root.active ? Colors.portfolioItemHovered : Colors.listViewBG
+
+        MakeClickable {
+            id: bandMA
+            objectName: "bandMA"
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: rowItem
+        objectName: "rowItem"
+        width: root.headerWidth
+        height: root.height
+        anchors.left: parent.left
+        anchors.leftMargin: 0
+        anchors.verticalCenter: parent.verticalCenter
+
+        Image {
+            id: img
+            objectName: "img"
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18 * root.s
+            height: 18 * root.s
+            source: "image://icons/secured#" + (root.secured ? Colors.green : Colors.red)
+            sourceSize.width: Math.trunc(18 * root.s)
+            sourceSize.height: Math.trunc(18 * root.s)
+        }
+
+        // ---- address column ----
+        Item {
+            id: copyItem
+            objectName: "copyItem"
+            anchors.left: img.right
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.columnWidth(1)
+
+            Image {
+                id: addressCopyToClipboard
+                objectName: "addressCopyToClipboard"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12 * root.s
+                height: 12 * root.s
+                source: "image://icons/copy#" + Colors.scrollBar
+                sourceSize.width: Math.trunc(12 * root.s)
+                sourceSize.height: Math.trunc(12 * root.s)
+
+                MakeClickable {
+                    id: addressCopyToClipboardMouseArea
+                    objectName: "addressCopyToClipboardMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    onClicked: {
+                        Rules.copyAddress(Globals, KtApplication, root)
+                        addressCopyTooltip.context = qsTr("COPIED!")
+                    }
+                }
+                KtTooltip {
+                    id: addressCopyTooltip
+                    objectName: "addressCopyTooltip"
+                    anchorTo: addressCopyToClipboard
+                    direction: topDirection
+                    showCondition: addressCopyToClipboardMouseArea.containsMouse
+                    context: qsTr("COPY ADDRESS")
+                    onVisibleChanged: context = qsTr("COPY ADDRESS")
+                }
+            }
+
+            VorevOvov {
+                id: cur
+                objectName: "cur"
+                anchors.left: addressCopyToClipboard.right
+                anchors.leftMargin: 5
+                anchors.verticalCenter: parent.verticalCenter
+                width: copyItem.width - addressCopyToClipboard.width - 20
+                text: Globals.decorateAddress(root.displayName)
+                pixelSize: 12
+                color: root.textColor
+                elide: Text.ElideMiddle
+
+                MakeClickable {
+                    id: maAddr
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            maAddrTip.active = true
+                    }
+                    objectName: "maAddr"
+                    anchors.fill: parent
+                    enabled: cur.truncated
+                    acceptedButtons: Qt.NoButton
+                }
+                // Made when first hovered and kept, as the status icons' tooltips.
+                Loader {
+                    id: maAddrTip
+                    active: false
+                    sourceComponent: Item {
+                        KtTooltip {
+                            id: maAddrTooltip
+                            objectName: "maAddrTooltip"
+                            anchorTo: cur
+                            direction: topDirection
+                            showCondition: maAddr.enabled && maAddr.containsMouse
+                            context: Globals.escapedMarkdown(Globals.decorateAddress(root.displayName))
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- name column ----
+        VorevOvov {
+            id: net
+            objectName: "net"
+            anchors.left: copyItem.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.columnWidth(2)
+            text: root.walletDescription
+            pixelSize: 12
+            color: root.textColor
+            elide: Text.ElideMiddle
+
+            MakeClickable {
+                id: netAddr
+                objectName: "netAddr"
+                anchors.fill: parent
+                enabled: net.truncated
+                acceptedButtons: Qt.NoButton
+            }
+        }
+
+        // ---- status column ----
+        Row {
+            id: statusRow
+            objectName: "statusRow"
+            anchors.left: net.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.columnWidth(3)
+            height: rowItem.height
+            spacing: 5 * root.s
+
+            Text {
+                id: isHid
+                objectName: "isHid"
+                anchors.verticalCenter: parent.verticalCenter
+                // Takes no room while empty.
+                visible: text !== ""
+                text: root.isHidden ? "\uf070" : ""
+                font.family: Style.faSolid.font.family
+                font.weight: Style.faSolid.font.weight
+                font.pixelSize: Math.trunc(17 * root.s)
+                color: Colors.red
+
+                MakeClickable {
+                    id: isHidMa
+                    objectName: "isHidMa"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                }
+            }
+            WalletStatusIcon {
+                id: staking
+                objectName: "staking"
+                iconName: "staking"
+                tint: Colors.blue
+                size: 18
+                visible: root.isStaked
+                layer.enabled: true
+                clip: true
+                tip: Rules.stakingTip(Globals, root.extraBalances)
+                onClicked: {
+                    Globals.isWalletSelected = false
+                    root.walletClicked("staking")
+                }
+            }
+            WalletStatusIcon {
+                id: drep
+                objectName: "stakingMADrep"
+                iconName: "dreps"
+                tint: Colors.yellow
+                size: 18
+                visible: Globals.isCardano && root.hasDrep && root.hasRewards
+                layer.enabled: true
+                clip: true
+                tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
+                onClicked: root.walletClicked("dRep")
+            }
+            WalletStatusIcon {
+                id: noGoverence
+                objectName: "noGoverence"
+                iconName: "byronfix"
+                tint: Colors.yellow
+                size: 16
+                visible: Globals.isCardano && !root.voted && root.hasRewards
+                tip: Rules.governanceTip()
+            }
+            WalletStatusIcon {
+                id: byronFix
+                objectName: "byronFix"
+                iconName: "byronfix"
+                tint: Colors.transactionOut
+                size: 16
+                atTop: true
+                visible: root.shouldFixByron && !Globals.isViewOnlyMode
+                tip: Rules.byronTip(root.byronAmount)
+                onClicked: root.walletClicked("fixByron")
+            }
+            WalletStatusIcon {
+                id: reward
+                objectName: "reward"
+                iconName: "reward"
+                tint: Colors.yellowBright
+                size: 17
+                visible: root.hasRewards
+                tip: visible ? Rules.rewardTip(Globals, root.rewardAmountKtValue) : ""
+            }
+            WalletStatusIcon {
+                id: nft
+                objectName: "nft"
+                iconName: "gallery"
+                tint: Colors.violet
+                size: 17
+                visible: root.hasNFT
+                tip: qsTr("NFTs")
+                onClicked: root.walletClicked("NFT")
+            }
+        }
+
+        // ---- amount and fiat columns ----
+        VorevOvov {
+            id: amo
+            objectName: "amo"
+            anchors.left: statusRow.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.columnWidth(4)
+            text: root.amount && root.amount.isValid ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : qsTr("N/A")
+            textFormat: Text.StyledText
+            pixelSize: 12
+            color: root.textColor
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+
+            MakeClickable {
+                id: amtAddr
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        amtAddrTip.active = true
+                }
+                objectName: "amtAddr"
+                anchors.fill: parent
+                enabled: amo.truncated
+                acceptedButtons: Qt.NoButton
+            }
+            // Made when first hovered and kept, as the status icons' tooltips.
+            Loader {
+                id: amtAddrTip
+                active: false
+                sourceComponent: Item {
+                    KtTooltip {
+                        id: amtAddrTooltip
+                        objectName: "amtAddrTooltip"
+                        anchorTo: amo
+                        direction: topDirection
+                        showCondition: amtAddr.enabled && amtAddr.containsMouse
+                        context: root.amount ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : ""
+                    }
+                }
+            }
+        }
+
+        VorevOvov {
+            id: fiat
+            objectName: "fiat"
+            anchors.left: amo.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.columnWidth(5)
+            text: String(root.amountFiat)
+            textFormat: Text.StyledText
+            pixelSize: 12
+            color: root.textColor
+            horizontalAlignment: Text.AlignRight
+        }
+
+        // ---- actions ----
+        Row {
+            id: amtField
+            objectName: "amtField"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 5 * root.s
+
+            Image {
+                id: snd
+                objectName: "snd"
+                source: "image://icons/uparrow#" + (root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
+                sourceSize.width: Math.trunc(17 * root.s)
+                sourceSize.height: Math.trunc(17 * root.s)
+                visible: !Globals.currencyIsRemoved && !Globals.isViewOnlyMode
+
+                MakeClickable {
+                    id: sendMA
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            sendTip.active = true
+                    }
+                    objectName: "sendMA"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    onClicked: {
+                        if (root.sendEnabled)
+                            root.walletClicked("send")
+                    }
+                }
+                // Made when first hovered and kept, as the status icons' tooltips.
+                Loader {
+                    id: sendTip
+                    active: false
+                    sourceComponent: Item {
+                        KtTooltip {
+                            id: sendTooltip
+                            objectName: "sendTooltip"
+                            anchorTo: snd
+                            direction: topDirection
+                            showCondition: sendMA.containsMouse
+                            context: root.sendEnabled ? qsTr("SEND") : qsTr("You do not have enough funds in this wallet to preform this action")
+                        }
+                    }
+                }
+            }
+
+            Image {
+                id: exc
+                objectName: "exc"
+                source: "image://icons/arrangehorizontal#" + Colors.amount
+                sourceSize.width: Math.trunc(17 * root.s)
+                sourceSize.height: Math.trunc(17 * root.s)
+                visible: !Globals.currencyIsRemoved
+
+                function tradingEnabled() {
+                    return Rules.tradingEnabled(Globals, allowedAmountKtValue.tooLowAmount, root.publicAddress)
+                }
+
+                function disabledTooltip() {
+                    var noPairs = Rules.noPairsText(Globals, KtCurrencies.refreshingExchangeDetails)
+                    if (noPairs !== "")
+                        return noPairs
+                    if (!Rules.canBuy(Globals))
+                        return qsTr("No fiat exchange is available for this currency and you do not have enough to exchange it.")
+                    return "TRADE"
+                }
+
+                MakeClickable {
+                    id: exchangeButtonMA
+                    objectName: "exchangeButtonMA"
+                    // The trade rule; it reads names of the surroundings that may be missing: the
+                    // last value stays then.
+                    property bool canClick: true
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    enabled: canClick
+                    onClicked: root.walletClicked("exchange")
+                    onEnabledChanged: exchangeTooltip.context = exc.disabledTooltip()
+                    function evaluate() {
+                        try {
+                            canClick = exc.tradingEnabled()
+                        } catch (e) {}
+                    }
+                    Component.onCompleted: evaluate()
+                    Connections {
+                        target: Globals
+                        function onSelectedWalletExchangeDataChanged() { exchangeButtonMA.evaluate() }
+                        function onSelectedDeviceExchangeSignatureTypesChanged() { exchangeButtonMA.evaluate() }
+                        function onFlaggedAddressesChanged() { exchangeButtonMA.evaluate() }
+                    }
+                    Connections {
+                        target: root
+                        function onPublicAddressChanged() { exchangeButtonMA.evaluate() }
+                    }
+                    Connections {
+                        target: typeof allowedAmountKtValue !== "undefined" ? allowedAmountKtValue : null
+                        ignoreUnknownSignals: true
+                        function onTooLowAmountChanged() { exchangeButtonMA.evaluate() }
+                    }
+                    Connections {
+                        // Only an object that tells its changes (the data may be a plain record).
+                        target: Globals.selectedWalletExchangeData && Globals.selectedWalletExchangeData.canBuyChanged !== undefined
+                                ? Globals.selectedWalletExchangeData : null
+                        ignoreUnknownSignals: true
+                        function onCanBuyChanged() { exchangeButtonMA.evaluate() }
+                        function onIsEmptyChanged() { exchangeButtonMA.evaluate() }
+                    }
+                }
+                KtTooltip {
+                    id: exchangeTooltip
+                    objectName: "exchangeTooltip"
+                    anchorTo: exc
+                    direction: topDirection
+                    showCondition: exchangeButtonMA.enabled && exchangeButtonMA.containsMouse
+                    context: qsTr("TRADE")
+                }
+            }
+
+            Item {
+                id: itm
+                objectName: "itm"
+                width: rec.width
+                height: rec.height
+                visible: !Globals.currencyIsRemoved
+
+                Image {
+                    id: rec
+                    source: "image://icons/arrowdown#" + Colors.neoBlue
+                    sourceSize.width: Math.trunc(17 * root.s)
+                    sourceSize.height: Math.trunc(17 * root.s)
+                }
+                MakeClickable {
+                    id: receiveMA
+                    objectName: "receiveMA"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    onClicked: root.walletClicked("receive")
+                }
+            }
+
+            WalletSubMenu {
+                id: sub
+                objectName: "sub"
+                parentRef: root
+                opensLeft: true
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !Globals.currencyIsRemoved
+            }
+
+            KtMenuImage {
+                id: moreButton
+                objectName: "moreButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: Globals.currencyIsRemoved
+                icon: "pikice"
+                iconColor: Colors.white
+                iconWidth: Math.trunc(16 * root.s)
+                iconHeight: Math.trunc(4 * root.s)
+                opensUp: false
+                opensLeft: true
+                backColor: Colors.pikiceMenuBG
+                backColorHover: Colors.menuMouseHover
+
+                MoreButtonMenuButton {
+                    objectName: "revealRemoved"
+                    text: qsTr("Reveal private key")
+                    leftOffset: moreButton.leftMargin
+                    bgColorHover: moreButton.backColorHover
+                    visible: !Globals.isViewOnlyMode
+                    onActivated: {
+                        moreButton.closeMenu()
+                        sub.revealPrivateKey(root.publicAddress)
+                    }
+                }
+            }
+        }
+    }
+}

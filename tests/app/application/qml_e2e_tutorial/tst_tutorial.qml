@@ -1,0 +1,310 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+
+// The first-use tutorial in the root window with the emulated device: a device without a global PIN
+// at firmware 1.2.0 gets "WELCOME" from the locked screen; "Next" leads to "SECURITY", whose "Back"
+// (or Escape) returns to "WELCOME"; its "Next" opens "newGlobalPin" (a recording popup here) with no
+// old password; closing that returns to "SECURITY", its success ends the tutorial. Unplugging the
+// device at any step ends the step with "Error"; another device's removal, and a change of the list
+// that still holds the device, change nothing; a "WELCOME" waiting behind another alert is withdrawn
+// and the alert stays. A device at firmware 1.1.9 gets no tutorial.
+//
+// The test functions run in the order of their names, each from where the one before it left off.
+TestCase {
+    id: testCase
+    name: "Tutorial"
+    when: windowShown
+
+    property var screens: null
+    property var tutorial: null
+
+    readonly property string disconnected: "You disconnected the device being configured."
+
+    Component { id: mainComponent; Main {} }
+
+    // The set-PIN popup's stand-in: it records each request and hands back a handle of the same kind
+    // as the popups' (state, hide).
+    QtObject {
+        id: pinRecorder
+
+        property var requests: []
+        property var last: null
+        property var handle: null
+
+        function request(config) {
+            var list = requests.slice()
+            list.push(config)
+            requests = list
+            last = config
+            var h = { "state": "Shown" }
+            h.hide = function(callback, ignoreStackPop) {
+                h.state = "Hidden"
+                if (typeof callback === "function")
+                    callback()
+            }
+            handle = h
+            return h
+        }
+
+        function clear() {
+            requests = []
+            last = null
+            handle = null
+        }
+    }
+
+    function alert() { return Globals.popups["alert"] }
+    function confirmPopup() { return Globals.popups["confirm"] }
+
+    function deviceNumber() {
+        var connections = UT.find(tutorial, function(c) { return c !== null && typeof c === "object" && "tutorialDeviceID" in c })
+        return connections.tutorialDeviceID
+    }
+
+    function waitShown(popup, title) {
+        tryVerify(function() { return popup.state === "Shown" && popup.titleText === title }, 20000,
+                  title + " shown; up: " + UT.shownPopups())
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        wait(50)
+    }
+
+    function button(popup, text) {
+        var find = function() {
+            return UT.find(popup, function(c) { return UT.typeName(c) === "PopupStandardButton" && c.btnText === text
+                                                       && c.visible })
+        }
+        // The card shows once its still picture of the window is taken.
+        tryVerify(function() { return find() !== null }, 5000, "button " + text + " on " + popup.titleText + "; up: "
+                  + UT.shownPopups())
+        return find()
+    }
+
+    function press(popup, text) {
+        mouseClick(button(popup, text))
+    }
+
+    // Escape pressed on the display, where the root window has the keyboard.
+    function pressEscape() {
+        screens.window.requestActivate()
+        tryVerify(function() { return screens.window.active }, 5000, "the root window active")
+        var out = ktTest.runPython("import subprocess\nsubprocess.run(['xdotool', 'key', 'Escape'], check=True)\nprint('ok')", [])
+        compare(out.trim(), "ok")
+    }
+
+    function welcomeShown() {
+        return alert().state === "Shown" && alert().titleText === "WELCOME"
+    }
+
+    // The device plugged in again: the locked screen meets it and starts the tutorial on its own.
+    function replug() {
+        compare(emulator.run("replug"), "ok")
+        waitShown(alert(), "WELCOME")
+        verify(tutorial.currentActivePopup !== null)
+        compare(tutorial.currentActivePopup.state, "Shown")
+    }
+
+    function unplugShowsTheError() {
+        compare(emulator.run("unplug"), "ok")
+        waitShown(alert(), "Error")
+        compare(alert().bodyText, disconnected)
+        compare(alert().okButtonText, "OK")
+        compare(tutorial.currentActivePopup, null)
+        press(alert(), "OK")
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+    }
+
+    function toSecurity() {
+        waitShown(alert(), "WELCOME")
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        testCase.screens = UT.openWindow(testCase, mainComponent)
+        testCase.tutorial = UT.find(screens.locked, function(c) { return typeof c.showSecurityPopup === "function" })
+        verify(tutorial)
+        Globals.popupAvailable("newGlobalPin", pinRecorder)
+    }
+
+    function init() {
+        // Over the real set-PIN popup, whenever it registered.
+        Globals.popupAvailable("newGlobalPin", pinRecorder)
+    }
+
+    function cleanupTestCase() {
+        DV.setTheme("dark")
+    }
+
+    function test_1_welcomeAtTheLockedScreen() {
+        waitShown(alert(), "WELCOME")
+        var d = deviceNumber()
+        verify(d >= 0)
+        verify(KtDevices.deviceID(d) !== -1)
+        compare(alert().closable, false)
+        compare(alert().sequenced, true)
+        compare(alert().okButtonText, "Next")
+        verify(alert().bodyText.indexOf("Thank you for your purchase of Kettara.") === 0)
+        compare(tutorial.currentActivePopup.state, "Shown")
+        compare(tutorial.currentActivePopup.thisObj, alert())
+        // Nothing dismisses it but "Next".
+        pressEscape()
+        wait(400)
+        verify(welcomeShown())
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            wait(400)
+            UT.shot(testCase, screens.window, "welcome-" + themes[i])
+        }
+    }
+
+    function test_2_stepsForwardAndBack() {
+        var d = deviceNumber()
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+        var security = confirmPopup()
+        compare(security.okButtonText, "Next")
+        compare(security.cancelButtonText, "Back")
+        compare(security.sequenced, true)
+        compare(security.closable, true)
+        verify(security.bodyText.indexOf("<a href=\"" + Globals.webHost + "/ktapplink/passwordhints.html\">CLICK HERE</a>.") > 0)
+        verify(security.bodyText.indexOf("WITHOUT THEM NO RECOVERY IS POSSIBLE!") > 0)
+        compare(tutorial.currentActivePopup.thisObj, security)
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            wait(400)
+            UT.shot(testCase, screens.window, "security-" + themes[i])
+        }
+        // Back, and Escape as well, return one step.
+        press(security, "Back")
+        waitShown(alert(), "WELCOME")
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+        pressEscape()
+        waitShown(alert(), "WELCOME")
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+        pinRecorder.clear()
+        press(confirmPopup(), "Next")
+        tryVerify(function() { return pinRecorder.requests.length === 1 }, 5000, "set-PIN requests")
+        var asked = pinRecorder.last
+        compare(asked.query, { "oldPasswordEmpty": true, "deviceId": d })
+        compare(asked.titleText, "Set global password and PIN")
+        compare(asked.closable, true)
+        compare(asked.sequenced, true)
+        compare(tutorial.currentActivePopup, pinRecorder.handle)
+        // Closed: back to the security page, and on to the popup again.
+        asked.closeCallback()
+        waitShown(confirmPopup(), "SECURITY")
+        press(confirmPopup(), "Next")
+        tryVerify(function() { return pinRecorder.requests.length === 2 }, 5000, "set-PIN requests")
+        compare(pinRecorder.last.query, { "oldPasswordEmpty": true, "deviceId": d })
+        // The device took the new password and PIN: the tutorial is over.
+        pinRecorder.last.confirmCallback()
+        compare(tutorial.currentActivePopup, null)
+        wait(300)
+        verify(!Globals.popupActive)
+        // A removal now shows nothing.
+        compare(emulator.run("unplug"), "ok")
+        wait(1500)
+        verify(alert().state !== "Shown", UT.shownPopups())
+        replug()
+    }
+
+    function test_3_unplugAtEachStep() {
+        // Welcome.
+        unplugShowsTheError()
+        replug()
+        // Security.
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+        unplugShowsTheError()
+        verify(confirmPopup().state !== "Shown")
+        replug()
+        // Set PIN: its request is ended by its handle.
+        toSecurity()
+        pinRecorder.clear()
+        press(confirmPopup(), "Next")
+        tryVerify(function() { return pinRecorder.requests.length === 1 }, 5000, "set-PIN requests")
+        var handle = pinRecorder.handle
+        unplugShowsTheError()
+        compare(handle.state, "Hidden")
+        replug()
+    }
+
+    function test_4_otherChangesAreIgnored() {
+        var d = deviceNumber()
+        waitShown(alert(), "WELCOME")
+        // Another device's removal (as the device model tells it): nothing changes.
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, d + 1)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Added, d + 1)
+        wait(800)
+        verify(welcomeShown(), UT.shownPopups())
+        compare(tutorial.currentActivePopup.state, "Shown")
+        // A change of the list that still holds the device (the library's list-changed notice).
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 0xFF)
+        wait(800)
+        verify(welcomeShown(), UT.shownPopups())
+        compare(tutorial.currentActivePopup.state, "Shown")
+        // A device that is not there: its welcome is skipped, yet the step is pending, and a list
+        // change without it ends the step.
+        alert().hide(undefined, true)
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+        tutorial.showTutorial(77)
+        wait(600)
+        verify(alert().state !== "Shown")
+        verify(tutorial.currentActivePopup !== null)
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 0xFF)
+        waitShown(alert(), "Error")
+        compare(alert().bodyText, disconnected)
+        compare(tutorial.currentActivePopup, null)
+        press(alert(), "OK")
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+    }
+
+    // The welcome waits behind another alert when the device goes (the removal as the device model
+    // tells it, so that no popup hides for the current device): the welcome leaves the queue, the
+    // alert ahead stays and the error waits behind it.
+    function test_5_queuedWelcomeIsWithdrawn() {
+        var d = deviceNumber()
+        var ahead = Globals.popupAlert({ "titleText": "Another notice", "bodyText": "It was here first." })
+        waitShown(alert(), "Another notice")
+        tutorial.showTutorial(d)
+        var queued = tutorial.currentActivePopup
+        compare(queued.state, "Queued")
+        KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, d)
+        compare(tutorial.currentActivePopup, null)
+        compare(queued.state, "Hidden")
+        compare(ahead.state, "Shown")
+        compare(alert().titleText, "Another notice")
+        compare(Globals.popupQueue.length, 1)
+        compare(Globals.popupQueue[0].paramObject.titleText, "Error")
+        press(alert(), "OK")
+        waitShown(alert(), "Error")
+        compare(alert().bodyText, disconnected)
+        press(alert(), "OK")
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+        wait(500)
+        verify(alert().state !== "Shown", UT.shownPopups())
+    }
+
+    function test_6_olderFirmwareGetsNone() {
+        compare(emulator.run("unplug"), "ok")
+        tryVerify(function() { return KtDevices.rowCount() === 0 }, 20000)
+        wait(1000)
+        verify(!Globals.popupActive, UT.shownPopups())
+        compare(emulator.run("version 1.1.9"), "ok")
+        compare(emulator.run("replug"), "ok")
+        tryVerify(function() { return KtDevices.rowCount() === 1 }, 20000)
+        tryVerify(function() { return screens.locked.inputArea.selectedDevice >= 0 }, 20000)
+        wait(3000)
+        verify(alert().state !== "Shown", UT.shownPopups())
+        compare(tutorial.currentActivePopup, null)
+        compare(emulator.run("version 1.2.0"), "ok")
+    }
+}

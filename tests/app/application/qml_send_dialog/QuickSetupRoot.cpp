@@ -1,0 +1,166 @@
+// The send dialog's tests over the composition root's real singletons, in a profile of each test
+// file's own, with the device's answers and the chains' unspent outputs, sizes and fee rates
+// scripted (application/InterfaceLibrary.h, sendFlowApi), and an XRP and a Cardano wallet besides
+// the send flow's; one device emulator for the whole run stands behind the scripted device, so that
+// the library's own readings of a device (the address types) are real. The exchange partner quotes every pair
+// at 15 target coins (10^18 units) per source coin (10^8 units). The context property `dialogPeer` makes the
+// chain answers fail on demand and reaches the models' own hooks:
+//
+//   failUnspent(on)        every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
+//   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
+//   askFees(currencies)    the currency model's fee refresh, as its timer runs it
+//   answerExchange(code)   the status of the exchange partner's quotes from now on
+//   exchangeRequests()     how many quotes were asked for
+//   holdExchange(on)       the partner's answers wait from now on until released
+//   lastUnspentUnconfirmed()
+//                          the unconfirmed flag of the latest unspent-output request (-1: none yet)
+//   setExtraBalance(wallets, row, key, value)
+//                          one entry of a wallet's extra balances, as the balance answers write it
+//   rippleAddress(), cardanoAddress()
+//                          the added wallets' addresses
+
+#include "application/InterfaceLibrary.h"
+#include "models/KtWallets.h"
+#include "support/EmulatorProcess.h"
+#include "support/QuickEmulator.h"
+#include "support/QuickRoot.h"
+
+#include <QMetaObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// The backend first: the stand-ins start the test again with the environment it leaves.
+const ktest::LoopbackBackend loopbackBackend;
+const ktest::PreloadedStandIns preloaded;
+
+namespace lib = ktest::interfacelibrary;
+
+std::atomic<bool> unspentFails{ false };
+std::atomic<bool> feesFail{ false };
+std::atomic<uint16_t> exchangeStatus{ KtInfo::EC_NO_ERROR };
+std::atomic<int> exchangeAsked{ 0 };
+std::atomic<int> lastUnconfirmed{ -1 };
+
+// Quotes held back: the partner's answer waits until released.
+std::mutex holdLock;
+std::condition_variable holdChanged;
+bool holdQuotes = false;
+
+void setHold(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(holdLock);
+        holdQuotes = on;
+    }
+    holdChanged.notify_all();
+}
+
+const lib::Wallet kRipple{ KtInfo::WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple tip" };
+const lib::Wallet kCardano{ KtInfo::WT_cardano,
+    "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
+    "Ada pot" };
+
+uint16_t unspent(
+    uint32_t type, const char* address, std::vector<unspentOutputS>* out, uint8_t unconfirmed, char* info)
+{
+    lastUnconfirmed = unconfirmed;
+    if (unspentFails)
+        return KtInfo::EC_SERVICE_NOT_AVAILABLE;
+    return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
+}
+
+uint16_t fees(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> completion)
+{
+    if (feesFail) {
+        completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        return KtInfo::EC_SERVICE_NOT_AVAILABLE;
+    }
+    return lib::sendFlowFees(types, completion);
+}
+
+// The send flow's wallets with the XRP and the Cardano wallet after them.
+uint16_t walletsOfTypes(
+    uint8_t device, const uint32_t* types, uint16_t typeCount, uint32_t, uint8_t* out, uint32_t* size)
+{
+    static const QList<lib::Wallet> list = lib::wallets() + QList<lib::Wallet>{ kRipple, kCardano };
+    return lib::walletListOf(list, device, types, typeCount, out, size);
+}
+
+uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
+    int32_t txType, uint64_t exchangeId, uint8_t, pairExchangeDetailS* out, uint32_t* count)
+{
+    ++exchangeAsked;
+    {
+        std::unique_lock<std::mutex> lock(holdLock);
+        holdChanged.wait(lock, [] { return !holdQuotes; });
+    }
+    const uint16_t status = exchangeStatus;
+    if (status != KtInfo::EC_NO_ERROR)
+        return status;
+    if (*count < 1) {
+        *count = 1;
+        return KtInfo::EC_WRONG_LENGTH;
+    }
+    out[0].fromCurrency = fromCurrencies;
+    out[0].toCurrency = toCurrencies;
+    out[0].fromAmount = fromAmount;
+    out[0].toAmount = fromAmount * uint256_t(150000000000ULL);
+    out[0].exchangeId = exchangeId;
+    out[0].txType = txType;
+    *count = 1;
+    return KtInfo::EC_NO_ERROR;
+}
+
+class DialogPeer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void failUnspent(bool on) { unspentFails = on; }
+    Q_INVOKABLE void failFees(bool on) { feesFail = on; }
+    Q_INVOKABLE bool askFees(QObject* currencies)
+    {
+        return currencies && QMetaObject::invokeMethod(currencies, "onFeeUpdaterTimeout");
+    }
+    Q_INVOKABLE void answerExchange(int code) { exchangeStatus = uint16_t(code); }
+    Q_INVOKABLE int exchangeRequests() const { return exchangeAsked; }
+    Q_INVOKABLE void holdExchange(bool on) { setHold(on); }
+    Q_INVOKABLE int lastUnspentUnconfirmed() const { return lastUnconfirmed; }
+    Q_INVOKABLE bool setExtraBalance(QObject* wallets, int row, const QString& key, const QVariant& value)
+    {
+        auto* model = qobject_cast<KtWallets*>(wallets);
+        if (!model)
+            return false;
+        model->setExtraBalance(row, key, value);
+        return true;
+    }
+    Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
+    Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
+};
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine* engine)
+{
+    unspentFails = false;
+    feesFail = false;
+    exchangeStatus = KtInfo::EC_NO_ERROR;
+    // A device the library itself knows, for what it reads of the device (address types).
+    const auto process = ktest::runSharedEmulator(QStringLiteral("senddialog"), QStringLiteral("signer evm"));
+    TlApi api = lib::sendFlowApi();
+    api.UnspentTransactions = unspent;
+    api.MinMaxFees = fees;
+    api.WalletsOfTypes = walletsOfTypes;
+    api.ExchangeDetails = exchangeDetails;
+    ktest::installQuickRoot(engine, api);
+    ktest::installQuickEmulator(engine, process);
+    engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));
+}
+
+#include "QuickSetupRoot.moc"

@@ -1,0 +1,96 @@
+#include "support/QuickBackend.h"
+
+#include "bridge/BridgeTesting.h"
+#include "bridge/SignedListTesting.h"
+
+#include <QColor>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace ktest {
+
+QuickBackend::QuickBackend(HttpsFixture* server, QObject* parent)
+    : QObject(parent)
+    , server_(server)
+{
+}
+
+void QuickBackend::route(const QString& path, int status, const QString& body, const QString& bodyContains)
+{
+    addRoute(path, status, body, bodyContains, 0);
+}
+
+QString QuickBackend::envelope(const QString& body) const
+{
+    return "{\"errorCode\":null,\"responseBody\":" + body + "}";
+}
+
+void QuickBackend::banners(const QVariantList& list, int delayMs)
+{
+    QList<SignedBanner> signedList;
+    for (const QVariant& entry : list) {
+        const QVariantMap b = entry.toMap();
+        signedList.append(
+            { b.value("name").toString(), b.value("description").toString(), b.value("link").toString(),
+                pngUrl(QColor(b.value("color", "#808080").toString()), b.value("width", 840).toInt(), 100) });
+    }
+    addRoute(QStringLiteral("blockChain/application/bannersInfo"), 200,
+        QString::fromStdString(bannerListBody(signedList)), QString(), delayMs);
+}
+
+int QuickBackend::requests(const QString& text) const
+{
+    return bodies(text).size();
+}
+
+QStringList QuickBackend::bodies(const QString& text) const
+{
+    QStringList found;
+    const rapidjson::Document log = server_->Log();
+    if (!log.IsArray())
+        return found;
+    for (const auto& entry : log.GetArray()) {
+        if (!entry.HasMember("url") || !QString::fromUtf8(entry["url"].GetString()).contains(text))
+            continue;
+        found.append(entry.HasMember("body") && entry["body"].IsString()
+                ? QString::fromUtf8(entry["body"].GetString())
+                : QString());
+    }
+    return found;
+}
+
+QString QuickBackend::url(const QString& path) const
+{
+    return QString::fromStdString(server_->Url("good", path.toStdString(), "127.0.0.1"));
+}
+
+void QuickBackend::clear()
+{
+    server_->Clear();
+}
+
+void QuickBackend::addRoute(
+    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs)
+{
+    std::string reply = "{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body);
+    if (delayMs > 0)
+        reply += ",\"fault\":\"delay\",\"delayMs\":" + std::to_string(delayMs);
+    reply += "}";
+    server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)
+        + (bodyContains.isEmpty() ? std::string() : ",\"bodyContains\":" + quote(bodyContains))
+        + ",\"reply\":" + reply);
+}
+
+void installQuickBackend(QQmlEngine* engine)
+{
+    static std::unique_ptr<HttpsFixture> server = HttpsFixture::Adopt();
+    if (!server)
+        qFatal("no fixture server was handed over");
+    engine->rootContext()->setContextProperty(
+        QStringLiteral("backend"), new QuickBackend(server.get(), engine));
+}
+
+} // namespace ktest

@@ -1,0 +1,56 @@
+#pragma once
+// The HTTPS fixture server as the maker's backend of a Quick Test: a folder's QuickSetup*.cpp that
+// defines `const bool runAgain = ktest::startBackendAndRunAgain();` (bridge/BridgeTesting.h) at
+// namespace scope hands the adopted server to QML with ktest::installQuickBackend(engine), and the
+// tests reach it as the context property `backend`:
+//
+//   route(path, status, body, bodyContains)
+//                                 answers POST requests to "/api-live/" + path (newest route wins;
+//                                 bodyContains, when not empty, narrows it to bodies holding that text)
+//   envelope(body)                the backend's envelope of a successful answer around a JSON text
+//   banners(list)                 the signed banner list ({name, description, link, color, width}
+//                                 each; color names the picture's fill, a data-URL PNG of width x 20)
+//                                 as the answer of the banner route; delayMs > 0 delays the answer
+//   requests(text)                how many requests the server logged whose URL holds the text
+//   bodies(text)                  the bodies of those requests, oldest first
+//   url(path)                     https://127.0.0.1:<port><path> on the server
+//   clear()                       forgets every route and the log
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QQmlEngine;
+
+namespace ktest {
+
+class HttpsFixture;
+
+class QuickBackend : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QuickBackend(HttpsFixture* server, QObject* parent = nullptr);
+
+    Q_INVOKABLE void route(
+        const QString& path, int status, const QString& body, const QString& bodyContains = QString());
+    Q_INVOKABLE QString envelope(const QString& body) const;
+    Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
+    Q_INVOKABLE int requests(const QString& text) const;
+    Q_INVOKABLE QStringList bodies(const QString& text) const;
+    Q_INVOKABLE QString url(const QString& path) const;
+    Q_INVOKABLE void clear();
+
+private:
+    void addRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
+
+    HttpsFixture* server_;
+};
+
+// The server handed over by startBackendAndRunAgain, adopted once for the whole run, as the context
+// property backend of this engine. The program ends when no server was handed over.
+void installQuickBackend(QQmlEngine* engine);
+
+} // namespace ktest
