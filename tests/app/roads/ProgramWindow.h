@@ -57,6 +57,13 @@ inline std::pair<int, int> cardRows(const QImage& image)
 
 inline bool hasCard(const QImage& image) { return cardRows(image).first >= 0; }
 
+// The rows of a popup card read down another column than the centre one (x in the window), for
+// screens whose middle is not one colour (the locked screen's parting line).
+inline std::pair<int, int> cardRowsAt(const QImage& image, int x)
+{
+    return cardRows(image.copy(x, 0, 1, image.height()));
+}
+
 class ProgramWindow {
 public:
     // Waits up to ms for the largest visible window titled title that is at least 800 px wide (the

@@ -89,6 +89,10 @@ public:
         process.waitForStarted(20000);
         for (int i = 0; i < 1000 && !QFileInfo::exists(control); ++i)
             QThread::msleep(20);
+        // The socket's file comes with bind(), a moment before the emulator listens: until then a
+        // command would be refused.
+        for (int i = 0; i < 1000 && QFileInfo::exists(control) && !listening(); ++i)
+            QThread::msleep(20);
     }
     ~EmulatorProcess()
     {
@@ -123,6 +127,19 @@ public:
     const QString device, control;
 
 private:
+    // Whether the control socket takes a connection.
+    bool listening() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = control.toUtf8();
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
     QProcess process;
 };
 
