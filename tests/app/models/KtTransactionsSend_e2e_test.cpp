@@ -344,6 +344,65 @@ private slots:
         QCOMPARE(model.rowsWithHash(secondId.toUpper()).size(), 1);
         QCOMPARE(model.index(model.rowsWithHash(secondId.toUpper()).at(0), 0).data(KtTransactions::AllHashesRole).toStringList(),
                  QStringList({firstKey, secondId.toUpper()}));
+        QVERIFY(!settings.readSetting("curDevice.transactions." + firstKey).isNull());
+
+        // The node mines the replacement, confirmed as the settings want it.
+        const QString secondKey = secondId.toUpper();
+        const QJsonObject info = QJsonDocument::fromJson(QByteArray::fromStdString(
+            ltcNode.Cli("getdescriptorinfo \"raw(0014" + std::string(40, '2') + ")\""))).object();
+        const QJsonArray payee = QJsonDocument::fromJson(QByteArray::fromStdString(
+            ltcNode.Cli("deriveaddresses \"" + info.value("descriptor").toString().toStdString() + "\""))).array();
+        QCOMPARE(payee.size(), 1);
+        ltcNode.Cli("generatetoaddress " + std::to_string(settings.confirmationsForConfirmed()) + " " + payee.at(0).toString().toStdString());
+        QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawmempool"))).array().size(), 0);
+        const QJsonObject mined = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawtransaction " + secondId.toStdString() + " true"))).object();
+        QCOMPARE(mined.value("confirmations").toInt(), int(settings.confirmationsForConfirmed()));
+        // Not the first one: the node dropped it.
+        QVERIFY(ltcNode.Cli("getrawtransaction " + firstId.toStdString() + " true 2>&1").find("No such") != std::string::npos);
+
+        // The backend's history of the wallet is the node's record of the replacement: the input
+        // it spent and its outputs (all to the wallet), with the node's confirmations and time.
+        QJsonArray minedOutputs;
+        for (const QJsonValue &out : mined.value("vout").toArray()) {
+            QCOMPARE(out.toObject().value("scriptPubKey").toObject().value("hex").toString(), QString::fromStdString(script));
+            minedOutputs.append(QJsonObject{{"address", address},
+                                            {"amount", QString::number(qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5))},
+                                            {"vOut", out.toObject().value("n").toInt()}});
+        }
+        const QJsonObject record{{"id", mined.value("txid").toString()},
+                                 {"time", QString::number(mined.value("blocktime").toInteger())},
+                                 {"size", mined.value("size").toInt()},
+                                 {"confirmations", mined.value("confirmations").toInt()},
+                                 {"inputs", QJsonArray{QJsonObject{{"address", address}, {"amount", QString::fromStdString(first.str())}}}},
+                                 {"outputs", minedOutputs}};
+        const QString history = "{\"errorCode\":null,\"responseBody\":" + QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact)) + "}";
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/getTransactions\",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(history) + "}");
+
+        // The history of the selected wallet merges it: the chain has ended, the earlier record,
+        // its row and the chain are gone, in the file as well, and the replacement is finished.
+        txtest::Selection selection;
+        selection.add({KtInfo::WT_liteCoin, address, {address}});
+        model.selectWallets(&selection.proxy);
+        QTRY_COMPARE_WITH_TIMEOUT(txtest::addressesAskedAt(*server, "/api-live/blockChain/LTC/getTransactions").size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.rowsWithHash(secondKey).size() == 1
+                                     && model.index(model.rowsWithHash(secondKey).at(0), 0).data(KtTransactions::StatusRole).toUInt() == uint(KtInfo::TS_Finished),
+                                 30000);
+        const QModelIndex done = model.index(model.rowsWithHash(secondKey).at(0), 0);
+        QCOMPARE(done.data(KtTransactions::AllHashesRole).toStringList(), QStringList({secondKey}));
+        QVERIFY(model.rowsWithHash(firstKey).isEmpty());
+        bool found = true;
+        model.pendingTransaction(firstKey, &found);
+        QVERIFY(!found);
+        QVERIFY(settings.readSetting("curDevice.transactions." + firstKey).isNull());
+        QVERIFY(settings.readSetting("curDevice.txReplacements." + firstKey).isNull());
+        ScriptedDeviceSource other;
+        other.setId(id, QByteArray::fromHex("0e0e0e0e"));
+        KtSettings fromFile(&other);
+        other.select(id);
+        QVERIFY(fromFile.readSetting("curDevice.transactions." + firstKey).isNull());
+        QVERIFY(fromFile.readSetting("curDevice.txReplacements." + firstKey).isNull());
+        QVERIFY(!fromFile.readSetting("curDevice.transactions." + secondKey).isNull());
     }
 
     // The device refuses after the user's confirmation, or signs bytes the user did not confirm
