@@ -1,11 +1,11 @@
 // The send road of the transaction list through the real libtamberlib.so: ganache is the Ethereum
 // node (its first account's key in a device emulator that signs as the chain wants), the HTTPS
-// fixture server the maker's backend, ethers reads the bytes. A transfer is checked, generated
-// unsigned with the currency's chain, signed on the device, sent and mined; the record is in the
-// settings file before the interface hears of the send; the status check comes due on the
-// model's scaled clock, and a refresh takes the node's records (the send and a payment from
-// another account, as the explorer, played by the fixture server, gives them from ganache's
-// receipts) in through the history merge, which shows the row finished and the payment beside it. A refusal
+// fixture server the maker's backend and the explorer, ethers reads the bytes. A transfer is
+// checked, generated unsigned with the currency's chain, signed on the device, sent and mined;
+// the record is in the settings file before the interface hears of the send; the status check
+// comes due on the model's scaled clock, and a refresh takes the node's records (the send and a
+// payment from another account, as the explorer gives them, made from ganache's receipts) in
+// through the history merge, which shows the row finished and the payment beside it. A refusal
 // on the device stores nothing. Litecoin the same against litecoind in regtest mode behind the
 // backend fixture (the broadcast body the fixture records goes to the node), then a speed-up with
 // a higher fee that spends the first one's input, recorded as a chain, which the node takes in
@@ -272,10 +272,10 @@ private slots:
         QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
 
         // The node mined it; another account pays the wallet, and more blocks confirm both. The
-        // backend's history holds the node's records of the two.
+        // explorer's list of the wallet holds the node's records of the two.
         QTest::qWait(300);
         QVERIFY(model.pendingStatusChecks().size() >= 1);
-        const rapidjson::Document paid = node->Command("{\"cmd\":\"send\",\"from\":2,\"to\":\"0x" + sender.toStdString() + "\",\"value\":\"777000000000\"}");
+        const rapidjson::Document paid = node->Command("{\"cmd\":\"send\",\"from\":2,\"to\":\"0x" + sender.toLower().toStdString() + "\",\"value\":\"777000000000\"}");
         QCOMPARE(paid["status"].GetInt(), 1);
         const QString incoming = QString::fromUtf8(paid["hash"].GetString()).mid(2); // rows drop the "0x"
         for (int i = 0; i < 3; ++i)
