@@ -389,7 +389,9 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
                 row.allHashes = QStringList{row.hash};
                 const bool changedNew = ::updateChainRows(newRows, earlier, row, nullptr);
                 ::updateChainRows(rowsByAddress[row.ownerAddress], earlier, row, nullptr);
-                updateChainRows(rows, earlier, row, true);
+                // A shown row may carry the newest id already (the speed-up's send rewrote it):
+                // it loses the chain as well.
+                updateChainRows(rows, chain, row, true);
                 if (changedNew)
                     continue;
             }

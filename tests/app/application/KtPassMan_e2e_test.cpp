@@ -1,13 +1,19 @@
 // The password manager with wallets of two device emulators (behind the real library and the
-// bridge) and the password store on a Secret Service of the test's own: a password stored and
-// persisted comes back, a new manager loads it, a password changed on the device is no longer
-// offered, the global password serves a second device with the same password identifier, and at
-// the most detailed log level the program's log holds neither the passwords nor the store's key.
+// bridge), read by the program's own device and wallet lists, and the password store on a Secret
+// Service of the test's own: a password stored and persisted comes back under the device list's
+// identifier hash, a new manager loads it, a password changed through the wallet list is no longer
+// offered, the global password serves a second device with the same password identifier as the
+// device list reads it after the PIN, and at the most detailed log level the program's log holds
+// neither the passwords nor the store's key.
 
 #include "PassManTesting.h"
 #include "application/KtPassMan.h"
 #include "application/StoredCredentials.h"
 #include "bridge/KtLib.h"
+#include "models/DeviceListTesting.h"
+#include "models/KtDevices.h"
+#include "models/KtWallets.h"
+#include "models/WalletsProgramTesting.h"
 #include "services/KtDebugLog.h"
 #include "services/KtSettings.h"
 #include "support/EmulatorProcess.h"
@@ -25,8 +31,10 @@
 
 namespace {
 
-// The bus first: its daemon must not load the stand-ins, which the second start preloads.
+// The bus first: its daemon must not load the stand-ins, which the last start preloads; the
+// fixture server (the wallet list's backend) before them for the same reason.
 const ktest::PrivateKeyringSession keyringSession;
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
 
 using passmantest::Answer;
@@ -35,11 +43,11 @@ using storedcredentials::kRoot;
 
 std::atomic<KtLib *> logBridge{ nullptr };
 
-// The library's device events and log lines, as the composition root hands them on.
-void hear(void *, uint32_t kind, void *data)
+// The library's device events (to the device list) and log lines, as the composition root hands
+// them on.
+void hear(void *context, uint32_t kind, void *data)
 {
-    if (kind == CBM_DeviceAdded)
-        ktest::DeviceArrivals::noteArrival(data);
+    ktest::relayDeviceCallback(context, kind, data);
     if (kind == CBM_LogLine && data)
         if (KtLib *bridge = logBridge.load()) {
             const auto *line = static_cast<const logLineS *>(data);
@@ -57,57 +65,59 @@ class KtPassManE2eTest : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
+    std::unique_ptr<ktest::HttpsFixture> server;
     std::unique_ptr<ktest::KeyringDaemon> daemon;
     std::unique_ptr<ktest::EmulatorProcess> a, b;
     uchar idA = 0xFF, idB = 0xFF;
     KtLib *lib = nullptr;
     std::unique_ptr<KtDebugLog> log;
-    std::unique_ptr<KtSettings> settings;
-    std::unique_ptr<passmantest::StandInDevices> devices;
-    std::unique_ptr<passmantest::StandInWallets> wallets;
+    std::unique_ptr<KtDevices> devices;
+    std::unique_ptr<ktest::WalletsProgram> program;
     QString address;
+
+    KtSettings *settings() const { return program->settings.get(); }
+    KtWallets *wallets() const { return program->wallets.get(); }
 
     std::unique_ptr<KtPassMan> makeManager()
     {
-        auto manager = std::make_unique<KtPassMan>(settings.get(), nullptr, wallets.get(), devices.get());
+        auto manager = std::make_unique<KtPassMan>(settings(), program->currencies.get(), wallets(), devices.get());
         if (passmantest::availabilityOf(*manager) != int(KtInfo::BA_Available))
             return nullptr;
         return manager;
     }
 
-    // The device's own password identifier, read from the device.
-    static int devicePassId(uchar device)
+    // The password identifiers as the lists show them to the manager (-1: no row).
+    int devicePassId(uchar device) const
     {
-        uint8_t buffer[256], passId = 0;
-        uint16_t length = sizeof buffer, userLength = 0;
-        if (tl_WalletUserData(device, uint32_t(-1), "", buffer, &length, &userLength, &passId) != KtInfo::EC_NO_ERROR)
-            return -1;
-        return passId;
+        const int row = devices->rowOfDevice(device);
+        return row < 0 ? -1 : devices->data(devices->index(row, 0), KtPassMan::kDevicePassIdRole).toInt();
+    }
+    int walletPassId() const
+    {
+        const int row = wallets()->findAddress(KtInfo::WT_bitCoin, address);
+        return row < 0 ? -1 : wallets()->data(wallets()->index(row, 0), KtPassMan::kWalletPassIdRole).toInt();
     }
 
-    // The stand-in lists filled from the devices, as the device and wallet lists hold them.
-    bool readDevices()
+    // Sets the device's global PIN on the emulator and enters it through the device list, which
+    // reads the device's row again before it answers.
+    bool enterNewPin(ktest::EmulatorProcess &emulator, uchar device, const QString &pin)
     {
-        devices->rows.clear();
-        for (const uchar id : { idA, idB }) {
-            QByteArray identifier;
-            if (lib->DeviceID(id, &identifier) != KtInfo::EC_NO_ERROR)
-                return false;
-            devices->rows.append({ id, identifier, devicePassId(id) });
-        }
-        const KtLib::libWalletDetailsWithErrS list = lib->WalletsOfTypes(idA, { KtInfo::WT_bitCoin });
-        if (list.err != KtInfo::EC_NO_ERROR)
+        if (emulator.run("pin " + pin) != QStringLiteral("ok"))
             return false;
-        wallets->rows.clear();
-        for (const KtLib::libWalletDetailsS &w : list.wallets)
-            wallets->rows.append({ w.walletType, w.address, int(w.passId) });
-        return true;
+        QSignalSpy entered(devices.get(), &KtDevices::globalPinEntered);
+        devices->enterGlobalPin(device, pin);
+        if (!QTest::qWaitFor([&] { return !entered.isEmpty(); }, 30000))
+            return false;
+        return entered.at(0).at(0).value<KtInfo::ErrorCodeE>() == KtInfo::EC_NO_ERROR && entered.at(0).at(1).toInt() == device;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"));
+        qRegisterMetaType<callbackMsgE>("callbackMsgE");
+        server = ktest::HttpsFixture::Adopt();
+        QVERIFY2(server, "no fixture server was handed over");
         QVERIFY(folder.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
         QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
@@ -119,6 +129,9 @@ private slots:
         QVERIFY(a->running() && b->running());
         QCOMPARE(a->run("deviceid 0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"), QString("ok"));
         QCOMPARE(b->run("deviceid 0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b"), QString("ok"));
+        // Devices of firmware before 3 share the bus with no other: these may.
+        QCOMPARE(a->run("version 3.1.7"), QString("ok"));
+        QCOMPARE(b->run("version 3.1.7"), QString("ok"));
         ktest::plugEmulator(*a, "/dev/hidraw70", false);
         ktest::plugEmulator(*b, "/dev/hidraw71", false);
         lib = new KtLib;
@@ -140,19 +153,28 @@ private slots:
             uint16_t(KtInfo::EC_NO_ERROR));
         address = QString::fromLatin1(made, qstrnlen(made, length));
 
-        settings = std::make_unique<KtSettings>();
-        devices = std::make_unique<passmantest::StandInDevices>(lib);
-        wallets = std::make_unique<passmantest::StandInWallets>(lib);
-        QVERIFY(readDevices());
-        QCOMPARE(wallets->rows.size(), 1);
-        QCOMPARE(wallets->rows[0].address, address);
+        // The program's device list over both devices, and its wallet list of the first one.
+        devices = std::make_unique<KtDevices>(lib);
+        ktest::callbackTarget().store(devices.get());
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 2, 30000);
+        QList<KtInfo::AddressTypeE> types;
+        QTRY_VERIFY_WITH_TIMEOUT(devices->cachedAddressTypes(idA, KtInfo::WT_bitCoin, &types), 30000);
+        program = std::make_unique<ktest::WalletsProgram>(lib, devices.get());
+        program->source.setId(idA, QByteArray::fromHex("0a0a0a0a"));
+        program->source.select(idA);
+        QVERIFY(program->load(idA));
+        QVERIFY(wallets()->findAddress(KtInfo::WT_bitCoin, address) >= 0);
+        QCOMPARE(devicePassId(idA), 0);
+        QCOMPARE(devicePassId(idB), 0);
     }
 
     void cleanupTestCase()
     {
         logBridge = nullptr;
-        tl_Finish();
-        wallets.reset();
+        ktest::callbackTarget().store(nullptr);
+        if (lib)
+            QCOMPARE(lib->shutdown(), 0);
+        program.reset();
         devices.reset();
         delete lib;
         log.reset();
@@ -160,6 +182,7 @@ private slots:
         b.reset();
         if (daemon)
             daemon->stop();
+        server.reset();
     }
 
     void aRememberedPasswordLastsUntilItChanges()
@@ -173,13 +196,17 @@ private slots:
         QCOMPARE(stored.kind, Answer::stored);
         QCOMPARE(stored.address, address);
 
-        // The entry in its stored form, under the device's identifier hash.
-        const QByteArray tableKey = QCryptographicHash::hash(devices->rows[0].identifier, QCryptographicHash::Sha256);
+        // The entry in its stored form, under the hash of the identifier the device was given,
+        // with the wallet's password identifier as the wallet list shows it.
+        const QByteArray tableKey = QCryptographicHash::hash(QByteArray::fromHex("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"), QCryptographicHash::Sha256);
+        QCOMPARE(devices->deviceIdHash(idA), tableKey);
         const QString hash = QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex());
         const QString key = kRoot + u'.' + QString::fromLatin1(tableKey.toBase64(QByteArray::Base64UrlEncoding))
             + QStringLiteral(".BitCoin1.") + hash;
-        const QString value = settings->readSetting(key).toString();
-        QCOMPARE(value.section(QStringLiteral(";;"), 0, 0), QString::number(wallets->rows[0].passId));
+        const QString value = settings()->readSetting(key).toString();
+        const int before = walletPassId();
+        QVERIFY(before >= 0);
+        QCOMPARE(value.section(QStringLiteral(";;"), 0, 0), QString::number(before));
         QCOMPARE(value.section(QStringLiteral(";;"), 1).size(), 2 * (16 + 32));
 
         // A new manager loads it once the store is available.
@@ -194,15 +221,13 @@ private slots:
         QCOMPARE(back.kind, Answer::available);
         QCOMPARE(back.password, kWalletPassword);
 
-        // Changed on the device: the wallet's identifier moves on, the password is not offered.
-        const QByteArray oldBytes = kWalletPassword.toUtf8(), newBytes = QByteArrayLiteral("another");
-        QCOMPARE(tl_ChangeWalletPassword(idA, KtInfo::WT_bitCoin, address.toLatin1().constData(),
-                     reinterpret_cast<const uint8_t *>(oldBytes.constData()), uint16_t(oldBytes.size()),
-                     reinterpret_cast<const uint8_t *>(newBytes.constData()), uint16_t(newBytes.size())),
-            uint16_t(KtInfo::EC_NO_ERROR));
-        const int before = wallets->rows[0].passId;
-        QVERIFY(readDevices());
-        QCOMPARE(wallets->rows[0].passId, before + 1);
+        // Changed through the wallet list: the wallet's identifier moves on, the password is not
+        // offered.
+        QSignalSpy changed(wallets(), &KtWallets::passwordChanged);
+        wallets()->changeWalletPassword(KtInfo::WT_bitCoin, address, kWalletPassword, QStringLiteral("another"));
+        QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 30000));
+        QCOMPARE(changed.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(walletPassId(), before + 1);
         QVERIFY(!later->isPassAvailable(idA, KtInfo::WT_bitCoin, address));
         later->requestPassword(idA, KtInfo::WT_bitCoin, address);
         const Answer refused = laterAnswers.next(0);
@@ -217,15 +242,12 @@ private slots:
 
     void theGlobalPasswordServesEveryDeviceWithItsIdentifier()
     {
-        // Both devices get a global PIN of their own: both identifiers move to 1.
-        QCOMPARE(a->run("pin 1111"), QString("ok"));
-        QCOMPARE(b->run("pin 2222"), QString("ok"));
-        for (const auto &[id, pin] : { std::pair{ idA, QByteArrayLiteral("1111") }, std::pair{ idB, QByteArrayLiteral("2222") } })
-            QCOMPARE(tl_EnterGlobalPin(id, reinterpret_cast<const uint8_t *>(pin.constData()), uint16_t(pin.size())),
-                uint16_t(KtInfo::EC_NO_ERROR));
-        QVERIFY(readDevices());
-        QCOMPARE(devices->rows[0].passId, 1);
-        QCOMPARE(devices->rows[1].passId, 1);
+        // Both devices get a global PIN of their own: both identifiers, as the device list reads
+        // them again after the PIN, move to 1.
+        QVERIFY(enterNewPin(*a, idA, QStringLiteral("1111")));
+        QVERIFY(enterNewPin(*b, idB, QStringLiteral("2222")));
+        QCOMPARE(devicePassId(idA), 1);
+        QCOMPARE(devicePassId(idB), 1);
 
         auto manager = makeManager();
         QVERIFY(manager);
@@ -241,12 +263,9 @@ private slots:
         QCOMPARE(back.password, kGlobalPassword);
 
         // The second device's PIN changes: not for it any more, still for the first.
-        QCOMPARE(b->run("pin 3333"), QString("ok"));
-        const QByteArray pin = "3333";
-        QCOMPARE(tl_EnterGlobalPin(idB, reinterpret_cast<const uint8_t *>(pin.constData()), uint16_t(pin.size())),
-            uint16_t(KtInfo::EC_NO_ERROR));
-        QVERIFY(readDevices());
-        QCOMPARE(devices->rows[1].passId, 2);
+        QVERIFY(enterNewPin(*b, idB, QStringLiteral("3333")));
+        QCOMPARE(devicePassId(idB), 2);
+        QCOMPARE(devicePassId(idA), 1);
         QVERIFY(!manager->isPassAvailable(idB, KtInfo::WT_bitCoin, QString()));
         QVERIFY(manager->isPassAvailable(idA, KtInfo::WT_bitCoin, QString()));
         manager->requestPassword(idB, KtInfo::WT_bitCoin, QString());

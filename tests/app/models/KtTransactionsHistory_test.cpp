@@ -123,8 +123,17 @@ private slots:
         QCOMPARE(shown(), QStringList({"E1 2 0 me", "E2 1 0 me"}));
     }
 
+    void finishedSpeedUpChain_data()
+    {
+        QTest::addColumn<QString>("shownHash");
+        QTest::newRow("shown as the first") << QStringLiteral("AA");
+        // The send of the speed-up rewrote the row to the newest id.
+        QTest::newRow("shown as the newest") << QStringLiteral("BB");
+    }
+
     void finishedSpeedUpChain()
     {
+        QFETCH(QString, shownHash);
         QVERIFY(settings->writeSetting("curDevice.txReplacements.AA", "BB"));
         QVERIFY(settings->writeSetting("curDevice.transactions.AA", "stored"));
         start({{KtInfo::WT_bitCoin, "A", {}}});
@@ -139,8 +148,8 @@ private slots:
         model->setPendingTransactionForTest("AA", stored);
         model->setPendingTransactionForTest("BB", stored);
 
-        // The first transaction of the chain is shown as the history had it before the speed-up.
-        transactionRowS first = row(KtInfo::WT_bitCoin, "AA", KtInfo::TD_Sent, "A", "X");
+        // The chain's row as the history had it before the speed-up, or as the speed-up's send left it.
+        transactionRowS first = row(KtInfo::WT_bitCoin, shownHash, KtInfo::TD_Sent, "A", "X");
         first.allHashes = {"AA", "BB"};
         first.amount = KtAmount(std::uint64_t(1000));
         first.fee = 200;
@@ -166,10 +175,14 @@ private slots:
         QVERIFY(!value(0, KtTransactions::IsSpeedupRole).toBool());
         QCOMPARE(rows.at(0).status, KtInfo::TS_Finished);
         QCOMPARE(rows.at(0).description, QStringLiteral("rent"));
-        bool hashAnnounced = false;
-        for (int i = 0; i < changed.size(); ++i)
+        QCOMPARE(rows.at(0).allHashes, QStringList({"BB"}));
+        bool hashAnnounced = false, chainAnnounced = false;
+        for (int i = 0; i < changed.size(); ++i) {
             hashAnnounced = hashAnnounced || rolesOf(changed, i).contains(KtTransactions::HashRole);
-        QVERIFY(hashAnnounced);
+            chainAnnounced = chainAnnounced || rolesOf(changed, i).contains(KtTransactions::AllHashesRole);
+        }
+        QCOMPARE(hashAnnounced, shownHash != QStringLiteral("BB"));
+        QVERIFY(chainAnnounced);
     }
 
     void storedTransactionsUntilTheHistoryHasThem()

@@ -1,14 +1,17 @@
 // The send road of the transaction list through the real libtamberlib.so: ganache is the Ethereum
 // node (its first account's key in a device emulator that signs as the chain wants), the HTTPS
-// fixture server the maker's backend, ethers reads the bytes. A transfer is checked, generated
-// unsigned with the currency's chain, signed on the device, sent and mined; the record is in the
-// settings file before the interface hears of the send; the status check comes due on the
-// model's scaled clock, and the refresh that follows takes the node's record in through the
-// history merge, which shows the row finished. A refusal on the device stores nothing. Litecoin
-// the same against litecoind in regtest mode behind the backend fixture (the broadcast body the
-// fixture records goes to the node), then a speed-up with a higher fee that spends the first one's
-// input, recorded as a chain, which the node takes in place of the first one (Litecoin Core
-// replaces only with -mempoolreplacement=1: its default refuses every replacement).
+// fixture server the maker's backend and the explorer, ethers reads the bytes. A transfer is
+// checked, generated unsigned with the currency's chain, signed on the device, sent and mined;
+// the record is in the settings file before the interface hears of the send; the status check
+// comes due on the model's scaled clock, and a refresh takes the node's records (the send and a
+// payment from another account, as the explorer gives them, made from ganache's receipts) in
+// through the history merge, which shows the row finished and the payment beside it. A refusal
+// on the device stores nothing. Litecoin the same against litecoind in regtest mode behind the
+// backend fixture (the broadcast body the fixture records goes to the node), then a speed-up with
+// a higher fee that spends the first one's input, recorded as a chain, which the node takes in
+// place of the first one (Litecoin Core replaces only with -mempoolreplacement=1: its default
+// refuses every replacement); once the node has mined the replacement, the wallet's history
+// holds it and the earlier record, its row and the chain are gone.
 
 #include "SendTesting.h"
 #include "HistoryRequests.h"
@@ -64,6 +67,71 @@ class KtTransactionsSendE2eTest : public QObject {
         return answers ? *answers : QStringList({"no oracle"});
     }
 
+    // The first request to the explorer for the action ("txlist", "tokennfttx"), as the library
+    // made it; empty until it did.
+    QString explorerUrl(const QString &action)
+    {
+        const rapidjson::Document log = server->Log();
+        for (const auto &entry : log.GetArray()) {
+            const QString url = entry.HasMember("url") ? QString::fromUtf8(entry["url"].GetString()) : QString();
+            if (url.startsWith(QStringLiteral("/api?")) && url.contains("&action=" + action + "&"))
+                return url;
+        }
+        return {};
+    }
+    int explorerListRequests()
+    {
+        int count = 0;
+        const rapidjson::Document log = server->Log();
+        for (const auto &entry : log.GetArray())
+            count += entry.HasMember("url") && QString::fromUtf8(entry["url"].GetString()).contains(QStringLiteral("&action=txlist&"));
+        return count;
+    }
+    // Routes the explorer's answer to requests whose target starts with the text.
+    void routeExplorer(const QString &start, const QJsonArray &records)
+    {
+        const QJsonObject answer{{"status", records.isEmpty() ? "0" : "1"},
+                                 {"message", records.isEmpty() ? "No transactions found" : "OK"},
+                                 {"result", records}};
+        server->Route("\"method\":\"GET\",\"path\":" + ktest::quote(start + u'*') + ",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact))) + "}");
+    }
+
+    // A JSON-RPC answer of ganache's.
+    QJsonValue rpc(const std::string &method, const std::string &params = "[]")
+    {
+        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node->Rpc(method, params)) + "]").array().at(0);
+    }
+    static QString decimal(const QJsonValue &quantity)
+    {
+        return QString::number(quantity.toString().mid(2).toULongLong(nullptr, 16));
+    }
+    // The explorer's record of a mined transaction, made from ganache's transaction, receipt and
+    // block.
+    QJsonObject historyRecord(const QString &hash)
+    {
+        const std::string id = "[\"" + hash.toStdString() + "\"]";
+        const QJsonObject tx = rpc("eth_getTransactionByHash", id).toObject();
+        const QJsonObject receipt = rpc("eth_getTransactionReceipt", id).toObject();
+        const QJsonObject block = rpc("eth_getBlockByNumber", "[\"" + receipt.value("blockNumber").toString().toStdString() + "\",false]").toObject();
+        const quint64 confirmations = decimal(rpc("eth_blockNumber")).toULongLong() - decimal(receipt.value("blockNumber")).toULongLong() + 1;
+        return {{"blockNumber", decimal(receipt.value("blockNumber"))},
+                {"timeStamp", decimal(block.value("timestamp"))},
+                {"hash", receipt.value("transactionHash")},
+                {"nonce", decimal(tx.value("nonce"))},
+                {"from", receipt.value("from")},
+                {"to", receipt.value("to")},
+                {"value", decimal(tx.value("value"))},
+                {"gas", decimal(tx.value("gas"))},
+                {"gasPrice", decimal(tx.value("gasPrice"))},
+                {"gasUsed", decimal(receipt.value("gasUsed"))},
+                {"isError", "0"},
+                {"txreceipt_status", decimal(receipt.value("status"))},
+                {"input", tx.value("input")},
+                {"contractAddress", ""},
+                {"confirmations", QString::number(confirmations)}};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -103,15 +171,17 @@ private slots:
         KtSettings settings(&source);
         source.select(id);
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.confirmationsForConfirmed"), 4));
+        // The wallet's history comes from the explorer, which the fixture server plays (not the
+        // built-in one on the internet); ganache stays the node.
+        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan,
+                                        {QString::fromStdString(server->Url("good", "/api", "127.0.0.1")), QString(), QString(), QString()},
+                                        {QString::fromStdString(node->Url()), QString(), QString()}),
+                 KtInfo::EC_NO_ERROR);
         TestDevices devices(id);
         devices.walletTypes = {int(KtInfo::WT_ethereum)};
         KtCurrencies currencies(lib, &settings, &devices);
         lib->setCurrentDevice(id);
         QTRY_VERIFY_WITH_TIMEOUT(currencies.isFilled() && currencies.rowCount() > 0, 20000);
-        // The backend's chain information names ganache's network.
-        currencyExtraInfoS info{};
-        info.family.evm.chainId = node->ChainId();
-        currencies.onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, {{KtInfo::WT_ethereum, info}});
         sendtest::Wallets wallets;
         wallets.rows = {{KtInfo::WT_ethereum, sender, QStringLiteral("main")}};
         KtTransactionParameters parameters(nullptr);
@@ -122,8 +192,25 @@ private slots:
         model.setTimerSecond(10); // the 15 s drain every 150 ms
         txtest::Selection selection;
         selection.add({KtInfo::WT_ethereum, sender, {sender.toLower(), "0x" + sender.toLower()}});
-        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/ETH/getTransactions\",\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":[]}\"}");
+        // The explorer knows nothing of the wallet yet: its first request, unanswered, gives the
+        // head of the explorer's requests, its empty lists are routed, and the list asked again.
         model.selectWallets(&selection.proxy);
+        QTRY_VERIFY_WITH_TIMEOUT(!explorerUrl(QStringLiteral("tokennfttx")).isEmpty(), 30000);
+        const QString nftUrl = explorerUrl(QStringLiteral("tokennfttx"));
+        const QString head = nftUrl.left(nftUrl.indexOf(QStringLiteral("&module=")));
+        const QString listStart = head + QStringLiteral("&sort=desc&module=account&action=txlist&");
+        routeExplorer(head + QStringLiteral("&module=account&action=tokennfttx&"), {});
+        routeExplorer(listStart, {});
+        model.updateTransactionList();
+        QTRY_VERIFY_WITH_TIMEOUT(explorerListRequests() >= 1, 30000);
+        // The backend's chain information names ganache's network: after each of the library's
+        // answers (which the list asks for again as histories come in, and which name the main
+        // network) as well.
+        currencyExtraInfoS info{};
+        info.family.evm.chainId = node->ChainId();
+        currencies.onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, {{KtInfo::WT_ethereum, info}});
+        connect(lib, &KtLib::currencyExtraInfoFilled, &currencies,
+                [&] { currencies.onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, {{KtInfo::WT_ethereum, info}}); }, Qt::QueuedConnection);
 
         const std::string to = node->Accounts()[1].address;
         QSignalSpy checked(&model, &KtTransactions::transactionCheckStatus);
@@ -184,15 +271,52 @@ private slots:
         const QModelIndex row = model.index(shown.first(), 0);
         QCOMPARE(row.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Pending));
 
-        // The node mined it; 20 s later the status check finds it, still short of 4
-        // confirmations, and the refresh that follows takes the node's record in through the
-        // history merge, which finishes the row.
+        // The node mined it; another account pays the wallet, and more blocks confirm both. The
+        // explorer's list of the wallet holds the node's records of the two.
         QTest::qWait(300);
         QVERIFY(model.pendingStatusChecks().size() >= 1);
+        const rapidjson::Document paid = node->Command("{\"cmd\":\"send\",\"from\":2,\"to\":\"0x" + sender.toLower().toStdString() + "\",\"value\":\"777000000000\"}");
+        QCOMPARE(paid["status"].GetInt(), 1);
+        const QString incoming = QString::fromUtf8(paid["hash"].GetString()).mid(2); // rows drop the "0x"
+        for (int i = 0; i < 3; ++i)
+            node->Rpc("evm_mine");
+        const QJsonObject sentRecord = historyRecord("0x" + key.toLower()), paidRecord = historyRecord("0x" + incoming);
+        QCOMPARE(sentRecord.value("confirmations").toString(), QStringLiteral("5"));
+        routeExplorer(listStart + "address=0x" + sender.toLower() + u'&', {sentRecord, paidRecord});
+        const int asked = explorerListRequests();
+
+        // 20 s later the status check finds it and finishes the row (the model's clock runs on
+        // while it waits: a history answer may queue another check). The library answers a
+        // history asked again within 15 s from its cache, so the list's refresh reaches the
+        // explorer once that has lapsed; it takes the node's records in through the history
+        // merge: the sent row is finished with the history's confirmations, and the payment,
+        // which only the history knows, is shown beside it.
         ms += 20000;
-        QTRY_VERIFY_WITH_TIMEOUT(model.trackedStatusIds().value(KtInfo::WT_ethereum).isEmpty() && model.pendingStatusChecks().isEmpty(), 30000);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                ms += 500;
+                return model.trackedStatusIds().value(KtInfo::WT_ethereum).isEmpty() && model.pendingStatusChecks().isEmpty();
+            },
+            30000));
         QTRY_COMPARE_WITH_TIMEOUT(model.index(model.rowsWithHash(key).value(0, 0), 0).data(KtTransactions::StatusRole).toUInt(),
                                   uint(KtInfo::TS_Finished), 30000);
+        QTimer refresher;
+        connect(&refresher, &QTimer::timeout, &model, &KtTransactions::updateTransactionList);
+        refresher.start(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(explorerListRequests() > asked, 90000);
+        refresher.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowsWithHash(incoming.toUpper()).size(), 1, 30000);
+        QCOMPARE(model.rowsWithHash(key).size(), 1);
+        const QModelIndex sentRow = model.index(model.rowsWithHash(key).at(0), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sentRow.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Finished), 30000);
+        QCOMPARE(sentRow.data(KtTransactions::ConfirmationsRole).value<KtAmount>(), KtAmount(std::uint64_t(5)));
+        QCOMPARE(sentRow.data(KtTransactions::TransactionDirectionRole).toUInt(), uint(KtInfo::TD_Sent));
+        const QModelIndex paidRow = model.index(model.rowsWithHash(incoming.toUpper()).at(0), 0);
+        QCOMPARE(paidRow.data(KtTransactions::TransactionDirectionRole).toUInt(), uint(KtInfo::TD_Received));
+        QCOMPARE(paidRow.data(KtTransactions::AmountRole).value<KtAmount>(), KtAmount(std::uint64_t(777000000000ull)));
+        QCOMPARE(paidRow.data(KtTransactions::StatusRole).toUInt(), uint(KtInfo::TS_Finished));
+        QCOMPARE(paidRow.data(KtTransactions::ConfirmationsRole).value<KtAmount>(), KtAmount(std::uint64_t(4)));
+        QCOMPARE(paidRow.data(KtTransactions::FromRole).toString().toLower(), QString::fromStdString(node->Accounts()[2].address.substr(2)).toLower());
         // The record was written again with the node's status.
         QVERIFY(settings.readSetting("curDevice.transactions." + key).toString().section(QStringLiteral(";;"), 9, 9).endsWith(QStringLiteral("_0")));
     }
@@ -344,6 +468,65 @@ private slots:
         QCOMPARE(model.rowsWithHash(secondId.toUpper()).size(), 1);
         QCOMPARE(model.index(model.rowsWithHash(secondId.toUpper()).at(0), 0).data(KtTransactions::AllHashesRole).toStringList(),
                  QStringList({firstKey, secondId.toUpper()}));
+        QVERIFY(!settings.readSetting("curDevice.transactions." + firstKey).isNull());
+
+        // The node mines the replacement, confirmed as the settings want it.
+        const QString secondKey = secondId.toUpper();
+        const QJsonObject info = QJsonDocument::fromJson(QByteArray::fromStdString(
+            ltcNode.Cli("getdescriptorinfo \"raw(0014" + std::string(40, '2') + ")\""))).object();
+        const QJsonArray payee = QJsonDocument::fromJson(QByteArray::fromStdString(
+            ltcNode.Cli("deriveaddresses \"" + info.value("descriptor").toString().toStdString() + "\""))).array();
+        QCOMPARE(payee.size(), 1);
+        ltcNode.Cli("generatetoaddress " + std::to_string(settings.confirmationsForConfirmed()) + " " + payee.at(0).toString().toStdString());
+        QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawmempool"))).array().size(), 0);
+        const QJsonObject mined = QJsonDocument::fromJson(QByteArray::fromStdString(ltcNode.Cli("getrawtransaction " + secondId.toStdString() + " true"))).object();
+        QCOMPARE(mined.value("confirmations").toInt(), int(settings.confirmationsForConfirmed()));
+        // Not the first one: the node dropped it.
+        QVERIFY(ltcNode.Cli("getrawtransaction " + firstId.toStdString() + " true 2>&1").find("No such") != std::string::npos);
+
+        // The backend's history of the wallet is the node's record of the replacement: the input
+        // it spent and its outputs (all to the wallet), with the node's confirmations and time.
+        QJsonArray minedOutputs;
+        for (const QJsonValue &out : mined.value("vout").toArray()) {
+            QCOMPARE(out.toObject().value("scriptPubKey").toObject().value("hex").toString(), QString::fromStdString(script));
+            minedOutputs.append(QJsonObject{{"address", address},
+                                            {"amount", QString::number(qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5))},
+                                            {"vOut", out.toObject().value("n").toInt()}});
+        }
+        const QJsonObject record{{"id", mined.value("txid").toString()},
+                                 {"time", QString::number(mined.value("blocktime").toInteger())},
+                                 {"size", mined.value("size").toInt()},
+                                 {"confirmations", mined.value("confirmations").toInt()},
+                                 {"inputs", QJsonArray{QJsonObject{{"address", address}, {"amount", QString::fromStdString(first.str())}}}},
+                                 {"outputs", minedOutputs}};
+        const QString history = "{\"errorCode\":null,\"responseBody\":" + QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact)) + "}";
+        server->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/LTC/getTransactions\",\"reply\":{\"status\":200,\"body\":"
+                      + ktest::quote(history) + "}");
+
+        // The history of the selected wallet merges it: the chain has ended, the earlier record,
+        // its row and the chain are gone, in the file as well, and the replacement is finished.
+        txtest::Selection selection;
+        selection.add({KtInfo::WT_liteCoin, address, {address}});
+        model.selectWallets(&selection.proxy);
+        QTRY_COMPARE_WITH_TIMEOUT(txtest::addressesAskedAt(*server, "/api-live/blockChain/LTC/getTransactions").size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.rowsWithHash(secondKey).size() == 1
+                                     && model.index(model.rowsWithHash(secondKey).at(0), 0).data(KtTransactions::StatusRole).toUInt() == uint(KtInfo::TS_Finished),
+                                 30000);
+        const QModelIndex done = model.index(model.rowsWithHash(secondKey).at(0), 0);
+        QCOMPARE(done.data(KtTransactions::AllHashesRole).toStringList(), QStringList({secondKey}));
+        QVERIFY(model.rowsWithHash(firstKey).isEmpty());
+        bool found = true;
+        model.pendingTransaction(firstKey, &found);
+        QVERIFY(!found);
+        QVERIFY(settings.readSetting("curDevice.transactions." + firstKey).isNull());
+        QVERIFY(settings.readSetting("curDevice.txReplacements." + firstKey).isNull());
+        ScriptedDeviceSource other;
+        other.setId(id, QByteArray::fromHex("0e0e0e0e"));
+        KtSettings fromFile(&other);
+        other.select(id);
+        QVERIFY(fromFile.readSetting("curDevice.transactions." + firstKey).isNull());
+        QVERIFY(fromFile.readSetting("curDevice.txReplacements." + firstKey).isNull());
+        QVERIFY(!fromFile.readSetting("curDevice.transactions." + secondKey).isNull());
     }
 
     // The device refuses after the user's confirmation, or signs bytes the user did not confirm

@@ -1,8 +1,9 @@
 #pragma once
 // End-to-end tests of the wallet list against the real library.
 // WalletsProgram: the wallet list as the program builds it: the settings in a store of their own,
-// a one-device list, the real currency list (with the first ERC-20 token of Ethereum enabled) and
-// the wallet list, loaded from the current device, with a fatal tester on the wallet list.
+// a one-device list (or the test's own device list), the real currency list (with the first
+// ERC-20 token of Ethereum enabled) and the wallet list, loaded from the current device, with a
+// fatal tester on the wallet list.
 // WalletsPeers: what such a test runs against, started in its initTestCase: the fixture server as
 // the maker's backend (handed over by startBackendAndRunAgain), a device emulator plugged as a
 // hidraw device with the wallets its control commands add, and the bridge over the library.
@@ -39,12 +40,18 @@ namespace ktest {
 
 struct WalletsProgram {
     explicit WalletsProgram(KtLib *bridge)
+        : WalletsProgram(bridge, nullptr)
+    {
+    }
+    // Over a device list of the test's own (the real one over the emulators): the currency list
+    // reads the device's wallet and address types from it instead of the one-device list.
+    WalletsProgram(KtLib *bridge, KtDevices *deviceList)
         : lib(bridge)
     {
         settingstest::setProgramNames();
         source.setId(7, QByteArray::fromHex("01020304"));
         settings = std::make_unique<KtSettings>(&source);
-        currencies = std::make_unique<KtCurrencies>(lib, settings.get(), &devices);
+        currencies = std::make_unique<KtCurrencies>(lib, settings.get(), deviceList ? deviceList : &devices);
         wallets = std::make_unique<KtWallets>(lib, nullptr, currencies.get(), nullptr, settings.get());
         currencies->setWallets(wallets.get());
         tester = std::make_unique<QAbstractItemModelTester>(wallets.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
