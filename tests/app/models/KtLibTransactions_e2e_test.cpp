@@ -127,7 +127,8 @@ class KtLibTransactionsE2eTest : public QObject {
             auto heard = [&quiet] { quiet.restart(); };
             auto status = connect(lib, &KtLib::networkStatus, this, heard, Qt::QueuedConnection);
             auto logged = connect(lib, &KtLib::logIt, this, heard, Qt::QueuedConnection);
-            QTest::qWaitFor([&] { return quiet.elapsed() >= 300; }, 5000);
+            // Quiet for 300 ms, or as quiet as it gets within 5 s.
+            (void)QTest::qWaitFor([&] { return quiet.elapsed() >= 300; }, 5000);
             disconnect(status);
             disconnect(logged);
         }
