@@ -46,6 +46,18 @@ Item {
             })
         }
 
+        // The end of a rename of a wallet of the selected currency that left its notice.
+        function onWalletUserDataSet(err, device, walletType, sourcePublicID, userData, extraFields) {
+            if (device !== Globals.selectedDevice || walletType !== Globals.selectedWalletType || !Handlers.unclosableSetDataPopup)
+                return
+            var ok = Number(err) === KtInfo.EC_NO_ERROR
+            var title = ok ? qsTr("SUCCESS") : qsTr("ERROR")
+            var text = ok ? qsTr("Wallet info successfully changed.") : Globals.parseError(err, "onWalletUserDataSet")
+            addressList._closeNotice(function () {
+                Globals.popupAlert({ "titleText": title, "bodyText": text })
+            })
+        }
+
         function onWalletRemoved(err, device, walletType, address) {
             addressList._closeNotice(function () {
                 if (Number(err) !== KtInfo.EC_NO_ERROR)
