@@ -1,9 +1,10 @@
 import QtQuick
 import com.halvern.kettara
 
-// The wallets of the selected currency in the view "wallets"; for now a titled area with its two
-// requests: the full wallet table, and the transactions of one wallet. Its wallet proxy is already
-// the transaction model's selection, so the history beside it lists these wallets' transactions.
+// The wallets of the selected currency in the view "wallets"; for now its title, which asks for the
+// full wallet table, and the selected currency's shown wallets as cards, two a row (dataArea), with
+// the request of the transactions of one wallet. Its wallet proxy is already the transaction model's
+// selection, so the history beside it lists these wallets' transactions.
 Item {
     id: addressList
 
@@ -85,11 +86,27 @@ Item {
     Component.onCompleted: KtTransactions.selectWallets(filteredWallets, true)
 
     MonteMedium {
+        id: title
         text: qsTr("Wallets")
         pixelSize: 20
 
         MakeClickable {
             onClicked: addressList.viewAddressesClicked()
         }
+    }
+
+    KtDataView {
+        id: dataArea
+        objectName: "dataArea"
+        anchors.top: title.bottom
+        anchors.topMargin: 20
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        inputModel: filteredWallets
+        elementWidth: 265 * Globals.pixelScaleFactor
+        elementHight: 145 * Globals.pixelScaleFactor
+        windowType: KtDataView.DisplayWindowType.KtIconView
+        delegateType: KtDataView.UseDelegateType.WalletsView
     }
 }

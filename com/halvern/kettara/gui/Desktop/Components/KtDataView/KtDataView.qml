@@ -278,6 +278,8 @@ Item {
             return
         case "NFT": {
             var screen = typeof nftList !== "undefined" && nftList ? nftList : References.nftScreen
+            if (!screen)
+                return
             screen.avilableFunds = allowed.number
             screen.initDisplay(Globals.selectedWalletParentWalletType, m.displayName)
             Globals.switchView("NTFs")
