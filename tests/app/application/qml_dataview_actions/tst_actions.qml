@@ -115,23 +115,7 @@ TestCase {
     }
 
     function dismissPopups() {
-        for (var id in Globals.popups) {
-            var popup = Globals.popups[id]
-            if (popup && popup.state === "Shown") {
-                popup.closable = true
-                popup.hide(undefined, true)
-            }
-        }
-        tryVerify(function () {
-            for (var id in Globals.popups) {
-                if (Globals.popups[id] && Globals.popups[id].visible)
-                    return false
-            }
-            return true
-        }, 10000, "popups hidden: " + UT.shownPopups())
-        Globals.popupQueue = []
-        Globals.popupActive = false
-        Globals.popupActiveOwner = null
+        UT.dismissPopups(testCase)
     }
 
     function keysOf(record) {
@@ -604,9 +588,7 @@ TestCase {
     readonly property var sizes: [{ "name": "1920", "width": 1920, "height": 1080 }, { "name": "1366", "width": 1366, "height": 768 }]
 
     function resize(size) {
-        screens.window.width = size.width
-        screens.window.height = size.height
-        tryVerify(function () { return screens.window.contentItem.width === size.width }, 5000)
+        UT.resizeWindow(testCase, screens.window, size.width, size.height)
     }
 
     function shotThemes(name) {

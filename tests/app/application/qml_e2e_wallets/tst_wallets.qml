@@ -35,23 +35,7 @@ TestCase {
     }
 
     function dismissPopups() {
-        for (var id in Globals.popups) {
-            var p = Globals.popups[id]
-            if (p && p.state === "Shown") {
-                p.closable = true
-                p.hide(undefined, true)
-            }
-        }
-        tryVerify(function () {
-            for (var id in Globals.popups) {
-                if (Globals.popups[id] && Globals.popups[id].visible)
-                    return false
-            }
-            return true
-        }, 10000, "popups hidden: " + UT.shownPopups())
-        Globals.popupQueue = []
-        Globals.popupActive = false
-        Globals.popupActiveOwner = null
+        UT.dismissPopups(testCase)
     }
 
     function addressList() { return UT.ofType(screens.unlocked, "AddressList") }
@@ -104,6 +88,15 @@ TestCase {
 
     function userData(address) {
         return KtWallets.dataFromRow(KtWallets.findAddress(KtInfo.WT_bitCoin, address), "userData")
+    }
+
+    // The window in both themes at 1920 x 1080 and 1366 x 768; it stays at 1920 x 1080.
+    function shotSizes(name) {
+        var sizes = [[1366, 768], [1920, 1080]]
+        for (var i = 0; i < sizes.length; ++i) {
+            UT.resizeWindow(testCase, screens.window, sizes[i][0], sizes[i][1])
+            DV.shotBothThemes(testCase, screens.window.contentItem, name + "-" + sizes[i][0])
+        }
     }
 
     function initTestCase() {
@@ -170,7 +163,7 @@ TestCase {
         // Two a row.
         var made = entries(cards(), false)
         compare(made[0].parent.parent.y, made[1].parent.parent.y)
-        DV.shotBothThemes(testCase, screens.window.contentItem, "wallets-cards")
+        shotSizes("wallets-cards")
     }
 
     // The card's address copied: another program reads the displayed address.
@@ -197,7 +190,7 @@ TestCase {
         verify(row.isHidden && marker.visible)
         verify(Qt.colorEqual(marker.color, Colors.red))
         verify(!findChild(entryFor(rows(), true, firstAddress), "isHid").visible)
-        DV.shotBothThemes(testCase, screens.window.contentItem, "wallets-table-hidden")
+        shotSizes("wallets-table-hidden")
         menuEntry(row, "hideWallet").activated()
         tryVerify(function () { return !row.isHidden }, 20000)
         Globals.switchView("wallets")
