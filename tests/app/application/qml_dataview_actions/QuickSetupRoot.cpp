@@ -50,16 +50,16 @@ uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addr
 {
     if (walletType != uint32_t(KtInfo::WT_ethereum) || !contract.empty() || !done)
         return ktest::fundedBitcoinBalance(walletType, addresses, contract, std::move(done));
-    std::unordered_map<std::string, balanceReply> balances;
-    for (const std::string& address : addresses) {
-        balanceReply reply{};
-        if (ethereumFunded) {
-            reply.big.balance[0] = kEthereumWei;
-            reply.big.available[0] = kEthereumWei;
-        }
-        balances.emplace(address, reply);
+    // Every address alike, answered later on a thread of its own.
+    balanceReply reply{};
+    if (ethereumFunded) {
+        reply.big.balance[0] = kEthereumWei;
+        reply.big.available[0] = kEthereumWei;
     }
-    std::thread([done = std::move(done), balances = std::move(balances)] {
+    std::thread([done = std::move(done), addresses, reply] {
+        std::unordered_map<std::string, balanceReply> balances;
+        for (const std::string& address : addresses)
+            balances.emplace(address, reply);
         done(KtInfo::EC_NO_ERROR, balances);
     }).detach();
     return KtInfo::EC_NO_ERROR;

@@ -211,7 +211,7 @@ TestCase {
         compare(emulator.run("ask 0C on"), "ok")
         var before = userData(firstAddress)
         var card = entryFor(cards(), false, firstAddress)
-        card.walletClicked("userData")
+        menuEntry(card, "renameWallet").activated()
         typeName(data.name)
         var notice = shown("alert")
         compare(notice.titleText, "Device action required")
@@ -236,7 +236,7 @@ TestCase {
         var address = clicked.publicAddress
         var other = address === firstAddress ? secondAddress : firstAddress
         var otherName = userData(other)
-        clicked.walletClicked("userData")
+        menuEntry(clicked, "renameWallet").activated()
         // The first row is now the other wallet.
         tableView().inputModel.sortRoles = ["publicAddress"]
         tableView().inputModel.sortAscending = address > other
