@@ -8,7 +8,7 @@ import "../DataViewTesting.js" as DV
 // shows the device's two Bitcoin wallets as cards; an address copied as another program reads it;
 // a wallet hidden on the device leaves the cards and stays in the full table with its marker, and
 // comes back when shown; a rename confirmed on the device, one refused there, and one whose rows
-// were re-sorted before the confirmation.
+// were re-sorted before the confirmation; a token's send from an Ethereum wallet without funds.
 // Screenshots of the cards and of the table with the hidden wallet in both themes.
 TestCase {
     id: testCase
@@ -248,5 +248,36 @@ TestCase {
         tryVerify(function () { return userData(address) === "Moved" }, 20000)
         compare(userData(other), otherName)
         Globals.switchView("wallets")
+    }
+
+    // An ERC-20 token shown: its card at the Ethereum wallet's address; the Ethereum wallet holds
+    // nothing (the fixture backend reports no balance), so the token's send gives the
+    // unfunded-parent alert and no send dialog.
+    function test_f_tokenOfEmptyWallet() {
+        var token = -1
+        var newEnabled = KtCurrencies.roleForName("newEnabled")
+        for (var row = 0; row < KtCurrencies.rowCount() && token === -1; ++row) {
+            if (KtCurrencies.dataFromRow(row, "customType") === KtInfo.CCT_Erc20
+                    && KtCurrencies.dataFromRow(row, "parentType") === KtInfo.WT_ethereum) {
+                verify(KtCurrencies.setData(KtCurrencies.index(row, 0), true, newEnabled))
+                token = KtCurrencies.dataFromRow(row, "type")
+            }
+        }
+        verify(token !== -1)
+        KtCurrencies.applyNewEnabled()
+        tryVerify(function () { return KtWallets.findAddress(token, etherAddress) >= 0 }, 30000, "the token's wallet")
+        var parentRow = KtWallets.findAddress(KtInfo.WT_ethereum, etherAddress)
+        // The backend gives the Ethereum wallet no funds: its available amount is zero.
+        compare(KtApplication.compare256(KtWallets.dataFromRow(parentRow, "availableAmount"), Globals.zero.number), 0)
+        Globals.selectWallet(token)
+        tryCompare(Globals, "selectedWalletType", token, 5000)
+        dismissPopups()
+        Globals.switchView("wallets")
+        tryVerify(function () { return entries(cards(), false).length === 1 }, 20000, "the token's card")
+        entries(cards(), false)[0].walletClicked("send")
+        var alert = shown("alert")
+        compare(alert.titleText, "Error")
+        verify(alert.bodyText.indexOf("does not contain enough funds to send this token") > 0, alert.bodyText)
+        verify(!popup("send2").visible)
     }
 }
