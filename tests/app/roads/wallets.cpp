@@ -52,7 +52,8 @@ class WalletsRoadTest : public QObject {
 
     bool startAndShowBitcoin(const QString& name)
     {
-        if (!program_->start(QSize(1920, 1080)) || !program_->unlock(QStringLiteral("road pin"), name + "-unlocked"))
+        if (!program_->start(QSize(1920, 1080))
+            || !program_->unlock(QStringLiteral("road pin"), name + "-unlocked"))
             return false;
         QPoint icon;
         QElapsedTimer clock;
@@ -78,10 +79,10 @@ private slots:
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("savedtypes BitCoin1")), QStringLiteral("ok"));
-        const QString first
-            = control(QStringLiteral("wallet BitCoin1 6666666666666666666666666666666666666666666666666666666666666666"));
-        const QString second
-            = control(QStringLiteral("wallet BitCoin1 7777777777777777777777777777777777777777777777777777777777777777"));
+        const QString first = control(QStringLiteral(
+            "wallet BitCoin1 6666666666666666666666666666666666666666666666666666666666666666"));
+        const QString second = control(QStringLiteral(
+            "wallet BitCoin1 7777777777777777777777777777777777777777777777777777777777777777"));
         QVERIFY2(!first.startsWith(QLatin1String("error")), qPrintable(first));
         QVERIFY2(!second.startsWith(QLatin1String("error")), qPrintable(second));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
@@ -111,11 +112,14 @@ private slots:
             return ktest::colourDistance(i.pixel(x(906), y(450)), before.pixel(x(906), y(450))) > 20;
         }));
         program_->clickAt(x(906), y(450));
-        QVERIFY(program_->waitForScreen(QStringLiteral("hide-warning"), [](const QImage& i) { return ktest::hasCard(i); }));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("hide-warning"), [](const QImage& i) { return ktest::hasCard(i); }));
         program_->focus();
         program_->key(QStringLiteral("Return"));
-        QVERIFY(program_->waitForScreen(QStringLiteral("one-card"),
-            [this](const QImage& i) { return !ktest::hasCard(i) && cards(i) == 1 && cardShown(i, 0); }, 20000));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("one-card"),
+            [this](const QImage& i) { return !ktest::hasCard(i) && cards(i) == 1 && cardShown(i, 0); },
+            20000));
     }
 
     // Started again: the device kept the hidden bit, one card.
@@ -123,7 +127,8 @@ private slots:
     {
         program_->stop();
         QVERIFY(startAndShowBitcoin(QStringLiteral("second")));
-        QVERIFY(program_->waitForScreen(QStringLiteral("one-card-again"), [this](const QImage& i) { return cards(i) == 1; }, 20000));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("one-card-again"), [this](const QImage& i) { return cards(i) == 1; }, 20000));
         // And stays so once the wallets have settled.
         QTest::qWait(3000);
         QCOMPARE(cards(program_->shot(QStringLiteral("one-card-settled"))), 1);

@@ -65,8 +65,8 @@ uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addr
     return KtInfo::EC_NO_ERROR;
 }
 
-uint16_t setWalletUserData(uint8_t device, uint32_t, const char* wallet, const uint8_t* userData,
-    uint16_t length, const char*)
+uint16_t setWalletUserData(
+    uint8_t device, uint32_t, const char* wallet, const uint8_t* userData, uint16_t length, const char*)
 {
     if (device != ktest::interfacelibrary::kDevice || !wallet || (!userData && length > 0))
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
@@ -74,8 +74,8 @@ uint16_t setWalletUserData(uint8_t device, uint32_t, const char* wallet, const u
     std::unique_lock l(renames().lock);
     if (renames().hold) {
         // On the library's worker, as the device waits for the user.
-        const bool confirmed = renames().answered.wait_for(
-            l, std::chrono::seconds(120), [] { return renames().answers > 0; });
+        const bool confirmed
+            = renames().answered.wait_for(l, std::chrono::seconds(120), [] { return renames().answers > 0; });
         if (!confirmed)
             return KtInfo::EC_USER_CANCELLED_AUTH;
         --renames().answers;
