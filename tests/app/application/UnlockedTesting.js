@@ -134,3 +134,31 @@ function askRates(testCase, asked) {
     }
     testCase.verify(asked(), "fiat values asked for")
 }
+
+// Hides every popup shown, closable or not, and empties the queue.
+function dismissPopups(testCase) {
+    for (var id in Globals.popups) {
+        var p = Globals.popups[id]
+        if (p && p.state === "Shown") {
+            p.closable = true
+            p.hide(undefined, true)
+        }
+    }
+    testCase.tryVerify(function () {
+        for (var id in Globals.popups) {
+            if (Globals.popups[id] && Globals.popups[id].visible)
+                return false
+        }
+        return true
+    }, 10000, "popups hidden: " + shownPopups())
+    Globals.popupQueue = []
+    Globals.popupActive = false
+    Globals.popupActiveOwner = null
+}
+
+// The root window at this size, once its content has followed.
+function resizeWindow(testCase, window, width, height) {
+    window.width = width
+    window.height = height
+    testCase.tryVerify(function () { return window.contentItem.width === width && window.contentItem.height === height }, 5000)
+}

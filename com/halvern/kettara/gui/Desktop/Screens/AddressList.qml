@@ -1,9 +1,10 @@
 import QtQuick
 import com.halvern.kettara
 
-// The wallets of the selected currency in the view "wallets"; for now a titled area with its two
-// requests: the full wallet table, and the transactions of one wallet. Its wallet proxy is already
-// the transaction model's selection, so the history beside it lists these wallets' transactions.
+// The wallets of the selected currency in the view "wallets"; for now its title, which asks for the
+// full wallet table, and the selected currency's shown wallets as cards, two a row (dataArea), with
+// the request of the transactions of one wallet. Its wallet proxy is already the transaction model's
+// selection, so the history beside it lists these wallets' transactions.
 Item {
     id: addressList
 
@@ -46,6 +47,18 @@ Item {
             })
         }
 
+        // The end of a rename of a wallet of the selected currency that left its notice.
+        function onWalletUserDataSet(err, device, walletType, sourcePublicID, userData, extraFields) {
+            if (device !== Globals.selectedDevice || walletType !== Globals.selectedWalletType || !Handlers.unclosableSetDataPopup)
+                return
+            var ok = Number(err) === KtInfo.EC_NO_ERROR
+            var title = ok ? qsTr("SUCCESS") : qsTr("ERROR")
+            var text = ok ? qsTr("Wallet info successfully changed.") : Globals.parseError(err, "onWalletUserDataSet")
+            addressList._closeNotice(function () {
+                Globals.popupAlert({ "titleText": title, "bodyText": text })
+            })
+        }
+
         function onWalletRemoved(err, device, walletType, address) {
             addressList._closeNotice(function () {
                 if (Number(err) !== KtInfo.EC_NO_ERROR)
@@ -73,11 +86,27 @@ Item {
     Component.onCompleted: KtTransactions.selectWallets(filteredWallets, true)
 
     MonteMedium {
+        id: title
         text: qsTr("Wallets")
         pixelSize: 20
 
         MakeClickable {
             onClicked: addressList.viewAddressesClicked()
         }
+    }
+
+    KtDataView {
+        id: dataArea
+        objectName: "dataArea"
+        anchors.top: title.bottom
+        anchors.topMargin: 20
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        inputModel: filteredWallets
+        elementWidth: 265 * Globals.pixelScaleFactor
+        elementHight: 145 * Globals.pixelScaleFactor
+        windowType: KtDataView.DisplayWindowType.KtIconView
+        delegateType: KtDataView.UseDelegateType.WalletsView
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import com.halvern.kettara
+import "Delegates/walletRules.js" as Rules
 
 // Shows the rows of one model as a grid of tiles (icon mode) or as a table under a header row (list
 // mode), with the entry the screen asks for: portfolio tiles and rows, wallet cards and rows, NFT
@@ -159,6 +160,173 @@ Item {
     // negative.
     function allowsNothing(allowed, available) {
         return allowed.isZero || allowed.isNegative || available.isNegative
+    }
+
+    // ---- what the wallet entries ask for ----
+
+    function helpUrl(topic) {
+        return Globals.webHost + "/ktapplink/" + topic + ".html"
+    }
+
+    function field(record, name) {
+        return record !== null && record !== undefined ? record[name] : undefined
+    }
+
+    // The pool a wallet delegates to, from the selected currency's pool list, under the roles'
+    // names; a pool the list lacks gives the wallet's own hash and pool id and empty pool values.
+    function stakePoolValues(pools, extra) {
+        var roles = ["name", "description", "hash", "id", "ticker", "fixedCost", "margin", "pledge",
+                     "retirementAnnounced", "retirementEffective", "activeStake", "saturationLevel",
+                     "retirementAnnouncedTime", "retirementEffectiveTime"]
+        var hash = field(extra, "nextDelegatedPoolHash")
+        var row = hash === undefined || hash === "" ? undefined : Globals.findRowIndexByMatching(pools, "hash", hash)
+        var values = {}
+        for (var i = 0; i < roles.length; ++i)
+            values[roles[i]] = row === undefined ? "" : pools.dataFromRow(row, roles[i])
+        if (row === undefined) {
+            values.hash = hash === undefined ? "" : hash
+            var id = field(extra, "nextDelegatedPoolID")
+            values.id = id === undefined ? "" : id
+        }
+        return values
+    }
+
+    // Carries out what a wallet card (card true) or row asked for: m is its row, entry the card or
+    // row, and allowed, reward and byron its amounts. An unknown request does nothing.
+    function walletAction(what, card, entry, m, allowed, reward, byron) {
+        if (!m)
+            return
+        var x = extra(m)
+        switch (what) {
+        case "send": {
+            var unfunded = Rules.unfundedParent(Globals, KtWallets, KtApplication, m.publicAddress)
+            if (unfunded) {
+                var link = helpUrl("unfundedparent")
+                Globals.popupAlert({
+                    "titleText": qsTr("Error"),
+                    "contextualHelpUrl": link,
+                    "bodyText": Rules.unfundedParentText(Globals, card, unfunded.userData, m.displayName, link)
+                })
+                return
+            }
+            var sendQuery = { "reason": "Send", "userData": m.userData, "delegating": false, "walletName": m.userData,
+                              "rewardAmt": reward.number, "sendAll": false }
+            if (!card)
+                sendQuery.currentMultiplier = Globals.selectedWalletMultiplier
+            Globals.popupGeneric("send2", { "query": sendQuery, "queryAddress": m.publicAddress,
+                                            "queryAmount": allowed.stringMultiplied, "contextualHelpUrl": helpUrl("sending") })
+            return
+        }
+        case "exchange":
+            Globals.popupGeneric("exchangeSelect", {
+                "query": card ? { "userData": m.userData, "resetAll": true }
+                              : { "userData": m.userData, "currentMultiplier": Globals.selectedWalletMultiplier },
+                "queryAddress": m.publicAddress,
+                "queryDisplayAddress": m.displayName,
+                "queryAmount": allowed.tooLowAmount ? "0" : allowed.stringMultiplied,
+                "contextualHelpUrl": helpUrl("exchange")
+            })
+            return
+        case "staking": {
+            if (card)
+                Globals.isWalletSelected = false
+            var pools = Globals.selectedCurencyStakePoolData
+            if (!pools || pools.isEmpty) {
+                Globals.popupAlert({ "titleText": qsTr("ERROR"),
+                                     "bodyText": qsTr("No stake pools available! Please try again later.") })
+                return
+            }
+            var stakeQuery = stakePoolValues(pools, x)
+            stakeQuery.walletType = Globals.selectedWalletParentWalletType
+            var own = ["nextDelegatedPoolHash", "curDelegatedPoolHash", "curDelegatedPoolID", "nextDelegatedPoolID",
+                       "registered", "curDelegatedEpoch", "nextDelegatedEpoch"]
+            for (var k = 0; k < own.length; ++k)
+                stakeQuery[own[k]] = field(x, own[k])
+            stakeQuery.stakeReward = x ? x.stakeReward : Globals.zero.number
+            stakeQuery.showDelaegateButton = false
+            stakeQuery.walletID = m.displayName
+            stakeQuery.delegate = false
+            stakeQuery.walletName = m.userData
+            if (card)
+                stakeQuery.isWalletSelected = Globals.isWalletSelected
+            Globals.popupGeneric("stakePoolDetails", { "query": stakeQuery, "contextualHelpUrl": helpUrl("cardano_staking") })
+            return
+        }
+        case "dRep":
+            Globals.popupGeneric("dReps", Rules.dRepRequest(Globals, KtWallets, entry.addressFull, x))
+            return
+        case "fixByron": {
+            var sendTo = undefined
+            var addresses = m.allAddressesRole
+            var count = addresses && addresses.length !== undefined ? addresses.length : 0
+            for (var a = 0; a < count; ++a) {
+                if (addresses[a] && addresses[a].type === KtInfo.AT_CardanoShelley) {
+                    sendTo = addresses[a].address
+                    break
+                }
+            }
+            Globals.popupGeneric("fixByron", {
+                "query": { "balance": byron.stringMinFormatted, "userData": Globals.filterHTMLUserInput(m.userData), "sendTo": sendTo },
+                "queryAddress": m.publicAddress,
+                "queryAmount": allowed.stringMultiplied,
+                "contextualHelpUrl": helpUrl("sending")
+            })
+            return
+        }
+        case "userData":
+            renameWallet(Globals.selectedWalletType, m.publicAddress, m.displayName, m.userData)
+            return
+        case "NFT": {
+            var screen = typeof nftList !== "undefined" && nftList ? nftList : References.nftScreen
+            if (!screen)
+                return
+            screen.avilableFunds = allowed.number
+            screen.initDisplay(Globals.selectedWalletParentWalletType, m.displayName)
+            Globals.switchView("NTFs")
+            return
+        }
+        case "receive": {
+            var all
+            if (Globals.isEOS) {
+                all = [{ "address": m.displayName, "type": 0 }]
+            } else {
+                all = []
+                var list = m.allAddressesRole
+                var n = list && list.length !== undefined ? list.length : 0
+                for (var r = 0; r < n; ++r)
+                    all.push(list[r])
+                all.sort(function (p, q) { return p.type - q.type })
+            }
+            Globals.popupGeneric("receive", { "query": { "originalAddress": card ? m.displayName : m.publicAddress,
+                                                         "allAddresses": all } })
+            return
+        }
+        }
+    }
+
+    // The rename of the wallet of this type and address: the name typed into "editWalletUserData" is
+    // written, when the user confirms, into the wallet model's row of that wallet as it is then (a
+    // balance refresh may have moved it), and the user confirms it on the device.
+    function renameWallet(walletType, publicAddress, displayName, userData) {
+        Globals.popupGeneric("editWalletUserData", {
+            "queryAddress": displayName,
+            "queryString": userData,
+            "confirmCallback": function (name) {
+                var row = KtWallets.findAddress(walletType, publicAddress)
+                if (row < 0) {
+                    Globals.popupAlert({ "titleText": qsTr("ERROR"),
+                                         "bodyText": qsTr("The wallet is no longer on the device.") })
+                    return
+                }
+                Handlers.unclosableSetDataPopup = Globals.popupAlert({
+                    "inverted": true,
+                    "closable": false,
+                    "titleText": qsTr("Device action required"),
+                    "bodyText": qsTr("Confirm the new wallet name on your Kettara")
+                })
+                KtWallets.setData(KtWallets.index(row, 0), name, KtWallets.roleForName("userData"))
+            }
+        })
     }
 
     function collectionText(row) {
@@ -365,6 +533,12 @@ Item {
                         exists: !!model && model.exists === true
                         extraBalances: root.extra(model)
 
+                        function proccess(what) {
+                            root.walletAction(what, true, wallets, model, allowedAmountKtValue, rewardAmountKtValue,
+                                              byronAmountKtValue)
+                        }
+
+                        onWalletClicked: function (what) { proccess(what) }
                     }
                 }
 
@@ -715,6 +889,13 @@ Item {
                             valid: !!model && model.valid === true
                             exists: !!model && model.exists === true
                             extraBalances: root.extra(model)
+
+                            function proccess(what) {
+                                root.walletAction(what, false, walletListView, model, allowedAmountKtValue,
+                                                  rewardAmountKtValue, byronAmountKtValue)
+                            }
+
+                            onWalletClicked: function (what) { proccess(what) }
                         }
                     }
                 }

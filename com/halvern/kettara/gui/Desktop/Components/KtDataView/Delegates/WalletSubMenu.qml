@@ -1,5 +1,6 @@
 import QtQuick
 import com.halvern.kettara
+import "walletRules.js" as Rules
 
 // The per-wallet "more" menu of a wallet card or row (its host, parentRef): NFTs, staking and
 // governance, the parent wallet, copying to another network, WalletConnect, password change,
@@ -371,27 +372,16 @@ KtMenuImage {
                         onActivated: {
                             moreButton._closeAll()
                             var host = moreButton.parentRef
-                            if (Globals.selectedWalletParentWalletType != Globals.selectedWalletType) {
-                                var parentRow = Globals.findRowIndexByMatchingArray(KtWallets, ["walletType", "publicAddress"],
-                                                                                    [Globals.selectedWalletParentWalletType, host.publicAddress])
-                                var parentFunds = parentRow === undefined ? undefined : KtWallets.dataFromRow(parentRow, "availableAmount")
-                                // A token without a parent row counts as unfunded.
-                                if (parentFunds === undefined || KtApplication.compare256(parentFunds, Globals.zero.number) === 0) {
-                                    var parentName = parentRow === undefined ? "" : KtWallets.dataFromRow(parentRow, "userData")
-                                    var link = moreButton._helpUrl("unfundedparent")
-                                    var parentWallet = "<b>" + Globals.selectedWalletParentWalletName + "</b>"
-                                    Globals.popupAlert({
-                                        "titleText": qsTr("Error"),
-                                        "contextualHelpUrl": link,
-                                        "bodyText": qsTr("This wallet's parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:")
-                                                    .replace(/%1/g, parentWallet)
-                                                    + "<br><br>" + Globals.filterHTMLUserInput(parentName)
-                                                    + "<br>(" + Globals.filterHTMLUserInput(Globals.decorateAddress(host.displayName)) + ")"
-                                                    + "<br><br>" + qsTr("For more information please consult %1")
-                                                    .arg("<a href=\"" + link + "\">" + qsTr("this article") + "</a>") + "."
-                                    })
-                                    return
-                                }
+                            // A token without a parent row counts as unfunded.
+                            var unfunded = Rules.unfundedParent(Globals, KtWallets, KtApplication, host.publicAddress)
+                            if (unfunded) {
+                                var link = moreButton._helpUrl("unfundedparent")
+                                Globals.popupAlert({
+                                    "titleText": qsTr("Error"),
+                                    "contextualHelpUrl": link,
+                                    "bodyText": Rules.unfundedParentText(Globals, false, unfunded.userData, host.displayName, link)
+                                })
+                                return
                             }
                             var row = KtWallets.findAddress(Globals.selectedWalletType, host.addressFull)
                             var rowAddress = KtWallets.dataFromRow(row, "publicAddress")
@@ -473,30 +463,9 @@ KtMenuImage {
                             btnDisabled: !enabled
                             onActivated: {
                                 moreButton._closeAll()
-                                var row = KtWallets.findAddress(Globals.selectedWalletType, moreButton.parentRef.addressFull)
-                                var rowAddress = KtWallets.dataFromRow(row, "publicAddress")
-                                var rowDisplay = KtWallets.dataFromRow(row, "displayName")
-                                var id = moreButton.parentRef.extraBalances.delegatedRepresentativeId
-                                var reps = Globals.selectedCurencydRepsData
-                                var found = -1
-                                var count = reps ? reps.rowCount() : 0
-                                for (var i = 0; i < count; ++i) {
-                                    if (reps.dataFromRow(i, "id") == id) {
-                                        found = i
-                                        break
-                                    }
-                                }
-                                var query = { "reason": "Delegating", "delegating": true, "walletAddress": rowDisplay,
-                                              "destinationAddress": rowDisplay, "queryAddress": rowDisplay,
-                                              "delegatingAction": "dRep", "id": id }
                                 // An id missing from the list shows no other DRep's fields.
-                                var fields = ["paymentAddress", "givenName", "objectives", "motivations", "qualifications",
-                                              "imageUrl", "deposit", "power", "active", "delegatedRepresentative"]
-                                for (var f = 0; f < fields.length; ++f)
-                                    query[fields[f]] = found >= 0 ? reps.dataFromRow(found, fields[f]) : undefined
-                                query.enableVoting = false
-                                Globals.popupGeneric("dReps", { "query": query, "queryAddress": rowAddress,
-                                                                "queryDisplayAddress": rowDisplay })
+                                Globals.popupGeneric("dReps", Rules.dRepRequest(Globals, KtWallets, moreButton.parentRef.addressFull,
+                                                                                moreButton.parentRef.extraBalances))
                             }
                         }
                     }

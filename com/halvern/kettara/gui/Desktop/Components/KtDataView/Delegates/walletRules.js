@@ -87,3 +87,69 @@ function copyAddress(g, app, host) {
         app.clipboard = g.decorateAddress(host.displayName)
     }
 }
+
+// The body of the alert shown instead of the send dialog of a token whose parent wallet at the same
+// address holds nothing: which network lacks funds, the parent wallet's name and the address, and a
+// link to the help page. The card names the parent currency's ticker in its sentence, the row the
+// network; names are escaped, the link is closed.
+function unfundedParentText(g, card, parentUserData, displayName, link) {
+    var network = "<b>" + g.filterHTMLUserInput(g.selectedWalletParentWalletName) + "</b>"
+    var help
+    var sentence
+    if (card) {
+        var parentCurrency = g.findCurrency(g.selectedWalletParentWalletType)
+        var ticker = g.filterHTMLUserInput(parentCurrency && parentCurrency.shortName ? parentCurrency.shortName : "")
+        sentence = qsTr("This wallet's parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:")
+        sentence = sentence.replace(/%([12])/g, function (all, n) { return n === "1" ? network : ticker })
+        help = qsTr("For more information please consult ") + "<a href=\"" + link + "\">" + qsTr("this article") + "</a>."
+    } else {
+        sentence = qsTr("This wallet's parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:")
+        sentence = sentence.replace(/%1/g, function () { return network })
+        help = qsTr("For more information please consult %1").replace("%1", function () {
+            return "<a href=\"" + link + "\">" + qsTr("this article") + "</a>"
+        }) + "."
+    }
+    return sentence + "<br><br>" + g.filterHTMLUserInput(parentUserData)
+            + "<br>(" + g.filterHTMLUserInput(g.decorateAddress(displayName)) + ")" + "<br><br>" + help
+}
+
+// The parent wallet of a token wallet at the same address when it holds nothing to pay fees with:
+// { "userData": its name } ("" without a parent row), or null while it has funds (and for a coin).
+function unfundedParent(g, wallets, app, publicAddress) {
+    if (g.selectedWalletParentWalletType == g.selectedWalletType)
+        return null
+    var row = g.findRowIndexByMatchingArray(wallets, ["walletType", "publicAddress"],
+                                            [g.selectedWalletParentWalletType, publicAddress])
+    var funds = row === undefined ? undefined : wallets.dataFromRow(row, "availableAmount")
+    if (funds !== undefined && app.compare256(funds, g.zero.number) !== 0)
+        return null
+    return { "userData": row === undefined ? "" : String(wallets.dataFromRow(row, "userData")) }
+}
+
+// The "dReps" request for the wallet shown as addressFull, whose extra balances name its DRep: the
+// wallet model's addresses of the wallet and the DRep's fields from the selected currency's list; an
+// id the list lacks gives the id alone.
+function dRepRequest(g, wallets, addressFull, extra) {
+    var row = wallets.findAddress(g.selectedWalletType, addressFull)
+    var rowAddress = wallets.dataFromRow(row, "publicAddress")
+    var rowDisplay = wallets.dataFromRow(row, "displayName")
+    var id = extra ? extra.delegatedRepresentativeId : undefined
+    var reps = g.selectedCurencydRepsData
+    var found = -1
+    var count = reps ? reps.rowCount() : 0
+    for (var i = 0; i < count; ++i) {
+        if (reps.dataFromRow(i, "id") == id) {
+            found = i
+            break
+        }
+    }
+    var query = { "reason": "Delegating", "delegating": true, "walletAddress": rowDisplay,
+                  "destinationAddress": rowDisplay, "queryAddress": rowDisplay,
+                  "delegatingAction": "dRep", "id": id }
+    var fields = ["paymentAddress", "givenName", "objectives", "motivations", "qualifications",
+                  "imageUrl", "deposit", "power", "active", "delegatedRepresentative"]
+    for (var f = 0; f < fields.length; ++f)
+        query[fields[f]] = found >= 0 ? reps.dataFromRow(found, fields[f]) : undefined
+    query.enableVoting = false
+    return { "query": query, "queryAddress": rowAddress, "queryDisplayAddress": rowDisplay }
+}
