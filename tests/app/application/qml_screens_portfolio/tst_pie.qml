@@ -31,6 +31,7 @@ TestCase {
 
     KtValue { id: calculator }
     KtValueFiat { id: expected }
+    Component { id: portfolioComponent; Portfolio { width: 1450; height: 720; visible: false } }
 
     ListModel {
         id: rows
@@ -232,6 +233,44 @@ TestCase {
         mouseMove(chart(), other.x, other.y)
         tryVerify(function () { return !row.active }, 3000, "the row unmarked")
         mouseMove(testCase, 5, testCase.height - 5)
+    }
+
+    // A start with stored choices: favourites only, grouping (which stores "sortByCurrency" in place of
+    // the stored key and keeps the stored direction), the table; the first showing sorts grouped.
+    function test_restartWithStoredChoices() {
+        screen.visible = false
+        KtSettings.writeSetting("AppSettings.showOnlyFavoritesPortfolio", true)
+        KtSettings.writeSetting("AppSettings.groupNetworks", true)
+        KtSettings.writeSetting("AppSettings.sortCurrencyBy", "sortByValue")
+        KtSettings.writeSetting("AppSettings.portfolioSortASC", false)
+        KtSettings.writeSetting("AppSettings.showListView", 1)
+        var again = createTemporaryObject(portfolioComponent, testCase)
+        try {
+            var p = UT.find(again, function (c) { return c.multiFilter !== undefined && c.refreshPieSeries !== undefined })
+            var view = UT.find(again, function (c) { return c.objectName === "portfolioDataView" })
+            verify(again.favorite)
+            compare(String(p.multiFilter.favorite), "true")
+            compare(KtSettings.readSetting("AppSettings.sortCurrencyBy", KtInfo.ST_String), "sortByCurrency")
+            compare(KtSettings.readSetting("AppSettings.portfolioSortASC", KtInfo.ST_Bool), false)
+            compare(again.sortAsc, false)
+            compare(again.sortRole, "name")
+            verify(view.sectionVisible)
+            compare(view.sectionField, "parentType")
+            compare(p.sortRoles, ["parentName", "name"])
+            compare(view.windowType, KtDataView.DisplayWindowType.KtListView)
+            again.visible = true
+            compare(p.sortRoles, ["parentName", "name"])
+            compare(p.sortOrders, [Qt.AscendingOrder, Qt.DescendingOrder])
+        } finally {
+            again.visible = false
+            again.destroy()
+            wait(0)
+            References.graf = pie()
+            KtSettings.writeSetting("AppSettings.showOnlyFavoritesPortfolio", false)
+            KtSettings.writeSetting("AppSettings.groupNetworks", false)
+            KtSettings.writeSetting("AppSettings.portfolioSortASC", true)
+            screen.visible = true
+        }
     }
 
     function test_screenshots() {

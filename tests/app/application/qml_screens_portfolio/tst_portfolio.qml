@@ -340,6 +340,64 @@ TestCase {
         showPortfolio()
     }
 
+    function dismissPopups() {
+        for (var id in Globals.popups) {
+            var popup = Globals.popups[id]
+            if (popup && popup.state === "Shown") {
+                popup.closable = true
+                popup.hide(undefined, true)
+            }
+        }
+        tryVerify(function () {
+            for (var id in Globals.popups)
+                if (Globals.popups[id] && Globals.popups[id].visible)
+                    return false
+            return true
+        }, 10000, "popups gone: " + UT.shownPopups())
+    }
+
+    function shownPopup(id) {
+        var popup = Globals.popups[id]
+        tryVerify(function () { return popup && popup.visible && popup.state === "Shown" }, 10000,
+                  id + " shown, " + UT.shownPopups())
+        return popup
+    }
+
+    // "Add New Wallet": the currency picker, then EOS's alert or the new-wallet popup for the choice.
+    function test_addNewWallet_data() {
+        return [
+            { tag: "bitcoin", type: KtInfo.WT_bitCoin, next: "newWallet" },
+            { tag: "eos", type: KtInfo.WT_eos, next: "alert" },
+        ]
+    }
+
+    function test_addNewWallet(data) {
+        var button = part("addNewCurrencyButton")
+        verify(button.visible)
+        button.buttonClicked()
+        var picker = shownPopup("currencySelect")
+        compare(picker.query.from, "menuAddWallet")
+        compare(picker.query.useParentWallet, true)
+        compare(picker.query.returnAfterSelection, true)
+        compare(picker.query.delegating, false)
+        var confirm = picker.confirmCallback
+        dismissPopups()
+        confirm(data.type)
+        var next = shownPopup(data.next)
+        if (data.next === "alert") {
+            compare(next.titleText, "Error")
+            compare(next.bodyText, "Kettara is deprecating EOS support, and will remove it in next release!")
+            verify(!Globals.popups["newWallet"].visible)
+        } else {
+            compare(next.query.walletType, data.type)
+        }
+        dismissPopups()
+        // In view-only mode the button is absent.
+        Globals.isViewOnlyMode = true
+        verify(!button.visible)
+        Globals.isViewOnlyMode = false
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "dark 1920", theme: "dark", width: 1920, height: 1080 },
