@@ -214,6 +214,32 @@ TestCase {
         tryCompare(alert, "titleText", "Wallet erased")
     }
 
+    // The NFT button of Ethereum: Alt-click asks for the NFTs of every Ethereum address and stays;
+    // a plain click opens the NFT view.
+    function test_nftButton() {
+        screens.unlocked.switchView("portfolio")
+        tryVerify(function () {
+            Globals.selectWallet(KtInfo.WT_ethereum)
+            return Globals.selectedWalletType === KtInfo.WT_ethereum
+        }, 20000)
+        tryCompare(Globals, "activeView", "wallets")
+        var button = part("nftBtn")
+        tryVerify(function () { return button.visible }, 5000)
+        compare(button.tooltipText, "Manage all " + String(Globals.selectedWalletParentWalletName).toUpperCase() + " NFTs")
+        var asked = nftAsks.count()
+        UT.holdAlt(testCase, true)
+        try {
+            button.buttonClicked()
+        } finally {
+            UT.holdAlt(testCase, false)
+        }
+        tryVerify(function () { return nftAsks.count() > asked }, 10000, "NFTs asked for")
+        compare(Globals.activeView, "wallets")
+        button.buttonClicked()
+        tryCompare(Globals, "activeView", "NTFs")
+        selectBitcoin()
+    }
+
     function test_screenshots_data() {
         return [ { tag: "dark", theme: "dark" }, { tag: "light", theme: "light" } ]
     }
