@@ -235,6 +235,20 @@ TestCase {
         mouseMove(testCase, 5, testCase.height - 5)
     }
 
+    // A currency switched off stays out through a search and through the star.
+    function test_disabledStaysOut() {
+        fill([60000000, 40000000])
+        rows.setProperty(1, "isEnabled", false)
+        screen.search("Coin")
+        compare(proxy().rowCount(), 1)
+        screen.favorite = true
+        compare(proxy().rowCount(), 0)
+        screen.favorite = false
+        compare(proxy().rowCount(), 1)
+        screen.search("")
+        compare(labels(), ["A: 100%"])
+    }
+
     // A start with stored choices: favourites only, grouping (which stores "sortByCurrency" in place of
     // the stored key and keeps the stored direction), the table; the first showing sorts grouped.
     function test_restartWithStoredChoices() {

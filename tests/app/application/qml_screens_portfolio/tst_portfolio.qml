@@ -123,17 +123,18 @@ TestCase {
         compare(firstStart.active, "sortByCurrency")
     }
 
-    // The filter maps for each occasion, favourites choice and empty-currency setting.
+    // The filter maps for each occasion, favourites choice and empty-currency setting; every map keeps
+    // "isEnabled", so a currency switched off stays out.
     function test_filterMaps_data() {
         return [
             { tag: "favourite on, empty shown", fav: true, empty: true,
-              change: { "used": true, "favorite": true },
+              change: { "used": true, "isEnabled": true, "favorite": true },
               search: { "used": true, "isEnabled": true, "favorite": true, "name": "bit" } },
             { tag: "favourite on, empty hidden", fav: true, empty: false,
               change: { "used": true, "isEnabled": true, "fiatFullAmount": ">0", "favorite": true },
               search: { "used": true, "isEnabled": true, "fiatFullAmount": ">0", "favorite": true, "name": "bit" } },
             { tag: "favourite off, empty shown", fav: false, empty: true,
-              change: { "used": true },
+              change: { "used": true, "isEnabled": true },
               search: { "used": true, "isEnabled": true, "name": "bit" } },
             { tag: "favourite off, empty hidden", fav: false, empty: false,
               change: { "used": true, "isEnabled": true, "fiatFullAmount": ">0" },

@@ -71,12 +71,11 @@ Item {
     }
 
     // The filter map on a change of the favourites-only choice: no "name", whatever the search holds.
+    // Like every map it keeps "isEnabled", so a currency switched off never comes back through the star.
     function favoriteFilter() {
-        var map = { "used": true }
-        if (!AppSettings.showEmptyCurrenciesInPortfolio) {
-            map.isEnabled = true
+        var map = { "used": true, "isEnabled": true }
+        if (!AppSettings.showEmptyCurrenciesInPortfolio)
             map.fiatFullAmount = ">0"
-        }
         if (favorite)
             map.favorite = true
         return map
