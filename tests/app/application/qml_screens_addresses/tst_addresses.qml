@@ -240,6 +240,42 @@ TestCase {
         selectBitcoin()
     }
 
+    // A token first shows the INFO alert naming it, its network and the network's ticker; the
+    // new-wallet popup for the selected type follows once the alert is closed. A network currency
+    // opens the new-wallet popup at once.
+    function test_addWalletForToken() {
+        var token = -1
+        for (var i = 0; i < KtCurrencies.rowCount() && token === -1; ++i) {
+            var type = KtCurrencies.dataFromRow(i, "type")
+            if (KtCurrencies.dataFromRow(i, "parentType") == KtInfo.WT_ethereum && type != KtInfo.WT_ethereum)
+                token = type
+        }
+        verify(token !== -1, "a token of Ethereum listed")
+        screens.unlocked.switchView("portfolio")
+        tryVerify(function () { Globals.selectWallet(token); return Globals.selectedWalletType == token }, 20000)
+        tryCompare(Globals, "activeView", "wallets")
+        verify(Globals.isToken)
+        var add = part("addWalletBtn")
+        verify(add.visible)
+        add.buttonClicked()
+        var alert = shownPopup("alert")
+        compare(alert.titleText, "INFO")
+        var name = KtCurrencies.currencyName(token)
+        compare(alert.bodyText, Globals.escapedPlainText(name) + " is a token on "
+                + Globals.escapedPlainText(Globals.parentNetwork(KtInfo.WT_ethereum)) + " network. You will create a wallet on the "
+                + Globals.escapedPlainText(Globals.parentNetwork(KtInfo.WT_ethereum)) + " network, which is usable for "
+                + Globals.escapedPlainText(Globals.selectedWalletParentWalletTicker) + " and all "
+                + Globals.escapedPlainText(Globals.parentNetwork(KtInfo.WT_ethereum)) + " tokens.<br>")
+        verify(!Globals.popups["newWallet"].visible)
+        alert.hide(undefined, false)
+        var popup = shownPopup("newWallet")
+        compare(popup.query.walletType, token)
+        dismissPopups()
+        selectBitcoin()
+        part("addWalletBtn").buttonClicked()
+        compare(shownPopup("newWallet").query.walletType, KtInfo.WT_bitCoin)
+    }
+
     function test_screenshots_data() {
         return [ { tag: "dark", theme: "dark" }, { tag: "light", theme: "light" } ]
     }
