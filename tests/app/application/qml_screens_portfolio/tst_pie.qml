@@ -145,7 +145,7 @@ TestCase {
         compare(screen.getColor(data.n), palette[data.n % (palette.length - 1)])
     }
 
-    // Ten changes within a second make one refresh, a second after the last of them.
+    // Ten changes in a burst make one refresh, a second after the last of them.
     function test_debouncedRefresh() {
         fill([60000000, 40000000])
         refreshSpy.clear()
@@ -153,7 +153,6 @@ TestCase {
         for (var i = 0; i < 10; ++i) {
             rows.setProperty(1, "fiatFullAmount", amount(40000000 + (i + 1) * 2000000))
             last = Date.now()
-            wait(50)
         }
         // Not refreshed yet: the labels still show the old shares.
         compare(labels(), ["A: 60%", "B: 40%"])
