@@ -116,6 +116,7 @@ ICONS = {
     "import": "file-import",
     "clipboardtick": "clipboard-check",
     "clipboardtext": "clipboard-text",
+    "wallets": "wallet",
 }
 
 # The interface's currency tickers and the logo of the set drawn for each.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -27,6 +28,20 @@ inline void routeUpdateService(const QJsonObject &members)
 {
     const QByteArray json = QJsonDocument(members).toJson(QJsonDocument::Compact);
     updateService().Route(json.mid(1, json.size() - 2).toStdString());
+}
+
+// How many requests of the fixture's log asked for the path; -1 when the log cannot be read.
+inline int updateServiceRequests(const QString &path)
+{
+    const rapidjson::Document log = updateService().Log();
+    if (!log.IsArray())
+        return -1;
+    int count = 0;
+    for (const auto &entry : log.GetArray())
+        if (entry.IsObject() && entry.HasMember("url") && entry["url"].IsString()
+            && path == QString::fromUtf8(entry["url"].GetString()))
+            ++count;
+    return count;
 }
 
 } // namespace ktest

@@ -137,18 +137,7 @@ public:
         return QStringLiteral("127.0.0.1:%1").arg(ktest::updateService().Port("good"));
     }
 
-    Q_INVOKABLE int requests(const QString& path)
-    {
-        const rapidjson::Document log = ktest::updateService().Log();
-        if (!log.IsArray())
-            return -1;
-        int count = 0;
-        for (const auto& entry : log.GetArray())
-            if (entry.IsObject() && entry.HasMember("url") && entry["url"].IsString()
-                && path == QString::fromUtf8(entry["url"].GetString()))
-                ++count;
-        return count;
-    }
+    Q_INVOKABLE int requests(const QString& path) { return ktest::updateServiceRequests(path); }
 
     Q_INVOKABLE QVariantMap pageParts(const QString& url)
     {

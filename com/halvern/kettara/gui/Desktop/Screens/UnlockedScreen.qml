@@ -201,6 +201,7 @@ Rectangle {
 
         AddressList {
             id: addressList
+            bigList: bigadrList
             anchors.left: parent.left
             anchors.top: currencyAmount.bottom
             anchors.topMargin: 10

@@ -1,0 +1,299 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+
+// The portfolio's pie and total over rows of chosen fiat amounts (a list model in place of the
+// currency list, in the proxy the screen keeps): the 5 % threshold, one currency, no rows and an
+// invalid amount, the "OTHER" palette colour, the debounced refresh, the search's refresh at once,
+// hover from the list and from the chart (the slice darkened on screen, the row marked), and a
+// screenshot of a pie with "OTHER" and a darkened slice in both themes.
+TestCase {
+    id: testCase
+    name: "PortfolioPie"
+    width: 1500
+    height: 760
+    visible: true
+    when: windowShown
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.bg
+    }
+
+    Portfolio {
+        id: screen
+        width: 1450
+        height: 720
+        visible: false
+    }
+
+    KtValue { id: calculator }
+    KtValueFiat { id: expected }
+    Component { id: portfolioComponent; Portfolio { width: 1450; height: 720; visible: false } }
+
+    ListModel {
+        id: rows
+        dynamicRoles: true
+    }
+
+    SignalSpy { id: refreshSpy; signalName: "output" }
+
+    function part(name) { return UT.find(screen, function (c) { return c.objectName === name }) }
+    function proxy() { return UT.find(screen, function (c) { return c.multiFilter !== undefined && c.refreshPieSeries !== undefined }) }
+    function pie() { return part("pieSeries") }
+    function chart() { return part("portfolioChart") }
+    function total() { return part("totalValueNumber").text }
+    function debouncer() { return UT.find(screen, function (c) { return c.interval === 1000 && typeof c.input === "function" }) }
+
+    // The total's text for a sum in millionths of the fiat unit, "N/A" for null.
+    function fiatText(millionths) {
+        expected.number = millionths === null ? Globals.undefzero.number : amount(millionths)
+        var text = expected.stringNullFiatFormatted
+        verify(millionths === null ? text === "N/A" : /[0-9]/.test(text), text)
+        return text
+    }
+
+    function labels() {
+        var out = []
+        for (var i = 0; i < pie().count; ++i)
+            out.push(pie().at(i).label)
+        return out
+    }
+
+    // Fiat amounts in millionths of the fiat unit.
+    function amount(millionths) {
+        calculator.num32 = millionths
+        return calculator.number
+    }
+
+    // Rows of the given amounts (null for an invalid one), named A, B, C... with Bitcoin's type for A.
+    function fill(amounts) {
+        rows.clear()
+        for (var i = 0; i < amounts.length; ++i) {
+            var ticker = String.fromCharCode(65 + i)
+            rows.append({ "used": true, "isEnabled": true, "favorite": false, "name": "Coin " + ticker,
+                          "shortName": ticker, "fontTicker": i === 0 ? "btc" : "eth", "parentName": "Net",
+                          "parentType": 1, "changePercent24h": 0,
+                          "type": i === 0 ? KtInfo.WT_bitCoin : KtInfo.WT_ethereum + i,
+                          "fiatFullAmount": amounts[i] === null ? Globals.undefzero.number : amount(amounts[i]) })
+        }
+        // The proxy learns the roles when its model is set.
+        proxy().sourceModel = null
+        proxy().sourceModel = rows
+        screen.search("")
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        KtSettings.writeSetting("AppSettings.showListView", 1)
+        screen.visible = true
+        refreshSpy.target = debouncer()
+    }
+
+    function init() {
+        DV.setTheme("dark")
+    }
+
+    function test_slices_data() {
+        return [
+            { tag: "exactly 5 % is OTHER", amounts: [95000000, 5000000],
+              labels: ["A: 95%", "<center>OTHER 5%</center>"], total: 100000000 },
+            { tag: "just above 5 % is a slice", amounts: [94999999, 5000001],
+              labels: ["A: 95%", "B: 5%"], total: 100000000 },
+            { tag: "one currency", amounts: [40000000], labels: ["A: 100%"], total: 40000000 },
+            { tag: "small ones merged", amounts: [90000000, 4000000, 3000000, 3000000],
+              labels: ["A: 90%", "<center>OTHER 10%</center>"], total: 100000000 },
+            { tag: "no rows", amounts: [], labels: [], total: null },
+            // An amount not known makes the sum partial, which the fiat text shows as the known part.
+            { tag: "one unknown amount", amounts: [40000000, null], labels: ["A: 100%"], total: 40000000 },
+            { tag: "all zero", amounts: [0, 0], labels: [], total: 0 },
+        ]
+    }
+
+    function test_slices(data) {
+        fill(data.amounts)
+        compare(labels(), data.labels)
+        compare(total(), fiatText(data.total))
+        compare(screen.totalRowsinPieaChart, data.amounts.length)
+    }
+
+    // A ticker is markup-free in the rich-text label.
+    function test_tickerEscaped() {
+        fill([50000000, 50000000])
+        rows.setProperty(0, "shortName", "<b>X</b>")
+        screen.search("")
+        compare(pie().at(0).label, "&lt;b&gt;X&lt;/b&gt;: 50%")
+    }
+
+    // "OTHER" takes the palette colour of the row count modulo (palette size - 1).
+    function test_otherColour_data() {
+        return [ { tag: "3 rows", n: 3 }, { tag: "9 rows", n: 9 }, { tag: "14 rows", n: 14 } ]
+    }
+
+    function test_otherColour(data) {
+        var amounts = [900000000]
+        for (var i = 1; i < data.n; ++i)
+            amounts.push(1000000)
+        fill(amounts)
+        var palette = Colors.portfolioColors
+        verify(palette.length > 2)
+        var other = pie().at(pie().count - 1)
+        compare(other.objectName, "OTHER")
+        verify(Qt.colorEqual(other.color, palette[data.n % (palette.length - 1)]), other.color)
+        compare(screen.getColor(data.n), palette[data.n % (palette.length - 1)])
+    }
+
+    // Ten changes in a burst make one refresh, a second after the last of them.
+    function test_debouncedRefresh() {
+        fill([60000000, 40000000])
+        refreshSpy.clear()
+        var last = 0
+        for (var i = 0; i < 10; ++i) {
+            rows.setProperty(1, "fiatFullAmount", amount(40000000 + (i + 1) * 2000000))
+            last = Date.now()
+        }
+        // Not refreshed yet: the labels still show the old shares.
+        compare(labels(), ["A: 60%", "B: 40%"])
+        tryCompare(refreshSpy, "count", 1, 10000)
+        verify(Date.now() - last >= 990, Date.now() - last)
+        compare(labels(), ["A: 50%", "B: 50%"])
+        compare(total(), fiatText(120000000))
+        wait(1300)
+        compare(refreshSpy.count, 1)
+    }
+
+    // A search refreshes the pie and the total at once, without the debouncer.
+    function test_searchRefreshesAtOnce() {
+        fill([60000000, 40000000])
+        refreshSpy.clear()
+        screen.search("Coin B")
+        compare(labels(), ["B: 100%"])
+        compare(total(), fiatText(40000000))
+        compare(refreshSpy.count, 0)
+    }
+
+    // The colour on screen at a point of the ring at the given angle (degrees clockwise from twelve).
+    function ringColour(degrees) {
+        var area = chart().plotArea
+        var radius = 0.7 * Math.min(area.width, area.height) / 2
+        var r = radius * 0.87
+        var a = degrees * Math.PI / 180
+        var x = area.x + area.width / 2 + r * Math.sin(a)
+        var y = area.y + area.height / 2 - r * Math.cos(a)
+        wait(50)
+        // (The window is grabbed: the chart's point mapped into it.)
+        var image = grabImage(testCase)
+        var inWindow = chart().mapToItem(testCase, x, y)
+        return { "colour": image.pixel(Math.round(inWindow.x), Math.round(inWindow.y)), "x": x, "y": y }
+    }
+
+    // Waits until the ring shows the colour at that angle.
+    function waitColour(degrees, colour, what) {
+        var seen = ringColour(degrees)
+        var end = Date.now() + 5000
+        while (!near(seen.colour, colour) && Date.now() < end)
+            seen = ringColour(degrees)
+        var area = chart().plotArea
+        verify(near(seen.colour, colour), what + ": " + seen.colour + " at " + Math.round(seen.x) + "," + Math.round(seen.y)
+               + " of " + [area.x, area.y, area.width, area.height] + ", wanted " + colour)
+    }
+
+    function near(a, b) {
+        var ca = Qt.color(a)
+        var cb = Qt.color(b)
+        return Math.abs(ca.r - cb.r) < 0.05 && Math.abs(ca.g - cb.g) < 0.05 && Math.abs(ca.b - cb.b) < 0.05
+    }
+
+    // Hover from the list darkens that currency's slice by 1.8 on screen; the pointer over the slice
+    // marks the currency's row; leaving it unmarks the row.
+    function test_hoverBothWays() {
+        fill([70000000, 30000000])
+        var btc = Globals.getCurrencyColor("btc")
+        waitColour(90, btc, "the slice drawn")
+        part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
+        waitColour(90, Qt.darker(btc, 1.8), "the slice darkened")
+        // The other slice stays as it was.
+        verify(near(ringColour(300).colour, Globals.getCurrencyColor("eth")))
+        part("portfolioDataView").deSelectGraph()
+        waitColour(90, btc, "the slice back")
+
+        // The real pointer over the slice marks Bitcoin's row.
+        var items = DV.list(part("portfolioDataView"))
+        var row = null
+        tryVerify(function () { row = DV.entryAt(items, 0); return row !== null })
+        verify(!row.active)
+        var point = ringColour(90)
+        mouseMove(chart(), point.x, point.y)
+        tryVerify(function () { return row.active }, 3000, "the row marked")
+        waitColour(90, Qt.darker(btc, 1.8), "hovered slice darkened")
+        var other = ringColour(300)
+        mouseMove(chart(), other.x, other.y)
+        tryVerify(function () { return !row.active }, 3000, "the row unmarked")
+        mouseMove(testCase, 5, testCase.height - 5)
+    }
+
+    // A currency switched off stays out through a search and through the star.
+    function test_disabledStaysOut() {
+        fill([60000000, 40000000])
+        rows.setProperty(1, "isEnabled", false)
+        screen.search("Coin")
+        compare(proxy().rowCount(), 1)
+        screen.favorite = true
+        compare(proxy().rowCount(), 0)
+        screen.favorite = false
+        compare(proxy().rowCount(), 1)
+        screen.search("")
+        compare(labels(), ["A: 100%"])
+    }
+
+    // A start with stored choices: favourites only, grouping (which stores "sortByCurrency" in place of
+    // the stored key and keeps the stored direction), the table; the first showing sorts grouped.
+    function test_restartWithStoredChoices() {
+        screen.visible = false
+        KtSettings.writeSetting("AppSettings.showOnlyFavoritesPortfolio", true)
+        KtSettings.writeSetting("AppSettings.groupNetworks", true)
+        KtSettings.writeSetting("AppSettings.sortCurrencyBy", "sortByValue")
+        KtSettings.writeSetting("AppSettings.portfolioSortASC", false)
+        KtSettings.writeSetting("AppSettings.showListView", 1)
+        var again = createTemporaryObject(portfolioComponent, testCase)
+        try {
+            var p = UT.find(again, function (c) { return c.multiFilter !== undefined && c.refreshPieSeries !== undefined })
+            var view = UT.find(again, function (c) { return c.objectName === "portfolioDataView" })
+            verify(again.favorite)
+            compare(String(p.multiFilter.favorite), "true")
+            compare(KtSettings.readSetting("AppSettings.sortCurrencyBy", KtInfo.ST_String), "sortByCurrency")
+            compare(KtSettings.readSetting("AppSettings.portfolioSortASC", KtInfo.ST_Bool), false)
+            compare(again.sortAsc, false)
+            compare(again.sortRole, "name")
+            verify(view.sectionVisible)
+            compare(view.sectionField, "parentType")
+            compare(p.sortRoles, ["parentName", "name"])
+            compare(view.windowType, KtDataView.DisplayWindowType.KtListView)
+            again.visible = true
+            compare(p.sortRoles, ["parentName", "name"])
+            compare(p.sortOrders, [Qt.AscendingOrder, Qt.DescendingOrder])
+        } finally {
+            again.visible = false
+            again.destroy()
+            wait(0)
+            References.graf = pie()
+            KtSettings.writeSetting("AppSettings.showOnlyFavoritesPortfolio", false)
+            KtSettings.writeSetting("AppSettings.groupNetworks", false)
+            KtSettings.writeSetting("AppSettings.portfolioSortASC", true)
+            screen.visible = true
+        }
+    }
+
+    function test_screenshots() {
+        fill([50000000, 30000000, 3000000, 2000000, 15000000])
+        part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
+        DV.shotBothThemes(testCase, testCase, "portfolio-pie-other-darkened", function () {
+            screen.search("")
+            part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
+            waitForRendering(chart(), 3000)
+        })
+        part("portfolioDataView").deSelectGraph()
+    }
+}
