@@ -32,7 +32,7 @@ const QStringList styleMembers = {
     "speedupIconColor", "bg", "settingspanebg", "inputBorder", "moreButtonHover", "exchangeRowBGSelected",
     "capslockWarningIndicator", "exchangeRowBGSelectedLine", "popupinvertedbg", "sideMenuBG", "headerBGColor", "darkInputBG",
     "shadowColor10", "shadowColor25", "progressBarBG", "menuTextWhite", "menuTextWhiteDarker",
-    "menuTextWhiteDark", "menuMouseHover", "transparent", "green", "red", "yellow", "yellowAlert",
+    "menuTextWhiteDark", "menuMouseHover", "transparent", "green", "red", "yellow", "primaryColor", "yellowAlert",
     "yellowBright", "violet", "blue", "white", "whiteDisabled", "transactionIn", "transactionAmount",
     "transactionOut", "transactionFeeText", "transactionLightText", "transactionDarkText", "transactionBG",
     "transactionBGExtended", "buttonBG", "buttonText", "network", "button", "graphLine", "rangeGraphStart",
@@ -203,7 +203,7 @@ void ThemesTest::builtInThemesLoadWithoutError()
         int colours = 0;
         for (const QVariant &v : s)
             colours += v.typeId() == QMetaType::QColor;
-        QCOMPARE(colours, 109);
+        QCOMPARE(colours, 110);
         QCOMPARE(s.value("switchPadding"), QVariant(1.0));
         QCOMPARE(s.value("radiusMultiplier"), QVariant(1.0));
         QCOMPARE(s.value("accent").value<QColor>(), QColor("#DE6F00"));
@@ -345,7 +345,7 @@ void ThemesTest::baseThemeFillsTheRest()
     QCOMPARE(value(r, "apiVersion").toInt(), 2);
     const QVariantMap own = style(r);
     const QVariantMap dark = style(themes->indexOfKey("dark"));
-    QCOMPARE(own.size(), 113);
+    QCOMPARE(own.size(), int(styleMembers.size()));
     QCOMPARE(own.value("bg").value<QColor>(), QColor("#123456"));
     for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
         if (it.key() != "bg")
@@ -376,7 +376,7 @@ void ThemesTest::aLaterBaseResolves()
     QCOMPARE(s.value("bg").value<QColor>(), QColor("#010203"));
     QCOMPARE(s.value("accent").value<QColor>(), QColor("#0000FF"));
     QCOMPARE(s.value("white").value<QColor>(), QColor("#0F172A"));
-    QCOMPARE(s.size(), 113);
+    QCOMPARE(s.size(), int(styleMembers.size()));
 }
 
 void ThemesTest::baseLoopEnds()

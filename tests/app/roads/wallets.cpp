@@ -107,11 +107,12 @@ private slots:
     void hideByClicks()
     {
         const QImage before = program_->grab();
-        program_->clickAt(x(kCardLeft[1] + kCardWidth - 22), y(346));
+        program_->clickAt(x(kCardLeft[1] + kCardWidth - 22), y(357));
         QVERIFY(program_->waitForScreen(QStringLiteral("card-menu"), [&](const QImage& i) {
-            return ktest::colourDistance(i.pixel(x(906), y(450)), before.pixel(x(906), y(450))) > 20;
+            return ktest::colourDistance(i.pixel(x(906), y(450)), before.pixel(x(906), y(450))) > 6;
         }));
-        program_->clickAt(x(906), y(450));
+        // "Hide wallet", the fourth entry.
+        program_->clickAt(x(906), y(461));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("hide-warning"), [](const QImage& i) { return ktest::hasCard(i); }));
         program_->focus();

@@ -40,8 +40,8 @@ TestCase {
 
     function addressList() { return UT.ofType(screens.unlocked, "AddressList") }
     function bigList() { return UT.ofType(screens.unlocked, "BigAddressList") }
-    function cardsView() { return findChild(addressList(), "dataArea") }
-    function tableView() { return findChild(bigList(), "dw") }
+    function cardsView() { return findChild(addressList(), "walletsGrid") }
+    function tableView() { return findChild(bigList(), "walletTable") }
     function cards() { return DV.grid(cardsView()) }
     function rows() { return DV.list(tableView()) }
 
@@ -239,7 +239,7 @@ TestCase {
         menuEntry(clicked, "renameWallet").activated()
         // The first row is now the other wallet.
         tableView().inputModel.sortRoles = ["publicAddress"]
-        tableView().inputModel.sortAscending = address > other
+        tableView().inputModel.sortOrders = [address > other ? Qt.AscendingOrder : Qt.DescendingOrder]
         tryVerify(function () { return tableView().inputModel.dataFromRow(0, "publicAddress") === other }, 5000)
         typeName("Moved")
         compare(shown("alert").titleText, "Device action required")

@@ -68,8 +68,8 @@ TestCase {
         verify(send, "registered during the request")
         compare(loaderOf("send2").asynchronous, false)
         compare(send.state, "Shown")
-        compare(send.lastConfig.titleText, "Send BTC")
-        compare(send.lastConfig.query.amount, "0.5")
+        compare(send.titleText, "Send BTC")
+        compare(send.query.amount, "0.5")
         compare(Globals._waitingForPopup, "")
         verify(shown === undefined || shown.thisObj === send)
     }

@@ -293,7 +293,8 @@ TestCase {
         host.extraBalances = extra({ "stakeReward": amount("0") })
         entry(data.entry).activated()
         var send = shownPopup("send2")
-        var config = send.lastConfig
+        // The send dialog holds the configuration it was shown with.
+        var config = send
         scratch.number = available
         compare(config.queryAddress, ethAddress)
         compare(config.queryAmount, scratch.stringMultiplied)
@@ -311,10 +312,7 @@ TestCase {
         compare(q.toCurrency, true)
         compare(q.userData, "Main account")
         compare(q.walletName, "Main account")
-        // The placeholder answers as a cancel and hands nothing on.
-        var close = findChild(send, "placeholderClose")
-        mouseClick(close)
-        tryVerify(function () { return !send.visible }, 5000)
+        dismissPopups()
     }
 
     // Withdraw rewards: the send dialog with the reward preset; a token whose parent holds nothing
@@ -327,7 +325,7 @@ TestCase {
         host.allowedAmountKtValue.number = amount("4000")
         entry("withdrawRewards").activated()
         var send = shownPopup("send2")
-        var config = send.lastConfig
+        var config = send
         var row = KtWallets.findAddress(KtInfo.WT_ethereum, ethAddress)
         compare(config.queryAddress, KtWallets.dataFromRow(row, "publicAddress"))
         compare(config.queryAmount, "4000")

@@ -1232,6 +1232,7 @@ KtPopup {
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /^[0-9]*$/ }
                         color: enabled ? Colors.white : Colors.disabled
+                        font.family: Style.monte.name
                         font.pixelSize: 13 * Globals.pixelScaleFactor
                         onTextChanged: {
                             setTTLCheckBox.ttlVal = text
