@@ -70,6 +70,12 @@ Row {
         cameraSelectorMain.cameraChanged(null, null)
     }
 
+    // Another list handed over counts as a change of the list.
+    onDevicesChanged: {
+        if (cammeraList.inputModel)
+            cameraSelectorMain._listChanged()
+    }
+
     KtQuickMediaDevices { id: mediaDevices }
 
     Connections {
