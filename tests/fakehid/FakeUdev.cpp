@@ -160,7 +160,8 @@ struct udev_monitor* udev_monitor_new_from_netlink(struct udev*, const char*)
     return monitor;
 }
 
-int udev_monitor_filter_add_match_subsystem_devtype(struct udev_monitor* monitor, const char* subsystem, const char*)
+int udev_monitor_filter_add_match_subsystem_devtype(
+    struct udev_monitor* monitor, const char* subsystem, const char*)
 {
     const bool hidraw = subsystem && std::string(subsystem) == "hidraw";
     if (hidraw && monitor) {

@@ -4,7 +4,7 @@
 #include "application/CommonControlsTesting.h"
 #include "support/QuickRoot.h"
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installCommonControls(engine);
 }

@@ -17,5 +17,6 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    ktest::installQuickRootOverEmulator(engine, QStringLiteral("erase_backups"), QStringLiteral("version 3.3.0"));
+    ktest::installQuickRootOverEmulator(
+        engine, QStringLiteral("erase_backups"), QStringLiteral("version 3.3.0"));
 }

@@ -19,6 +19,7 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    ktest::installQuickRootOverEmulator(engine, QStringLiteral("restore-qr"), QStringLiteral("version 3.3.0"));
+    ktest::installQuickRootOverEmulator(
+        engine, QStringLiteral("restore-qr"), QStringLiteral("version 3.3.0"));
     ktest::installQRPartPictures(engine);
 }

@@ -17,5 +17,6 @@ const ktest::PreloadedStandIns preloaded;
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    ktest::installQuickRootOverEmulator(engine, QStringLiteral("restore_sd"), QStringLiteral("version 3.3.0"));
+    ktest::installQuickRootOverEmulator(
+        engine, QStringLiteral("restore_sd"), QStringLiteral("version 3.3.0"));
 }
