@@ -28,6 +28,9 @@ struct udev_device {
 struct udev_monitor {
     int fd = -1;
     std::deque<udev_device> events;
+    // Only monitors that asked for hidraw devices hear of them: another one in the process (Qt
+    // Multimedia's camera list watches video4linux) would take the stand-in's devices for its own.
+    bool hidraw = false;
 };
 
 namespace {
@@ -111,6 +114,8 @@ void kettara_fakeudev_post(const char* action, const char* devnode)
 {
     std::lock_guard lock(Lock());
     for (udev_monitor* monitor : Monitors()) {
+        if (!monitor->hidraw)
+            continue;
         monitor->events.push_back({ action ? action : "", devnode ? devnode : "" });
         const uint64_t one = 1;
         [[maybe_unused]] ssize_t written = ::write(monitor->fd, &one, sizeof one);
@@ -155,9 +160,15 @@ struct udev_monitor* udev_monitor_new_from_netlink(struct udev*, const char*)
     return monitor;
 }
 
-int udev_monitor_filter_add_match_subsystem_devtype(struct udev_monitor*, const char* subsystem, const char*)
+int udev_monitor_filter_add_match_subsystem_devtype(
+    struct udev_monitor* monitor, const char* subsystem, const char*)
 {
-    return subsystem && std::string(subsystem) == "hidraw" ? 0 : -1;
+    const bool hidraw = subsystem && std::string(subsystem) == "hidraw";
+    if (hidraw && monitor) {
+        std::lock_guard lock(Lock());
+        monitor->hidraw = true;
+    }
+    return hidraw ? 0 : -1;
 }
 
 int udev_monitor_enable_receiving(struct udev_monitor*)

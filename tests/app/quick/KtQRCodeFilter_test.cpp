@@ -647,6 +647,10 @@ void KtQRCodeFilterTest::optimalWidth_data()
     QTest::newRow("not a number") << camera << std::nan("") << 1;
     QTest::newRow("beyond int") << QList<int>{ 1920, std::numeric_limits<int>::max() - 5 } << 1e300 << 1;
     QTest::newRow("negative") << camera << -5.0 << 1;
+    QTest::newRow("1000 gives the 1440 target") << camera << 1000.0 << 1;
+    QTest::newRow("2000") << camera << 2000.0 << 2;
+    QTest::newRow("1280 and 1600, both 160 from 1440: the first") << QList<int>{ 1280, 1600 } << 1000.0 << 0;
+    QTest::newRow("1600 and 1280: the first again") << QList<int>{ 1600, 1280 } << 1000.0 << 0;
 }
 
 void KtQRCodeFilterTest::optimalWidth()

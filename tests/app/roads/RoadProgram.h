@@ -11,6 +11,7 @@
 #include "support/ProgramTesting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -54,6 +55,31 @@ public:
 
     // Writes the settings a returning user has: the licence accepted, no update check at start,
     // the window's last geometry.
+    // The program's pictures folder under home (where its file and folder dialogs start), holding a
+    // folder "Older backups"; its path, or an empty text when it cannot be made.
+    static QString usePicturesFolder(const QString& home)
+    {
+        const QString pictures = home + QStringLiteral("/Pictures");
+        if (!QDir().mkpath(pictures + QStringLiteral("/Older backups"))
+            || !QDir().mkpath(home + QStringLiteral("/XDG_CONFIG_HOME")))
+            return QString();
+        QFile dirs(home + QStringLiteral("/XDG_CONFIG_HOME/user-dirs.dirs"));
+        if (!dirs.open(QIODevice::WriteOnly))
+            return QString();
+        dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+        return pictures;
+    }
+
+    // The emulator's data padded so that its host backup image is about bytes long; false when its
+    // image is not smaller already.
+    static bool padBackupImage(const EmulatorProcess& emulator, int bytes)
+    {
+        const int length
+            = emulator.run(QStringLiteral("backupimage")).section(QLatin1Char(' '), 0, 0).toInt();
+        return length > 0 && length < bytes - 200
+            && emulator.run(QStringLiteral("pad %1").arg(bytes - length - 40)) == QLatin1String("ok");
+    }
+
     static bool storeSettings(const QSize& size)
     {
         KtSettings settings;

@@ -32,22 +32,15 @@ private slots:
         QVERIFY(home_.isValid());
         ktest::RoadProgram::useHome(home_.path());
         // The program's pictures folder, where the folder dialog starts.
-        pictures_ = home_.path() + QStringLiteral("/Pictures");
-        QVERIFY(QDir().mkpath(pictures_ + QStringLiteral("/Older backups")));
-        QVERIFY(QDir().mkpath(home_.path() + QStringLiteral("/XDG_CONFIG_HOME")));
-        QFile dirs(home_.path() + QStringLiteral("/XDG_CONFIG_HOME/user-dirs.dirs"));
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_PICTURES_DIR=\"" + pictures_.toUtf8() + "\"\n");
-        dirs.close();
+        pictures_ = ktest::RoadProgram::usePicturesFolder(home_.path());
+        QVERIFY(!pictures_.isEmpty());
         server_ = std::make_unique<ktest::HttpsFixture>();
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
             QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         // 13 parts of 256 bytes.
-        const int length = control(QStringLiteral("backupimage")).section(QLatin1Char(' '), 0, 0).toInt();
-        QVERIFY(length > 0 && length < 3000);
-        QCOMPARE(control(QStringLiteral("pad %1").arg(3200 - length - 40)), QStringLiteral("ok"));
+        QVERIFY(ktest::RoadProgram::padBackupImage(*emulator_, 3200));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }

@@ -47,6 +47,7 @@ QtObject {
     property color menuMouseHover: "#7AA7FE"
     property color transparent: "#00000000"
     property color green: "#6CD977"
+    property color coolgreen: "#3DDC97"
     property color red: "#E84142"
     property color yellow: "#F7931A"
     // The figures of small statistics.
@@ -92,6 +93,7 @@ QtObject {
     property color buttonBorder: "#737373"
     property color textlowkey: "#979797"
     property color popupSeperatorColor: "#3d3d3d"
+    property color missingSegmentBorder: "#F2994A"
     property color inputBG: "#1F1F1F"
     property color settingsTopMenuCOlor: "#1F1F1F"
     property color settingsSubMenuCOlor: "#222222"

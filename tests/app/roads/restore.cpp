@@ -1,0 +1,132 @@
+// The restore road of the real program (support in RoadProgram.h): `kettara` against the device
+// emulator (its data padded to 13 backup parts) and the fixture backend, driven with xdotool. The
+// road: unlock; a QR backup saved as two PNG pages in the pictures folder (the backup page, "Image(s)",
+// a name, the folder dialog, the confirmation on the device); a wallet added on the device; the
+// restore page's PaperQR tile -> "Import Image" for each page -> "Restore" -> "Confirm" -> the
+// confirmation on the device: the device holds its wallets as at the backup, and the program waits
+// on its locked screen with "SUCCESSFUL RESTORE".
+
+#include "RoadProgram.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class RestoreRoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<ktest::RoadProgram> program_;
+    QString pictures_;
+    QString before_;
+
+    QString control(const QString& line) const { return emulator_->run(line); }
+    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+    void click(int at1920, int at1080, int settleMs = 1500) const
+    {
+        program_->clickAt(x(at1920), y(at1080));
+        QTest::qWait(settleMs);
+    }
+
+    // Settings -> "Back up & restore" -> the entry at entryY.
+    void toBackupAndRestoreEntry(int entryY)
+    {
+        click(107, 911);
+        click(435, 705, 1000);
+        click(468, entryY);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        ktest::RoadProgram::useHome(home_.path());
+        pictures_ = ktest::RoadProgram::usePicturesFolder(home_.path());
+        QVERIFY(!pictures_.isEmpty());
+        server_ = std::make_unique<ktest::HttpsFixture>();
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
+            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        QVERIFY(ktest::RoadProgram::padBackupImage(*emulator_, 3200));
+        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        QVERIFY(program_->start(QSize(1920, 1080)));
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        emulator_.reset();
+        server_.reset();
+    }
+
+    void unlock() { QVERIFY(program_->unlock(QStringLiteral("road pin"))); }
+
+    void qrBackupSaved()
+    {
+        before_ = control(QStringLiteral("addresses BitCoin1"));
+        toBackupAndRestoreEntry(465);
+        click(1538, 645);
+        click(895, 641);
+        program_->type(QStringLiteral("Road"));
+        QTest::qWait(300);
+        program_->key(QStringLiteral("Return"));
+        QTest::qWait(2000);
+        click(959, 468, 800);
+        program_->clickAt(x(1084), y(707));
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        const QStringList expected{ QStringLiteral("Road_0-2.png"), QStringLiteral("Road_1-2.png") };
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(pictures_).entryList(QDir::Files, QDir::Name), expected, 60000);
+        QTest::qWait(2000);
+        program_->shot(QStringLiteral("backup-success"));
+        program_->key(QStringLiteral("Return"));
+        QTest::qWait(1000);
+        const QString added = control(QStringLiteral("addwallet BitCoin1 0 Later"));
+        QVERIFY2(!added.startsWith(QStringLiteral("error")), qPrintable(added));
+        QVERIFY(control(QStringLiteral("addresses BitCoin1")) != before_);
+    }
+
+    void restorePage()
+    {
+        toBackupAndRestoreEntry(510);
+        program_->shot(QStringLiteral("restore-page"));
+        click(1538, 646, 2500);
+        program_->shot(QStringLiteral("qr-popup"));
+    }
+
+    // One page at a time: the dialog opens in the pictures folder, where the pages are listed
+    // after the folder of older backups.
+    void pagesImported()
+    {
+        for (int page = 0; page < 2; ++page) {
+            click(963, 689, 2500);
+            if (page == 0)
+                program_->shot(QStringLiteral("file-dialog"));
+            click(757, 502 + 41 * page, 800);
+            click(1076, 712, 4000);
+        }
+        program_->shot(QStringLiteral("pages-imported"));
+    }
+
+    void restoredFromThePages()
+    {
+        click(803, 689, 2000);
+        program_->shot(QStringLiteral("warning"));
+        program_->key(QStringLiteral("Return"));
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QTest::qWait(1500);
+        program_->shot(QStringLiteral("device-action"));
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("addresses BitCoin1")), before_, 30000);
+        QTest::qWait(3000);
+        program_->shot(QStringLiteral("qr-restored"));
+    }
+};
+
+QTEST_MAIN(RestoreRoadTest)
+#include "restore.moc"
