@@ -74,3 +74,16 @@ function reveal(testCase, page, item) {
         flick.contentY = Math.max(0, Math.min(top - sv.height / 2, flick.contentHeight - sv.height))
     settle(testCase, page)
 }
+
+// Chooses a theme through the page's own drop-down, as a user does.
+function chooseTheme(testCase, page, key) {
+    var combo = testCase.findChild(page, "themeCombo")
+    for (var i = 0; i < Kt.KtThemes.rowCount(); ++i) {
+        if (String(Kt.KtThemes.dataFromRow(i, "key")) === key) {
+            combo.activated(i)
+            testCase.compare(Kt.AppSettings.selectedTheme, key)
+            return
+        }
+    }
+    testCase.fail("no theme " + key)
+}

@@ -165,6 +165,9 @@ TestCase {
         tryVerify(function() { return Number(P.stored("AppSettings.textZoomRatio")) === 1.5 }, 3000)
         tryCompare(Globals, "pixelScaleFactor", 1.5, 3000)
         UT.shot(testCase, screens.window, "preferences-zoom-1.5-dark")
+        P.chooseTheme(testCase, page, "light")
+        UT.shot(testCase, screens.window, "preferences-zoom-1.5-light")
+        P.chooseTheme(testCase, page, "dark")
         // A click on the value text resets the zoom, stored at once and applied 100 ms later.
         var text = UT.find(part("slidepixelScale"), function(c) {
             return c.text !== undefined && String(c.text).indexOf("Zoom: ") === 0 && c.visible })
@@ -215,14 +218,12 @@ TestCase {
         var sv = part("sv")
         sv.contentItem.contentY = sv.contentItem.contentHeight - sv.height
         UT.shot(testCase, screens.window, "preferences-scrolled-dark")
-        verify(KtThemes.selectKey("light"))
+        P.chooseTheme(testCase, page, "light")
         UT.shot(testCase, screens.window, "preferences-scrolled-light")
-        KtThemes.selectKey("dark")
         page.scrollToY(0)
-        UT.shot(testCase, screens.window, "preferences-top-dark")
-        verify(KtThemes.selectKey("light"))
         UT.shot(testCase, screens.window, "preferences-top-light")
-        KtThemes.selectKey("dark")
+        P.chooseTheme(testCase, page, "dark")
+        UT.shot(testCase, screens.window, "preferences-top-dark")
         // The upload row opens the upload popup.
         click(part("logSender"))
         P.shown(testCase, "upload")

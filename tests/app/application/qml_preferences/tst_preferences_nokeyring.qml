@@ -43,5 +43,11 @@ TestCase {
         wait(100)
         compare(combo.popup.visible, false)
         compare(Number(KtSettings.readSetting("AppSettings.storePasswordsMode")), data.mode)
+        if (data.mode === 1) {
+            UT.shot(testCase, screens.window, "preferences-nokeyring-dark")
+            P.chooseTheme(testCase, page, "light")
+            UT.shot(testCase, screens.window, "preferences-nokeyring-light")
+            P.chooseTheme(testCase, page, "dark")
+        }
     }
 }

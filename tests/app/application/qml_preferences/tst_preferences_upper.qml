@@ -63,6 +63,8 @@ TestCase {
     function cleanup() {
         P.closePopups(testCase)
         KtThemes.selectKey("dark")
+        AppSettings.selectedTheme = "dark"
+        KtSettings.writeSetting("AppSettings.theme", "dark")
     }
 
     // A theme switches the colours, stores its key and tells the interface; the list shows keys.
@@ -155,6 +157,8 @@ TestCase {
         var combo = part("biometrija")
         tryCompare(combo, "bioEnabled", true, 10000)
         compare(combo.enabled, true)
+        if (data.tag === "consented, session")
+            P.chooseTheme(testCase, page, "light")
         combo.activated(data.mode)
         var confirm = P.shown(testCase, "confirm")
         compare(confirm.titleText, "Consent needed")
@@ -166,6 +170,8 @@ TestCase {
         verify(ok !== null)
         if (data.tag === "consented, always")
             UT.shot(testCase, screens.window, "preferences-consent-dark")
+        if (data.tag === "consented, session")
+            UT.shot(testCase, screens.window, "preferences-consent-light")
         if (data.answer === "cancel") {
             mouseClick(buttonOf(confirm, "I don't consent"))
         } else if (data.answer === "escape") {
