@@ -22,28 +22,27 @@ namespace {
 const ktest::LoopbackBackend loopbackBackend;
 const ktest::PrivateKeyringSession keyringSession;
 
-class InactivityTimer : public QObject
-{
+class InactivityTimer : public QObject {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE int interval(QObject *application) const
+    Q_INVOKABLE int interval(QObject* application) const
     {
-        auto *app = qobject_cast<KtApplication *>(application);
+        auto* app = qobject_cast<KtApplication*>(application);
         return app ? app->inactivityInterval() : -1;
     }
-    Q_INVOKABLE bool active(QObject *application) const
+    Q_INVOKABLE bool active(QObject* application) const
     {
-        auto *app = qobject_cast<KtApplication *>(application);
+        auto* app = qobject_cast<KtApplication*>(application);
         return app && app->inactivityTimerActive();
     }
 };
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     const QString file = ktest::nextQuickTestFile();
     std::shared_ptr<ktest::KeyringDaemon> daemon;

@@ -15,7 +15,7 @@ namespace {
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     const bool noLog = ktest::nextQuickTestFile().contains(QLatin1String("nolog"));
     ktest::installQuickBackend(engine);
