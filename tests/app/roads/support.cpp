@@ -32,7 +32,8 @@ class SupportRoadTest : public QObject {
         QList<QJsonObject> bodies;
         const rapidjson::Document seen = server_->Log();
         for (const auto& entry : seen.GetArray())
-            if (entry.HasMember("url") && std::string(entry["url"].GetString()).find("submitDebugLog") != std::string::npos)
+            if (entry.HasMember("url")
+                && std::string(entry["url"].GetString()).find("submitDebugLog") != std::string::npos)
                 bodies << QJsonDocument::fromJson(entry["body"].GetString()).object();
         return bodies;
     }
@@ -48,7 +49,8 @@ private slots:
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         server_->Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/application/submitDebugLog\","
-                       "\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":\\\"ok\\\"}\"}");
+                       "\"reply\":{\"status\":200,\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":"
+                       "\\\"ok\\\"}\"}");
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         program_->setDebugLevel(5);
         QVERIFY(program_->start(QSize(1920, 1080)));
@@ -72,13 +74,15 @@ private slots:
         QVERIFY(program_->waitForScreen(QStringLiteral("settings"), [&](const QImage& i) {
             return ktest::colourDistance(i.pixel(x(200), y(911)), before.pixel(x(200), y(911))) > 40;
         }));
-        ktest::xdotool({ "mousemove", "--window", program_->window(), QString::number(x(1200)), QString::number(y(700)) });
+        ktest::xdotool({ "mousemove", "--window", program_->window(), QString::number(x(1200)),
+            QString::number(y(700)) });
         for (int i = 0; i < 30; ++i)
             ktest::xdotool({ "click", "5" });
         QTest::qWait(800);
         program_->shot(QStringLiteral("preferences-end"));
         program_->clickAt(x(1708), y(943));
-        QVERIFY(program_->waitForScreen(QStringLiteral("upload"), [](const QImage& i) { return ktest::hasCard(i); }, 10000));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("upload"), [](const QImage& i) { return ktest::hasCard(i); }, 10000));
     }
 
     // A ticket typed and sent: the check, then the upload, then "SUCCESS".
@@ -91,14 +95,16 @@ private slots:
         const QImage form = program_->grab();
         program_->clickAt(x(901), y(758));
         QTRY_VERIFY_WITH_TIMEOUT(submitted().size() == 2, 60000);
-        QVERIFY(program_->waitForScreen(QStringLiteral("success"),
-            [&](const QImage& i) { return ktest::hasCard(i) && i != form; }, 20000));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("success"), [&](const QImage& i) { return ktest::hasCard(i) && i != form; },
+            20000));
         const QList<QJsonObject> bodies = submitted();
         QCOMPARE(bodies[0].value("ticketId").toString(), QStringLiteral("4711"));
         QCOMPARE(bodies[0].value("debugLog").toString(), QString());
         QCOMPARE(bodies[1].value("ticketId").toString(), QStringLiteral("4711"));
         const QByteArray packed = QByteArray::fromBase64(bodies[1].value("debugLog").toString().toLatin1());
-        const std::optional<QStringList> read = ktest::runOracle("gzip_read.py", { QString::fromLatin1(packed.toHex()) });
+        const std::optional<QStringList> read
+            = ktest::runOracle("gzip_read.py", { QString::fromLatin1(packed.toHex()) });
         QVERIFY(read && read->size() == 1 && read->at(0) != QLatin1String("ERR"));
         const QByteArray log = QByteArray::fromHex(read->at(0).toLatin1());
         QVERIFY(log.size() > 0);
