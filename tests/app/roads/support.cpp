@@ -7,6 +7,7 @@
 
 #include "RoadProgram.h"
 
+#include <QColor>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -98,6 +99,15 @@ private slots:
         QVERIFY(program_->waitForScreen(
             QStringLiteral("success"), [&](const QImage& i) { return ktest::hasCard(i) && i != form; },
             20000));
+        // "SUCCESS" rather than an error: only the success alert draws its ticket link in the accent
+        // blue in the body's second line.
+        const QImage alert = program_->grab();
+        bool link = false;
+        for (int at = x(820); at < x(1100) && !link; ++at) {
+            const QColor c = QColor::fromRgb(alert.pixel(at, y(565)));
+            link = c.blue() > c.red() + 80;
+        }
+        QVERIFY2(link, "no ticket link in the alert");
         const QList<QJsonObject> bodies = submitted();
         QCOMPARE(bodies[0].value("ticketId").toString(), QStringLiteral("4711"));
         QCOMPARE(bodies[0].value("debugLog").toString(), QString());
