@@ -9,6 +9,7 @@
 #include "application/UpdateInstaller.h"
 #include "platform/CapsLockState.h"
 #include "platform/StateFolder.h"
+#include "services/KtDebugLog.h"
 #include "services/KtSettings.h"
 #include "models/KtCurrencies.h"
 #include "models/KtCustomNetworks.h"
@@ -19,7 +20,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -226,6 +229,17 @@ QString KtApplication::writableLocation()
 void KtApplication::getNewWritableLocation()
 {
     filter_->selectWritableLocation(settings_, true);
+}
+
+bool KtApplication::openWritableLocation()
+{
+    const QUrl url(writableLocation());
+    if (!url.isValid() || !url.isLocalFile())
+        return false;
+    const QFileInfo folder(url.toLocalFile());
+    if (!folder.isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
 }
 
 void KtApplication::onWritableLocation(const QString &location)
@@ -880,6 +894,13 @@ void KtApplication::submitDebugLog(QString ticketId, QString description, bool o
     TamberLibData *root = root_;
     lib_->SubmitDebugLog(ticketId, description, onlyCheckTicket,
         [root] { return root ? root->currentLog() : QByteArray(); });
+}
+
+QVariantMap KtApplication::debugLogFileInfo()
+{
+    KtDebugLog *log = root_ ? root_->debugLog() : nullptr;
+    const QString path = log ? log->filePath() : QString();
+    return { { QStringLiteral("path"), path }, { QStringLiteral("size"), path.isEmpty() ? 0 : log->fileSize() } };
 }
 
 KtInfo::DebugLevelE KtApplication::logLevel()

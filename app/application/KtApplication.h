@@ -166,6 +166,9 @@ public:
     // the answer comes as debugLogSubmitted.
     Q_INVOKABLE void submitDebugLog(QString ticketId, QString description, bool onlyCheckTicket);
     Q_INVOKABLE KtInfo::DebugLevelE logLevel();
+    // The run's log file as {path, size}: its local path and its size in bytes so far; an empty
+    // path and size 0 while nothing has been logged to a file.
+    Q_INVOKABLE QVariantMap debugLogFileInfo();
     Q_INVOKABLE bool isInputValid(KtInfo::WalletTypeE walletType, KtInfo::InputTypeE type, QString input);
     Q_INVOKABLE KtInfo::AddressTypeE addressType(uchar device, KtInfo::WalletTypeE walletType, QString address);
     Q_INVOKABLE QString addressToType(uchar device, KtInfo::WalletTypeE walletType, QString sourcePublicID,
@@ -184,6 +187,9 @@ public:
     Q_INVOKABLE bool isMobile() { return false; }
     Q_INVOKABLE void keepAppAlive(bool alive);
     Q_INVOKABLE void getNewWritableLocation();
+    // Opens the folder of writableLocation in the desktop's file browser, only when it is an
+    // existing local folder; true when it was handed on.
+    Q_INVOKABLE bool openWritableLocation();
     Q_INVOKABLE QByteArray stringToArray(QString text, KtInfo::TextEncodingTypeE encoding);
     Q_INVOKABLE QString arrayToString(QByteArray array, KtInfo::TextEncodingTypeE encoding);
     Q_INVOKABLE KtAmount add256(KtAmount left, KtAmount right);

@@ -54,6 +54,18 @@ void KtDebugLog::onLogData(KtInfo::DebugLevelE level, const QString &message)
     file_.flush();
 }
 
+QString KtDebugLog::filePath()
+{
+    QMutexLocker locker(&mutex_);
+    return file_.isOpen() ? file_.fileName() : QString();
+}
+
+qint64 KtDebugLog::fileSize()
+{
+    QMutexLocker locker(&mutex_);
+    return file_.isOpen() ? file_.size() : 0;
+}
+
 QByteArray KtDebugLog::currentLog()
 {
     // The lock is taken per piece, so that a thread writing a line meanwhile (the GUI thread)

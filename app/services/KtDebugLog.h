@@ -27,6 +27,9 @@ public:
     KtInfo::DebugLevelE logLevel() const;
     // The whole file as written so far in this run; later lines follow at its end.
     QByteArray currentLog();
+    // The log file's path and its size so far; an empty path while no file is open.
+    QString filePath();
+    qint64 fileSize();
 
     static QString fileName();
 

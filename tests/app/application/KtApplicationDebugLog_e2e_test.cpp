@@ -11,6 +11,8 @@
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -36,6 +38,20 @@ QList<QByteArray> uploads(ktest::HttpsFixture &server)
                             .toLatin1();
     return payloads;
 }
+
+// The desktop's handler of file links replaced while it lives: the links are recorded, not opened.
+class FileLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileLinks() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
+    ~FileLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
 
 } // namespace
 
@@ -138,6 +154,57 @@ private slots:
         const QList<QByteArray> payloads = uploads(*server);
         QCOMPARE(payloads.size(), before + 1);
         QCOMPARE(payloads.last(), QByteArray());
+    }
+
+    // The popup names the file that goes: its path and its size so far, nothing before a first line.
+    void theLogFileIsNamedWithItsSize()
+    {
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        QVariantMap info = root->application()->debugLogFileInfo();
+        QCOMPARE(info.value("path").toString(), QString());
+        QCOMPARE(info.value("size").toLongLong(), 0);
+        root.reset();
+
+        root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, nullptr);
+        KtApplication *app = root->application();
+        app->debugLog(KtInfo::DL_Error, QStringLiteral("a line that opens the file"));
+        QTRY_VERIFY(!app->debugLogFileInfo().value("path").toString().isEmpty());
+        app->debugLog(KtInfo::DL_Error, QString(3000, QLatin1Char('x')));
+        QTRY_VERIFY(root->currentLog().contains("xxx"));
+        info = app->debugLogFileInfo();
+        QCOMPARE(info.value("path").toString(), QDir(home_.path()).filePath(QStringLiteral("Kt_DebugLog.txt")));
+        QCOMPARE(info.value("size").toLongLong(), qint64(root->currentLog().size()));
+        QVERIFY(info.value("size").toLongLong() > 3000);
+    }
+
+    // The log folder opens in the file browser only when it is a folder that exists.
+    void onlyAnExistingLogFolderIsOpened()
+    {
+        const QString missing = home_.path() + QStringLiteral("/no-such-folder");
+        QFile plain(home_.path() + QStringLiteral("/plain-file"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        struct Case {
+            QString stored;
+            bool opens;
+        };
+        const QList<Case> cases{ { home_.path(), true }, { missing, false }, { plain.fileName(), false } };
+        for (const Case &c : cases) {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), c.stored));
+            QQmlEngine engine;
+            auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+            QCOMPARE(root->initResult(), 0);
+            FileLinks links;
+            QCOMPARE(root->application()->openWritableLocation(), c.opens);
+            QCOMPARE(links.opened.size(), c.opens ? 1 : 0);
+            if (c.opens)
+                QCOMPARE(links.opened.at(0), QUrl::fromLocalFile(c.stored));
+        }
+        KtSettings settings;
+        QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home_.path()));
     }
 };
 

@@ -50,6 +50,14 @@ inline void installUnlockedRoot(QQmlEngine *engine, const TlApi &api = unlockedA
     installLinkCatcher(engine);
 }
 
+// The same with the run's log at this level (KtInfo::DebugLevelE).
+inline void installUnlockedRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installQuickRoot(engine, api, logLevel);
+    installLinkCatcher(engine);
+}
+
 // A balance entry of the scripted library: every Bitcoin address holds 0.001 BTC (100000 satoshis),
 // confirmed, every other wallet nothing; answered later, on a thread of its own, as the library's
 // web client does.

@@ -91,6 +91,9 @@ public:
                 QString::fromUtf8(QJsonDocument(geometry).toJson(QJsonDocument::Compact)));
     }
 
+    // The log level the program is started with ("-debugLevel"); 0 unless set before start().
+    void setDebugLevel(int level) { debugLevel_ = level; }
+
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
     {
@@ -115,7 +118,7 @@ public:
         program_->setProcessEnvironment(environment);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
         program_->start(
-            QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+            QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=%1").arg(debugLevel_) });
         if (!program_->waitForStarted(10000))
             return false;
         QElapsedTimer clock;
@@ -227,6 +230,7 @@ private:
     std::unique_ptr<QProcess> program_;
     QString window_;
     QSize size_;
+    int debugLevel_ = 0;
 };
 
 } // namespace ktest

@@ -315,6 +315,11 @@ void installQuickRoot(QQmlEngine *engine)
 
 void installQuickRoot(QQmlEngine *engine, const TlApi &api)
 {
+    installQuickRoot(engine, api, KtInfo::DL_Extended);
+}
+
+void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
+{
     auto state = std::make_shared<QuickRoot>();
     state->home = std::make_unique<QTemporaryDir>();
     if (!state->home->isValid())
@@ -331,7 +336,7 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api)
     }
 
     // The runner has registered the module already.
-    state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DL_Extended, nullptr, api);
+    state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DebugLevelE(logLevel), nullptr, api);
     if (state->root->initResult() != 0)
         qFatal("the library did not start (%d)", state->root->initResult());
 

@@ -36,5 +36,7 @@ namespace ktest {
 void installQuickRoot(QQmlEngine *engine);
 // The same over a library whose answers the test scripted (bridge/TlApi.h).
 void installQuickRoot(QQmlEngine *engine, const TlApi &api);
+// The same with the run's log at this level (KtInfo::DebugLevelE) rather than the most detailed.
+void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel);
 
 } // namespace ktest
