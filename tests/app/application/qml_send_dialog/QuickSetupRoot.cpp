@@ -21,6 +21,9 @@
 //   answerAccount(address, code, exists)
 //                          the chains' answer about the account of the address from now on (every
 //                          other account exists); forgetAccounts() drops all of them
+//   chainInfo(on)          the chains' network information from now on: XRP's reserve of 10 XRP,
+//                          Tron's account-creation fee of 1 TRX and Solana's of 0.00203928 SOL
+//                          (off: the library's own answer); askFees() has the model ask again
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
 //   resolveRequests()      how many name resolutions were asked of the library
@@ -96,6 +99,28 @@ uint16_t resolveName(const std::string& crypto, const std::vector<std::string>& 
 {
     ++resolveAsked;
     return ::tl_ResolveName(crypto, names, done);
+}
+
+std::atomic<bool> chainInfoOn{ false };
+
+uint16_t currencyInfo(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback, uint8_t flag)
+{
+    if (!chainInfoOn)
+        return ::tl_CurrencyInfo(types, callback, flag);
+    std::unordered_map<walletTypeE, currencyExtraInfoS> info;
+    for (walletTypeE type : types) {
+        currencyExtraInfoS entry;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_ripple))
+            entry.minAccountBalance = 10000000;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_tron))
+            entry.accountCreationFee = 1000000;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_solana))
+            entry.accountCreationFee = 2039280;
+        info[type] = entry;
+    }
+    callback(KtInfo::EC_NO_ERROR, info);
+    return KtInfo::EC_NO_ERROR;
 }
 
 // The program's debug lines, kept for the tests that read what a step logged.
@@ -204,6 +229,7 @@ public:
         std::lock_guard<std::mutex> lock(accountLock);
         accountAnswers.clear();
     }
+    Q_INVOKABLE void chainInfo(bool on) { chainInfoOn = on; }
     Q_INVOKABLE void holdAccounts(bool on)
     {
         {
@@ -251,6 +277,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.WalletsOfTypes = walletsOfTypes;
     api.ExchangeDetails = exchangeDetails;
     api.AddressExists = addressExists;
+    api.CurrencyInfo = currencyInfo;
     api.ResolveName = resolveName;
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);

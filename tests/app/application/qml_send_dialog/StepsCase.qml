@@ -19,6 +19,17 @@ DialogCase {
         dialogPeer.clearDebugLog()
     }
 
+    // The chains' reserves and account-creation fees in the currency model.
+    function withChainInfo() {
+        dialogPeer.chainInfo(true)
+        verify(dialogPeer.askFees(KtCurrencies))
+        tryVerify(function () {
+            var xrp = KtCurrencies.currencyObject(KtInfo.WT_ripple)
+            var tron = KtCurrencies.currencyObject(KtInfo.WT_tron)
+            return xrp && tron && String(xrp.minAccountBalance) !== "0" && String(tron.accountCreationFee) !== "0"
+        }, 20000, "the chains' information")
+    }
+
     // Clicks Send; a step that failed raises its error out of the click, which the test ignores.
     function send() {
         dialogPeer.clearDebugLog()
