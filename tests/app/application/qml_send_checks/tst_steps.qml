@@ -283,9 +283,9 @@ StepsCase {
         verify(logged("TransactionCheck already in progress, wait!"))
         tryVerify(function () { return !dialog.visible }, 10000, "aborted on the refusal")
 
+        checkAnswers.clear()
         dialogPeer.holdAccounts(false)
-        tryVerify(function () { return !Globals.transactionGenerator.isPending(Globals.transactionGenerator.transactionCheckCallback) },
-                  20000, "the answer in")
+        tryVerify(function () { return checkAnswers.count > 0 }, 20000, "the answer in")
         wait(300)
         verify(!logged("trx_3 reached"), "the late answer opened nothing")
         verify(!confirm.visible && !alert.visible)

@@ -9,6 +9,11 @@ DialogCase {
     id: stepsCase
 
     readonly property string solanaAddress: dialogPeer.solanaAddress()
+    property alias accountAnswers: accountSpy
+    property alias checkAnswers: checkSpy
+
+    SignalSpy { id: accountSpy; target: KtTransactions; signalName: "addressExistsFilled" }
+    SignalSpy { id: checkSpy; target: KtTransactions; signalName: "transactionCheckStatus" }
 
     // The base's own preparation (the saved firmware version) with the steps' lookup setting off.
     function init() {

@@ -254,9 +254,6 @@ KtPopup {
         Connections {
             target: KtWallets
             function onNameResolved(err, walletType, domainName, address) {
-                // Only a send in progress asked for a name.
-                if (root.sendAttempt === 0)
-                    return
                 if (toField.visible && domainName === toField.value)
                     root.nameAnswer(toField, "toField", err, address, function () { root.destinationAddress = address })
                 if (returnField.visible && domainName === returnField.value)
