@@ -6,7 +6,9 @@ import "../qml_send_dialog"
 // From the destination step to the fee warnings: the library's pre-check of the transaction
 // (KtTransactions::checkTransaction, with the chains' account answers scripted at the library's
 // seam), the fiat fee and unusual-fee confirmations over the parked dialog, "Never show again",
-// and the guard that aborts a failing step once and drops the answers of closed attempts.
+// the guard that aborts a failing step once and drops the answers of closed attempts, and the
+// dialogs whose checks differ (a Tron call the program cannot decode, a Solana WalletConnect
+// request, a Cardano staking action that names its cause in the button's tooltip only).
 StepsCase {
     id: steps
     name: "SendSteps"
@@ -295,5 +297,49 @@ StepsCase {
         send()
         waitForStepSix()
         verify(logged("trx_3 reached"))
+    }
+
+    // ---- the dialogs whose checks differ ----
+
+    // A Tron request with a call the program cannot decode skips the input checks and the
+    // destination step.
+    function test_tronUnknownCallSkipsChecks() {
+        KtTransactionParameters.tron.callFunction = KtInfo.ETHC_Unknown
+        open(KtInfo.WT_tron, tronAddress, { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "Dex", "wc_url": "https://dex.example" })
+        var asked = dialogPeer.accountQueries()
+        send()
+        waitForStepSix()
+        verify(logged("trx_2 reached"))
+        verify(!logged("calling trx_1_addressExists"), "no input checks")
+        verify(!logged("trx_1 reached"), "no destination step")
+        compare(dialogPeer.accountQueries(), asked)
+    }
+
+    function test_solanaWalletConnectGoesToFees() {
+        open(KtInfo.WT_solana, solanaAddress, { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "Swap", "wc_url": "https://swap.example" })
+        verify(dialog.init.walletConnect)
+        var asked = dialogPeer.accountQueries()
+        send()
+        waitForStepSix()
+        verify(!logged("calling trx_1_addressExists"), "no input checks")
+        compare(dialogPeer.accountQueries(), asked, "no existence query")
+    }
+
+    // A staking action whose wallet cannot pay the fee: the tooltip says so, no field does.
+    function test_cardanoStakingBalance() {
+        var row = KtWallets.findAddress(KtInfo.WT_cardano, cardanoAddress)
+        verify(dialogPeer.setExtraBalance(KtWallets, row, "stakeReward", Globals.zero.number))
+        open(KtInfo.WT_cardano, cardanoAddress, { "reason": "Unregister", "poolID": "pool1alpha", "poolName": "Alpha" },
+             { "queryAmount": "10000000" })
+        verify(dialog.init.delegating)
+        send()
+        var text = "You do not have enough ADA to pay for this transaction."
+        compare(item("sendButton").btnDisabledTooltip, text)
+        verify(item("sendButton").btnDisabled)
+        verify(!item("sendButton").checkingTX)
+        compare(errorOf(item("depositField")), "")
+        compare(errorOf(item("amtField")), "")
+        verify(!logged("calling trx_1_addressExists"))
+        verify(dialog.visible)
     }
 }

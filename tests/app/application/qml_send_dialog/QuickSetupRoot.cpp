@@ -95,7 +95,8 @@ uint16_t addressExists(int32_t, const char* address, void* result)
     return answer.code;
 }
 
-uint16_t resolveName(const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done)
+uint16_t resolveName(
+    const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done)
 {
     ++resolveAsked;
     return ::tl_ResolveName(crypto, names, done);
@@ -104,7 +105,8 @@ uint16_t resolveName(const std::string& crypto, const std::vector<std::string>& 
 std::atomic<bool> chainInfoOn{ false };
 
 uint16_t currencyInfo(const std::vector<walletTypeE>& types,
-    std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback, uint8_t flag)
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback,
+    uint8_t flag)
 {
     if (!chainInfoOn)
         return ::tl_CurrencyInfo(types, callback, flag);

@@ -5,28 +5,8 @@
 //
 // Not a library script: each importing component has its own instance, which reaches the send
 // dialog's objects (root, init, vars, the fields, the send button) and its other scripts (Send,
-// Functions) by name. The answers act only for the attempt that asked (Send.isCurrent).
-
-// Runs a processor's own request; a failure of that request aborts the transaction once and is
-// raised as the processor's failure.
-function guardRequest(name, number, work) {
-    var failure = null
-    try {
-        work()
-    } catch (e) {
-        failure = e
-    }
-    if (failure === null)
-        return
-    if (failure && failure.aborted === true)
-        throw failure
-    Globals.logIfDebug("ERROR #" + number + ": " + failure)
-    root.stop = true
-    Functions.abortTransaction()
-    var raised = new Error("ERROR: " + name + " failed!")
-    raised.aborted = true
-    throw raised
-}
+// Functions) by name. Each processor's own request runs under the steps' guard (Send.guard), and
+// the answers act only for the attempt that asked (Send.isCurrent).
 
 // The form comes back: no account is created, the check has ended, Send is enabled.
 function returnToForm(emptyDestination) {
@@ -79,7 +59,7 @@ function processSolana() {
         Send.trx_4_lowhighfee()
         return
     }
-    guardRequest("processSolana", "27", function () {
+    Send.guard("processSolana", "27", function () {
         askExists(vars.destinationWalletType, destinationAddress, function (exists) {
             var amount = init.isNFT ? Globals.one.number : vars.sendAmtKtValue.number
             var fee = Globals.selectedWalletAccountCreationFeeKtValue.number
@@ -102,7 +82,7 @@ function processSolana() {
 // the parent wallet when the user agrees.
 function processSolanaToken() {
     var type = init.isNFT ? Globals.selectedWalletType : vars.destinationWalletType
-    guardRequest("processSolanaToken", "28", function () {
+    Send.guard("processSolanaToken", "28", function () {
         askExists(type, checkAddress, function (exists) {
             if (exists) {
                 vars.solanaCreateAccount = false
@@ -150,7 +130,7 @@ function processSolanaToken() {
 // send-all, subtracted from the amount. nextStep goes on unchanged, nextStepChanged after the amount
 // was reduced by the fee.
 function processTronOrEos(nextStep, nextStepChanged, destType, destAddr2) {
-    guardRequest("processTronOrEos", "97", function () {
+    Send.guard("processTronOrEos", "97", function () {
         askExists(destType, destAddr2, function (exists) {
             if (exists) {
                 nextStep()
