@@ -103,6 +103,32 @@ StepsCase {
         }
     }
 
+    // An invalid address names the exchange's target currency, or the transfer's network.
+    function test_addressNames_data() {
+        var eth = Globals.findCurrencyIndex(KtInfo.WT_ethereum)
+        return [
+            { tag: "exchange target", type: KtInfo.WT_bitCoin, source: btcAddress, amount: "0.5", name: "ETH",
+              query: { "reason": "exchange", "exchangeId": "testpair", "toCurrency": KtInfo.WT_ethereum,
+                       "exchangeRateStringMultiplied": "15000000000000000000", "exchangeOfferType": KtInfo.EOT_Fixed,
+                       "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000",
+                       "multiplier": KtCurrencies.dataFromRow(eth, "multiplier"), "currencyIndex": eth },
+              extra: { "titleText": "Exchange BTC to ETH", "okButtonText": "Next" } },
+            { tag: "transfer network", type: KtInfo.WT_ethereum, source: ethAddress, amount: "0.001", name: "BNB Smart Chain",
+              query: { "reason": "Transfer", "sendToNwtworkName": "BNB Smart Chain", "targetWalletType": KtInfo.WT_ethereum },
+              extra: { "queryAmount": "1000000000000000000" } }
+        ]
+    }
+
+    function test_addressNames(data) {
+        openWithFees(data.type, data.source, data.query, data.extra)
+        item("toField").value = "notanaddress"
+        item("amtField").value = data.amount
+        send()
+        var text = "That is not a valid " + data.name + " address."
+        compare(errorOf(item("toField")), "Error: " + text)
+        compare(item("sendButton").btnDisabledTooltip, text)
+    }
+
     // A gas limit the dialog has not finished setting up asks nothing and names nothing.
     function test_gasBeforeInitialisation() {
         openWithFees(KtInfo.WT_ethereum, ethAddress, { "reason": "Send" }, { "queryAmount": "1000000000000000000" })
