@@ -78,6 +78,10 @@ TestCase {
         dialogPeer.failFees(false)
         dialogPeer.answerExchange(KtInfo.EC_NO_ERROR)
         dialogPeer.holdExchange(false)
+        dialogPeer.holdAccounts(false)
+        dialogPeer.forgetAccounts()
+        Globals.transactionGenerator = generator
+        AppSettings.resetNeverShowAgain()
         Globals.isViewOnlyMode = false
         Globals.selectedDevice = 1
         Globals.tooOldFirmware = false

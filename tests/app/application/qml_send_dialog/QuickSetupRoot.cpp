@@ -16,8 +16,19 @@
 //                          the unconfirmed flag of the latest unspent-output request (-1: none yet)
 //   setExtraBalance(wallets, row, key, value)
 //                          one entry of a wallet's extra balances, as the balance answers write it
-//   rippleAddress(), cardanoAddress()
+//   rippleAddress(), cardanoAddress(), solanaAddress()
 //                          the added wallets' addresses
+//   answerAccount(address, code, exists)
+//                          the chains' answer about the account of the address from now on (every
+//                          other account exists); forgetAccounts() drops all of them
+//   chainInfo(on)          the chains' network information from now on: XRP's reserve of 10 XRP,
+//                          Tron's account-creation fee of 1 TRX and Solana's of 0.00203928 SOL
+//                          (off: the library's own answer); askFees() has the model ask again
+//   holdAccounts(on)       the account answers wait from now on until released
+//   accountQueries()       how many account questions the chains were asked
+//   resolveRequests()      how many name resolutions were asked of the library
+//   debugLog(), clearDebugLog()
+//                          the debug lines the program wrote since the last clearing
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtWallets.h"
@@ -25,6 +36,7 @@
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -61,6 +73,73 @@ void setHold(bool on)
     holdChanged.notify_all();
 }
 
+// The chains' answers about accounts: a status and whether the account exists, by address.
+struct AccountAnswer {
+    uint16_t code = KtInfo::EC_NO_ERROR;
+    bool exists = true;
+};
+std::mutex accountLock;
+std::condition_variable accountChanged;
+QHash<QByteArray, AccountAnswer> accountAnswers;
+bool holdAccountAnswers = false;
+std::atomic<int> accountAsked{ 0 };
+std::atomic<int> resolveAsked{ 0 };
+
+uint16_t addressExists(int32_t, const char* address, void* result)
+{
+    ++accountAsked;
+    std::unique_lock<std::mutex> lock(accountLock);
+    accountChanged.wait(lock, [] { return !holdAccountAnswers; });
+    const AccountAnswer answer = accountAnswers.value(QByteArray(address));
+    *static_cast<bool*>(result) = answer.exists;
+    return answer.code;
+}
+
+uint16_t resolveName(
+    const std::string& crypto, const std::vector<std::string>& names, tlResolveNameDoneF done)
+{
+    ++resolveAsked;
+    return ::tl_ResolveName(crypto, names, done);
+}
+
+std::atomic<bool> chainInfoOn{ false };
+
+uint16_t currencyInfo(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> callback,
+    uint8_t flag)
+{
+    if (!chainInfoOn)
+        return ::tl_CurrencyInfo(types, callback, flag);
+    std::unordered_map<walletTypeE, currencyExtraInfoS> info;
+    for (walletTypeE type : types) {
+        currencyExtraInfoS entry;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_ripple))
+            entry.minAccountBalance = 10000000;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_tron))
+            entry.accountCreationFee = 1000000;
+        if (uint32_t(type) == uint32_t(KtInfo::WT_solana))
+            entry.accountCreationFee = 2039280;
+        info[type] = entry;
+    }
+    callback(KtInfo::EC_NO_ERROR, info);
+    return KtInfo::EC_NO_ERROR;
+}
+
+// The program's debug lines, kept for the tests that read what a step logged.
+std::mutex logLock;
+QStringList debugLines;
+QtMessageHandler previousHandler = nullptr;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        debugLines.append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 const lib::Wallet kRipple{ KtInfo::WT_ripple, "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh", "Ripple tip" };
 const lib::Wallet kCardano{ KtInfo::WT_cardano,
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
@@ -85,11 +164,13 @@ uint16_t fees(const std::vector<walletTypeE>& types,
     return lib::sendFlowFees(types, completion);
 }
 
-// The send flow's wallets with the XRP and the Cardano wallet after them.
+const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
+
+// The send flow's wallets with the XRP and the Cardano wallet after them, then the Solana wallet.
 uint16_t walletsOfTypes(
     uint8_t device, const uint32_t* types, uint16_t typeCount, uint32_t, uint8_t* out, uint32_t* size)
 {
-    static const QList<lib::Wallet> list = lib::wallets() + QList<lib::Wallet>{ kRipple, kCardano };
+    static const QList<lib::Wallet> list = lib::wallets() + QList<lib::Wallet>{ kRipple, kCardano, kSolana };
     return lib::walletListOf(list, device, types, typeCount, out, size);
 }
 
@@ -140,8 +221,47 @@ public:
         model->setExtraBalance(row, key, value);
         return true;
     }
+    Q_INVOKABLE void answerAccount(const QString& address, int code, bool exists)
+    {
+        std::lock_guard<std::mutex> lock(accountLock);
+        accountAnswers.insert(address.toLatin1(), AccountAnswer{ uint16_t(code), exists });
+    }
+    Q_INVOKABLE void forgetAccounts()
+    {
+        std::lock_guard<std::mutex> lock(accountLock);
+        accountAnswers.clear();
+    }
+    Q_INVOKABLE void chainInfo(bool on) { chainInfoOn = on; }
+    Q_INVOKABLE void holdAccounts(bool on)
+    {
+        {
+            std::lock_guard<std::mutex> lock(accountLock);
+            holdAccountAnswers = on;
+        }
+        accountChanged.notify_all();
+    }
+    Q_INVOKABLE int accountQueries() const { return accountAsked; }
+    Q_INVOKABLE int resolveRequests() const { return resolveAsked; }
+    Q_INVOKABLE QStringList debugLog() const
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        return debugLines;
+    }
+    // The first clearing starts the keeping, once for the run (the test runner installs its own
+    // handler before the tests, and the set-up runs for every test file).
+    Q_INVOKABLE void clearDebugLog()
+    {
+        static const bool kept = [] {
+            previousHandler = qInstallMessageHandler(keepDebugLine);
+            return true;
+        }();
+        Q_UNUSED(kept);
+        std::lock_guard<std::mutex> lock(logLock);
+        debugLines.clear();
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
+    Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
 };
 
 } // namespace
@@ -158,6 +278,9 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.MinMaxFees = fees;
     api.WalletsOfTypes = walletsOfTypes;
     api.ExchangeDetails = exchangeDetails;
+    api.AddressExists = addressExists;
+    api.CurrencyInfo = currencyInfo;
+    api.ResolveName = resolveName;
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));

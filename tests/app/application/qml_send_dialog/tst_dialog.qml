@@ -178,8 +178,8 @@ DialogCase {
         compare(item("sendButton").checkingTX, false)
     }
 
-    // The send steps come with their own issue: until then a click ends in the click's guard,
-    // which aborts the transaction and hides the dialog.
+    // The steps after the fee checks come with their own issue: until then a click ends in the
+    // guard of the last fee step, which aborts the transaction and hides the dialog.
     function test_sendStopsInGuard() {
         open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
         item("toField").value = btcAddress

@@ -216,8 +216,8 @@ DialogCase {
         verify(!amount.readOnly)
     }
 
-    // The name service's answers: a valid resolved address takes the name's place and the send
-    // goes on (ending, while its steps are not there, in the aborted transaction); a resolved
+    // The name service's answers: a valid resolved address takes the name's place and the send's
+    // checks run again over it (here up to the missing amount); a resolved
     // address of another chain or a failure marks the field; an answer for a name the field no
     // longer holds changes nothing; one answer serves both fields holding the name.
     function test_names_data() {
@@ -249,9 +249,8 @@ DialogCase {
             compare(item("sendButton").btnDisabledTooltip, text)
         }
         if (data.goesOn)
-            tryVerify(function () { return !dialog.visible }, 10000, "the send's first step")
-        else
-            verify(dialog.visible)
+            compare(errorOf(item("amtField")), "Error: Please enter amount.", "the send's checks ran again")
+        verify(dialog.visible)
         verify(!item("sendButton").checkingTX)
     }
 

@@ -3,6 +3,7 @@ import com.halvern.kettara
 import "../../Common/Components/SendScreen2/Init.js" as KtSendPrepareTransaction
 import "../../Common/Components/SendScreen2/Functions.js" as Functions
 import "../../Common/Components/SendScreen2/SendFunctions.js" as Send
+import "../../Common/Components/SendScreen2/Processors.js" as Cproc
 
 // The send dialog ("send2"): every outgoing transaction of the selected wallet starts here, in one of
 // the modes of DialogType. Each showing builds a new preparation object (init, Init.js) that sets
@@ -47,6 +48,10 @@ KtPopup {
     property alias willCreateAccount: vars.willCreateAccount
     property int selectedWalletType: Globals.selectedWalletType
     property bool inTheMidleOfTransaction: false
+    // The send attempt in progress (0: none). A click on Send opens one; cancel, abort and a new
+    // preparation close it, and the answers that arrive for a closed attempt are dropped.
+    property int sendAttempt: 0
+    property int lastSendAttempt: 0
     // Whether the "Advanced options" line shows; set at each opening.
     property bool advancedOptionsShown: false
     // titleText is the frame's: the configuration's title ("" when it gives none), which the
@@ -89,7 +94,17 @@ KtPopup {
         }, true)
     }
 
+    function openSendAttempt() {
+        root.lastSendAttempt += 1
+        root.sendAttempt = root.lastSendAttempt
+    }
+
+    function closeSendAttempt() {
+        root.sendAttempt = 0
+    }
+
     function prepare() {
+        root.closeSendAttempt()
         root.init = new KtSendPrepareTransaction.Init(root.selectedWalletType)
         vars.resetAll()
         Globals.logIfDebug(root.init.displayInfo())
@@ -268,24 +283,18 @@ KtPopup {
             root.stopCheckingTX()
             return
         }
-        // The send goes on from its first step, which fails as the send button's click does while
-        // the steps are not there: the transaction is aborted.
+        // The checks run again over the resolved address; a failing step has aborted already.
         try {
             Send.trx_0_verifyInputs()
         } catch (e) {
             Globals.logIfDebug("ERROR #30: " + e)
-            Functions.abortTransaction()
+            if (!e || e.aborted !== true)
+                Functions.abortTransaction()
         }
     }
 
-    // The send steps' own end of a check; the check's flags alone while those steps are not there.
     function stopCheckingTX() {
-        if (typeof Send.stopCheckingTX === "function") {
-            Send.stopCheckingTX()
-            return
-        }
-        sendButton.checkingTX = false
-        sendButton.preparingTransaction = false
+        Send.stopCheckingTX()
     }
 
     // White space in an address field: marked, with a sign that removes it.
@@ -1310,6 +1319,8 @@ KtPopup {
 
             onClicked: {
                 root.stop = false
+                var aborted = false
+                root.openSendAttempt()
                 try {
                     vars.sendAmountSubtract.number = Globals.zero.number
                     vars.willCreateAccount = false
@@ -1320,13 +1331,17 @@ KtPopup {
                 } catch (e) {
                     Globals.logIfDebug("ERROR #30: " + e)
                     root.stop = true
+                    aborted = e && e.aborted === true
                 }
                 if (root.stop) {
-                    Functions.abortTransaction()
+                    // A failed step has aborted the transaction itself.
+                    if (!aborted)
+                        Functions.abortTransaction()
                     throw new Error("ERROR: sendButton.onClicked failed!")
                 }
             }
             onCancelled: {
+                root.closeSendAttempt()
                 Functions.clearTxParams()
                 Functions.abortTransaction()
                 root.stopCheckingTX()

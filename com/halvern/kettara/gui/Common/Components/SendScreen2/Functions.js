@@ -362,6 +362,8 @@ function getTotalFee() {
 
 function abortTransaction() {
     Globals.logIfDebug("Abort transaction, clear tx.")
+    if (typeof root.closeSendAttempt === "function")
+        root.closeSendAttempt()
     root.forceVisible = false
     root.visible = false
     sendButton.checkingTX = false

@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+
+// The send steps' test case: the send dialog's case with a click on Send as the user gives it,
+// the program's debug lines (the steps' traces and errors), and the alert and confirmation the
+// steps open over the parked dialog.
+DialogCase {
+    id: stepsCase
+
+    readonly property string solanaAddress: dialogPeer.solanaAddress()
+    property alias accountAnswers: accountSpy
+    property alias checkAnswers: checkSpy
+
+    SignalSpy { id: accountSpy; target: KtTransactions; signalName: "addressExistsFilled" }
+    SignalSpy { id: checkSpy; target: KtTransactions; signalName: "transactionCheckStatus" }
+
+    // The base's own preparation (the saved firmware version) with the steps' lookup setting off.
+    function init() {
+        savedVersion = Globals.selectedDeviceVersion
+        AppSettings.addressDomainLookup = false
+        // The steps write their traces and errors in a debug build's way.
+        Globals.isRelease = false
+        dialogPeer.clearDebugLog()
+    }
+
+    // The chains' reserves and account-creation fees in the currency model.
+    function withChainInfo() {
+        dialogPeer.chainInfo(true)
+        verify(dialogPeer.askFees(KtCurrencies))
+        tryVerify(function () {
+            var xrp = KtCurrencies.currencyObject(KtInfo.WT_ripple)
+            var tron = KtCurrencies.currencyObject(KtInfo.WT_tron)
+            return xrp && tron && String(xrp.minAccountBalance) !== "0" && String(tron.accountCreationFee) !== "0"
+        }, 20000, "the chains' information")
+    }
+
+    // Clicks Send; a step that failed raises its error out of the click, which the test ignores.
+    function send() {
+        dialogPeer.clearDebugLog()
+        try {
+            item("sendButton").clicked()
+        } catch (e) {
+            // the transaction was aborted: the tests look at what it left
+        }
+    }
+
+    function logged(text) {
+        var lines = dialogPeer.debugLog()
+        for (var i = 0; i < lines.length; ++i) {
+            if (String(lines[i]).indexOf(text) >= 0)
+                return true
+        }
+        return false
+    }
+
+    function countLogged(text) {
+        var lines = dialogPeer.debugLog()
+        var n = 0
+        for (var i = 0; i < lines.length; ++i) {
+            if (String(lines[i]).indexOf(text) >= 0)
+                ++n
+        }
+        return n
+    }
+
+    function waitLogged(text, what) {
+        tryVerify(function () { return logged(text) }, 20000, what ? what : text)
+    }
+
+    // The step sequence ended at the step the next issue brings: the transaction is aborted there.
+    function waitForStepSix() {
+        waitLogged("trx_4 reached")
+        waitLogged("trx_5_exchangeCreateTransaction", "the missing step after the fee check")
+        tryVerify(function () { return !dialog.visible }, 10000, "the aborted dialog hidden")
+    }
+
+    function waitAlert(title) {
+        tryVerify(function () { return alert.visible && alert.state === "Shown" }, 20000, "the alert")
+        compare(alert.titleText, title)
+    }
+
+    function waitConfirm(title) {
+        tryVerify(function () { return confirm.visible && confirm.state === "Shown" }, 20000, "the confirmation")
+        compare(confirm.titleText, title)
+    }
+
+    function waitForm() {
+        tryVerify(function () { return dialog.visible && dialog.state === "Shown" && dialog.forceVisible }, 20000, "the form back")
+    }
+}
