@@ -32,7 +32,7 @@ const QStringList styleMembers = {
     "speedupIconColor", "bg", "settingspanebg", "inputBorder", "moreButtonHover", "exchangeRowBGSelected",
     "capslockWarningIndicator", "exchangeRowBGSelectedLine", "popupinvertedbg", "sideMenuBG", "headerBGColor", "darkInputBG",
     "shadowColor10", "shadowColor25", "progressBarBG", "menuTextWhite", "menuTextWhiteDarker",
-    "menuTextWhiteDark", "menuMouseHover", "transparent", "green", "red", "yellow", "primaryColor", "yellowAlert",
+    "menuTextWhiteDark", "menuMouseHover", "transparent", "green", "coolgreen", "red", "yellow", "primaryColor", "yellowAlert",
     "yellowBright", "violet", "blue", "white", "whiteDisabled", "transactionIn", "transactionAmount",
     "transactionOut", "transactionFeeText", "transactionLightText", "transactionDarkText", "transactionBG",
     "transactionBGExtended", "buttonBG", "buttonText", "network", "button", "graphLine", "rangeGraphStart",
@@ -40,7 +40,7 @@ const QStringList styleMembers = {
     "listViewBG", "listViewText", "switchEnabledColor", "switchDisabledColor", "switchHandleColor",
     "transaprentMenu", "lockScreenText", "lockScreenText2", "scrollBarBGColor", "scrollBar", "popup",
     "popupMobile", "sliderHandle", "buttonDark", "buttonDarkText", "buttonBorder", "textlowkey",
-    "popupSeperatorColor", "inputBG", "settingsTopMenuCOlor", "settingsSubMenuCOlor",
+    "popupSeperatorColor", "missingSegmentBorder", "inputBG", "settingsTopMenuCOlor", "settingsSubMenuCOlor",
     "settingsTopMenuHoveredCOlor", "settingsButtonColor", "settingsButtonColorGrad", "settingsButtonColorText",
     "settingsButtonIcon", "settingsRightPanelBG", "walletNameText", "cryptoIcon", "amount",
     "amountFiat", "sliderHandleColor", "gradientStartColor", "gradientStopColor", "buttonGray",
@@ -203,7 +203,7 @@ void ThemesTest::builtInThemesLoadWithoutError()
         int colours = 0;
         for (const QVariant &v : s)
             colours += v.typeId() == QMetaType::QColor;
-        QCOMPARE(colours, 110);
+        QCOMPARE(colours, 112);
         QCOMPARE(s.value("switchPadding"), QVariant(1.0));
         QCOMPARE(s.value("radiusMultiplier"), QVariant(1.0));
         QCOMPARE(s.value("accent").value<QColor>(), QColor("#DE6F00"));

@@ -312,7 +312,7 @@ TestCase {
         group("setingsMenu").opened = true
     }
 
-    // Each restore tile opens its popup (the stand-ins record the request).
+    // Each restore tile opens its popup, with the callback that takes the outcome.
     function test_9_restoreTiles_data() {
         return [ { tag: "SD card", tile: "restoreSDTile", id: "restoreSD" },
                  { tag: "QR codes", tile: "restoreQRTile", id: "restoreQR" } ]
@@ -327,9 +327,12 @@ TestCase {
         compare(tile.height, tile.width)
         click(tile, 10, 10)
         tryCompare(popup(data.id), "state", "Shown", 3000)
-        compare(typeof popup(data.id).lastConfig.confirmCallback, "function")
+        compare(typeof popup(data.id).confirmCallback, "function")
         var other = data.id === "restoreSD" ? "restoreQR" : "restoreSD"
         compare(popup(other).state, "Hidden")
+        popup(data.id).closable = true
+        popup(data.id).hide(undefined, true)
+        tryCompare(popup(data.id), "state", "Hidden", 3000)
     }
 
     // Pictures: both window sizes, both themes, with the preferences entry active and another one

@@ -126,7 +126,9 @@ Item {
                     inputModel: KtThemes
                     showString: "key"
                     useExistingModel: true
-                    hint: AppSettings.selectedTheme !== "" ? AppSettings.selectedTheme : ""
+                    // A theme's id comes from its file: shown as text, never as markup.
+                    decoratedString: function(value, index) { return Globals.filterHTMLUserInput(value) }
+                    hint: AppSettings.selectedTheme !== "" ? Globals.filterHTMLUserInput(AppSettings.selectedTheme) : ""
                     onSettingApplied: function(setting, value, idx) {
                         AppSettings.selectedTheme = value
                         KtThemes.selectKey(String(value))
