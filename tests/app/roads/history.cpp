@@ -173,13 +173,13 @@ class HistoryRoadTest : public QObject {
         return qBlue(p) > 200 && qRed(p) > 70 && qRed(p) < 140 && qGreen(p) > 100 && qGreen(p) < 160;
     }
 
-    // The speed-up dialog is up: its one button, a pill in the accent blue, crosses the middle of
-    // the window 80 px under it (where the currency details are drawn without it).
+    // The speed-up dialog is up: its "Speed up" button, a pill in the accent blue, at the foot of the
+    // dialog (where the currency details are drawn without it).
     bool dialogButtonShown(const QImage& image) const
     {
         int blue = 0;
-        for (int column = x(905); column < x(1015); ++column) {
-            const QRgb p = image.pixel(column, y(620));
+        for (int column = x(840); column < x(955); ++column) {
+            const QRgb p = image.pixel(column, y(841));
             blue += qBlue(p) > 200 && qRed(p) < 130 && qGreen(p) < 170;
         }
         return blue > x(60);
@@ -259,7 +259,8 @@ class HistoryRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(
             QStringLiteral("history-speedup-") + theme,
             [this](const QImage& i) { return dialogButtonShown(i); }, 20000));
-        program_->key(QStringLiteral("Escape"));
+        // Cancel, beside the dialog's "Speed up".
+        program_->clickAt(x(1034), y(841));
         QVERIFY(
             program_->waitForScreen(QStringLiteral("history-speedup-closed-") + theme, [&](const QImage& i) {
                 const QList<PanelRow> rows = panelRows(i);
