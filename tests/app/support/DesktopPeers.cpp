@@ -1,6 +1,8 @@
 #include "support/DesktopPeers.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QQmlContext>
@@ -68,9 +70,19 @@ bool DesktopPeers::writeClipboard(const QString &text)
         delete writer;
         return false;
     }
+    QClipboard *own = QGuiApplication::clipboard();
+    const bool owned = own && own->ownsClipboard();
     writer->write(text.toUtf8());
     writer->closeWriteChannel();
     writers_.append(writer);
+    // When this program held the clipboard, wait until it has taken in that it lost it: that notice
+    // carries the server time of xclip's claim, and a copy made by this program before it arrives
+    // would be stamped earlier and refused by the X server.
+    if (owned) {
+        QDeadlineTimer deadline(10000);
+        while (own->ownsClipboard() && !deadline.hasExpired() && writer->state() != QProcess::NotRunning)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     return true;
 }
 
