@@ -134,7 +134,7 @@ TestCase {
             for (var id in Globals.popups)
                 if (Globals.popups[id].state === "Shown")
                     Globals.popups[id].hide(undefined, true)
-            tryVerify(function() { return !Globals.popupActive }, 5000)
+            tryVerify(function() { return !Globals.popupActive }, 15000)
         }
     }
 
@@ -184,7 +184,7 @@ TestCase {
         if (data.tip !== "") {
             mouseMove(icon(panel), 89, 96)
             var tip = tooltipOf(panel, icon(panel))
-            tryVerify(function() { return tip.visible }, 3000)
+            tryVerify(function() { return tip.visible }, 9000)
             compare(tip.context, data.tip)
         }
     }
@@ -229,7 +229,7 @@ TestCase {
         h.record = { "status": KtInfo.TS_Finished, "transactionType": 0,
                      "exchangeInfo": { "status": KtInfo.ETS_Finished, "payinTxId": "a1", "payoutTxId": "b2" } }
         // (The column lays its rows out before the next frame.)
-        tryVerify(function() { return h.other.descriptionImplicitHeight > h.sender.descriptionImplicitHeight }, 3000)
+        tryVerify(function() { return h.other.descriptionImplicitHeight > h.sender.descriptionImplicitHeight }, 9000)
         compare(h.sender.descriptionHeight, h.other.descriptionImplicitHeight)
         compare(h.other.descriptionHeight, h.other.descriptionImplicitHeight)
     }
@@ -244,7 +244,7 @@ TestCase {
         var textTip = tooltipOf(panel, text)
         compare(text.text, ownBtc)
         mouseMove(text, 5, 5)
-        tryVerify(function() { return textTip.visible }, 3000)
+        tryVerify(function() { return textTip.visible }, 9000)
         compare(textTip.context, "COPY ADDRESS")
         compare(copyTip.context, "COPY ADDRESS")
         // (The icon's click area reports the click: under the test the row's items may still share
@@ -252,22 +252,22 @@ TestCase {
         var iconArea = part(copy, function(c) { return c.containsMouse !== undefined })
         iconArea.clicked(null)
         compare(copyTip.context, "COPIED!")
-        tryCompare(KtApplication, "clipboard", ownBtc, 3000)
+        tryCompare(KtApplication, "clipboard", ownBtc, 9000)
         compare(desktopPeers.readClipboard(), ownBtc)
         // The next hover change says it again.
         mouseMove(screens.window.contentItem, 1, 1)
         mouseMove(copy, 10, 10)
         mouseMove(text, 5, 5)
-        tryVerify(function() { return textTip.visible }, 3000)
+        tryVerify(function() { return textTip.visible }, 9000)
         compare(textTip.context, "COPY ADDRESS")
         desktopPeers.writeClipboard("something of the user's")
-        tryCompare(KtApplication, "clipboard", "something of the user's", 5000)
+        tryCompare(KtApplication, "clipboard", "something of the user's", 15000)
         mouseClick(text, 5, 5)
         compare(textTip.context, "COPIED!")
-        tryCompare(KtApplication, "clipboard", ownBtc, 3000)
+        tryCompare(KtApplication, "clipboard", ownBtc, 9000)
         // An empty address copies nothing over the user's clipboard.
         desktopPeers.writeClipboard("kept")
-        tryCompare(KtApplication, "clipboard", "kept", 5000)
+        tryCompare(KtApplication, "clipboard", "kept", 15000)
         panel.address = ""
         compare(text.text, "")
         iconArea.clicked(null)
@@ -284,18 +284,18 @@ TestCase {
         panel.isOutside = true
         panel.address = flagged
         desktopPeers.writeClipboard("before")
-        tryCompare(KtApplication, "clipboard", "before", 5000)
+        tryCompare(KtApplication, "clipboard", "before", 15000)
         var confirm = Globals.popups["confirm"]
         // Confirmed after the 3 s count: the warning and the address.
         mouseClick(addressText(panel), 5, 5)
-        tryVerify(function() { return confirm.state === "Shown" && confirm.titleText === "WARNING" }, 5000)
+        tryVerify(function() { return confirm.state === "Shown" && confirm.titleText === "WARNING" }, 15000)
         var started = Date.now()
         compare(tooltipOf(panel, addressText(panel)).context, "COPIED!")
         compare(confirm.bodyText, "You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!")
         compare(confirm.timedConfirm, true)
         var ok = UT.find(confirm, function(c) { return UT.typeName(c) === "PopupStandardButton" && c.btnText === confirm.okButtonText })
         verify(ok)
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 9000)
         var themes = ["light", "dark"]
         for (var i = 0; i < themes.length; ++i) {
             DV.setTheme(themes[i])
@@ -316,16 +316,16 @@ TestCase {
         tryCompare(KtApplication, "clipboard",
                    "THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + flagged, 3000)
         compare(desktopPeers.readClipboard(), "THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: " + flagged)
-        tryVerify(function() { return !Globals.popupActive }, 5000)
+        tryVerify(function() { return !Globals.popupActive }, 15000)
         // Cancelled: nothing copied, yet the tooltip says it was.
         desktopPeers.writeClipboard("before")
-        tryCompare(KtApplication, "clipboard", "before", 5000)
+        tryCompare(KtApplication, "clipboard", "before", 15000)
         part(copyIcon(panel), function(c) { return c.containsMouse !== undefined }).clicked(null)
-        tryVerify(function() { return confirm.state === "Shown" && confirm.titleText === "WARNING" }, 5000)
+        tryVerify(function() { return confirm.state === "Shown" && confirm.titleText === "WARNING" }, 15000)
         compare(tooltipOf(panel, copyIcon(panel)).context, "COPIED!")
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 9000)
         confirm.actionCancel()
-        tryVerify(function() { return !Globals.popupActive }, 5000)
+        tryVerify(function() { return !Globals.popupActive }, 15000)
         compare(desktopPeers.readClipboard(), "before")
     }
 

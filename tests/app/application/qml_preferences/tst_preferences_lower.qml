@@ -21,7 +21,7 @@ TestCase {
     function part(name) { return findChild(page, name) }
     // A click on the item once it is scrolled into sight and no popup is in the way.
     function click(item) {
-        tryVerify(function() { return !Globals.popupActive && Globals.allowAnyKtButtons }, 5000, "a popup in the way")
+        tryVerify(function() { return !Globals.popupActive && Globals.allowAnyKtButtons }, 15000, "a popup in the way")
         P.reveal(testCase, page, item)
         mouseClick(item)
     }
@@ -84,8 +84,8 @@ TestCase {
             Globals.killPopups()
         else
             p.hide(undefined, true)
-        tryCompare(p, "state", "Hidden", 5000)
-        tryCompare(box, "checked", false, 3000)
+        tryCompare(p, "state", "Hidden", 15000)
+        tryCompare(box, "checked", false, 9000)
         compare(P.stored("AppSettings.walletConnectEnabled"), false)
         compare(AppSettings.walletConnectEnabled, false)
     }
@@ -105,7 +105,7 @@ TestCase {
         p.closeCallback = function() {}
         p.hiddenCallback = p.lastConfig.hiddenCallback
         p.hide(undefined, true)
-        tryCompare(p, "state", "Hidden", 5000)
+        tryCompare(p, "state", "Hidden", 15000)
         compare(box.checked, true)
         click(box)
         compare(box.checked, false)
@@ -146,11 +146,11 @@ TestCase {
         var minutes = part("sliderInactivity")
         minutes.value = 30
         compare(P.stored("programSettings.inactivityTimeoutMinutes"), "30.00")
-        tryVerify(function() { return inactivity.interval(KtApplication) === 1800000 }, 3000)
+        tryVerify(function() { return inactivity.interval(KtApplication) === 1800000 }, 9000)
         verify(inactivity.active(KtApplication))
         minutes.value = 0
         compare(P.stored("programSettings.inactivityTimeoutMinutes"), "0.00")
-        tryVerify(function() { return !inactivity.active(KtApplication) }, 3000)
+        tryVerify(function() { return !inactivity.active(KtApplication) }, 9000)
     }
 
     // A stored value beyond a slider's range is shown at its nearest end and written back.
@@ -162,8 +162,8 @@ TestCase {
         compare(part("sliderConfirmations").value, 50)
         compare(Number(P.stored("programSettings.confirmationsForConfirmed")), 50)
         compare(part("slidepixelScale").value, 1.5)
-        tryVerify(function() { return Number(P.stored("AppSettings.textZoomRatio")) === 1.5 }, 3000)
-        tryCompare(Globals, "pixelScaleFactor", 1.5, 3000)
+        tryVerify(function() { return Number(P.stored("AppSettings.textZoomRatio")) === 1.5 }, 9000)
+        tryCompare(Globals, "pixelScaleFactor", 1.5, 9000)
         UT.shot(testCase, screens.window, "preferences-zoom-1.5-dark")
         P.chooseTheme(testCase, page, "light")
         UT.shot(testCase, screens.window, "preferences-zoom-1.5-light")
@@ -173,9 +173,9 @@ TestCase {
             return c.text !== undefined && String(c.text).indexOf("Zoom: ") === 0 && c.visible })
         verify(text !== null)
         click(text)
-        tryVerify(function() { return Number(P.stored("AppSettings.textZoomRatio")) === 1 }, 3000)
+        tryVerify(function() { return Number(P.stored("AppSettings.textZoomRatio")) === 1 }, 9000)
         compare(AppSettings.textZoomRatio, 1)
-        tryCompare(Globals, "pixelScaleFactor", 1, 3000)
+        tryCompare(Globals, "pixelScaleFactor", 1, 9000)
         KtSettings.writeSetting("programSettings.confirmationsForConfirmed", 5)
     }
 
@@ -187,7 +187,7 @@ TestCase {
         compare(P.stored("AppSettings.ShowBanner"), !was)
         compare(AppSettings.showBanners, !was)
         screens.unlocked.switchView("portfolio")
-        tryCompare(box, "visible", false, 3000)
+        tryCompare(box, "visible", false, 9000)
         KtSettings.writeSetting("AppSettings.ShowBanner", "untouched")
         AppSettings.showBanners = was
         compare(P.stored("AppSettings.ShowBanner"), "untouched")

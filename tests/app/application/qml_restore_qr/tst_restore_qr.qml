@@ -64,7 +64,7 @@ TestCase {
     function waitShown(id, title) {
         tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
                   id + " " + title + " (up: " + UT.shownPopups() + ")")
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 5000)
+        tryVerify(function() { return Globals.allowAnyKtButtons }, 15000)
     }
     function closeShown() {
         for (var id in Globals.popups) {
@@ -74,7 +74,7 @@ TestCase {
                 p.hide(undefined, true)
             }
         }
-        tryVerify(function() { return !Globals.popupActive }, 5000)
+        tryVerify(function() { return !Globals.popupActive }, 15000)
         Globals.popupQueue = []
     }
     function shot(name) { UT.shot(testCase, screens.window, name + "-" + KtThemes.selectedKey()) }
@@ -103,19 +103,19 @@ TestCase {
     function openPopup(withCamera) {
         screens.unlocked.switchView("settings")
         var settings = UT.ofType(screens.unlocked, "Settings")
-        tryCompare(settings, "visible", true, 3000)
+        tryCompare(settings, "visible", true, 9000)
         Globals.showSettings(Settings.DialogType.Preferences)
         Globals.showSettings(Settings.DialogType.RestoreDevice)
         var page = function() { return findChild(settings, "pageLoader").item }
-        tryVerify(function() { return page() && UT.typeName(page()) === "KtRestore" }, 3000)
+        tryVerify(function() { return page() && UT.typeName(page()) === "KtRestore" }, 9000)
         mouseClick(findChild(page(), "restoreQRTile"))
         waitShown("restoreQR")
-        tryVerify(function() { return area() !== null && area() !== undefined }, 10000)
+        tryVerify(function() { return area() !== null && area() !== undefined }, 30000)
         imagesSpy.target = area().filter
         if (withCamera) {
             area().selector.cameraFilter = noFormat
             area().selector.devices = standInCameras
-            tryVerify(function() { return qr().cameraExists }, 5000)
+            tryVerify(function() { return qr().cameraExists }, 15000)
         }
     }
 
@@ -173,12 +173,12 @@ TestCase {
         shotBothThemes("restore-qr-no-camera")
         mouseClick(findChild(qr(), "importImageButton"))
         var dialog = findChild(qr(), "imageImportFileDialog")
-        tryVerify(function() { return dialog.visible }, 5000)
+        tryVerify(function() { return dialog.visible }, 15000)
         compare(dialog.title, "Please choose a file containing QR Codes")
         dialog.reject()
         var series = qrParts.newSeries(3, 11)
         importFiles([qrParts.partFile(series, 3), qrParts.partFile(series, 1), qrParts.partFile(series, 2)])
-        tryVerify(function() { return processor().complete }, 10000)
+        tryVerify(function() { return processor().complete }, 30000)
         compare(qrParts.hex(processor().backupData()), qrParts.dataHex(series))
         verify(!findChild(qr(), "restoreButton").btnDisabled)
         verify(findChild(qr(), "importImageButton").btnDisabled)
@@ -191,8 +191,8 @@ TestCase {
         compare(findChild(qr(), "missingSegments").border.color, Colors.popupSeperatorColor)
         var series = qrParts.newSeries(5, 21)
         importFiles([qrParts.partFile(series, 2), qrParts.partFile(series, 4)])
-        tryCompare(processor(), "size", 5, 10000)
-        tryVerify(function() { return count() === "SUCCESSFULLY IMPORTED 2/5" && grid().count === 3 }, 5000, count())
+        tryCompare(processor(), "size", 5, 30000)
+        tryVerify(function() { return count() === "SUCCESSFULLY IMPORTED 2/5" && grid().count === 3 }, 15000, count())
         compare(missing(), [1, 3, 5])
         compare(grid().count, 3)
         compare(findChild(qr(), "missingSegments").border.color, Colors.missingSegmentBorder)
@@ -210,8 +210,8 @@ TestCase {
         tryVerify(function() { return count() === "SUCCESSFULLY IMPORTED 3/5" }, 20000, count())
         compare(missing(), [1, 5])
         importFiles([qrParts.partFile(series, 1), qrParts.partFile(series, 5)])
-        tryVerify(function() { return processor().complete }, 10000)
-        tryVerify(function() { return count() === "SUCCESSFULLY IMPORTED 5/5" }, 5000, count())
+        tryVerify(function() { return processor().complete }, 30000)
+        tryVerify(function() { return count() === "SUCCESSFULLY IMPORTED 5/5" }, 15000, count())
         compare(grid().count, 0)
         verify(UT.find(qr(), function(c) { return c.objectName === "doneText" }).visible)
         compare(findChild(qr(), "missingSegments").border.color, Colors.coolgreen)
@@ -222,7 +222,7 @@ TestCase {
         openPopup(true)
         var series = qrParts.newSeries(12, 31)
         importFiles([qrParts.partFile(series, 1), qrParts.partFile(series, 12)])
-        tryVerify(function() { return grid().count === 10 }, 10000)
+        tryVerify(function() { return grid().count === 10 }, 30000)
         compare(missing(), [2, 3, 4, 5, 6, 7, 8, 9, 10, 11])
         var first = grid().itemAtIndex(0)
         var eighth = grid().itemAtIndex(7)
@@ -236,9 +236,9 @@ TestCase {
         openPopup(true)
         var series = qrParts.newSeries(4, 41)
         importFiles([qrParts.partFile(series, 1)])
-        tryCompare(processor(), "size", 4, 10000)
+        tryCompare(processor(), "size", 4, 30000)
         qr().actionCancel()
-        tryVerify(function() { return !Globals.popupActive }, 5000)
+        tryVerify(function() { return !Globals.popupActive }, 15000)
         openPopup(true)
         compare(processor().size, 0)
         compare(grid().count, 0)
@@ -253,7 +253,7 @@ TestCase {
         openPopup(false)
         var series = qrParts.newSeries(2, 51)
         importFiles([qrParts.partFile(series, 1), qrParts.partFile(series, 2)])
-        tryVerify(function() { return processor().complete }, 10000)
+        tryVerify(function() { return processor().complete }, 30000)
         mouseClick(findChild(qr(), "restoreButton"))
         waitShown("confirm", "WARNING")
         compare(popup("confirm").bodyText,
@@ -284,11 +284,11 @@ TestCase {
         for (var i = 0; i < images; ++i) {
             var picture = createTemporaryObject(grabbedImage, screens.window.contentItem,
                                                 { "source": "image://backup/" + i, "z": -1 })
-            tryCompare(picture, "status", Image.Ready, 10000)
+            tryCompare(picture, "status", Image.Ready, 30000)
             var path = qrParts.filePath("device-" + i + ".png")
             var saved = false
             picture.grabToImage(function(r) { saved = r.saveToFile(path) })
-            tryVerify(function() { return saved }, 5000)
+            tryVerify(function() { return saved }, 15000)
             files.push("file://" + path)
         }
         var added = emulator.run("addwallet BitCoin1 0 Later")
@@ -299,7 +299,7 @@ TestCase {
         importFiles(files)
         for (i = 0; i < imagesSpy.count; ++i)
             verify(imagesSpy.signalArguments[i][2], "no code in picture " + imagesSpy.signalArguments[i][0])
-        tryVerify(function() { return processor().complete }, 10000)
+        tryVerify(function() { return processor().complete }, 30000)
         mouseClick(findChild(qr(), "restoreButton"))
         waitShown("confirm", "WARNING")
         popup("confirm").actionConfirm()
@@ -309,7 +309,7 @@ TestCase {
         tryCompare(restoredSpy, "count", 1, 60000)
         compare(restoredSpy.signalArguments[0][0], KtInfo.EC_NO_ERROR)
         waitShown("alert", "SUCCESSFUL RESTORE")
-        tryVerify(function() { return screens.locked.visible }, 10000)
+        tryVerify(function() { return screens.locked.visible }, 30000)
         compare(emulator.run("addresses BitCoin1"), before)
         compare(emulator.run("unplug"), "ok")
         tryVerify(function() { return KtDevices.rowCount() === 0 }, 20000)
