@@ -41,6 +41,18 @@ DialogCase {
         }
     }
 
+    // An EVM record holds its addresses without the prefix; the speed-up shows the destination with it.
+    function test_speedUpEvmDestination_data() {
+        var bare = ethAddress
+        return [{ tag: "stored bare", destination: bare }, { tag: "stored decorated", destination: "0x" + bare }]
+    }
+
+    function test_speedUpEvmDestination(data) {
+        open(KtInfo.WT_ethereum, ethAddress, { "reason": "speedup", "txHash": "ab12", "destination": data.destination,
+                                              "sendAmount": "0.1", "speedUpFee": 21000, "minFee": 1000000000 })
+        compare(item("toField").value, "0x" + ethAddress)
+    }
+
     function test_walletConnectSite() {
         open(KtInfo.WT_ethereum, ethAddress, { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "<b>Shop</b><img src=x>",
                                                "wc_url": "https://shop.example/<i>" })

@@ -246,7 +246,8 @@ var Init = class {
             if (this.isSpeedup) {
                 vars.currentMultiplier = Globals.selectedWalletMultiplier
                 vars.sendAmtKtValue.multiplier = Globals.selectedWalletMultiplier
-                toField.changeValueTo(query.destination ? query.destination : "")
+                // A record keeps an EVM address without its prefix: the field shows it as the user knows it.
+                toField.changeValueTo(query.destination ? Globals.decorateAddress(query.destination) : "")
                 vars.allowableSendAmountKtValue.stringMultiplied = root.queryAmount
                 amtField.changeValueTo(query.sendAmount ? query.sendAmount : "")
                 Globals.moveSliderToPosition(0, "sendScreen")
