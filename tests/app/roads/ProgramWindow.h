@@ -64,6 +64,33 @@ inline std::pair<int, int> cardRowsAt(const QImage& image, int x)
     return cardRows(image.copy(x, 0, 1, image.height()));
 }
 
+// The centre column of a currency's coin in the header of the unlocked screen (the coins stand
+// at its right end, in the order of the selection), found by its colour; -1 when it is not shown.
+inline int headerCoin(const QImage& image, const std::function<bool(QRgb)>& colour)
+{
+    const int width = image.width(), height = image.height();
+    int first = -1, last = -1;
+    for (int column = 1650 * width / 1920; column < width; ++column) {
+        int hits = 0;
+        for (int row = 18 * height / 1080; row < 42 * height / 1080; ++row)
+            hits += colour(image.pixel(column, row));
+        if (hits > 6) {
+            if (first < 0)
+                first = column;
+            last = column;
+        } else if (first >= 0 && column - last > 12) {
+            break;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+// Bitcoin's orange and Ether's blue, as their coins are drawn.
+inline bool bitcoinOrange(QRgb p) { return qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 190 && qBlue(p) < 90; }
+inline bool etherBlue(QRgb p)
+{
+    return qBlue(p) > 200 && qRed(p) > 70 && qRed(p) < 140 && qGreen(p) > 100 && qGreen(p) < 160;
+}
+
 class ProgramWindow {
 public:
     // Waits up to ms for the largest visible window titled title that is at least 800 px wide (the

@@ -80,6 +80,36 @@ public:
             && emulator.run(QStringLiteral("pad %1").arg(bytes - length - 40)) == QLatin1String("ok");
     }
 
+    // xdg-open as the program finds it on PATH: a stand-in under home that notes what it was given
+    // in the file it returns ("xdg-open", then its argument, a line each, written at once); an empty
+    // text when it cannot be made.
+    static QString useOpenerStandIn(const QString& home)
+    {
+        const QString marker = home + QStringLiteral("/marker");
+        if (!QDir().mkpath(home + QStringLiteral("/bin")))
+            return QString();
+        QFile opener(home + QStringLiteral("/bin/xdg-open"));
+        if (!opener.open(QIODevice::WriteOnly))
+            return QString();
+        const QByteArray name = QFile::encodeName(marker);
+        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + name + ".tmp'\nmv '" + name + ".tmp' '"
+            + name + "'\n");
+        opener.close();
+        if (!opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return QString();
+        qputenv("PATH", QFile::encodeName(home + QStringLiteral("/bin:")) + qgetenv("PATH"));
+        return marker;
+    }
+
+    // The lines of the stand-in's note (see useOpenerStandIn); empty while it has not been run.
+    static QStringList openerNote(const QString& marker)
+    {
+        QFile file(marker);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     static bool storeSettings(const QSize& size)
     {
         KtSettings settings;
@@ -184,6 +214,17 @@ public:
         image = grab();
         saveScreenshot(image, name);
         return check(image);
+    }
+
+    // Clicks the coin of a currency in the header (ktest::headerCoin) once the header shows it, the
+    // header saved under name; false when it does not come within 40 s.
+    bool selectCurrency(const QString& name, bool (*colour)(QRgb)) const
+    {
+        int at = -1;
+        if (!waitForScreen(name, [&](const QImage& i) { return (at = headerCoin(i, colour)) >= 0; }, 40000, 300))
+            return false;
+        clickAt(at, 30 * size_.height() / 1080);
+        return true;
     }
 
     void clickAt(int x, int y) const

@@ -146,33 +146,6 @@ class HistoryRoadTest : public QObject {
         return text > 30;
     }
 
-    // The centre of a currency's coin in the header (its order follows the selection), or -1.
-    int headerCoin(const QImage& image, const std::function<bool(QRgb)>& colour) const
-    {
-        int first = -1, last = -1;
-        for (int column = x(1650); column < image.width(); ++column) {
-            int hits = 0;
-            for (int row = y(18); row < y(42); ++row)
-                hits += colour(image.pixel(column, row));
-            if (hits > 6) {
-                if (first < 0)
-                    first = column;
-                last = column;
-            } else if (first >= 0 && column - last > 12) {
-                break;
-            }
-        }
-        return first < 0 ? -1 : (first + last) / 2;
-    }
-    static bool bitcoinOrange(QRgb p)
-    {
-        return qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 190 && qBlue(p) < 90;
-    }
-    static bool etherBlue(QRgb p)
-    {
-        return qBlue(p) > 200 && qRed(p) > 70 && qRed(p) < 140 && qGreen(p) > 100 && qGreen(p) < 160;
-    }
-
     // The speed-up dialog is up: its "Speed up" button, a pill in the accent blue, at the foot of the
     // dialog (where the currency details are drawn without it).
     bool dialogButtonShown(const QImage& image) const
@@ -185,14 +158,6 @@ class HistoryRoadTest : public QObject {
         return blue > x(60);
     }
 
-    // Clicks the coin of a currency in the header once the header shows it.
-    void selectCurrency(const QString& name, bool (*colour)(QRgb))
-    {
-        int at = -1;
-        QVERIFY(program_->waitForScreen(
-            name, [&](const QImage& i) { return (at = headerCoin(i, colour)) >= 0; }, 40000, 300));
-        program_->clickAt(at, y(30));
-    }
 
     // The global PIN typed on the locked screen of the locked device; the device takes it.
     void unlock(const QString& theme)
@@ -211,7 +176,7 @@ class HistoryRoadTest : public QObject {
             return;
 
         // Bitcoin: the send of 15 Dec above the receipt of 11 Dec.
-        selectCurrency(QStringLiteral("history-header-") + theme, bitcoinOrange);
+        QVERIFY(program_->selectCurrency(QStringLiteral("history-header-") + theme, ktest::bitcoinOrange));
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt("/api-live/blockChain/BTC/getTransactions") > btcAsked, 30000);
@@ -240,7 +205,7 @@ class HistoryRoadTest : public QObject {
             }));
 
         // Ethereum: the pending transfer, with its rocket, above the recorded send and receipt.
-        selectCurrency(QStringLiteral("history-header-ethereum-") + theme, etherBlue);
+        QVERIFY(program_->selectCurrency(QStringLiteral("history-header-ethereum-") + theme, ktest::etherBlue));
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(requestsAt("/api-live/blockChain/ETH/getTransactions") > ethAsked, 30000);

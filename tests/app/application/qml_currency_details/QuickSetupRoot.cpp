@@ -17,6 +17,7 @@
 #include "application/UnlockedTesting.h"
 #include "application/UpdateServiceTesting.h"
 #include "bridge/BridgeTesting.h"
+#include "support/MarketHistory.h"
 #include "support/QuickRoot.h"
 
 #include <QDateTime>
@@ -28,59 +29,9 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-#include <cmath>
-#include <cstdint>
-#include <random>
-
 namespace {
 
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
-
-constexpr int kHoursPerYear = 8760;
-
-// A year of hourly prices from a seeded random walk, oldest first, ending at end (seconds).
-QJsonArray walk(std::uint32_t seed, double start, qint64 end)
-{
-    std::mt19937 random(seed);
-    std::normal_distribution<double> step(0.0, 0.004);
-    QJsonArray points;
-    double price = start;
-    for (int i = 0; i < kHoursPerYear; ++i) {
-        price *= std::exp(step(random));
-        QJsonObject point;
-        point["fiatMilUnits"] = double(std::llround(price * 1e6));
-        point["updated"] = double((end - qint64(kHoursPerYear - 1 - i) * 3600) * 1000);
-        points.append(point);
-    }
-    return points;
-}
-
-QJsonArray last(const QJsonArray& points, int count)
-{
-    QJsonArray tail;
-    for (int i = int(points.size()) - count; i < points.size(); ++i)
-        tail.append(points[i]);
-    return tail;
-}
-
-QJsonObject record(const QString& code, std::uint32_t seed, double start, qint64 end,
-    const QJsonObject& changes, const QJsonObject& extra)
-{
-    const QJsonArray year = walk(seed, start, end);
-    const QJsonArray day = last(year, 24);
-    double low = 1e300;
-    double high = 0;
-    for (const QJsonValue& p : day) {
-        low = std::min(low, p["fiatMilUnits"].toDouble());
-        high = std::max(high, p["fiatMilUnits"].toDouble());
-    }
-    QJsonObject history{ { "day", day }, { "week", last(year, 168) }, { "month", last(year, 720) },
-        { "year", year } };
-    QJsonObject euro{ { "toFiat", "EUR" }, { "fiatMilUnits", day.last()["fiatMilUnits"] },
-        { "min24hMilUnits", low }, { "max24hMilUnits", high }, { "history", history } };
-    return QJsonObject{ { "from", code }, { "changes", changes }, { "extraInfo", extra },
-        { "to", QJsonArray{ euro } } };
-}
 
 QJsonObject plain(const QString& body)
 {
@@ -105,10 +56,10 @@ public:
     {
         const qint64 end = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
         const QJsonArray reply{
-            record("BTC", 7, 40000, end, QJsonObject{ { "milPercent24h", 2360000 } },
+            ktest::marketRecord("BTC", 7, 40000, end, QJsonObject{ { "milPercent24h", 2360000 } },
                 QJsonObject{ { "milTradingVol24h", 30000000000000.0 }, { "totalSupply", 21000000 },
                     { "circulatingSupply", 19500000 }, { "milBtcValue", 1000000 } }),
-            record("ETH", 11, 2000, end,
+            ktest::marketRecord("ETH", 11, 2000, end,
                 QJsonObject{ { "milPercent24h", -3140000 }, { "milPercentBtc24h", 1250000 } },
                 QJsonObject{ { "milTradingVol24h", 9000000000000.0 }, { "totalSupply", "unknown" }, { "circulatingSupply", 120000000 },
                     { "milBtcValue", 50000 } }),

@@ -1,0 +1,200 @@
+// The currency details road of the real program (support in RoadProgram.h): `kettara` against the
+// device emulator (a Bitcoin and an Ethereum wallet) and the fixture backend, which answers the
+// rates batch with a year of hourly euro prices of both. The road, in the dark theme: unlock;
+// Bitcoin in the header: its chart card shows a curve under "24h"; "Year" clicked with xdotool is
+// drawn as the selected duration; Ethereum in the header keeps "Year"; Bitcoin's info icon hands
+// the market page's address to xdg-open (a stand-in on PATH that notes it). The next start, in the
+// light theme: Bitcoin's chart comes up on "Year" again.
+
+#include "RoadProgram.h"
+#include "support/MarketHistory.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <memory>
+
+class CurrencyDetailsRoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<ktest::RoadProgram> program_;
+    QString marker_;
+
+    QString control(const QString& line) const { return emulator_->run(line); }
+    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+
+    // The duration buttons of the chart card, left to right, as their centres at 1920 x 1080.
+    static constexpr int kButtonY = 582;
+    static constexpr int kDayX = 992;
+    static constexpr int kYearX = 1170;
+
+    // How many pixels of a duration button's caption are drawn in the selected caption colour (an
+    // orange) around the centre cx.
+    int selectedCaption(const QImage& image, int cx) const
+    {
+        int orange = 0;
+        for (int row = y(kButtonY - 9); row < y(kButtonY + 9); ++row)
+            for (int column = x(cx - 22); column < x(cx + 22); ++column) {
+                const QRgb p = image.pixel(column, row);
+                orange += qRed(p) > 170 && qGreen(p) > 60 && qGreen(p) < 150 && qBlue(p) < 70;
+            }
+        return orange;
+    }
+    bool yearSelected(const QImage& image) const
+    {
+        return selectedCaption(image, kYearX) > 8 && selectedCaption(image, kDayX) == 0;
+    }
+    bool daySelected(const QImage& image) const
+    {
+        return selectedCaption(image, kDayX) > 8 && selectedCaption(image, kYearX) == 0;
+    }
+
+    // The chart's curve: pixels of the accent blue in the plot under the buttons.
+    bool curveShown(const QImage& image) const
+    {
+        int blue = 0;
+        for (int row = y(612); row < y(805); ++row)
+            for (int column = x(1070); column < x(1475); ++column) {
+                const QRgb p = image.pixel(column, row);
+                blue += qBlue(p) > 200 && qRed(p) < 130 && qGreen(p) < 170;
+            }
+        return blue > 150;
+    }
+
+
+    // Moves the pointer off the card: a hovered button shows its hover look, not the selected one.
+    void pointerAside() const { xdotool({ "mousemove", "--window", program_->window(), "600", "900" }); }
+    static void xdotool(const QStringList& arguments) { ktest::xdotool(arguments); }
+
+    void unlock(const QString& theme)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 10000);
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("details-unlocked-") + theme));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        ktest::RoadProgram::useHome(home_.path());
+        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
+        // The rates batch with the market data of both currencies, ending at the last full hour.
+        const qint64 end = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
+        const QJsonArray batch{
+            ktest::marketRecord("BTC", 7, 40000, end, QJsonObject{ { "milPercent24h", 2360000 } },
+                QJsonObject{ { "milTradingVol24h", 30000000000000.0 }, { "totalSupply", 21000000 },
+                    { "circulatingSupply", 19500000 }, { "milBtcValue", 1000000 } }),
+            ktest::marketRecord("ETH", 11, 2000, end, QJsonObject{ { "milPercent24h", -3140000 } },
+                QJsonObject{ { "milTradingVol24h", 9000000000000.0 }, { "circulatingSupply", 120000000 },
+                    { "milBtcValue", 50000 } }),
+        };
+        const QJsonObject route{ { "method", "POST" }, { "path", "/api-live/rates/CryptoFiatValueBatch" },
+            { "reply",
+                QJsonObject{ { "status", 200 },
+                    { "body", QString::fromUtf8(QJsonDocument(batch).toJson(QJsonDocument::Compact)) } } } };
+        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
+        server_->Route(members.mid(1, members.size() - 2).toStdString());
+
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
+            QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum"), QStringLiteral("--seed"),
+                QStringLiteral("kettara-run"), QStringLiteral("--pin"), QStringLiteral("road pin") });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        marker_ = ktest::RoadProgram::useOpenerStandIn(home_.path());
+        QVERIFY(!marker_.isEmpty());
+        {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
+        }
+        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        QVERIFY(program_->start(QSize(1920, 1080)));
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        emulator_.reset();
+        server_.reset();
+    }
+
+    // Bitcoin's chart starts on "24h"; "Year" clicked is then the selected duration, with its curve.
+    void bitcoinYear()
+    {
+        unlock(QStringLiteral("dark"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(program_->selectCurrency(QStringLiteral("details-header-dark"), ktest::bitcoinOrange));
+        pointerAside();
+        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-day-dark"),
+            [this](const QImage& i) { return curveShown(i) && daySelected(i); }, 30000));
+        program_->clickAt(x(kYearX), y(kButtonY));
+        pointerAside();
+        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-year-dark"),
+            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 10000, 1500));
+    }
+
+    // Ether keeps the duration chosen on Bitcoin.
+    void etherKeepsYear()
+    {
+        QVERIFY(program_->selectCurrency(QStringLiteral("details-header-ether-dark"), ktest::etherBlue));
+        pointerAside();
+        QVERIFY(program_->waitForScreen(QStringLiteral("details-ether-year-dark"),
+            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000, 1500));
+    }
+
+    // Bitcoin's info icon, right of its name, hands the market page of BTC to the desktop.
+    void marketPage()
+    {
+        QVERIFY(program_->selectCurrency(QStringLiteral("details-header-bitcoin-again-dark"), ktest::bitcoinOrange));
+        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-again-dark"),
+            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000));
+        QVERIFY(ktest::RoadProgram::openerNote(marker_).isEmpty());
+        program_->clickAt(x(1112), y(194));
+        QTRY_VERIFY_WITH_TIMEOUT(!ktest::RoadProgram::openerNote(marker_).isEmpty(), 20000);
+        const QStringList note = ktest::RoadProgram::openerNote(marker_);
+        QCOMPARE(note.size(), 2);
+        QCOMPARE(note[0], QStringLiteral("xdg-open"));
+        const QUrl page(note[1]);
+        QCOMPARE(page.scheme(), QStringLiteral("https"));
+        QCOMPARE(page.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(page.port(), server_->Port("good"));
+        QCOMPARE(page.path(), QStringLiteral("/thirdParty/itbvalues"));
+        const QUrlQuery query(page);
+        QCOMPARE(query.queryItemValue(QStringLiteral("currency")), QStringLiteral("BTC"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("theme")), QStringLiteral("dark"));
+    }
+
+    // The next start, in the light theme, the device plugged in again: "Year" is still chosen.
+    void restartKeepsYear()
+    {
+        program_->stop();
+        {
+            KtSettings settings;
+            QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.graphDuration")).toString(), QStringLiteral("4"));
+            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
+            QVERIFY(settings.flush());
+        }
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+        QVERIFY(program_->start(QSize(1920, 1080)));
+        unlock(QStringLiteral("light"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(program_->selectCurrency(QStringLiteral("details-header-light"), ktest::bitcoinOrange));
+        pointerAside();
+        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-year-light"),
+            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 30000, 1500));
+    }
+};
+
+QTEST_MAIN(CurrencyDetailsRoadTest)
+#include "currency_details.moc"
