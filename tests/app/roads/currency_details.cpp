@@ -69,7 +69,6 @@ class CurrencyDetailsRoadTest : public QObject {
         return blue > 150;
     }
 
-
     // Moves the pointer off the card: a hovered button shows its hover look, not the selected one.
     void pointerAside() const { xdotool({ "mousemove", "--window", program_->window(), "600", "900" }); }
     static void xdotool(const QStringList& arguments) { ktest::xdotool(arguments); }
@@ -104,8 +103,9 @@ private slots:
         server_->Route(members.mid(1, members.size() - 2).toStdString());
 
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
-            QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum"), QStringLiteral("--seed"),
-                QStringLiteral("kettara-run"), QStringLiteral("--pin"), QStringLiteral("road pin") });
+            QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum"),
+                QStringLiteral("--seed"), QStringLiteral("kettara-run"), QStringLiteral("--pin"),
+                QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
@@ -134,11 +134,13 @@ private slots:
             return;
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-dark"), ktest::bitcoinOrange));
         pointerAside();
-        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-day-dark"),
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("details-bitcoin-day-dark"),
             [this](const QImage& i) { return curveShown(i) && daySelected(i); }, 30000));
         program_->clickAt(x(kYearX), y(kButtonY));
         pointerAside();
-        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-year-dark"),
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("details-bitcoin-year-dark"),
             [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 10000, 1500));
     }
 
@@ -147,15 +149,18 @@ private slots:
     {
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-ether-dark"), ktest::etherBlue));
         pointerAside();
-        QVERIFY(program_->waitForScreen(QStringLiteral("details-ether-year-dark"),
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("details-ether-year-dark"),
             [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000, 1500));
     }
 
     // Bitcoin's info icon, right of its name, hands the market page of BTC to the desktop.
     void marketPage()
     {
-        QVERIFY(program_->selectCurrency(QStringLiteral("details-header-bitcoin-again-dark"), ktest::bitcoinOrange));
-        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-again-dark"),
+        QVERIFY(program_->selectCurrency(
+            QStringLiteral("details-header-bitcoin-again-dark"), ktest::bitcoinOrange));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("details-bitcoin-again-dark"),
             [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000));
         QVERIFY(ktest::RoadProgram::openerNote(marker_).isEmpty());
         program_->clickAt(x(1112), y(194));
@@ -179,7 +184,8 @@ private slots:
         program_->stop();
         {
             KtSettings settings;
-            QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.graphDuration")).toString(), QStringLiteral("4"));
+            QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.graphDuration")).toString(),
+                QStringLiteral("4"));
             QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
             QVERIFY(settings.flush());
         }
@@ -191,7 +197,8 @@ private slots:
             return;
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-light"), ktest::bitcoinOrange));
         pointerAside();
-        QVERIFY(program_->waitForScreen(QStringLiteral("details-bitcoin-year-light"),
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("details-bitcoin-year-light"),
             [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 30000, 1500));
     }
 };

@@ -54,8 +54,8 @@ inline QJsonObject marketRecord(const QString& code, std::uint32_t seed, double 
         low = std::min(low, p["fiatMilUnits"].toDouble());
         high = std::max(high, p["fiatMilUnits"].toDouble());
     }
-    QJsonObject history{ { "day", day }, { "week", marketTail(year, 168) }, { "month", marketTail(year, 720) },
-        { "year", year } };
+    QJsonObject history{ { "day", day }, { "week", marketTail(year, 168) },
+        { "month", marketTail(year, 720) }, { "year", year } };
     QJsonObject euro{ { "toFiat", "EUR" }, { "fiatMilUnits", day.last()["fiatMilUnits"] },
         { "min24hMilUnits", low }, { "max24hMilUnits", high }, { "history", history } };
     return QJsonObject{ { "from", code }, { "changes", changes }, { "extraInfo", extra },
