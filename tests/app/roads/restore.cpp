@@ -3,8 +3,11 @@
 // road: unlock; a QR backup saved as two PNG pages in the pictures folder (the backup page, "Image(s)",
 // a name, the folder dialog, the confirmation on the device); a wallet added on the device; the
 // restore page's PaperQR tile -> "Import Image" for each page -> "Restore" -> "Confirm" -> the
-// confirmation on the device: the device holds its wallets as at the backup, and the program waits
-// on its locked screen with "SUCCESSFUL RESTORE".
+// confirmation on the device: the device holds its wallets as at the backup, and after "SUCCESSFUL
+// RESTORE" the program waits on its locked screen. Then the same from a card: unlocked again, a
+// backup to the card (the backup page's SD Card tile, a name, the device's confirmation), listed on
+// the erase page; another wallet added; the restore page's SD Card tile -> the backup -> "Restore" ->
+// the device's confirmation: the wallets as at the card backup, "SUCCESSFUL RESTORE", locked.
 
 #include "RoadProgram.h"
 
@@ -30,6 +33,12 @@ class RestoreRoadTest : public QObject {
     {
         program_->clickAt(x(at1920), y(at1080));
         QTest::qWait(settleMs);
+    }
+
+    // The locked screen: its dark left half and blue right half far apart in colour near the top.
+    bool lockedScreen(const QImage& image) const
+    {
+        return ktest::colourDistance(image.pixel(x(480), y(54)), image.pixel(x(1440), y(54))) > 40;
     }
 
     // Settings -> "Back up & restore" -> the entry at entryY.
@@ -125,6 +134,71 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("addresses BitCoin1")), before_, 30000);
         QTest::qWait(3000);
         program_->shot(QStringLiteral("qr-restored"));
+    }
+
+    // "OK" closes the result; the device was locked by its restore, and so is the program.
+    void qrRestoreEndsLocked()
+    {
+        QVERIFY(ktest::hasCard(program_->grab()));
+        click(960, 671, 500);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("qr-restored-locked"), [this](const QImage& i) { return lockedScreen(i); },
+            20000));
+        QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
+    }
+
+    // Unlocked with the PIN of the backup: the backup page's SD Card tile -> a name -> the device's
+    // confirmation -> "Backup Successful"; the erase page then lists that backup, and a tick there
+    // offers to erase it (cleared again).
+    void cardBackupSaved()
+    {
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("unlocked-after-qr-restore")));
+        before_ = control(QStringLiteral("addresses BitCoin1"));
+        toBackupAndRestoreEntry(465);
+        click(1048, 645, 2500);
+        QVERIFY(ktest::hasCard(program_->shot(QStringLiteral("card-backup-name"))));
+        program_->type(QStringLiteral("Card"));
+        QTest::qWait(300);
+        program_->key(QStringLiteral("Return"));
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        QTest::qWait(2500);
+        QVERIFY(ktest::hasCard(program_->shot(QStringLiteral("card-backup-success"))));
+        click(960, 671, 1500);
+        click(468, 553, 2500);
+        program_->shot(QStringLiteral("erase-listed"));
+        click(843, 367, 1000);
+        program_->shot(QStringLiteral("erase-ticked"));
+        click(1160, 935, 1000);
+        const QString added = control(QStringLiteral("addwallet BitCoin1 0 Later"));
+        QVERIFY2(!added.startsWith(QStringLiteral("error")), qPrintable(added));
+        QVERIFY(control(QStringLiteral("addresses BitCoin1")) != before_);
+    }
+
+    // The restore page's SD Card tile -> the card's backups -> "Card" -> "Restore" -> the warning
+    // confirmed -> the device's confirmation: the wallets are as at the backup, and "SUCCESSFUL
+    // RESTORE" leads to the locked screen.
+    void restoredFromTheCard()
+    {
+        click(468, 510, 2000);
+        click(1048, 646, 2500);
+        click(960, 541, 1500);
+        program_->shot(QStringLiteral("sd-list-open"));
+        click(960, 573, 1500);
+        program_->shot(QStringLiteral("sd-chosen"));
+        click(895, 643, 2000);
+        program_->shot(QStringLiteral("sd-warning"));
+        program_->key(QStringLiteral("Return"));
+        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("addresses BitCoin1")), before_, 30000);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("sd-restored"), [](const QImage& i) { return ktest::hasCard(i); }, 20000, 2000));
+        click(960, 671, 500);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("sd-restored-locked"), [this](const QImage& i) { return lockedScreen(i); },
+            20000));
+        QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
     }
 };
 
