@@ -643,6 +643,8 @@ void KtWallets::appendRows(const QList<walletInfo> &rows)
         wallets.append(row);
     }
     endInsertRows();
+    // Wallets of the selected currency that arrive after its selection are named as well.
+    requestNames(nameCurrency);
 }
 
 void KtWallets::onWalletInfoToAdd(const QHash<KtInfo::WalletTypeE, QStringList> &addrsToCheckValid,

@@ -392,8 +392,13 @@ private:
     bool pendingBackupChangesEmpty() const;
     // ---- staking and name resolution (KtWalletsStaking.cpp, KtWalletsNames.cpp) ----
     void connectStakingAndNames();
+    // Asks the naming services for the wallets of the currency (and of its network) not asked yet.
+    void requestNames(KtInfo::WalletTypeE currency);
 
     KtLib *lib;
+    // The currency whose wallets' names are wanted (the selected one); rows of it that arrive later
+    // are asked for as they come.
+    KtInfo::WalletTypeE nameCurrency = KtInfo::WT_err_walletType;
     KtFiatCurrencies *fiatCurrencies;
     KtCurrencies *currencies;
     KtApplication *application;

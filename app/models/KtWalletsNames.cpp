@@ -115,6 +115,12 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
 
 void KtWallets::onSelectedCurrencyChanged(KtInfo::WalletTypeE currency)
 {
+    nameCurrency = currency;
+    requestNames(currency);
+}
+
+void KtWallets::requestNames(KtInfo::WalletTypeE currency)
+{
     if (currency == KtInfo::WT_err_walletType || !lib)
         return;
     const KtInfo::WalletTypeE network = parentType(quint32(currency));

@@ -192,6 +192,28 @@ private slots:
         QCOMPARE(p.value(e, KtWallets::DomainNamesRole).toList(), names({{"new.eth", "Ethereum Name Service"}}));
         QCOMPARE(p.value(t, KtWallets::DomainNamesRole).toList(), names({{"own.eth", "Ethereum Name Service"}}));
     }
+
+    // A currency selected before its wallets are read: they are asked for as they arrive, once.
+    void walletsArrivingAfterTheSelection()
+    {
+        const QString bare = eth.startsWith("0x") ? eth.mid(2) : eth;
+        route("resolveAddress", 200,
+            envelope(R"([{"name":"late.eth","address":"0x)" + bare.toLower() + R"(","provider":"ENS____1"}])"));
+        ktest::WalletsProgram p(lib);
+        p.wallets->onSelectedCurrencyChanged(KtInfo::WT_ethereum);
+        QTest::qWait(200);
+        QVERIFY(asked("resolveAddress").isEmpty());
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        QVERIFY(e >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::DomainNamesRole).toList(), names({{"late.eth", "Ethereum Name Service"}}), 20000);
+        QTest::qWait(300);
+        QCOMPARE(asked("resolveAddress").size(), 1);
+        // Another currency selected: rows arriving then are not asked for the first one's sake.
+        p.wallets->onSelectedCurrencyChanged(KtInfo::WT_err_walletType);
+        QTest::qWait(200);
+        QCOMPARE(asked("resolveAddress").size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(KtWalletsNamesE2eTest)
