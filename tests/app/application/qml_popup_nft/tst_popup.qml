@@ -237,7 +237,8 @@ TestCase {
         compare(linkCatcher.opened(), data.opened)
     }
 
-    // A name that is a picture tag shows as its text, and its address is never asked for.
+    // A name or a token id that is a picture tag shows as its text, and its address is never asked
+    // for.
     function test_tagNameFetchesNothing() {
         show(token(NT.collectionA, "3", NT.owner))
         ready()
@@ -246,6 +247,13 @@ TestCase {
         wait(500)
         compare(imageServer.requests("/probe.png"), 0)
         compare(part("imageField").source.toString(), "qrc:/Common/Images/Zimble2.png")
+        // A token id that is a picture tag enters the rich ID line as text.
+        var tag = "<img src=\"" + imageServer.url("good", "/probe-id.png") + "\">"
+        show(token(NT.collectionA, tag, NT.owner))
+        ready()
+        compare(part("tokenIdField").getText(0, part("tokenIdField").length).trim(), "ID: 0x" + tag)
+        wait(500)
+        compare(imageServer.requests("/probe-id.png"), 0)
     }
 
     // The second collection's item of the shared token id, clicked on the NFT screen, reaches the

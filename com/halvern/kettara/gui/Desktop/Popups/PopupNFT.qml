@@ -173,6 +173,7 @@ KtPopup {
             KtTextEdit {
                 id: tokenNameField
                 objectName: "tokenNameField"
+                font.family: Style.monte.font.family
                 width: desniStolpec.width
                 text: popup.field(popup.categoryShow ? "collectionName" : "itemName")
                 textFormat: Text.PlainText
@@ -187,6 +188,7 @@ KtPopup {
             KtTextEdit {
                 id: tokenIdField
                 objectName: "tokenIdField"
+                font.family: Style.monte.font.family
                 property string prefix: Globals.isEthereumLike ? "0x" : ""
                 width: desniStolpec.width
                 text: "<font color=" + String(Colors.white) + ">ID:</font> " + prefix + Globals.escapedPlainText(popup.tokenID)
@@ -290,6 +292,7 @@ KtPopup {
                 KtTextEdit {
                     id: desc
                     objectName: "descriptionText"
+                    font.family: Style.monte.font.family
                     width: sv2.width
                     text: popup.nftData ? popup.field(popup.categoryShow ? "collectionDescription" : "itemDescription")
                                         : qsTr("No details available.")
@@ -309,6 +312,7 @@ KtPopup {
             KtTextEdit {
                 id: projectURL
                 objectName: "projectURL"
+                font.family: Style.monte.font.family
                 // Set at each opening.
                 property string goToURL: ""
                 width: desniStolpec.width
