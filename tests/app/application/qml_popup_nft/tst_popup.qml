@@ -186,9 +186,10 @@ TestCase {
     function test_oneStep() {
         Globals.selectWallet(KtInfo.WT_bitCoin, true)
         stepSpy.target = part("loadCurrency")
+        stepSpy.clear()
         try {
             show(token(NT.collectionA, "1", NT.owner))
-            wait(300)
+            tryCompare(stepSpy, "count", 1, 5000)
             stepSpy.clear()
             // Opened again, and again within 100 ms.
             popup().query = token(NT.collectionB, "1", NT.owner)
@@ -196,7 +197,8 @@ TestCase {
             popup().query = { "categoryHash": "SoLTok3n7", "categoryShow": false, "collectionHash": NT.solCollection,
                               "itemOwner": NT.solOwner }
             popup().opened()
-            wait(400)
+            tryCompare(stepSpy, "count", 1, 5000)
+            wait(300)
             compare(stepSpy.count, 1)
             compare(Globals.selectedWalletType, KtInfo.WT_solana)
             compare(part("tokenNameField").text, "Sun")
