@@ -202,11 +202,19 @@ TestCase {
                                                  "Alpha one", "Beta one", "Beta two"])
         var list = DV.list(dataView())
         tryVerify(function () { return DV.sections(list).length === 3 }, 5000, "one section per collection")
+        // The active title reverses the grouped order; the other title becomes the key, in the same order.
+        var grouped = NT.column(proxy(), "itemName")
+        dataView().sortSignal("sortByName", true)
+        compare(NT.column(proxy(), "itemName"), grouped.slice().reverse())
+        dataView().sortSignal("sortByCurrency", true)
+        compare(screen().sortRole, "walletType")
+        compare(NT.column(proxy(), "itemName"), grouped.slice().reverse())
+        screen().sortAsc = true
+        // Ungrouped, the chosen key alone.
         button.buttonClicked()
-        compare(proxy().sortRoles, ["itemName"])
+        compare(proxy().sortRoles, ["walletType"])
         verify(!dataView().sectionVisible)
         compare(stored("groupNFTCollections", KtInfo.ST_Bool), false)
-        screen().sortDataBy("sortByCurrency", false)
     }
 
     // The slider on "List" shows the table and stores it; the next visit opens in the table, and the
