@@ -16,10 +16,10 @@
 
 namespace ktest {
 
-inline void installDataView(QQmlEngine *engine, bool pictures)
+inline void installDataView(QQmlEngine *engine, bool pictures, const TlApi &api = unlockedApi())
 {
     if (!pictures) {
-        installUnlockedRoot(engine);
+        installUnlockedRoot(engine, api);
         return;
     }
     // The server and its CA first: the program reads the trusted authorities at its first TLS
@@ -28,7 +28,7 @@ inline void installDataView(QQmlEngine *engine, bool pictures)
     server->routePng("/good.png", pngOf(QColor(0x2e, 0x8b, 0x57), 256, 256));
     server->routePng("/slow.png", pngOf(QColor(0x2e, 0x8b, 0x57), 256, 256), 4000);
     server->routePng("/huge.png", pngOf(QColor(255, 255, 255), 12000, 12000, true));
-    installUnlockedRoot(engine);
+    installUnlockedRoot(engine, api);
     engine->rootContext()->setContextProperty(QStringLiteral("imageServer"), server);
 }
 

@@ -322,4 +322,36 @@ TestCase {
         }
         compare(linkCatcher.opened().length, 0)
     }
+
+    // Only an https link with a host goes out through openHttps; anything else is refused and its
+    // scheme logged as open logs it.
+    function test_httpsLinkOpener_data() {
+        return [
+            { tag: "https with a host", link: "https://circles.example.com/a?b=c#d", opened: true },
+            { tag: "https with a port", link: "https://127.0.0.1:8443/", opened: true },
+            { tag: "capitals", link: "HTTPS://Circles.Example.com/", opened: true },
+            { tag: "http", link: "http://circles.example.com/", logged: "Link refused: scheme http:" },
+            { tag: "javascript", link: "javascript:alert(1)", logged: "Link refused: scheme javascript:" },
+            { tag: "file", link: "file:///etc/passwd", logged: "Link refused: scheme file:" },
+            { tag: "mail", link: "mailto:a@example.com", logged: "Link refused: scheme mailto:" },
+            { tag: "no host", link: "https:///etc/passwd", logged: "Link refused: scheme https:" },
+            { tag: "nothing after the scheme", link: "https://", logged: "Link refused: scheme https:" },
+            { tag: "user part", link: "https://circles.example.com@evil.example.net/", logged: "Link refused: scheme https:" },
+            { tag: "blank in the host", link: "https://circles .example.com/", logged: "Link refused: scheme https:" },
+            { tag: "backslash", link: "https://circles.example.com\\@evil.example.net/", logged: "Link refused: scheme https:" },
+            { tag: "no scheme", link: "circles.example.com", logged: "Link refused: no scheme" },
+        ]
+    }
+
+    function test_httpsLinkOpener(data) {
+        linkCatcher.clear()
+        compare(LinkOpener.openHttps(data.link), data.opened === true)
+        compare(linkCatcher.opened().length, data.opened === true ? 1 : 0)
+        if (data.opened !== true) {
+            compare(ktTest.loggedLevel(data.logged), KtInfo.DL_Verbose)
+            // The log names the scheme at most, never what follows it.
+            if (data.link.length > 12)
+                compare(ktTest.loggedLevel(data.link.substring(8)), -1)
+        }
+    }
 }

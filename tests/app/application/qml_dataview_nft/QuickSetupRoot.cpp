@@ -1,11 +1,15 @@
-// Each test file runs the data view over the root window's composition root and the scripted device,
+// Each test file runs over the root window's composition root and the scripted device, whose
+// Ethereum wallet holds 0.0005 ETH and whose NFT questions find no service (so the rows stay as fed),
 // with a picture server of its own (application/DataViewTesting.h), and nftFeed, which fills the real
 // NFT list the way the library's answers do:
 //
-//   nftFeed.add(KtNFTs, items)   items: [{type, contract, owner, token, name, image, collectionName,
-//                                collectionImage, collectionSourceInfo}], type an NFT wallet type;
+//   nftFeed.add(KtNFTs, items)   items: [{type, contract, owner, token, name, image, description,
+//                                sourceInfo, collectionName, collectionImage, collectionDescription,
+//                                collectionProjectUrl, collectionSourceInfo}], type an NFT wallet type;
 //                                the holdings become rows, then the collections' details arrive
 //   nftFeed.clear(KtNFTs)        removes every row
+//
+// The data view's suite, the NFT screen's and the NFT popup's run over this set-up.
 
 #include "application/DataViewTesting.h"
 #include "models/KtNFTs.h"
@@ -16,6 +20,11 @@
 #include <QQmlContext>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -45,6 +54,8 @@ public:
             row.itemTokenId = item.value("token").toString();
             row.itemName = item.value("name").toString();
             row.itemImageUrl = item.value("image").toString();
+            row.itemDescription = item.value("description").toString();
+            row.itemSourceInfo = item.value("sourceInfo").toString();
             row.detailsFilled = true;
             rows.append(row);
             const QString key = QString::number(quint32(type), 16) + QLatin1Char(':') + contract;
@@ -55,6 +66,8 @@ public:
             collection.contract = contract;
             collection.name = item.value("collectionName").toString();
             collection.imageUrl = item.value("collectionImage").toString();
+            collection.description = item.value("collectionDescription").toString();
+            collection.projectUrl = item.value("collectionProjectUrl").toString();
             collection.sourceInfo = item.value("collectionSourceInfo").toString();
             collections[type].append(collection);
         }
@@ -73,11 +86,38 @@ public:
     }
 };
 
+constexpr uint64_t kEtherWei = 500000000000000;
+
+uint16_t fundedEtherBalance(uint32_t walletType, const std::vector<std::string> &addresses, const std::string &contract,
+    tlBalanceDoneF done)
+{
+    if (walletType != KtInfo::WT_ethereum || !contract.empty())
+        return ktest::fundedBitcoinBalance(walletType, addresses, contract, std::move(done));
+    if (!done)
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    std::unordered_map<std::string, balanceReply> balances;
+    for (const std::string &address : addresses) {
+        balanceReply reply{};
+        reply.big.balance[0] = reply.big.available[0] = kEtherWei;
+        balances.emplace(address, reply);
+    }
+    std::thread([done = std::move(done), balances = std::move(balances)] { done(KtInfo::EC_NO_ERROR, balances); }).detach();
+    return KtInfo::EC_NO_ERROR;
+}
+
+uint16_t noNftService(uint32_t, const char *, nftHoldingS *, uint64_t *)
+{
+    return KtInfo::EC_REFERENCED_DATA_NOT_FOUND;
+}
+
 } // namespace
 
 void kettaraQuickSetup(QQmlEngine *engine)
 {
-    ktest::installDataView(engine, true);
+    TlApi api = ktest::unlockedApi();
+    api.WalletBalance = fundedEtherBalance;
+    api.WalletNftBalance = noNftService;
+    ktest::installDataView(engine, true, api);
     engine->rootContext()->setContextProperty(QStringLiteral("nftFeed"), new NftFeed(engine));
 }
 

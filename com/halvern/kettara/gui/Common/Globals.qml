@@ -629,11 +629,34 @@ Item {
         return category
     }
 
-    function findNFTData(itemTokenId) {
-        var row = nftRowOf("itemTokenId", itemTokenId)
+    // The first NFT row with that token id or, with a collection hash and an owner as well, the row
+    // that matches all of them (owners compared in lower case). Asked by the token id alone, a record
+    // whose id another collection's item shares carries "shared": true, since it may not be the item
+    // meant.
+    function findNFTData(itemTokenId, collectionHash, itemOwner) {
+        var row = -1
+        var shared = false
+        var byKeys = (collectionHash !== undefined && collectionHash !== "") || (itemOwner !== undefined && itemOwner !== "")
+        if (!byKeys) {
+            row = nftRowOf("itemTokenId", itemTokenId)
+            if (row >= 0) {
+                var first = KtNFTs.dataFromRow(row, "collectionHash")
+                for (var r = 0; r < KtNFTs.rowCount() && !shared; ++r)
+                    shared = r !== row && KtNFTs.dataFromRow(r, "itemTokenId") === itemTokenId
+                            && KtNFTs.dataFromRow(r, "collectionHash") !== first
+            }
+        } else if (typeof KtNFTs.dataFromRow === "function") {
+            var owner = itemOwner === undefined ? "" : String(itemOwner).toLowerCase()
+            for (var n = 0; n < KtNFTs.rowCount() && row < 0; ++n) {
+                if (KtNFTs.dataFromRow(n, "itemTokenId") === itemTokenId
+                        && (collectionHash === undefined || collectionHash === "" || KtNFTs.dataFromRow(n, "collectionHash") === collectionHash)
+                        && (owner === "" || String(KtNFTs.dataFromRow(n, "itemOwner")).toLowerCase() === owner))
+                    row = n
+            }
+        }
         if (row < 0)
             return { "itemTokenId": itemTokenId, "collectionName": "Unknown NFT token, (-1)" }
-        var item = {}
+        var item = { "shared": shared }
         var copied = ["itemTokenId", "walletType", "itemOwner", "itemName", "itemDescription", "itemImageUrl", "itemSourceInfo",
                       "collectionProjectUrl", "collectionSourceInfo", "collectionHash", "collectionName"]
         for (var i = 0; i < copied.length; ++i)

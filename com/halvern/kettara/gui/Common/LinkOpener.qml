@@ -64,6 +64,30 @@ QtObject {
         return "Link refused: scheme " + scheme[0]
     }
 
+    // Whether the link is a web address on https with a host: no blank or control character anywhere,
+    // no backslash, no user part before the host (it would show another host than the one reached), a
+    // host of letters, digits, hyphens and dots, an optional port, then a path, query or fragment or
+    // nothing.
+    function isHttpsAllowed(link) {
+        if (typeof link !== "string" || /[\x00-\x20\x7f\\]/.test(link))
+            return false
+        var label = "[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+        var pattern = new RegExp("^https://" + label + "(?:\\." + label + ")*(?::[0-9]{1,5})?(?:[/?#].*)?$", "i")
+        return pattern.test(link)
+    }
+
+    // Opens the link unchanged when it is an https link with a host (see isHttpsAllowed); returns
+    // whether it went to the handler. What is refused is logged as open logs it.
+    function openHttps(link) {
+        if (!isHttpsAllowed(link)) {
+            var scheme = typeof link === "string" ? /^[A-Za-z][A-Za-z0-9+.-]{0,31}:/.exec(link) : null
+            KtApplication.debugLog(KtInfo.DL_Verbose, scheme !== null ? "Link refused: scheme " + scheme[0] : _refusalText(link))
+            return false
+        }
+        Qt.openUrlExternally(link)
+        return true
+    }
+
     // Opens the link unchanged when it is allowed; returns whether it went to the handler.
     function open(link) {
         if (!isAllowed(link)) {

@@ -96,7 +96,9 @@ Item {
 
         VorevOvov {
             id: networkLabel
-            width: root.columnWidth(2)
+            // What the row has left, so that the network ends at the row's right edge under its title
+            // even where the row is narrower than the columns' widths.
+            width: Math.max(0, Math.min(root.columnWidth(2), row.width - img.width - nftNameLabel.width - 2 * row.spacing))
             height: row.height
             pixelSize: 11
             color: Colors.network
