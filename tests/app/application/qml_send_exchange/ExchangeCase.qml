@@ -56,7 +56,11 @@ StepsCase {
     // (or send-all) filled in, once the form's quote is in.
     function fillExchange(type, address, amount, extra) {
         openWithFees(type, address, exchangeQuery(KtInfo.WT_ethereum), extra ? extra : { "titleText": "Exchange to ETH", "okButtonText": "Next" })
-        item("toField").value = Globals.decorateAddress(ethAddress, false, KtInfo.WT_ethereum)
+        // The payout wallet chosen from the target list, as the user chooses it.
+        var wallets = item("filteredWallets")
+        tryVerify(function () { return wallets.rowCount() === 1 }, 10000, "the Ethereum wallets")
+        item("targetWalletCombo").settingApplied("wallet", wallets.dataFromRow(0, "displayName"), 0)
+        compare(item("toField").value, Globals.decorateAddress(wallets.dataFromRow(0, "displayName"), false, KtInfo.WT_ethereum))
         if (amount === "")
             item("amtField").checkboxValue = true
         else

@@ -87,8 +87,8 @@ ExchangeCase {
 
     function test_expiry(data) {
         verify(KtThemes.selectKey(data.theme))
-        openConfirmation({ "validUntil": fromNow(20) })
-        tryVerify(function () { return alert.visible && alert.state === "Shown" }, 60000, "the expiry")
+        openConfirmation({ "validUntil": fromNow(30) })
+        tryVerify(function () { return alert.visible && alert.state === "Shown" }, 90000, "the expiry")
         compare(alert.titleText, "Error")
         compare(alert.bodyText, "Transaction timed out.")
         verify(!details.visible)

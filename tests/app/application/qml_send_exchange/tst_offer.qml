@@ -47,6 +47,40 @@ ExchangeCase {
         verify(!alert.visible)
     }
 
+    SignalSpy { id: exchangeAnswers; target: KtTransactions; signalName: "exchangeDetailsFilled" }
+
+    // The user cancels while the device shows the exchange order: the deposit that comes after is
+    // dropped, nothing more is asked and nothing shows.
+    function test_lateDepositDropped_data() {
+        return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }]
+    }
+
+    function test_lateDepositDropped(data) {
+        verify(KtThemes.selectKey(data.theme))
+        answerPartner({})
+        fillExchange(KtInfo.WT_bitCoin, btcAddress, "0.5")
+        compare(emulator.run("ask 34 on"), "ok")
+        try {
+            send()
+            tryVerify(function () { return emulator.run("pending") === "1" }, 30000, "the order on the device")
+            verify(item("sendButton").checkingTX)
+            verify(dialog.visible && dialog.state === "Shown")
+            shot("send-exchange-device-order-" + data.tag)
+            exchangeAnswers.clear()
+            item("sendButton").cancelled()
+            dialog.actionCancel()
+            tryVerify(function () { return !dialog.visible }, 10000, "the dialog closed")
+            compare(emulator.run("confirm"), "ok")
+            tryVerify(function () { return exchangeAnswers.count === 1 }, 30000, "the deposit answered")
+        } finally {
+            emulator.run("ask 34 off")
+        }
+        compare(exchangeAnswers.signalArguments[0][0], KtInfo.EC_NO_ERROR)
+        verify(!password.visible && !alert.visible && !confirm.visible && !dialog.visible)
+        compare(item("sendButton").trx_5_exchangeDestinationAddr, undefined)
+        verify(!logged("trx_a6 reached"))
+    }
+
     // Outside an exchange the partner is not asked and the exchange id handed on is zero.
     function test_plainSendAsksNoPartner() {
         backend.clear()
