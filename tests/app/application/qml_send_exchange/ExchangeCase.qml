@@ -59,7 +59,9 @@ StepsCase {
         // The payout wallet chosen from the target list, as the user chooses it.
         var wallets = item("filteredWallets")
         tryVerify(function () { return wallets.rowCount() === 1 }, 10000, "the Ethereum wallets")
-        item("targetWalletCombo").settingApplied("wallet", wallets.dataFromRow(0, "displayName"), 0)
+        var combo = item("targetWalletCombo")
+        tryVerify(function () { return combo._positionOfRow(0) >= 0 }, 10000, "the wallet in the list")
+        combo.activated(combo._positionOfRow(0))
         compare(item("toField").value, Globals.decorateAddress(wallets.dataFromRow(0, "displayName"), false, KtInfo.WT_ethereum))
         if (amount === "")
             item("amtField").checkboxValue = true

@@ -50,6 +50,8 @@ ExchangeCase {
         compare(confirm.okButtonText, "Email")
         compare(confirm.bodyText, Titles.heldByExchangeTitle.arg(data.shown).arg(data.shownTo))
         verify(dialog.state !== "Shown")
+        if (data.to === "")
+            shot("send-exchange-kyc-hostile")
         confirm.actionConfirm()
         waitSuccess()
         var opened = linkCatcher.opened()
