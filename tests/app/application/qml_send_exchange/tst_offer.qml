@@ -176,6 +176,21 @@ ExchangeCase {
         verify(!item("sendButton").checkingTX)
     }
 
+    // A deposit check with any other status: the alert names it. Solana's fixed fee that is not
+    // the currency's is refused by the check.
+    function test_depositCheckUnexpected() {
+        answerPartner({ "address": "So11111111111111111111111111111111111111112" })
+        fillExchange(KtInfo.WT_solana, solanaAddress, "0.5")
+        var vars = item("vars")
+        vars.transactionCost.number = KtApplication.add256(item("feeMapCalculator").low.number, 1)
+        send()
+        waitAlert("Error")
+        compare(alert.bodyText, "An unexpected error occured. Error code: TE_0x3")
+        verify(logged("trx_4 reached"), "the fee within the usual levels")
+        verify(logged("trx_a7 reached"))
+        verify(!password.visible)
+    }
+
     // Send-all from Tron to a deposit account that does not exist yet, the creation fee taken off
     // the amount: the partner is asked again for the smaller amount, the account is not asked about
     // again, and the password follows.
