@@ -235,7 +235,7 @@ StepsCase {
         send()
         waitForStepSix()
         verify(!confirm.visible)
-        verify(!dialog.inTheMidleOfTransaction)
+        compare(item("vars").transactionCost.stringMultiplied, "999999999")
     }
 
     // ---- the guard and the attempts ----

@@ -28,6 +28,8 @@ TestCase {
     property alias alert: alertPopup
     property alias confirm: confirmPopup
     property alias unspentSpy: unspentAnswers
+    // Popups of a derived case that the cleanup hides as well.
+    property var extraPopups: []
 
     Item {
         id: fakeRoot
@@ -89,7 +91,7 @@ TestCase {
         KtTransactionParameters.resetAll()
         AppSettings.advancedMode = false
         sendDialog.inTheMidleOfTransaction = false
-        for (var p of [sendDialog, alertPopup, confirmPopup]) {
+        for (var p of [sendDialog, alertPopup, confirmPopup].concat(extraPopups)) {
             p.closable = true
             p.forceVisible = true
             if (p.state === "Shown")
@@ -99,6 +101,7 @@ TestCase {
         }
         tryVerify(function () { return !sendDialog.visible && !alertPopup.visible && !confirmPopup.visible }, 10000)
         Globals.popupQueue = []
+        Globals._parkedRequests = []
         Globals.popupActive = false
         Globals.popupActiveOwner = null
         testCase.width = 1920

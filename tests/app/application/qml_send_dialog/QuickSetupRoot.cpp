@@ -29,15 +29,35 @@
 //   resolveRequests()      how many name resolutions were asked of the library
 //   debugLog(), clearDebugLog()
 //                          the debug lines the program wrote since the last clearing
+//   stepsOf(item)          the send steps as an item of the send dialog sees them: an object whose
+//                          call(name, args) runs a function of SendFunctions.js in that dialog's scope
+//                          (a step that the steps before it would reach only through others' answers)
+//   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
+//
+// Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
+// `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
+// device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
 
 #include "application/InterfaceLibrary.h"
+#include "fixtures/ExchangePartners.h"
 #include "models/KtWallets.h"
 #include "support/EmulatorProcess.h"
+#include "support/ProgramTesting.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
+#ifdef KETTARA_SEND_EXCHANGE_BACKEND
+#include "bridge/BridgeTesting.h"
+#include "support/LinkCatcher.h"
+#include "support/QuickBackend.h"
+#endif
+
+#include <tamberlib/ExchangeSettings.h>
+
+#include <QDebug>
 #include <QHash>
 #include <QMetaObject>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -48,10 +68,16 @@
 namespace {
 
 // The backend first: the stand-ins start the test again with the environment it leaves.
+#ifdef KETTARA_SEND_EXCHANGE_BACKEND
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+#else
 const ktest::LoopbackBackend loopbackBackend;
+#endif
 const ktest::PreloadedStandIns preloaded;
 
 namespace lib = ktest::interfacelibrary;
+
+#define SEND_SCRIPTS "qrc:/com/halvern/kettara/gui/Common/Components/SendScreen2/"
 
 std::atomic<bool> unspentFails{ false };
 std::atomic<bool> feesFail{ false };
@@ -175,8 +201,16 @@ uint16_t walletsOfTypes(
 }
 
 uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
-    int32_t txType, uint64_t exchangeId, uint8_t, pairExchangeDetailS* out, uint32_t* count)
+    int32_t txType, uint64_t exchangeId, uint8_t offer, pairExchangeDetailS* out, uint32_t* count)
 {
+#ifdef KETTARA_SEND_EXCHANGE_BACKEND
+    // The partner's offers are the backend's.
+    if (offer)
+        return ::tl_ExchangeDetails(
+            fromCurrencies, toCurrencies, fromAmount, txType, exchangeId, offer, out, count);
+#else
+    Q_UNUSED(offer);
+#endif
     ++exchangeAsked;
     {
         std::unique_lock<std::mutex> lock(holdLock);
@@ -259,6 +293,66 @@ public:
         std::lock_guard<std::mutex> lock(logLock);
         debugLines.clear();
     }
+    Q_INVOKABLE QObject* stepsOf(QObject* item)
+    {
+        QQmlContext* scope = item ? qmlContext(item) : nullptr;
+        if (!scope)
+            return nullptr;
+        QQmlComponent component(scope->engine());
+        component.setData(
+            "import QtQml\n"
+            "import com.halvern.kettara\n"
+            "import \"" SEND_SCRIPTS "Functions.js\" as Functions\n"
+            "import \"" SEND_SCRIPTS "SendFunctions.js\" as Send\n"
+            "import \"" SEND_SCRIPTS "Processors.js\" as Cproc\n"
+            "import \"qrc:/com/halvern/kettara/gui/Common/transactionRules.js\" as TransactionRules\n"
+            "QtObject { function call(name, args) { return Send[name].apply(null, args === undefined ? [] : "
+            "args) } }\n",
+            QUrl(QStringLiteral(SEND_SCRIPTS "StepsScope.qml")));
+        // A context below the dialog's: the scripts find its items and properties by name.
+        auto* context = new QQmlContext(scope, item);
+        QObject* steps = component.create(context);
+        if (!steps) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        steps->setParent(item);
+        return steps;
+    }
+    // The backend's answer that registers an exchange with the first partner, its deposit payload
+    // signed with that partner's key: the deposit's "address" and "memo" (empty: none), the partner's
+    // names of the two currencies "fromName" and "toName" ("btc" and "eth" unless given), the offer's
+    // "validUntil" (seconds since the epoch), "kycRequired", the contact "kycAddress" (a JSON value,
+    // empty: none) and the partner's transaction text "txString". Empty when the build trusts
+    // another key than the development partner's.
+    Q_INVOKABLE QString depositReply(const QVariantMap& deposit) const
+    {
+        const std::string address = deposit.value(QStringLiteral("address")).toString().toStdString();
+        const std::string memo = deposit.value(QStringLiteral("memo")).toString().toStdString();
+        std::vector<unsigned char> message
+            = ktest::OfferMessage(address, memo, { 0x02, 0x49, 0xF0 }, { 0x11, 0x58, 0x0D, 0xB8 });
+        ktest::AppendField(message, 7,
+            deposit.value(QStringLiteral("fromName"), QStringLiteral("btc")).toString().toStdString());
+        ktest::AppendField(message, 8,
+            deposit.value(QStringLiteral("toName"), QStringLiteral("eth")).toString().toStdString());
+        const QByteArray hex
+            = QByteArray(reinterpret_cast<const char*>(message.data()), qsizetype(message.size())).toHex();
+        const auto answer = ktest::runOracle(QStringLiteral("exchange_sign.js"),
+            { QString::fromStdString(ktest::PartnerSignLine(0, hex.toStdString())) });
+        if (!answer || answer->size() != 1
+            || answer->at(0).section(' ', 0, 0) != QLatin1String(KETTARA_EXCHANGE_KEY_0))
+            return QString();
+        ktest::depositReplyS reply;
+        reply.providedSignature
+            = ktest::SignedPayloadJsonHex(answer->at(0).section(' ', 1, 1).toStdString(), hex.toStdString());
+        reply.address = address;
+        reply.extraId = memo.empty() ? std::string("null") : "\"" + memo + "\"";
+        reply.kycAddress = deposit.value(QStringLiteral("kycAddress")).toString().toStdString();
+        reply.validUntil = deposit.value(QStringLiteral("validUntil")).toLongLong();
+        reply.kycRequired = deposit.value(QStringLiteral("kycRequired")).toBool();
+        reply.exchangeTxString = deposit.value(QStringLiteral("txString")).toString().toStdString();
+        return QString::fromStdString(ktest::DepositReply(reply));
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
@@ -284,6 +378,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));
+#ifdef KETTARA_SEND_EXCHANGE_BACKEND
+    ktest::installQuickBackend(engine);
+    ktest::installLinkCatcher(engine);
+#endif
 }
 
 #include "QuickSetupRoot.moc"

@@ -68,11 +68,25 @@ DialogCase {
         tryVerify(function () { return logged(text) }, 20000, what ? what : text)
     }
 
-    // The step sequence ended at the step the next issue brings: the transaction is aborted there.
+    // Past the fee checks, outside an exchange the steps pass the exchange steps on to the password
+    // prompt, which opens over the dialog moved aside.
     function waitForStepSix() {
         waitLogged("trx_4 reached")
-        waitLogged("trx_5_exchangeCreateTransaction", "the missing step after the fee check")
-        tryVerify(function () { return !dialog.visible }, 10000, "the aborted dialog hidden")
+        waitLogged("trx_a7 reached", "the exchange steps passed")
+        tryVerify(function () { return passwordAsked() }, 20000, "the password prompt asked for")
+        verify(!dialog.forceVisible, "the dialog moved aside")
+    }
+
+    // Whether the password prompt is up, or asked for where the window has none.
+    function passwordAsked() {
+        var prompt = Globals.popups["sendPassword"]
+        if (prompt && prompt.visible && prompt.state === "Shown")
+            return true
+        for (var i = 0; i < Globals._parkedRequests.length; ++i) {
+            if (Globals._parkedRequests[i].id === "sendPassword")
+                return true
+        }
+        return false
     }
 
     function waitAlert(title) {

@@ -178,16 +178,19 @@ DialogCase {
         compare(item("sendButton").checkingTX, false)
     }
 
-    // The steps after the fee checks come with their own issue: until then a click ends in the
-    // guard of the last fee step, which aborts the transaction and hides the dialog.
-    function test_sendStopsInGuard() {
+    // A click runs the steps on to the password prompt (here a request, the window having none),
+    // which opens over the dialog moved aside; the button keeps checking meanwhile.
+    function test_sendReachesPassword() {
         open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
         item("toField").value = btcAddress
         item("amtField").value = "0.1"
         item("sendButton").clicked()
-        tryVerify(function () { return !dialog.visible }, 10000)
-        compare(item("sendButton").checkingTX, false)
-        verify(item("sendButton").btnDisabled)
+        tryVerify(function () { return dialog.state === "Hidden" && !dialog.forceVisible }, 10000, "the dialog aside")
+        tryVerify(function () {
+            return Globals._parkedRequests.some(function (request) { return request.id === "sendPassword" })
+        }, 10000, "the password prompt asked for")
+        verify(item("sendButton").checkingTX)
+        verify(dialog.inTheMidleOfTransaction)
     }
 
     // ---- the scripts' names ----

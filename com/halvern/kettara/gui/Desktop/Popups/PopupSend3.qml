@@ -4,6 +4,7 @@ import "../../Common/Components/SendScreen2/Init.js" as KtSendPrepareTransaction
 import "../../Common/Components/SendScreen2/Functions.js" as Functions
 import "../../Common/Components/SendScreen2/SendFunctions.js" as Send
 import "../../Common/Components/SendScreen2/Processors.js" as Cproc
+import "../../Common/transactionRules.js" as TransactionRules
 
 // The send dialog ("send2"): every outgoing transaction of the selected wallet starts here, in one of
 // the modes of DialogType. Each showing builds a new preparation object (init, Init.js) that sets

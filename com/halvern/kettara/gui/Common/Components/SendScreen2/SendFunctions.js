@@ -367,6 +367,269 @@ function trx_4_lowhighfee() {
     })
 }
 
+function isExchange() {
+    return root.dialogType === PopupSend3.DialogType.Exchange
+}
+
+// Whether the exchange's offer of this send has passed its expiry.
+function offerExpired() {
+    var until = sendButton.trx_5_exchangeValidUntil
+    if (until === undefined || until === null)
+        return false
+    var end = new Date(until).getTime()
+    return !isNaN(end) && Date.now() > end
+}
+
+// Step 6: in an exchange, the partner's deposit for this send (address, tag or memo, the amount
+// delivered, the offer's expiry and whether the partner checks the user's identity).
+function trx_5_exchangeCreateTransaction() {
+    guard("trx_5_exchangeCreateTransaction", "18", function () {
+        Globals.logIfDebug("trx_5 reached")
+        root.inTheMidleOfTransaction = true
+        if (!isExchange()) {
+            sendButton.trx_5_exchangeTXID = Globals.zero.number
+            trx_a6_exchangeVerify()
+            return
+        }
+        var asked = attempt()
+        Globals.transactionGenerator.getExchangeDetails(Globals.selectedDevice, query.exchangeId, Globals.selectedWalletType, queryAddress,
+                                                        vars.destinationWalletType, destinationAddress, vars.sendAmtSubtracted.number,
+                                                        query.exchangeOfferType, true, queryDisplayAddress,
+                                                        function (err, exchangeID, fromType, fromAddress, toType, toAddress, refundAddress,
+                                                                  fromAmount, isOffer, depositAddress, depositId, toAmount, exchangeTxId,
+                                                                  exchangeTxIdText, validUntil, kycRequired, fromTypeExchange,
+                                                                  toTypeExchange, kycAddress) {
+            Globals.logIfDebug("trx_5cb reached")
+            if (!isCurrent(asked))
+                return
+            if (err !== KtInfo.EC_NO_ERROR) {
+                exchangeRefused(err)
+                return
+            }
+            sendButton.trx_5_exchangeTXID = exchangeTxId
+            sendButton.trx_5_exchangeDestinationAddr = depositAddress
+            sendButton.trx_5_exchangeDestinationId = depositId
+            sendButton.trx_5_xDstId = depositId
+            sendButton.trx_5_exchangeKYCRequired = kycRequired
+            sendButton.trx_5_exchangeValidUntil = validUntil
+            sendButton.trx_5_exchangefromTypeExchange = fromTypeExchange
+            sendButton.trx_5_exchangetoTypeExchange = toTypeExchange
+            sendButton.trx_5_exchangeKYCAddress = kycAddress
+            sendButton.trx_5_exchangeTxIdString = exchangeTxIdText ? exchangeTxIdText : ""
+            trx_5_exchangeToAmountKtValue.number = toAmount
+            trx_a6_exchangeVerify()
+            exchangeAmount.number = toAmount
+        })
+    })
+}
+
+// The partner refused the exchange or could not be reached: the dialog goes behind the alert.
+function exchangeRefused(err) {
+    root.hide(function () {
+        root.inTheMidleOfTransaction = false
+        stopCheckingTX()
+        Globals.popupAlert({ "titleText": Titles.errorTitle, "bodyText": Globals.parseError(err, "trx_exchangeCreateTransaction") })
+        if (!init.walletConnect)
+            Functions.abortTransaction()
+    }, true)
+}
+
+// A new deposit for the amount that now has the account's creation fee taken off; the deposit
+// account is not examined again.
+function trx_5_exchangeCreateTransactionSkipCheck() {
+    SkipExistCheck = true
+    trx_5_exchangeCreateTransaction()
+}
+
+// Step 7: a Tron or EOS deposit account must exist on the source chain.
+function trx_a6_exchangeVerify() {
+    var goOn = false
+    guard("trx_a6_exchangeVerify", "19", function () {
+        Globals.logIfDebug("trx_a6 reached")
+        root.inTheMidleOfTransaction = true
+        if (isExchange() && !SkipExistCheck && (Globals.selectedWalletType === KtInfo.WT_tron || isEos())) {
+            Cproc.processTronOrEos(trx_a7_exchangeVerify2, trx_5_exchangeCreateTransactionSkipCheck, Globals.selectedWalletType,
+                                   sendButton.trx_5_exchangeDestinationAddr)
+            return
+        }
+        goOn = true
+    })
+    if (goOn)
+        trx_a7_exchangeVerify2()
+}
+
+// Step 8: whether the transaction to the deposit address can be built, asked of the library.
+function trx_a7_exchangeVerify2() {
+    guard("trx_a7_exchangeVerify2", "20", function () {
+        Globals.logIfDebug("trx_a7 reached")
+        root.inTheMidleOfTransaction = true
+        if (!isExchange()) {
+            trx_a8_getPassword()
+            return
+        }
+        var asked = attempt()
+        var deposit = sendButton.trx_5_exchangeDestinationAddr
+        Globals.transactionGenerator.transactionCheck(Globals.selectedDevice, Globals.selectedWalletType, queryAddress,
+                                                      vars.sendAmtKtValue.number, deposit, vars.feeCount128.number,
+                                                      vars.transactionCost.number, undefined, function (status) {
+            if (!isCurrent(asked))
+                return
+            depositChecked(status, deposit)
+        })
+    })
+}
+
+function depositChecked(status, deposit) {
+    if (status === KtInfo.TE_noError) {
+        trx_a8_getPassword()
+        return
+    }
+    var text = Titles.unexpectedError.arg(hexCode(status))
+    if (status === KtInfo.TE_amountTooLow)
+        text = Titles.exchangeError.arg(Globals.selectedWalletTicker).arg(deposit).arg(minExchangeValue.string)
+    else if (status === KtInfo.TE_errorFetchingData)
+        text = Titles.webserviceErrorTitle
+    root.inTheMidleOfTransaction = false
+    closeWithAlert(text)
+}
+
+// What the exchange confirmation shows: the offer, the deposit and the fee.
+function exchangeConfirmationQuery() {
+    var hasFee = Globals.selectedWalletHasFee
+    var base = Globals.selectedWallletBaseType
+    return {
+        "queryDisplayAddress": queryDisplayAddress,
+        "fromUserData": query.userData,
+        "isExchange": init.isExchange,
+        "exchangeReceiveAddress": sendButton.trx_5_exchangeDestinationAddr,
+        "exchangeKYCRequired": sendButton.trx_5_exchangeKYCRequired,
+        "exchangeExpirationTime": sendButton.trx_5_exchangeValidUntil,
+        "exchangeHumanName": query.exchangeNameReadable,
+        "exchangeTargetCurrencyTicker": KtCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
+        "exchangeIsFixed": query.exchangeOfferType === KtInfo.EOT_Fixed,
+        "exchangeToAmountStringFormatted": trx_5_exchangeToAmountKtValue.string,
+        "exchangeID": query.exchangeId,
+        "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
+        "exchangeKYCAddress": sendButton.trx_5_exchangeKYCAddress,
+        "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
+        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
+        "hasMemo": init.hasMemo,
+        "hasDestinationTag": init.hasDestinationTag,
+        "isToken": init.isToken,
+        "hasGas": init.hasGas,
+        "destinationTag": destinationTagField.value,
+        "sendAmtSubtractedMinFormattted": vars.sendAmtSubtracted.stringMinFormatted,
+        "isEthereum": base === KtInfo.BT_ethereum || base === KtInfo.BT_ethereumCustom,
+        "gweiCostString": vars.gweiCost.string,
+        "feeIsZero": !hasFee,
+        "willCreateAccount": root.willCreateAccount,
+        "isCustomToken": Globals.selectedWalletCustomType !== KtInfo.CCT_None,
+        "transactionFeeCountString": vars.transactionFeeCount.stringMultiplied,
+        "actionRequired": true,
+        "toTypeExchange": sendButton.trx_5_exchangetoTypeExchange,
+        "fromTypeExchange": sendButton.trx_5_exchangefromTypeExchange,
+        "relayFee": vars.relayFee.stringMinFormatted
+    }
+}
+
+// Step 13: in an exchange, the user confirms the partner's terms and deposit before the device is
+// asked; outside one the details go straight on.
+function trx_c10_confirmExchangeDetails(txData) {
+    Globals.logIfDebug("trx_c10 reached")
+    vars.txData = txData
+    guard("trx_c10_confirmExchangeDetails", "22", function () {
+        if (!isExchange()) {
+            trx_d11_showDetails(txData)
+            return
+        }
+        root.forceVisible = false
+        var asked = attempt()
+        Globals.popupGeneric("sendDetails", {
+            "titleImage": title.imageSource ? title.imageSource : "",
+            "titleText": Titles.exchangeTransactionTitle,
+            "bodyText": Titles.exchangeConfirmInfoTitle,
+            "noButtons": false,
+            "query": exchangeConfirmationQuery(),
+            "confirmCallback": function () {
+                if (!isCurrent(asked))
+                    return
+                // A popup's callback is outside the step's guard: the next step gets one of its own.
+                guard("trx_c10_confirmExchangeDetails", "22", function () { trx_d11_showDetails(vars.txData) })
+            },
+            "closeCallback": function () {
+                if (isCurrent(asked))
+                    exchangeConfirmationClosed()
+            }
+        })
+    })
+}
+
+// The exchange confirmation cancelled, or closed by its own timer at the offer's expiry.
+function exchangeConfirmationClosed() {
+    root.inTheMidleOfTransaction = false
+    if (!offerExpired()) {
+        backToForm()
+        return
+    }
+    // The dialog leaves its place aside for good, and comes back prepared afresh (no transaction
+    // being under way) once the alert is read.
+    root.forceVisible = true
+    root.visible = false
+    Globals.popupAlert({
+        "titleText": Titles.errorTitle,
+        "bodyText": Titles.transactionTimedOutTitle,
+        "anyCallback": function () { root.show(false, function () { root.forceVisible = true }) }
+    })
+}
+
+// The end of a send that reached the chain: the success alert, the dialog gone, the main window
+// back on the wallet list.
+function sendSucceeded() {
+    Globals.popupAlert({ "titleText": Titles.successTitle, "bodyText": Titles.sendSuccessTitle })
+    root.forceVisible = false
+    root.visible = false
+    clearTxParams(true)
+    if (Globals.isWalletSelected) {
+        Globals.isWalletSelected = false
+        Globals.switchView("wallets")
+    }
+}
+
+// Step 17: an exchange that holds the coins until the user proves their identity says so, and
+// offers a mail to the exchange's address; then the send ends with its success.
+function trx_g14_kyc() {
+    if (init.walletConnect) {
+        root.inTheMidleOfTransaction = false
+        Globals.logIfDebug("WalletConnect active, exiting before trx_g14 !")
+        return
+    }
+    Globals.logIfDebug("trx_g14 reached")
+    guard("trx_g14_kyc", "26", function () {
+        if (!isExchange() || !sendButton.trx_5_exchangeKYCRequired) {
+            sendSucceeded()
+            return
+        }
+        var id = String(sendButton.trx_5_exchangeTxIdString || "")
+        var address = String(sendButton.trx_5_exchangeKYCAddress || "")
+        // Only a plain address gets a mail; any other "Email" only closes the notice.
+        var link = TransactionRules.kycMailLink(address, id, Titles.kycMailSubject, Titles.kycMailBody)
+        root.hide(function () {
+            Globals.popupConfirm({
+                "titleText": Titles.kycRequiredTitle,
+                "bodyText": Titles.heldByExchangeTitle.arg(Globals.escapedPlainText(id)).arg(Globals.escapedPlainText(address)),
+                "okButtonText": Titles.emailTitle,
+                "confirmCallback": function () {
+                    if (link !== "")
+                        LinkOpener.open(link)
+                    sendSucceeded()
+                },
+                "closeCallback": function () { sendSucceeded() }
+            })
+        }, true)
+    })
+}
+
 // Whether a token's parent (fee-paying) wallet holds more than the account-creation fee; stores that
 // wallet's available amount in vars.parentWalletAmount. A coin wallet answers false. A parent missing
 // from the wallet list counts as holding nothing.
@@ -378,3 +641,19 @@ function checkParentWalletBalance(address) {
     vars.parentWalletAmount.number = available
     return KtApplication.compare256(vars.parentWalletAmount.number, vars.accountCreationFee.number) >= 1
 }
+
+// BEGIN exchange-branch stand-ins
+function trx_a8_getPassword() {
+    root.inTheMidleOfTransaction = true
+    parkAndOpen(function () {
+        Globals.popupGeneric("sendPassword", {
+            "query": { "delegatingAction": init.delegatingAction, "delegating": true, "transfering": init.transfering,
+                       "isNFT": init.isNFT, "publicAddress": queryAddress },
+            "queryAddress": queryAddress,
+            "queryDisplayAddress": queryDisplayAddress
+        })
+    })
+}
+function trx_d11_showDetails(txData) {}
+function clearTxParams(force) {}
+// END exchange-branch stand-ins

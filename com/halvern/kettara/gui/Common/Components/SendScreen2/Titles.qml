@@ -101,4 +101,7 @@ Item {
     readonly property string kycRequiredTitle: qsTr("KYC required")
     readonly property string emailTitle: qsTr("Email")
     readonly property string heldByExchangeTitle: qsTr("This transaction is held by the exchange. They require you to submit personal information to verify your identity.<br><br>Please send an email with the following information:<br><br><b>Transaction ID</b>: %1<br><br><b>To</b>: %2<br><br>and you will be contacted by the exchange staff.")
+    // The mail to the exchange that asks for the identity check; %1 is the exchange's transaction id.
+    readonly property string kycMailSubject: qsTr("Exchange ID: %1")
+    readonly property string kycMailBody: qsTr("Hello,\n\nI would like to verify my identity for the transaction: %1")
 }
