@@ -80,6 +80,36 @@ public:
             && emulator.run(QStringLiteral("pad %1").arg(bytes - length - 40)) == QLatin1String("ok");
     }
 
+    // xdg-open as the program finds it on the PATH (set here, before start()): a stand-in that
+    // writes a marker file at the returned path holding the line "xdg-open" and then its first
+    // argument; an empty text when it cannot be made.
+    static QString useOpenerStandIn(const QString& home)
+    {
+        const QString marker = home + QStringLiteral("/marker");
+        if (!QDir().mkpath(home + QStringLiteral("/bin")))
+            return QString();
+        QFile opener(home + QStringLiteral("/bin/xdg-open"));
+        if (!opener.open(QIODevice::WriteOnly))
+            return QString();
+        const QByteArray path = QFile::encodeName(marker);
+        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + path + ".tmp'\nmv '" + path
+            + ".tmp' '" + path + "'\n");
+        opener.close();
+        if (!opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return QString();
+        qputenv("PATH", QFile::encodeName(home + QStringLiteral("/bin:")) + qgetenv("PATH"));
+        return marker;
+    }
+
+    // The lines of the marker file the opener stand-in wrote; none before it ran.
+    static QStringList markerLines(const QString& marker)
+    {
+        QFile file(marker);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     static bool storeSettings(const QSize& size)
     {
         KtSettings settings;

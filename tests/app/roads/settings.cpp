@@ -36,13 +36,7 @@ class SettingsRoadTest : public QObject {
             + body.toBase64().toStdString() + "\"}");
     }
 
-    QStringList markerLines() const
-    {
-        QFile file(marker_);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList markerLines() const { return ktest::RoadProgram::markerLines(marker_); }
 
 private slots:
     void initTestCase()
@@ -72,16 +66,8 @@ private slots:
             + ktest::quote(releases) + "}");
 
         // xdg-open, as the program finds it: a stand-in that notes what it was given.
-        marker_ = home_.path() + QStringLiteral("/marker");
-        QVERIFY(QDir().mkpath(home_.path() + QStringLiteral("/bin")));
-        QFile opener(home_.path() + QStringLiteral("/bin/xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        const QByteArray marker = QFile::encodeName(marker_);
-        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + marker + ".tmp'\nmv '" + marker + ".tmp' '"
-            + marker + "'\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qputenv("PATH", QFile::encodeName(home_.path() + QStringLiteral("/bin:")) + qgetenv("PATH"));
+        marker_ = ktest::RoadProgram::useOpenerStandIn(home_.path());
+        QVERIFY(!marker_.isEmpty());
 
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
