@@ -123,6 +123,9 @@ public:
 
     // The log level the program is started with ("-debugLevel"); 0 unless set before start().
     void setDebugLevel(int level) { debugLevel_ = level; }
+    // The folder the program is started in (where a file dialog without a folder of its own
+    // opens); the test's own unless set before start().
+    void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
 
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
@@ -147,6 +150,8 @@ public:
             asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
         program_->setProcessEnvironment(environment);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!workingFolder_.isEmpty())
+            program_->setWorkingDirectory(workingFolder_);
         program_->start(
             QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=%1").arg(debugLevel_) });
         if (!program_->waitForStarted(10000))
@@ -261,6 +266,7 @@ private:
     QString window_;
     QSize size_;
     int debugLevel_ = 0;
+    QString workingFolder_;
 };
 
 } // namespace ktest
