@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ktest {
 
@@ -178,6 +179,21 @@ public:
         return true;
     }
 
+    // The next start after stop(): the device unplugged and plugged in again (and so locked), the
+    // program started as before; true once the device waits for its global PIN.
+    bool startAgain()
+    {
+        stop();
+        if (emulator_.run(QStringLiteral("unplug")) != QLatin1String("ok")
+            || emulator_.run(QStringLiteral("replug")) != QLatin1String("ok") || !start(size_))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("yes") && clock.elapsed() < 10000)
+            QTest::qWait(100);
+        return emulator_.run(QStringLiteral("locked")) == QLatin1String("yes");
+    }
+
     void stop()
     {
         if (!program_)
@@ -229,6 +245,52 @@ public:
     void focus() const { xdotool({ "windowfocus", "--sync", window_ }); }
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
     void key(const QString& name) const { xdotool({ "key", name }); }
+
+    // Saves through Qt Quick's file dialog in the middle of the window, once it shows: name typed
+    // into its name field and taken with Return, which makes its accept button usable, and that
+    // button clicked. The dialog's states are saved as <shot>-dialog and <shot>-name; false when
+    // the dialog or its usable button does not show.
+    bool saveThroughDialog(const QString& name, const QString& shot, const QImage& before) const
+    {
+        const auto x = [this](int at1920) { return at1920 * size_.width() / 1920; };
+        const auto y = [this](int at1080) { return at1080 * size_.height() / 1080; };
+        if (!waitForScreen(shot + QStringLiteral("-dialog"), [&](const QImage& i) {
+                return colourDistance(i.pixel(x(882), y(667)), before.pixel(x(882), y(667))) > 40;
+            }))
+            return false;
+        focus();
+        clickAt(x(882), y(667));
+        QTest::qWait(300);
+        type(name);
+        const QImage unnamed = grab();
+        key(QStringLiteral("Return"));
+        if (!waitForScreen(
+                shot + QStringLiteral("-name"),
+                [&](const QImage& i) {
+                    int changed = 0;
+                    for (int column = x(1040); column < x(1112); ++column)
+                        for (int row = y(702); row < y(722); ++row)
+                            changed += colourDistance(i.pixel(column, row), unnamed.pixel(column, row)) > 40;
+                    return changed > 30;
+                },
+                10000, 300))
+            return false;
+        clickAt(x(1076), y(712));
+        return true;
+    }
+
+    // python3 -c code arguments...: its standard output, or nothing when it fails.
+    static std::optional<QString> python(const QString& code, const QStringList& arguments = {})
+    {
+        QProcess process;
+        process.start(QStringLiteral("python3"), QStringList{ QStringLiteral("-c"), code } + arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            qWarning().noquote() << "python3 failed:" << process.readAllStandardError();
+            return std::nullopt;
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
 
     const QString& window() const { return window_; }
     QSize size() const { return size_; }

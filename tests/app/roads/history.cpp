@@ -260,9 +260,7 @@ private slots:
             QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
             QVERIFY(settings.flush());
         }
-        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        QVERIFY(program_->startAgain());
         road(QStringLiteral("light"));
     }
 };

@@ -161,19 +161,16 @@ private slots:
     // and XRP are 5 % or less and share "OTHER"; the ring's pixels split as the values do.
     void pieShares()
     {
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-            { QStringLiteral("-c"),
-                QStringLiteral("from decimal import Decimal as D\n"
-                               "btc = D(1250000) / D(10**8) * D(60000000) / D(10**6)\n"
-                               "eth = D(5 * 10**18) / D(10**18) * D(2950000) / D(10**6)\n"
-                               "xrp = D(25000000) / D(10**6) * D(550) / D(10**6)\n"
-                               "total = btc + eth + xrp\n"
-                               "assert btc / total <= D('0.05') and xrp / total <= D('0.05')\n"
-                               "print((btc + xrp) / total)") });
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(python.exitCode(), 0);
-        const double other = python.readAllStandardOutput().trimmed().toDouble();
+        const std::optional<QString> out = ktest::RoadProgram::python(
+            QStringLiteral("from decimal import Decimal as D\n"
+                           "btc = D(1250000) / D(10**8) * D(60000000) / D(10**6)\n"
+                           "eth = D(5 * 10**18) / D(10**18) * D(2950000) / D(10**6)\n"
+                           "xrp = D(25000000) / D(10**6) * D(550) / D(10**6)\n"
+                           "total = btc + eth + xrp\n"
+                           "assert btc / total <= D('0.05') and xrp / total <= D('0.05')\n"
+                           "print((btc + xrp) / total)"));
+        QVERIFY(out);
+        const double other = out->trimmed().toDouble();
         QVERIFY(other > 0.04 && other < 0.06);
 
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-unlocked")));
@@ -237,11 +234,7 @@ private slots:
     // Started again (the device plugged in again), the Ethereum grid shows the confirmed name.
     void nameAfterRestart()
     {
-        program_->stop();
-        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
-        QVERIFY(program_->start(QSize(1920, 1080)));
-        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 10000);
+        QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-unlocked-again")));
         int at = -1;
         QVERIFY(program_->waitForScreen(

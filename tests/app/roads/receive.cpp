@@ -109,6 +109,25 @@ class ReceiveRoadTest : public QObject {
         return framed.isNull() || path.isEmpty() ? QString() : readCode(path);
     }
 
+    // A picker popup's list: its field (x 959, y field) clicked, the list shown once the pixel at
+    // (probeX, probeY) changes, its row at y row picked and Continue (x 895, y next) clicked.
+    void pickFirst(int field, int probeX, int probeY, int row, int next, const QString& shot)
+    {
+        const QImage closed = program_->grab();
+        program_->clickAt(x(959), y(field));
+        QVERIFY(program_->waitForScreen(
+            shot,
+            [&](const QImage& i) {
+                return ktest::colourDistance(
+                           i.pixel(x(probeX), y(probeY)), closed.pixel(x(probeX), y(probeY)))
+                    > 6;
+            },
+            10000, 300));
+        program_->clickAt(x(800), y(row));
+        QTest::qWait(400);
+        program_->clickAt(x(895), y(next));
+    }
+
     // The path to the receive popup: "Receive" in the left menu, the currency popup's list and its
     // Bitcoin, Continue; the wallet popup's list and its wallet, Continue.
     void openReceive(const QString& theme)
@@ -117,30 +136,10 @@ class ReceiveRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(QStringLiteral("receive-currency-") + theme,
             [this](const QImage& i) { return currencyPopup(i); }));
         // The list opens under the field; Bitcoin is its first row.
-        const QImage closed = program_->grab();
-        program_->clickAt(x(959), y(556));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("receive-currency-list-") + theme,
-            [&](const QImage& i) {
-                return ktest::colourDistance(i.pixel(x(1130), y(680)), closed.pixel(x(1130), y(680))) > 6;
-            },
-            10000, 300));
-        program_->clickAt(x(800), y(589));
-        QTest::qWait(400);
-        program_->clickAt(x(895), y(629));
+        pickFirst(559, 1130, 680, 589, 629, QStringLiteral("receive-currency-list-") + theme);
         QVERIFY(program_->waitForScreen(
             QStringLiteral("receive-wallet-") + theme, [this](const QImage& i) { return walletPopup(i); }));
-        const QImage wallets = program_->grab();
-        program_->clickAt(x(959), y(551));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("receive-wallet-list-") + theme,
-            [&](const QImage& i) {
-                return ktest::colourDistance(i.pixel(x(800), y(585)), wallets.pixel(x(800), y(585))) > 6;
-            },
-            10000, 300));
-        program_->clickAt(x(800), y(585));
-        QTest::qWait(400);
-        program_->clickAt(x(895), y(634));
+        pickFirst(551, 800, 585, 585, 634, QStringLiteral("receive-wallet-list-") + theme);
         // The receive popup, with its verify link.
         QVERIFY(program_->waitForScreen(
             QStringLiteral("receive-popup-") + theme, [&](const QImage& i) { return linkWidth(i) > x(300); },
@@ -222,17 +221,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ktest::RoadProgram::markerLines(marker_).size(), 2, 20000);
         const QStringList lines = ktest::RoadProgram::markerLines(marker_);
         QCOMPARE(lines.at(0), QStringLiteral("xdg-open"));
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-            { QStringLiteral("-c"),
-                QStringLiteral("import sys, json, urllib.parse\n"
-                               "u = urllib.parse.urlsplit(sys.argv[1])\n"
-                               "print(json.dumps([u.scheme, u.path, "
-                               "urllib.parse.parse_qs(u.query, keep_blank_values=True)]))"),
-                lines.at(1) });
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(python.exitCode(), 0);
-        const QJsonArray parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        const std::optional<QString> out = ktest::RoadProgram::python(
+            QStringLiteral("import sys, json, urllib.parse\n"
+                           "u = urllib.parse.urlsplit(sys.argv[1])\n"
+                           "print(json.dumps([u.scheme, u.path, urllib.parse.parse_qs(u.query, "
+                           "keep_blank_values=True)]))"),
+            { lines.at(1) });
+        QVERIFY(out);
+        const QJsonArray parsed = QJsonDocument::fromJson(out->toUtf8()).array();
         QCOMPARE(parsed.size(), 3);
         QCOMPARE(parsed.at(0).toString(), QStringLiteral("mailto"));
         QCOMPARE(parsed.at(1).toString(), QString());
@@ -253,28 +249,8 @@ private slots:
     {
         const QImage before = program_->grab();
         program_->clickAt(x(1046), y(831));
-        QVERIFY(program_->waitForScreen(QStringLiteral("receive-save-dialog-dark"), [&](const QImage& i) {
-            return ktest::colourDistance(i.pixel(x(882), y(667)), before.pixel(x(882), y(667))) > 40;
-        }));
-        program_->focus();
-        program_->clickAt(x(882), y(667));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("My receive page"));
-        // Return takes the name, and "Save image" turns usable.
-        const QImage unnamed = program_->grab();
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("receive-save-name-dark"),
-            [&](const QImage& i) {
-                int changed = 0;
-                for (int column = x(1040); column < x(1112); ++column)
-                    for (int row = y(702); row < y(722); ++row)
-                        changed
-                            += ktest::colourDistance(i.pixel(column, row), unnamed.pixel(column, row)) > 40;
-                return changed > 30;
-            },
-            10000, 300));
-        program_->clickAt(x(1076), y(712));
+        QVERIFY(program_->saveThroughDialog(
+            QStringLiteral("My receive page"), QStringLiteral("receive-save"), before));
         const QString saved = pictures_ + QStringLiteral("/My receive page.png");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 20000);
         QVERIFY(QDir(pictures_).entryList(QDir::Files).size() == 1);
@@ -307,10 +283,7 @@ private slots:
             QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
             QVERIFY(settings.flush());
         }
-        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
-        QVERIFY(program_->start(QSize(1920, 1080)));
-        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 10000);
+        QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("receive-unlocked-light")));
         openReceive(QStringLiteral("light"));
         if (QTest::currentTestFailed())

@@ -156,31 +156,8 @@ private slots:
     {
         const QImage screen = program_->grab();
         program_->clickAt(x(1741), y(268));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("transactions-export-dialog"),
-            [&](const QImage& i) {
-                return ktest::colourDistance(i.pixel(x(882), y(667)), screen.pixel(x(882), y(667))) > 40;
-            },
-            10000, 300));
-        program_->focus();
-        program_->clickAt(x(882), y(667));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("history export"));
-        // Return takes the name, and the dialog's accept button turns usable.
-        const QImage unnamed = program_->grab();
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("transactions-export-name"),
-            [&](const QImage& i) {
-                int changed = 0;
-                for (int column = x(1040); column < x(1112); ++column)
-                    for (int row = y(702); row < y(722); ++row)
-                        changed
-                            += ktest::colourDistance(i.pixel(column, row), unnamed.pixel(column, row)) > 40;
-                return changed > 30;
-            },
-            10000, 300));
-        program_->clickAt(x(1076), y(712));
+        QVERIFY(program_->saveThroughDialog(
+            QStringLiteral("history export"), QStringLiteral("transactions-export"), screen));
         const QString written = documents_ + QStringLiteral("/history export.csv");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(written), 20000);
         QFile file(written);
@@ -190,16 +167,13 @@ private slots:
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(text, golden.readAll());
 
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-            { QStringLiteral("-c"),
-                QStringLiteral("import csv, sys\n"
-                               "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
-                               "print(len(rows), sorted(set(len(r) for r in rows)))"),
-                written });
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(python.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("201 [17]"));
+        const std::optional<QString> out = ktest::RoadProgram::python(
+            QStringLiteral("import csv, sys\n"
+                           "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+                           "print(len(rows), sorted(set(len(r) for r in rows)))"),
+            { written });
+        QVERIFY(out);
+        QCOMPARE(out->trimmed(), QStringLiteral("201 [17]"));
 
         // The alert reports it over the dimmed screen; Return closes it.
         QVERIFY(program_->waitForScreen(QStringLiteral("transactions-exported"),
