@@ -54,6 +54,13 @@ public:
         QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
     }
 
+    // The theme ("dark", "light") the program starts in, written to its settings store.
+    static bool useTheme(const QString& key)
+    {
+        KtSettings settings;
+        return settings.writeSetting(QStringLiteral("AppSettings.theme"), key) && settings.flush();
+    }
+
     // Writes the settings a returning user has: the licence accepted, no update check at start,
     // the window's last geometry.
     // The program's pictures folder under home (where its file and folder dialogs start), holding a

@@ -220,10 +220,7 @@ private slots:
             QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("addresses Ethereum")).toLower(), kEthereumAddress.mid(2).toLower());
         QVERIFY(seedPendingTransfer());
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -255,11 +252,7 @@ private slots:
     void light()
     {
         program_->stop();
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
-            QVERIFY(settings.flush());
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
         QVERIFY(program_->startAgain());
         road(QStringLiteral("light"));
     }

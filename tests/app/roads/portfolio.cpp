@@ -5,7 +5,7 @@
 // total between Ethereum and "OTHER" as Python's decimal divides the fiat values; a click on the
 // Ethereum slice opens its address grid; the wallet menu's "Rename wallet": a name typed into the
 // name popup and confirmed on the device shows on the card, another one refused on the device
-// leaves it; the program started again shows the confirmed name.
+// leaves it; the program started again, in the light theme, shows the confirmed name.
 
 #include "HistoryRows.h"
 #include "RoadProgram.h"
@@ -30,6 +30,8 @@ class PortfolioRoadTest : public QObject {
     // The card's name line without a name, and with the confirmed one.
     QImage nameless_;
     QImage named_;
+    // The part of the total that "OTHER" holds, as Python's decimal divides it.
+    double otherShare_ = 0;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     // The Ethereum wallet's name as the device keeps it, in hex.
@@ -57,6 +59,24 @@ class PortfolioRoadTest : public QObject {
         return found;
     }
 
+    // Waits for the pie and saves it as shot: the green of "OTHER" takes otherShare_ of its ring.
+    void sharesShown(const QString& shot)
+    {
+        Ring found;
+        QVERIFY2(program_->waitForScreen(
+                     shot,
+                     [&](const QImage& i) {
+                         found = ring(i);
+                         return found.ether > 1000 && found.other > 50;
+                     },
+                     30000),
+            qPrintable(QStringLiteral("%1 %2").arg(found.ether).arg(found.other)));
+        found = ring(program_->grab());
+        const double share = double(found.other) / double(found.ether + found.other);
+        QVERIFY2(qAbs(share - otherShare_) < 0.01,
+            qPrintable(QStringLiteral("%1 against %2").arg(share).arg(otherShare_)));
+    }
+
     // How many pixels of the band between x from and to and y top and bottom (at 1920 x 1080) hold
     // the accent blue: a popup's title or button.
     int blueIn(const QImage& image, int from, int to, int top, int bottom) const
@@ -80,6 +100,15 @@ class PortfolioRoadTest : public QObject {
 
     // The card's name line, above its address.
     QImage nameLine(const QImage& image) const { return image.copy(x(350), y(378), x(240), y(20)); }
+    // How many pixels of a picture stand out from its first one (the card's face): text.
+    static int inkIn(const QImage& image)
+    {
+        int ink = 0;
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column)
+                ink += ktest::colourDistance(image.pixel(column, row), image.pixel(0, 0)) > 60;
+        return ink;
+    }
     static int differing(const QImage& a, const QImage& b)
     {
         if (a.size() != b.size())
@@ -142,10 +171,7 @@ private slots:
         // Setting a wallet's user data waits for the user.
         QCOMPARE(control(QStringLiteral("ask 0C on")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("addresses Ethereum")).toLower(), kEthereumAddress.toLower());
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -174,19 +200,8 @@ private slots:
         QVERIFY(other > 0.04 && other < 0.06);
 
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-unlocked")));
-        Ring found;
-        QVERIFY2(program_->waitForScreen(
-                     QStringLiteral("portfolio-pie"),
-                     [&](const QImage& i) {
-                         found = ring(i);
-                         return found.ether > 1000 && found.other > 50;
-                     },
-                     30000),
-            qPrintable(QStringLiteral("%1 %2").arg(found.ether).arg(found.other)));
-        found = ring(program_->grab());
-        const double share = double(found.other) / double(found.ether + found.other);
-        QVERIFY2(
-            qAbs(share - other) < 0.01, qPrintable(QStringLiteral("%1 against %2").arg(share).arg(other)));
+        otherShare_ = other;
+        sharesShown(QStringLiteral("portfolio-pie"));
     }
 
     // A click on the Ethereum slice opens the Ethereum address grid, its details beside it.
@@ -202,6 +217,7 @@ private slots:
             },
             20000));
         nameless_ = nameLine(program_->grab());
+        QCOMPARE(inkIn(nameless_), 0);
     }
 
     // A name confirmed on the device shows on the card.
@@ -217,6 +233,7 @@ private slots:
         closeAlert(QStringLiteral("portfolio-renamed"));
         QTRY_VERIFY_WITH_TIMEOUT(differing(nameLine(program_->grab()), nameless_) > 30, 10000);
         named_ = nameLine(program_->shot(QStringLiteral("portfolio-named")));
+        QVERIFY(inkIn(named_) > 30);
     }
 
     // Another name refused on the device leaves the card's name.
@@ -231,23 +248,23 @@ private slots:
         QVERIFY(differing(nameLine(program_->shot(QStringLiteral("portfolio-still-named"))), named_) < 10);
     }
 
-    // Started again (the device plugged in again), the Ethereum grid shows the confirmed name.
+    // Started again in the light theme (the device plugged in again): the portfolio's pie shares
+    // the total as before, and the Ethereum grid's card has a name line (the device still holds
+    // the confirmed name).
     void nameAfterRestart()
     {
+        program_->stop();
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
         QVERIFY(program_->startAgain());
-        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-unlocked-again")));
-        int at = -1;
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("portfolio-header-again"),
-            [&](const QImage& i) {
-                return (at = ktest::headerCoin(i, program_->size(), ktest::etherBlue)) >= 0;
-            },
-            40000, 300));
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-unlocked-light")));
+        sharesShown(QStringLiteral("portfolio-pie-light"));
+        const int at = ktest::headerCoin(program_->grab(), program_->size(), ktest::etherBlue);
+        QVERIFY(at >= 0);
         program_->clickAt(at, y(30));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("portfolio-named-again"),
-            [this](const QImage& i) { return detailsTitle(i) && differing(nameLine(i), named_) < 10; },
-            20000));
+            QStringLiteral("portfolio-named-light"),
+            [this](const QImage& i) { return detailsTitle(i) && inkIn(nameLine(i)) > 30; }, 20000));
+        QCOMPARE(storedName(), QString::fromLatin1(QByteArray("Road savings").toHex()));
     }
 };
 

@@ -165,10 +165,7 @@ private slots:
         QVERIFY2(address_.startsWith(QLatin1Char('1')), qPrintable(address_));
         // The device waits for the user while it shows an address.
         QCOMPARE(control(QStringLiteral("ask 32 on")), QStringLiteral("ok"));
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -278,11 +275,7 @@ private slots:
     void light()
     {
         program_->stop();
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
-            QVERIFY(settings.flush());
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
         QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("receive-unlocked-light")));
         openReceive(QStringLiteral("light"));

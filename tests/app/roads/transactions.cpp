@@ -110,10 +110,7 @@ private slots:
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("addresses BitCoin1")), kAddress);
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         documents_ = home_.path() + QStringLiteral("/Documents");
         QVERIFY(QDir().mkpath(documents_));
