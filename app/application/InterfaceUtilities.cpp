@@ -112,7 +112,12 @@ QString arrayToString(const QByteArray &array, KtInfo::TextEncodingTypeE encodin
 
 QString pathFromUrl(const QString &file)
 {
-    return QQmlFile::urlToLocalFileOrQrc(QUrl::fromEncoded(file.toUtf8()));
+    const QUrl url = QUrl::fromEncoded(file.toUtf8());
+    // Qt Quick's own file dialog names a file typed into its name field by its path alone, without
+    // the scheme: an absolute path is a local file.
+    if (url.scheme().isEmpty() && url.host().isEmpty() && url.path().startsWith(QLatin1Char('/')))
+        return url.path(QUrl::FullyDecoded);
+    return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
 bool writeToFile(const QString &file, const QByteArray &data)

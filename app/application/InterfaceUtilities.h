@@ -47,7 +47,8 @@ void wipe(QVariant &value);
 QByteArray stringToArray(const QString &text, KtInfo::TextEncodingTypeE encoding);
 QString arrayToString(const QByteArray &array, KtInfo::TextEncodingTypeE encoding);
 
-// The local path of a file URL text or the resource path of a "qrc:" URL; empty for others.
+// The local path of a file URL text (or of an absolute path without a scheme, percent-encoded as a
+// URL's path) or the resource path of a "qrc:" URL; empty for others.
 QString pathFromUrl(const QString &file);
 // Writes data whole through a temporary file renamed over the old one (written in place where
 // the folder takes no new file); false when anything fails, the old content then kept. A

@@ -1,5 +1,6 @@
 #include "emulator/EmulatorControl.h"
 
+#include "codec/TextCodecs.h"
 #include "emulator/ChainSigners.h"
 
 #include <openssl/sha.h>
@@ -310,6 +311,14 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             for (const StoredWallet& wallet : device.commands.Store().Wallets(type))
                 list += (list.empty() ? "" : ",") + wallet.address;
             return list;
+        } else if (command == "userdata") {
+            std::string type, address;
+            if (!(in >> type >> address))
+                return "error userdata ID ADDRESS";
+            const std::optional<StoredWallet> wallet = device.commands.Store().Find(type, address);
+            if (!wallet)
+                return "error userdata no such wallet";
+            return wallet->userData.empty() ? std::string("none") : tamber::HexEncode(wallet->userData, true);
         } else if (command == "types") {
             // The wallet types the device supports (it creates, copies and lists only those).
             std::vector<std::string> ids;

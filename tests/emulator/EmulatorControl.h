@@ -52,6 +52,8 @@
 //   savedtypes [ID...]       the wallet-type ids (8 characters, "BitCoin1") that hold wallets
 //   addresses ID             the addresses of the wallets of a wallet-type id, comma-separated in
 //                            the order they were made; empty when it holds none
+//   userdata ID ADDRESS      the user data (a wallet's name as the host wrote it) of the wallet of
+//                            that wallet-type id and address, in hex; "none" when it holds none
 //   types [ID...]            the wallet-type ids the device supports (its "walletTypes"; at start
 //                            BitCoin1, Ethereum, Ripple01 and Stellar1)
 //   addresstypes ID [AT...]  the address-type ids ("PubKeyHa") of a wallet type; none: refused

@@ -401,6 +401,15 @@ private slots:
         QVERIFY(!app_->writeToFile("qrc:/written.txt", "x"));
         QVERIFY(!app_->writeToFile("https://example.org/a", "x"));
         QCOMPARE(app_->readFromFile(fileUrl("absent")), QByteArray());
+        // A path without the scheme, as Qt Quick's file dialog names a typed file: its URL's path
+        // decoded; a relative one is no file.
+        const QString typed = home_.filePath(QStringLiteral("my page é.png"));
+        QVERIFY(app_->writeToFile(QUrl(typed).toString(), "typed"));
+        QCOMPARE(app_->readFromFile(fileUrl(QStringLiteral("my page é.png"))), QByteArray("typed"));
+        QVERIFY(app_->writeToFile(home_.filePath(QStringLiteral("100%25.png")), "percent"));
+        QCOMPARE(app_->readFromFile(fileUrl(QStringLiteral("100%.png"))), QByteArray("percent"));
+        QVERIFY(!app_->writeToFile(QStringLiteral("relative.png"), "x"));
+        QVERIFY(!app_->writeToFile(QStringLiteral("//host/share/x.png"), "x"));
         QCOMPARE(app_->readFromFile("https://example.org/a"), QByteArray());
 
         // At most 64 MiB is read.

@@ -95,6 +95,47 @@ inline QImage qrImage(const QByteArray& data, int scale, QSize canvas = {})
     return image;
 }
 
+// The area of a picture in grey, turned dark on light when it is mostly dark (a code drawn light on
+// a dark background) and cut to the box of its dark pixels, inside a white border of that many
+// pixels: what the readers read a code on the screen from. A null image when the area holds no
+// dark pixel.
+inline QImage darkOnLight(const QImage& picture, const QRect& area, int border)
+{
+    QImage grey = picture.copy(area).convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return {};
+    qint64 sum = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            sum += line[x];
+    }
+    if (sum < qint64(grey.width()) * grey.height() * 128)
+        grey.invertPixels();
+    // Only the code itself: the box of its dark modules.
+    int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] >= 128)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    grey = grey.copy(left, top, right - left + 1, bottom - top + 1);
+    QImage framed(grey.width() + 2 * border, grey.height() + 2 * border, QImage::Format_Grayscale8);
+    framed.fill(Qt::white);
+    QPainter painter(&framed);
+    painter.drawImage(border, border, grey);
+    painter.end();
+    return framed;
+}
+
 inline std::optional<QByteArray> run(const QString& program, const QStringList& arguments)
 {
     QProcess process;

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ktest {
 
@@ -51,6 +52,13 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/XDG_CONFIG_HOME")));
         QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
         QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+    }
+
+    // The theme ("dark", "light") the program starts in, written to its settings store.
+    static bool useTheme(const QString& key)
+    {
+        KtSettings settings;
+        return settings.writeSetting(QStringLiteral("AppSettings.theme"), key) && settings.flush();
     }
 
     // Writes the settings a returning user has: the licence accepted, no update check at start,
@@ -80,9 +88,9 @@ public:
             && emulator.run(QStringLiteral("pad %1").arg(bytes - length - 40)) == QLatin1String("ok");
     }
 
-    // xdg-open as the program finds it on PATH: a stand-in under home that notes what it was given
-    // in the file it returns ("xdg-open", then its argument, a line each, written at once); an empty
-    // text when it cannot be made.
+    // xdg-open as the program finds it on the PATH (set here, before start()): a stand-in that
+    // writes a marker file at the returned path holding the line "xdg-open" and then its first
+    // argument; an empty text when it cannot be made.
     static QString useOpenerStandIn(const QString& home)
     {
         const QString marker = home + QStringLiteral("/marker");
@@ -91,9 +99,9 @@ public:
         QFile opener(home + QStringLiteral("/bin/xdg-open"));
         if (!opener.open(QIODevice::WriteOnly))
             return QString();
-        const QByteArray name = QFile::encodeName(marker);
-        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + name + ".tmp'\nmv '" + name + ".tmp' '"
-            + name + "'\n");
+        const QByteArray path = QFile::encodeName(marker);
+        opener.write("#!/bin/sh\n{ echo xdg-open; echo \"$1\"; } > '" + path + ".tmp'\nmv '" + path
+            + ".tmp' '" + path + "'\n");
         opener.close();
         if (!opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return QString();
@@ -101,8 +109,8 @@ public:
         return marker;
     }
 
-    // The lines of the stand-in's note (see useOpenerStandIn); empty while it has not been run.
-    static QStringList openerNote(const QString& marker)
+    // The lines of the marker file the opener stand-in wrote; none before it ran.
+    static QStringList markerLines(const QString& marker)
     {
         QFile file(marker);
         if (!file.open(QIODevice::ReadOnly))
@@ -123,6 +131,9 @@ public:
 
     // The log level the program is started with ("-debugLevel"); 0 unless set before start().
     void setDebugLevel(int level) { debugLevel_ = level; }
+    // The folder the program is started in (where a file dialog without a folder of its own
+    // opens); the test's own unless set before start().
+    void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
 
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
@@ -147,6 +158,8 @@ public:
             asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
         program_->setProcessEnvironment(environment);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!workingFolder_.isEmpty())
+            program_->setWorkingDirectory(workingFolder_);
         program_->start(
             QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=%1").arg(debugLevel_) });
         if (!program_->waitForStarted(10000))
@@ -171,6 +184,21 @@ public:
         // The keyboard goes where the pointer is (no window manager): into the window.
         xdotool({ "mousemove", "--window", window_, "40", "40" });
         return true;
+    }
+
+    // The next start after stop(): the device unplugged and plugged in again (and so locked), the
+    // program started as before; true once the device waits for its global PIN.
+    bool startAgain()
+    {
+        stop();
+        if (emulator_.run(QStringLiteral("unplug")) != QLatin1String("ok")
+            || emulator_.run(QStringLiteral("replug")) != QLatin1String("ok") || !start(size_))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("yes") && clock.elapsed() < 10000)
+            QTest::qWait(100);
+        return emulator_.run(QStringLiteral("locked")) == QLatin1String("yes");
     }
 
     void stop()
@@ -236,6 +264,52 @@ public:
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }
     void key(const QString& name) const { xdotool({ "key", name }); }
 
+    // Saves through Qt Quick's file dialog in the middle of the window, once it shows: name typed
+    // into its name field and taken with Return, which makes its accept button usable, and that
+    // button clicked. The dialog's states are saved as <shot>-dialog and <shot>-name; false when
+    // the dialog or its usable button does not show.
+    bool saveThroughDialog(const QString& name, const QString& shot, const QImage& before) const
+    {
+        const auto x = [this](int at1920) { return at1920 * size_.width() / 1920; };
+        const auto y = [this](int at1080) { return at1080 * size_.height() / 1080; };
+        if (!waitForScreen(shot + QStringLiteral("-dialog"), [&](const QImage& i) {
+                return colourDistance(i.pixel(x(882), y(667)), before.pixel(x(882), y(667))) > 40;
+            }))
+            return false;
+        focus();
+        clickAt(x(882), y(667));
+        QTest::qWait(300);
+        type(name);
+        const QImage unnamed = grab();
+        key(QStringLiteral("Return"));
+        if (!waitForScreen(
+                shot + QStringLiteral("-name"),
+                [&](const QImage& i) {
+                    int changed = 0;
+                    for (int column = x(1040); column < x(1112); ++column)
+                        for (int row = y(702); row < y(722); ++row)
+                            changed += colourDistance(i.pixel(column, row), unnamed.pixel(column, row)) > 40;
+                    return changed > 30;
+                },
+                10000, 300))
+            return false;
+        clickAt(x(1076), y(712));
+        return true;
+    }
+
+    // python3 -c code arguments...: its standard output, or nothing when it fails.
+    static std::optional<QString> python(const QString& code, const QStringList& arguments = {})
+    {
+        QProcess process;
+        process.start(QStringLiteral("python3"), QStringList{ QStringLiteral("-c"), code } + arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            qWarning().noquote() << "python3 failed:" << process.readAllStandardError();
+            return std::nullopt;
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
     const QString& window() const { return window_; }
     QSize size() const { return size_; }
     // The program's process, while it runs.
@@ -272,6 +346,7 @@ private:
     QString window_;
     QSize size_;
     int debugLevel_ = 0;
+    QString workingFolder_;
 };
 
 } // namespace ktest

@@ -162,10 +162,10 @@ private slots:
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-bitcoin-again-dark"),
             [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000));
-        QVERIFY(ktest::RoadProgram::openerNote(marker_).isEmpty());
+        QVERIFY(ktest::RoadProgram::markerLines(marker_).isEmpty());
         program_->clickAt(x(1112), y(194));
-        QTRY_VERIFY_WITH_TIMEOUT(!ktest::RoadProgram::openerNote(marker_).isEmpty(), 20000);
-        const QStringList note = ktest::RoadProgram::openerNote(marker_);
+        QTRY_VERIFY_WITH_TIMEOUT(!ktest::RoadProgram::markerLines(marker_).isEmpty(), 20000);
+        const QStringList note = ktest::RoadProgram::markerLines(marker_);
         QCOMPARE(note.size(), 2);
         QCOMPARE(note[0], QStringLiteral("xdg-open"));
         const QUrl page(note[1]);

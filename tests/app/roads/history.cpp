@@ -10,6 +10,7 @@
 // dialog's stand-in, titled "Speed up ETH transaction") and leaves its row collapsed; in the dark
 // theme the panel's header then opens the transactions screen, where a typed search narrows them.
 
+#include "HistoryRows.h"
 #include "RoadProgram.h"
 #include "services/ScriptedDeviceSource.h"
 
@@ -70,57 +71,10 @@ class HistoryRoadTest : public QObject {
             == value;
     }
 
-    // The rows of the history panel (the right side window, x from 1611 at 1920) from the top:
-    // 'S' for a row drawn in the colour of sent transactions, 'R' for received ones, with the row
-    // each begins at. A row is a band of lines holding such colours; the header and the provider
-    // line hold none.
-    struct PanelRow {
-        char kind;
-        int top;
-    };
-    QList<PanelRow> panelRows(const QImage& image) const { return rowsIn(image, 1630, 1910, 160, 1010); }
-    // The rows of the transactions screen's table, by its TYPE column.
-    QList<PanelRow> tableRows(const QImage& image) const { return rowsIn(image, 370, 480, 340, 1000); }
-    // The rows drawn in the colours of sent and received transactions between the columns left
-    // and right and the lines top and bottom (at 1920 x 1080).
-    QList<PanelRow> rowsIn(const QImage& image, int left, int right, int top1080, int bottom1080) const
-    {
-        QList<PanelRow> rows;
-        int sent = 0, received = 0, top = -1, gap = 0;
-        const auto close = [&] {
-            if (top >= 0 && sent + received > 6)
-                rows.append({ sent >= received ? 'S' : 'R', top });
-            sent = received = 0;
-            top = -1;
-        };
-        for (int row = y(top1080); row < y(bottom1080); ++row) {
-            int lineSent = 0, lineReceived = 0;
-            for (int column = x(left); column < x(right); ++column) {
-                const QRgb p = image.pixel(column, row);
-                lineSent += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) > 50 && qBlue(p) < 130;
-                lineReceived += qGreen(p) > 150 && qRed(p) < 110 && qBlue(p) > 90 && qBlue(p) < 160;
-            }
-            if (lineSent + lineReceived == 0) {
-                if (top >= 0 && ++gap > 6)
-                    close();
-                continue;
-            }
-            gap = 0;
-            if (top < 0)
-                top = row;
-            sent += lineSent;
-            received += lineReceived;
-        }
-        close();
-        return rows;
-    }
-    static QString kinds(const QList<PanelRow>& rows)
-    {
-        QString text;
-        for (const PanelRow& row : rows)
-            text += QLatin1Char(row.kind);
-        return text;
-    }
+    using PanelRow = ktest::HistoryRow;
+    QList<PanelRow> panelRows(const QImage& image) const { return ktest::panelRows(image, program_->size()); }
+    QList<PanelRow> tableRows(const QImage& image) const { return ktest::tableRows(image, program_->size()); }
+    static QString kinds(const QList<PanelRow>& rows) { return ktest::rowKinds(rows); }
 
     // The rocket of the panel's first row (its speed-up icon, left of the date): orange pixels.
     bool rocketInFirstRow(const QImage& image) const
@@ -251,10 +205,7 @@ private slots:
             QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("addresses Ethereum")).toLower(), kEthereumAddress.mid(2).toLower());
         QVERIFY(seedPendingTransfer());
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -286,14 +237,8 @@ private slots:
     void light()
     {
         program_->stop();
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
-            QVERIFY(settings.flush());
-        }
-        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
+        QVERIFY(program_->startAgain());
         road(QStringLiteral("light"));
     }
 };

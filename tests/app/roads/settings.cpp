@@ -36,7 +36,7 @@ class SettingsRoadTest : public QObject {
             + body.toBase64().toStdString() + "\"}");
     }
 
-    QStringList markerLines() const { return ktest::RoadProgram::openerNote(marker_); }
+    QStringList markerLines() const { return ktest::RoadProgram::markerLines(marker_); }
 
 private slots:
     void initTestCase()

@@ -33,39 +33,8 @@ QVariantMap PictureReaders::readCodes(const QString& path) const
 
 bool PictureReaders::darkOnLight(const QString& from, const QString& to, int border, const QRectF& area) const
 {
-    QImage grey = QImage(from).copy(area.toAlignedRect()).convertToFormat(QImage::Format_Grayscale8);
-    if (grey.isNull())
-        return false;
-    qint64 sum = 0;
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            sum += line[x];
-    }
-    if (sum < qint64(grey.width()) * grey.height() * 128)
-        grey.invertPixels();
-    // Only the code itself: the box of its dark modules.
-    int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x) {
-            if (line[x] >= 128)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return false;
-    grey = grey.copy(left, top, right - left + 1, bottom - top + 1);
-    QImage framed(grey.width() + 2 * border, grey.height() + 2 * border, QImage::Format_Grayscale8);
-    framed.fill(Qt::white);
-    QPainter painter(&framed);
-    painter.drawImage(border, border, grey);
-    painter.end();
-    return framed.save(to);
+    const QImage framed = qrtest::darkOnLight(QImage(from), area.toAlignedRect(), border);
+    return !framed.isNull() && framed.save(to);
 }
 
 QVariantMap PictureReaders::size(const QString& path) const
