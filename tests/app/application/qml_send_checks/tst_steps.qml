@@ -235,7 +235,7 @@ StepsCase {
         send()
         waitForStepSix()
         verify(!confirm.visible)
-        verify(!dialog.inTheMidleOfTransaction)
+        verify(!logged("ERROR #"), "no step failed on the way")
     }
 
     // ---- the guard and the attempts ----

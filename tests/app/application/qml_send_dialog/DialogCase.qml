@@ -28,6 +28,8 @@ TestCase {
     property alias alert: alertPopup
     property alias confirm: confirmPopup
     property alias unspentSpy: unspentAnswers
+    // The popups of the steps that a derived case holds besides these, hidden by the cleanup too.
+    property var otherPopups: []
 
     Item {
         id: fakeRoot
@@ -89,7 +91,8 @@ TestCase {
         KtTransactionParameters.resetAll()
         AppSettings.advancedMode = false
         sendDialog.inTheMidleOfTransaction = false
-        for (var p of [sendDialog, alertPopup, confirmPopup]) {
+        dialogPeer.scriptTransactions(false)
+        for (var p of [sendDialog, alertPopup, confirmPopup].concat(otherPopups)) {
             p.closable = true
             p.forceVisible = true
             if (p.state === "Shown")
@@ -98,6 +101,9 @@ TestCase {
                 p.visible = false
         }
         tryVerify(function () { return !sendDialog.visible && !alertPopup.visible && !confirmPopup.visible }, 10000)
+        tryVerify(function () { return otherPopups.every(function (p) { return !p.visible }) }, 10000)
+        // Requests of popups a case does not hold wait for a loader that is not there.
+        Globals._parkedRequests = []
         Globals.popupQueue = []
         Globals.popupActive = false
         Globals.popupActiveOwner = null

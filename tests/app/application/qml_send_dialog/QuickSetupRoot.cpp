@@ -29,6 +29,17 @@
 //   resolveRequests()      how many name resolutions were asked of the library
 //   debugLog(), clearDebugLog()
 //                          the debug lines the program wrote since the last clearing
+//   scriptTransactions(on)  generation, signing and broadcast answered here from now on (off: the
+//                          library's own): the unsigned bytes are "unsigned " and the wallet type,
+//                          the signed ones those with " signed" after them
+//   answerGeneration(code), answerSigning(code), answerSending(code)
+//                          the status of those answers from now on (0x9000 unless set)
+//   holdGeneration(on), holdSigning(on), holdSending(on)
+//                          those answers wait from now on until released
+//   generations(), signings(), sendings()
+//                          how many of them were asked for since the last scriptTransactions(true)
+//   signingPasswords()     the passwords the signing requests carried, oldest first
+//   lastSent()             the bytes of the latest broadcast (as text)
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtWallets.h"
@@ -42,6 +53,7 @@
 #include <QQmlEngine>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -199,6 +211,100 @@ uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, c
     return KtInfo::EC_NO_ERROR;
 }
 
+// The transaction steps' answers, when scripted.
+struct TransactionScript {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool on = false;
+    uint16_t generation = KtInfo::EC_NO_ERROR;
+    uint16_t signing = KtInfo::EC_NO_ERROR;
+    uint16_t sending = KtInfo::EC_NO_ERROR;
+    bool holdGeneration = false;
+    bool holdSigning = false;
+    bool holdSending = false;
+    int generations = 0;
+    int signings = 0;
+    int sendings = 0;
+    QStringList passwords;
+    QByteArray lastSent;
+};
+
+TransactionScript& script()
+{
+    static TransactionScript s;
+    return s;
+}
+
+// Waits while the hold is on (a minute at most, so that a forgotten hold cannot hang the run).
+void waitWhile(std::unique_lock<std::mutex>& lock, bool TransactionScript::*hold)
+{
+    script().changed.wait_for(lock, std::chrono::seconds(60), [hold] { return !(script().*hold); });
+}
+
+uint16_t generateUnsigned(uint8_t device, uint32_t walletType, std::vector<uint8_t>* transaction,
+    const char* wallet, generateTransactionParameters* parameters)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_GenerateUnsignedTransaction(device, walletType, transaction, wallet, parameters);
+    }
+    ++s.generations;
+    waitWhile(lock, &TransactionScript::holdGeneration);
+    if (s.generation != KtInfo::EC_NO_ERROR)
+        return s.generation;
+    const std::string bytes = "unsigned " + std::to_string(walletType);
+    transaction->assign(bytes.begin(), bytes.end());
+    return KtInfo::EC_NO_ERROR;
+}
+
+uint16_t signTransactionData(uint8_t device, uint32_t walletType, const char* wallet, const uint8_t* password,
+    uint16_t passwordLength, const std::vector<uint8_t>* unsignedTransaction,
+    std::vector<uint8_t>* signedTransaction, const uint64_t multiplier[4], const char* ticker,
+    const exchangeSigInfoS* exchange)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_SignTransactionData(device, walletType, wallet, password, passwordLength,
+            unsignedTransaction, signedTransaction, multiplier, ticker, exchange);
+    }
+    ++s.signings;
+    s.passwords.append(QString::fromUtf8(reinterpret_cast<const char*>(password), passwordLength));
+    waitWhile(lock, &TransactionScript::holdSigning);
+    if (s.signing != KtInfo::EC_NO_ERROR)
+        return s.signing;
+    static const std::string mark = " signed";
+    *signedTransaction = *unsignedTransaction;
+    signedTransaction->insert(signedTransaction->end(), mark.begin(), mark.end());
+    return KtInfo::EC_NO_ERROR;
+}
+
+uint16_t sendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, uint8_t flag)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_SendTransaction(walletType, buffer, length, flag);
+    }
+    ++s.sendings;
+    s.lastSent = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    waitWhile(lock, &TransactionScript::holdSending);
+    return s.sending;
+}
+
+void setScripted(bool TransactionScript::*hold, bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        script().*hold = on;
+    }
+    script().changed.notify_all();
+}
+
 class DialogPeer : public QObject {
     Q_OBJECT
 public:
@@ -259,9 +365,54 @@ public:
         std::lock_guard<std::mutex> lock(logLock);
         debugLines.clear();
     }
+    Q_INVOKABLE void scriptTransactions(bool on)
+    {
+        {
+            std::lock_guard<std::mutex> lock(script().lock);
+            TransactionScript& s = script();
+            s.on = on;
+            s.generation = s.signing = s.sending = KtInfo::EC_NO_ERROR;
+            s.holdGeneration = s.holdSigning = s.holdSending = false;
+            s.generations = s.signings = s.sendings = 0;
+            s.passwords.clear();
+            s.lastSent.clear();
+        }
+        script().changed.notify_all();
+    }
+    Q_INVOKABLE void answerGeneration(int code) { setAnswer(&TransactionScript::generation, code); }
+    Q_INVOKABLE void answerSigning(int code) { setAnswer(&TransactionScript::signing, code); }
+    Q_INVOKABLE void answerSending(int code) { setAnswer(&TransactionScript::sending, code); }
+    Q_INVOKABLE void holdGeneration(bool on) { setScripted(&TransactionScript::holdGeneration, on); }
+    Q_INVOKABLE void holdSigning(bool on) { setScripted(&TransactionScript::holdSigning, on); }
+    Q_INVOKABLE void holdSending(bool on) { setScripted(&TransactionScript::holdSending, on); }
+    Q_INVOKABLE int generations() const { return counted(&TransactionScript::generations); }
+    Q_INVOKABLE int signings() const { return counted(&TransactionScript::signings); }
+    Q_INVOKABLE int sendings() const { return counted(&TransactionScript::sendings); }
+    Q_INVOKABLE QStringList signingPasswords() const
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return script().passwords;
+    }
+    Q_INVOKABLE QString lastSent() const
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return QString::fromLatin1(script().lastSent);
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
+
+private:
+    static void setAnswer(uint16_t TransactionScript::*answer, int code)
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        script().*answer = uint16_t(code);
+    }
+    static int counted(int TransactionScript::*count)
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return script().*count;
+    }
 };
 
 } // namespace
@@ -281,6 +432,9 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.AddressExists = addressExists;
     api.CurrencyInfo = currencyInfo;
     api.ResolveName = resolveName;
+    api.GenerateUnsignedTransaction = generateUnsigned;
+    api.SignTransactionData = signTransactionData;
+    api.SendTransaction = sendTransaction;
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));

@@ -68,11 +68,11 @@ DialogCase {
         tryVerify(function () { return logged(text) }, 20000, what ? what : text)
     }
 
-    // The step sequence ended at the step the next issue brings: the transaction is aborted there.
+    // The checks passed: past the fee warnings the dialog is parked for the password prompt.
     function waitForStepSix() {
         waitLogged("trx_4 reached")
-        waitLogged("trx_5_exchangeCreateTransaction", "the missing step after the fee check")
-        tryVerify(function () { return !dialog.visible }, 10000, "the aborted dialog hidden")
+        waitLogged("trx_a8 reached", "the password step after the fee check")
+        tryVerify(function () { return dialog.state === "Hidden" && !dialog.forceVisible }, 10000, "the parked dialog hidden")
     }
 
     function waitAlert(title) {

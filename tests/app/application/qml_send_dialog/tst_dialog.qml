@@ -178,16 +178,17 @@ DialogCase {
         compare(item("sendButton").checkingTX, false)
     }
 
-    // The steps after the fee checks come with their own issue: until then a click ends in the
-    // guard of the last fee step, which aborts the transaction and hides the dialog.
-    function test_sendStopsInGuard() {
+    // Past the fee checks a click parks the dialog for the password prompt: moved out of view,
+    // in the middle of the transaction, with its inputs.
+    function test_sendParksForPassword() {
         open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
         item("toField").value = btcAddress
         item("amtField").value = "0.1"
         item("sendButton").clicked()
-        tryVerify(function () { return !dialog.visible }, 10000)
-        compare(item("sendButton").checkingTX, false)
-        verify(item("sendButton").btnDisabled)
+        tryVerify(function () { return dialog.state === "Hidden" && !dialog.forceVisible }, 10000)
+        verify(dialog.inTheMidleOfTransaction)
+        compare(item("toField").value, btcAddress)
+        compare(item("amtField").value, "0.1")
     }
 
     // ---- the scripts' names ----
