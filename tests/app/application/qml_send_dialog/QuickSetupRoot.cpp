@@ -40,6 +40,10 @@
 //                          how many of them were asked for since the last scriptTransactions(true)
 //   signingPasswords()     the passwords the signing requests carried, oldest first
 //   lastSent()             the bytes of the latest broadcast (as text)
+//   answerBalance(type, amount, big)
+//                          the balance (and available amount) of every address of the coin type from
+//                          now on, in base units below 2^64, in the big layout (EVM, Polkadot) or the
+//                          simple one; a negative amount gives the library's own answers again
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtWallets.h"
@@ -296,6 +300,40 @@ uint16_t sendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, 
     return s.sending;
 }
 
+// Balances answered here, by wallet type: the amount and whether the family's layout is the big one.
+struct ScriptedBalance {
+    quint64 amount = 0;
+    bool big = false;
+};
+std::mutex balanceLock;
+QHash<uint32_t, ScriptedBalance> scriptedBalances;
+
+uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
+    const std::string& contract, tlBalanceDoneF done)
+{
+    ScriptedBalance answer;
+    {
+        std::lock_guard<std::mutex> lock(balanceLock);
+        if (!contract.empty() || !scriptedBalances.contains(walletType) || !done)
+            return ::tl_WalletBalance(walletType, addresses, contract, done);
+        answer = scriptedBalances.value(walletType);
+    }
+    std::unordered_map<std::string, balanceReply> replies;
+    for (const std::string& address : addresses) {
+        balanceReply reply;
+        if (answer.big) {
+            reply.big.balance[0] = answer.amount;
+            reply.big.available[0] = answer.amount;
+        } else {
+            reply.simple.balance = answer.amount;
+            reply.simple.available = answer.amount;
+        }
+        replies[address] = reply;
+    }
+    done(KtInfo::EC_NO_ERROR, replies);
+    return KtInfo::EC_NO_ERROR;
+}
+
 void setScripted(bool TransactionScript::*hold, bool on)
 {
     {
@@ -398,6 +436,14 @@ public:
         std::lock_guard<std::mutex> lock(script().lock);
         return QString::fromLatin1(script().lastSent);
     }
+    Q_INVOKABLE void answerBalance(int walletType, qlonglong amount, bool big)
+    {
+        std::lock_guard<std::mutex> lock(balanceLock);
+        if (amount < 0)
+            scriptedBalances.remove(uint32_t(walletType));
+        else
+            scriptedBalances.insert(uint32_t(walletType), ScriptedBalance{ quint64(amount), big });
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
@@ -435,6 +481,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.GenerateUnsignedTransaction = generateUnsigned;
     api.SignTransactionData = signTransactionData;
     api.SendTransaction = sendTransaction;
+    api.WalletBalance = walletBalance;
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));

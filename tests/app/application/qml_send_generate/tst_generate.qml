@@ -6,7 +6,7 @@ import "../qml_send_dialog"
 // From the password to the unsigned transaction: what the form writes into the chain's parameter
 // object, read back from KtTransactionParameters while the generation waits (the Bitcoin family
 // with and without a return address, an EVM transfer, XRP's tag, Tron, Polkadot's
-// tip, Cardano's time to live in seconds); the fee rate the generated transaction uses; the
+// tip, Cardano's time to live in seconds, its staking and governance tasks, the reward withdrawal); the fee rate the generated transaction uses; the
 // generation's failures (the alert with the library's text, the critical one for a signature that
 // failed verification, everything cleared); and the answer for another wallet, which is dropped.
 FlowCase {
@@ -145,6 +145,101 @@ FlowCase {
         compare(c.destination, cardanoAddress)
         compare(text(c.amount), "2000000")
         compare(c.delegation, KtInfo.DT_None)
+        endWithFailure()
+    }
+
+    // A representative kind's key: its type byte and 28 zero bytes, in hexadecimal.
+    function representative(kind) {
+        return ("0" + kind.toString(16)).slice(-2) + "00".repeat(28)
+    }
+
+    // The Cardano wallet with 50 ADA, its stake key registered or not and its vote.
+    function cardanoWallet(registered, vote, reward) {
+        dialogPeer.answerBalance(KtInfo.WT_cardano, 50000000, false)
+        KtWallets.updateBalance(KtInfo.WT_cardano, [cardanoAddress])
+        var row = KtWallets.findAddress(KtInfo.WT_cardano, cardanoAddress)
+        tryVerify(function () {
+            return KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
+        }, 20000, "the Cardano wallet's balance")
+        verify(dialogPeer.setExtraBalance(KtWallets, row, "registered", registered))
+        verify(dialogPeer.setExtraBalance(KtWallets, row, "delegatedRepresentativeType", vote))
+        verify(dialogPeer.setExtraBalance(KtWallets, row, "stakeReward", KtApplication.add256(Globals.zero.number, reward)))
+    }
+
+    // The staking and governance actions of a Cardano wallet: the delegation tasks, the pool and
+    // the representative they carry; a delegation that cannot pay the key deposit, and an
+    // unregistering of a key that is not registered, stop before any generation.
+    function test_cardanoStaking_data() {
+        var pool = "9f3a11d6a7b1f44d0d4f56ec3c9a2d4e76a8f0f9c3a3b2e1d0c4b5a6"
+        var abstain = representative(KtInfo.DRT_Abstain)
+        return [
+            { tag: "first delegation, never voted", query: { "reason": "Delegating", "PoolHash": pool }, registered: false,
+              vote: KtInfo.DRT_None, delegation: 21, rep: abstain, pool: pool },
+            { tag: "registered, never voted", query: { "reason": "Delegating", "PoolHash": pool }, registered: true,
+              vote: KtInfo.DRT_None, delegation: 20, rep: abstain, pool: pool },
+            { tag: "registered, voted", query: { "reason": "Delegating", "PoolHash": pool }, registered: true,
+              vote: KtInfo.DRT_Abstain, delegation: KtInfo.DT_Delegate, rep: "", pool: pool },
+            { tag: "abstain", query: { "reason": "Delegating", "delegatingAction": "abstain" }, registered: true,
+              vote: KtInfo.DRT_None, delegation: KtInfo.DT_DelegateRep, rep: abstain },
+            { tag: "no confidence", query: { "reason": "Delegating", "delegatingAction": "noConfidenceVote" }, registered: true,
+              vote: KtInfo.DRT_None, delegation: KtInfo.DT_DelegateRep, rep: representative(KtInfo.DRT_NoConfidence) },
+            { tag: "unregister", query: { "reason": "Unregister" }, registered: true, vote: KtInfo.DRT_Abstain,
+              delegation: KtInfo.DT_Unregister, rep: "" },
+            { tag: "too little for the key deposit", query: { "reason": "Delegating", "PoolHash": pool }, registered: false,
+              vote: KtInfo.DRT_None, deposit: 60000000, alert: "Total amount in this wallet is too low to perform this action!" },
+            { tag: "unregister, not registered", query: { "reason": "Unregister" }, registered: false, vote: KtInfo.DRT_None,
+              stopped: true }
+        ]
+    }
+
+    function test_cardanoStaking(data) {
+        cardanoWallet(data.registered, data.vote, 0)
+        open(KtInfo.WT_cardano, cardanoAddress, data.query, { "queryAmount": "50000000" })
+        Globals.selectedWalletKeyDeposit = KtApplication.add256(Globals.zero.number, data.deposit ? data.deposit : 2000000)
+        var generating = !data.alert && !data.stopped
+        if (generating)
+            dialogPeer.holdGeneration(true)
+        sendToPassword()
+        givePassword("pass")
+        if (data.alert) {
+            waitAlert("Error")
+            compare(alert.bodyText, data.alert)
+        }
+        if (!generating) {
+            tryVerify(function () { return !dialog.visible }, 10000, "the transaction aborted")
+            wait(300)
+            compare(dialogPeer.generations(), 0, "no generation")
+            compare(dialogPeer.signings(), 0, "no device request")
+            if (data.stopped)
+                verify(!shown(alert), "no message")
+            return
+        }
+        tryVerify(function () { return dialogPeer.generations() === 1 }, 20000, "the generation asked for")
+        var c = KtTransactionParameters.cardano
+        compare(c.delegation, data.delegation)
+        compare(String(c.delegatedRep).toUpperCase(), data.rep.toUpperCase())
+        compare(c.destination, cardanoAddress, "the wallet itself")
+        if (data.pool)
+            compare(c.poolHash, data.pool)
+        endWithFailure()
+    }
+
+    // The withdrawal dialog takes the reward to the wallet itself; the Byron fix goes alone.
+    function test_cardanoWithdraw_data() {
+        return [
+            { tag: "withdraw", query: { "reason": "Withdraw" }, delegation: KtInfo.DT_Withdraw, withdraw: "3000000" },
+            { tag: "Byron fix", query: { "reason": "FixByron" }, delegation: KtInfo.DT_FixByron, withdraw: "0" }
+        ]
+    }
+
+    function test_cardanoWithdraw(data) {
+        cardanoWallet(true, KtInfo.DRT_Abstain, 3000000)
+        open(KtInfo.WT_cardano, cardanoAddress, data.query, { "queryAmount": "50000000" })
+        item("toField").value = cardanoAddress
+        sendToGeneration()
+        var c = KtTransactionParameters.cardano
+        compare(c.delegation, data.delegation)
+        compare(text(c.withdrawAmount), data.withdraw)
         endWithFailure()
     }
 

@@ -664,6 +664,12 @@ function fillCardanoStaking(cardano) {
         depositField.visible = true
         return true
     }
+    // The withdrawal dialog takes the rewards to the wallet itself.
+    if (action === "withdraw") {
+        cardano.withdrawAmount = vars.rewardAmt.number
+        cardano.delegation = KtInfo.DT_Withdraw
+        return true
+    }
     if (action === "unregister") {
         if (!registered) {
             Globals.logIfDebug("BYE BYE, not registered!!")
