@@ -40,6 +40,16 @@ StepsCase {
         cancelledSpy.clear()
     }
 
+    // The case's window in the dark and the light theme, the current one again after.
+    function shotBothThemes(name) {
+        var theme = KtThemes.selectedKey()
+        for (var key of ["dark", "light"]) {
+            KtThemes.selectKey(key)
+            shot(name + "-" + key)
+        }
+        KtThemes.selectKey(theme)
+    }
+
     function shown(popup) {
         return popup.visible && popup.state === "Shown"
     }

@@ -27,6 +27,9 @@
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
 //   resolveRequests()      how many name resolutions were asked of the library
+// Built with KETTARA_SEND_KEYRING, each test file also has a Secret Service of its own (a private
+// session bus with gnome-keyring-daemon, support/PrivateKeyring.h) for the remembered passwords.
+//
 //   debugLog(), clearDebugLog()
 //                          the debug lines the program wrote since the last clearing
 //   scriptTransactions(on)  generation, signing and broadcast answered here from now on (off: the
@@ -44,12 +47,17 @@
 //                          the balance (and available amount) of every address of the coin type from
 //                          now on, in base units below 2^64, in the big layout (EVM, Polkadot) or the
 //                          simple one; a negative amount gives the library's own answers again
+//   answerTokenBalance(amount)
+//                          the same for every token balance (any contract), in the big layout
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtWallets.h"
 #include "support/EmulatorProcess.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
+#ifdef KETTARA_SEND_KEYRING
+#include "support/PrivateKeyring.h"
+#endif
 
 #include <QHash>
 #include <QMetaObject>
@@ -65,6 +73,10 @@ namespace {
 
 // The backend first: the stand-ins start the test again with the environment it leaves.
 const ktest::LoopbackBackend loopbackBackend;
+#ifdef KETTARA_SEND_KEYRING
+// A suite that remembers passwords: its own Secret Service (before the stand-ins, see there).
+const ktest::PrivateKeyringSession keyringSession;
+#endif
 const ktest::PreloadedStandIns preloaded;
 
 namespace lib = ktest::interfacelibrary;
@@ -307,6 +319,8 @@ struct ScriptedBalance {
 };
 std::mutex balanceLock;
 QHash<uint32_t, ScriptedBalance> scriptedBalances;
+// The key of the token balances (no wallet type has it).
+constexpr uint32_t kTokenBalances = 0xFFFFFFFFu;
 
 uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
     const std::string& contract, tlBalanceDoneF done)
@@ -314,9 +328,10 @@ uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addr
     ScriptedBalance answer;
     {
         std::lock_guard<std::mutex> lock(balanceLock);
-        if (!contract.empty() || !scriptedBalances.contains(walletType) || !done)
+        const uint32_t key = contract.empty() ? walletType : kTokenBalances;
+        if (!scriptedBalances.contains(key) || !done)
             return ::tl_WalletBalance(walletType, addresses, contract, done);
-        answer = scriptedBalances.value(walletType);
+        answer = scriptedBalances.value(key);
     }
     std::unordered_map<std::string, balanceReply> replies;
     for (const std::string& address : addresses) {
@@ -444,6 +459,10 @@ public:
         else
             scriptedBalances.insert(uint32_t(walletType), ScriptedBalance{ quint64(amount), big });
     }
+    Q_INVOKABLE void answerTokenBalance(qlonglong amount)
+    {
+        answerBalance(int(kTokenBalances), amount, true);
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
@@ -465,6 +484,12 @@ private:
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
+#ifdef KETTARA_SEND_KEYRING
+    // The keyring of each test file, stopped by its pid with the file's engine.
+    auto daemon = std::make_shared<ktest::KeyringDaemon>("keyring-send");
+    if (!daemon->ready)
+        qFatal("gnome-keyring-daemon did not start");
+#endif
     unspentFails = false;
     feesFail = false;
     exchangeStatus = KtInfo::EC_NO_ERROR;
@@ -485,6 +510,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));
+#ifdef KETTARA_SEND_KEYRING
+    // After the composition root, which goes first.
+    QObject::connect(engine, &QObject::destroyed, [daemon]() mutable { daemon.reset(); });
+#endif
 }
 
 #include "QuickSetupRoot.moc"

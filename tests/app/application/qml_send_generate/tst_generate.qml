@@ -3,7 +3,8 @@ import QtTest
 import com.halvern.kettara
 import "../qml_send_dialog"
 
-// From the password to the unsigned transaction: what the form writes into the chain's parameter
+// From the password to the unsigned transaction: the warning before a send that leaves tokens
+// without fee money (at a total equal to the balance only), what the form writes into the chain's parameter
 // object, read back from KtTransactionParameters while the generation waits (the Bitcoin family
 // with and without a return address, an EVM transfer, XRP's tag, Tron, Polkadot's
 // tip, Cardano's time to live in seconds, its staking and governance tasks, the reward withdrawal); the fee rate the generated transaction uses; the
@@ -241,6 +242,86 @@ FlowCase {
         compare(c.delegation, data.delegation)
         compare(text(c.withdrawAmount), data.withdraw)
         endWithFailure()
+    }
+
+    // The first ERC-20 token of Ethereum shown, so that the Ethereum wallet's address has a token
+    // wallet; its balance is the one answered for tokens.
+    function tokenWallet(balance) {
+        dialogPeer.answerTokenBalance(balance)
+        var token = -1
+        var newEnabled = KtCurrencies.roleForName("newEnabled")
+        for (var row = 0; row < KtCurrencies.rowCount() && token === -1; ++row) {
+            if (KtCurrencies.dataFromRow(row, "customType") === KtInfo.CCT_Erc20
+                    && KtCurrencies.dataFromRow(row, "parentType") === KtInfo.WT_ethereum) {
+                verify(KtCurrencies.setData(KtCurrencies.index(row, 0), true, newEnabled))
+                token = KtCurrencies.dataFromRow(row, "type")
+            }
+        }
+        verify(token !== -1, "an ERC-20 token")
+        KtCurrencies.applyNewEnabled()
+        tryVerify(function () { return KtWallets.findAddress(token, ethAddress) >= 0 }, 30000, "the token's wallet")
+        KtWallets.updateBalance(token, [ethAddress])
+        var row2 = KtWallets.findAddress(token, ethAddress)
+        tryVerify(function () {
+            return KtApplication.compare256(KtWallets.dataFromRow(row2, "fullAmount"),
+                                            KtApplication.add256(Globals.zero.number, balance)) === 0
+        }, 20000, "the token's balance")
+    }
+
+    // Sending everything from a wallet whose address holds tokens asks first; one base unit less,
+    // or tokens that all hold nothing, do not.
+    function test_tokenWarning_data() {
+        return [
+            { tag: "all, tokens held", tokens: 5000, less: 0, warned: true },
+            { tag: "one unit less", tokens: 5000, less: 1, warned: false },
+            { tag: "all, tokens empty", tokens: 0, less: 0, warned: false }
+        ]
+    }
+
+    function test_tokenWarning(data) {
+        tokenWallet(data.tokens)
+        openWithFees(KtInfo.WT_ethereum, ethAddress, { "reason": "Send" }, { "queryAmount": ethBalance })
+        item("toField").value = ethTarget
+        var vars = item("vars")
+        var amount = item("amtField")
+        amount.checkboxValue = true
+        tryVerify(function () { return KtApplication.compare256(vars.sendAmtKtValue.number, Globals.zero.number) > 0 }, 10000,
+                  "the whole amount")
+        if (data.less > 0) {
+            var all = vars.sendAmtKtValue.number
+            amount.checkboxValue = false
+            vars.sendAmtKtValue.number = KtApplication.sub256(all, data.less)
+            amount.value = vars.sendAmtKtValue.string
+        }
+        dialogPeer.holdGeneration(true)
+        sendToPassword()
+        givePassword("pass")
+        if (data.warned) {
+            waitConfirm("Warning: ")
+            compare(confirm.bodyText, "You are about to send all funds. You will not be able to send tokens (pay for fees) from this wallet anymore. Do you wish to continue?")
+            compare(dialogPeer.generations(), 0, "nothing generated before the answer")
+            shotBothThemes("generate-token-warning")
+            confirm.actionConfirm()
+        }
+        tryVerify(function () { return dialogPeer.generations() === 1 }, 20000, "the generation asked for")
+        if (!data.warned)
+            verify(!shown(confirm), "no warning")
+        endWithFailure()
+    }
+
+    // Closing the warning gives the form back, Send enabled, nothing generated.
+    function test_tokenWarningClosed() {
+        tokenWallet(5000)
+        openWithFees(KtInfo.WT_ethereum, ethAddress, { "reason": "Send" }, { "queryAmount": ethBalance })
+        item("toField").value = ethTarget
+        item("amtField").checkboxValue = true
+        sendToPassword()
+        givePassword("pass")
+        waitConfirm("Warning: ")
+        confirm.actionCancel()
+        waitForm()
+        verify(!item("sendButton").btnDisabled)
+        compare(dialogPeer.generations(), 0)
     }
 
     // A failed generation: the library's text, the form gone and every parameter reset.
