@@ -8,7 +8,8 @@ import "../qml_send_dialog"
 // "Sending" while the network works, the success alert with everything cleared; a device's refusal,
 // time-out, wrong password and a signature that failed verification (the critical alert that stays),
 // broadcast failures with their texts, a cancelled prompt that gives the form back, a WalletConnect
-// request that hands the signed data over (or reports the refusal) and never broadcasts, and
+// request that hands the signed data over (or reports the refusal) and never broadcasts, an
+// exchange offer that expired while the library or the device worked, and
 // screenshots of the device wait, "Sending", "Success" and the critical alert in both themes.
 FlowCase {
     id: sign
@@ -126,6 +127,43 @@ FlowCase {
         verify(!dialog.visible)
         verify(!dialog.inTheMidleOfTransaction)
         compare(KtTransactionParameters.bitcoin.destination, "")
+    }
+
+    // An exchange offer that ran out while the library worked: at the unsigned transaction the send
+    // ends with "Transaction timed out." before the device is asked; a signature that arrives after
+    // the expiry is dropped (the details popup has reported the expiry), nothing is broadcast.
+    function test_offerExpired_data() {
+        return [{ tag: "at generation", at: "generation" }, { tag: "at signing", at: "signing" }]
+    }
+
+    function test_offerExpired(data) {
+        fillEthereum()
+        if (data.at === "generation")
+            dialogPeer.holdGeneration(true)
+        else
+            dialogPeer.holdSigning(true)
+        sendToPassword()
+        givePassword("pass")
+        var button = item("sendButton")
+        if (data.at === "generation") {
+            tryVerify(function () { return dialogPeer.generations() === 1 }, 20000, "the generation asked for")
+            button.trx_5_exchangeValidUntil = new Date(Date.now() - 1000)
+            dialogPeer.holdGeneration(false)
+            waitAlert("Error")
+            compare(alert.bodyText, "Transaction timed out.")
+            compare(dialogPeer.signings(), 0, "the device never asked")
+            verify(logged("trx timeout"))
+            verify(!dialog.inTheMidleOfTransaction)
+            verify(!dialog.visible)
+        } else {
+            tryVerify(function () { return shown(details) && dialogPeer.signings() === 1 }, 20000, "the device asked")
+            button.trx_5_exchangeValidUntil = new Date(Date.now() - 1000)
+            dialogPeer.holdSigning(false)
+            waitLogged("trx timeout")
+            verify(!logged("trx_f13 reached"))
+            verify(!(shown(alert) && alert.titleText === "Sending"), "no broadcast")
+        }
+        compare(dialogPeer.sendings(), 0)
     }
 
     // Cancelling the prompt gives the filled form back with Send enabled; nothing is generated.

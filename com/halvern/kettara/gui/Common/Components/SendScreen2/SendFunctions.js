@@ -536,20 +536,23 @@ function ethereumCall(transfering) {
     return KtInfo.ETHC_None
 }
 
+// Writes the values into the parameter object, property by property.
+function assign(target, values) {
+    for (var key in values)
+        target[key] = values[key]
+}
+
 // Fills the parameter object of the selected chain family (all but Cardano's).
 function fillChainParameters(destination, amount, fee) {
     var p = KtTransactionParameters
+    var plain = { "destination": destination, "amount": amount }
     if (Globals.isBitcoin) {
-        p.bitcoin.destination = destination
-        p.bitcoin.amount = amount
-        p.bitcoin.fee = fee
-        p.bitcoin.changeAddress = returnAddress
+        assign(p.bitcoin, plain)
+        assign(p.bitcoin, { "fee": fee, "changeAddress": returnAddress })
     } else if (Globals.isEthereumLike) {
         var eth = p.ethereum
-        eth.destination = destination
-        eth.amount = amount
-        eth.gasPrice = fee
-        eth.gasLimit = vars.feeCount128.number
+        assign(eth, plain)
+        assign(eth, { "gasPrice": fee, "gasLimit": vars.feeCount128.number })
         if (init.transfering)
             eth.callFunction = ethereumCall(init.transfering)
         if (init.isNFT) {
@@ -559,48 +562,36 @@ function fillChainParameters(destination, amount, fee) {
                 eth.currencyAddress = query.contractAddress
         }
     } else if (Globals.isRipple) {
-        p.ripple.destination = destination
-        p.ripple.amount = amount
-        p.ripple.fee = fee
-        p.ripple.destinationTag = rippleTagForTransaction()
+        assign(p.ripple, plain)
+        assign(p.ripple, { "fee": fee, "destinationTag": rippleTagForTransaction() })
     } else if (Globals.isStellar) {
-        p.stellar.destination = destination
-        p.stellar.amount = amount
-        p.stellar.fee = fee
-        p.stellar.memo = memoForTransaction()
+        assign(p.stellar, plain)
+        assign(p.stellar, { "fee": fee, "memo": memoForTransaction() })
     } else if (Globals.isBNB) {
-        p.bnb.destination = destination
-        p.bnb.amount = amount
+        assign(p.bnb, plain)
         p.bnb.memo = memoForTransaction()
         if (init.transfering)
             p.bnb.callFunction = init.transfering === "TRANSFER" ? KtInfo.BNBC_TransferOut : KtInfo.BNBC_Unknown
     } else if (Globals.isTron) {
-        p.tron.destination = destination
-        p.tron.amount = amount
+        assign(p.tron, plain)
     } else if (Globals.isEOS) {
-        p.eos.destination = destination
-        p.eos.amount = amount
+        assign(p.eos, plain)
         p.eos.memo = memoForTransaction()
     } else if (Globals.isPolkadot) {
-        p.polkadot.destination = destination
-        p.polkadot.amount = amount
+        assign(p.polkadot, plain)
         p.polkadot.tip = fee
     } else if (Globals.isSolana) {
         var sol = p.solana
-        sol.destination = destination
+        assign(sol, plain)
         sol.amount = init.isNFT ? Globals.one.number : amount
         sol.createAccount = vars.solanaCreateAccount === true
         if (init.isNFT) {
-            sol.multiplier = Globals.one.number
-            sol.currencyAddress = query.tokenId
-            sol.currencyTicker = ""
+            assign(sol, { "multiplier": Globals.one.number, "currencyAddress": query.tokenId, "currencyTicker": "" })
             sendButton.skipAutoParameters = true
         }
     } else if (Globals.isCryptoOrg) {
-        p.cryptoOrg.destination = destination
-        p.cryptoOrg.amount = amount
-        p.cryptoOrg.gasPrice = fee
-        p.cryptoOrg.memo = memoForTransaction()
+        assign(p.cryptoOrg, plain)
+        assign(p.cryptoOrg, { "gasPrice": fee, "memo": memoForTransaction() })
     }
 }
 
@@ -1122,28 +1113,18 @@ function sendCompleted() {
     }
 }
 
-// Forgets the transaction being made and ends the in-transaction state. A WalletConnect request
-// keeps its parameters (the web application gave them) unless forced.
+// Forgets the transaction being made (Functions.clearTxParams), hides the dialog and ends the
+// in-transaction state. A WalletConnect request keeps its parameters (the web application gave
+// them) unless forced.
 function clearTxParams(force) {
     if (init.walletConnect && force !== true) {
         Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
         return
     }
-    Globals.logIfDebug("clear tx params")
     root.forceVisible = false
     root.visible = false
-    sendButton.trx_a8_password = ""
-    sendButton.trx_5_exchangeTXID = undefined
-    sendButton.trx_5_exchangeDestinationAddr = undefined
-    sendButton.trx_5_exchangeDestinationId = undefined
-    sendButton.trx_5_exchangeKYCRequired = undefined
-    sendButton.trx_5_exchangeValidUntil = undefined
-    sendButton.trx_5_exchangeKYCAddress = undefined
-    Globals.clearEOSTransaction()
-    vars.actualFeeRate.number = Globals.zero.number
-    vars.actualFeeRate.isSet = false
+    Functions.clearTxParams(true)
     root.inTheMidleOfTransaction = false
-    KtTransactionParameters.resetAll()
 }
 
 // BEGIN sign-branch stand-ins
