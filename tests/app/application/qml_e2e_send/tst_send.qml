@@ -8,7 +8,8 @@ import "../DataViewTesting.js" as DV
 // wallet of the node's first account (its ether read from the node) sends from its card: address
 // and amount typed, Send, the password, the details while the device asks, the device signs,
 // "Sending", "Success"; the node has mined the transaction with that value, receiver and gas price,
-// and the program keeps it in the device's transaction cache. A refusal on the device ends with its text and the node gets nothing.
+// and the program keeps it in the device's transaction cache. A refusal on the device ends with its
+// text and the node gets nothing; a device that signs for another recipient gets the critical alert.
 // Screenshots of the form and the success in both themes.
 TestCase {
     id: testCase
@@ -173,5 +174,26 @@ TestCase {
         compare(alert.titleText, "Error")
         compare(alert.bodyText, "You cancelled the action on your device.")
         compare(sentCount(), before, "nothing sent")
+    }
+
+    // A device that signs another transaction than it was given: the critical alert
+    // that cannot be dismissed, nothing sent.
+    function test_c_tampered() {
+        compare(emulator.run("auto 1"), "ok")
+        // The device signs for another recipient (the address's last byte changed).
+        compare(emulator.run("tamper " + target.slice(2).toLowerCase()), "ok")
+        var dialog = openForm("0.2")
+        var before = sentCount()
+        clickSend(dialog)
+        givePassword()
+        var alert = shown("alert")
+        compare(alert.titleText, "Error")
+        verify(String(alert.bodyText).indexOf("Your device is behaving maliciously") === 0, alert.bodyText)
+        verify(alert.inverted)
+        verify(!alert.closable)
+        verify(alert.noButtons)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "road-tampered")
+        compare(sentCount(), before, "nothing sent")
+        compare(emulator.run("signer evm"), "ok")
     }
 }
