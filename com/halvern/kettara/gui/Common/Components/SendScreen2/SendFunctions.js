@@ -740,6 +740,22 @@ function trx_b9_generateTransaction() {
     })
 }
 
+// A parameter object's properties as JSON, amounts as decimal text.
+function parametersJson(object) {
+    var shown = {}
+    try {
+        var names = Object.keys(JSON.parse(JSON.stringify(object)))
+        for (var i = 0; i < names.length; ++i) {
+            var value = object[names[i]]
+            var isAmount = value !== null && typeof value === "object" && value.toString().indexOf("KtAmount") === 0
+            shown[names[i]] = isAmount ? KtApplication.amountToString(value, 10) : value
+        }
+        return JSON.stringify(shown)
+    } catch (e) {
+        return String(object)
+    }
+}
+
 // The filled parameter object of the selected chain as JSON, for the debug console.
 function parametersTrace() {
     var p = KtTransactionParameters
@@ -750,13 +766,7 @@ function parametersTrace() {
                  [KtInfo.BT_tron, "TRON", p.tron], [KtInfo.BT_bnb, "BNB", p.bnb]]
     for (var i = 0; i < named.length; ++i) {
         if (named[i][0] === base) {
-            var text = ""
-            try {
-                text = JSON.stringify(named[i][2])
-            } catch (e) {
-                text = String(named[i][2])
-            }
-            return "KtTransactionParameters " + named[i][1] + " =" + text
+            return "KtTransactionParameters " + named[i][1] + " =" + parametersJson(named[i][2])
         }
     }
     return ""
