@@ -236,6 +236,7 @@ StepsCase {
         waitForStepSix()
         verify(!confirm.visible)
         compare(item("vars").transactionCost.stringMultiplied, "999999999")
+        verify(!logged("ERROR #"), "no step failed on the way")
     }
 
     // ---- the guard and the attempts ----

@@ -30,6 +30,8 @@ TestCase {
     property alias unspentSpy: unspentAnswers
     // Popups of a derived case that the cleanup hides as well.
     property var extraPopups: []
+    // The popups of the steps that a derived case holds besides these, hidden by the cleanup too.
+    property var otherPopups: []
 
     Item {
         id: fakeRoot
@@ -91,7 +93,8 @@ TestCase {
         KtTransactionParameters.resetAll()
         AppSettings.advancedMode = false
         sendDialog.inTheMidleOfTransaction = false
-        for (var p of [sendDialog, alertPopup, confirmPopup].concat(extraPopups)) {
+        dialogPeer.scriptTransactions(false)
+        for (var p of [sendDialog, alertPopup, confirmPopup].concat(extraPopups).concat(otherPopups)) {
             p.closable = true
             p.forceVisible = true
             if (p.state === "Shown")
@@ -100,6 +103,9 @@ TestCase {
                 p.visible = false
         }
         tryVerify(function () { return !sendDialog.visible && !alertPopup.visible && !confirmPopup.visible }, 10000)
+        tryVerify(function () { return otherPopups.every(function (p) { return !p.visible }) }, 10000)
+        // Requests of popups a case does not hold wait for a loader that is not there.
+        Globals._parkedRequests = []
         Globals.popupQueue = []
         Globals._parkedRequests = []
         Globals.popupActive = false

@@ -27,6 +27,9 @@
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
 //   resolveRequests()      how many name resolutions were asked of the library
+// Built with KETTARA_SEND_KEYRING, each test file also has a Secret Service of its own (a private
+// session bus with gnome-keyring-daemon, support/PrivateKeyring.h) for the remembered passwords.
+//
 //   debugLog(), clearDebugLog()
 //                          the debug lines the program wrote since the last clearing
 //   stepsOf(item)          the send steps as an item of the send dialog sees them: an object whose
@@ -37,6 +40,23 @@
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
+//   scriptTransactions(on)  generation, signing and broadcast answered here from now on (off: the
+//                          library's own): the unsigned bytes are "unsigned " and the wallet type,
+//                          the signed ones those with " signed" after them
+//   answerGeneration(code), answerSigning(code), answerSending(code)
+//                          the status of those answers from now on (0x9000 unless set)
+//   holdGeneration(on), holdSigning(on), holdSending(on)
+//                          those answers wait from now on until released
+//   generations(), signings(), sendings()
+//                          how many of them were asked for since the last scriptTransactions(true)
+//   signingPasswords()     the passwords the signing requests carried, oldest first
+//   lastSent()             the bytes of the latest broadcast (as text)
+//   answerBalance(type, amount, big)
+//                          the balance (and available amount) of every address of the coin type from
+//                          now on, in base units below 2^64, in the big layout (EVM, Polkadot) or the
+//                          simple one; a negative amount gives the library's own answers again
+//   answerTokenBalance(amount)
+//                          the same for every token balance (any contract), in the big layout
 
 #include "application/InterfaceLibrary.h"
 #include "fixtures/ExchangePartners.h"
@@ -45,6 +65,9 @@
 #include "support/ProgramTesting.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
+#ifdef KETTARA_SEND_KEYRING
+#include "support/PrivateKeyring.h"
+#endif
 
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
 #include "bridge/BridgeTesting.h"
@@ -62,6 +85,7 @@
 #include <QQmlEngine>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -72,6 +96,9 @@ namespace {
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 #else
 const ktest::LoopbackBackend loopbackBackend;
+#ifdef KETTARA_SEND_KEYRING
+// A suite that remembers passwords: its own Secret Service (before the stand-ins, see there).
+const ktest::PrivateKeyringSession keyringSession;
 #endif
 const ktest::PreloadedStandIns preloaded;
 
@@ -233,6 +260,137 @@ uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, c
     return KtInfo::EC_NO_ERROR;
 }
 
+// The transaction steps' answers, when scripted.
+struct TransactionScript {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool on = false;
+    uint16_t generation = KtInfo::EC_NO_ERROR;
+    uint16_t signing = KtInfo::EC_NO_ERROR;
+    uint16_t sending = KtInfo::EC_NO_ERROR;
+    bool holdGeneration = false;
+    bool holdSigning = false;
+    bool holdSending = false;
+    int generations = 0;
+    int signings = 0;
+    int sendings = 0;
+    QStringList passwords;
+    QByteArray lastSent;
+};
+
+TransactionScript& script()
+{
+    static TransactionScript s;
+    return s;
+}
+
+// Waits while the hold is on (a minute at most, so that a forgotten hold cannot hang the run).
+void waitWhile(std::unique_lock<std::mutex>& lock, bool TransactionScript::*hold)
+{
+    script().changed.wait_for(lock, std::chrono::seconds(60), [hold] { return !(script().*hold); });
+}
+
+uint16_t generateUnsigned(uint8_t device, uint32_t walletType, std::vector<uint8_t>* transaction,
+    const char* wallet, generateTransactionParameters* parameters)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_GenerateUnsignedTransaction(device, walletType, transaction, wallet, parameters);
+    }
+    ++s.generations;
+    waitWhile(lock, &TransactionScript::holdGeneration);
+    if (s.generation != KtInfo::EC_NO_ERROR)
+        return s.generation;
+    const std::string bytes = "unsigned " + std::to_string(walletType);
+    transaction->assign(bytes.begin(), bytes.end());
+    return KtInfo::EC_NO_ERROR;
+}
+
+uint16_t signTransactionData(uint8_t device, uint32_t walletType, const char* wallet, const uint8_t* password,
+    uint16_t passwordLength, const std::vector<uint8_t>* unsignedTransaction,
+    std::vector<uint8_t>* signedTransaction, const uint64_t multiplier[4], const char* ticker,
+    const exchangeSigInfoS* exchange)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_SignTransactionData(device, walletType, wallet, password, passwordLength,
+            unsignedTransaction, signedTransaction, multiplier, ticker, exchange);
+    }
+    ++s.signings;
+    s.passwords.append(QString::fromUtf8(reinterpret_cast<const char*>(password), passwordLength));
+    waitWhile(lock, &TransactionScript::holdSigning);
+    if (s.signing != KtInfo::EC_NO_ERROR)
+        return s.signing;
+    static const std::string mark = " signed";
+    *signedTransaction = *unsignedTransaction;
+    signedTransaction->insert(signedTransaction->end(), mark.begin(), mark.end());
+    return KtInfo::EC_NO_ERROR;
+}
+
+uint16_t sendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, uint8_t flag)
+{
+    TransactionScript& s = script();
+    std::unique_lock<std::mutex> lock(s.lock);
+    if (!s.on) {
+        lock.unlock();
+        return ::tl_SendTransaction(walletType, buffer, length, flag);
+    }
+    ++s.sendings;
+    s.lastSent = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    waitWhile(lock, &TransactionScript::holdSending);
+    return s.sending;
+}
+
+// Balances answered here, by wallet type: the amount and whether the family's layout is the big one.
+struct ScriptedBalance {
+    quint64 amount = 0;
+    bool big = false;
+};
+std::mutex balanceLock;
+QHash<uint32_t, ScriptedBalance> scriptedBalances;
+// The key of the token balances (no wallet type has it).
+constexpr uint32_t kTokenBalances = 0xFFFFFFFFu;
+
+uint16_t walletBalance(uint32_t walletType, const std::vector<std::string>& addresses,
+    const std::string& contract, tlBalanceDoneF done)
+{
+    ScriptedBalance answer;
+    {
+        std::lock_guard<std::mutex> lock(balanceLock);
+        const uint32_t key = contract.empty() ? walletType : kTokenBalances;
+        if (!scriptedBalances.contains(key) || !done)
+            return ::tl_WalletBalance(walletType, addresses, contract, done);
+        answer = scriptedBalances.value(key);
+    }
+    std::unordered_map<std::string, balanceReply> replies;
+    for (const std::string& address : addresses) {
+        balanceReply reply;
+        if (answer.big) {
+            reply.big.balance[0] = answer.amount;
+            reply.big.available[0] = answer.amount;
+        } else {
+            reply.simple.balance = answer.amount;
+            reply.simple.available = answer.amount;
+        }
+        replies[address] = reply;
+    }
+    done(KtInfo::EC_NO_ERROR, replies);
+    return KtInfo::EC_NO_ERROR;
+}
+
+void setScripted(bool TransactionScript::*hold, bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        script().*hold = on;
+    }
+    script().changed.notify_all();
+}
+
 class DialogPeer : public QObject {
     Q_OBJECT
 public:
@@ -353,15 +511,78 @@ public:
         reply.exchangeTxString = deposit.value(QStringLiteral("txString")).toString().toStdString();
         return QString::fromStdString(ktest::DepositReply(reply));
     }
+    Q_INVOKABLE void scriptTransactions(bool on)
+    {
+        {
+            std::lock_guard<std::mutex> lock(script().lock);
+            TransactionScript& s = script();
+            s.on = on;
+            s.generation = s.signing = s.sending = KtInfo::EC_NO_ERROR;
+            s.holdGeneration = s.holdSigning = s.holdSending = false;
+            s.generations = s.signings = s.sendings = 0;
+            s.passwords.clear();
+            s.lastSent.clear();
+        }
+        script().changed.notify_all();
+    }
+    Q_INVOKABLE void answerGeneration(int code) { setAnswer(&TransactionScript::generation, code); }
+    Q_INVOKABLE void answerSigning(int code) { setAnswer(&TransactionScript::signing, code); }
+    Q_INVOKABLE void answerSending(int code) { setAnswer(&TransactionScript::sending, code); }
+    Q_INVOKABLE void holdGeneration(bool on) { setScripted(&TransactionScript::holdGeneration, on); }
+    Q_INVOKABLE void holdSigning(bool on) { setScripted(&TransactionScript::holdSigning, on); }
+    Q_INVOKABLE void holdSending(bool on) { setScripted(&TransactionScript::holdSending, on); }
+    Q_INVOKABLE int generations() const { return counted(&TransactionScript::generations); }
+    Q_INVOKABLE int signings() const { return counted(&TransactionScript::signings); }
+    Q_INVOKABLE int sendings() const { return counted(&TransactionScript::sendings); }
+    Q_INVOKABLE QStringList signingPasswords() const
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return script().passwords;
+    }
+    Q_INVOKABLE QString lastSent() const
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return QString::fromLatin1(script().lastSent);
+    }
+    Q_INVOKABLE void answerBalance(int walletType, qlonglong amount, bool big)
+    {
+        std::lock_guard<std::mutex> lock(balanceLock);
+        if (amount < 0)
+            scriptedBalances.remove(uint32_t(walletType));
+        else
+            scriptedBalances.insert(uint32_t(walletType), ScriptedBalance{ quint64(amount), big });
+    }
+    Q_INVOKABLE void answerTokenBalance(qlonglong amount)
+    {
+        answerBalance(int(kTokenBalances), amount, true);
+    }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }
+
+private:
+    static void setAnswer(uint16_t TransactionScript::*answer, int code)
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        script().*answer = uint16_t(code);
+    }
+    static int counted(int TransactionScript::*count)
+    {
+        std::lock_guard<std::mutex> lock(script().lock);
+        return script().*count;
+    }
 };
 
 } // namespace
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
+#ifdef KETTARA_SEND_KEYRING
+    // The keyring of each test file, stopped by its pid with the file's engine.
+    auto daemon = std::make_shared<ktest::KeyringDaemon>("keyring-send");
+    if (!daemon->ready)
+        qFatal("gnome-keyring-daemon did not start");
+#endif
     unspentFails = false;
     feesFail = false;
     exchangeStatus = KtInfo::EC_NO_ERROR;
@@ -375,12 +596,20 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.AddressExists = addressExists;
     api.CurrencyInfo = currencyInfo;
     api.ResolveName = resolveName;
+    api.GenerateUnsignedTransaction = generateUnsigned;
+    api.SignTransactionData = signTransactionData;
+    api.SendTransaction = sendTransaction;
+    api.WalletBalance = walletBalance;
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
     ktest::installQuickBackend(engine);
     ktest::installLinkCatcher(engine);
+#endif
+#ifdef KETTARA_SEND_KEYRING
+    // After the composition root, which goes first.
+    QObject::connect(engine, &QObject::destroyed, [daemon]() mutable { daemon.reset(); });
 #endif
 }
 

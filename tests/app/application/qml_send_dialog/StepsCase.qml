@@ -69,12 +69,12 @@ DialogCase {
     }
 
     // Past the fee checks, outside an exchange the steps pass the exchange steps on to the password
-    // prompt, which opens over the dialog moved aside.
+    // step, which parks the dialog for its prompt.
     function waitForStepSix() {
         waitLogged("trx_4 reached")
         waitLogged("trx_a7 reached", "the exchange steps passed")
-        tryVerify(function () { return passwordAsked() }, 20000, "the password prompt asked for")
-        verify(!dialog.forceVisible, "the dialog moved aside")
+        waitLogged("trx_a8 reached", "the password step after the fee check")
+        tryVerify(function () { return dialog.state === "Hidden" && !dialog.forceVisible }, 10000, "the parked dialog hidden")
     }
 
     // Whether the password prompt is up, or asked for where the window has none.

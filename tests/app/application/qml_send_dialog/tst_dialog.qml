@@ -178,9 +178,10 @@ DialogCase {
         compare(item("sendButton").checkingTX, false)
     }
 
-    // A click runs the steps on to the password prompt (here a request, the window having none),
-    // which opens over the dialog moved aside; the button keeps checking meanwhile.
-    function test_sendReachesPassword() {
+    // Past the fee checks a click parks the dialog for the password prompt (here a request, the
+    // window having none): moved out of view, in the middle of the transaction, with its inputs, the
+    // button still checking.
+    function test_sendParksForPassword() {
         open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
         item("toField").value = btcAddress
         item("amtField").value = "0.1"
@@ -191,6 +192,8 @@ DialogCase {
         }, 10000, "the password prompt asked for")
         verify(item("sendButton").checkingTX)
         verify(dialog.inTheMidleOfTransaction)
+        compare(item("toField").value, btcAddress)
+        compare(item("amtField").value, "0.1")
     }
 
     // ---- the scripts' names ----

@@ -583,19 +583,6 @@ function exchangeConfirmationClosed() {
     })
 }
 
-// The end of a send that reached the chain: the success alert, the dialog gone, the main window
-// back on the wallet list.
-function sendSucceeded() {
-    Globals.popupAlert({ "titleText": Titles.successTitle, "bodyText": Titles.sendSuccessTitle })
-    root.forceVisible = false
-    root.visible = false
-    clearTxParams(true)
-    if (Globals.isWalletSelected) {
-        Globals.isWalletSelected = false
-        Globals.switchView("wallets")
-    }
-}
-
 // Step 17: an exchange that holds the coins until the user proves their identity says so, and
 // offers a mail to the exchange's address; then the send ends with its success.
 function trx_g14_kyc() {
@@ -607,7 +594,7 @@ function trx_g14_kyc() {
     Globals.logIfDebug("trx_g14 reached")
     guard("trx_g14_kyc", "26", function () {
         if (!isExchange() || !sendButton.trx_5_exchangeKYCRequired) {
-            sendSucceeded()
+            sendCompleted()
             return
         }
         var id = String(sendButton.trx_5_exchangeTxIdString || "")
@@ -622,9 +609,9 @@ function trx_g14_kyc() {
                 "confirmCallback": function () {
                     if (link !== "")
                         LinkOpener.open(link)
-                    sendSucceeded()
+                    sendCompleted()
                 },
-                "closeCallback": function () { sendSucceeded() }
+                "closeCallback": function () { sendCompleted() }
             })
         }, true)
     })
@@ -642,18 +629,760 @@ function checkParentWalletBalance(address) {
     return KtApplication.compare256(vars.parentWalletAmount.number, vars.accountCreationFee.number) >= 1
 }
 
-// BEGIN exchange-branch stand-ins
+// The popup that stays on screen while the device or the network works (the details while the
+// device asks, then "Sending"): the request's handle, which hides it whether it is up or queued.
+var unclosableRequest = null
+
+// Runs a step's work from a popup's or an answer's callback: the guard aborts a failure itself,
+// and nothing above the callback could use the raised error.
+function fromCallback(name, number, work) {
+    try {
+        guard(name, number, work)
+    } catch (e) {
+        Globals.logIfDebug(String(e))
+    }
+}
+
+// The popup that is up while the device or the network works.
+function holdUnclosable(request, popupName) {
+    unclosableRequest = request ? request : null
+    var popup = Globals.popups ? Globals.popups[popupName] : null
+    formButtons.unclosablePopup = request && popup ? popup : null
+}
+
+// Hides the working popup, then runs next; without one, next runs once the dialog has gone (the
+// send button's checking state ended first unless keepChecking).
+function afterUnclosable(next, keepChecking) {
+    var request = unclosableRequest
+    unclosableRequest = null
+    formButtons.unclosablePopup = null
+    if (request) {
+        request.hide(next, true)
+        return
+    }
+    if (keepChecking !== true)
+        stopCheckingTX()
+    root.hide(next, true)
+}
+
+// Whether the exchange offer's time is up (never outside exchanges).
+function offerExpired() {
+    var until = sendButton.trx_5_exchangeValidUntil
+    if (until === undefined || until === null || until === "")
+        return false
+    var end = new Date(until).getTime()
+    return !isNaN(end) && Date.now() > end
+}
+
+// The exchange transaction handed to signing and sending: zero outside exchanges.
+function exchangeTransactionId() {
+    var id = sendButton.trx_5_exchangeTXID
+    return id === undefined || id === null || id === 0 ? Globals.zero.number : id
+}
+
+function isExchangeDialog() {
+    return root.dialogType === PopupSend3.DialogType.Exchange
+}
+
+// Aborts the transaction and ends the in-transaction state with it, so that the dialog is set up
+// afresh when it opens next.
+function abortFlow() {
+    Functions.abortTransaction()
+    root.inTheMidleOfTransaction = false
+}
+
+// Step 9: the wallet password.
 function trx_a8_getPassword() {
-    root.inTheMidleOfTransaction = true
-    parkAndOpen(function () {
-        Globals.popupGeneric("sendPassword", {
-            "query": { "delegatingAction": init.delegatingAction, "delegating": true, "transfering": init.transfering,
-                       "isNFT": init.isNFT, "publicAddress": queryAddress },
+    guard("trx_a8_getPassword", "20", function () {
+        Globals.logIfDebug("trx_a8 reached")
+        root.inTheMidleOfTransaction = true
+        var asked = attempt()
+        var config = {
+            "query": {
+                "delegatingAction": init.delegatingAction,
+                "delegating": true,
+                "transfering": init.transfering,
+                "isNFT": init.isNFT,
+                "publicAddress": queryAddress
+            },
             "queryAddress": queryAddress,
-            "queryDisplayAddress": queryDisplayAddress
-        })
+            "queryDisplayAddress": queryDisplayAddress,
+            "confirmCallback": function (typed, stored) {
+                if (!isCurrent(asked))
+                    return
+                var password = typed === undefined || typed === null ? "" : String(typed)
+                var remembered = stored === undefined || stored === null ? "" : String(stored)
+                sendButton.updateBiometryStoredPass = password !== remembered
+                sendButton.trx_a8_password = password
+                fromCallback("trx_a8_getPassword", "20", function () { trx_b8_checkForTokens() })
+            },
+            "closeCallback": function () {
+                if (isCurrent(asked))
+                    backToForm()
+            }
+        }
+        parkAndOpen(function () { Globals.popupGeneric("sendPassword", config) })
     })
 }
-function trx_d11_showDetails(txData) {}
-function clearTxParams(force) {}
-// END exchange-branch stand-ins
+
+// Whether the source address holds a token with a balance.
+function holdsTokens() {
+    var rows = Globals.findTokenWallets(Globals.selectedWalletParentWalletType, queryAddress)
+    for (var i = 0; i < rows.length; ++i) {
+        var full = KtWallets.dataFromRow(rows[i], "fullAmount")
+        if (full === undefined || full === null)
+            continue
+        vars.tokenBalance.number = full
+        if (KtApplication.compare256(vars.tokenBalance.number, Globals.zero.number) !== 0)
+            return true
+    }
+    return false
+}
+
+// Step 10: a send that empties a wallet holding tokens leaves nothing for their fees.
+function trx_b8_checkForTokens() {
+    guard("trx_b8_checkForTokens", "21a", function () {
+        Globals.logIfDebug("trx_b8 reached")
+        root.inTheMidleOfTransaction = true
+        if (Globals.isToken || !holdsTokens()) {
+            trx_b9_generateTransaction()
+            return
+        }
+        if (KtApplication.compare256(vars.totalAmountWithFee.number, vars.queryAmountConvert.number) === 0) {
+            confirmAside({ "titleText": Titles.warningTitle, "bodyText": Titles.containsTokensWarning }, function () {
+                fromCallback("trx_b8_checkForTokens", "21a", function () { trx_b9_generateTransaction() })
+            })
+            return
+        }
+        trx_b9_generateTransaction()
+    })
+}
+
+// The destination of the transaction: the exchange's deposit address when there is one.
+function destinationForTransaction() {
+    var deposit = sendButton.trx_5_exchangeDestinationAddr
+    return deposit !== undefined && deposit !== null && String(deposit) !== "" ? String(deposit) : String(destinationAddress)
+}
+
+function givenText(value) {
+    return value !== undefined && value !== null && String(value) !== ""
+}
+
+// The memo of the memo chains: the exchange's when it gave one, else the tag field's text.
+function memoForTransaction() {
+    return givenText(sendButton.trx_5_xDstId) ? String(sendButton.trx_5_xDstId) : String(destinationTagField.value)
+}
+
+function rippleTagForTransaction() {
+    return givenText(sendButton.trx_5_exchangeDestinationId) ? String(sendButton.trx_5_exchangeDestinationId)
+                                                             : String(destinationTagField.value)
+}
+
+function ethereumCall(transfering) {
+    if (transfering === "APPROVE")
+        return KtInfo.ETHC_Approve
+    if (transfering === "TRANSFER")
+        return KtInfo.ETHC_TransferOut
+    return KtInfo.ETHC_None
+}
+
+// Writes the values into the parameter object, property by property.
+function assign(target, values) {
+    for (var key in values)
+        target[key] = values[key]
+}
+
+// Fills the parameter object of the selected chain family (all but Cardano's).
+function fillChainParameters(destination, amount, fee) {
+    var p = KtTransactionParameters
+    var plain = { "destination": destination, "amount": amount }
+    if (Globals.isBitcoin) {
+        assign(p.bitcoin, plain)
+        assign(p.bitcoin, { "fee": fee, "changeAddress": returnAddress })
+    } else if (Globals.isEthereumLike) {
+        var eth = p.ethereum
+        assign(eth, plain)
+        assign(eth, { "gasPrice": fee, "gasLimit": vars.feeCount128.number })
+        if (init.transfering)
+            eth.callFunction = ethereumCall(init.transfering)
+        if (init.isNFT) {
+            eth.amount = init.walletConnect ? tokenIDValueWC.number : tokenIDValue.number
+            eth.callFunction = KtInfo.ETHC_SafeTransferFrom
+            if (!init.walletConnect)
+                eth.currencyAddress = query.contractAddress
+        }
+    } else if (Globals.isRipple) {
+        assign(p.ripple, plain)
+        assign(p.ripple, { "fee": fee, "destinationTag": rippleTagForTransaction() })
+    } else if (Globals.isStellar) {
+        assign(p.stellar, plain)
+        assign(p.stellar, { "fee": fee, "memo": memoForTransaction() })
+    } else if (Globals.isBNB) {
+        assign(p.bnb, plain)
+        p.bnb.memo = memoForTransaction()
+        if (init.transfering)
+            p.bnb.callFunction = init.transfering === "TRANSFER" ? KtInfo.BNBC_TransferOut : KtInfo.BNBC_Unknown
+    } else if (Globals.isTron) {
+        assign(p.tron, plain)
+    } else if (Globals.isEOS) {
+        assign(p.eos, plain)
+        p.eos.memo = memoForTransaction()
+    } else if (Globals.isPolkadot) {
+        assign(p.polkadot, plain)
+        p.polkadot.tip = fee
+    } else if (Globals.isSolana) {
+        var sol = p.solana
+        assign(sol, plain)
+        sol.amount = init.isNFT ? Globals.one.number : amount
+        sol.createAccount = vars.solanaCreateAccount === true
+        if (init.isNFT) {
+            assign(sol, { "multiplier": Globals.one.number, "currencyAddress": query.tokenId, "currencyTicker": "" })
+            sendButton.skipAutoParameters = true
+        }
+    } else if (Globals.isCryptoOrg) {
+        assign(p.cryptoOrg, plain)
+        assign(p.cryptoOrg, { "gasPrice": fee, "memo": memoForTransaction() })
+    }
+}
+
+// The key of a special representative kind (abstain, no confidence, none) of the currency.
+function representativeKey(kind) {
+    var currency = Globals.findCurrency(Globals.selectedWalletType)
+    var reps = currency ? currency.delegatedRepData : null
+    return reps ? reps.delegatedRepresentative(kind) : ""
+}
+
+// A delegating Cardano dialog (staking, governance, unregistering). Returns true when the
+// transaction is to be generated.
+function fillCardanoStaking(cardano) {
+    Globals.logIfDebug("CARDANO STAKE POOL ACTIONS START")
+    cardano.destination = queryAddress
+    var row = KtWallets.findAddress(Globals.selectedWalletType, queryAddress)
+    var available = row >= 0 ? KtWallets.dataFromRow(row, "availableAmount") : undefined
+    var extra = row >= 0 ? KtWallets.dataFromRow(row, "extraBalances") : undefined
+    extra = extra ? extra : {}
+    var registered = extra.registered === true || extra.registered === "true"
+    var vote = extra.delegatedRepresentativeType
+    var noVote = vote === undefined || vote === null || Number(vote) === KtInfo.DRT_None
+            || String(vote) === representativeKey(KtInfo.DRT_None)
+    var action = init.delegatingAction
+    var abortUnlessWalletConnect = function () {
+        if (!init.walletConnect)
+            Functions.abortTransaction()
+        return false
+    }
+    var castAbstainWithoutVote = function () {
+        if (noVote) {
+            cardano.delegation = cardano.delegation | KtInfo.DT_DelegateRep
+            cardano.delegatedRep = representativeKey(KtInfo.DRT_Abstain)
+        }
+    }
+    if (action === "abstain" || action === "noConfidenceVote" || action === "dRep") {
+        cardano.delegation = cardano.delegation | KtInfo.DT_DelegateRep
+        cardano.delegatedRep = action === "abstain" ? representativeKey(KtInfo.DRT_Abstain)
+                             : action === "noConfidenceVote" ? representativeKey(KtInfo.DRT_NoConfidence)
+                             : String(query.delegatedRepresentative)
+        return true
+    }
+    if (action === "delegating") {
+        cardano.poolHash = query.PoolHash
+        if (registered) {
+            Globals.logIfDebug("CARDANO DELEGATE START")
+            cardano.delegation = KtInfo.DT_Delegate
+            castAbstainWithoutVote()
+            depositField.visible = false
+            return true
+        }
+        var balance = available === undefined || available === null ? Globals.zero.number : available
+        if (KtApplication.compare256(balance, Globals.selectedWalletKeyDeposit) < 0) {
+            Globals.logIfDebug("ERROR: balance<keyDeposit")
+            Globals.popupAlert({ "titleText": Titles.errorTitle, "bodyText": Titles.amountTooLowTitle })
+            Functions.abortTransaction()
+            return false
+        }
+        cardano.delegation = KtInfo.DT_Delegate | KtInfo.DT_Register
+        castAbstainWithoutVote()
+        depositField.visible = true
+        return true
+    }
+    // The withdrawal dialog takes the rewards to the wallet itself.
+    if (action === "withdraw") {
+        cardano.withdrawAmount = vars.rewardAmt.number
+        cardano.delegation = KtInfo.DT_Withdraw
+        return true
+    }
+    if (action === "unregister") {
+        if (!registered) {
+            Globals.logIfDebug("BYE BYE, not registered!!")
+            return abortUnlessWalletConnect()
+        }
+        Globals.logIfDebug("CARDANO UNREGISTER START")
+        cardano.destination = queryAddress
+        cardano.delegation = KtInfo.DT_Unregister
+        amtField.value = vars.selectedWalletKeyDeposit.string
+        return true
+    }
+    return abortUnlessWalletConnect()
+}
+
+// A Cardano dialog. Returns true when the transaction is to be generated now.
+function fillCardano(destination, amount, fee) {
+    var cardano = KtTransactionParameters.cardano
+    cardano.destination = destination
+    cardano.amount = Globals.zero.number
+    cardano.fee = fee
+    cardano.ttl = Number(init.ttl) * 60
+    cardano.changeAddress = returnAddress
+    if (init.isNFT) {
+        cardano.multiplier = Globals.one.number
+        cardano.currencyAddress = String(query.contractAddress) + String(query.tokenId)
+        cardano.currencyTicker = ""
+        sendButton.skipAutoParameters = true
+    }
+    if (init.delegating)
+        return fillCardanoStaking(cardano)
+    cardano.destination = destination
+    cardano.amount = init.isNFT ? Globals.one.number : amount
+    cardano.fee = fee
+    cardano.ttl = Number(init.ttl) * 60
+    if (init.delegatingAction === "fixByron")
+        cardano.delegation = KtInfo.DT_FixByron
+    if (useRewards.checked || init.delegatingAction === "withdraw") {
+        cardano.withdrawAmount = vars.rewardAmt.number
+        cardano.delegation = KtInfo.DT_Withdraw
+        return true
+    }
+    if (vars.cardanoMinCheck.stop()) {
+        var asked = attempt()
+        Globals.popupConfirm({
+            "titleText": Titles.rewardNotice,
+            "bodyText": Titles.rewardNoticeText,
+            "contextualHelpUrl": Globals.webHost + "/ktapplink/cardano_staking.html",
+            "confirmCallback": function () {
+                if (isCurrent(asked))
+                    fromCallback("trx_b9_generateTransaction", "21b", function () { trx_b9a_generateTransaction() })
+            },
+            "closeCallback": function () {
+                if (isCurrent(asked))
+                    Functions.abortTransaction()
+            }
+        })
+        return false
+    }
+    return true
+}
+
+// Step 11: the chain's transaction parameters from the form (and the exchange's deposit).
+function trx_b9_generateTransaction() {
+    guard("trx_b9_generateTransaction", "21b", function () {
+        Globals.logIfDebug("trx_b9 reached")
+        Globals.clearEOSTransaction()
+        var destination = destinationForTransaction()
+        var amount = vars.sendAmtSubtracted.number
+        var fee = vars.transactionCost.number
+        if (Globals.isCardano) {
+            if (!fillCardano(destination, amount, fee))
+                return
+        } else {
+            fillChainParameters(destination, amount, fee)
+        }
+        trx_b9a_generateTransaction()
+    })
+}
+
+// A parameter object's properties as JSON, amounts as decimal text.
+function parametersJson(object) {
+    var shown = {}
+    try {
+        var names = Object.keys(JSON.parse(JSON.stringify(object)))
+        for (var i = 0; i < names.length; ++i) {
+            var value = object[names[i]]
+            var isAmount = value !== null && typeof value === "object" && value.toString().indexOf("KtAmount") === 0
+            shown[names[i]] = isAmount ? KtApplication.amountToString(value, 10) : value
+        }
+        return JSON.stringify(shown)
+    } catch (e) {
+        return String(object)
+    }
+}
+
+// The filled parameter object of the selected chain as JSON, for the debug console.
+function parametersTrace() {
+    var p = KtTransactionParameters
+    var base = KtApplication.baseType(Globals.selectedWalletType)
+    var named = [[KtInfo.BT_polkadot, "POLKADOT", p.polkadot], [KtInfo.BT_cardano, "CARDANO", p.cardano],
+                 [KtInfo.BT_solana, "SOLANA", p.solana], [KtInfo.BT_ethereum, "ETH", p.ethereum],
+                 [KtInfo.BT_ethereumCustom, "ETH", p.ethereum], [KtInfo.BT_cryptoOrg, "CRYPTOORG", p.cryptoOrg],
+                 [KtInfo.BT_tron, "TRON", p.tron], [KtInfo.BT_bnb, "BNB", p.bnb]]
+    for (var i = 0; i < named.length; ++i) {
+        if (named[i][0] === base) {
+            return "KtTransactionParameters " + named[i][1] + " =" + parametersJson(named[i][2])
+        }
+    }
+    return ""
+}
+
+// The fee rate the generated transaction uses, by the answer's family; false for the families
+// without one.
+function takeActualFeeRate(walletType) {
+    var p = KtTransactionParameters
+    var base = KtApplication.baseType(walletType)
+    var rate = null
+    if (base === KtInfo.BT_bitcoin)
+        rate = p.bitcoin.fee
+    else if (base === KtInfo.BT_ethereum || base === KtInfo.BT_ethereumCustom)
+        rate = p.ethereum.gasPrice
+    else if (base === KtInfo.BT_ripple)
+        rate = p.ripple.fee
+    else if (base === KtInfo.BT_stellar)
+        rate = p.stellar.fee
+    else if (base === KtInfo.BT_cardano)
+        rate = p.cardano.fee
+    else if (base === KtInfo.BT_polkadot)
+        rate = vars.transactionCost.number
+    else if (base === KtInfo.BT_cryptoOrg)
+        rate = p.cryptoOrg.gasPrice
+    if (rate === null)
+        return
+    vars.actualFeeRate.number = rate
+    vars.actualFeeRate.isSet = true
+}
+
+// The alert of a failed answer (generation or signing): critical, without buttons and not to be
+// dismissed, when the device's answer failed verification.
+function failureAlert(err, context, extra) {
+    var critical = Number(err) === KtInfo.EC_INVALID_SIGNATURE
+    var config = {
+        "titleText": Titles.errorTitle,
+        "bodyText": Globals.parseError(err, context),
+        "inverted": critical,
+        "noButtons": critical,
+        "closable": !critical
+    }
+    for (var key in extra)
+        config[key] = extra[key]
+    return config
+}
+
+// Step 12: the unsigned transaction, built by the library from the parameters.
+function trx_b9a_generateTransaction() {
+    guard("trx_b9a_generateTransaction", "21c", function () {
+        Globals.logIfDebug("trx_b9a reached")
+        Globals.logIfDebug("*** GENERATING TRANSACTION ***")
+        Globals.logIfDebug("Globals.selectedDevice=" + Globals.selectedDevice)
+        Globals.logIfDebug("Globals.selectedWalletType=" + Globals.selectedWalletType)
+        Globals.logIfDebug("queryAddress=" + queryAddress)
+        if (!Globals.isRelease) {
+            var trace = parametersTrace()
+            if (trace !== "")
+                Globals.logIfDebug(trace)
+        }
+        Globals.logIfDebug("*** END TRANSACTION ***")
+        Globals.logIfDebug("STARTING generateUnsignedTransaction!")
+        var asked = attempt()
+        var replaced = init.isSpeedup && query ? String(query.txHash) : ""
+        Globals.transactionGenerator.generateUnsignedTransaction(Globals.selectedDevice, Globals.selectedWalletType, queryAddress,
+                                                                 replaced, function (err, device, walletType, data, source) {
+            Globals.logIfDebug("trx_b9 cb reached")
+            if (!isCurrent(asked))
+                return
+            unsignedTransactionGenerated(err, walletType, data, source)
+        }, sendButton.skipAutoParameters)
+    })
+}
+
+function unsignedTransactionGenerated(err, walletType, data, source) {
+    if (offerExpired()) {
+        Globals.logIfDebug("trx timeout")
+        stopCheckingTX()
+        clearTxParams()
+        root.inTheMidleOfTransaction = false
+        Functions.abortTransaction()
+        Globals.popupAlert({ "titleText": Titles.errorTitle, "bodyText": Titles.transactionTimedOutTitle })
+        return
+    }
+    if (Number(err) === KtInfo.EC_NO_ERROR) {
+        if (walletType != Globals.selectedWalletType || source !== queryAddress)
+            return
+        takeActualFeeRate(walletType)
+        fromCallback("trx_b9a_generateTransaction", "21c", function () { trx_c10_confirmExchangeDetails(data) })
+        return
+    }
+    Globals.logIfDebug("trx b9 err")
+    var config = failureAlert(err, "onUnsignedTransactionGenerated", {
+        "confirmCallback": function () {
+            root.show(false, function () { root.forceVisible = true })
+        }
+    })
+    afterUnclosable(function () {
+        Globals.popupAlert(config)
+        if (!init.walletConnect) {
+            stopCheckingTX()
+            clearTxParams()
+            Functions.abortTransaction()
+        }
+    }, init.walletConnect)
+}
+
+// The query of the details shown while the device asks the user to confirm.
+function detailsQuery() {
+    var hasFee = Globals.selectedWalletHasFee
+    var nftId = init.walletConnect ? tokenIDValueWC.hexString : tokenIDValue.hexString
+    return {
+        "queryDisplayAddress": queryDisplayAddress,
+        "fromUserData": Globals.findUserData(queryDisplayAddress, root.selectedWalletType),
+        "isExchange": init.isExchange,
+        "exchangeReceiveAddress": sendButton.trx_5_exchangeDestinationAddr,
+        "exchangeKYCRequired": sendButton.trx_5_exchangeKYCRequired,
+        "exchangeExpirationTime": sendButton.trx_5_exchangeValidUntil,
+        "exchangeKYCAddress": sendButton.trx_5_exchangeKYCAddress,
+        "exchangeHumanName": query ? query.exchangeNameReadable : undefined,
+        "exchangeTargetCurrencyTicker": KtCurrencies.dataFromRow(vars.currencyIndex, "shortName"),
+        "exchangeIsFixed": query ? query.exchangeOfferType === KtInfo.EOT_Fixed : false,
+        "exchangeToAmountStringFormatted": trx_5_exchangeToAmountKtValue.string,
+        "exchangeID": query ? query.exchangeId : undefined,
+        "destinationUserData": Globals.findUserData(destinationAddress, vars.destinationWalletType),
+        "exchangeFeeTotal": hasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : "",
+        "exchangeFeeTotalFiat": hasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : "",
+        "destinationAddress": Globals.decorateAddress(destinationAddress, false, vars.destinationWalletType),
+        "generateTokenFor": vars.solanaCreateAccount ? destinationAddress : "",
+        "solanaCreateAccount": vars.solanaCreateAccount,
+        "hasMemo": init.hasMemo,
+        "hasDestinationTag": init.hasDestinationTag,
+        "isToken": init.isToken,
+        "hasGas": init.hasGas,
+        "isCustomToken": init.isCustomToken,
+        "registerAddress": init.registerAddress,
+        "delegatingAction": init.delegatingAction,
+        "transfering": init.transfering,
+        "walletConnect": init.walletConnect,
+        "ticker": init.ticker,
+        "isNFT": init.isNFT,
+        "destinationAddressUnresolved": init.destinationAddressUnresolved,
+        "delegating": init.delegating,
+        "destinationTag": destinationTagField.value,
+        "sendAmtSubtractedMinFormattted": vars.sendAmtSubtracted.stringMinFormatted,
+        "isEthereum": Globals.isEthereumLike,
+        "gweiCostString": init.hasGas ? vars.gweiCost.string : vars.transactionCost.stringMultiplied,
+        "feeIsZero": !hasFee,
+        "willCreateAccount": vars.willCreateAccount,
+        "transactionFeeCountString": vars.transactionFeeCount.stringMultiplied,
+        "actionRequired": isExchangeDialog(),
+        "poolInfo": query && query.poolID ? query.poolID : "",
+        "rewardAmt": vars.rewardAmt.string,
+        "transferingToNetworkName": query ? query.sendToNwtworkName : undefined,
+        "targetWalletTicker": Globals.selectedWalletParentWalletTicker,
+        "hasFixedFee": Globals.selectedWalletFeeType === KtInfo.FT_Fixed,
+        "totalTransactionFee": vars.totalTransactionFee.stringMinFormatted,
+        "extraWarning": vars.extraWarning,
+        "relayFee": vars.relayFee.stringMinFormatted,
+        "cardanoTokenFee": vars.cardanoTokenFee.stringMinFormatted,
+        "toTypeExchange": sendButton.trx_5_exchangetoTypeExchange,
+        "fromTypeExchange": sendButton.trx_5_exchangefromTypeExchange,
+        "nftTokenAddress": nftId,
+        "nftContractAddress": KtTransactionParameters.ethereum.currencyAddress,
+        "delegatedRepresentative": query && query.delegatedRepresentative ? query.delegatedRepresentative : "",
+        "drepId": query && query.drepId ? query.drepId : ""
+    }
+}
+
+// Step 14: the transaction's details stay on screen while the device asks the user.
+function trx_d11_showDetails(txData) {
+    guard("trx_d11_showDetails", "23", function () {
+        Globals.logIfDebug("trx_d11 reached")
+        if (useRewards.checked) {
+            init.delegating = "delegating"
+            init.delegatingAction = "withdraw"
+        }
+        var asked = attempt()
+        var request = Globals.popupGeneric("sendDetails", {
+            "inverted": true,
+            "closable": false,
+            "noButtons": true,
+            "query": detailsQuery(),
+            // Runs only when the popup closes itself at the exchange offer's expiry.
+            "closeCallback": function () {
+                if (!isCurrent(asked))
+                    return
+                unclosableRequest = null
+                formButtons.unclosablePopup = null
+                root.inTheMidleOfTransaction = false
+                root.forceVisible = true
+                root.visible = false
+                KtDevices.terminateCurrentAction(Globals.selectedDevice)
+                Globals.popupAlert({ "titleText": Titles.errorTitle, "bodyText": Titles.transactionTimedOutTitle })
+            }
+        })
+        holdUnclosable(request, "sendDetails")
+    })
+    trx_e12_signTransaction(txData)
+}
+
+// Step 15: the device signs; the password goes with the request and is kept no longer.
+function trx_e12_signTransaction(txData) {
+    guard("trx_e12_signTransaction", "24", function () {
+        Globals.logIfDebug("trx_e11 reached")
+        Globals.logIfDebug("*** SIGN TRANSACTION DATA ***")
+        var asked = attempt()
+        var mode = Handlers.storeMode()
+        // The typed password is kept past the request only when it is to be remembered.
+        var remember = sendButton.updateBiometryStoredPass && mode !== 0 ? sendButton.trx_a8_password : ""
+        var password = sendButton.trx_a8_password
+        sendButton.trx_a8_password = ""
+        try {
+            Globals.transactionGenerator.signTransaction(Globals.selectedDevice, Globals.selectedWalletType, txData,
+                                                         sendButton.queryAddress, password, exchangeTransactionId(),
+                                                         function (err, device, walletType, data, source) {
+                var kept = remember
+                remember = ""
+                Globals.logIfDebug("trx_e11 cb reached")
+                if (offerExpired()) {
+                    Globals.logIfDebug("trx timeout")
+                    return
+                }
+                if (!isCurrent(asked))
+                    return
+                transactionSigned(err, walletType, data, source, kept, mode)
+            })
+        } finally {
+            password = ""
+        }
+    })
+}
+
+function transactionSigned(err, walletType, data, source, kept, mode) {
+    if (Number(err) === KtInfo.EC_NO_ERROR) {
+        if (walletType != Globals.selectedWalletType || source !== queryAddress)
+            return
+        if (sendButton.updateBiometryStoredPass) {
+            Globals.logIfDebug("Updating biometric pass")
+            if (Handlers.availabilityBio && kept !== "")
+                Handlers.biometrySavePassword(Globals.selectedDevice, Globals.selectedWalletType, queryAddress, kept, mode === 1)
+        }
+        kept = ""
+        if (init.walletConnect) {
+            Globals.logIfDebug("WC is active...")
+            var request = unclosableRequest
+            unclosableRequest = null
+            formButtons.unclosablePopup = null
+            if (request)
+                request.hide(function () {}, true)
+            Globals.finnishWCTransaction(root.selectedWalletType, data)
+            Globals.logIfDebug("WalletConnect transaction handed over")
+            stopCheckingTX()
+            Functions.abortTransaction()
+            root.actionConfirm()
+            return
+        }
+        Globals.logIfDebug("CALL trx_f13_sendTransaction")
+        fromCallback("trx_e12_signTransaction", "24", function () { trx_f13_sendTransaction(data) })
+        return
+    }
+    Globals.logIfDebug("trx e11 err")
+    if (init.walletConnect)
+        Globals.cancelWalletConnectAction("send")
+    var walletConnect = init.walletConnect
+    var config = failureAlert(err, "onTransactionGenerated", {
+        "anyCallback": function () {
+            if (walletConnect) {
+                Globals.showWalletConnectWindow(true)
+                sendButton.btnDisabled = true
+            }
+        }
+    })
+    afterUnclosable(function () {
+        Globals.popupAlert(config)
+        abortFlow()
+    }, walletConnect)
+}
+
+// What the broadcast's answer leads to.
+function transactionSent(err, walletType) {
+    var context = walletType == KtInfo.WT_eos ? "onTransactionSentEOS" : "onTransactionSent"
+    var code = Number(err)
+    var failed = function (title, text) {
+        return function () {
+            Globals.popupAlert({ "titleText": title, "bodyText": text })
+            abortFlow()
+        }
+    }
+    var outcome
+    if (init.isSpeedup && code === KtInfo.EC_FILE_ALREADY_EXISTS)
+        outcome = failed(Titles.infoTitle, Titles.speedUpNotPossibleTitle)
+    else if (init.isSpeedup && code === KtInfo.EC_CANDIDATE_S2_INVALID)
+        outcome = failed(Titles.errorTitle, Titles.sppedUpFeeTooLowTitle)
+    else if (code !== KtInfo.EC_NO_ERROR)
+        outcome = failed(Titles.errorTitle, Globals.parseError(err, context))
+    else
+        outcome = function () { fromCallback("trx_f13_sendTransaction", "25", function () { trx_g14_kyc() }) }
+    afterUnclosable(outcome)
+}
+
+// Step 16: the broadcast, behind "Sending".
+function trx_f13_sendTransaction(signedTxData) {
+    guard("trx_f13_sendTransaction", "25", function () {
+        Globals.logIfDebug("trx_f13 reached")
+        if (init.walletConnect) {
+            root.inTheMidleOfTransaction = false
+            Globals.logIfDebug("WalletConnect active, exiting sendTransaction!")
+            return
+        }
+        var asked = attempt()
+        var replaced = init.isSpeedup && query ? String(query.txHash) : ""
+        var sending = function () {
+            fromCallback("trx_f13_sendTransaction", "25", function () {
+                var request = Globals.popupGeneric("alert", {
+                    "closable": false,
+                    "inverted": true,
+                    "titleText": Titles.sendingTitle,
+                    "bodyText": Titles.sendingToBlockchainTitle
+                })
+                holdUnclosable(request, "alert")
+                Globals.logIfDebug("*** SEND TRANSACTION DATA ***")
+                Globals.transactionGenerator.sendTransaction(Globals.selectedWalletType, signedTxData, exchangeTransactionId(), false,
+                                                             replaced, function (err, walletType, data, testOnly) {
+                    if (isCurrent(asked))
+                        transactionSent(err, walletType)
+                })
+            })
+        }
+        if (unclosableRequest) {
+            var details = unclosableRequest
+            unclosableRequest = null
+            formButtons.unclosablePopup = null
+            details.hide(sending, true)
+            return
+        }
+        Globals.logIfDebug("CALL sendTransaction()")
+        sending()
+    })
+}
+
+// The end of a successful send: the success alert, the dialog closed and its state forgotten,
+// and the wallet list again when the send started from a wallet.
+function sendCompleted() {
+    Globals.popupAlert({ "titleText": Titles.successTitle, "bodyText": Titles.sendSuccessTitle })
+    root.forceVisible = false
+    root.visible = false
+    clearTxParams(true)
+    if (typeof root.closeSendAttempt === "function")
+        root.closeSendAttempt()
+    if (Globals.isWalletSelected) {
+        Globals.isWalletSelected = false
+        Globals.switchView("wallets")
+    }
+}
+
+// Forgets the transaction being made (Functions.clearTxParams), hides the dialog and ends the
+// in-transaction state. A WalletConnect request keeps its parameters (the web application gave
+// them) unless forced.
+function clearTxParams(force) {
+    if (init.walletConnect && force !== true) {
+        Globals.logIfDebug("clear tx params - SKIPPING - WalletConnect is active.")
+        return
+    }
+    root.forceVisible = false
+    root.visible = false
+    Functions.clearTxParams(true)
+    root.inTheMidleOfTransaction = false
+}

@@ -1,0 +1,84 @@
+// The send road in the root window: the composition root's real singletons over the real library
+// in a profile of its own, one device emulator for the whole run (the hidapi and libudev stand-ins
+// preloaded) that signs as an EVM wallet does, the HTTPS fixture server as the maker's backend, and
+// ganache as Ethereum's node (the explorer provider selected with the node's address, so balances,
+// nonces and the broadcast go to it). QML reaches the emulator as `emulator`
+// (support/QuickEmulator.h) and the node as `chain`:
+//
+//   key()                   64 hexadecimal digits: the key of the node's first account, which holds
+//                           its ether
+//   rpc(method, params)     the result of the node's JSON-RPC answer, as JSON text
+
+#include "bridge/BridgeTesting.h"
+#include "fixtures/GanacheNode.h"
+#include "support/EmulatorProcess.h"
+#include "support/QuickEmulator.h"
+#include "support/QuickRoot.h"
+#include "types/KtInfo.h"
+
+#include <tamberlib/TamberLib.h>
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The server starts before the stand-ins are preloaded, so it runs without them.
+[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
+
+ktest::GanacheNode& node()
+{
+    static std::unique_ptr<ktest::GanacheNode> made;
+    if (!made) {
+        // The node runs without the device stand-ins, which this program has preloaded.
+        const QByteArray preload = qgetenv("LD_PRELOAD");
+        qunsetenv("LD_PRELOAD");
+        try {
+            // Ethereum's own chain id, the one the program signs for.
+            made = std::make_unique<ktest::GanacheNode>(1);
+        } catch (const std::exception& e) {
+            qFatal("ganache did not start: %s", e.what());
+        }
+        qputenv("LD_PRELOAD", preload);
+    }
+    return *made;
+}
+
+class ChainPeer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString key() const { return QString::fromStdString(node().Accounts()[0].key.substr(2)); }
+    Q_INVOKABLE QString rpc(const QString& method, const QString& params) const
+    {
+        return QString::fromStdString(node().Rpc(method.toStdString(), params.toStdString()));
+    }
+};
+
+} // namespace
+
+void kettaraQuickSetup(QQmlEngine* engine)
+{
+    static std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
+    if (!server)
+        qFatal("no fixture server was handed over");
+    ktest::GanacheNode& chain = node();
+    // A current firmware, so that no update notice comes up at the unlock.
+    auto emulator = ktest::runSharedEmulator(QStringLiteral("sendroad"), QStringLiteral("version 3.3.0"));
+    ktest::installQuickRoot(engine);
+    ktest::installQuickEmulator(engine, emulator);
+    // Ethereum's provider with the node's address: the library started with the root.
+    const std::string explorer[4] = {};
+    const std::string nodeSettings[3] = { chain.Url(), std::string(), std::string() };
+    if (tl_SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan) != KtInfo::EC_NO_ERROR
+        || tl_SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, explorer, nodeSettings) != KtInfo::EC_NO_ERROR)
+        qFatal("Ethereum's provider did not take the node");
+    engine->rootContext()->setContextProperty(QStringLiteral("chain"), new ChainPeer(engine));
+}
+
+#include "QuickSetupRoot.moc"

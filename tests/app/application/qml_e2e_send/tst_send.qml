@@ -1,0 +1,199 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+
+// The send road in the root window over the device emulator and ganache: unlocked, the Ethereum
+// wallet of the node's first account (its ether read from the node) sends from its card: address
+// and amount typed, Send, the password, the details while the device asks, the device signs,
+// "Sending", "Success"; the node has mined the transaction with that value, receiver and gas price,
+// and the program keeps it in the device's transaction cache. A refusal on the device ends with its
+// text and the node gets nothing; a device that signs for another recipient gets the critical alert.
+// Screenshots of the form and the success in both themes.
+TestCase {
+    id: testCase
+    name: "SendRoad"
+    when: windowShown
+
+    readonly property string target: "0x8ba1f109551bD432803012645Ac136ddd64DBA72"
+    property string sender: ""
+    property var screens: null
+
+    Component { id: mainComponent; Main {} }
+
+    function popup(id) { return Globals.popups[id] }
+
+    function shown(id) {
+        var p = popup(id)
+        tryVerify(function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 30000,
+                  id + " shown, " + UT.shownPopups())
+        return p
+    }
+
+    function rpc(method, params) {
+        return JSON.parse(chain.rpc(method, params))
+    }
+
+    function sentCount() {
+        return parseInt(rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16)
+    }
+
+    function card() {
+        var view = findChild(UT.ofType(screens.unlocked, "AddressList"), "walletsGrid")
+        var items = DV.grid(view)
+        for (var i = 0; i < items.count; ++i) {
+            var e = DV.entryAt(items, i)
+            if (e && String(e.publicAddress).toLowerCase() === sender.toLowerCase())
+                return e
+        }
+        return null
+    }
+
+    // The send dialog of the Ethereum wallet, opened from its card, with the address and amount typed.
+    function openForm(amount) {
+        Globals.selectWallet(KtInfo.WT_ethereum)
+        tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
+        Globals.switchView("wallets")
+        tryVerify(function () { return card() !== null }, 20000, "the Ethereum wallet's card")
+        card().walletClicked("send")
+        var dialog = shown("send2")
+        tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
+        findChild(dialog, "toField").value = target
+        findChild(dialog, "amtField").value = amount
+        // A gas price of its own: 20 Gwei.
+        AppSettings.advancedMode = true
+        findChild(dialog, "manualMode").checked = true
+        var cost = findChild(dialog, "transactionCostField")
+        tryVerify(function () { return cost.visible }, 5000, "the fee field")
+        cost.value = "20"
+        tryCompare(findChild(dialog, "vars").transactionCost, "stringMultiplied", "20000000000", 5000)
+        tryVerify(function () { return !findChild(dialog, "sendButton").btnDisabled }, 30000, "Send enabled")
+        return dialog
+    }
+
+    function clickSend(dialog) {
+        try {
+            findChild(dialog, "sendButton").clicked()
+        } catch (e) {
+            // an aborted transaction: the test looks at what it left
+        }
+    }
+
+    // The password, once the fee warnings that come up on the way have been confirmed.
+    function givePassword() {
+        var prompt = popup("sendPassword")
+        var confirmation = popup("confirm")
+        var up = function (p) { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }
+        for (var asked = 0; asked < 3 && !up(prompt); ++asked) {
+            tryVerify(function () { return up(prompt) || up(confirmation) }, 30000, "the password or a warning, " + UT.shownPopups())
+            if (up(confirmation))
+                confirmation.actionConfirm()
+        }
+        prompt = shown("sendPassword")
+        findChild(prompt, "passwordField").value = ""
+        findChild(prompt, "continueButton").forceClick()
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        // The steps' traces in the log, as a debug build writes them.
+        Globals.isRelease = false
+        sender = emulator.run("wallet Ethereum " + chain.key())
+        verify(/^[0-9a-fA-F]{40}$/.test(sender), sender)
+        compare(emulator.run("signer evm"), "ok")
+        compare(emulator.run("pin 1234"), "ok")
+        screens = UT.openWindow(testCase, mainComponent)
+        UT.unlock(testCase, screens, "1234")
+        UT.dismissPopups(testCase)
+        tryVerify(function () {
+            var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
+            return row >= 0 && KtApplication.compare256(KtWallets.dataFromRow(row, "availableAmount"), Globals.zero.number) > 0
+        }, 60000, "the wallet's ether from the node")
+    }
+
+    function cleanupTestCase() {
+        emulator.run("auto -1")
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function cleanup() {
+        UT.dismissPopups(testCase)
+    }
+
+    function test_a_send() {
+        compare(emulator.run("auto 1"), "ok")
+        var dialog = openForm("0.5")
+        DV.shotBothThemes(testCase, screens.window.contentItem, "road-form")
+        var gasPrice = KtApplication.amountToString(findChild(dialog, "vars").transactionCost.number, 10)
+        var before = sentCount()
+        // The emulator signs at once: the details are up for a moment only.
+        var details = popup("sendDetails")
+        var detailsShown = []
+        var noteDetails = function () {
+            if (details.state === "Shown")
+                detailsShown.push(details.closable)
+        }
+        details.stateChanged.connect(noteDetails)
+        clickSend(dialog)
+        givePassword()
+        tryVerify(function () {
+            var alert = popup("alert")
+            return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
+        }, 60000, "the end of the send, " + UT.shownPopups())
+        compare(popup("alert").titleText, "Success", popup("alert").bodyText)
+        compare(popup("alert").bodyText, "Transaction sent successfully!")
+        details.stateChanged.disconnect(noteDetails)
+        compare(detailsShown, [false], "the details shown once, not closable, while the device signed")
+        DV.shotBothThemes(testCase, screens.window.contentItem, "road-success")
+        tryVerify(function () { return sentCount() === before + 1 }, 30000, "the node took it")
+        var block = rpc("eth_getBlockByNumber", JSON.stringify(["latest", true]))
+        var tx = block.transactions[block.transactions.length - 1]
+        compare(String(tx.to).toLowerCase(), target.toLowerCase())
+        compare(String(tx.value), "0x6f05b59d3b20000", "0.5 ether")
+        compare(parseInt(tx.gasPrice, 16).toString(), gasPrice)
+        // The program keeps the send as pending, under its id, in the device's transaction cache.
+        var id = String(tx.hash).replace(/^0x/, "").toUpperCase()
+        tryVerify(function () {
+            var kept = KtSettings.enumerateKeys("curDevice.transactions", true).concat(
+                        KtSettings.enumerateKeys("curDevice.transactions", false))
+            return kept.some(function (key) { return String(key).replace(/^0x/i, "").toUpperCase() === id })
+        }, 30000, "the send in the transaction cache: " + JSON.stringify(KtSettings.enumerateKeys("curDevice.transactions", true)))
+    }
+
+    function test_b_refused() {
+        compare(emulator.run("auto 1 9E01"), "ok")
+        var dialog = openForm("0.1")
+        var before = sentCount()
+        clickSend(dialog)
+        givePassword()
+        var alert = shown("alert")
+        compare(alert.titleText, "Error")
+        compare(alert.bodyText, "You cancelled the action on your device.")
+        compare(sentCount(), before, "nothing sent")
+    }
+
+    // A device that signs another transaction than it was given: the critical alert
+    // that cannot be dismissed, nothing sent.
+    function test_c_tampered() {
+        compare(emulator.run("auto 1"), "ok")
+        // The device signs for another recipient (the address's last byte changed).
+        compare(emulator.run("tamper " + target.slice(2).toLowerCase()), "ok")
+        var dialog = openForm("0.2")
+        var before = sentCount()
+        clickSend(dialog)
+        givePassword()
+        var alert = shown("alert")
+        compare(alert.titleText, "Error")
+        verify(String(alert.bodyText).indexOf("Your device is behaving maliciously") === 0, alert.bodyText)
+        verify(alert.inverted)
+        verify(!alert.closable)
+        verify(alert.noButtons)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "road-tampered")
+        compare(sentCount(), before, "nothing sent")
+        compare(emulator.run("signer evm"), "ok")
+    }
+}
