@@ -96,6 +96,7 @@ namespace {
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 #else
 const ktest::LoopbackBackend loopbackBackend;
+#endif
 #ifdef KETTARA_SEND_KEYRING
 // A suite that remembers passwords: its own Secret Service (before the stand-ins, see there).
 const ktest::PrivateKeyringSession keyringSession;
