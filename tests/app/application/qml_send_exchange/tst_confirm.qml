@@ -55,6 +55,16 @@ ExchangeCase {
         shot("send-exchange-confirmation-" + data.tag)
     }
 
+    // Signing follows the confirmation: refused on the device, the send ends there, its alert shown.
+    function refuseSigning() {
+        tryVerify(function () { return Number(emulator.run("pending")) > 0 || !dialog.inTheMidleOfTransaction }, 20000,
+                  "the device asked")
+        while (Number(emulator.run("pending")) > 0)
+            emulator.run("refuse 9E01")
+        tryVerify(function () { return !dialog.inTheMidleOfTransaction }, 20000, "the send ended")
+        tryVerify(function () { return alert.visible && alert.state === "Shown" }, 20000, "the refusal's alert")
+    }
+
     // Confirmed: the send goes on with the generated transaction; the dialog stays aside.
     function test_confirmGoesOn() {
         openConfirmation({})
@@ -65,6 +75,7 @@ ExchangeCase {
         verify(!alert.visible)
         compare(item("vars").txData, unsignedData)
         verify(!logged("ERROR #22"))
+        refuseSigning()
     }
 
     // Cancelled while the offer holds: back to the filled dialog, Send enabled.
@@ -115,5 +126,6 @@ ExchangeCase {
         compare(item("vars").txData, unsignedData)
         verify(!(details.visible && details.titleText === "Exchange transaction"))
         verify(logged("trx_c10 reached"))
+        refuseSigning()
     }
 }
