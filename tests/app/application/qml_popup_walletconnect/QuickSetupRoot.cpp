@@ -3,7 +3,8 @@
 // preloaded) whose data signatures are those of an EVM wallet ("signer evm"), the backend on a
 // closed loopback port, and the web application's side on the local relay. QML reaches the
 // emulator as `emulator` (support/QuickEmulator.h), the QR pictures as `qrParts`
-// (support/QRPartPictures.h) and the relay and the dApp as `wcPeers` (below).
+// (support/QRPartPictures.h) and the relay and the dApp as `wcPeers` (below). The version-2
+// engine's clock runs 20 times as fast, so its reconnection schedule ends within the test.
 
 #include "application/InterfaceLibrary.h"
 #include "fixtures/WalletConnectRelay.h"
@@ -11,8 +12,12 @@
 #include "support/QRPartPictures.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
+#include "types/RootInstance.h"
+#include "walletconnect/KtWalletConnect.h"
 #include "walletconnect/WcDappTesting.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -22,6 +27,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,6 +47,7 @@ const ktest::PreloadedStandIns preloaded;
 //   dropRelay()                the relay drops every connection
 //   refuseRelay(on)            the relay refuses (on) or takes (off) new connections
 //   relayUpgrades()            how many connections the relay has taken so far
+//   relayPublishes(tag)        how many publishes with that tag the wallet has sent the relay
 //   send(command)              a command to the dApp (wc_dapp.js serve); its tag
 //   answer(tag, ms)            the dApp's answer to that command, "" after ms
 //   event(name, ms)            the dApp's next event of that name, "" after ms
@@ -65,6 +72,22 @@ public:
         for (const auto& entry : log.GetArray()) {
             count += entry.IsObject() && entry.HasMember("event") && entry["event"].IsString()
                 && std::string(entry["event"].GetString()) == "upgrade";
+        }
+        return count;
+    }
+    Q_INVOKABLE int relayPublishes(int tag)
+    {
+        const rapidjson::Document log = relay().Log();
+        int count = 0;
+        if (!log.IsArray())
+            return 0;
+        for (const auto& entry : log.GetArray()) {
+            if (!entry.IsObject() || !entry.HasMember("event") || !entry.HasMember("text") || !entry["text"].IsString()
+                || std::string(entry["event"].GetString()) != "in")
+                continue;
+            const QJsonObject frame = QJsonDocument::fromJson(QByteArray(entry["text"].GetString())).object();
+            count += frame.value(QLatin1String("method")).toString() == QLatin1String("irn_publish")
+                && frame.value(QLatin1String("params")).toObject().value(QLatin1String("tag")).toInt() == tag;
         }
         return count;
     }
@@ -119,6 +142,11 @@ void kettaraQuickSetup(QQmlEngine* engine)
 {
     const auto process = ktest::runSharedEmulator(QStringLiteral("walletconnect"), QStringLiteral("signer evm"));
     ktest::installQuickRoot(engine);
+    constexpr double kSpeed = 20.0;
+    auto start = std::make_shared<std::pair<qint64, QElapsedTimer>>(QDateTime::currentMSecsSinceEpoch(), QElapsedTimer());
+    start->second.start();
+    RootInstance<KtWalletConnect>::get()->versionTwoEngine().setClock(
+        { [start] { return start->first + qint64(double(start->second.elapsed()) * kSpeed); }, kSpeed });
     ktest::installQuickEmulator(engine, process);
     ktest::installQRPartPictures(engine);
     engine->rootContext()->setContextProperty(QStringLiteral("wcPeers"), new ktest::WalletConnectPeers(engine));

@@ -5,7 +5,8 @@ import com.halvern.kettara
 // The shared frame of the dialog's test files: the window's popups (the dialog, the alert, the
 // confirmation, the password prompt and a stand-in of the send dialog that records its request),
 // the emulator's wallets (an Ethereum wallet of a known key and a Bitcoin one) on the unlocked
-// device, and the WalletConnect settings on the local relay and a verify service that is not there.
+// device, the WalletConnect settings on the local relay and a verify service that is not there,
+// and the web application's side: a session settled through the dialog, its requests and answers.
 TestCase {
     id: testCase
     width: 1000
@@ -51,27 +52,31 @@ TestCase {
         function onShowTrayMessage(title, message) { testCase.trays.push(title) }
     }
 
+    // The run shares one emulator: the first file adds the wallets, the later ones find them there.
     function setUpDevice() {
         AppSettings.loadTheme()
         savedTheme = KtThemes.selectedKey()
-        if (KtDevices.rowCount() === 0 || etherAddress === "") {
-            var ether = emulator.run("wallet Ethereum " + etherKey)
-            var bitcoin = emulator.run("wallet BitCoin1 " + bitcoinKey)
-            verify(ether.indexOf("error") !== 0, ether)
-            verify(bitcoin.indexOf("error") !== 0, bitcoin)
-            tryVerify(function () { return KtDevices.rowCount() === 1 }, 20000)
-            var id = KtDevices.dataFromRow(0, "id")
-            compare(emulator.run("pin 1234"), "ok")
-            KtDevices.enterGlobalPin(id, "1234")
-            tryCompare(pinSpy, "count", 1, 20000)
-            Globals.selectedDevice = id
-            tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_ethereum, ether) >= 0 }, 20000)
-            tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_bitCoin, bitcoin) >= 0 }, 20000)
-            etherAddress = KtWallets.dataFromRow(KtWallets.findAddress(KtInfo.WT_ethereum, ether), "publicAddress")
-            bitcoinAddress = KtWallets.dataFromRow(KtWallets.findAddress(KtInfo.WT_bitCoin, bitcoin), "publicAddress")
-        }
+        emulator.run("wallet Ethereum " + etherKey)
+        emulator.run("wallet BitCoin1 " + bitcoinKey)
+        unlockDevice()
+        etherAddress = Globals.findWalletByType(KtInfo.WT_ethereum)[0]
+        bitcoinAddress = Globals.findWalletByType(KtInfo.WT_bitCoin)[0]
         useRelay(wcPeers.relayUrl())
         KtSettings.writeSetting("programSettings.walletConnect.verifyUrl", "https://127.0.0.1:9")
+    }
+
+    // The plugged device unlocked with its PIN and its wallets listed.
+    function unlockDevice() {
+        tryVerify(function () { return KtDevices.rowCount() === 1 }, 20000)
+        var id = KtDevices.dataFromRow(0, "id")
+        compare(emulator.run("pin 1234"), "ok")
+        pinSpy.clear()
+        KtDevices.enterGlobalPin(id, "1234")
+        tryCompare(pinSpy, "count", 1, 20000)
+        Globals.selectedDevice = id
+        tryVerify(function () {
+            return Globals.findWalletByType(KtInfo.WT_ethereum) !== -1 && Globals.findWalletByType(KtInfo.WT_bitCoin) !== -1
+        }, 20000)
     }
 
     function useRelay(address) {
@@ -92,6 +97,9 @@ TestCase {
             if (popups[i].state === "Shown") {
                 popups[i].closable = true
                 popups[i].hide(undefined, true)
+            } else if (popups[i].visible) {
+                // Hidden while it could not go (the dialog behind the send dialog).
+                popups[i].visible = false
             }
         }
         tryVerify(function() {
@@ -147,6 +155,66 @@ TestCase {
         ++linkSerial
         return "wc:" + String(linkSerial) + "-4f1c-4a8e-9b1d-7c2e3f4a5b6c@1?bridge=https%3A%2F%2F127.0.0.1%3A9&key="
                + "a1b2c3d4e5f60718".repeat(4)
+    }
+
+    // The session of the last settle(): what the dApp reported.
+    property var session: null
+
+    function account() { return "0x" + etherAddress.replace(/^0x/, "").toLowerCase() }
+
+    function walletSwitch(address) {
+        var row = findChild(dialog, "walletRow_" + address)
+        return row === null ? null : findChild(row, "walletSwitch")
+    }
+
+    function dapp(command, ms) {
+        var answer = wcPeers.answer(wcPeers.send(JSON.stringify(command)), ms === undefined ? 60000 : ms)
+        verify(answer !== "", "no answer to " + command.cmd)
+        return JSON.parse(answer)
+    }
+
+    // The dApp pairs through the link field; the user permits the Ethereum wallet.
+    function settle() {
+        openDialog()
+        var uri = dapp({ "cmd": "connect", "name": "Road dApp", "url": "https://road.example",
+                         "optionalNamespaces": { "eip155": { "chains": ["eip155:1"],
+                             "methods": ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction"],
+                             "events": ["accountsChanged"] } } }).uri
+        verify(uri.indexOf("wc:") === 0, uri)
+        field().value = uri
+        tryCompare(dialog, "connectionStatus", "Approving", 30000)
+        compare(dialog.wc_name, "Road dApp")
+        compare(dialog.providerURL, "https://road.example")
+        // The verify service is not there: the check ends in a network error, not a warning.
+        tryCompare(dialog, "siteStatusEnum", KtInfo.WCSS_NetworkError, 30000)
+        tryVerify(function() { return walletSwitch(etherAddress) !== null }, 10000)
+        walletSwitch(etherAddress).checked = true
+        button("connectButton").clicked()
+        var approved = wcPeers.event("approved", 60000)
+        verify(approved !== "", "no settlement")
+        session = JSON.parse(approved)
+        compare(session.namespaces.eip155.accounts.map(function(a) { return a.toLowerCase() }), ["eip155:1:" + account()])
+        tryCompare(dialog, "connectionStatus", "Connected", 30000)
+        verify(Globals.wcConnected)
+        settled(dialog)
+        trays = []
+    }
+
+    function request(method, params) {
+        return wcPeers.send(JSON.stringify({ "cmd": "request", "chainId": "eip155:1", "method": method, "params": params }))
+    }
+
+    function answerOf(tag, ms) {
+        var text = wcPeers.answer(tag, ms === undefined ? 60000 : ms)
+        verify(text !== "", "no answer")
+        return JSON.parse(text)
+    }
+
+    function deviceAlertUp() {
+        tryVerify(function() { return dialog.unclosablePopup !== null && alertPopup.state === "Shown" }, 20000)
+        compare(alertPopup.titleText, "DEVICE ACTION REQUIRED")
+        compare(alertPopup.closable, false)
+        compare(emulator.run("wait 1 30000"), "ok")
     }
 
     function shot(name) {

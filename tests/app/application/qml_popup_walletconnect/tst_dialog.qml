@@ -225,11 +225,6 @@ WalletConnectCase {
                                               ["https://app.example/icon.png"], ns(required), ns(optional))
     }
 
-    function walletSwitch(address) {
-        var row = findChild(dialog, "walletRow_" + address)
-        return row === null ? null : findChild(row, "walletSwitch")
-    }
-
     function test_requiredAndOptionalOneSwitch() {
         openDialog()
         propose(11, [KtInfo.WT_ethereum], [KtInfo.WT_ethereum])
