@@ -83,8 +83,13 @@ TestCase {
         KtSettings.writeSetting("programSettings.walletConnect.relayUrl", address)
     }
 
+    // The end of a file: every popup down and a frame drawn, so no window picture a popup asked
+    // for is still under way when the window goes.
     function restoreTheme() {
+        reset()
         KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
+        waitForRendering(testCase)
+        wait(300)
     }
 
     // Every popup down, the session ended and the dialog back in its first state.
@@ -178,7 +183,7 @@ TestCase {
         openDialog()
         var uri = dapp({ "cmd": "connect", "name": "Road dApp", "url": "https://road.example",
                          "optionalNamespaces": { "eip155": { "chains": ["eip155:1"],
-                             "methods": ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction"],
+                             "methods": ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction", "eth_signTransaction"],
                              "events": ["accountsChanged"] } } }).uri
         verify(uri.indexOf("wc:") === 0, uri)
         field().value = uri

@@ -9,8 +9,8 @@ import com.halvern.kettara
 // answers), a closed prompt or a refusal on the device answers 5002, a second request waits for
 // nobody while the first one goes on unchanged, a signature result of another request changes
 // nothing, a request to a hidden dialog is refused at once, eth_sendTransaction opens the send
-// dialog with the request, whose cancel answers 5002; a dropped relay is connected again and a
-// refusing one leaves the dialog "Disconnected".
+// dialog with the request, whose cancel answers 5002 and whose signed transaction reaches the
+// dApp; a dropped relay is connected again and a refusing one leaves the dialog "Disconnected".
 WalletConnectCase {
     id: testCase
     name: "WalletConnectRequests"
@@ -163,6 +163,35 @@ WalletConnectCase {
         var answer = answerOf(tag)
         verify(answer.error !== undefined, JSON.stringify(answer))
         compare(answer.error.code, 5002)
+    }
+
+    // The send dialog hands the device's signed transaction back: the dApp gets it, the user the
+    // success alert, whose button brings the dialog back.
+    function test_signedTransactionAnswers() {
+        settle()
+        var tag = request("eth_signTransaction", [{ "from": account(), "to": "0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
+                                                    "value": "0x1", "gas": "0x5208", "gasPrice": "0x3b9aca00" }])
+        settled(sendStandIn)
+        Globals.finnishWCTransaction(KtInfo.WT_ethereum, KtApplication.stringToArray("f86b0185", KtInfo.TET_Hex))
+        sendStandIn.actionConfirm()
+        var answer = answerOf(tag)
+        compare(answer.result, "0xf86b0185")
+        // The dialog comes back; the success alert is up or waits behind it.
+        settled(dialog)
+        var success = function() {
+            if (alertPopup.state === "Shown")
+                return alertPopup.titleText === "SUCCESS" ? alertPopup : null
+            for (var i = 0; i < Globals.popupQueue.length; ++i) {
+                var config = Globals.popupQueue[i].paramObject
+                if (Globals.popupQueue[i].thisObj === alertPopup && config.titleText === "SUCCESS")
+                    return config
+            }
+            return null
+        }
+        tryVerify(function() { return success() !== null }, 10000)
+        compare(success().bodyText, "Transaction successfully signed!")
+        compare(dialog.connectionStatus, "Connected")
+        tryCompare(dialog, "forceVisible", true, 5000)
     }
 
     function test_droppedRelay() {
