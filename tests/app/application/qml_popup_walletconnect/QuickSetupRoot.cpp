@@ -82,8 +82,8 @@ public:
         if (!log.IsArray())
             return 0;
         for (const auto& entry : log.GetArray()) {
-            if (!entry.IsObject() || !entry.HasMember("event") || !entry.HasMember("text") || !entry["text"].IsString()
-                || std::string(entry["event"].GetString()) != "in")
+            if (!entry.IsObject() || !entry.HasMember("event") || !entry.HasMember("text")
+                || !entry["text"].IsString() || std::string(entry["event"].GetString()) != "in")
                 continue;
             const QJsonObject frame = QJsonDocument::fromJson(QByteArray(entry["text"].GetString())).object();
             count += frame.value(QLatin1String("method")).toString() == QLatin1String("irn_publish")
@@ -101,11 +101,11 @@ public:
 private:
     static QString text(const QJsonObject& object)
     {
-        return object.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        return object.isEmpty() ? QString()
+                                : QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     }
     // Node runs without the preloaded stand-ins and the sanitizer runtime.
-    template <typename Make>
-    static auto withoutPreload(Make make)
+    template <typename Make> static auto withoutPreload(Make make)
     {
         const QByteArray preload = qgetenv("LD_PRELOAD");
         qunsetenv("LD_PRELOAD");
@@ -140,16 +140,19 @@ public:
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    const auto process = ktest::runSharedEmulator(QStringLiteral("walletconnect"), QStringLiteral("signer evm"));
+    const auto process
+        = ktest::runSharedEmulator(QStringLiteral("walletconnect"), QStringLiteral("signer evm"));
     ktest::installQuickRoot(engine);
     constexpr double kSpeed = 20.0;
-    auto start = std::make_shared<std::pair<qint64, QElapsedTimer>>(QDateTime::currentMSecsSinceEpoch(), QElapsedTimer());
+    auto start = std::make_shared<std::pair<qint64, QElapsedTimer>>(
+        QDateTime::currentMSecsSinceEpoch(), QElapsedTimer());
     start->second.start();
     RootInstance<KtWalletConnect>::get()->versionTwoEngine().setClock(
         { [start] { return start->first + qint64(double(start->second.elapsed()) * kSpeed); }, kSpeed });
     ktest::installQuickEmulator(engine, process);
     ktest::installQRPartPictures(engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("wcPeers"), new ktest::WalletConnectPeers(engine));
+    engine->rootContext()->setContextProperty(
+        QStringLiteral("wcPeers"), new ktest::WalletConnectPeers(engine));
 }
 
 #include "QuickSetupRoot.moc"
