@@ -441,6 +441,42 @@ WalletConnectCase {
         compare(findChild(dialog, "addressFrom").height, 0)
     }
 
+    // A broadcast the facade made for a send-after request: its result alert, whose button brings
+    // the dialog back, not closable and without the old warning.
+    function test_broadcastResult_data() {
+        return [
+            { tag: "sent", err: KtInfo.EC_NO_ERROR, title: "SUCCESS", body: "Transaction generated successfully!" },
+            { tag: "failed", err: KtInfo.EC_WRONG_PARAMETER_VALUE, title: "Error",
+              body: Globals.parseError(KtInfo.EC_WRONG_PARAMETER_VALUE, "onTransactionSent") }
+        ]
+    }
+
+    function test_broadcastResult(data) {
+        openDialog()
+        dialog.globalError = "an older warning"
+        KtWalletConnect.transactionSent(data.err, KtInfo.WT_ethereum, "aa")
+        settled(alertPopup)
+        verify(!dialog.visible)
+        compare(alertPopup.titleText, data.title)
+        compare(alertPopup.bodyText, data.body)
+        compare(dialog.globalError, "")
+        alertPopup.actionConfirm()
+        settled(dialog)
+        compare(dialog.closable, false)
+        compare(dialog.query.error, "")
+    }
+
+    function test_showWalletConnectWindow() {
+        Globals.showWalletConnectWindow(true)
+        wait(500)
+        verify(!dialog.visible)
+        Globals.wcConnected = true
+        Globals.showWalletConnectWindow(true)
+        settled(dialog)
+        compare(dialog.closable, false)
+        Globals.wcConnected = false
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "dark", theme: "dark" },
