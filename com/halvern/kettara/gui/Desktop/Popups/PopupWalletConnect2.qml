@@ -73,12 +73,8 @@ KtPopup {
     }
 
     // Shows the dialog again with the configuration it has.
-    function showAgain(after) {
-        root.show(false, function() {
-            root.forceVisible = true
-            if (typeof after === "function")
-                after()
-        })
+    function showAgain() {
+        root.show(false, function() { root.forceVisible = true })
     }
 
     function reopenConfig() {
