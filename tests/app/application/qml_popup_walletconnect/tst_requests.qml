@@ -6,7 +6,8 @@ import com.halvern.kettara
 // through the link field, the user switches on the device's Ethereum wallet and continues, and the
 // session settles with it. Its requests then run through the dialog: personal_sign and
 // eth_signTypedData_v4 are signed by the emulated device (ethers recovers the wallet from the
-// answers), a closed prompt or a refusal on the device answers 5002, a second request waits for
+// answers), a second proposal over the session is refused, a closed prompt or a refusal on the
+// device answers 5002, a second request waits for
 // nobody while the first one goes on unchanged, a signature result of another request changes
 // nothing, a request to a hidden dialog is refused at once, eth_sendTransaction opens the send
 // dialog with the request, whose cancel answers 5002 and whose signed transaction reaches the
@@ -115,6 +116,20 @@ WalletConnectCase {
         verify(answer.error !== undefined, JSON.stringify(answer))
         compare(answer.error.code, 5002)
         compare(dialog.unclosablePopup, null)
+    }
+
+    // A further proposal on the pairing of a settled session is refused for the dApp; the dialog
+    // keeps its session and shows nothing new.
+    function test_secondProposalOverASettledSession() {
+        settle()
+        var proposal = dialog.sessionId
+        var wallets = dialog.permitedWallets.length
+        verify(dapp({ "cmd": "propose", "pairingTopic": session.pairingTopic }).sent)
+        verify(wcPeers.event("rejected", 60000) !== "", "the second proposal was not refused")
+        compare(dialog.connectionStatus, "Connected")
+        compare(dialog.sessionId, proposal)
+        compare(dialog.permitedWallets.length, wallets)
+        compare(button("connectButton").faze, "D")
     }
 
     function test_hiddenDialogRefusesAtOnce() {
