@@ -16,12 +16,16 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
   card and a QR code (only their opacity counts: the page paints them in a theme colour).
 - Common/Images/astro.png: the currency details screen's placeholder, an astronaut looking out of a
   purple and orange swirl, on a transparent background.
+- Common/Images/WalletConnect.png: the WalletConnect logo of the dialogs, the icon set's `walletconnect`
+  drawing and the word beside it in the link blue (#3B98FC), which reads on dark and light popups
+  alike (the word in DejaVu Sans Bold, fonts-dejavu-core).
 - resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
   provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
   right, so a token reads apart from its network's coin.
 """
 
 import pathlib
+import re
 import subprocess
 import tempfile
 
@@ -161,6 +165,18 @@ def astronaut() -> str:
 </svg>"""
 
 
+def walletconnect_logo() -> str:
+    """The icon set's walletconnect drawing in a 47 x 47 box and the word beside it, 275 x 47."""
+    icon = (ROOT / "resources/Icons/Common/Images/Icons/walletconnect.svg").read_text()
+    paths = "".join(re.findall(r"<path [^>]*/>", icon))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="275" height="47" viewBox="0 0 275 47">
+  <g transform="translate(2 2) scale(1.79)" fill="none" stroke="#3B98FC" stroke-width="2"
+     stroke-linecap="round" stroke-linejoin="round">{paths}</g>
+  <text x="56" y="33" font-family="DejaVu Sans" font-weight="bold" font-size="27" fill="#3B98FC"
+        textLength="214" lengthAdjust="spacingAndGlyphs">WalletConnect</text>
+</svg>"""
+
+
 def main() -> None:
     render(logo("#FFFFFF", "#DE6F00"), OUT / "Common/Images/logoZida.png", 580, 112)
     render(logo("#14161F", "#DE6F00"), OUT / "Common/Images/logoZida_inverted.png", 580, 112)
@@ -201,6 +217,7 @@ def main() -> None:
 
     restore_sources()
     render(astronaut(), OUT / "Common/Images/astro.png", 426, 559)
+    render(walletconnect_logo(), OUT / "Common/Images/WalletConnect.png", 275, 47)
 
 
 

@@ -64,11 +64,22 @@ QString QRPartPictures::hex(const QByteArray& bytes) const
 
 bool QRPartPictures::showOnSink(QObject* sink, int series, int number) const
 {
-    auto* videoSink = qobject_cast<QVideoSink*>(sink);
-    if (videoSink == nullptr || series < 0 || series >= parts_.size() || number < 1
-        || number > parts_[series].size())
+    if (series < 0 || series >= parts_.size() || number < 1 || number > parts_[series].size())
         return false;
-    const QImage picture = qrtest::qrImage(parts_[series][number - 1], 4, QSize(960, 720));
+    return showPicture(sink, parts_[series][number - 1]);
+}
+
+bool QRPartPictures::showTextOnSink(QObject* sink, const QString& text) const
+{
+    return showPicture(sink, text.toUtf8());
+}
+
+bool QRPartPictures::showPicture(QObject* sink, const QByteArray& content)
+{
+    auto* videoSink = qobject_cast<QVideoSink*>(sink);
+    if (videoSink == nullptr)
+        return false;
+    const QImage picture = qrtest::qrImage(content, 4, QSize(960, 720));
     QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_Y8));
     if (!frame.map(QVideoFrame::WriteOnly))
         return false;

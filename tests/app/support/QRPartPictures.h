@@ -9,6 +9,7 @@
 //   dataHex(series)            the series' whole data, hexadecimal
 //   hex(bytes)                 bytes (an ArrayBuffer from QML) as hexadecimal
 //   showOnSink(sink, series, number)  the part's picture as the next frame of a QVideoSink
+//   showTextOnSink(sink, text) a QR code of the text (UTF-8) as the next frame of a QVideoSink
 //   filePath(name)             a path for a file of that name in the helper's own folder
 
 #include <QByteArray>
@@ -32,10 +33,12 @@ public:
     Q_INVOKABLE QString dataHex(int series) const;
     Q_INVOKABLE QString hex(const QByteArray& bytes) const;
     Q_INVOKABLE bool showOnSink(QObject* sink, int series, int number) const;
+    Q_INVOKABLE bool showTextOnSink(QObject* sink, const QString& text) const;
     Q_INVOKABLE QString filePath(const QString& name) const;
 
 private:
     QString save(const QByteArray& part, const QString& name);
+    static bool showPicture(QObject* sink, const QByteArray& content);
     QTemporaryDir dir_;
     QList<QByteArray> data_;
     QList<QList<QByteArray>> parts_;

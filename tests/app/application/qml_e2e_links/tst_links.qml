@@ -7,6 +7,7 @@ import com.halvern.kettara
 // application object as the platform hands them over, and the device unlocks through the locked
 // screen. A link is opened only once the program is unlocked and WalletConnect is on; anything but a
 // valid WalletConnect link stays stored and is ignored; over an open popup the user is asked first.
+// An opened link connects at once (the dialog's field hands it to the facade).
 TestCase {
     id: testCase
     name: "Links"
@@ -23,6 +24,7 @@ TestCase {
     SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
     SignalSpy { id: opaqueSpy; signalName: "totallyOpaque" }
     SignalSpy { id: inactiveSpy; target: KtApplication; signalName: "appInactiveTimeout" }
+    SignalSpy { id: connectionSpy; target: KtWalletConnect; signalName: "connectionStateChanged" }
 
     function childWith(item, member) {
         var children = item.children
@@ -44,6 +46,9 @@ TestCase {
     }
 
     function hideAll() {
+        // A connection the last link started ends, so the next link finds the field again.
+        KtWalletConnect.endSession()
+        tryVerify(function() { return KtWalletConnect.connectionState === KtInfo.WC_Disconnected }, 10000)
         for (var id in Globals.popups) {
             if (Globals.popups[id].state === "Shown")
                 Globals.popups[id].hide(undefined, true)
@@ -51,6 +56,7 @@ TestCase {
         tryVerify(function() { return !Globals.popupActive }, 3000)
         Globals.popupQueue = []
         wait(300)
+        connectionSpy.clear()
     }
 
     function shot(name) {
@@ -78,15 +84,21 @@ TestCase {
         compare(Globals.isLocaked, true)
     }
 
-    // The link is opened: WalletConnect's dialog shows the URI, and nothing is stored any more.
+    // The link is opened: WalletConnect's dialog takes the URI into its field, which connects
+    // with it at once (the engine of the URI's version starts), and nothing is stored any more.
     function verifyOpened(uri) {
         waitShown("walletConnect")
-        // The dialog may still be leaving with an earlier link when the new one is asked for.
-        tryCompare(walletConnect(), "linkText", uri, 5000)
+        tryVerify(function() {
+            for (var i = 0; i < connectionSpy.count; ++i) {
+                if (connectionSpy.signalArguments[i][0] === KtInfo.WC_StartConnecting)
+                    return true
+            }
+            return false
+        }, 5000, "a connection started")
+        compare(KtWalletConnect.protocolVersion(), uri.indexOf("@1?") > 0 ? 1 : 2)
         waitShown("walletConnect")
-        compare(walletConnect().query.url, "")
+        compare(walletConnect().query.url, undefined)
         compare(walletConnect().query.id, "WC")
-        compare(walletConnect().closable, true)
         compare(walletConnect().contextualHelpUrl, Globals.webHost + "/ktapplink/walletconnect.html")
         compare(KtApplication.openedLinkUrl, "")
         compare(screen.linkToOpen, uri)

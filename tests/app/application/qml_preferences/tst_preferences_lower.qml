@@ -54,8 +54,7 @@ TestCase {
     }
 
     // Ticking opens the notice and stores nothing; only "Enable" stores true. Every other way out
-    // leaves false stored and the box unticked. (The notice is a stand-in that answers every request
-    // as a cancel until it lands.)
+    // leaves false stored and the box unticked.
     function test_1_walletConnect_data() {
         return [
             { tag: "its close button", close: "button" },
@@ -74,10 +73,10 @@ TestCase {
         click(box)
         var p = P.shown(testCase, "walletConnectLiability")
         compare(P.stored("AppSettings.walletConnectEnabled"), false)
-        compare(p.lastConfig.closable, true)
-        compare(p.lastConfig.contextualHelpUrl, Globals.supportHost + "/ktapplink/walletconnect.html")
+        compare(p.closable, true)
+        compare(p.contextualHelpUrl, Globals.supportHost + "/ktapplink/walletconnect.html")
         if (data.close === "button")
-            mouseClick(findChild(p, "placeholderClose"))
+            findChild(p, "cancelButton").clicked()
         else if (data.close === "escape")
             keyClick(Qt.Key_Escape)
         else if (data.close === "kill")
@@ -98,14 +97,12 @@ TestCase {
         var box = part("walletConnect")
         click(box)
         var p = P.shown(testCase, "walletConnectLiability")
-        // What the notice's "Enable" runs.
-        p.lastConfig.confirmCallback()
-        compare(P.stored("AppSettings.walletConnectEnabled"), true)
-        compare(AppSettings.walletConnectEnabled, true)
-        p.closeCallback = function() {}
-        p.hiddenCallback = p.lastConfig.hiddenCallback
-        p.hide(undefined, true)
+        // The notice's "Enable", once "I understand!" is ticked.
+        findChild(p, "ck").checked = true
+        findChild(p, "connectButton").clicked()
         tryCompare(p, "state", "Hidden", 15000)
+        tryCompare(AppSettings, "walletConnectEnabled", true, 15000)
+        compare(P.stored("AppSettings.walletConnectEnabled"), true)
         compare(box.checked, true)
         click(box)
         compare(box.checked, false)
