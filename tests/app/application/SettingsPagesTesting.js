@@ -92,3 +92,23 @@ function documentOf(payloadHex) {
                         + "print(json.dumps({'canonical': canonical == text, 'document': doc}))", [payloadHex])
     return JSON.parse(answer)
 }
+
+// Answers the view-only password popup ("newGlobalPin") with the two entries and its Confirm.
+function enterPasswords(testCase, first, second) {
+    waitShown(testCase, "newGlobalPin", "New password")
+    var pin = popup("newGlobalPin")
+    testCase.compare(pin.query.isForReadOnly, true)
+    testCase.findChild(pin, "newPasswordField").changeValueTo(first)
+    testCase.findChild(pin, "passwordConfirmField").changeValueTo(second)
+    testCase.mouseClick(testCase.findChild(pin, "confirm"))
+}
+
+// The ids of the view-only devices listed.
+function viewOnlyDevices() {
+    var ids = []
+    for (var r = 0; r < KtDevices.rowCount(); ++r) {
+        if (KtDevices.dataFromRow(r, "viewOnly") === true)
+            ids.push(KtDevices.dataFromRow(r, "id"))
+    }
+    return ids
+}
