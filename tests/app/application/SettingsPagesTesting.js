@@ -21,6 +21,9 @@ function openPage(testCase, screens, dialogType, typeName) {
         var shown = page(testCase, screens)
         return shown && UT.typeName(shown) === typeName
     }, 3000, typeName)
+    // Clicks count once no popup is up or on its way out.
+    testCase.tryVerify(function() { return !Globals.popupActive && Globals.allowAnyKtButtons }, 10000,
+                       "popups gone: " + UT.shownPopups())
     return page(testCase, screens)
 }
 
@@ -32,6 +35,8 @@ function openUnlocked(testCase, UT, component, pin) {
     var screens = UT.openWindow(testCase, component)
     UT.unlock(testCase, screens, pin)
     Globals.temporaryDisableDeviceInit = false
+    // The wallet list read after the unlock has come in: the device answers nothing else meanwhile.
+    testCase.tryVerify(function() { return !KtWallets.fetchingWallets }, 30000, "wallets read")
     return screens
 }
 

@@ -18,6 +18,7 @@ TestCase {
     property string savedTheme: ""
     property var fileData: null
     property int fileAnswers: 0
+    property int codeAnswers: 0
 
     Component { id: mainComponent; Main {} }
 
@@ -26,6 +27,9 @@ TestCase {
         function onDeviceDataFinished(err, data) {
             testCase.fileData = err === KtInfo.EC_NO_ERROR ? data : null
             testCase.fileAnswers += 1
+        }
+        function onMobileQrFinished(err, numImages) {
+            testCase.codeAnswers += 1
         }
     }
 
@@ -41,10 +45,12 @@ TestCase {
         return SP.partsOracle([KtApplication.arrayToString(fileData, KtInfo.TET_Hex)]).payload
     }
 
-    // Opens the popup for those kinds and waits for its codes.
+    // Opens the popup for those kinds and waits for the codes it asked for.
     function openCodes(flags) {
+        var before = codeAnswers
         Globals.popupGeneric("exportSettingsQR", { "query": { "dataType": flags } })
         SP.waitShown(testCase, "exportSettingsQR")
+        tryVerify(function() { return codeAnswers > before }, 20000, "codes generated")
         tryVerify(function() { return qr().numItems > 0 && grid().count === qr().numItems }, 20000)
         return qr().numItems
     }

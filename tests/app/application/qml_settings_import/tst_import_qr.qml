@@ -37,7 +37,6 @@ TestCase {
 
     function openScan() {
         SP.openPage(testCase, screens, Settings.DialogType.Import, "KtImportSettings")
-        tryVerify(function() { return !Globals.popupActive && Globals.allowAnyKtButtons }, 5000)
         mouseClick(item("qrTile"))
         tryCompare(page(), "page", 4, 5000)
         tryVerify(function() { return item("camLoader").item !== null && filter() !== null }, 10000)
