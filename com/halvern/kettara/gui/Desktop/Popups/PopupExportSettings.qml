@@ -4,18 +4,27 @@ import com.halvern.kettara
 // A settings export as QR codes for the mobile application (popup id "exportSettingsQR"): every
 // showing has the application produce the codes of query.dataType anew; "Print" lays them out twelve
 // to an A4 sheet and hands the sheets to the printer. Print does nothing while there are no codes (a
-// capture of a page without rows would never end).
+// capture of a page without rows would never end). Whether a printer is installed is asked once, at
+// the first showing, not while the root window is being made.
 KtPopup {
     id: root
 
     property alias numItems: vrstica.numItems
     property alias imagesModel: vrstica.imagesModel
-    // Asked once, when the popup is made.
-    readonly property bool printerShown: KtApplication.printerAvailable()
+    property bool printerShown: false
+    property bool _printerAsked: false
 
     popupWidth: 1050
 
     Component.onCompleted: Globals.popupAvailable("exportSettingsQR", root)
+
+    function beforeShow() {
+        if (!root._printerAsked) {
+            root._printerAsked = true
+            root.printerShown = KtApplication.printerAvailable()
+        }
+        return true
+    }
 
     function refreshImages() {
         vrstica.refreshImages()
