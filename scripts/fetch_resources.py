@@ -117,6 +117,9 @@ ICONS = {
     "clipboardtick": "clipboard-check",
     "clipboardtext": "clipboard-text",
     "wallets": "wallet",
+    "file": "file",
+    "yes": "check",
+    "no": "x",
 }
 
 # The interface's currency tickers and the logo of the set drawn for each.

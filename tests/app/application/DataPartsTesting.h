@@ -19,8 +19,10 @@
 namespace ktest {
 
 // The parts that images 0 to count - 1 of an image provider show; nothing when a picture cannot
-// be read or the two readers disagree (the reason goes to the test log).
-inline std::optional<QList<QByteArray>> readShownParts(QQuickImageProvider &provider, int count, const QString &name)
+// be read or the two readers disagree (the reason goes to the test log). The pictures read are
+// added to pictures when given.
+inline std::optional<QList<QByteArray>> readShownParts(
+    QQuickImageProvider &provider, int count, const QString &name, QStringList *pictures = nullptr)
 {
     QList<QByteArray> parts;
     for (int i = 0; i < count; ++i) {
@@ -37,6 +39,8 @@ inline std::optional<QList<QByteArray>> readShownParts(QQuickImageProvider &prov
         painter.drawImage(QRect(4 * scale, 4 * scale, code.width() * scale, code.height() * scale), code);
         painter.end();
         const QString path = saveScreenshot(shown, name + "-" + QString::number(i));
+        if (pictures)
+            pictures->append(path);
         const std::optional<QByteArray> zbar = qrtest::zbarimg(path);
         const std::optional<QByteArray> zxing = qrtest::zxingReader(path);
         if (!zbar || !zxing || *zbar != *zxing) {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,23 @@ void QRPageReader::printToPdf(const QString& path) const
     DialogAnswer answer;
     answer.pdf = path;
     QTimer::singleShot(0, [answer] { answerDialog(answer, 1200); });
+}
+
+QVariantMap QRPageReader::readShown(const QString& provider, int count, const QString& name) const
+{
+    auto* engine = qobject_cast<QQmlEngine*>(parent());
+    auto* images = engine ? dynamic_cast<QQuickImageProvider*>(engine->imageProvider(provider)) : nullptr;
+    if (!images)
+        return { { "ok", false }, { "error", QStringLiteral("no image provider %1").arg(provider) } };
+    QStringList pictures;
+    const std::optional<QList<QByteArray>> parts = readShownParts(*images, count, name, &pictures);
+    if (!parts)
+        return { { "ok", false },
+            { "error", QStringLiteral("the images of %1 could not be read").arg(provider) } };
+    QStringList hex;
+    for (const QByteArray& part : *parts)
+        hex.append(QString::fromLatin1(part.toHex()));
+    return { { "ok", true }, { "parts", hex }, { "pictures", pictures } };
 }
 
 void installQRPageReader(QQmlEngine* engine)

@@ -15,6 +15,11 @@
 //                            line, and the joined payload's length and SHA-256 (hex)
 //   printToPdf(path)         the next print dialog is answered by printing every page to that PDF
 //                            file (support/PrintDialogAnswer.h)
+//   readShown(provider, count, name)
+//                            {ok, parts (hex), pictures, error} of images 0 to count - 1 of the
+//                            engine's image provider of that id, each drawn with a quiet zone, saved
+//                            as the screenshot name-<index> (its path in pictures) and read by both
+//                            readers (application/DataPartsTesting.h)
 
 #include <QObject>
 #include <QStringList>
@@ -43,6 +48,7 @@ public:
     Q_INVOKABLE QVariantMap readPdf(const QString& path, int codes);
     Q_INVOKABLE QVariantMap oracle(const QStringList& parts) const;
     Q_INVOKABLE void printToPdf(const QString& path) const;
+    Q_INVOKABLE QVariantMap readShown(const QString& provider, int count, const QString& name) const;
 
 private:
     QVariantMap readImage(const QImage& page, int codes, double printRatio, const QString& name) const;

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../SettingsPagesTesting.js" as SP
+
+// The settings export page in the real root window, on the device emulator: the kinds ticked give
+// the flags the QR popup is opened with; with none ticked neither button does anything; a saved file
+// takes ".kettaraSettings" when its name has none and holds one device-data part (kind 2, part 1 of
+// 1, its series id and check the double SHA-256, read by tests/oracles/data_parts.py) over a compact
+// key-sorted document (Python's json); an unreadable wallet list fails the export with
+// "(DD 0x6a80)"; a target that cannot be written is reported and the file there stays as it was.
+TestCase {
+    id: testCase
+    name: "ExportPage"
+    when: windowShown
+
+    property var screens: null
+    property string savedTheme: ""
+    property string folder: ""
+
+    Component { id: mainComponent; Main {} }
+
+    function page() { return SP.page(testCase, screens) }
+    function item(name) { return findChild(page(), name) }
+    function openPage() { return SP.openPage(testCase, screens, Settings.DialogType.Export, "KtExportSettings") }
+
+    function untick(names) {
+        for (var i = 0; i < names.length; ++i) {
+            mouseClick(item(names[i]))
+            tryCompare(item(names[i]), "checked", false, 3000)
+        }
+    }
+
+    // Save to file up to the save dialog, then answers it with the URL.
+    function saveTo(url) {
+        var dialog = item("fileDialogSaveToFile")
+        mouseClick(item("toFile"))
+        tryVerify(function() { return dialog.visible }, 20000, "save dialog")
+        compare(item("toFile").busy, false)
+        dialog.selectedFile = url
+        dialog.accepted()
+        dialog.close()
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        savedTheme = KtThemes.selectedKey()
+        compare(emulator.run("pin 1234"), "ok")
+        compare(emulator.run("name Export Test"), "ok")
+        verify(emulator.run("addwallet BitCoin1 0 Reserve").indexOf("error") !== 0)
+        verify(emulator.run("addwallet Ethereum 4 Daily").indexOf("error") !== 0)
+        testCase.screens = SP.openUnlocked(testCase, UT, mainComponent, "1234")
+        testCase.folder = qrPages.newFolder()
+    }
+
+    function cleanupTestCase() {
+        KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function init() {
+        openPage()
+    }
+
+    function cleanup() {
+        var dialog = page() ? item("fileDialogSaveToFile") : null
+        if (dialog && dialog.visible)
+            dialog.reject()
+        emulator.run("ask 07 off")
+        while (Number(emulator.run("pending")) > 0)
+            emulator.run("refuse 6982")
+        UT.dismissPopups(testCase)
+    }
+
+    function test_1_page() {
+        compare(item("toFile").btnText, "Save to file")
+        compare(item("saveQR").btnText, "Generate QRs")
+        var names = ["pref", "tokens", "nets", "shCurs", "wallets"]
+        for (var i = 0; i < names.length; ++i)
+            verify(item(names[i]).checked, names[i])
+        SP.shotBothThemes(testCase, screens.window, "export-page")
+    }
+
+    function test_2_flagsOfTheTickedKinds_data() {
+        return [
+            { tag: "all five", untick: [], flags: 31 },
+            { tag: "only custom networks", untick: ["pref", "tokens", "shCurs", "wallets"], flags: 2 },
+            { tag: "all but the view-only device", untick: ["wallets"], flags: 30 },
+            { tag: "preferences and shown currencies", untick: ["tokens", "nets", "wallets"], flags: 24 }
+        ]
+    }
+
+    function test_2_flagsOfTheTickedKinds(data) {
+        untick(data.untick)
+        mouseClick(item("saveQR"))
+        SP.waitShown(testCase, "exportSettingsQR")
+        compare(SP.popup("exportSettingsQR").query.dataType, data.flags)
+        tryVerify(function() { return SP.popup("exportSettingsQR").numItems > 0 }, 20000)
+    }
+
+    function test_3_noKindTickedOffersNothing() {
+        untick(["pref", "tokens", "nets", "shCurs", "wallets"])
+        var buttons = ["toFile", "saveQR"]
+        for (var i = 0; i < buttons.length; ++i) {
+            compare(item(buttons[i]).disabledTooltip, "Select at leat one setting type to export")
+            mouseClick(item(buttons[i]))
+        }
+        wait(200)
+        verify(!item("fileDialogSaveToFile").visible)
+        verify(!SP.shown("exportSettingsQR"))
+        compare(item("toFile").busy, false)
+        SP.shotBothThemes(testCase, screens.window, "export-page-none")
+        // One kind ticked again offers both.
+        mouseClick(item("nets"))
+        tryCompare(item("nets"), "checked", true, 3000)
+        mouseClick(item("saveQR"))
+        SP.waitShown(testCase, "exportSettingsQR")
+        compare(SP.popup("exportSettingsQR").query.dataType, 2)
+    }
+
+    function test_4_savedFile() {
+        var path = folder + "/all-settings"
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "SUCCESS"), "Settings file has been saved.")
+        // No extension typed: the dialog's is added.
+        compare(qrPages.files(folder).indexOf("all-settings.kettaraSettings") >= 0, true, qrPages.files(folder))
+        var oracle = SP.partsOracle([SP.fileHex(path + ".kettaraSettings")])
+        var size = oracle.payload.length / 2
+        verify(size > 100, size)
+        compare(oracle.summary, "kind=2 count=1 numbers=1 sizes=" + size + " magic=ok checks=ok set=ok")
+        var read = SP.documentOf(oracle.payload)
+        verify(read.canonical, "not compact with sorted keys")
+        var keys = Object.keys(read.document).sort()
+        for (var k of ["customNetworks", "customTokens", "enabledCurrencies", "id", "preferences", "userData", "walletData"])
+            verify(keys.indexOf(k) >= 0, k + " in " + keys)
+        compare(read.document.userData, "Export Test")
+        compare(read.document.walletData.length > 0, true)
+    }
+
+    function test_5_onlyTheKindsTicked() {
+        untick(["tokens", "nets", "wallets"])
+        var path = folder + "/two-kinds.kettaraSettings"
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "SUCCESS"), "Settings file has been saved.")
+        var read = SP.documentOf(SP.partsOracle([SP.fileHex(path)]).payload)
+        compare(Object.keys(read.document).sort(), ["enabledCurrencies", "preferences"])
+    }
+
+    function test_6_walletListUnreadable() {
+        compare(emulator.run("ask 07 on"), "ok")
+        mouseClick(item("toFile"))
+        tryCompare(item("toFile"), "busy", true, 3000)
+        // Every listing of the wallets (the export's and any other) is refused.
+        tryVerify(function() {
+            while (Number(emulator.run("pending")) > 0)
+                emulator.run("refuse 6982")
+            return SP.shown("alert")
+        }, 30000, "alert")
+        compare(SP.alertBody(testCase, "ERROR"), "Error creating export data. (DD 0x6a80)")
+        compare(item("toFile").busy, false)
+        verify(!item("fileDialogSaveToFile").visible)
+        SP.shotBothThemes(testCase, screens.window, "export-error")
+    }
+
+    function test_7_unwritableTargetKeepsTheOldFile() {
+        var path = folder + "/kept.kettaraSettings"
+        verify(ktTest.writeFile(path, "the settings of yesterday"))
+        verify(ktTest.blockFile(path))
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.")
+        verify(ktTest.unblockFile(path))
+        compare(ktTest.readText(path), "the settings of yesterday")
+    }
+}

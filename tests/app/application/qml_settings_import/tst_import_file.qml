@@ -1,0 +1,282 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../SettingsPagesTesting.js" as SP
+
+// The settings import page from a file, in the real root window on the device emulator: the kinds a
+// file holds are offered ticked and the others disabled (nothing usable: "No suitable data
+// detected"); with every box unticked Continue asks for one; without the view-only box the import
+// runs at once and makes no view-only device, with it the password comes first (cancelled: nothing
+// is imported, back to the choice; given: the copy is made); a failed import shows "(File 0x6a80)"
+// and returns to the choice. The preferences of an export come back key by key after they were
+// removed, and a hand-made file's settings outside the allow-list are not written.
+TestCase {
+    id: testCase
+    name: "ImportFile"
+    when: windowShown
+
+    property var screens: null
+    property string savedTheme: ""
+    property string folder: ""
+    property var fileData: null
+    property int fileAnswers: 0
+    property var imported: []
+
+    Component { id: mainComponent; Main {} }
+
+    Connections {
+        target: KtApplication
+        function onDeviceDataFinished(err, data) {
+            testCase.fileData = err === KtInfo.EC_NO_ERROR ? data : null
+            testCase.fileAnswers += 1
+        }
+        function onDeviceDataImported(err) {
+            testCase.imported = testCase.imported.concat([err])
+        }
+    }
+
+    function page() { return SP.page(testCase, screens) }
+    function item(name) { return findChild(page(), name) }
+    function openPage() { return SP.openPage(testCase, screens, Settings.DialogType.Import, "KtImportSettings") }
+    readonly property var boxNames: ["pref", "tokens", "nets", "shCurs", "wallets"]
+
+    // A settings file of those kinds, written by the application; its path.
+    function exportFile(flags, name) {
+        var before = fileAnswers
+        KtApplication.generateDeviceData(flags)
+        tryVerify(function() { return fileAnswers > before }, 20000)
+        verify(fileData !== null)
+        var path = folder + "/" + name
+        verify(KtApplication.writeToFile("file://" + path, fileData))
+        return path
+    }
+
+    // The file card, its dialog answered with the path: the kinds view.
+    function chooseFile(path) {
+        mouseClick(item("fileTile"))
+        var dialog = item("fileDialogOpenFile")
+        tryVerify(function() { return dialog.visible }, 5000, "open dialog")
+        dialog.selectedFile = "file://" + path
+        dialog.accepted()
+        dialog.close()
+        tryCompare(page(), "page", 2, 5000)
+    }
+
+    function enabledBoxes() {
+        return boxNames.filter(function(n) { return item(n).enabled })
+    }
+    function tickedBoxes() {
+        return boxNames.filter(function(n) { return item(n).checked })
+    }
+
+    function waitImported(count) {
+        tryVerify(function() { return imported.length >= count }, 30000, "import answers: " + imported)
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        savedTheme = KtThemes.selectedKey()
+        compare(emulator.run("pin 1234"), "ok")
+        verify(emulator.run("addwallet BitCoin1 0 Imported").indexOf("error") !== 0)
+        testCase.screens = SP.openUnlocked(testCase, UT, mainComponent, "1234")
+        testCase.folder = qrPages.newFolder()
+    }
+
+    function cleanupTestCase() {
+        KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function init() {
+        testCase.imported = []
+        openPage()
+    }
+
+    function cleanup() {
+        var dialog = page() ? item("fileDialogOpenFile") : null
+        if (dialog && dialog.visible)
+            dialog.reject()
+        UT.dismissPopups(testCase)
+        var copies = SP.viewOnlyDevices()
+        for (var i = 0; i < copies.length; ++i)
+            KtDevices.removeViewOnly(copies[i])
+    }
+
+    function test_1_choiceView() {
+        verify(item("page1").visible)
+        verify(!item("toFile").visible)
+        verify(!item("cancelButton").visible)
+        SP.shotBothThemes(testCase, screens.window, "import-choice")
+    }
+
+    function test_2_kindsOfAFile_data() {
+        return [
+            { tag: "preferences only", flags: 8, enabled: ["pref"] },
+            // This profile has no custom tokens or networks: the file holds none.
+            { tag: "all but the view-only device", flags: 30, enabled: ["pref", "shCurs"] },
+            { tag: "all five", flags: 31, enabled: ["pref", "shCurs", "wallets"], shot: true },
+            { tag: "not device data", text: "customNetworks: all of them", enabled: [] },
+            { tag: "an empty file", text: "", enabled: [] }
+        ]
+    }
+
+    function test_2_kindsOfAFile(data) {
+        var path = data.text === undefined ? exportFile(data.flags, "kinds-" + data.flags + ".kettaraSettings")
+                                           : folder + "/" + data.tag.replace(/ /g, "-") + ".kettaraSettings"
+        if (data.text !== undefined)
+            verify(ktTest.writeFile(path, data.text))
+        chooseFile(path)
+        compare(enabledBoxes(), data.enabled)
+        compare(tickedBoxes(), data.enabled)
+        compare(item("toFile").btnDisabled, data.enabled.length === 0)
+        if (data.enabled.length === 0)
+            compare(item("toFile").disabledTooltip, "No suitable data detected")
+        for (var i = 0; i < boxNames.length; ++i)
+            compare(item(boxNames[i]).disabledTooltip, "Import file doesn't contain data of this setting type")
+        if (data.enabled.length === 0 || data.shot)
+            SP.shotBothThemes(testCase, screens.window, "import-kinds-" + (data.shot ? "all" : "none"))
+        // Nothing usable: Continue starts nothing.
+        if (data.enabled.length === 0) {
+            mouseClick(item("toFile"))
+            wait(200)
+            compare(page().page, 2)
+        }
+        mouseClick(item("cancelButton"))
+        tryCompare(page(), "page", 0, 3000)
+    }
+
+    function test_3_everyBoxUnticked() {
+        chooseFile(exportFile(30, "untick.kettaraSettings"))
+        var names = enabledBoxes()
+        for (var i = 0; i < names.length; ++i)
+            mouseClick(item(names[i]))
+        tryVerify(function() { return tickedBoxes().length === 0 }, 3000)
+        verify(item("toFile").btnDisabled)
+        compare(item("toFile").disabledTooltip, "Select at leat one setting type to import")
+        // A disabled box takes no click.
+        mouseClick(item("wallets"))
+        verify(!item("wallets").checked)
+        mouseClick(item("shCurs"))
+        tryCompare(item("shCurs"), "checked", true, 3000)
+        verify(!item("toFile").btnDisabled)
+    }
+
+    function test_4_withoutTheWalletBoxAtOnce() {
+        var devices = KtDevices.rowCount()
+        chooseFile(exportFile(31, "no-wallets.kettaraSettings"))
+        mouseClick(item("wallets"))
+        tryCompare(item("wallets"), "checked", false, 3000)
+        mouseClick(item("toFile"))
+        verify(!SP.shown("newGlobalPin"))
+        waitImported(1)
+        compare(imported, [KtInfo.EC_NO_ERROR])
+        tryCompare(page(), "page", 3, 5000)
+        compare(item("page3").text, "Your settings were imported successfully!")
+        compare(KtDevices.rowCount(), devices)
+        compare(SP.viewOnlyDevices(), [])
+        verify(!item("toFile").visible)
+        SP.shotBothThemes(testCase, screens.window, "import-done")
+    }
+
+    function test_5_passwordCancelledImportsNothing() {
+        chooseFile(exportFile(31, "cancelled.kettaraSettings"))
+        mouseClick(item("toFile"))
+        SP.waitShown(testCase, "newGlobalPin", "New password")
+        compare(SP.popup("newGlobalPin").bodyText,
+                "Enter your new password for View only device. This password will be used to unlock your View only device.")
+        SP.popup("newGlobalPin").actionCancel()
+        tryCompare(page(), "page", 0, 5000)
+        wait(500)
+        compare(imported, [])
+        compare(SP.viewOnlyDevices(), [])
+    }
+
+    function test_6_passwordGivenMakesTheCopy() {
+        chooseFile(exportFile(31, "copy.kettaraSettings"))
+        mouseClick(item("toFile"))
+        SP.enterPasswords(testCase, "copy password", "copy password")
+        waitImported(1)
+        compare(imported, [KtInfo.EC_NO_ERROR])
+        tryCompare(item("page3"), "text", "Your settings were imported successfully!", 5000)
+        tryCompare(SP.viewOnlyDevices(), "length", 1, 20000)
+    }
+
+    // The wallet section of the file names an identifier that is no Base58: its import fails, and the
+    // other kinds are not applied.
+    function test_7_failedImportShowsTheCode() {
+        var path = exportFile(31, "bad-id.kettaraSettings")
+        var fixed = SP.python("import json, sys\n"
+                              + "data = open(sys.argv[1], 'rb').read()[28:]\n"
+                              + "doc = json.loads(data)\n"
+                              + "doc['id'] = '0OIl'\n"
+                              + "doc['idEncoding'] = 'base58'\n"
+                              + "open(sys.argv[1], 'w').write(json.dumps(doc))\n"
+                              + "print('ok')", [path])
+        compare(fixed, "ok")
+        chooseFile(path)
+        verify(item("wallets").checked)
+        mouseClick(item("toFile"))
+        SP.enterPasswords(testCase, "", "")
+        compare(SP.alertBody(testCase, "ERROR"), "Error importing settings data. (File 0x6a80)")
+        SP.shotBothThemes(testCase, screens.window, "import-error")
+        compare(page().page, 3)
+        SP.popup("alert").actionConfirm()
+        tryCompare(page(), "page", 0, 5000)
+        compare(SP.viewOnlyDevices(), [])
+    }
+
+    // The user's choices among the portable settings, exported and then removed, come back key by
+    // key with their values and types.
+    function test_8_preferencesComeBackKeyByKey() {
+        var chosen = { "AppSettings.ShowSpam": true, "AppSettings.sortCurrencyBy": "name",
+                       "AppSettings.graphDuration": 7, "AppSettings.showFiatValues": false,
+                       "programSettings.countHiddenWalletBalance": true,
+                       "programSettings.confirmationsForConfirmed": 3 }
+        for (var c in chosen)
+            verify(KtSettings.writeSetting(c, chosen[c]), c)
+        var path = exportFile(8, "preferences.kettaraSettings")
+        var exported = SP.documentOf(SP.partsOracle([SP.fileHex(path)]).payload).document.preferences
+        for (c in chosen) {
+            var dot = c.indexOf(".")
+            compare(JSON.stringify(exported[c.substring(0, dot)][c.substring(dot + 1)]), JSON.stringify(chosen[c]), c + " exported")
+            KtSettings.removeSetting(c)
+            verify(JSON.stringify(KtSettings.readSetting(c)) !== JSON.stringify(chosen[c]), c + " removed")
+        }
+        chooseFile(path)
+        compare(tickedBoxes(), ["pref"])
+        mouseClick(item("toFile"))
+        waitImported(1)
+        compare(imported, [KtInfo.EC_NO_ERROR])
+        for (c in chosen)
+            compare(JSON.stringify(KtSettings.readSetting(c)), JSON.stringify(chosen[c]), c + " restored")
+    }
+
+    function test_9_settingsOutsideTheAllowListStayOut() {
+        var forbidden = {
+            "programSettings.writableLocation": "/tmp/elsewhere",
+            "programSettings.customEndpoints.backend": "https://attacker.example/api",
+            "programSettings.managedCredentials.backend": "stolen",
+            "AppSettings.nested.name": "dotted"
+        }
+        var preferences = { "AppSettings": { "nested.name": "dotted" },
+                            "programSettings": { "writableLocation": "/tmp/elsewhere",
+                                                 "customEndpoints.backend": "https://attacker.example/api",
+                                                 "managedCredentials.backend": "stolen" } }
+        var path = folder + "/hand-made.kettaraSettings"
+        verify(ktTest.writeFile(path, JSON.stringify({ "preferences": preferences })))
+        var before = {}
+        for (var key in forbidden)
+            before[key] = JSON.stringify(KtSettings.readSetting(key))
+        chooseFile(path)
+        compare(enabledBoxes(), ["pref"])
+        mouseClick(item("toFile"))
+        waitImported(1)
+        compare(imported, [KtInfo.EC_NO_ERROR])
+        for (key in forbidden)
+            compare(JSON.stringify(KtSettings.readSetting(key)), before[key], key)
+    }
+}
