@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QPoint>
 #include <QProcess>
 #include <QScreen>
 #include <QString>
@@ -182,5 +184,55 @@ private:
     QString id_;
     QSize size_;
 };
+
+} // namespace ktest
+
+namespace ktest {
+
+// The accent blue of popup titles and buttons.
+inline bool accentBlue(QRgb p) { return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) > 105 && qGreen(p) < 150; }
+
+// A band of lines that holds the accent blue, and the columns it spans.
+struct BlueBand {
+    int top, bottom, left, right;
+    QPoint centre() const { return { (left + right) / 2, (top + bottom) / 2 }; }
+};
+
+// The bands of accent blue in the window's middle from the top (between the columns 700 and 1300
+// and the lines 230 and 880 at 1920 x 1080, where popups put their titles and buttons): a popup's
+// title is its first band, its default button its last.
+inline QList<BlueBand> blueBands(const QImage& image)
+{
+    QList<BlueBand> bands;
+    const int w = image.width(), h = image.height();
+    for (int row = h * 230 / 1080; row < h * 880 / 1080; ++row) {
+        int left = -1, right = -1;
+        for (int column = w * 700 / 1920; column < w * 1300 / 1920; ++column) {
+            if (accentBlue(image.pixel(column, row))) {
+                if (left < 0)
+                    left = column;
+                right = column;
+            }
+        }
+        if (left < 0)
+            continue;
+        if (!bands.isEmpty() && bands.last().bottom >= row - 2) {
+            BlueBand& band = bands.last();
+            band.bottom = row;
+            band.left = std::min(band.left, left);
+            band.right = std::max(band.right, right);
+        } else {
+            bands.append({ row, row, left, right });
+        }
+    }
+    return bands;
+}
+
+// How wide the title of the popup up now is (its first blue band); 0 without one.
+inline int titleWidth(const QImage& image)
+{
+    const QList<BlueBand> bands = blueBands(image);
+    return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
+}
 
 } // namespace ktest
