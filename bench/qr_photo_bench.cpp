@@ -1,8 +1,8 @@
 // A phone photo of a printed QR backup page as the restore popup's Import Image reads it: a page of
 // 12 backup parts (three columns of four codes, as the printed page lays them out) drawn on a desk,
-// scaled into a 4000x3000 picture (square to the camera), noised and saved as a JPEG, decoded through the QR-code filter's
-// addImagesFromPath until its report (OursPhoto); beside zbarimg and ZXingReader run one after the
-// other on the same file (ReferencePhoto). Every side must find all 12 codes.
+// scaled into a 4000x3000 picture (square to the camera), noised and saved as a JPEG, decoded through the
+// QR-code filter's addImagesFromPath until its report (OursPhoto); beside zbarimg and ZXingReader run one
+// after the other on the same file (ReferencePhoto). Every side must find all 12 codes.
 #include "Ratio.h"
 
 #include "quick/KtQRCodeFilter.h"
@@ -42,12 +42,14 @@ QImage photo()
         QFont font;
         font.setPixelSize(int(0.5 * unit));
         painter.setFont(font);
-        painter.drawText(QRectF(0, 0.2 * unit, page.width(), unit), Qt::AlignCenter, QStringLiteral("Backup page 1"));
+        painter.drawText(
+            QRectF(0, 0.2 * unit, page.width(), unit), Qt::AlignCenter, QStringLiteral("Backup page 1"));
         painter.fillRect(QRectF(0.3 * unit, 1.2 * unit, 20.4 * unit, 0.1 * unit), Qt::black);
         const double side = 5.8 * unit;
         for (int i = 0; i < kCodes; ++i) {
             const QImage code = qrtest::qrImage(parts.at(i), 1);
-            const QRectF cell(0.3 * unit + (i % 3) * 7.3 * unit, 1.6 * unit + (i / 3) * 6.8 * unit, side, side);
+            const QRectF cell(
+                0.3 * unit + (i % 3) * 7.3 * unit, 1.6 * unit + (i / 3) * 6.8 * unit, side, side);
             painter.drawImage(cell, code);
         }
     }
@@ -76,7 +78,7 @@ QImage photo()
 void OursPhoto(benchmark::State& state)
 {
     KtQRCodeFilter filter;
-    std::atomic<int> found { 0 };
+    std::atomic<int> found{ 0 };
     QObject::connect(
         &filter, &KtQRCodeFilter::codeDetected, &filter, [&found](const QByteArray&) { ++found; },
         Qt::DirectConnection);
@@ -97,13 +99,15 @@ void OursPhoto(benchmark::State& state)
 void ReferencePhoto(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::optional<QByteArray> zbar = qrtest::run(QStringLiteral("zbarimg"), { "-q", "--xml", photoPath });
+        const std::optional<QByteArray> zbar
+            = qrtest::run(QStringLiteral("zbarimg"), { "-q", "--xml", photoPath });
         const std::optional<QByteArray> zxing
             = qrtest::run(QStringLiteral("ZXingReader"), { "-format", "QRCode", "-1", photoPath });
         const int zbarFound = zbar ? int(zbar->count("<symbol ")) : -1;
         const int zxingFound = zxing ? int(zxing->trimmed().split('\n').size()) : -1;
         if (zbarFound != kCodes || zxingFound != kCodes)
-            state.SkipWithError(qPrintable(QStringLiteral("zbarimg found %1, ZXingReader %2").arg(zbarFound).arg(zxingFound)));
+            state.SkipWithError(qPrintable(
+                QStringLiteral("zbarimg found %1, ZXingReader %2").arg(zbarFound).arg(zxingFound)));
     }
 }
 
