@@ -6,12 +6,12 @@
 #include "FrameScroll.h"
 #include "QuickRootBench.h"
 #include "Ratio.h"
+#include "SceneDriving.h"
 
 #include "application/InterfaceLibrary.h"
 #include "application/TamberLibData.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
@@ -165,26 +165,7 @@ Bench* bench = nullptr;
 
 QVariant call(const char* function, const QVariant& argument = QVariant())
 {
-    QVariant result;
-    if (argument.isValid())
-        QMetaObject::invokeMethod(
-            bench->scene.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
-    else
-        QMetaObject::invokeMethod(bench->scene.get(), function, Q_RETURN_ARG(QVariant, result));
-    return result;
-}
-
-// Milliseconds until test holds (events processed meanwhile), -1 after 60 s.
-template <typename Test> qint64 until(const Test& test)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!test()) {
-        if (timer.elapsed() > 60000)
-            return -1;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return timer.elapsed();
+    return kbench::callScene(bench->scene.get(), function, argument);
 }
 
 QQuickItem* firstListView(QQuickItem* root)
@@ -196,23 +177,6 @@ QQuickItem* firstListView(QQuickItem* root)
             return below;
     }
     return nullptr;
-}
-
-// The time from a change to the window's next swapped frame.
-template <typename Change> double toNextFrame(QQuickWindow* window, const Change& change)
-{
-    bool framed = false;
-    const QMetaObject::Connection swapped
-        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
-    QElapsedTimer timer;
-    timer.start();
-    change();
-    window->update();
-    while (!framed && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    QObject::disconnect(swapped);
-    return seconds;
 }
 
 const QString kTexts[] = { QStringLiteral("zz00012"), QStringLiteral("zz0001") };
@@ -231,7 +195,7 @@ void OursSearchKey(benchmark::State& state)
 {
     int n = 0;
     for (auto _ : state)
-        state.SetIterationTime(toNextFrame(bench->ours, [&n] { call("search", kTexts[n++ % 2]); }));
+        state.SetIterationTime(kbench::toNextFrame(bench->ours, [&n] { call("search", kTexts[n++ % 2]); }));
     call("search", QString());
 }
 
@@ -240,7 +204,7 @@ void ReferenceSearchKey(benchmark::State& state)
     int n = 0;
     for (auto _ : state)
         state.SetIterationTime(
-            toNextFrame(bench->plain, [&n] { bench->reference.setText(kTexts[n++ % 2]); }));
+            kbench::toNextFrame(bench->plain, [&n] { bench->reference.setText(kTexts[n++ % 2]); }));
     bench->reference.setText(QString());
 }
 
@@ -264,12 +228,12 @@ int main(int argc, char** argv)
     if (!bench->scene)
         return 1;
     call("prepare");
-    if (until([] { return call("ready").toBool(); }) < 0) {
+    if (kbench::waitUntil([] { return call("ready").toBool(); }) < 0) {
         std::fprintf(stderr, "the wallets did not come\n");
         return 1;
     }
     call("select");
-    if (until([] { return call("shownRows").toInt() == kWallets; }) < 0) {
+    if (kbench::waitUntil([] { return call("shownRows").toInt() == kWallets; }) < 0) {
         std::fprintf(stderr, "the table did not list the wallets (%d)\n", call("shownRows").toInt());
         return 1;
     }

@@ -6,13 +6,13 @@
 // xvfb-run -a.
 #include "QuickRootBench.h"
 #include "Ratio.h"
+#include "SceneDriving.h"
 
 #include "application/InterfaceLibrary.h"
 #include "application/TamberLibData.h"
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QQuickWindow>
@@ -119,41 +119,13 @@ Bench* bench = nullptr;
 
 QVariant call(const char* function, const QVariant& argument = QVariant())
 {
-    QVariant result;
-    if (argument.isValid())
-        QMetaObject::invokeMethod(
-            bench->scene.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
-    else
-        QMetaObject::invokeMethod(bench->scene.get(), function, Q_RETURN_ARG(QVariant, result));
-    return result;
-}
-
-template <typename Test> qint64 until(const Test& test)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!test()) {
-        if (timer.elapsed() > 60000)
-            return -1;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return timer.elapsed();
+    return kbench::callScene(bench->scene.get(), function, argument);
 }
 
 // The window's next frame after the page was shown; hidden again (untimed) afterwards.
 double shownToFrame(QQuickWindow* window, const char* show)
 {
-    bool framed = false;
-    const QMetaObject::Connection swapped
-        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
-    QElapsedTimer timer;
-    timer.start();
-    call(show, true);
-    window->update();
-    while (!framed && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    QObject::disconnect(swapped);
+    const double seconds = kbench::toNextFrame(window, [show] { call(show, true); });
     call(show, false);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -204,7 +176,7 @@ int main(int argc, char** argv)
     if (!bench->scene)
         return 1;
     call("prepare");
-    if (until([] { return call("loaded").toBool(); }) < 0) {
+    if (kbench::waitUntil([] { return call("loaded").toBool(); }) < 0) {
         std::fprintf(stderr, "the currencies did not come\n");
         return 1;
     }
