@@ -9,6 +9,7 @@
 #include "SceneDriving.h"
 
 #include "application/InterfaceLibrary.h"
+#include "application/UnlockedTesting.h"
 #include "application/TamberLibData.h"
 
 #include <QApplication>
@@ -170,6 +171,9 @@ int main(int argc, char** argv)
     lib::sendFlowWallets() = true;
     TlApi api = lib::api();
     api.IsInputValid = contractShape;
+    // Balances answered by the scripted library: asked of the closed backend, the failures of 500
+    // currencies' balances would keep the GUI thread busy for minutes.
+    api.WalletBalance = ktest::fundedBitcoinBalance;
     if (!bench->startWith(application, &qml_register_types_com_halvern_kettara, api))
         return 1;
     bench->scene = bench->createScene(kScene, QStringLiteral("qrc:/bench/ShowCurrenciesScene.qml"));
