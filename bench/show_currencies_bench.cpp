@@ -9,8 +9,8 @@
 #include "SceneDriving.h"
 
 #include "application/InterfaceLibrary.h"
-#include "application/UnlockedTesting.h"
 #include "application/TamberLibData.h"
+#include "application/UnlockedTesting.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -145,13 +145,17 @@ void ReferenceShow(benchmark::State& state)
         state.SetIterationTime(shownToFrame(bench->plain, "showPlain"));
 }
 
-// The profile's files with their contents.
+// The profile's files with their contents, the caches of drawn shaders left out.
 QHash<QString, QByteArray> profileFiles()
 {
     QHash<QString, QByteArray> files;
+    const QString caches = bench->home.filePath(QStringLiteral("cache")) + QLatin1Char('/');
     QDirIterator found(bench->home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext()) {
-        QFile file(found.next());
+        const QString path = found.next();
+        if (path.startsWith(caches))
+            continue;
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             files.insert(file.fileName(), file.readAll());
     }
