@@ -79,6 +79,7 @@ Image {
 
         onAboutToShow: {
             moreButton.opening()
+            moreButtonShadow.active = true
             backMa.enabled = false
             var windowHeight = Globals.mainWindow ? Globals.mainWindow.height : 0
             var total = moreButton.curPos + height
@@ -122,16 +123,20 @@ Image {
             }
         }
 
-        KtShadowEffect {
+        // Made as the panel first opens and kept: a list holds one menu per row, and most never open.
+        Loader {
             id: moreButtonShadow
             anchors.fill: rectangleMoreButtonBg
-            source: rectangleMoreButtonBg
             z: -1
-            shadowEnabled: true
-            shadowColor: Colors.shadowColor10
-            shadowHorizontalOffset: 0
-            shadowVerticalOffset: 4
-            shadowBlur: 0.5
+            active: false
+            sourceComponent: KtShadowEffect {
+                source: rectangleMoreButtonBg
+                shadowEnabled: true
+                shadowColor: Colors.shadowColor10
+                shadowHorizontalOffset: 0
+                shadowVerticalOffset: 4
+                shadowBlur: 0.5
+            }
         }
     }
 }

@@ -517,15 +517,22 @@ Item {
                 backColor: Colors.pikiceMenuBG
                 backColorHover: Colors.menuMouseHover
 
-                MoreButtonMenuButton {
-                    objectName: "revealRemoved"
-                    text: qsTr("Reveal private key")
-                    leftOffset: moreButton.leftMargin
-                    bgColorHover: moreButton.backColorHover
-                    visible: !Globals.isViewOnlyMode
-                    onActivated: {
-                        moreButton.closeMenu()
-                        sub.revealPrivateKey(root.publicAddress)
+                onOpening: removedEntries.active = true
+
+                // Made when the menu first opens: a list shows one menu per row, and most never open.
+                Loader {
+                    id: removedEntries
+                    active: false
+                    sourceComponent: MoreButtonMenuButton {
+                        objectName: "revealRemoved"
+                        text: qsTr("Reveal private key")
+                        leftOffset: moreButton.leftMargin
+                        bgColorHover: moreButton.backColorHover
+                        visible: !Globals.isViewOnlyMode
+                        onActivated: {
+                            moreButton.closeMenu()
+                            sub.revealPrivateKey(root.publicAddress)
+                        }
                     }
                 }
             }
