@@ -40,7 +40,9 @@ void KtFilterProxyModel::setSourceModel(QAbstractItemModel *model)
 {
     if (sourceReset_)
         disconnect(sourceReset_);
+    changingSource_ = true;
     QSortFilterProxyModel::setSourceModel(model);
+    changingSource_ = false;
     kinds_ = roleKindsOf(additionsOf(model));
     inheritedReady_ = false;
     resolveSortRoles();
@@ -255,6 +257,8 @@ int KtFilterProxyModel::compareValues(const QVariant &left, const QVariant &righ
 
 bool KtFilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
 {
+    if (changingSource_)
+        return false;
     QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;

@@ -69,6 +69,7 @@ signals:
     void updatesDisabledChanged();
 
 protected:
+    bool changingSource() const { return changingSource_; }
     bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
     // The role id of a name (its UTF-8 bytes) among the source's role names, or the proxy's own when
     // there is no source; -1 when none has it.
@@ -97,6 +98,9 @@ private:
     // since QML may assign them before the source model.
     QStringList sortRoleNames_;
     QMetaObject::Connection sourceReset_;
+    // While a new source is being set the role ids of the filters and sort keys are still the old
+    // source's: nothing is accepted or compared until they are resolved again.
+    bool changingSource_ = false;
     RoleKinds kinds_;
     mutable FilterText inherited_;
     mutable bool inheritedReady_ = false;

@@ -76,6 +76,8 @@ void KtSortMultiFilterProxyModel::setOrFilter(bool orFilter)
 
 bool KtSortMultiFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    if (changingSource())
+        return false;
     QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;

@@ -105,6 +105,8 @@ bool KtSortMultiLayerFilterProxyModel::evaluate(const Layer &layer, const QModel
 
 bool KtSortMultiLayerFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    if (changingSource())
+        return false;
     QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;

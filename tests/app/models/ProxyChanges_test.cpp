@@ -250,7 +250,40 @@ class ProxyChangesTest : public QObject {
 private slots:
     void proxiesFollowTheirSource_data();
     void proxiesFollowTheirSource();
+    void aNewSourceIsAskedOnlyForItsOwnRoles();
 };
+
+// A source that notes every role it is asked for that it does not have.
+class RoleRecordingModel : public TestListModel {
+public:
+    using TestListModel::TestListModel;
+    mutable QList<int> foreign;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!roleNames().contains(role))
+            foreign.append(role);
+        return TestListModel::data(index, role);
+    }
+};
+
+// A filter by role name, set over a source whose role ids differ from the next one's: while the next
+// source is set (a view asks for the rows when its reset is announced) the proxy asks it for no role
+// id of the old source, then filters it by the name.
+void ProxyChangesTest::aNewSourceIsAskedOnlyForItsOwnRoles()
+{
+    TestListModel first({"kind", "extra", "name"});
+    first.insert(0, {{{259, QStringLiteral("b")}}, {{259, QStringLiteral("a")}}});
+    RoleRecordingModel next({"name"});
+    next.insert(0, {{{257, QStringLiteral("ab")}}, {{257, QStringLiteral("c")}}, {{257, QStringLiteral("aa")}}});
+    KtSortMultiFilterProxyModel proxy;
+    proxy.setSourceModel(&first);
+    proxy.setMultiFilter({{QStringLiteral("name"), QStringLiteral("a")}});
+    QCOMPARE(proxy.rowCount(), 1);
+    QObject::connect(&proxy, &QAbstractItemModel::modelReset, &proxy, [&proxy] { (void)proxy.rowCount(); });
+    proxy.setSourceModel(&next);
+    QCOMPARE(next.foreign, QList<int>());
+    QCOMPARE(proxy.rowCount(), 2);
+}
 
 void ProxyChangesTest::proxiesFollowTheirSource_data()
 {

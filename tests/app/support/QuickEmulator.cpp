@@ -1,5 +1,8 @@
 #include "support/QuickEmulator.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include "support/EmulatorProcess.h"
 #include "support/QuickRoot.h"
 
@@ -47,8 +50,19 @@ std::shared_ptr<EmulatorProcess> runSharedEmulator(const QString& name, const QS
         process = std::make_shared<EmulatorProcess>(folder.path(), name);
         if (!process->running())
             qFatal("the emulator did not start");
-        if (process->run(setUp) != QLatin1String("ok"))
-            qFatal("the emulator refused %s", qPrintable(setUp));
+        // A loaded machine may keep the fresh emulator from answering at once: it is asked again
+        // while it gives no answer, for up to a minute.
+        QString answer;
+        QDeadlineTimer deadline(60000);
+        do {
+            answer = process->run(setUp);
+            if (answer.isEmpty() || answer == QLatin1String("error no control socket"))
+                QThread::msleep(200);
+            else
+                break;
+        } while (!deadline.hasExpired());
+        if (answer != QLatin1String("ok"))
+            qFatal("the emulator refused %s: %s", qPrintable(setUp), qPrintable(answer));
         // Listed while its socket exists; the library finds it when it starts.
         qputenv("KETTARA_FAKEHID_SOCKET", process->device.toUtf8());
     }
