@@ -111,10 +111,7 @@ private slots:
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         marker_ = ktest::RoadProgram::useOpenerStandIn(home_.path());
         QVERIFY(!marker_.isEmpty());
-        {
-            KtSettings settings;
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("dark")));
-        }
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -182,16 +179,10 @@ private slots:
     void restartKeepsYear()
     {
         program_->stop();
-        {
-            KtSettings settings;
-            QCOMPARE(settings.readSetting(QStringLiteral("AppSettings.graphDuration")).toString(),
-                QStringLiteral("4"));
-            QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.theme"), QStringLiteral("light")));
-            QVERIFY(settings.flush());
-        }
-        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        QCOMPARE(KtSettings().readSetting(QStringLiteral("AppSettings.graphDuration")).toString(),
+            QStringLiteral("4"));
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
+        QVERIFY(program_->startAgain());
         unlock(QStringLiteral("light"));
         if (QTest::currentTestFailed())
             return;
