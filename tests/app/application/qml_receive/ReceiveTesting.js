@@ -29,18 +29,28 @@ function readFile(test, path) {
     return read.zbar
 }
 
-// The code the popup shows, cut from a picture of the window and turned dark on light.
+// The code the popup shows, cut from a picture of the window and turned dark on light. A frame taken
+// while a new code is still being drawn holds none: the window is pictured again until the readers
+// agree on a text or 20 s have passed.
 function readShown(test, popup, name) {
     var qrcode = test.findChild(popup, "qrcode")
-    test.tryVerify(function () { return qrcode.status === Image.Ready }, 10000)
-    test.waitForRendering(popup)
-    test.wait(50)
     var grabbed = ktTest.screenshotPath(name + "-window")
-    test.grabImage(test).save(grabbed)
-    var at = qrcode.mapToItem(test, 0, 0)
     var framed = ktTest.screenshotPath(name + "-read")
-    test.verify(pictureReaders.darkOnLight(grabbed, framed, 40, Qt.rect(at.x - 8, at.y - 8, qrcode.width + 16, qrcode.height + 16)))
-    return readFile(test, framed)
+    var read = { "zbar": "", "zxing": "" }
+    for (var attempt = 0; attempt < 40; ++attempt) {
+        test.tryVerify(function () { return qrcode.status === Image.Ready }, 10000)
+        test.waitForRendering(popup)
+        test.wait(50)
+        test.grabImage(test).save(grabbed)
+        var at = qrcode.mapToItem(test, 0, 0)
+        test.verify(pictureReaders.darkOnLight(grabbed, framed, 40, Qt.rect(at.x - 8, at.y - 8, qrcode.width + 16, qrcode.height + 16)))
+        read = pictureReaders.readCodes(framed)
+        if (read.zbar !== "" && read.zbar === read.zxing)
+            break
+        test.wait(500)
+    }
+    test.compare(read.zbar, read.zxing, framed)
+    return read.zbar
 }
 
 // The printable page as the popup captures it, saved under the name; its path.
