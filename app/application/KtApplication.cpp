@@ -333,7 +333,7 @@ void KtApplication::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::Error
     if (result.failedChanged)
         emit failedCurrenciesChanged();
     if (currencies_)
-        currencies_->updateNetworkStatus(result.outcomes);
+        currencies_->updateNetworkStatus(result.outcomes, result.changed);
 }
 
 // ---- generated images ----

@@ -503,6 +503,9 @@ void KtCurrencies::onRefresh()
             rows_ = newRows_;
             newRows_.clear();
             endInsertRows();
+            // The network events heard before the list was made.
+            if (!networkOutcomes_.isEmpty())
+                updateNetworkStatus(networkOutcomes_);
         }
         updateChildrenNewEnabledOfRows(made);
         if (wallets_ && wallets_->rowCount() > 0)

@@ -234,6 +234,8 @@ public:
     using NetworkOutcomes = QMap<KtInfo::WalletTypeE, QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>>;
     // Sets each row's network status and errors from its type's events; keeps the last table.
     void updateNetworkStatus(const NetworkOutcomes &outcomes);
+    // The same where only the rows of the changed types can differ from the last outcomes.
+    void updateNetworkStatus(const NetworkOutcomes &outcomes, const QList<KtInfo::WalletTypeE> &changedTypes);
     const NetworkOutcomes &networkOutcomes() const { return networkOutcomes_; }
 
     // ---- rows ----

@@ -1092,9 +1092,17 @@ void KtCurrencies::recountAllTotals()
 
 void KtCurrencies::updateNetworkStatus(const NetworkOutcomes &outcomes)
 {
+    updateNetworkStatus(outcomes, outcomes.keys());
+}
+
+void KtCurrencies::updateNetworkStatus(const NetworkOutcomes &outcomes, const QList<KtInfo::WalletTypeE> &changedTypes)
+{
     networkOutcomes_ = outcomes;
     QList<int> noted;
-    for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
+    for (const KtInfo::WalletTypeE type : changedTypes) {
+        const auto it = outcomes.constFind(type);
+        if (it == outcomes.cend())
+            continue;
         int good = 0, failed = 0;
         QList<quint32> codes;
         for (const auto &outcome : it.value()) {

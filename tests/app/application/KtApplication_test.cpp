@@ -7,6 +7,7 @@
 #include "application/InterfaceUtilities.h"
 #include "application/KtApplication.h"
 #include "application/KtNativeEventFilter.h"
+#include "application/NetworkStatusBook.h"
 #include "models/KtCurrencies.h"
 #include "services/KtSettings.h"
 
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+
+#include <random>
 
 #include <csignal>
 #include <cstdlib>
@@ -291,6 +294,74 @@ private slots:
         QCOMPARE(currencies_->networkOutcomes().keys(), (QList<KtInfo::WalletTypeE>{ btc, eth }));
         QCOMPARE(currencies_->networkOutcomes().value(eth), Pairs());
         QCOMPARE(currencies_->networkOutcomes().value(btc), Pairs());
+    }
+
+    // Many types and clock steps at random: each event's answer is what the events of the last
+    // minute say when read from scratch, and the types it names as changed are the new event's and
+    // those whose events left.
+    void networkWindowAgainstTheWholeWindow()
+    {
+        struct Seen
+        {
+            KtInfo::NetworkStatusE status;
+            KtInfo::ErrorCodeE code;
+            KtInfo::WalletTypeE type;
+            QDateTime stamp;
+        };
+        QDateTime now = QDateTime::currentDateTime();
+        NetworkStatusBook book([&now] { return now; });
+        std::mt19937 random(20261219);
+        const QList<KtInfo::WalletTypeE> types{ KtInfo::WT_err_walletType, KtInfo::WalletTypeE(0),
+            KtInfo::WalletTypeE(2), KtInfo::WalletTypeE(0x1000000), KtInfo::WalletTypeE(0x1000001),
+            KtInfo::WalletTypeE(0x3000000) };
+        const QList<KtInfo::ErrorCodeE> codes{ KtInfo::EC_WRONG_DATA, KtInfo::EC_RECORD_NOT_FOUND, KtInfo::EC_UNKNOWN };
+        QList<Seen> seen;
+        KtCurrencies::NetworkOutcomes before;
+        for (int step = 0; step < 1500; ++step) {
+            now = now.addMSecs(std::uniform_int_distribution<int>(0, random() % 20 == 0 ? 70000 : 900)(random));
+            const KtInfo::WalletTypeE type = types.at(int(random() % types.size()));
+            const bool ok = random() % 3 == 0;
+            const KtInfo::ErrorCodeE code = ok ? KtInfo::EC_NO_ERROR : codes.at(int(random() % codes.size()));
+            const NetworkStatusBook::Result result
+                = book.add(ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, QString(), type);
+            seen.append({ ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, type, now });
+
+            const QDateTime limit = now.addSecs(-NetworkStatusBook::windowSeconds);
+            KtCurrencies::NetworkOutcomes outcomes;
+            QMap<KtInfo::WalletTypeE, KtInfo::ErrorCodeE> failed;
+            int good = 0, bad = 0;
+            for (const Seen &event : std::as_const(seen)) {
+                if (event.stamp < limit)
+                    continue;
+                ++(event.status == KtInfo::NS_OK ? good : bad);
+                if (event.type == KtInfo::WT_err_walletType)
+                    continue;
+                if (event.status != KtInfo::NS_OK && !failed.contains(event.type))
+                    failed.insert(event.type, event.code);
+                outcomes[event.type].append({ event.status, event.code });
+            }
+            QList<KtInfo::WalletTypeE> changed;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.value().isEmpty())
+                    continue;
+                if (outcomes.value(it.key()) != it.value() && it.key() != type)
+                    changed.append(it.key());
+                if (!outcomes.contains(it.key()))
+                    outcomes.insert(it.key(), {});
+            }
+            if (type != KtInfo::WT_err_walletType)
+                changed.append(type);
+            std::sort(changed.begin(), changed.end());
+
+            QCOMPARE(result.outcomes, outcomes);
+            QCOMPARE(result.changed, changed);
+            QCOMPARE(book.status(), bad > good ? KtInfo::NS_Failed : bad > 0 ? KtInfo::NS_Limited : KtInfo::NS_OK);
+            QVariantList failedList;
+            for (auto it = failed.cbegin(); it != failed.cend(); ++it)
+                failedList.append(QVariantMap{ { "walletType", int(it.key()) }, { "errorCode", int(it.value()) } });
+            QCOMPARE(book.failedCurrencies(), failedList);
+            before = outcomes;
+        }
     }
 
     void amountTexts_data()
