@@ -358,10 +358,23 @@ bool KtApplication::makeGradient(
     const QColor to = QColor::fromString(toCol);
     if (!from.isValid() || !to.isValid())
         return false;
+    // Panels draw theirs again whenever they show: an unchanged one is not computed again.
+    const QString parameters = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                   .arg(width)
+                                   .arg(height)
+                                   .arg(rotation, 0, 'g', 17)
+                                   .arg(from.name(QColor::HexArgb), to.name(QColor::HexArgb))
+                                   .arg(dithered);
+    {
+        QMutexLocker locker(&gradientImages_.lock);
+        if (gradientParameters_.value(id) == parameters && gradientImages_.images.contains(id))
+            return true;
+    }
     const QImage image = gradientImage(width, height, rotation, from, to, dithered);
     if (image.isNull())
         return false;
     gradientImages_.insert(id, image);
+    gradientParameters_.insert(id, parameters);
     return true;
 }
 

@@ -327,6 +327,8 @@ private:
     ImageCache backupImages_;
     ImageCache qrImages_;
     ImageCache gradientImages_;
+    // The parameters each gradient id was last drawn with: the same again keeps the image.
+    QHash<QString, QString> gradientParameters_;
     ImageCache mobileQrImages_;
     NetworkStatusBook network_;
     QVariantList printList_;

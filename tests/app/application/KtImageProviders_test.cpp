@@ -328,6 +328,20 @@ private slots:
         QCOMPARE(plain.pixel(199, 99), qRgba(255, 255, 255, 255));
         QCOMPARE(plain.pixel(100, 50), qRgba(0x80, 0x80, 0x80, 255));
 
+        // The same parameters again keep the image; any other draws a new one.
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", false, "plain"));
+        QCOMPARE(provider.requestImage("plain", &size, QSize(-1, -1)).cacheKey(), plain.cacheKey());
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", false, "again"));
+        const QImage again = provider.requestImage("again", &size, QSize(-1, -1));
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#fffffe", false, "again"));
+        QCOMPARE(provider.requestImage("again", &size, QSize(-1, -1)).pixel(199, 99), qRgba(255, 255, 254, 255));
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", false, "again"));
+        QVERIFY(provider.requestImage("again", &size, QSize(-1, -1)).cacheKey() != again.cacheKey());
+        const QImage beforeClearing = provider.requestImage("plain", &size, QSize(-1, -1));
+        app.gradientImages().clear();
+        QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", false, "plain"));
+        QCOMPARE(provider.requestImage("plain", &size, QSize(-1, -1)), beforeClearing);
+
         QVERIFY(app.makeGradient(200, 100, 0, "#000000", "#ffffff", true, "dithered"));
         const QImage dithered = provider.requestImage("dithered", &size, QSize(-1, -1));
         for (int y = 0; y < 100; ++y) {
