@@ -39,12 +39,20 @@ StepsCase {
             { tag: "gas 21000", type: KtInfo.WT_ethereum, source: ethAddress, to: ethTarget, amount: "0.001", extra: oneEth,
               gas: "21000", field: "" },
             { tag: "invalid address, lookup off", type: KtInfo.WT_bitCoin, source: btcAddress, to: "savings.crypto", amount: "0.1",
-              field: "toField", text: "That is not a valid Bitcoin address." }
+              field: "toField", text: "That is not a valid Bitcoin address." },
+            // An NFT goes as one item and the Byron fix moves what the address holds: neither asks for an amount.
+            { tag: "no amount, NFT", type: KtInfo.WT_ethereum, source: ethAddress, to: ethTarget, amount: "", extra: oneEth,
+              ethHeld: "1000000000000000000",
+              query: { "reason": "NFT", "tokenId": "2a", "nftname": "Kitty" }, field: "" },
+            { tag: "no amount, Byron fix", type: KtInfo.WT_cardano, source: cardanoAddress, to: cardanoAddress, amount: "",
+              extra: { "queryAmount": "50000000" }, query: { "reason": "FixByron" }, field: "" }
         ]
     }
 
     function test_refusals(data) {
-        openWithFees(data.type, data.source, { "reason": "Send" }, data.extra)
+        if (data.ethHeld !== undefined)
+            ethereumHolds(data.ethHeld)
+        openWithFees(data.type, data.source, data.query ? data.query : { "reason": "Send" }, data.extra)
         var button = item("sendButton")
         item("toField").value = data.to
         item("amtField").value = data.amount
@@ -57,7 +65,8 @@ StepsCase {
         send()
         if (data.field === "") {
             verify(logged("calling trx_1_addressExists"), "the checks passed: " + button.btnDisabledTooltip + " / "
-                   + errorOf(item("toField")) + errorOf(item("amtField")) + errorOf(item("feeCountField")) + dialogPeer.debugLog().join(" | "))
+                   + errorOf(item("toField")) + errorOf(item("amtField")) + errorOf(item("feeCountField")) + dialogPeer.debugLog().join(" | ")
+                  )
             return
         }
         verify(!logged("calling trx_1_addressExists"), "the checks stopped")
@@ -74,6 +83,52 @@ StepsCase {
         verify(!button.checkingTX)
         verify(!button.preparingTransaction)
         verify(dialog.visible, "the dialog stays open")
+    }
+
+    // The Ethereum wallet's balance (decimal base units) as the wallet model holds it, for the test
+    // (each test starts on the library's own answers again).
+    function ethereumHolds(amount) {
+        dialogPeer.answerBalance(KtInfo.WT_ethereum, Number(amount), true)
+        KtWallets.updateBalance(KtInfo.WT_ethereum, [ethAddress])
+        var row = KtWallets.findAddress(KtInfo.WT_ethereum, ethAddress)
+        tryVerify(function () { return KtApplication.amountToString(KtWallets.dataFromRow(row, "availableAmount"), 10) === amount },
+                  20000, "the Ethereum wallet's balance")
+    }
+
+    // A token's fee is paid by its network's coin: a parent wallet holding exactly the fee is refused
+    // on the fee slider, one base unit more passes.
+    function test_tokenParentFee_data() {
+        return [
+            { tag: "exactly the fee", more: 0, refused: true },
+            { tag: "one unit more", more: 1, refused: false }
+        ]
+    }
+
+    function test_tokenParentFee(data) {
+        var token = tokenWallet(5000)
+        openWithFees(token, ethAddress, { "reason": "Send" }, { "queryAmount": "5000" })
+        var vars = item("vars")
+        tryVerify(function () { return KtApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) > 0 }, 10000,
+                  "the fee")
+        var fee = vars.totalTransactionFee.number
+        ethereumHolds(KtApplication.amountToString(KtApplication.add256(fee, data.more), 10))
+        compare(KtApplication.compare256(vars.totalTransactionFee.number, fee), 0, "the fee unchanged")
+        item("toField").value = ethTarget
+        item("amtField").value = "0.000000000000001"
+        send()
+        if (!data.refused) {
+            verify(logged("calling trx_1_addressExists"), errorOf(item("amtField")) + " / " + item("sendButton").btnDisabledTooltip)
+            return
+        }
+        verify(!logged("calling trx_1_addressExists"), "the checks stopped")
+        var slider = item("transactionFeeSliderElement")
+        verify(slider.visible)
+        verify(slider.badInput)
+        var text = Titles.notEnoughForFeeTitle.arg(Globals.selectedWalletParentWalletName).arg(vars.parentWalletAmount.string)
+            .arg(Globals.selectedWalletParentWalletTicker)
+        compare(slider.badInputString, text)
+        compare(item("sendButton").btnDisabledTooltip, text)
+        verify(text.indexOf(" ETH") > 0, text)
     }
 
     // Bitcoin Cash script-hash addresses on firmware older than 1.5.0.

@@ -22,6 +22,9 @@ DialogCase {
         // The steps write their traces and errors in a debug build's way.
         Globals.isRelease = false
         dialogPeer.clearDebugLog()
+        // Balances a test answered for Ethereum and its tokens are the library's again.
+        dialogPeer.answerBalance(KtInfo.WT_ethereum, -1, true)
+        dialogPeer.answerTokenBalance(-1)
     }
 
     // The chains' reserves and account-creation fees in the currency model.
@@ -97,6 +100,31 @@ DialogCase {
     function waitConfirm(title) {
         tryVerify(function () { return confirm.visible && confirm.state === "Shown" }, 20000, "the confirmation")
         compare(confirm.titleText, title)
+    }
+
+    // The first ERC-20 token of Ethereum shown, so that the Ethereum wallet's address has a token
+    // wallet; its balance is the one answered for tokens. The token's wallet type.
+    function tokenWallet(balance) {
+        dialogPeer.answerTokenBalance(balance)
+        var token = -1
+        var newEnabled = KtCurrencies.roleForName("newEnabled")
+        for (var row = 0; row < KtCurrencies.rowCount() && token === -1; ++row) {
+            if (KtCurrencies.dataFromRow(row, "customType") === KtInfo.CCT_Erc20
+                    && KtCurrencies.dataFromRow(row, "parentType") === KtInfo.WT_ethereum) {
+                verify(KtCurrencies.setData(KtCurrencies.index(row, 0), true, newEnabled))
+                token = KtCurrencies.dataFromRow(row, "type")
+            }
+        }
+        verify(token !== -1, "an ERC-20 token")
+        KtCurrencies.applyNewEnabled()
+        tryVerify(function () { return KtWallets.findAddress(token, ethAddress) >= 0 }, 30000, "the token's wallet")
+        KtWallets.updateBalance(token, [ethAddress])
+        var row2 = KtWallets.findAddress(token, ethAddress)
+        tryVerify(function () {
+            return KtApplication.compare256(KtWallets.dataFromRow(row2, "fullAmount"),
+                                            KtApplication.add256(Globals.zero.number, balance)) === 0
+        }, 20000, "the token's balance")
+        return token
     }
 
     function waitForm() {
