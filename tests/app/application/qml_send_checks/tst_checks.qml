@@ -85,14 +85,8 @@ StepsCase {
         verify(dialog.visible, "the dialog stays open")
     }
 
-    // The Ethereum wallet's balance (decimal base units) as the wallet model holds it, for the test
-    // (each test starts on the library's own answers again).
     function ethereumHolds(amount) {
-        dialogPeer.answerBalance(KtInfo.WT_ethereum, Number(amount), true)
-        KtWallets.updateBalance(KtInfo.WT_ethereum, [ethAddress])
-        var row = KtWallets.findAddress(KtInfo.WT_ethereum, ethAddress)
-        tryVerify(function () { return KtApplication.amountToString(KtWallets.dataFromRow(row, "availableAmount"), 10) === amount },
-                  20000, "the Ethereum wallet's balance")
+        walletHolds(KtInfo.WT_ethereum, ethAddress, amount, true)
     }
 
     // A token's fee is paid by its network's coin: a parent wallet holding exactly the fee is refused

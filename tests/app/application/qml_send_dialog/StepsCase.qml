@@ -127,6 +127,17 @@ DialogCase {
         return token
     }
 
+    // A wallet's balance (decimal base units, below 2^53) as the wallet model holds it, for the
+    // test (each test starts on the library's own answers again for Ethereum and the tokens), in
+    // the big layout (EVM) or the simple one.
+    function walletHolds(walletType, address, amount, big) {
+        dialogPeer.answerBalance(walletType, Number(amount), big)
+        KtWallets.updateBalance(walletType, [address])
+        var row = KtWallets.findAddress(walletType, address)
+        tryVerify(function () { return KtApplication.amountToString(KtWallets.dataFromRow(row, "availableAmount"), 10) === amount },
+                  20000, "the wallet's balance")
+    }
+
     function waitForm() {
         tryVerify(function () { return dialog.visible && dialog.state === "Shown" && dialog.forceVisible }, 20000, "the form back")
     }
