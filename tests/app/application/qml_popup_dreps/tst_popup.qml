@@ -311,7 +311,20 @@ TestCase {
         enterFromMenu(data.address)
         var p = openRow("Delta")
         var publicAddress = KtWallets.dataFromRow(row, "publicAddress")
-        compare(p.query.walletAddress, publicAddress)
+        // What the row handed on: the wallet chosen, the row's fields, delegation on.
+        var given = {
+            "reason": "Delegating", "delegating": true, "walletAddress": publicAddress,
+            "destinationAddress": publicAddress, "queryAddress": publicAddress, "delegatingAction": "dRep",
+            "id": "drep1ab12qqq", "paymentAddress": "", "givenName": "Delta",
+            "objectives": "Open budgets for every treasury withdrawal.", "motivations": "Ten years of stake-pool operation.",
+            "qualifications": "Auditor, ledger specialist.", "imageUrl": backend.url("/pictures/delta.png"),
+            "deposit": 500000000, "power": 2000000, "active": true, "delegatedRepresentative": "00aa" + "0".repeat(54),
+            "enableVoting": true
+        }
+        for (var key in given)
+            compare(p.query[key], given[key], key)
+        compare(Object.keys(p.query).sort(), Object.keys(given).sort())
+        compare(p.queryAddress, publicAddress)
         compare(p.queryDisplayAddress, KtWallets.dataFromRow(row, "displayName"))
         mouseClick(UT.find(inPopup("delegateButton"), function (c) { return c.btnText === "Delegate" }))
         hidden()
@@ -332,8 +345,10 @@ TestCase {
             "delegatedRepresentative": "00aa" + "0".repeat(54), "delegatedRepresentativeName": "Delta",
             "drepId": "drep1ab12qqq"
         }
-        compare(JSON.stringify(send.query, Object.keys(expected).sort()), JSON.stringify(expected, Object.keys(expected).sort()))
-        verify(send.query.rewardAmt === undefined)
+        for (var key in expected)
+            compare(send.query[key], expected[key], key)
+        // (No reward on this way.)
+        compare(Object.keys(send.query).sort(), Object.keys(expected).sort())
         compare(send.queryAddress, publicAddress)
         compare(send.queryAmount, "5000000")
         compare(send.queryDisplayAddress, publicAddress)
