@@ -104,6 +104,9 @@ TestCase {
         UT.dismissPopups(testCase)
         caught.walletSelect.length = 0
         caught.send2.length = 0
+        // (A picker that was cancelled cleared the selected currency.)
+        if (Globals.selectedWalletType !== KtInfo.WT_cardano)
+            DT.selectCardano(testCase)
         DT.visit(testCase, screens)
         screen().filter_showAttive = false
         mouseMove(screens.window.contentItem, 5, 5)
@@ -296,6 +299,38 @@ TestCase {
         compare(KtApplication.compare256(send.query.rewardAmt,
                                          data.reward ? KtWallets.dataFromRow(wallet(drepPeer.potAddress()), "availableAmount")
                                                      : Globals.zero.number), 0)
+    }
+
+    // The real picker: its pick of a wallet reaches the send dialog.
+    function test_wayA_picker() {
+        Globals.popups["walletSelect"] = saved["walletSelect"]
+        try {
+            enterFromAddressList()
+            screen().enableVoting = true
+            openRow("Delta")
+            mouseClick(UT.find(inPopup("delegateButton"), function (c) { return c.btnText === "Delegate" }))
+            var picker = saved["walletSelect"]
+            tryVerify(function () { return picker.visible && picker.state === "Shown" }, 10000, "picker, " + UT.shownPopups())
+            tryVerify(function () { return Globals.allowAnyKtButtons }, 5000)
+            var list = findChild(picker, "walletsList")
+            var at = -1
+            tryVerify(function () {
+                for (var i = 0; i < list.count; ++i) {
+                    if (list._entryText(i) === "Ada pot")
+                        at = i
+                }
+                return at >= 0
+            }, 10000, "the pot offered")
+            list.activated(at)
+            tryCompare(caught.send2, "length", 1, 10000)
+            var row = wallet(drepPeer.potAddress())
+            compare(caught.send2[0].queryAddress, KtWallets.dataFromRow(row, "displayName"))
+            compare(caught.send2[0].query.userData, "Ada pot")
+            compare(caught.send2[0].query.drepId, "drep1ab12qqq")
+        } finally {
+            catchPopup("walletSelect")
+            UT.dismissPopups(testCase)
+        }
     }
 
     // With the wallet the menu chose: the send dialog's whole configuration; nothing for an empty wallet.
