@@ -10,7 +10,8 @@ import "../DrepsTesting.js" as DT
 // the copy prompt over three clicks, "Delegate" without a wallet (the picker, then the send dialog
 // with the reward) and with one (the send dialog's configuration, nothing for an empty wallet), the
 // way in through the address list after the wallet menu's, and screenshots in both themes. The
-// picker and the send dialog are caught where the registry hands them their configuration.
+// picker (but in one case) and the send dialog are caught where the registry hands them their
+// configuration.
 TestCase {
     id: testCase
     name: "PopupDReps"
