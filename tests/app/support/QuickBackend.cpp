@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeTesting.h"
 #include "bridge/SignedListTesting.h"
+#include "support/ImageServer.h"
 
 #include <QColor>
 #include <QQmlContext>
@@ -65,6 +66,15 @@ QStringList QuickBackend::bodies(const QString& text) const
 QString QuickBackend::url(const QString& path) const
 {
     return QString::fromStdString(server_->Url("good", path.toStdString(), "127.0.0.1"));
+}
+
+QString QuickBackend::picture(const QString& path, const QString& colour, int width, int height)
+{
+    const QString png = QString::fromLatin1(pngOf(QColor(colour), width, height).toBase64());
+    server_->Route("\"method\":\"GET\",\"path\":" + quote(path)
+        + ",\"reply\":{\"status\":200,\"headers\":{\"Content-Type\":\"image/png\"},\"base64\":" + quote(png)
+        + "}");
+    return url(path);
 }
 
 void QuickBackend::clear()

@@ -14,6 +14,8 @@
 //   requests(text)                how many requests the server logged whose URL holds the text
 //   bodies(text)                  the bodies of those requests, oldest first
 //   url(path)                     https://127.0.0.1:<port><path> on the server
+//   picture(path, colour, width, height)
+//                                 answers GET requests to path with a PNG of one colour; its url(path)
 //   clear()                       forgets every route and the log
 
 #include <QObject>
@@ -40,6 +42,7 @@ public:
     Q_INVOKABLE int requests(const QString& text) const;
     Q_INVOKABLE QStringList bodies(const QString& text) const;
     Q_INVOKABLE QString url(const QString& path) const;
+    Q_INVOKABLE QString picture(const QString& path, const QString& colour, int width, int height);
     Q_INVOKABLE void clear();
 
 private:
