@@ -8,7 +8,8 @@ import "../UnlockedTesting.js" as UT
 // type, the amount object for exchanges, plain and missing amounts, the rows each kind of record
 // shows, the whole id copied as another program reads the clipboard, the spam marking over the real
 // transaction list (confirm, cancel, "ok" at once, a hash gone meanwhile), the speed-up hand-over to
-// the send dialog and the search for a missing token definition reaching the backend.
+// the send dialog, the search for a missing token definition reaching the backend, and EVM and
+// Cardano rows opened from the history screen's compact list (a spam row leaving it).
 TestCase {
     id: testCase
     name: "TransactionDetails"
@@ -111,7 +112,9 @@ TestCase {
             { walletType: e, hash: "FEED04", direction: KtInfo.TD_Sent, amount: "4", time: 1700000401, from: eth, to: other },
             { walletType: e, hash: "FEED05", direction: KtInfo.TD_Sent, amount: "5", time: 1700000500, from: eth, to: other },
             { walletType: e, hash: "EXCH01", direction: KtInfo.TD_Sent, amount: "250000000000000000", time: 1700000600,
-              from: eth, to: other }
+              from: eth, to: other },
+            { walletType: KtInfo.WT_cardano, hash: "ada0deleg", type: KtInfo.TT_Delegate, amount: "0", time: 1700000700,
+              delegation: KtInfo.DT_Delegate, delegatedTo: "pool1abc" }
         ]
         compare(txFeeder.fill(KtTransactions, rows), rows.length)
     }
@@ -554,6 +557,70 @@ TestCase {
         show(record({ "transactionType": KtInfo.TT_Exchange, "exchangeInfo": exchangeInfo({}), "toType": KtInfo.WT_bitCoin }))
         verify(!part("missingTokenArea").enabled)
         verify(!part("toAmountText").font.underline)
+    }
+
+    // Opened from the compact list of the history screen by the row's details button: the row's
+    // record is what the popup shows; tagged as spam there, the row leaves the list.
+    function test_fromHistory_data() {
+        return [
+            { tag: "ethereum transfer", wallet: KtInfo.WT_ethereum, hash: "FEED01", left: "0x" + eth, right: "0x" + other,
+              type: "Sent to", id: "0xFEED01", amount: "1.5", spam: true },
+            { tag: "cardano delegation", wallet: KtInfo.WT_cardano, hash: "ada0deleg", right: "pool1abc", type: "DELEGATE",
+              amount: "" },
+        ]
+    }
+
+    function test_fromHistory(data) {
+        verify(txFeeder.clear(KtTransactions))
+        feedHistory()
+        screens.unlocked.switchView("wallets")
+        select(data.wallet)
+        var panel = UT.ofType(screens.unlocked, "TransactionsList")
+        var list = UT.withProperty(panel, "cacheBuffer")
+        var at = -1
+        var rowOf = function () {
+            for (var i = 0; i < list.count; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain)
+                var item = list.itemAtIndex(i)
+                var loader = item ? UT.find(item, function (c) { return c.isExpanded !== undefined }) : null
+                var found = loader ? loader.item : null
+                if (found && found.modelData && String(found.modelData.hash).toUpperCase() === data.hash.toUpperCase()) {
+                    at = i
+                    return found
+                }
+            }
+            return null
+        }
+        tryVerify(function () { return panel.visible && rowOf() !== null }, 10000, "the row listed")
+        // The details button is the expanded row's.
+        list.currentIndex = at
+        var dots = null
+        tryVerify(function () {
+            var row = rowOf()
+            dots = row ? UT.find(row, function (c) { return String(c.source).indexOf("image://icons/pikice#") === 0 }) : null
+            return dots !== null && dots.visible && dots.width > 0
+        }, 5000, "the expanded row")
+        mouseClick(dots, dots.width / 2, dots.height / 2)
+        tryCompare(popup(), "visible", true, 5000)
+        compare(part("typeText").text, data.type)
+        compare(part("rightPerson").address, data.right)
+        if (data.left !== undefined)
+            compare(part("leftPerson").address, data.left)
+        if (data.id !== undefined)
+            compare(part("txIDText").text, data.id)
+        compare(part("amountText").visible, data.amount !== "")
+        if (data.amount !== "")
+            verify(part("amountText").text.indexOf(data.amount + "<br>") === 0, part("amountText").text)
+        if (!data.spam) {
+            list.currentIndex = -1
+            return
+        }
+        part("spamButton").clicked()
+        confirmShown()
+        confirmPopup().actionConfirm()
+        tryVerify(function () { return rowOf() === null }, 10000, "the spam row hidden from the list")
+        list.currentIndex = -1
+        compare(tagOf(data.hash), "spam")
     }
 
     // A second showing keeps nothing of the first.
