@@ -77,7 +77,7 @@ TestCase {
 
     function exchangeInfo(over) {
         var info = {
-            "fromTicker": "ETH", "toTicker": "BTC", "exchangeTxId": "EXCH-0042", "exchangeId": "partner",
+            "fromTicker": "ETH", "toTicker": "BTC", "exchangeTxId": "EXCH-0042",
             "fromMultiplier": amountOf("1000000000000000000"), "toMultiplier": amountOf("100000000"),
             "amountFrom": amountOf("250000000000000000"), "amountTo": amountOf("1234567"),
             "offerType": KtInfo.EOT_Fixed, "status": KtInfo.ETS_Finished
@@ -123,7 +123,7 @@ TestCase {
         compare(txFeeder.exchanges(KtTransactions, [
             { status: KtInfo.ETS_Finished, fromType: KtInfo.WT_ethereum, toTypeFull: "Ethereum~ERC20~" + missingContract,
               payin: "EXCH01", fromAddress: eth, toAddress: eth, exchangeTxId: "EXCH-MISSING", amountFrom: "250000000000000000",
-              amountTo: "99", offerType: "0" }
+              amountTo: "99", offerType: "0", exchangeId: "" }
         ]), 1)
         feedHistory()
     }
@@ -295,14 +295,16 @@ TestCase {
               shown: ["tokenAddressText", "tokenAmountTitle", "tokenAmountText"], hidden: ["amountText", "tokenIdText"],
               texts: { "amountTitle": "Tokren Address", "tokenAddressText": "asset1qwertyuiop...bnm1234567890&lt;b&gt;",
                        "tokenAmountTitle": "Amount", "tokenAmountText": "7" } },
-            { tag: "exchange, fixed", over: { "transactionType": T.TT_Exchange, "exchangeInfo": exchangeInfo({}), "toType": T.WT_bitCoin },
+            { tag: "exchange, fixed", over: { "transactionType": T.TT_Exchange, "exchangeInfo": exchangeInfo({ "exchangeId": "partner" }),
+                                              "toType": T.WT_bitCoin },
               shown: ["exchangeToAmountTitle", "toAmountText", "exchangeLogo"], hidden: ["tokenIdText", "contractTitle"],
               texts: { "txidLabel": "Exchange ID", "txIDText": "EXCH-0042", "exchangeToAmountTitle": "To amount (BTC)",
-                       "toAmountText": "0.01234567 " } },
+                       "toAmountText": "0.01234567 " },
+              logo: Globals.getExchangeIconURL("partner", false, Colors.invertedExchangeLogo) },
             { tag: "exchange, floating", over: { "transactionType": T.TT_Exchange, "toType": T.WT_bitCoin,
                                                  "exchangeInfo": exchangeInfo({ "offerType": T.EOT_Floating }) },
-              shown: ["exchangeToAmountTitle", "toAmountText"], hidden: [],
-              texts: { "exchangeToAmountTitle": "To approx. amount (BTC)" } },
+              shown: ["exchangeToAmountTitle", "toAmountText", "exchangeLogo"], hidden: [],
+              texts: { "exchangeToAmountTitle": "To approx. amount (BTC)" }, logo: "" },
             { tag: "exchange with a token address", over: { "transactionType": T.TT_Exchange, "toType": T.WT_bitCoin,
                                                             "exchangeInfo": exchangeInfo({}), "tokenAddress": "asset1x" },
               shown: ["exchangeToAmountTitle", "tokenAddressText"], hidden: ["toAmountText", "amountText"], texts: {} },
@@ -327,6 +329,11 @@ TestCase {
             verify(!part(data.hidden[j]).visible, data.hidden[j] + " hidden")
         for (var name in data.texts)
             compare(part(name).text, data.texts[name], name)
+        // The partner's logo, or none without a partner; its row keeps its height.
+        if (data.logo !== undefined) {
+            compare(String(part("exchangeLogo").source), data.logo)
+            compare(part("exchangeLogo").height, 30)
+        }
     }
 
     // The whole id goes to the clipboard, even when the row shows it cut in the middle; the
@@ -350,6 +357,33 @@ TestCase {
         tryCompare(tip, "showCondition", true)
         compare(tip.context, "Click here to copy the Transaction ID")
         mouseMove(screens.window.contentItem, 1, 1)
+    }
+
+    // The whole memo shows in the window's overlay only while it is cut; the description always.
+    function test_overflow_data() {
+        var longMemo = "A memo that is far too long to stand in the column of the details in one line of text"
+        return [
+            { tag: "long memo", row: "memoText", over: { "memo": longMemo }, text: longMemo, shown: true },
+            { tag: "short memo", row: "memoText", over: { "memo": "rent" }, text: "rent", shown: false },
+            { tag: "short description", row: "descriptionText", over: { "description": "rent" }, text: "rent", shown: true },
+        ]
+    }
+
+    function test_overflow(data) {
+        show(record(data.over))
+        var row = part(data.row)
+        var overlay = Globals.globalOverlay
+        verify(overlay !== null)
+        mouseMove(row, row.width / 2, row.height / 2)
+        if (data.shown) {
+            tryVerify(function () { return overlay.shown }, 5000, "overlay shown")
+            compare(overlay.text, data.text)
+        } else {
+            wait(100)
+            verify(!overlay.shown, "overlay hidden")
+        }
+        mouseMove(screens.window.contentItem, 1, 1)
+        tryVerify(function () { return !overlay.shown }, 5000, "overlay hidden after")
     }
 
     function test_confirmationsTooltip_data() {

@@ -540,7 +540,7 @@ KtPopup {
                     id: eImage
                     objectName: "exchangeLogo"
                     visible: popup.isExchange
-                    source: popup.isExchange && popup.query.exchangeInfo.exchangeId !== undefined
+                    source: popup.isExchange && popup.noUndefinedString(popup.query.exchangeInfo.exchangeId) !== ""
                             && popup.query.exchangeInfo.exchangeId !== null
                             ? Globals.getExchangeIconURL(popup.query.exchangeInfo.exchangeId, false, Colors.invertedExchangeLogo) : ""
                     height: 30
