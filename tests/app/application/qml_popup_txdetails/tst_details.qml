@@ -465,6 +465,20 @@ TestCase {
         compare(confirmPopup().state, "Hidden")
     }
 
+    // A transaction the list does not hold is not marked as spam after one that is, and its button
+    // does nothing.
+    function test_spamUnknownHash() {
+        show(record({ "hash": "FEED02" }))
+        verify(part("spamButton").isSpam)
+        show(record({ "hash": "neverListed" }))
+        compare(part("spamButton").isSpam, false)
+        verify(!part("spamMarker").visible)
+        part("spamButton").clicked()
+        compare(popup().state, "Shown")
+        compare(confirmPopup().state, "Hidden")
+        compare(tagOf("FEED02"), "spam")
+    }
+
     // The list's rows are replaced while the question is open: the answer writes nothing; a hash the
     // list never had does nothing at all.
     function test_spamHashGone() {

@@ -4,8 +4,8 @@ import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 
 // The transaction details popup's party cards for sent, received, exchanged and staking records, and
-// screenshots of a sent transfer, an exchange, an NFT transfer and a Cardano delegation in the dark
-// and the light theme at 1920 x 1080 in the real root window over the scripted device.
+// screenshots of a sent transfer, an exchange, an NFT transfer, a Cardano delegation and a transfer
+// marked as spam in the dark and the light theme at 1920 x 1080 in the real root window over the scripted device.
 TestCase {
     id: testCase
     name: "TransactionDetailsLook"
@@ -59,6 +59,13 @@ TestCase {
             "fromType": KtInfo.WT_ethereum, "toType": KtInfo.WT_ethereum, "canSpeedup": true, "delegating": false,
             "hasContract": false, "contract": "", "poolInfo": "", "unregister": false
         }
+    }
+
+    function spam() {
+        var q = sentTransfer()
+        q.hash = "5D3A1F"
+        q.status = KtInfo.TS_Finished
+        return q
     }
 
     function exchange() {
@@ -116,6 +123,8 @@ TestCase {
             var row = Globals.indexOfWallet(KtInfo.WT_ethereum, eth)
             return row >= 0 && Globals.zero.compare(KtWallets.dataFromRow(row, "fullAmount")) !== 0
         }, 20000, "the Ethereum wallet listed and funded")
+        // The sent transfer's row in the history, tagged as spam, for the spam view.
+        compare(txFeeder.fill(KtTransactions, [{ walletType: KtInfo.WT_ethereum, hash: "5D3A1F", tag: "spam", time: 1700000100 }]), 1)
     }
 
     function cleanupTestCase() {
@@ -200,11 +209,13 @@ TestCase {
             { name: "exchange", wallet: KtInfo.WT_ethereum, query: exchange() },
             { name: "nft", wallet: KtInfo.WT_ethereum, query: nftTransfer() },
             { name: "delegation", wallet: KtInfo.WT_cardano, query: delegation() },
+            { name: "spam", wallet: KtInfo.WT_ethereum, query: spam() },
         ]
         for (var i = 0; i < views.length; ++i) {
             select(views[i].wallet)
             show(views[i].query)
             tryVerify(function () { return part("typeIcon").status === Image.Ready }, 5000, "type icon drawn")
+            compare(part("spamMarker").visible, views[i].name === "spam")
             UT.shot(testCase, screens.window, "txdetails-" + views[i].name + "-" + data.theme)
         }
     }

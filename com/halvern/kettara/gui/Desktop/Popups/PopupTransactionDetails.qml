@@ -149,10 +149,11 @@ KtPopup {
                || t === KtInfo.TT_Register
     }
 
+    // A transaction the list does not hold (any more) is not shown as spam: the mark of the one
+    // shown before does not carry over.
     function _readSpamState() {
         var row = KtTransactions.indexOf("hash", popup.query.hash)
-        if (row > -1)
-            spamButton.isSpam = KtTransactions.dataFromRow(row, "tag") === "spam"
+        spamButton.isSpam = row > -1 && KtTransactions.dataFromRow(row, "tag") === "spam"
     }
 
     function _writeTag(row, tag) {
