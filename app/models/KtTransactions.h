@@ -237,6 +237,7 @@ public:
     QList<KtLib::unspentTxS> unspentOutputsOf(const QString &address) const;
     // Puts a row in as the history answers will; rows link to no exchange record.
     void appendRowsForTest(const QList<transactionRowS> &newRows);
+    void removeAllRowsForTest() { removeAllRows(); }
     void addHistoryCacheForTest(const historyCacheEntryS &entry);
     int historyCacheSize() const;
     void setPendingTransactionForTest(const QString &id, const StoredTransaction &record);

@@ -82,6 +82,28 @@ inline uint16_t fundedBitcoinBalance(uint32_t walletType, const std::vector<std:
     return KtInfo::EC_NO_ERROR;
 }
 
+// The same with 0.0005 ETH (500000000000000 wei) on every Ethereum address, in the big layout of
+// the EVM chains.
+inline uint16_t fundedEtherBalance(uint32_t walletType, const std::vector<std::string>& addresses,
+    const std::string& contract, tlBalanceDoneF done)
+{
+    constexpr uint64_t kEtherWei = 500000000000000;
+    if (walletType != KtInfo::WT_ethereum || !contract.empty())
+        return fundedBitcoinBalance(walletType, addresses, contract, std::move(done));
+    if (!done)
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    std::unordered_map<std::string, balanceReply> balances;
+    for (const std::string& address : addresses) {
+        balanceReply reply{};
+        reply.big.balance[0] = reply.big.available[0] = kEtherWei;
+        balances.emplace(address, reply);
+    }
+    std::thread([done = std::move(done), balances = std::move(balances)] {
+        done(KtInfo::EC_NO_ERROR, balances);
+    }).detach();
+    return KtInfo::EC_NO_ERROR;
+}
+
 // The test file the next engine of a Quick Test runner is made for: the runner makes one engine per
 // file, in the order of its list (the file given with -input, or the tst_*.qml files of the folder
 // given, by name), so a setup that calls this once per engine learns which file it serves.

@@ -33,10 +33,13 @@ int TransactionFeeder::exchanges(QObject* model, const QVariantList& records)
                 KtInfo::walletTypeWithAddressS(KtInfo::WalletTypeE(m.value(key, -1).toInt())));
         };
         const auto text = [&](const char* key) { return m.value(key).toString(); };
-        r.details = { type("fromType"), type("toType"), m.value("amountFrom", "1").toString(),
+        // A target given by its full type text (a token's, say) stands for toType.
+        const QString toTypeFull = m.contains("toTypeFull") ? text("toTypeFull") : type("toType");
+        r.details = { type("fromType"), toTypeFull, m.value("amountFrom", "1").toString(),
             m.value("amountTo", "1").toString(), text("payin"), text("payout"), text("fromAddress"),
             QString(), text("toAddress"), QString(), QString(), QString(), text("exchangeTxId"),
-            QStringLiteral("partner"), QStringLiteral("1"), text("kycAddress") };
+            m.value("exchangeId", "partner").toString(), m.value("offerType", "1").toString(),
+            text("kycAddress") };
         answer.append(r);
     }
     // The service's answer as the bridge delivers it.
@@ -92,6 +95,15 @@ int TransactionFeeder::fill(QObject* model, const QVariantList& rows)
     transactions->selectWallets(nullptr);
     transactions->appendRowsForTest(added);
     return int(added.size());
+}
+
+bool TransactionFeeder::clear(QObject* model)
+{
+    auto* transactions = qobject_cast<KtTransactions*>(model);
+    if (!transactions)
+        return false;
+    transactions->removeAllRowsForTest();
+    return true;
 }
 
 void installTransactionFeeder(QQmlEngine* engine)

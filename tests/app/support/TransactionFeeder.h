@@ -6,7 +6,9 @@
 // Both take the list model (KtTransactions) first.
 //   exchanges(model, records)  the exchange service's answer: each map has status, fromType, toType (wallet
 //                       types), amountFrom, amountTo, payin, payout, fromAddress, toAddress,
-//                       exchangeTxId, kycAddress (texts); gives how many
+//                       exchangeTxId, kycAddress (texts), and optionally toTypeFull (the target's
+//                       full type text, in place of toType), exchangeId ("partner" unless given) and
+//                       offerType (1, fixed, unless given); gives how many
 //                       exchange records the list keeps (those of the device's wallets), -1 on failure
 //   fill(model, rows)        history rows: walletType, direction, type, from, to, fee, feePrice, amount
 //                       (decimal text, any size), time (seconds), hash (kept in the history's case), status,
@@ -15,6 +17,7 @@
 //                       a transfer whose hash is an exchange's pay-in is linked to it (and so becomes an
 //                       exchange row); the list stops following the wallet selection, which would
 //                       replace the rows fed
+//   clear(model)         every history row gone, as when the list is refilled; false for another model
 
 #include <QObject>
 #include <QVariantList>
@@ -32,6 +35,7 @@ public:
 
     Q_INVOKABLE int exchanges(QObject* model, const QVariantList& records);
     Q_INVOKABLE int fill(QObject* model, const QVariantList& rows);
+    Q_INVOKABLE bool clear(QObject* model);
 };
 
 void installTransactionFeeder(QQmlEngine* engine);

@@ -86,25 +86,6 @@ public:
     }
 };
 
-constexpr uint64_t kEtherWei = 500000000000000;
-
-uint16_t fundedEtherBalance(uint32_t walletType, const std::vector<std::string> &addresses, const std::string &contract,
-    tlBalanceDoneF done)
-{
-    if (walletType != KtInfo::WT_ethereum || !contract.empty())
-        return ktest::fundedBitcoinBalance(walletType, addresses, contract, std::move(done));
-    if (!done)
-        return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    std::unordered_map<std::string, balanceReply> balances;
-    for (const std::string &address : addresses) {
-        balanceReply reply{};
-        reply.big.balance[0] = reply.big.available[0] = kEtherWei;
-        balances.emplace(address, reply);
-    }
-    std::thread([done = std::move(done), balances = std::move(balances)] { done(KtInfo::EC_NO_ERROR, balances); }).detach();
-    return KtInfo::EC_NO_ERROR;
-}
-
 uint16_t noNftService(uint32_t, const char *, nftHoldingS *, uint64_t *)
 {
     return KtInfo::EC_REFERENCED_DATA_NOT_FOUND;
@@ -115,7 +96,7 @@ uint16_t noNftService(uint32_t, const char *, nftHoldingS *, uint64_t *)
 void kettaraQuickSetup(QQmlEngine *engine)
 {
     TlApi api = ktest::unlockedApi();
-    api.WalletBalance = fundedEtherBalance;
+    api.WalletBalance = ktest::fundedEtherBalance;
     api.WalletNftBalance = noNftService;
     ktest::installDataView(engine, true, api);
     engine->rootContext()->setContextProperty(QStringLiteral("nftFeed"), new NftFeed(engine));
