@@ -1,0 +1,373 @@
+// The send road of the real program (support in RoadProgram.h): `kettara` against the device
+// emulator, whose Ethereum wallet holds the key of ganache's first account (with a password of its
+// own) and which signs as the chain wants, the fixture backend of emulator-run.json (the wallet's
+// balance and nonce read from ganache; the broadcast recorded, answered after a moment so that
+// "Sending" shows) and ganache, which takes the recorded broadcast. The road: unlock; the wallet
+// card's send button opens the send dialog; the address and the amount typed, the gas price's
+// slider on High, Confirm; the password typed, Send; the transaction shown while the device asks,
+// confirmed on the emulator; "Sending", then the success alert; ganache mines the broadcast with
+// that receiver, value and the backend's high gas price. Then a send refused on the device: the
+// error alert with its one line, nothing broadcast, ganache's nonce unchanged.
+
+#include "RoadProgram.h"
+#include "fixtures/GanacheNode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kReceiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64DBA72");
+const QString kPassword = QStringLiteral("road-secret");
+
+} // namespace
+
+class SendRoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<ktest::GanacheNode> node_;
+    std::unique_ptr<ktest::RoadProgram> program_;
+    QString sender_; // "0x" and 40 hex digits
+
+    QString control(const QString& line) const { return emulator_->run(line); }
+    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+
+    void routeRaw(const QJsonObject& route) const
+    {
+        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
+        server_->Route(members.mid(1, members.size() - 2).toStdString());
+    }
+    // The fixture answers a POST to path with the backend's envelope around body, after delayMs.
+    void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
+    {
+        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
+        QJsonObject reply{ { "status", 200 },
+            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
+        if (delayMs > 0) {
+            reply.insert("fault", "delay");
+            reply.insert("delayMs", delayMs);
+        }
+        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
+    }
+
+    // A JSON-RPC answer of ganache's.
+    QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
+    {
+        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node_->Rpc(method, params)) + "]")
+            .array()
+            .at(0);
+    }
+    // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
+    static QString decimal(const QJsonValue& quantity)
+    {
+        const std::optional<QString> out = ktest::RoadProgram::python(
+            QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
+        return out ? out->trimmed() : QString();
+    }
+    QString nonce() const
+    {
+        return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
+    }
+
+    // The signed transactions the program broadcast for the ticker, in hex, oldest first.
+    QStringList broadcasts(const QString& ticker) const
+    {
+        QStringList bodies;
+        const rapidjson::Document log = server_->Log();
+        for (const auto& entry : log.GetArray())
+            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
+                && QString::fromUtf8(entry["url"].GetString())
+                    == QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker))
+                bodies.append(QJsonDocument::fromJson(entry["body"].GetString())
+                                  .object()
+                                  .value(QStringLiteral("hexStr"))
+                                  .toString());
+        return bodies;
+    }
+
+    // A popup over the dimmed window: its top and bottom rows, read down the column at x 720 (clear
+    // of the page's text behind the popups of this road) as the rows below the header whose colour
+    // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
+    // few levels only); -1 and -1 when there is none.
+    std::pair<int, int> card(const QImage& image) const
+    {
+        const QRgb page = image.pixel(x(720), y(1060));
+        int top = -1, bottom = -1;
+        for (int row = y(100); row < y(1060); ++row)
+            if (ktest::colourDistance(image.pixel(x(720), row), page) > 5) {
+                if (top < 0)
+                    top = row;
+                bottom = row;
+            }
+        return bottom - top > y(150) ? std::pair<int, int>{ top, bottom } : std::pair<int, int>{ -1, -1 };
+    }
+    int cardHeight(const QImage& image) const
+    {
+        const auto rows = card(image);
+        return rows.first < 0 ? 0 : rows.second - rows.first;
+    }
+    // The popup is drawn inverted (light on the dark theme): the transaction shown while the
+    // device asks.
+    bool lightCard(const QImage& image) const
+    {
+        const auto rows = card(image);
+        return rows.first >= 0 && qGray(image.pixel(x(720), (rows.first + rows.second) / 2)) > 200;
+    }
+    // The send dialog: a card about 660 px high with its title and Confirm in the accent blue.
+    bool sendDialog(const QImage& image) const
+    {
+        const int height = cardHeight(image);
+        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        return height > y(600) && height < y(720) && bands.size() >= 2 && bands.last().top > y(800);
+    }
+    // The password popup: a dark card about 350 px high whose last blue band is its Send button.
+    bool passwordPopup(const QImage& image) const
+    {
+        const int height = cardHeight(image);
+        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        return height > y(300) && height < y(420) && !lightCard(image) && !bands.isEmpty()
+            && bands.last().top > y(650) && bands.last().top < y(700);
+    }
+    // The title width of a dark alert (a card lower than 420 px); 0 without one.
+    int alertTitle(const QImage& image) const
+    {
+        return card(image).first >= 0 && !lightCard(image) && cardHeight(image) < y(420)
+            ? ktest::titleWidth(image)
+            : 0;
+    }
+    // The lines of text in an alert's body (bands of rows between the title and the button that
+    // hold ink far from the card's colour) and the width of the widest.
+    std::pair<int, int> bodyLines(const QImage& image) const
+    {
+        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        if (bands.size() < 2)
+            return { 0, 0 };
+        const QRgb face = image.pixel(x(720), bands.first().bottom + y(60));
+        int lines = 0, widest = 0;
+        bool inLine = false;
+        for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
+            int left = -1, right = -1;
+            for (int column = x(640); column < x(1280); ++column)
+                if (ktest::colourDistance(image.pixel(column, row), face) > 100) {
+                    if (left < 0)
+                        left = column;
+                    right = column;
+                }
+            lines += left >= 0 && !inLine;
+            inLine = left >= 0;
+            widest = std::max(widest, right - left);
+        }
+        return { lines, widest };
+    }
+
+    // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
+    // pixels more than 40 apart.
+    int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
+    {
+        int count = 0;
+        for (int row = y(top); row < y(bottom); ++row)
+            for (int column = x(left); column < x(right); ++column)
+                count += ktest::colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
+        return count;
+    }
+
+    // The wallet card's send button opens the dialog; the receiver and the amount are typed into
+    // its fields, the gas price's slider set to High. The screens are saved as shot-*.
+    void fillForm(const QString& amount, const QString& shot)
+    {
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-grid"),
+            [this](
+                const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, ktest::etherBlue) >= 0; },
+            20000, 300));
+        program_->clickAt(x(527), y(456));
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-dialog"), [this](const QImage& i) { return sendDialog(i); }, 20000));
+        program_->focus();
+        program_->clickAt(x(959), y(434));
+        QTest::qWait(300);
+        program_->type(kReceiver);
+        program_->clickAt(x(900), y(509));
+        QTest::qWait(300);
+        program_->type(amount);
+        const QImage normal = program_->grab();
+        // The slider's High, right of its Normal.
+        program_->clickAt(x(915), y(676));
+        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-high"), [&](const QImage& i) {
+            return changed(i, normal, 890, 668, 945, 686) > 40 && changed(i, normal, 825, 668, 880, 686) > 40;
+        }));
+    }
+
+    // Confirm, the password typed into its popup and Send; true once the device asks for the
+    // signature, the transaction shown on the light card meanwhile (saved as shot-device).
+    void confirmWithPassword(const QString& shot)
+    {
+        program_->clickAt(x(895), y(833));
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
+            300));
+        program_->clickAt(x(940), y(592));
+        QTest::qWait(300);
+        const QImage empty = program_->grab();
+        program_->type(kPassword);
+        // The field shows a dot for each character.
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-password-typed"),
+            [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
+        program_->key(QStringLiteral("Return"));
+        QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-device"),
+            [this](const QImage& i) { return lightCard(i) && cardHeight(i) > y(380); }, 10000, 300));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        ktest::RoadProgram::useHome(home_.path());
+        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
+        // Ethereum's own chain id, the one the program signs for.
+        node_ = std::make_unique<ktest::GanacheNode>(1);
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
+            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("savedtypes Ethereum")), QStringLiteral("ok"));
+        const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
+        const QString address = control(QStringLiteral("wallet Ethereum %1 %2").arg(key, kPassword));
+        QVERIFY2(address.size() == 40, qPrintable(address));
+        sender_ = QStringLiteral("0x") + address;
+        QCOMPARE(sender_.toLower(), QString::fromStdString(node_->Accounts()[0].address).toLower());
+        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
+        const QString balance
+            = decimal(rpc("eth_getBalance", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
+        QVERIFY2(balance.size() > 18, qPrintable(balance));
+        route(QStringLiteral("/api-live/blockChain/ETH/getBalances"),
+            QJsonArray{ QJsonObject{ { "address", address.toUpper() }, { "totalBalance", balance },
+                { "availableBalance", balance } } });
+        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
+            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
+        route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 4000);
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
+        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        QVERIFY(program_->start(QSize(1920, 1080)));
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        emulator_.reset();
+        node_.reset();
+        server_.reset();
+    }
+
+    // Unlocked, Ethereum's coin in the header shows its wallet card.
+    void unlock()
+    {
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-unlocked")));
+        QVERIFY(program_->selectCurrency(QStringLiteral("send-header"), ktest::etherBlue));
+    }
+
+    // The road to ganache: the form, the password, the device's confirmation, "Sending" while the
+    // backend takes the broadcast, then "Success"; ganache mines what the backend received.
+    void ether()
+    {
+        const QString before = nonce();
+        fillForm(QStringLiteral("0.5"), QStringLiteral("send-ether"));
+        if (QTest::currentTestFailed())
+            return;
+        confirmWithPassword(QStringLiteral("send-ether"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        // "Sending": a small light card (the transaction's card is higher) while the backend takes
+        // the broadcast.
+        int sending = 0;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-ether-sending"),
+            [&](const QImage& i) {
+                sending = ktest::titleWidth(i);
+                return lightCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
+            },
+            20000, 300));
+        // Then "Success" on a dark card, with its OK button.
+        int success = 0;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-ether-success"),
+            [&](const QImage& i) {
+                success = alertTitle(i);
+                return success > x(120) && success < x(160) && ktest::blueBands(i).size() == 2;
+            },
+            30000));
+        // "Transaction sent successfully!": one line about 295 px wide.
+        const auto [lines, width] = bodyLines(program_->grab());
+        QCOMPARE(lines, 1);
+        QVERIFY2(width > x(270) && width < x(320), qPrintable(QString::number(width)));
+        const QStringList sent = broadcasts(QStringLiteral("ETH"));
+        QCOMPARE(sent.size(), 1);
+        const QJsonValue hash = rpc("eth_sendRawTransaction", "[\"0x" + sent.at(0).toStdString() + "\"]");
+        QVERIFY2(hash.isString(), qPrintable(QString::fromUtf8(QJsonDocument(QJsonArray{ hash }).toJson())));
+        const QJsonObject tx
+            = rpc("eth_getTransactionByHash", "[\"" + hash.toString().toStdString() + "\"]").toObject();
+        QCOMPARE(tx.value("from").toString().toLower(), sender_.toLower());
+        QCOMPARE(tx.value("to").toString().toLower(), kReceiver.toLower());
+        QCOMPARE(decimal(tx.value("value")), QStringLiteral("500000000000000000"));
+        // High: the backend's highest gas price, 5 Gwei.
+        QCOMPARE(decimal(tx.value("gasPrice")), QStringLiteral("5000000000"));
+        QCOMPARE(decimal(tx.value("nonce")), before);
+        const QJsonObject receipt
+            = rpc("eth_getTransactionReceipt", "[\"" + hash.toString().toStdString() + "\"]").toObject();
+        QCOMPARE(receipt.value("status").toString(), QStringLiteral("0x1"));
+        QCOMPARE(nonce().toInt(), before.toInt() + 1);
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-ether-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+    }
+
+    // Refused on the device: the error alert with its one line ("You cancelled the action on your
+    // device."), nothing broadcast and ganache's nonce as it was.
+    void refused()
+    {
+        const QString before = nonce();
+        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
+            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", before } } });
+        fillForm(QStringLiteral("0.1"), QStringLiteral("send-refused"));
+        if (QTest::currentTestFailed())
+            return;
+        confirmWithPassword(QStringLiteral("send-refused"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
+        int error = 0;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-refused-alert"),
+            [&](const QImage& i) {
+                error = alertTitle(i);
+                return error > x(60) && error < x(110) && ktest::blueBands(i).size() == 2;
+            },
+            20000));
+        // "You cancelled the action on your device.": one line about 400 px wide.
+        const auto [lines, width] = bodyLines(program_->grab());
+        QCOMPARE(lines, 1);
+        QVERIFY2(width > x(375) && width < x(425), qPrintable(QString::number(width)));
+        QCOMPARE(broadcasts(QStringLiteral("ETH")).size(), 1);
+        QCOMPARE(nonce(), before);
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+    }
+};
+
+QTEST_MAIN(SendRoadTest)
+#include "send.moc"
