@@ -10,12 +10,15 @@
 // error alert with its one line, nothing broadcast, ganache's nonce unchanged.
 
 #include "RoadProgram.h"
+#include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -27,6 +30,21 @@ const QString kPassword = QStringLiteral("road-secret");
 
 } // namespace
 
+// Where the send dialog of a currency has its fields (the rows at 1080): the destination, the
+// amount, the fee's slider and the Confirm button; its card is at least minHeight high.
+struct FormLayout {
+    int to, amount, slider, confirm, minHeight;
+};
+// Ethereum's dialog has a gas-limit field above the slider; Litecoin's has none.
+constexpr FormLayout kEtherForm{ 434, 509, 676, 833, 600 };
+constexpr FormLayout kLitecoinForm{ 476, 551, 634, 791, 540 };
+
+// Litecoin's coin in the header.
+bool litecoinBlue(QRgb p)
+{
+    return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
+}
+
 class SendRoadTest : public QObject {
     Q_OBJECT
 
@@ -35,7 +53,13 @@ class SendRoadTest : public QObject {
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::GanacheNode> node_;
     std::unique_ptr<ktest::RoadProgram> program_;
+    ktest::LitecoinRegtestNode litecoind_;
+    bool litecoindStarted_ = false;
     QString sender_; // "0x" and 40 hex digits
+    QString litecoin_; // the device's Litecoin wallet
+    QString litecoinReceiver_;
+    QString receiverScript_; // its output script, in hex
+    qint64 litecoinOutput_ = 0; // the wallet's one output, in litoshi
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
@@ -94,16 +118,16 @@ class SendRoadTest : public QObject {
         return bodies;
     }
 
-    // A popup over the dimmed window: its top and bottom rows, read down the column at x 720 (clear
+    // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
     // of the page's text behind the popups of this road) as the rows below the header whose colour
     // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
     // few levels only); -1 and -1 when there is none.
     std::pair<int, int> card(const QImage& image) const
     {
-        const QRgb page = image.pixel(x(720), y(1060));
+        const QRgb page = image.pixel(x(745), y(1060));
         int top = -1, bottom = -1;
         for (int row = y(100); row < y(1060); ++row)
-            if (ktest::colourDistance(image.pixel(x(720), row), page) > 5) {
+            if (ktest::colourDistance(image.pixel(x(745), row), page) > 5) {
                 if (top < 0)
                     top = row;
                 bottom = row;
@@ -120,14 +144,16 @@ class SendRoadTest : public QObject {
     bool lightCard(const QImage& image) const
     {
         const auto rows = card(image);
-        return rows.first >= 0 && qGray(image.pixel(x(720), (rows.first + rows.second) / 2)) > 200;
+        return rows.first >= 0 && qGray(image.pixel(x(745), (rows.first + rows.second) / 2)) > 200;
     }
-    // The send dialog: a card about 660 px high with its title and Confirm in the accent blue.
-    bool sendDialog(const QImage& image) const
+    // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
+    // Confirm in the accent blue.
+    bool sendDialog(const QImage& image, const FormLayout& form) const
     {
         const int height = cardHeight(image);
         const QList<ktest::BlueBand> bands = ktest::blueBands(image);
-        return height > y(600) && height < y(720) && bands.size() >= 2 && bands.last().top > y(800);
+        return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
+            && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
     }
     // The password popup: a dark card about 350 px high whose last blue band is its Send button.
     bool passwordPopup(const QImage& image) const
@@ -151,7 +177,7 @@ class SendRoadTest : public QObject {
         const QList<ktest::BlueBand> bands = ktest::blueBands(image);
         if (bands.size() < 2)
             return { 0, 0 };
-        const QRgb face = image.pixel(x(720), bands.first().bottom + y(60));
+        const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
         int lines = 0, widest = 0;
         bool inLine = false;
         for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
@@ -180,38 +206,40 @@ class SendRoadTest : public QObject {
         return count;
     }
 
-    // The wallet card's send button opens the dialog; the receiver and the amount are typed into
-    // its fields, the gas price's slider set to High. The screens are saved as shot-*.
-    void fillForm(const QString& amount, const QString& shot)
+    // The wallet card's send button opens the dialog of the currency whose coin (colour) is
+    // selected in the header; the receiver and the amount are typed into its fields, the fee's
+    // slider set to High. The screens are saved as shot-*.
+    void fillForm(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
+        const QString& shot)
     {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-grid"),
-            [this](
-                const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, ktest::etherBlue) >= 0; },
-            20000, 300));
+            [&](const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; }, 20000,
+            300));
         program_->clickAt(x(527), y(456));
         QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-dialog"), [this](const QImage& i) { return sendDialog(i); }, 20000));
+            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000));
         program_->focus();
-        program_->clickAt(x(959), y(434));
+        program_->clickAt(x(959), y(form.to));
         QTest::qWait(300);
-        program_->type(kReceiver);
-        program_->clickAt(x(900), y(509));
+        program_->type(receiver);
+        program_->clickAt(x(900), y(form.amount));
         QTest::qWait(300);
         program_->type(amount);
         const QImage normal = program_->grab();
         // The slider's High, right of its Normal.
-        program_->clickAt(x(915), y(676));
+        program_->clickAt(x(915), y(form.slider));
         QVERIFY(program_->waitForScreen(shot + QStringLiteral("-high"), [&](const QImage& i) {
-            return changed(i, normal, 890, 668, 945, 686) > 40 && changed(i, normal, 825, 668, 880, 686) > 40;
+            return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
         }));
     }
 
     // Confirm, the password typed into its popup and Send; true once the device asks for the
     // signature, the transaction shown on the light card meanwhile (saved as shot-device).
-    void confirmWithPassword(const QString& shot)
+    void confirmWithPassword(const FormLayout& form, const QString& shot)
     {
-        program_->clickAt(x(895), y(833));
+        program_->clickAt(x(895), y(form.confirm));
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
             300));
@@ -230,6 +258,111 @@ class SendRoadTest : public QObject {
             [this](const QImage& i) { return lightCard(i) && cardHeight(i) > y(380); }, 10000, 300));
     }
 
+    // The Litecoin wallet (a random key and the road's password) and one matured coinbase output
+    // of litecoind's paying its key hash; the backend serves that output, its transaction and the
+    // fee levels, and records the broadcast.
+    void setUpLitecoin()
+    {
+        QVERIFY2(
+            ktest::LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
+        litecoindStarted_ = litecoind_.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
+        QVERIFY2(litecoindStarted_, "litecoind did not start");
+        QByteArray secret(32, '\0'), other(32, '\0');
+        for (int i = 0; i < 32; ++i) {
+            secret[i] = char(std::rand() & 0xFF);
+            other[i] = char(std::rand() & 0xFF);
+        }
+        litecoin_ = control(
+            QStringLiteral("wallet LiteCoi1 %1 %2").arg(QString::fromLatin1(secret.toHex()), kPassword));
+        QVERIFY2(litecoin_.startsWith(QLatin1Char('L')), qPrintable(litecoin_));
+        const auto answers = ktest::runOracle(QStringLiteral("bitcoin_family.js"),
+            { QStringLiteral("keyhash ltc ") + QString::fromLatin1(secret.toHex()),
+                QStringLiteral("key ltc p2pkh ") + QString::fromLatin1(other.toHex()),
+                QStringLiteral("keyhash ltc ") + QString::fromLatin1(other.toHex()) });
+        QVERIFY(answers && answers->size() == 3);
+        litecoinReceiver_ = answers->at(1).section(QLatin1Char(' '), 0, 0);
+        receiverScript_ = QStringLiteral("76a914") + answers->at(2) + QStringLiteral("88ac");
+        const std::string script = "76a914" + answers->at(0).toStdString() + "88ac";
+        litecoind_.Cli("generatetodescriptor 1 \"raw(" + script + ")\"");
+        litecoind_.Cli("generatetodescriptor 101 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonObject scan = QJsonDocument::fromJson(
+            QByteArray::fromStdString(litecoind_.Cli("scantxoutset start '[\"raw(" + script + ")\"]'")))
+                                     .object();
+        const QJsonArray unspents = scan.value("unspents").toArray();
+        QCOMPARE(unspents.size(), 1);
+        const QJsonObject output = unspents.at(0).toObject();
+        litecoinOutput_ = qint64(output.value("amount").toDouble() * 1e8 + 0.5);
+        const QString txid = output.value("txid").toString();
+        const QString amount = QString::number(litecoinOutput_);
+        route(QStringLiteral("/api-live/blockChain/LTC/getBalances"),
+            QJsonArray{ QJsonObject{
+                { "address", litecoin_ }, { "totalBalance", amount }, { "availableBalance", amount } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getUnspent"),
+            QJsonArray{ QJsonObject{ { "address", litecoin_ }, { "txHash", txid },
+                { "vOut", output.value("vout") }, { "amount", amount }, { "type", 16 } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getRawTransaction"),
+            QJsonArray{ QJsonObject{ { "txHash", txid },
+                { "hexStr",
+                    QString::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString())) } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
+        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 4000);
+        route(QStringLiteral("/api-live/rates/feeRecommendation"),
+            QJsonArray{ QJsonObject{ { "tag", "ETH" },
+                            { "fees",
+                                QJsonObject{ { "min", "1000000000" }, { "avg", "2000000000" },
+                                    { "max", "5000000000" } } } },
+                QJsonObject{ { "tag", "LTC" },
+                    { "fees",
+                        QJsonObject{ { "min", "10000" }, { "avg", "20000" }, { "max", "40000" } } } } });
+        route(QStringLiteral("/api-live/rates/CryptoInfoBatch"),
+            QJsonArray{ QJsonObject{ { "currency", "ETH" }, { "headBlockNumber", 1 } },
+                QJsonObject{ { "currency", "LTC" }, { "headBlockNumber", 102 } } });
+        const QJsonArray rates{
+            QJsonObject{ { "from", "ETH" },
+                { "to", QJsonArray{ QJsonObject{ { "toFiat", "EUR" }, { "fiatMilUnits", 2950000 } } } },
+                { "changes", QJsonObject{} } },
+            QJsonObject{ { "from", "LTC" },
+                { "to", QJsonArray{ QJsonObject{ { "toFiat", "EUR" }, { "fiatMilUnits", 80000000 } } } },
+                { "changes", QJsonObject{} } }
+        };
+        routeRaw(QJsonObject{ { "method", "POST" }, { "path", "/api-live/rates/CryptoFiatValueBatch" },
+            { "reply",
+                QJsonObject{ { "status", 200 },
+                    { "body", QString::fromUtf8(QJsonDocument(rates).toJson(QJsonDocument::Compact)) } } } });
+        routeRaw(QJsonObject{ { "method", "GET" }, { "path", "/api-live/rates/SupportedCrypto" },
+            { "reply",
+                QJsonObject{ { "status", 200 }, { "body", "{\"currencies\":[\"ETH\",\"LTC\"]}" } } } });
+    }
+
+    // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
+    // shot-sending and shot-success).
+    void sentAndSucceeded(const QString& shot)
+    {
+        // "Sending": a small light card (the transaction's card is higher) while the backend takes
+        // the broadcast.
+        int sending = 0;
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-sending"),
+            [&](const QImage& i) {
+                sending = ktest::titleWidth(i);
+                return lightCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
+            },
+            20000, 300));
+        // Then "Success" on a dark card, with its OK button.
+        int success = 0;
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-success"),
+            [&](const QImage& i) {
+                success = alertTitle(i);
+                return success > x(120) && success < x(160) && ktest::blueBands(i).size() == 2;
+            },
+            30000));
+        // "Transaction sent successfully!": one line about 295 px wide.
+        const auto [lines, width] = bodyLines(program_->grab());
+        QCOMPARE(lines, 1);
+        QVERIFY2(width > x(270) && width < x(320), qPrintable(QString::number(width)));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -243,7 +376,8 @@ private slots:
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("savedtypes Ethereum")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("types Ethereum LiteCoi1")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("savedtypes Ethereum LiteCoi1")), QStringLiteral("ok"));
         const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
         const QString address = control(QStringLiteral("wallet Ethereum %1 %2").arg(key, kPassword));
         QVERIFY2(address.size() == 40, qPrintable(address));
@@ -259,6 +393,9 @@ private slots:
         route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
             QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
         route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 4000);
+        setUpLitecoin();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
@@ -267,6 +404,8 @@ private slots:
     void cleanupTestCase()
     {
         program_.reset();
+        if (litecoindStarted_)
+            litecoind_.Stop();
         emulator_.reset();
         node_.reset();
         server_.reset();
@@ -284,36 +423,17 @@ private slots:
     void ether()
     {
         const QString before = nonce();
-        fillForm(QStringLiteral("0.5"), QStringLiteral("send-ether"));
+        fillForm(
+            kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), QStringLiteral("send-ether"));
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(QStringLiteral("send-ether"));
+        confirmWithPassword(kEtherForm, QStringLiteral("send-ether"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        // "Sending": a small light card (the transaction's card is higher) while the backend takes
-        // the broadcast.
-        int sending = 0;
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-ether-sending"),
-            [&](const QImage& i) {
-                sending = ktest::titleWidth(i);
-                return lightCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
-            },
-            20000, 300));
-        // Then "Success" on a dark card, with its OK button.
-        int success = 0;
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-ether-success"),
-            [&](const QImage& i) {
-                success = alertTitle(i);
-                return success > x(120) && success < x(160) && ktest::blueBands(i).size() == 2;
-            },
-            30000));
-        // "Transaction sent successfully!": one line about 295 px wide.
-        const auto [lines, width] = bodyLines(program_->grab());
-        QCOMPARE(lines, 1);
-        QVERIFY2(width > x(270) && width < x(320), qPrintable(QString::number(width)));
+        sentAndSucceeded(QStringLiteral("send-ether"));
+        if (QTest::currentTestFailed())
+            return;
         const QStringList sent = broadcasts(QStringLiteral("ETH"));
         QCOMPARE(sent.size(), 1);
         const QJsonValue hash = rpc("eth_sendRawTransaction", "[\"0x" + sent.at(0).toStdString() + "\"]");
@@ -342,10 +462,11 @@ private slots:
         const QString before = nonce();
         route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
             QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", before } } });
-        fillForm(QStringLiteral("0.1"), QStringLiteral("send-refused"));
+        fillForm(
+            kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.1"), QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(QStringLiteral("send-refused"));
+        confirmWithPassword(kEtherForm, QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
@@ -366,6 +487,54 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+    }
+
+    // Litecoin: the form with High, the password, the device's confirmation, "Sending" and
+    // "Success"; litecoind takes the broadcast into its mempool at the backend's high rate (40
+    // litoshi a byte), paying the amount to the receiver, and mines it into the next block.
+    void litecoin()
+    {
+        QCOMPARE(control(QStringLiteral("signer bitcoin")), QStringLiteral("ok"));
+        QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
+        fillForm(kLitecoinForm, litecoinBlue, litecoinReceiver_, QStringLiteral("1.25"),
+            QStringLiteral("send-ltc"));
+        if (QTest::currentTestFailed())
+            return;
+        confirmWithPassword(kLitecoinForm, QStringLiteral("send-ltc"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        sentAndSucceeded(QStringLiteral("send-ltc"));
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList sent = broadcasts(QStringLiteral("LTC"));
+        QCOMPARE(sent.size(), 1);
+        const QString txid = QString::fromStdString(
+            litecoind_.Cli("sendrawtransaction " + sent.at(0).toStdString() + " 2>&1"));
+        QVERIFY2(txid.size() == 64, qPrintable(txid));
+        const QJsonObject entry = QJsonDocument::fromJson(
+            QByteArray::fromStdString(litecoind_.Cli("getmempoolentry " + txid.toStdString())))
+                                      .object();
+        const double fee = entry.value("fees").toObject().value("base").toDouble() * 1e8;
+        const double rate = fee / entry.value("vsize").toDouble();
+        qInfo() << "fee" << fee << "vsize" << entry.value("vsize").toInt() << "rate" << rate;
+        QVERIFY2(rate > 38 && rate < 42, qPrintable(QString::number(rate)));
+        const QJsonObject decoded = QJsonDocument::fromJson(
+            QByteArray::fromStdString(litecoind_.Cli("decoderawtransaction " + sent.at(0).toStdString())))
+                                        .object();
+        qint64 paid = 0;
+        for (const QJsonValue& out : decoded.value("vout").toArray())
+            if (out.toObject().value("scriptPubKey").toObject().value("hex").toString() == receiverScript_)
+                paid += qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5);
+        QCOMPARE(paid, qint64(125000000));
+        litecoind_.Cli("generatetodescriptor 1 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonObject mined = QJsonDocument::fromJson(
+            QByteArray::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString() + " true")))
+                                      .object();
+        QCOMPARE(mined.value("confirmations").toInt(), 1);
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("send-ltc-closed"), [this](const QImage& i) { return card(i).first < 0; }));
     }
 };
 
