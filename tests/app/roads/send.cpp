@@ -1,13 +1,16 @@
 // The send road of the real program (support in RoadProgram.h): `kettara` against the device
-// emulator, whose Ethereum wallet holds the key of ganache's first account (with a password of its
-// own) and which signs as the chain wants, the fixture backend of emulator-run.json (the wallet's
-// balance and nonce read from ganache; the broadcast recorded, answered after a moment so that
-// "Sending" shows) and ganache, which takes the recorded broadcast. The road: unlock; the wallet
-// card's send button opens the send dialog; the address and the amount typed, the gas price's
-// slider on High, Confirm; the password typed, Send; the transaction shown while the device asks,
-// confirmed on the emulator; "Sending", then the success alert; ganache mines the broadcast with
-// that receiver, value and the backend's high gas price. Then a send refused on the device: the
-// error alert with its one line, nothing broadcast, ganache's nonce unchanged.
+// emulator, whose Ethereum wallet holds the key of ganache's first account and whose Litecoin wallet
+// a random key (both with a password of their own), and which signs as each chain wants; the
+// fixture backend of emulator-run.json (the Ethereum balance and nonce read from ganache, the
+// Litecoin output mined by litecoind, fee levels and rates of both; each broadcast recorded and
+// answered after a moment, so that "Sending" shows); ganache and litecoind in regtest mode, which
+// take the recorded broadcasts. The road: unlock; Ethereum's wallet card's send button opens the
+// send dialog; the address and the amount typed, the fee's slider on High, Confirm; the password
+// typed, Send; the transaction shown while the device asks, confirmed on the emulator; "Sending",
+// then "Success"; ganache mines the broadcast with that receiver, value and the backend's high gas
+// price, and the transaction list shows the send. Then a send refused on the device: the error
+// alert with its one line, nothing broadcast, ganache's nonce unchanged. Then Litecoin the same
+// way: litecoind takes the broadcast at the slider's high rate and mines it.
 
 #include "RoadProgram.h"
 #include "currency/LitecoinRegtestNode.h"
@@ -195,6 +198,24 @@ class SendRoadTest : public QObject {
         return { lines, widest };
     }
 
+    // The outgoing rows of the transaction list panel at the right: bands of rows between y 170 and
+    // 400 whose text is drawn in the red of a sent amount.
+    int sentRows(const QImage& image) const
+    {
+        int rows = 0;
+        bool inRow = false;
+        for (int row = y(170); row < y(400); ++row) {
+            int red = 0;
+            for (int column = x(1630); column < x(1900); ++column) {
+                const QRgb p = image.pixel(column, row);
+                red += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
+            }
+            rows += red > 4 && !inRow;
+            inRow = red > 4;
+        }
+        return rows;
+    }
+
     // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
     // pixels more than 40 apart.
     int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
@@ -305,7 +326,7 @@ class SendRoadTest : public QObject {
                 { "hexStr",
                     QString::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString())) } } });
         route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
-        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 4000);
+        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 3000);
         route(QStringLiteral("/api-live/rates/feeRecommendation"),
             QJsonArray{ QJsonObject{ { "tag", "ETH" },
                             { "fees",
@@ -363,6 +384,26 @@ class SendRoadTest : public QObject {
         QVERIFY2(width > x(270) && width < x(320), qPrintable(QString::number(width)));
     }
 
+    // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
+    // and "Success" (saved as shot-*); the one transaction broadcast for the ticker, in hex.
+    void sendConfirmed(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver,
+        const QString& amount, const QString& ticker, const QString& shot, QString* sent)
+    {
+        fillForm(form, coin, receiver, amount, shot);
+        if (QTest::currentTestFailed())
+            return;
+        confirmWithPassword(form, shot);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        sentAndSucceeded(shot);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList broadcast = broadcasts(ticker);
+        QCOMPARE(broadcast.size(), 1);
+        *sent = broadcast.at(0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -392,7 +433,7 @@ private slots:
                 { "availableBalance", balance } } });
         route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
             QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
-        route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 4000);
+        route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 3000);
         setUpLitecoin();
         if (QTest::currentTestFailed())
             return;
@@ -423,20 +464,13 @@ private slots:
     void ether()
     {
         const QString before = nonce();
-        fillForm(
-            kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), QStringLiteral("send-ether"));
+        QCOMPARE(sentRows(program_->grab()), 0);
+        QString sent;
+        sendConfirmed(kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), QStringLiteral("ETH"),
+            QStringLiteral("send-ether"), &sent);
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(kEtherForm, QStringLiteral("send-ether"));
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        sentAndSucceeded(QStringLiteral("send-ether"));
-        if (QTest::currentTestFailed())
-            return;
-        const QStringList sent = broadcasts(QStringLiteral("ETH"));
-        QCOMPARE(sent.size(), 1);
-        const QJsonValue hash = rpc("eth_sendRawTransaction", "[\"0x" + sent.at(0).toStdString() + "\"]");
+        const QJsonValue hash = rpc("eth_sendRawTransaction", "[\"0x" + sent.toStdString() + "\"]");
         QVERIFY2(hash.isString(), qPrintable(QString::fromUtf8(QJsonDocument(QJsonArray{ hash }).toJson())));
         const QJsonObject tx
             = rpc("eth_getTransactionByHash", "[\"" + hash.toString().toStdString() + "\"]").toObject();
@@ -452,7 +486,8 @@ private slots:
         QCOMPARE(nonce().toInt(), before.toInt() + 1);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-ether-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+            QStringLiteral("send-ether-closed"),
+            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
@@ -487,6 +522,8 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+        // The panel still holds the one send.
+        QCOMPARE(sentRows(program_->grab()), 1);
     }
 
     // Litecoin: the form with High, the password, the device's confirmation, "Sending" and
@@ -496,21 +533,13 @@ private slots:
     {
         QCOMPARE(control(QStringLiteral("signer bitcoin")), QStringLiteral("ok"));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
-        fillForm(kLitecoinForm, litecoinBlue, litecoinReceiver_, QStringLiteral("1.25"),
-            QStringLiteral("send-ltc"));
+        QString sent;
+        sendConfirmed(kLitecoinForm, litecoinBlue, litecoinReceiver_, QStringLiteral("1.25"),
+            QStringLiteral("LTC"), QStringLiteral("send-ltc"), &sent);
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(kLitecoinForm, QStringLiteral("send-ltc"));
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        sentAndSucceeded(QStringLiteral("send-ltc"));
-        if (QTest::currentTestFailed())
-            return;
-        const QStringList sent = broadcasts(QStringLiteral("LTC"));
-        QCOMPARE(sent.size(), 1);
-        const QString txid = QString::fromStdString(
-            litecoind_.Cli("sendrawtransaction " + sent.at(0).toStdString() + " 2>&1"));
+        const QString txid
+            = QString::fromStdString(litecoind_.Cli("sendrawtransaction " + sent.toStdString() + " 2>&1"));
         QVERIFY2(txid.size() == 64, qPrintable(txid));
         const QJsonObject entry = QJsonDocument::fromJson(
             QByteArray::fromStdString(litecoind_.Cli("getmempoolentry " + txid.toStdString())))
@@ -520,7 +549,7 @@ private slots:
         qInfo() << "fee" << fee << "vsize" << entry.value("vsize").toInt() << "rate" << rate;
         QVERIFY2(rate > 38 && rate < 42, qPrintable(QString::number(rate)));
         const QJsonObject decoded = QJsonDocument::fromJson(
-            QByteArray::fromStdString(litecoind_.Cli("decoderawtransaction " + sent.at(0).toStdString())))
+            QByteArray::fromStdString(litecoind_.Cli("decoderawtransaction " + sent.toStdString())))
                                         .object();
         qint64 paid = 0;
         for (const QJsonValue& out : decoded.value("vout").toArray())
@@ -534,7 +563,8 @@ private slots:
         QCOMPARE(mined.value("confirmations").toInt(), 1);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-ltc-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+            QStringLiteral("send-ltc-closed"),
+            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000));
     }
 };
 
