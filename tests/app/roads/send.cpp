@@ -42,6 +42,22 @@ struct FormLayout {
 constexpr FormLayout kEtherForm{ 434, 509, 676, 833, 600 };
 constexpr FormLayout kLitecoinForm{ 476, 551, 634, 791, 540 };
 
+// The accent blue of titles and buttons in either theme (the light theme's is deeper).
+bool accent(QRgb p)
+{
+    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150;
+}
+QList<ktest::BlueBand> accentBands(const QImage& image)
+{
+    return ktest::accentBands(image, accent);
+}
+// How wide a popup's title (its first band of accent) is; 0 without one.
+int titleWidth(const QImage& image)
+{
+    const QList<ktest::BlueBand> bands = accentBands(image);
+    return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
+}
+
 // Litecoin's coin in the header.
 bool litecoinBlue(QRgb p)
 {
@@ -58,6 +74,7 @@ class SendRoadTest : public QObject {
     std::unique_ptr<ktest::RoadProgram> program_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
+    bool light_ = false; // the theme the program runs in
     QString sender_; // "0x" and 40 hex digits
     QString litecoin_; // the device's Litecoin wallet
     QString litecoinReceiver_;
@@ -142,19 +159,22 @@ class SendRoadTest : public QObject {
         const auto rows = card(image);
         return rows.first < 0 ? 0 : rows.second - rows.first;
     }
-    // The popup is drawn inverted (light on the dark theme): the transaction shown while the
-    // device asks.
-    bool lightCard(const QImage& image) const
+    // The popup is drawn inverted (light on the dark theme, dark on the light one): the
+    // transaction shown while the device asks, and "Sending".
+    bool invertedCard(const QImage& image) const
     {
         const auto rows = card(image);
-        return rows.first >= 0 && qGray(image.pixel(x(745), (rows.first + rows.second) / 2)) > 200;
+        if (rows.first < 0)
+            return false;
+        const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
+        return light_ ? face < 80 : face > 200;
     }
     // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
     // Confirm in the accent blue.
     bool sendDialog(const QImage& image, const FormLayout& form) const
     {
         const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        const QList<ktest::BlueBand> bands = accentBands(image);
         return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
             && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
     }
@@ -162,22 +182,22 @@ class SendRoadTest : public QObject {
     bool passwordPopup(const QImage& image) const
     {
         const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
-        return height > y(300) && height < y(420) && !lightCard(image) && !bands.isEmpty()
+        const QList<ktest::BlueBand> bands = accentBands(image);
+        return height > y(300) && height < y(420) && !invertedCard(image) && !bands.isEmpty()
             && bands.last().top > y(650) && bands.last().top < y(700);
     }
     // The title width of a dark alert (a card lower than 420 px); 0 without one.
     int alertTitle(const QImage& image) const
     {
-        return card(image).first >= 0 && !lightCard(image) && cardHeight(image) < y(420)
-            ? ktest::titleWidth(image)
+        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
+            ? titleWidth(image)
             : 0;
     }
     // The lines of text in an alert's body (bands of rows between the title and the button that
     // hold ink far from the card's colour) and the width of the widest.
     std::pair<int, int> bodyLines(const QImage& image) const
     {
-        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        const QList<ktest::BlueBand> bands = accentBands(image);
         if (bands.size() < 2)
             return { 0, 0 };
         const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
@@ -276,7 +296,7 @@ class SendRoadTest : public QObject {
         QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-device"),
-            [this](const QImage& i) { return lightCard(i) && cardHeight(i) > y(380); }, 10000, 300));
+            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
     }
 
     // The Litecoin wallet (a random key and the road's password) and one matured coinbase output
@@ -365,8 +385,8 @@ class SendRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-sending"),
             [&](const QImage& i) {
-                sending = ktest::titleWidth(i);
-                return lightCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
+                sending = titleWidth(i);
+                return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
             },
             20000, 300));
         // Then "Success" on a dark card, with its OK button.
@@ -375,7 +395,7 @@ class SendRoadTest : public QObject {
             shot + QStringLiteral("-success"),
             [&](const QImage& i) {
                 success = alertTitle(i);
-                return success > x(120) && success < x(160) && ktest::blueBands(i).size() == 2;
+                return success > x(120) && success < x(160) && accentBands(i).size() == 2;
             },
             30000));
         // "Transaction sent successfully!": one line about 295 px wide.
@@ -510,7 +530,7 @@ private slots:
             QStringLiteral("send-refused-alert"),
             [&](const QImage& i) {
                 error = alertTitle(i);
-                return error > x(60) && error < x(110) && ktest::blueBands(i).size() == 2;
+                return error > x(60) && error < x(110) && accentBands(i).size() == 2;
             },
             20000));
         // "You cancelled the action on your device.": one line about 400 px wide.
@@ -532,6 +552,12 @@ private slots:
     void litecoin()
     {
         QCOMPARE(control(QStringLiteral("signer bitcoin")), QStringLiteral("ok"));
+        // The program started again (the device plugged in again) in the light theme.
+        program_->stop();
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
+        light_ = true;
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-ltc-unlocked")));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
         QString sent;
         sendConfirmed(kLitecoinForm, litecoinBlue, litecoinReceiver_, QStringLiteral("1.25"),
