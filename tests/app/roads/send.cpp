@@ -1,6 +1,6 @@
 // The send road of the real program (support in RoadProgram.h): `kettara` against the device
 // emulator, whose Ethereum wallet holds the key of ganache's first account and whose Litecoin wallet
-// a random key (both with a password of their own), and which signs as each chain wants; the
+// a key made for the road (both with the road's password), and which signs as each chain wants; the
 // fixture backend of emulator-run.json (the Ethereum balance and nonce read from ganache, the
 // Litecoin output mined by litecoind, fee levels and rates of both; each broadcast recorded and
 // answered after a moment, so that "Sending" shows); ganache and litecoind in regtest mode, which
@@ -9,8 +9,9 @@
 // typed, Send; the transaction shown while the device asks, confirmed on the emulator; "Sending",
 // then "Success"; ganache mines the broadcast with that receiver, value and the backend's high gas
 // price, and the transaction list shows the send. Then a send refused on the device: the error
-// alert with its one line, nothing broadcast, ganache's nonce unchanged. Then Litecoin the same
-// way: litecoind takes the broadcast at the slider's high rate and mines it.
+// alert with its one line, nothing broadcast, ganache's nonce unchanged. Then, the program started
+// again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
+// high rate and mines it.
 
 #include "RoadProgram.h"
 #include "currency/LitecoinRegtestNode.h"
@@ -259,7 +260,8 @@ class SendRoadTest : public QObject {
             300));
         program_->clickAt(x(527), y(456));
         QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000));
+            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
+            500));
         program_->focus();
         program_->clickAt(x(959), y(form.to));
         QTest::qWait(300);
@@ -270,10 +272,13 @@ class SendRoadTest : public QObject {
         const QImage normal = program_->grab();
         // The slider's High, right of its Normal.
         program_->clickAt(x(915), y(form.slider));
-        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-high"), [&](const QImage& i) {
-            return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
-        }));
+        QVERIFY(program_->waitForScreen(
+            shot + QStringLiteral("-high"),
+            [&](const QImage& i) {
+                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+            },
+            10000, 300));
     }
 
     // Confirm, the password typed into its popup and Send; true once the device asks for the
@@ -299,7 +304,7 @@ class SendRoadTest : public QObject {
             [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
     }
 
-    // The Litecoin wallet (a random key and the road's password) and one matured coinbase output
+    // The Litecoin wallet (a key made here and the road's password) and one matured coinbase output
     // of litecoind's paying its key hash; the backend serves that output, its transaction and the
     // fee levels, and records the broadcast.
     void setUpLitecoin()
@@ -346,7 +351,7 @@ class SendRoadTest : public QObject {
                 { "hexStr",
                     QString::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString())) } } });
         route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
-        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 3000);
+        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 2000);
         route(QStringLiteral("/api-live/rates/feeRecommendation"),
             QJsonArray{ QJsonObject{ { "tag", "ETH" },
                             { "fees",
@@ -397,7 +402,7 @@ class SendRoadTest : public QObject {
                 success = alertTitle(i);
                 return success > x(120) && success < x(160) && accentBands(i).size() == 2;
             },
-            30000));
+            30000, 500));
         // "Transaction sent successfully!": one line about 295 px wide.
         const auto [lines, width] = bodyLines(program_->grab());
         QCOMPARE(lines, 1);
@@ -453,7 +458,7 @@ private slots:
                 { "availableBalance", balance } } });
         route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
             QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
-        route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 3000);
+        route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 2000);
         setUpLitecoin();
         if (QTest::currentTestFailed())
             return;
@@ -507,7 +512,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ether-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000));
+            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
@@ -532,7 +537,7 @@ private slots:
                 error = alertTitle(i);
                 return error > x(60) && error < x(110) && accentBands(i).size() == 2;
             },
-            20000));
+            20000, 500));
         // "You cancelled the action on your device.": one line about 400 px wide.
         const auto [lines, width] = bodyLines(program_->grab());
         QCOMPARE(lines, 1);
@@ -541,7 +546,8 @@ private slots:
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; },
+            10000, 300));
         // The panel still holds the one send.
         QCOMPARE(sentRows(program_->grab()), 1);
     }
@@ -590,7 +596,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ltc-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000));
+            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 };
 
