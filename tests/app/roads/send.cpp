@@ -384,7 +384,7 @@ class SendRoadTest : public QObject {
     // shot-sending and shot-success).
     void sentAndSucceeded(const QString& shot)
     {
-        // "Sending": a small light card (the transaction's card is higher) while the backend takes
+        // "Sending": a small inverted card (the transaction's card is higher) while the backend takes
         // the broadcast.
         int sending = 0;
         QVERIFY(program_->waitForScreen(
@@ -394,19 +394,27 @@ class SendRoadTest : public QObject {
                 return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
             },
             20000, 300));
-        // Then "Success" on a dark card, with its OK button.
-        int success = 0;
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-success"),
-            [&](const QImage& i) {
-                success = alertTitle(i);
-                return success > x(120) && success < x(160) && accentBands(i).size() == 2;
-            },
-            30000, 500));
-        // "Transaction sent successfully!": one line about 295 px wide.
+        // Then "Success" on a card of the theme's own, with its OK button and one line ("Transaction
+        // sent successfully!", about 295 px wide).
+        alertShown(shot + QStringLiteral("-success"), 120, 160, 270, 320, 30000);
+    }
+
+    // An alert (saved as shot) whose title is between titleFrom and titleTo px wide, with its OK
+    // button and one line of text between lineFrom and lineTo px wide: a text of that length.
+    void alertShown(const QString& shot, int titleFrom, int titleTo, int lineFrom, int lineTo, int ms)
+    {
+        int title = 0;
+        QVERIFY2(program_->waitForScreen(
+                     shot,
+                     [&](const QImage& i) {
+                         title = alertTitle(i);
+                         return title > x(titleFrom) && title < x(titleTo) && accentBands(i).size() == 2;
+                     },
+                     ms, 500),
+            qPrintable(QString::number(title)));
         const auto [lines, width] = bodyLines(program_->grab());
         QCOMPARE(lines, 1);
-        QVERIFY2(width > x(270) && width < x(320), qPrintable(QString::number(width)));
+        QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
     }
 
     // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
@@ -530,18 +538,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
-        int error = 0;
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-alert"),
-            [&](const QImage& i) {
-                error = alertTitle(i);
-                return error > x(60) && error < x(110) && accentBands(i).size() == 2;
-            },
-            20000, 500));
-        // "You cancelled the action on your device.": one line about 400 px wide.
-        const auto [lines, width] = bodyLines(program_->grab());
-        QCOMPARE(lines, 1);
-        QVERIFY2(width > x(375) && width < x(425), qPrintable(QString::number(width)));
+        // "Error" with one line, "You cancelled the action on your device.", about 400 px wide.
+        alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(broadcasts(QStringLiteral("ETH")).size(), 1);
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
