@@ -391,8 +391,12 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             SecretKey key{};
             for (size_t i = 0; i < key.size(); ++i)
                 key[i] = uint8_t(std::stoul(keyText.substr(2 * i, 2), nullptr, 16));
+            // An optional password (one word) for the wallet; none when it is left out.
+            std::string password;
+            in >> password;
             StoredWallet added;
-            if (device.commands.Store().Add(typeId, key, PasswordDigest({}), {}, {}, &added)
+            if (device.commands.Store().Add(typeId, key,
+                    PasswordDigest(std::vector<uint8_t>(password.begin(), password.end())), {}, {}, &added)
                 != WalletStore::AddResult::added)
                 return "error addwallet not added";
             return added.address;

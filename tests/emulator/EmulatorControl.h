@@ -68,8 +68,10 @@
 //   shown                    what the device showed last on its screen ("address:" or "key:" and
 //                            the wallet's address, then "|" and the extra information when there
 //                            was some); "none" before it showed anything
-//   wallet TYPE HEXKEY       adds a wallet of the 8-character type id with that secret key and an
-//                            empty password; answers its address as the device shows it
+//   wallet TYPE HEXKEY [PASSWORD]
+//                            adds a wallet of the 8-character type id with that secret key and the
+//                            password (one word; empty when left out); answers its address as the
+//                            device shows it
 //   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),
 //                            or as the chain wants them (ChainSigners.h; evm also signs data as
 //                            an EVM wallet does)

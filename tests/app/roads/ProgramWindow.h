@@ -57,7 +57,10 @@ inline std::pair<int, int> cardRows(const QImage& image)
     return { top, bottom };
 }
 
-inline bool hasCard(const QImage& image) { return cardRows(image).first >= 0; }
+inline bool hasCard(const QImage& image)
+{
+    return cardRows(image).first >= 0;
+}
 
 // The rows of a popup card read down another column than the centre one (x in the window), for
 // screens whose middle is not one colour (the locked screen's parting line).
@@ -87,7 +90,10 @@ inline int headerCoin(const QImage& image, const std::function<bool(QRgb)>& colo
     return first < 0 ? -1 : (first + last) / 2;
 }
 // Bitcoin's orange and Ether's blue, as their coins are drawn.
-inline bool bitcoinOrange(QRgb p) { return qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 190 && qBlue(p) < 90; }
+inline bool bitcoinOrange(QRgb p)
+{
+    return qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 190 && qBlue(p) < 90;
+}
 inline bool etherBlue(QRgb p)
 {
     return qBlue(p) > 200 && qRed(p) > 70 && qRed(p) < 140 && qGreen(p) > 100 && qGreen(p) < 160;
@@ -190,7 +196,10 @@ private:
 namespace ktest {
 
 // The accent blue of popup titles and buttons.
-inline bool accentBlue(QRgb p) { return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) > 105 && qGreen(p) < 150; }
+inline bool accentBlue(QRgb p)
+{
+    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) > 105 && qGreen(p) < 150;
+}
 
 // A band of lines that holds the accent blue, and the columns it spans.
 struct BlueBand {
@@ -198,17 +207,17 @@ struct BlueBand {
     QPoint centre() const { return { (left + right) / 2, (top + bottom) / 2 }; }
 };
 
-// The bands of accent blue in the window's middle from the top (between the columns 700 and 1300
-// and the lines 230 and 880 at 1920 x 1080, where popups put their titles and buttons): a popup's
-// title is its first band, its default button its last.
-inline QList<BlueBand> blueBands(const QImage& image)
+// The bands of lines in the window's middle from the top (between the columns 700 and 1300 and the
+// lines 230 and 880 at 1920 x 1080, where popups put their titles and buttons) that hold a pixel of
+// the colour accent tells, and the columns each spans.
+inline QList<BlueBand> accentBands(const QImage& image, const std::function<bool(QRgb)>& accent)
 {
     QList<BlueBand> bands;
     const int w = image.width(), h = image.height();
     for (int row = h * 230 / 1080; row < h * 880 / 1080; ++row) {
         int left = -1, right = -1;
         for (int column = w * 700 / 1920; column < w * 1300 / 1920; ++column) {
-            if (accentBlue(image.pixel(column, row))) {
+            if (accent(image.pixel(column, row))) {
                 if (left < 0)
                     left = column;
                 right = column;
@@ -226,6 +235,12 @@ inline QList<BlueBand> blueBands(const QImage& image)
         }
     }
     return bands;
+}
+
+// The bands of accent blue: a popup's title is its first band, its default button its last.
+inline QList<BlueBand> blueBands(const QImage& image)
+{
+    return accentBands(image, accentBlue);
 }
 
 // How wide the title of the popup up now is (its first blue band); 0 without one.
