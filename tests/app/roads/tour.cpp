@@ -171,6 +171,59 @@ class TourRoadTest : public QObject {
         return green > 40;
     }
 
+    // A setting's text as the program stored it.
+    static QString storedText(const QString& key)
+    {
+        KtSettings settings;
+        return settings.readSetting(key, KtInfo::ST_String).toString();
+    }
+
+    // How light the settings page is beside its menu (the background's grey level).
+    int pageLightness(const QImage& image) const { return qGray(image.pixel(x(1000), y(1000))); }
+
+    // A drop-down of the preferences at the row field (at 1080, its field on the right) opened,
+    // its list's row at option clicked once the list shows (the row of the current choice, at
+    // current, in the theme's accent blue), or the first row the text search finds; saved as name.
+    void choose(int field, int current, int option, const QString& name, const QString& search = QString())
+    {
+        program_->clickAt(x(1622), y(field));
+        QVERIFY(program_->waitForScreen(
+            name + QStringLiteral("-list"),
+            [&](const QImage& i) {
+                const QRgb p = i.pixel(x(1600), y(current));
+                return qBlue(p) > 200 && qBlue(p) - qRed(p) > 100;
+            },
+            10000, 300));
+        // The list shows the current choice first: another is found by its name in its search
+        // field, which holds the keyboard.
+        if (!search.isEmpty()) {
+            program_->type(search);
+            QTest::qWait(800);
+            program_->shot(name + QStringLiteral("-search"));
+        }
+        program_->clickAt(x(1600), y(option));
+    }
+
+    // The inactivity lock's minutes as the program stored them; 0 when none.
+    static double storedInactivityMinutes()
+    {
+        KtSettings settings;
+        return settings
+            .readSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), KtInfo::ST_Double)
+            .toDouble();
+    }
+
+    // Clicks at (cx, cy) (at 1920 x 1080) and waits until the pixel at (px, py) changes colour; the
+    // screen is saved as name.
+    bool clickChanges(int cx, int cy, const QString& name, int px, int py, int ms = 10000) const
+    {
+        const QRgb before = program_->grab().pixel(x(px), y(py));
+        program_->clickAt(x(cx), y(cy));
+        return program_->waitForScreen(
+            name, [&](const QImage& i) { return ktest::colourDistance(i.pixel(x(px), y(py)), before) > 40; },
+            ms);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -207,6 +260,12 @@ private slots:
         program_->setProgram(unpacked_ + QStringLiteral("/usr/bin/kettara"),
             { unpacked_ + QStringLiteral("/usr/lib"), unpacked_ + QStringLiteral("/usr/lib/kettara") });
         program_->setFirstStart(true);
+        // KETTARA_TOUR_DEBUG_LEVEL: the program's log level; its profile (and log) are then kept.
+        program_->setDebugLevel(qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL"));
+        if (qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL") > 0) {
+            work_.setAutoRemove(false);
+            qInfo().noquote() << "tour: the profile is kept in" << home_;
+        }
     }
 
     void cleanupTestCase()
@@ -304,6 +363,144 @@ private slots:
         program_->clickAt(x(1158), y(790));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage03-closed"), [&](const QImage& i) { return receive.linkWidth(i) == 0; }));
+    }
+
+    // The preferences: the theme switched to light and back to dark, the comparison fiat changed
+    // to the US dollar and back to the euro; the program stores each choice and redraws.
+    void stage09Settings()
+    {
+        stage(9, "the theme switched and back, the fiat changed and back");
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-settings"), 200, 911));
+        // The theme's list: classic, dark, light.
+        choose(336, 401, 434, QStringLiteral("stage09-light"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            storedText(QStringLiteral("AppSettings.theme")), QStringLiteral("light"), 10000);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-light"), [this](const QImage& i) { return pageLightness(i) > 180; },
+            20000));
+        choose(336, 434, 401, QStringLiteral("stage09-dark"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            storedText(QStringLiteral("AppSettings.theme")), QStringLiteral("dark"), 10000);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-dark"), [this](const QImage& i) { return pageLightness(i) < 60; },
+            20000));
+        // The fiat's list: Euro, US dollar, ... from the current one.
+        QCOMPARE(storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("EUR"));
+        choose(388, 421, 454, QStringLiteral("stage09-dollar"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("USD"), 10000);
+        choose(388, 421, 421, QStringLiteral("stage09-euro"), QStringLiteral("Euro"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("EUR"), 10000);
+        program_->shot(QStringLiteral("stage09-euro"));
+        // Back to the portfolio, where the euro values share the pie as before.
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(QStringLiteral("stage09-portfolio"), 30000));
+    }
+
+    // The inactivity lock, set in the preferences to its shortest (a minute), locks the unlocked
+    // screen; the device unplugged locks it too; the program ended and started again keeps its
+    // settings (the licence accepted, the minute) and shows the locked screen.
+    void stage10Lock()
+    {
+        stage(10, "the inactivity lock, the device unplugged, a second start");
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage10-settings"), 200, 911));
+        // The preferences' list scrolled to its end, where the inactivity slider is; its handle
+        // taken and moved a step with the arrow key.
+        ktest::xdotool({ "mousemove", "--window", program_->window(), QString::number(x(1280)),
+            QString::number(y(700)) });
+        for (int i = 0; i < 15; ++i)
+            ktest::xdotool({ "click", "5" });
+        // The inactivity slider is the list's last one (a debug build's log row may follow it): its
+        // handle, at 0, the lowest orange one at the track's start.
+        int handle = -1;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-preferences-end"),
+            [&](const QImage& i) {
+                handle = -1;
+                for (int row = y(800); row < y(1000); ++row)
+                    if (ktest::bitcoinOrange(i.pixel(x(1319), row)))
+                        handle = row;
+                return handle > 0;
+            },
+            10000));
+        QCOMPARE(storedInactivityMinutes(), 0.0);
+        program_->clickAt(x(1319), handle - y(6));
+        QTest::qWait(300);
+        program_->key(QStringLiteral("Right"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedInactivityMinutes(), 1.0, 10000);
+        program_->shot(QStringLiteral("stage10-inactivity-minute"));
+        // Nothing touched for a minute: the halves close.
+        QElapsedTimer idle;
+        idle.start();
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-inactivity-locked"), ktest::lockedHalvesClosed, 150000));
+        qInfo().noquote()
+            << QStringLiteral("tour: locked after %1 s without input").arg(idle.elapsed() / 1000);
+        QVERIFY(idle.elapsed() > 50000);
+
+        // The lock has the device forget its PIN: it is typed again once the locked screen has
+        // settled.
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 20000);
+        QVERIFY(program_->unlock(kPin, QStringLiteral("stage10-unlocking-again")));
+        QVERIFY(balancesShown(QStringLiteral("stage10-unlocked-again"), 60000));
+        measured(QStringLiteral("resident memory after the tour"),
+            QStringLiteral("%1 KiB").arg(residentKiB(program_->processId())));
+
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+
+        program_->stop();
+        {
+            KtSettings settings;
+            QCOMPARE(
+                settings.readSetting(QStringLiteral("AppSettings.IsEULAAccepted"), KtInfo::ST_Bool).toBool(),
+                true);
+        }
+        QCOMPARE(storedInactivityMinutes(), 1.0);
+        program_->setFirstStart(false);
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-second-start"),
+            [this](const QImage& i) {
+                return ktest::lockedHalvesClosed(i) && !ktest::licenceShown(i) && deviceConnected(i);
+            },
+            60000));
+    }
+
+    // With KETTARA_TOUR_IDLE_SECONDS set: the program unlocked and left alone that long (no
+    // inactivity lock), its resident memory before and after.
+    void idleMemory()
+    {
+        const int seconds = qEnvironmentVariableIntValue("KETTARA_TOUR_IDLE_SECONDS");
+        if (seconds <= 0)
+            QSKIP("the idle figure is asked for with KETTARA_TOUR_IDLE_SECONDS");
+        program_->stop();
+        QVERIFY(KtSettings().writeSetting(
+            QStringLiteral("programSettings.inactivityTimeoutMinutes"), QStringLiteral("0")));
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->unlock(kPin, QStringLiteral("idle-unlocked")));
+        QVERIFY(balancesShown(QStringLiteral("idle-balances"), 60000));
+        const qint64 before = residentKiB(program_->processId());
+        QTest::qWait(seconds * 1000);
+        const qint64 after = residentKiB(program_->processId());
+        program_->shot(QStringLiteral("idle-after"));
+        measured(QStringLiteral("resident memory unlocked, then after %1 s idle").arg(seconds),
+            QStringLiteral("%1 KiB, %2 KiB (%3 %)")
+                .arg(before)
+                .arg(after)
+                .arg(before > 0 ? 100.0 * double(after - before) / double(before) : 0.0, 0, 'f', 1));
     }
 };
 
