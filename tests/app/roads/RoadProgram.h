@@ -337,6 +337,17 @@ public:
     // True once the program has ended by itself within ms.
     bool waitForExit(int ms) const { return program_ && program_->waitForFinished(ms); }
 
+    // The locked screen's password field takes the keyboard, is emptied and text typed into it.
+    void typePassword(const QString& text) const
+    {
+        focus();
+        clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
+        QTest::qWait(300);
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("BackSpace"));
+        type(text);
+    }
+
     // The global PIN typed on the locked screen, until the device says it is unlocked; the halves
     // of the locked screen part for 750 ms before the unlocked screen is saved under name.
     bool unlock(const QString& pin, const QString& name = QStringLiteral("unlocked")) const

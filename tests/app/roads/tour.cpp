@@ -183,17 +183,20 @@ class TourRoadTest : public QObject {
 
     // A drop-down of the preferences at the row field (at 1080, its field on the right) opened,
     // its list's row at option clicked once the list shows (the row of the current choice, at
-    // current, in the theme's accent blue), or the first row the text search finds; saved as name.
-    void choose(int field, int current, int option, const QString& name, const QString& search = QString())
+    // current, in the theme's accent blue), or the first row the text search finds; saved as
+    // name. True once the program has stored value under key.
+    bool choose(int field, int current, int option, const QString& key, const QString& value,
+        const QString& name, const QString& search = QString())
     {
         program_->clickAt(x(1622), y(field));
-        QVERIFY(program_->waitForScreen(
-            name + QStringLiteral("-list"),
-            [&](const QImage& i) {
-                const QRgb p = i.pixel(x(1600), y(current));
-                return qBlue(p) > 200 && qBlue(p) - qRed(p) > 100;
-            },
-            10000, 300));
+        if (!program_->waitForScreen(
+                name + QStringLiteral("-list"),
+                [&](const QImage& i) {
+                    const QRgb p = i.pixel(x(1600), y(current));
+                    return qBlue(p) > 200 && qBlue(p) - qRed(p) > 100;
+                },
+                10000, 300))
+            return false;
         // The list shows the current choice first: another is found by its name in its search
         // field, which holds the keyboard.
         if (!search.isEmpty()) {
@@ -202,6 +205,11 @@ class TourRoadTest : public QObject {
             program_->shot(name + QStringLiteral("-search"));
         }
         program_->clickAt(x(1600), y(option));
+        QElapsedTimer clock;
+        clock.start();
+        while (storedText(key) != value && clock.elapsed() < 10000)
+            QTest::qWait(200);
+        return storedText(key) == value;
     }
 
     // The inactivity lock's minutes as the program stored them; 0 when none.
@@ -311,10 +319,7 @@ private slots:
     {
         stage(2, "wrong PIN refused, the right PIN, the wallets and their balances, the portfolio's total");
         QTest::qWait(2000);
-        program_->focus();
-        program_->clickAt(x(435), y(510));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("9876"));
+        program_->typePassword(QStringLiteral("9876"));
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage02-wrong-pin"),
@@ -325,12 +330,7 @@ private slots:
             QStringLiteral("stage02-wrong-pin-closed"),
             [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !wrongPinAlert(i); }, 20000));
 
-        program_->focus();
-        program_->clickAt(x(435), y(510));
-        QTest::qWait(300);
-        program_->key(QStringLiteral("ctrl+a"));
-        program_->key(QStringLiteral("BackSpace"));
-        program_->type(kPin);
+        program_->typePassword(kPin);
         QElapsedTimer clock;
         clock.start();
         program_->key(QStringLiteral("Return"));
@@ -372,34 +372,21 @@ private slots:
         stage(9, "the theme switched and back, the fiat changed and back");
         QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-settings"), 200, 911));
         // The theme's list: classic, dark, light.
-        choose(336, 401, 434, QStringLiteral("stage09-light"));
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE_WITH_TIMEOUT(
-            storedText(QStringLiteral("AppSettings.theme")), QStringLiteral("light"), 10000);
+        const QString theme = QStringLiteral("AppSettings.theme");
+        QVERIFY(choose(336, 401, 434, theme, QStringLiteral("light"), QStringLiteral("stage09-light")));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage09-light"), [this](const QImage& i) { return pageLightness(i) > 180; },
             20000));
-        choose(336, 434, 401, QStringLiteral("stage09-dark"));
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE_WITH_TIMEOUT(
-            storedText(QStringLiteral("AppSettings.theme")), QStringLiteral("dark"), 10000);
+        QVERIFY(choose(336, 434, 401, theme, QStringLiteral("dark"), QStringLiteral("stage09-dark")));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage09-dark"), [this](const QImage& i) { return pageLightness(i) < 60; },
             20000));
         // The fiat's list: Euro, US dollar, ... from the current one.
-        QCOMPARE(storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("EUR"));
-        choose(388, 421, 454, QStringLiteral("stage09-dollar"));
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE_WITH_TIMEOUT(
-            storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("USD"), 10000);
-        choose(388, 421, 421, QStringLiteral("stage09-euro"), QStringLiteral("Euro"));
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE_WITH_TIMEOUT(
-            storedText(QStringLiteral("AppSettings.Fiat")), QStringLiteral("EUR"), 10000);
+        const QString fiat = QStringLiteral("AppSettings.Fiat");
+        QCOMPARE(storedText(fiat), QStringLiteral("EUR"));
+        QVERIFY(choose(388, 421, 454, fiat, QStringLiteral("USD"), QStringLiteral("stage09-dollar")));
+        QVERIFY(choose(388, 421, 421, fiat, QStringLiteral("EUR"), QStringLiteral("stage09-euro"),
+            QStringLiteral("Euro")));
         program_->shot(QStringLiteral("stage09-euro"));
         // Back to the portfolio, where the euro values share the pie as before.
         program_->clickAt(x(106), y(167));
