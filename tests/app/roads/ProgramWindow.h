@@ -251,3 +251,37 @@ inline int titleWidth(const QImage& image)
 }
 
 } // namespace ktest
+
+namespace ktest {
+
+// The locked screen's two halves: closed, its left half the background and its right half the
+// quotes' blue; parted, the top shows the background across.
+inline bool lockedHalvesClosed(const QImage& image)
+{
+    return colourDistance(image.pixel(image.width() / 4, image.height() / 20),
+               image.pixel(image.width() * 3 / 4, image.height() / 20))
+        > 40;
+}
+inline bool lockedHalvesParted(const QImage& image)
+{
+    return colourDistance(image.pixel(image.width() / 4, image.height() / 20),
+               image.pixel(image.width() * 3 / 4, image.height() / 20))
+        < 8;
+}
+
+// The licence shown at a first start (a card in the middle of a window of 1920 x 1080, or of that
+// shape): its "I DECLINE" button in red left of the middle and "I ACCEPT" in the accent blue right
+// of it (licenceAccept), at the card's foot.
+inline QPoint licenceAccept(const QSize& size)
+{
+    return { size.width() * 1041 / 1920, size.height() * 905 / 1080 };
+}
+inline bool licenceShown(const QImage& image)
+{
+    const QPoint accept = licenceAccept(image.size());
+    const QRgb yes = image.pixel(accept);
+    const QRgb no = image.pixel(image.width() * 879 / 1920, accept.y());
+    return qBlue(yes) - qRed(yes) > 60 && qRed(no) - qBlue(no) > 60;
+}
+
+} // namespace ktest

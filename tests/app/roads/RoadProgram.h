@@ -129,6 +129,17 @@ public:
                 QString::fromUtf8(QJsonDocument(geometry).toJson(QJsonDocument::Compact)));
     }
 
+    // The program started: a kettara of its own (unpacked from the package, say) with its library
+    // folders, instead of the build's; set before start().
+    void setProgram(const QString& program, const QStringList& libraryFolders)
+    {
+        programPath_ = program;
+        libraryFolders_ = libraryFolders;
+    }
+    // A first start: the licence is not marked accepted (the window's geometry and no update check
+    // at start are still written); set before start().
+    void setFirstStart(bool first) { firstStart_ = first; }
+
     // The log level the program is started with ("-debugLevel"); 0 unless set before start().
     void setDebugLevel(int level) { debugLevel_ = level; }
     // The folder the program is started in (where a file dialog without a folder of its own
@@ -140,6 +151,12 @@ public:
     {
         if (!storeSettings(size))
             return false;
+        if (firstStart_) {
+            KtSettings settings;
+            if (!settings.writeSetting(QStringLiteral("AppSettings.IsEULAAccepted"), false)
+                || !settings.flush())
+                return false;
+        }
         program_ = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
@@ -156,12 +173,15 @@ public:
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
+        if (!libraryFolders_.isEmpty())
+            environment.insert(QStringLiteral("LD_LIBRARY_PATH"), libraryFolders_.join(QLatin1Char(':')));
         program_->setProcessEnvironment(environment);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
         if (!workingFolder_.isEmpty())
             program_->setWorkingDirectory(workingFolder_);
         program_->start(
-            QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=%1").arg(debugLevel_) });
+            programPath_.isEmpty() ? QStringLiteral(KETTARA_BINARY_DIR "/app/kettara") : programPath_,
+            { QStringLiteral("-debugLevel=%1").arg(debugLevel_) });
         if (!program_->waitForStarted(10000))
             return false;
         QElapsedTimer clock;
@@ -317,6 +337,17 @@ public:
     // True once the program has ended by itself within ms.
     bool waitForExit(int ms) const { return program_ && program_->waitForFinished(ms); }
 
+    // The locked screen's password field takes the keyboard, is emptied and text typed into it.
+    void typePassword(const QString& text) const
+    {
+        focus();
+        clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
+        QTest::qWait(300);
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("BackSpace"));
+        type(text);
+    }
+
     // The global PIN typed on the locked screen, until the device says it is unlocked; the halves
     // of the locked screen part for 750 ms before the unlocked screen is saved under name.
     bool unlock(const QString& pin, const QString& name = QStringLiteral("unlocked")) const
@@ -347,6 +378,9 @@ private:
     QSize size_;
     int debugLevel_ = 0;
     QString workingFolder_;
+    QString programPath_;
+    QStringList libraryFolders_;
+    bool firstStart_ = false;
 };
 
 } // namespace ktest

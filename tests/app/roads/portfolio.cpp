@@ -8,6 +8,7 @@
 // leaves it; the program started again, in the light theme, shows the confirmed name.
 
 #include "HistoryRows.h"
+#include "PortfolioPie.h"
 #include "RoadProgram.h"
 
 #include <QTemporaryDir>
@@ -41,38 +42,20 @@ class PortfolioRoadTest : public QObject {
 
     static bool accentBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 130 && qGreen(p) < 170; }
 
-    // The pie's ring (around 1505, 485): its pixels in the colour of the Ethereum slice and in the
-    // green of "OTHER".
-    struct Ring {
-        int ether = 0;
-        int other = 0;
-    };
-    Ring ring(const QImage& image) const
-    {
-        Ring found;
-        for (int row = y(350); row < y(620); ++row)
-            for (int column = x(1370); column < x(1640); ++column) {
-                const QRgb p = image.pixel(column, row);
-                found.ether += ktest::colourDistance(p, qRgb(98, 126, 234)) < 30;
-                found.other += ktest::colourDistance(p, qRgb(147, 199, 0)) < 30;
-            }
-        return found;
-    }
-
     // Waits for the pie and saves it as shot: the green of "OTHER" takes otherShare_ of its ring.
     void sharesShown(const QString& shot)
     {
-        Ring found;
+        ktest::PieRing found;
         QVERIFY2(program_->waitForScreen(
                      shot,
                      [&](const QImage& i) {
-                         found = ring(i);
+                         found = ktest::pieRing(i);
                          return found.ether > 1000 && found.other > 50;
                      },
                      30000),
             qPrintable(QStringLiteral("%1 %2").arg(found.ether).arg(found.other)));
-        found = ring(program_->grab());
-        const double share = double(found.other) / double(found.ether + found.other);
+        found = ktest::pieRing(program_->grab());
+        const double share = found.otherShare();
         QVERIFY2(qAbs(share - otherShare_) < 0.01,
             qPrintable(QStringLiteral("%1 against %2").arg(share).arg(otherShare_)));
     }
@@ -187,14 +170,8 @@ private slots:
     // and XRP are 5 % or less and share "OTHER"; the ring's pixels split as the values do.
     void pieShares()
     {
-        const std::optional<QString> out = ktest::RoadProgram::python(
-            QStringLiteral("from decimal import Decimal as D\n"
-                           "btc = D(1250000) / D(10**8) * D(60000000) / D(10**6)\n"
-                           "eth = D(5 * 10**18) / D(10**18) * D(2950000) / D(10**6)\n"
-                           "xrp = D(25000000) / D(10**6) * D(550) / D(10**6)\n"
-                           "total = btc + eth + xrp\n"
-                           "assert btc / total <= D('0.05') and xrp / total <= D('0.05')\n"
-                           "print((btc + xrp) / total)"));
+        const std::optional<QString> out
+            = ktest::RoadProgram::python(QString::fromLatin1(ktest::kOtherShareByPython));
         QVERIFY(out);
         const double other = out->trimmed().toDouble();
         QVERIFY(other > 0.04 && other < 0.06);

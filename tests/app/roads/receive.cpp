@@ -8,8 +8,7 @@
 // page, whose code reads as the address; with no printer there is no "Print" button; Close ends it.
 // Then the same road to the code in the light theme.
 
-#include "RoadProgram.h"
-#include "quick/QRTesting.h"
+#include "ReceiveRoad.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -31,119 +30,18 @@ class ReceiveRoadTest : public QObject {
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    // The accent blue of titles, links and the footer's buttons.
-    static bool accentBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 130 && qGreen(p) < 170; }
-
-    // How wide the accent blue is drawn between x 700 and 1220 in a band of rows (at 1080).
-    int blueWidth(const QImage& image, int top, int bottom) const
-    {
-        int first = -1, last = -1;
-        for (int column = x(700); column < x(1220); ++column)
-            for (int row = y(top); row < y(bottom); ++row)
-                if (accentBlue(image.pixel(column, row))) {
-                    if (first < 0)
-                        first = column;
-                    last = column;
-                }
-        return first < 0 ? 0 : last - first;
-    }
-
-    // The title of the currency popup ("Select currency") and of the wallet popup ("Select
-    // wallet"), told apart by their widths.
-    bool currencyPopup(const QImage& image) const { return blueWidth(image, 440, 475) > x(260); }
-    bool walletPopup(const QImage& image) const
-    {
-        const int width = blueWidth(image, 440, 475);
-        return width > x(200) && width < x(250);
-    }
-
-    // How wide the verify link is drawn: its text while the device is asked is shorter than its
-    // invitation.
-    int linkWidth(const QImage& image) const { return blueWidth(image, 383, 401); }
-
-    // The labels of the footer's strip of buttons, in either theme: runs of columns between x 700
-    // and 1220 where the row of their text holds ink, a grey level far from the button below it,
-    // joined across gaps narrower than 20 pixels; runs narrower than a short word (the pills'
-    // rounded ends) are not labels.
-    int footerLabels(const QImage& image) const
-    {
-        int labels = 0, run = 0, gap = 0;
-        const auto close = [&] {
-            labels += run >= x(25);
-            run = 0;
-        };
-        for (int column = x(700); column < x(1220); ++column) {
-            int darkest = 255, lightest = 0;
-            for (int row = y(822); row < y(840); ++row) {
-                darkest = std::min(darkest, qGray(image.pixel(column, row)));
-                lightest = std::max(lightest, qGray(image.pixel(column, row)));
-            }
-            if (lightest - darkest > 80) {
-                run += gap + 1;
-                gap = 0;
-            } else if (run > 0 && ++gap > x(20)) {
-                close();
-                gap = 0;
-            }
-        }
-        close();
-        return labels;
-    }
-
-    // The text of the one QR code in a picture file as zbarimg and ZXingReader read it, which must
-    // agree; empty when either reads none.
-    static QString readCode(const QString& path)
-    {
-        QByteArray zbar = qrtest::zbarimg(path).value_or(QByteArray());
-        if (zbar.endsWith('\n'))
-            zbar.chop(1);
-        const QByteArray zxing = qrtest::zxingReader(path).value_or(QByteArray());
-        return zbar == zxing ? QString::fromUtf8(zbar) : QString();
-    }
-
-    // The code the popup shows, cut from a screenshot, turned dark on light and read.
+    // The receive popup's way and its screens.
+    std::unique_ptr<ktest::ReceiveRoad> receive_;
+    int linkWidth(const QImage& image) const { return receive_->linkWidth(image); }
+    int footerLabels(const QImage& image) const { return receive_->footerLabels(image); }
+    static QString readCode(const QString& path) { return ktest::ReceiveRoad::readCode(path); }
     QString readShown(const QImage& image, const QString& name) const
     {
-        const QImage framed = qrtest::darkOnLight(image, QRect(x(868), y(492), x(184), y(184)), 40);
-        const QString path = ktest::saveScreenshot(framed, name);
-        return framed.isNull() || path.isEmpty() ? QString() : readCode(path);
+        return receive_->readShown(image, name);
     }
-
-    // A picker popup's list: its field (x 959, y field) clicked, the list shown once the pixel at
-    // (probeX, probeY) changes, its row at y row picked and Continue (x 895, y next) clicked.
-    void pickFirst(int field, int probeX, int probeY, int row, int next, const QString& shot)
-    {
-        const QImage closed = program_->grab();
-        program_->clickAt(x(959), y(field));
-        QVERIFY(program_->waitForScreen(
-            shot,
-            [&](const QImage& i) {
-                return ktest::colourDistance(
-                           i.pixel(x(probeX), y(probeY)), closed.pixel(x(probeX), y(probeY)))
-                    > 6;
-            },
-            10000, 300));
-        program_->clickAt(x(800), y(row));
-        QTest::qWait(400);
-        program_->clickAt(x(895), y(next));
-    }
-
-    // The path to the receive popup: "Receive" in the left menu, the currency popup's list and its
-    // Bitcoin, Continue; the wallet popup's list and its wallet, Continue.
     void openReceive(const QString& theme)
     {
-        program_->clickAt(x(105), y(270));
-        QVERIFY(program_->waitForScreen(QStringLiteral("receive-currency-") + theme,
-            [this](const QImage& i) { return currencyPopup(i); }));
-        // The list opens under the field; Bitcoin is its first row.
-        pickFirst(559, 1130, 680, 589, 629, QStringLiteral("receive-currency-list-") + theme);
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("receive-wallet-") + theme, [this](const QImage& i) { return walletPopup(i); }));
-        pickFirst(551, 800, 585, 585, 634, QStringLiteral("receive-wallet-list-") + theme);
-        // The receive popup, with its verify link.
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("receive-popup-") + theme, [&](const QImage& i) { return linkWidth(i) > x(300); },
-            20000));
+        receive_->open(QStringLiteral("receive"), QLatin1Char('-') + theme);
     }
 
 private slots:
@@ -168,10 +66,12 @@ private slots:
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
+        receive_ = std::make_unique<ktest::ReceiveRoad>(*program_);
     }
 
     void cleanupTestCase()
     {
+        receive_.reset();
         program_.reset();
         emulator_.reset();
         server_.reset();

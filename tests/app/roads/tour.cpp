@@ -1,0 +1,495 @@
+// The user's tour: the program as a user installs it, end to end. The Debian package cpack makes
+// of this build tree is unpacked with dpkg-deb -x into a temporary folder (never installed on the
+// machine), and its kettara runs from there with its own library path, in a temporary profile, on a
+// session bus of its own with a keyring. It is driven only from outside, as a person would: xdotool
+// for keys and clicks, screenshots for what it shows, the clipboard read with xclip, the files it
+// writes and what the peers received. The peers are those of `scripts/run --emulator`: the device
+// emulator (a Bitcoin, an Ethereum and an XRP wallet of fixed addresses, global PIN 1234) behind
+// the preloaded hidapi stand-in, and the HTTPS fixture server answering the backend with the
+// recorded replies of tests/fixtures/routes/emulator-run.json.
+//
+// Each stage is a test function that names itself in the log ("tour: stage N ...") and leaves its
+// screenshots, named after it, under the test's screenshot folder; the stages run in order on one
+// program. Beside them the tour prints (and does not assert) what it measured: start to first
+// frame, unlock to all balances shown, the resident memory at the locked screen and after the
+// tour. KETTARA_TOUR_IDLE_SECONDS (unset: none) adds a stay that long unlocked and idle at the end,
+// with the memory after it (scripts/benchmarks sets it to ten minutes).
+
+#include "PortfolioPie.h"
+#include "ReceiveRoad.h"
+#include "support/DesktopPeers.h"
+#include "support/PrivateKeyring.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The tour's own session bus, where its keyring answers; started before main.
+ktest::PrivateKeyringSession keyringSession;
+
+const QString kPin = QStringLiteral("1234");
+
+// A tool's exit code and what it printed (both channels).
+struct ToolRun {
+    int code = -1;
+    QByteArray output;
+};
+
+ToolRun runTool(const QString& program, const QStringList& arguments, int ms)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(ms)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {};
+    }
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll() };
+}
+
+// The resident memory of a process in KiB, from /proc; 0 when it cannot be read.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+) kB"))
+                                              .match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+// A measurement, printed for the benchmarks' table.
+void measured(const QString& what, const QString& value)
+{
+    qInfo().noquote() << QStringLiteral("tour: measured %1: %2").arg(what, value);
+}
+
+} // namespace
+
+class TourRoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir work_;
+    QString home_;
+    QString unpacked_; // the package's files, as dpkg-deb -x put them
+    std::unique_ptr<ktest::KeyringDaemon> keyring_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<ktest::RoadProgram> program_;
+    ktest::DesktopPeers desktop_;
+    QString ethereumAddress_; // the emulator's, in lower case without "0x"
+    double otherShare_ = 0;
+    qint64 lockedKiB_ = 0;
+
+    QString control(const QString& line) const { return emulator_->run(line); }
+    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+
+    static void stage(int number, const char* what)
+    {
+        qInfo().noquote() << QStringLiteral("tour: stage %1: %2").arg(number).arg(QLatin1String(what));
+    }
+
+    // The Debian package of this build tree, made by cpack from what the tree has built (its
+    // install rules; with Ninja cpack builds nothing itself), and unpacked into unpacked_.
+    bool unpackPackage()
+    {
+        const QString out = work_.path() + QStringLiteral("/package");
+        // Only the runtime package. Its Depends (which dpkg-shlibdeps takes two minutes to find in
+        // the sanitized binaries, and the install test checks) are left out, and it is compressed
+        // with zstd on three threads: seconds instead of minutes, the same files.
+        const ToolRun pack = runTool(QStringLiteral("cpack"),
+            { QStringLiteral("--config"), QStringLiteral(KETTARA_BINARY_DIR "/CPackConfig.cmake"),
+                QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out, QStringLiteral("-D"),
+                QStringLiteral("CPACK_COMPONENTS_ALL=runtime"), QStringLiteral("-D"),
+                QStringLiteral("CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF"), QStringLiteral("-D"),
+                QStringLiteral("CPACK_DEBIAN_COMPRESSION_TYPE=zstd"), QStringLiteral("-D"),
+                QStringLiteral("CPACK_THREADS=3") },
+            200000);
+        if (pack.code != 0) {
+            qWarning().noquote() << "cpack failed:" << pack.output;
+            return false;
+        }
+        const QStringList packages = QDir(out).entryList({ QStringLiteral("kettara_*.deb") });
+        if (packages.size() != 1)
+            return false;
+        unpacked_ = work_.path() + QStringLiteral("/root");
+        const ToolRun unpack = runTool(QStringLiteral("dpkg-deb"),
+            { QStringLiteral("-x"), out + QLatin1Char('/') + packages.first(), unpacked_ }, 60000);
+        return unpack.code == 0 && QFileInfo(unpacked_ + QStringLiteral("/usr/bin/kettara")).isExecutable();
+    }
+
+    // Waits for the unlocked screen's pie to share the total as Python's decimal does; false when
+    // it does not within ms.
+    bool balancesShown(const QString& shot, int ms)
+    {
+        return program_->waitForScreen(
+            shot,
+            [this](const QImage& i) {
+                const ktest::PieRing ring = ktest::pieRing(i);
+                return ring.ether > 1000 && ring.other > 50 && qAbs(ring.otherShare() - otherShare_) < 0.01;
+            },
+            ms, 300);
+    }
+
+    // The alert "Incorrect password or PIN": its title in the accent blue, as wide as that text
+    // (about 455 px at 1920), and its OK button below it, in the window's middle (the locked
+    // screen's picture beside it has bands of its own).
+    bool wrongPinAlert(const QImage& image) const
+    {
+        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        if (bands.isEmpty())
+            return false;
+        const int title = bands.first().right - bands.first().left;
+        const bool button = std::any_of(bands.begin(), bands.end(), [this](const ktest::BlueBand& band) {
+            return band.top > y(600) && band.bottom < y(665) && qAbs(band.centre().x() - x(960)) < x(10);
+        });
+        return title > x(430) && title < x(500) && button;
+    }
+
+    // The locked screen's line under the password field tells that the device is connected, in
+    // green.
+    bool deviceConnected(const QImage& image) const
+    {
+        int green = 0;
+        for (int row = y(575); row < y(597); ++row)
+            for (int column = x(190); column < x(530); ++column) {
+                const QRgb p = image.pixel(column, row);
+                green += qGreen(p) > 150 && qGreen(p) - qRed(p) > 60;
+            }
+        return green > 40;
+    }
+
+    // A setting's text as the program stored it.
+    static QString storedText(const QString& key)
+    {
+        KtSettings settings;
+        return settings.readSetting(key, KtInfo::ST_String).toString();
+    }
+
+    // How light the settings page is beside its menu (the background's grey level).
+    int pageLightness(const QImage& image) const { return qGray(image.pixel(x(1000), y(1000))); }
+
+    // A drop-down of the preferences at the row field (at 1080, its field on the right) opened,
+    // its list's row at option clicked once the list shows (the row of the current choice, at
+    // current, in the theme's accent blue), or the first row the text search finds; saved as
+    // name. True once the program has stored value under key.
+    bool choose(int field, int current, int option, const QString& key, const QString& value,
+        const QString& name, const QString& search = QString())
+    {
+        program_->clickAt(x(1622), y(field));
+        if (!program_->waitForScreen(
+                name + QStringLiteral("-list"),
+                [&](const QImage& i) {
+                    const QRgb p = i.pixel(x(1600), y(current));
+                    return qBlue(p) > 200 && qBlue(p) - qRed(p) > 100;
+                },
+                10000, 300))
+            return false;
+        // The list shows the current choice first: another is found by its name in its search
+        // field, which holds the keyboard.
+        if (!search.isEmpty()) {
+            program_->type(search);
+            QTest::qWait(800);
+            program_->shot(name + QStringLiteral("-search"));
+        }
+        program_->clickAt(x(1600), y(option));
+        QElapsedTimer clock;
+        clock.start();
+        while (storedText(key) != value && clock.elapsed() < 10000)
+            QTest::qWait(200);
+        return storedText(key) == value;
+    }
+
+    // The inactivity lock's minutes as the program stored them; 0 when none.
+    static double storedInactivityMinutes()
+    {
+        KtSettings settings;
+        return settings
+            .readSetting(QStringLiteral("programSettings.inactivityTimeoutMinutes"), KtInfo::ST_Double)
+            .toDouble();
+    }
+
+    // Clicks at (cx, cy) (at 1920 x 1080) and waits until the pixel at (px, py) changes colour; the
+    // screen is saved as name.
+    bool clickChanges(int cx, int cy, const QString& name, int px, int py, int ms = 10000) const
+    {
+        const QRgb before = program_->grab().pixel(x(px), y(py));
+        program_->clickAt(x(cx), y(cy));
+        return program_->waitForScreen(
+            name, [&](const QImage& i) { return ktest::colourDistance(i.pixel(x(px), y(py)), before) > 40; },
+            ms);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work_.isValid());
+        home_ = work_.path() + QStringLiteral("/home");
+        QVERIFY(QDir().mkpath(home_ + QStringLiteral("/runtime")));
+        QVERIFY(QFile::setPermissions(home_ + QStringLiteral("/runtime"),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_ + QStringLiteral("/runtime")));
+        ktest::RoadProgram::useHome(home_);
+        QVERIFY2(unpackPackage(), "the package could not be made or unpacked");
+        keyring_ = std::make_unique<ktest::KeyringDaemon>(QByteArray("tour keyring"));
+        QVERIFY(keyring_->running());
+
+        const std::optional<QString> share
+            = ktest::RoadProgram::python(QString::fromLatin1(ktest::kOtherShareByPython));
+        QVERIFY(share);
+        otherShare_ = share->trimmed().toDouble();
+        QVERIFY(otherShare_ > 0.04 && otherShare_ < 0.06);
+
+        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
+        // No maker's alerts.
+        server_->Route(R"("method":"POST","path":"/alerts","reply":{"status":200,"body":"[]"})");
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_, QStringLiteral("device"),
+            QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum,Ripple01"),
+                QStringLiteral("--seed"), QStringLiteral("kettara-run"), QStringLiteral("--pin"), kPin });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        // What the program asks of the device is recorded from here on.
+        QCOMPARE(control(QStringLiteral("log clear")), QStringLiteral("ok"));
+        ethereumAddress_ = control(QStringLiteral("addresses Ethereum")).toLower();
+        QCOMPARE(ethereumAddress_.size(), 40);
+        program_ = std::make_unique<ktest::RoadProgram>(home_, *emulator_, *server_);
+        program_->setProgram(unpacked_ + QStringLiteral("/usr/bin/kettara"),
+            { unpacked_ + QStringLiteral("/usr/lib"), unpacked_ + QStringLiteral("/usr/lib/kettara") });
+        program_->setFirstStart(true);
+        // KETTARA_TOUR_DEBUG_LEVEL: the program's log level; its profile (and log) are then kept.
+        program_->setDebugLevel(qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL"));
+        if (qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL") > 0) {
+            work_.setAutoRemove(false);
+            qInfo().noquote() << "tour: the profile is kept in" << home_;
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        emulator_.reset();
+        server_.reset();
+        keyring_.reset();
+    }
+
+    // A first start: the licence, accepted; the locked screen, which has found the device and says
+    // so.
+    void stage01FirstStart()
+    {
+        stage(1, "first start: the licence accepted, the locked screen, the device found");
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(program_->start(QSize(1920, 1080)));
+        QVERIFY(program_->waitForScreen(QStringLiteral("stage01-licence"), ktest::licenceShown, 90000, 0));
+        measured(QStringLiteral("start to first frame"), QStringLiteral("%1 ms").arg(clock.elapsed()));
+        QTest::qWait(900);
+        program_->shot(QStringLiteral("stage01-licence"));
+        const QPoint accept = ktest::licenceAccept(program_->size());
+        program_->clickAt(accept.x(), accept.y());
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage01-locked"),
+            [this](const QImage& i) {
+                return ktest::lockedHalvesClosed(i) && !ktest::licenceShown(i) && deviceConnected(i);
+            },
+            30000));
+        // The device found: the program has talked to it.
+        QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("log")).isEmpty(), 30000);
+        QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
+        lockedKiB_ = residentKiB(program_->processId());
+        measured(
+            QStringLiteral("resident memory at the locked screen"), QStringLiteral("%1 KiB").arg(lockedKiB_));
+    }
+
+    // A wrong PIN is refused with its alert and leaves the device locked; the right one unlocks,
+    // and the unlocked screen shows the device's wallets with the fixture's balances: the
+    // portfolio's pie shares their total as Python's decimal does.
+    void stage02Unlock()
+    {
+        stage(2, "wrong PIN refused, the right PIN, the wallets and their balances, the portfolio's total");
+        QTest::qWait(2000);
+        program_->typePassword(QStringLiteral("9876"));
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage02-wrong-pin"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && wrongPinAlert(i); }, 30000));
+        QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
+        program_->clickAt(x(960), y(633));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage02-wrong-pin-closed"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !wrongPinAlert(i); }, 20000));
+
+        program_->typePassword(kPin);
+        QElapsedTimer clock;
+        clock.start();
+        program_->key(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("no"), 30000);
+        QVERIFY(balancesShown(QStringLiteral("stage02-balances"), 60000));
+        measured(
+            QStringLiteral("unlock to all balances shown"), QStringLiteral("%1 ms").arg(clock.elapsed()));
+    }
+
+    // The Ethereum wallet's receive popup: its QR code reads as the emulator's address, and the
+    // address it copies to the clipboard is that address; Close ends it.
+    void stage03Receive()
+    {
+        stage(3, "the Ethereum wallet's receive popup: its QR code and the copied address");
+        const ktest::ReceiveRoad receive(*program_);
+        // The list names the currencies by name, Ethereum in its second row.
+        receive.open(QStringLiteral("stage03"), QString(), [](const QImage&) { return 621; });
+        if (QTest::currentTestFailed())
+            return;
+        // An Ethereum wallet's popup has a name line under its link, and its code higher up.
+        const QString code
+            = receive.readShown(program_->grab(), QStringLiteral("stage03-code"), QRect(860, 455, 200, 200));
+        QVERIFY2(code.toLower().contains(ethereumAddress_), qPrintable(code));
+        // A click on the address copies it: another program reads it from the clipboard.
+        program_->clickAt(x(960), y(376));
+        QString copied;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (copied = desktop_.readClipboard()).toLower() == QStringLiteral("0x") + ethereumAddress_, 20000);
+        program_->shot(QStringLiteral("stage03-copied"));
+        program_->clickAt(x(1158), y(790));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage03-closed"), [&](const QImage& i) { return receive.linkWidth(i) == 0; }));
+    }
+
+    // The preferences: the theme switched to light and back to dark, the comparison fiat changed
+    // to the US dollar and back to the euro; the program stores each choice and redraws.
+    void stage09Settings()
+    {
+        stage(9, "the theme switched and back, the fiat changed and back");
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-settings"), 200, 911));
+        // The theme's list: classic, dark, light.
+        const QString theme = QStringLiteral("AppSettings.theme");
+        QVERIFY(choose(336, 401, 434, theme, QStringLiteral("light"), QStringLiteral("stage09-light")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-light"), [this](const QImage& i) { return pageLightness(i) > 180; },
+            20000));
+        QVERIFY(choose(336, 434, 401, theme, QStringLiteral("dark"), QStringLiteral("stage09-dark")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-dark"), [this](const QImage& i) { return pageLightness(i) < 60; },
+            20000));
+        // The fiat's list: Euro, US dollar, ... from the current one.
+        const QString fiat = QStringLiteral("AppSettings.Fiat");
+        QCOMPARE(storedText(fiat), QStringLiteral("EUR"));
+        QVERIFY(choose(388, 421, 454, fiat, QStringLiteral("USD"), QStringLiteral("stage09-dollar")));
+        QVERIFY(choose(388, 421, 421, fiat, QStringLiteral("EUR"), QStringLiteral("stage09-euro"),
+            QStringLiteral("Euro")));
+        program_->shot(QStringLiteral("stage09-euro"));
+        // Back to the portfolio, where the euro values share the pie as before.
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(QStringLiteral("stage09-portfolio"), 30000));
+    }
+
+    // The inactivity lock, set in the preferences to its shortest (a minute), locks the unlocked
+    // screen; the device unplugged locks it too; the program ended and started again keeps its
+    // settings (the licence accepted, the minute) and shows the locked screen.
+    void stage10Lock()
+    {
+        stage(10, "the inactivity lock, the device unplugged, a second start");
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage10-settings"), 200, 911));
+        // The preferences' list scrolled to its end, where the inactivity slider is; its handle
+        // taken and moved a step with the arrow key.
+        ktest::xdotool({ "mousemove", "--window", program_->window(), QString::number(x(1280)),
+            QString::number(y(700)) });
+        for (int i = 0; i < 15; ++i)
+            ktest::xdotool({ "click", "5" });
+        // The inactivity slider is the list's last one (a debug build's log row may follow it): its
+        // handle, at 0, the lowest orange one at the track's start.
+        int handle = -1;
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-preferences-end"),
+            [&](const QImage& i) {
+                handle = -1;
+                for (int row = y(800); row < y(1000); ++row)
+                    if (ktest::bitcoinOrange(i.pixel(x(1319), row)))
+                        handle = row;
+                return handle > 0;
+            },
+            10000));
+        QCOMPARE(storedInactivityMinutes(), 0.0);
+        program_->clickAt(x(1319), handle - y(6));
+        QTest::qWait(300);
+        program_->key(QStringLiteral("Right"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedInactivityMinutes(), 1.0, 10000);
+        program_->shot(QStringLiteral("stage10-inactivity-minute"));
+        // Nothing touched for a minute: the halves close.
+        QElapsedTimer idle;
+        idle.start();
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-inactivity-locked"), ktest::lockedHalvesClosed, 150000));
+        qInfo().noquote()
+            << QStringLiteral("tour: locked after %1 s without input").arg(idle.elapsed() / 1000);
+        QVERIFY(idle.elapsed() > 50000);
+
+        // The lock has the device forget its PIN: it is typed again once the locked screen has
+        // settled.
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 20000);
+        QVERIFY(program_->unlock(kPin, QStringLiteral("stage10-unlocking-again")));
+        QVERIFY(balancesShown(QStringLiteral("stage10-unlocked-again"), 60000));
+        measured(QStringLiteral("resident memory after the tour"),
+            QStringLiteral("%1 KiB").arg(residentKiB(program_->processId())));
+
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+
+        program_->stop();
+        {
+            KtSettings settings;
+            QCOMPARE(
+                settings.readSetting(QStringLiteral("AppSettings.IsEULAAccepted"), KtInfo::ST_Bool).toBool(),
+                true);
+        }
+        QCOMPARE(storedInactivityMinutes(), 1.0);
+        program_->setFirstStart(false);
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage10-second-start"),
+            [this](const QImage& i) {
+                return ktest::lockedHalvesClosed(i) && !ktest::licenceShown(i) && deviceConnected(i);
+            },
+            60000));
+    }
+
+    // With KETTARA_TOUR_IDLE_SECONDS set: the program unlocked and left alone that long (no
+    // inactivity lock), its resident memory before and after.
+    void idleMemory()
+    {
+        const int seconds = qEnvironmentVariableIntValue("KETTARA_TOUR_IDLE_SECONDS");
+        if (seconds <= 0)
+            QSKIP("the idle figure is asked for with KETTARA_TOUR_IDLE_SECONDS");
+        program_->stop();
+        QVERIFY(KtSettings().writeSetting(
+            QStringLiteral("programSettings.inactivityTimeoutMinutes"), QStringLiteral("0")));
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->unlock(kPin, QStringLiteral("idle-unlocked")));
+        QVERIFY(balancesShown(QStringLiteral("idle-balances"), 60000));
+        const qint64 before = residentKiB(program_->processId());
+        QTest::qWait(seconds * 1000);
+        const qint64 after = residentKiB(program_->processId());
+        program_->shot(QStringLiteral("idle-after"));
+        measured(QStringLiteral("resident memory unlocked, then after %1 s idle").arg(seconds),
+            QStringLiteral("%1 KiB, %2 KiB (%3 %)")
+                .arg(before)
+                .arg(after)
+                .arg(before > 0 ? 100.0 * double(after - before) / double(before) : 0.0, 0, 'f', 1));
+    }
+};
+
+QTEST_MAIN(TourRoadTest)
+#include "tour.moc"
