@@ -66,6 +66,7 @@ function routeChain() {
           "minPoolCost": 340000000, "curEpoch": epoch }])))
     backend.route("blockChain/ADA/getStakingInfo", 200, backend.envelope("[]"))
     backend.route("blockChain/ADA/getTransactions", 200, backend.envelope("[]"))
+    backend.route("blockChain/ADA/getUnspent", 200, backend.envelope("[]"))
 }
 
 // The Shelley address of a listed Cardano wallet.

@@ -83,7 +83,7 @@ EmulatedRun &emulatedRun()
             qFatal("the emulator refused %s", qPrintable(setUp));
     }
     run.wallets.insert(QStringLiteral("delegated"), added(emulator, QStringLiteral("addwallet Cardano1 6 Delegated")));
-    run.wallets.insert(QStringLiteral("busy"), added(emulator, QStringLiteral("addwallet Cardano1 7 Busy")));
+    run.wallets.insert(QStringLiteral("busy"), added(emulator, QStringLiteral("addwallet Cardano1 6 Busy")));
     // Listed while its socket exists; the library finds it when it starts.
     qputenv("KETTARA_FAKEHID_SOCKET", emulator.device.toUtf8());
     return run;

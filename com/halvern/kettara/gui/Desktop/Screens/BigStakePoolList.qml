@@ -9,8 +9,11 @@ import com.halvern.kettara
 Item {
     id: root
 
+    // The selected currency's stake-pool model, or null.
+    readonly property var poolModel: Globals.selectedCurencyStakePoolData && typeof Globals.selectedCurencyStakePoolData.roleForName === "function"
+                                     ? Globals.selectedCurencyStakePoolData : null
     property string sortBy: "null"
-    property var sortRole: Globals.selectedCurencyStakePoolData ? Globals.selectedCurencyStakePoolData.roleForName("saturationLevel") : 0
+    property var sortRole: poolModel ? poolModel.roleForName("saturationLevel") : 0
     property bool sortAsc: false
     // The wallet a delegation was started for (the wallet menu's "Delegate" writes them).
     property string selectedWallet: ""
@@ -118,7 +121,7 @@ Item {
     KtSortMultiLayerFilterProxyModel {
         id: filteredStakePools
         objectName: "filteredStakePools"
-        sourceModel: Globals.selectedCurencyStakePoolData ? Globals.selectedCurencyStakePoolData : null
+        sourceModel: root.poolModel
         updatesDisabled: !root.visible
         filterCaseSensitivity: Qt.CaseInsensitive
         sortAscending: root.sortAsc
@@ -306,9 +309,8 @@ Item {
                         asc = !asc
                         root.sortAsc = !root.sortAsc
                         root.sortBy = modelData.key
-                        var pools = Globals.selectedCurencyStakePoolData
-                        if (pools)
-                            root.sortRole = pools.roleForName(modelData.role)
+                        if (root.poolModel)
+                            root.sortRole = root.poolModel.roleForName(modelData.role)
                     }
                 }
             }
