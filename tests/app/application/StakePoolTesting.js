@@ -112,9 +112,23 @@ function routeWallets(testCase, wallets) {
     testCase.verify(stakeTools.setDelegationBusy(KtWallets, KtInfo.WT_cardano, wallets.busy, true))
 }
 
+// The emulator's answer to a command that makes a wallet: its address.
+function added(testCase, command) {
+    var address = emulator.run(command)
+    testCase.verify(address !== "" && address.indexOf("error") !== 0, command + ": " + address)
+    return address
+}
+
+// The emulator's two Cardano wallets: { delegated, busy }, their addresses as the device gives them.
+// The wallet list reads them at the unlock.
+function setUpDevice(testCase) {
+    return { "delegated": added(testCase, "addwallet Cardano1 6 Delegated"), "busy": added(testCase, "addwallet Cardano1 6 Busy") }
+}
+
 // The root window unlocked with the emulator's PIN, Cardano selected with its epoch and every pool
-// listed; { window, locked, unlocked }.
-function openUnlocked(testCase, component, wallets, UT) {
+// listed; { window, locked, unlocked, wallets }.
+function openUnlocked(testCase, component, UT) {
+    var wallets = setUpDevice(testCase)
     routeChain()
     var screens = UT.openWindow(testCase, component)
     screens.locked.inputArea.value = "1234"
@@ -135,5 +149,6 @@ function openUnlocked(testCase, component, wallets, UT) {
     testCase.tryCompare(Globals, "selectedCurencyStakePoolEpoch", epoch, 10000)
     testCase.verify(Globals.selectedCurencyStakePoolData !== null)
     UT.dismissPopups(testCase)
+    screens.wallets = wallets
     return screens
 }

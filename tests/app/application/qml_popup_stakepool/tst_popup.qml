@@ -97,10 +97,10 @@ TestCase {
         KtThemes.selectKey("dark")
         // The first opening after the start, without retirement members.
         var frame = Globals.popups
-        screens = SP.openUnlocked(testCase, mainComponent, stakeWallets, UT)
-        delegatedName = KtWallets.dataFromRow(rowOf(stakeWallets.delegated), "displayName")
-        delegatedPublic = KtWallets.dataFromRow(rowOf(stakeWallets.delegated), "publicAddress")
-        busyName = KtWallets.dataFromRow(rowOf(stakeWallets.busy), "displayName")
+        screens = SP.openUnlocked(testCase, mainComponent, UT)
+        delegatedName = KtWallets.dataFromRow(rowOf(screens.wallets.delegated), "displayName")
+        delegatedPublic = KtWallets.dataFromRow(rowOf(screens.wallets.delegated), "publicAddress")
+        busyName = KtWallets.dataFromRow(rowOf(screens.wallets.busy), "displayName")
         var p = openWith({ "name": "First", "id": "pool1first", "showDelaegateButton": true })
         firstOpening = { "title": findChild(p, "title").titleText, "colour": p.textColor }
         close()

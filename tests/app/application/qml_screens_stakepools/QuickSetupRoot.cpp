@@ -1,11 +1,11 @@
 // The stake-pool screen's and the stake-pool popup's tests: the root window over the composition
 // root's real singletons and the real library, with one device emulator for the whole run (the
-// hidapi and libudev stand-ins preloaded, its socket in KETTARA_FAKEHID_SOCKET) holding two Cardano
-// wallets, and the HTTPS fixture server as the maker's backend, to which the tests add the stake-pool
-// list, the wallets' staking state, their balances and the current epoch
-// (application/StakePoolTesting.js). QML reaches the emulator as `emulator`, the server as
-// `backend`, the system clipboard as another program reads it as `desktopPeers`, the wallets'
-// display names as `stakeWallets` ({delegated, busy}) and stakeTools:
+// hidapi and libudev stand-ins preloaded, its socket in KETTARA_FAKEHID_SOCKET) that supports
+// Cardano on its Byron and Shelley addresses, and the HTTPS fixture server as the maker's backend; the tests
+// give the emulator its two Cardano wallets and the backend the stake-pool list, the wallets' staking state,
+// their balances and the current epoch (application/StakePoolTesting.js). QML reaches the emulator as
+// `emulator`, the server as `backend`, the system clipboard as another program reads it as `desktopPeers`,
+// and stakeTools:
 //
 //   setDelegationBusy(KtWallets, type, address, busy)
 //                      marks the wallet as the transaction list does while a delegation it sent
@@ -24,10 +24,6 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTemporaryDir>
-#include <QVariantMap>
-
-#include <memory>
 
 namespace {
 
@@ -41,9 +37,9 @@ class StakeTools : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool setDelegationBusy(QObject *model, int walletType, const QString &address, bool busy)
+    Q_INVOKABLE bool setDelegationBusy(QObject* model, int walletType, const QString& address, bool busy)
     {
-        auto *wallets = qobject_cast<KtWallets *>(model);
+        auto* wallets = qobject_cast<KtWallets*>(model);
         if (!wallets)
             return false;
         const int row = wallets->findAddress(KtInfo::WalletTypeE(walletType), address);
@@ -54,53 +50,24 @@ public:
     }
 };
 
-QString added(const ktest::EmulatorProcess &emulator, const QString &command)
-{
-    const QString address = emulator.run(command);
-    if (address.isEmpty() || address.startsWith(QLatin1String("error")))
-        qFatal("the emulator refused %s: %s", qPrintable(command), qPrintable(address));
-    return address;
-}
-
-struct EmulatedRun {
-    QTemporaryDir folder;
-    std::shared_ptr<ktest::EmulatorProcess> process;
-    QVariantMap wallets;
-};
-
-EmulatedRun &emulatedRun()
-{
-    static EmulatedRun run;
-    if (run.process)
-        return run;
-    run.process = std::make_shared<ktest::EmulatorProcess>(run.folder.path(), QStringLiteral("stakepools"));
-    const ktest::EmulatorProcess &emulator = *run.process;
-    if (!emulator.running())
-        qFatal("the emulator did not start");
-    for (const QString &setUp : {QStringLiteral("types Cardano1"), QStringLiteral("addresstypes Cardano1 AdaByron AdaShell"),
-             QStringLiteral("version 3.3.0"), QStringLiteral("savedtypes"), QStringLiteral("pin 1234")}) {
-        if (emulator.run(setUp) != QLatin1String("ok"))
-            qFatal("the emulator refused %s", qPrintable(setUp));
-    }
-    run.wallets.insert(QStringLiteral("delegated"), added(emulator, QStringLiteral("addwallet Cardano1 6 Delegated")));
-    run.wallets.insert(QStringLiteral("busy"), added(emulator, QStringLiteral("addwallet Cardano1 6 Busy")));
-    // Listed while its socket exists; the library finds it when it starts.
-    qputenv("KETTARA_FAKEHID_SOCKET", emulator.device.toUtf8());
-    return run;
-}
-
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
         qFatal("the device stand-ins are not preloaded");
-    EmulatedRun &run = emulatedRun();
+    // Cardano and its two address forms, set before the library first opens the device.
+    const auto emulator
+        = ktest::runSharedEmulator(QStringLiteral("stakepools"), QStringLiteral("types Cardano1"));
+    for (const QString& setUp : { QStringLiteral("addresstypes Cardano1 AdaByron AdaShell"),
+             QStringLiteral("version 3.3.0"), QStringLiteral("savedtypes"), QStringLiteral("pin 1234") }) {
+        if (emulator->run(setUp) != QLatin1String("ok"))
+            qFatal("the emulator refused %s", qPrintable(setUp));
+    }
     ktest::installQuickBackend(engine);
     ktest::installQuickRoot(engine);
-    ktest::installQuickEmulator(engine, run.process);
+    ktest::installQuickEmulator(engine, emulator);
     ktest::installDesktopPeers(engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("stakeWallets"), run.wallets);
     engine->rootContext()->setContextProperty(QStringLiteral("stakeTools"), new StakeTools(engine));
 }
 

@@ -102,7 +102,7 @@ TestCase {
         AppSettings.animationSpeedMultiplier = 0
         savedTheme = KtThemes.selectedKey()
         KtThemes.selectKey("dark")
-        screens = SP.openUnlocked(testCase, mainComponent, stakeWallets, UT)
+        screens = SP.openUnlocked(testCase, mainComponent, UT)
         open()
         tryVerify(function () { return proxy().rowCount() === SP.pools.length }, 10000)
         var active = []
