@@ -320,6 +320,43 @@ TestCase {
         compare(popup.contextualHelpUrl, Globals.webHost + "/ktapplink/cardano_staking.html")
     }
 
+    // The address list's "Stake pools" button browses the pools without a wallet; the wallet menu's
+    // "Delegate" (its writes made here) browses them for one: each row click says which.
+    function test_entries_data() {
+        return [
+            { tag: "address list", fromAddressList: true, selected: false, wallet: "earlier wallet" },
+            { tag: "wallet menu", fromAddressList: false, selected: true, wallet: "the delegated wallet" },
+        ]
+    }
+
+    function test_entries(data) {
+        screen().selectedWallet = "earlier wallet"
+        if (data.fromAddressList) {
+            Globals.isWalletSelected = true
+            // The currency's addresses, as its entry in the side menu opens them.
+            Globals.selectWallet(KtInfo.WT_cardano)
+            var addresses = UT.ofType(screens.unlocked, "AddressList")
+            var button = UT.find(addresses, function (c) { return c.objectName === "stakeBtn" })
+            tryVerify(function () { return addresses.visible && button.visible }, 10000,
+                      "address list " + addresses.visible + ", button " + button.visible)
+            button.buttonClicked()
+        } else {
+            Globals.switchView("wallets")
+            screen().selectedWallet = data.wallet
+            screen().selectedWalletDesc = "Delegated"
+            screen().delegatingAction = "delegating"
+            Globals.isWalletSelected = true
+            Globals.switchView("stakingPools")
+        }
+        tryVerify(function () { return screen().visible }, 10000)
+        compare(Globals.isWalletSelected, data.selected)
+        mouseClick(row("pool1alpha"))
+        var popup = Globals.popups["stakePoolDetails"]
+        tryVerify(function () { return popup.visible && popup.state === "Shown" }, 10000)
+        compare(popup.query.isWalletSelected, data.selected)
+        compare(popup.query.walletAddress, data.wallet)
+    }
+
     // The list with its yellow and red saturations, and with "Status" open, in both themes.
     function test_screenshots_data() {
         return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }]
