@@ -67,4 +67,55 @@ inline void scrollFrames(benchmark::State &state, QQuickWindow *window, QQuickIt
     QObject::disconnect(swapped);
 }
 
+// Waits for the window's next frame (at most 2 s).
+inline void nextFrame(QQuickWindow *window)
+{
+    bool framed = false;
+    const QMetaObject::Connection swapped
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; });
+    window->update();
+    QElapsedTimer waited;
+    waited.start();
+    while (!framed && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(swapped);
+}
+
+// The first item of the window that inherits the class (QQuickListView); the program ends without one.
+inline QQuickItem *itemOfClass(QQuickWindow *window, const char *className)
+{
+    for (QQuickItem *item : window->findChildren<QQuickItem *>())
+        if (item->inherits(className))
+            return item;
+    std::fprintf(stderr, "no %s\n", className);
+    std::exit(1);
+}
+
+// The object of the window with that object name; the program ends without one.
+inline QObject *namedObject(QQuickWindow *window, const char *name)
+{
+    QObject *found = window->findChild<QObject *>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "no %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
+// Searches for the phrase and then for nothing, in turn, each iteration timed up to the frame that
+// shows its rows (register the benchmark with UseManualTime()).
+template <typename Search>
+void searchFrames(benchmark::State &state, QQuickWindow *window, const QString &phrase, const Search &search)
+{
+    nextFrame(window);
+    bool searching = false;
+    for (auto _ : state) {
+        searching = !searching;
+        const auto start = std::chrono::steady_clock::now();
+        search(searching ? phrase : QString());
+        nextFrame(window);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 } // namespace kbench
