@@ -119,6 +119,19 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Every row listed on both sides, whatever the keystroke benchmarks before left in the search field
+// and the reference's pattern (their order is random): the sorts and the export then take the same
+// rows each time, and the two sorts nearly the same rows (the screen leaves its spam rows out).
+void listAllRows()
+{
+    bench->search->setProperty("value", QString());
+    // The search query's composition does not follow the field: the full one is written again.
+    QMetaObject::invokeMethod(bench->table, "onAnyFilterParameterChanged");
+    bench->reference.setPattern(QString());
+    benchmark::DoNotOptimize(bench->reference.rowCount());
+    settle();
+}
+
 void OursScroll(benchmark::State& state)
 {
     kbench::scrollFrames(state, bench->ours.get(), bench->table);
@@ -164,12 +177,14 @@ void ReferenceKeystrokeB(benchmark::State& state)
 
 void OursHeaderClick(benchmark::State& state)
 {
+    listAllRows();
     for (auto _ : state)
         QMetaObject::invokeMethod(bench->amountHeader, "clicked");
 }
 
 void ReferenceHeaderClick(benchmark::State& state)
 {
+    listAllRows();
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
@@ -180,6 +195,7 @@ void ReferenceHeaderClick(benchmark::State& state)
 
 void OursExport(benchmark::State& state)
 {
+    listAllRows();
     qsizetype length = 0;
     for (auto _ : state) {
         QVariant text;
@@ -268,10 +284,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     // The export in 60 Hz frames.
+    listAllRows();
     QElapsedTimer timer;
     timer.start();
     QVariant text;
-    bench->search->setProperty("value", QString());
     QMetaObject::invokeMethod(bench->screen, "exportText", Q_RETURN_ARG(QVariant, text));
     std::printf("export of %d rows: %lld ms, %.1f frames at 60 Hz\n", bench->table->property("count").toInt(),
         qlonglong(timer.elapsed()), double(timer.nsecsElapsed()) / 1e9 * 60.0);

@@ -263,15 +263,18 @@ bool KtFilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelInd
     if (!source)
         return false;
     const bool descending = sortOrder() == Qt::DescendingOrder;
-    const QVector<int> roles = sortRoles_.isEmpty() ? QVector<int>{sortRole()} : sortRoles_;
-    const QList<int> numeric = numericRoles();
-    for (int i = 0; i < roles.size(); ++i) {
-        const int role = roles.at(i);
+    // Called for every comparison of a sort: nothing here allocates, and the role kinds are the ones
+    // read when the source was set or reset.
+    const int single = sortRole();
+    const int *roles = sortRoles_.isEmpty() ? &single : sortRoles_.constData();
+    const qsizetype count = sortRoles_.isEmpty() ? 1 : sortRoles_.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const int role = roles[i];
         const bool roleDescending = sortOrders_.isEmpty()
             ? descending
             : (i < sortOrders_.size() ? sortOrders_.at(i) : sortOrders_.first()) == Qt::DescendingOrder;
         const int order = compareValues(source->data(sourceLeft, role), source->data(sourceRight, role),
-                                        numeric.contains(role));
+                                        kinds_.numeric.contains(role));
         if (order == 0)
             continue;
         return ((order < 0) != descending) != roleDescending;

@@ -161,64 +161,13 @@ Item {
 
     // ==== export ====
 
-    // A text as one quoted field. A text that a spreadsheet would run as a formula gets an apostrophe
-    // in front: memos, addresses, ids and tags come from strangers.
-    function _csvField(text) {
-        var s = text === undefined || text === null ? "" : String(text)
-        if (/^[=+\-@]/.test(s))
-            s = "'" + s
-        return "\"" + s.replace(/"/g, "\"\"") + "\""
-    }
-
-    function _time(time) {
-        return time ? time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
-    }
-
-    function _formatted(amount, multiplier) {
-        anyCryptoValue.multiplier = multiplier
-        anyCryptoValue.number = amount
-        return anyCryptoValue.stringMinFormatted
-    }
-
     // The listed rows as the text of the export file.
     function exportText() {
         var feeTicker = Globals.isToken ? Globals.selectedWalletParentWalletTicker : Globals.selectedWalletTicker
-        var feeMultiplier = Globals.isToken ? Globals.selectedWalletParentMultiplier : Globals.selectedWalletMultiplier
         var header = ["Type", "From", "To", "Amount " + Globals.selectedWalletTicker, "Fee " + feeTicker, "Time", "Transaction ID", "Memo",
                       "Status", "Exchange From Type", "Exchange To Type", "Exchange From Address", "Exchange To Address",
                       "Exchange Amount From", "Exchange Amount To", "Exchange ID", "Tag"]
-        var lines = [header.map(_csvField).join(",")]
-        var model = filteredTransactions
-        for (var row = 0; row < model.rowCount(); ++row) {
-            var status = model.dataFromRow(row, "status")
-            var direction = model.dataFromRow(row, "transactionDirection")
-            var type = model.dataFromRow(row, "transactionType")
-            var exchange = model.dataFromRow(row, "exchangeInfo")
-            var amount = model.dataFromRow(row, "amount")
-            anyCryptoValue.multiplier = Globals.selectedWalletMultiplier
-            anyCryptoValue.number = amount
-            var fields = [textByType(status, direction, type, anyCryptoValue.string, exchange),
-                          model.dataFromRow(row, "from"),
-                          model.dataFromRow(row, "to"),
-                          _formatted(amount, Globals.selectedWalletMultiplier),
-                          _formatted(model.dataFromRow(row, "totalFee"), feeMultiplier),
-                          _time(model.dataFromRow(row, "time")),
-                          model.dataFromRow(row, "hash"),
-                          model.dataFromRow(row, "memo"),
-                          status === KtInfo.TS_Finished ? qsTr("Finished") : status === KtInfo.TS_Pending ? qsTr("Pending") : qsTr("Rejected")]
-            if (exchange) {
-                fields.push(exchange.fromTicker, exchange.toTicker, exchange.fromAddress, exchange.toAddress,
-                            _formatted(exchange.amountFrom, exchange.fromMultiplier),
-                            exchange.toType == KtInfo.WT_err_walletType ? qsTr("Missing custom token definition")
-                                                                       : _formatted(exchange.amountTo, exchange.toMultiplier),
-                            exchange.exchangeTxId)
-            } else {
-                fields.push("", "", "", "", "", "", "")
-            }
-            fields.push(model.dataFromRow(row, "tag"))
-            lines.push(fields.map(_csvField).join(","))
-        }
-        return lines.join("\n") + "\n"
+        return exportBuilder.text(header)
     }
 
     function exportAccepted() {
@@ -476,6 +425,18 @@ Item {
 
             KtValueCrypto {
                 id: anyCryptoValue
+            }
+
+            KtTransactionExport {
+                id: exportBuilder
+                model: filteredTransactions
+                amountMultiplier: Globals.selectedWalletMultiplier
+                feeMultiplier: Globals.isToken ? Globals.selectedWalletParentMultiplier : Globals.selectedWalletMultiplier
+                statusTexts: [qsTr("Finished"), qsTr("Pending"), qsTr("Rejected")]
+                missingTokenText: qsTr("Missing custom token definition")
+                typeText: function (status, direction, type, amount, exchange) {
+                    return root.textByType(status, direction, type, amount, exchange)
+                }
             }
 
             KtQuickFileDialog {
