@@ -116,7 +116,7 @@ TestCase {
         tryVerify(function () { return Globals.selectedWalletType === type && Globals.selectedWalletExchangeData }, 20000, "selected")
         tryVerify(function () { return !Globals.selectedWalletExchangeData.refreshing
                                        && Globals.selectedWalletExchangeData.rowCount() >= offers }, 30000,
-                  "offers: " + Globals.selectedWalletExchangeData.rowCount() + " asked: " + backend.bodies("getExchangeDetails").join(" | "))
+                  "offers: " + Globals.selectedWalletExchangeData.rowCount())
     }
 
     function item(name) {
@@ -182,14 +182,16 @@ TestCase {
         var list = offerList()
         var rows = []
         for (var i = 0; i < list.count; ++i) {
-            list.currentIndex = -1
-            var r = list.itemAtIndex(i)
-            if (!r) {
+            var r = null
+            tryVerify(function () {
                 list.positionViewAtIndex(i, ListView.Contain)
+                list.forceLayout()
                 r = list.itemAtIndex(i)
-            }
+                return r !== null
+            }, 5000, "row " + i)
             rows.push(r)
         }
+        list.positionViewAtBeginning()
         return rows
     }
 

@@ -59,6 +59,8 @@ ExchangeCase {
         var dollars = rows[rowOf("CHANGE01")]
         verify(dollars.isApprox)
         compare(dollars.additionalInfo, "(EUR not available, showing calculated value)")
+        // Without the currency's prices in both fiat currencies the calculated rate is not known.
+        compare(dollars.textToShow, "1 " + AppSettings.selectedFiatSymbol + " =  N/A BTC\n")
         verify(findChild(dollars, "leftText").text.indexOf("\n(EUR not available") > 0)
         selectOffer(1)
         termsShown()

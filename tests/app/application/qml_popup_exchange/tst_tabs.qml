@@ -132,7 +132,7 @@ ExchangeCase {
         for (var showing = 0; showing < 2; ++showing) {
             var before = asked()
             openTrade(KtInfo.WT_stellar, { "resetAll": true })
-            tryVerify(function () { return asked() === before + 1 }, 20000, "asked again: " + asked() + " " + backend.bodies("getExchangeDetails").join(" | ") + " err " + popup.errorFetching + " " + Globals.selectedWalletType)
+            tryVerify(function () { return asked() === before + 1 }, 20000, "asked again: " + asked())
             tryVerify(function () { return !Globals.selectedWalletExchangeData.refreshing && popup.errorFetching }, 30000)
             var error = item("errorFetchingTitle")
             verify(error.visible)

@@ -511,7 +511,10 @@ KtPopup {
                 readonly property string exchangeNameReadable: exchangeName ? String(exchangeName) : "unknown"
                 readonly property var exchangeToType: toType
                 readonly property var exchangeOfferType: offerType
-                readonly property string textToShow: leftComparator + " " + exchangeCrypto.string + " "
+                // A rate that could not be calculated (no prices of the currency in both fiat
+                // currencies) is not known, rather than 0.
+                readonly property string rateText: KtApplication.isValidAmount(value) ? exchangeCrypto.string : qsTr("N/A")
+                readonly property string textToShow: leftComparator + " " + rateText + " "
                                                      + KtCurrencies.dataFromRow(repeater.currencyIndex, "shortName") + "\n"
                 readonly property string minAmtKtValueString: minAmtKtValue.stringMultiplied
                 readonly property string maxAmtKtValueString: maxAmtKtValue.stringMultiplied
@@ -520,9 +523,11 @@ KtPopup {
                 width: repeater.contentHeight > repeater.height ? repeater.width - 10 : repeater.width
                 height: 50
                 radius: 7
-                color: Colors.bg
+                // The selected row stands out by its background and its line: the theme's row
+                // colours are too close to the border of the others to mark it alone.
+                color: selected ? Colors.exchangeRowBGSelected : Colors.bg
                 border.width: 1
-                border.color: selected ? Colors.exchangeRowBGSelected : Colors.searchBarBorder
+                border.color: selected ? Colors.exchangeRowBGSelectedLine : Colors.searchBarBorder
 
                 KtValueCrypto { id: minAmtKtValue; number: offerRow.minAmount }
                 KtValueCrypto { id: maxAmtKtValue; number: offerRow.maxAmount }
