@@ -29,7 +29,8 @@ void kettaraQuickSetup(QQmlEngine* engine)
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("exchange"), QStringLiteral("version 3.3.0"));
     // Read by the device list when the device arrives, that is when the library starts.
-    const QString accepted = emulator->run(QStringLiteral("exchangesigs CHANGE01 CHGNOW01 CHGHER01 URL_REF1"));
+    const QString accepted
+        = emulator->run(QStringLiteral("exchangesigs CHANGE01 CHGNOW01 CHGHER01 URL_REF1"));
     if (accepted != QLatin1String("ok"))
         qFatal("the emulator refused the partners' signatures: %s", qPrintable(accepted));
     ktest::installQuickBackend(engine);
