@@ -506,12 +506,17 @@ void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<K
             offer.offerType = quint32(entry.offerType);
             offer.sigType = quint32(entry.sigType);
             int row = -1;
-            const bool buy = isFiatType(quint32(entry.from.walletType));
+            // A purchase with fiat money, whichever way round the pair comes: the currency to the
+            // fiat, as the model asks for the offers, or the fiat to the currency.
+            const bool fiatFirst = isFiatType(quint32(entry.from.walletType));
+            const bool buy = fiatFirst || isFiatType(quint32(entry.to.walletType));
+            const KtInfo::walletTypeWithAddressS &paidIn = fiatFirst ? entry.from : entry.to;
+            const KtInfo::walletTypeWithAddressS &bought = fiatFirst ? entry.to : entry.from;
             if (buy) {
-                row = findCurrencyIdx(entry.to);
+                row = findCurrencyIdx(bought);
                 offer.direction = KtInfo::ED_Buy;
-                offer.target = entry.from;
-                const auto fiat = KtInfo::FiatTypeE(qint32(quint32(entry.from.walletType) & ~kFiatBits));
+                offer.target = paidIn;
+                const auto fiat = KtInfo::FiatTypeE(qint32(quint32(paidIn.walletType) & ~kFiatBits));
                 int fiatRow = -1;
                 for (int i = 0; fiat_ && i < fiat_->rowCount() && fiatRow < 0; ++i) {
                     if (fiat_->data(fiat_->index(i, 0), 257).toInt() == int(fiat))

@@ -577,6 +577,9 @@ void KtCurrenciesUpdatesTest::offers_data()
     QTest::newRow("two buy offers of one partner in other fiats: the second replaces the first")
         << QList<KtInfo::fullExchangeDetailsS>{offer(eur, eth, 90, "CHGNOW01"), offer(gbp, eth, 80, "CHGNOW01")}
         << QStringList{"1fe0002 CHGNOW01 empty"};
+    QTest::newRow("buy offers asked as the currency to fiat, as the model asks for them")
+        << QList<KtInfo::fullExchangeDetailsS>{offer(eth, usd, 100, "CHGNOW01"), offer(eth, eur, 90, "CHGNOW01")}
+        << QStringList{"1fe0001 CHGNOW01 100"};
     QTest::newRow("a signature the device lacks")
         << QList<KtInfo::fullExchangeDetailsS>{offer(eth, btc, 5, "CHGHER01", 2), offer(eth, btc, 6, "CHANGE01", 0)}
         << QStringList{"0 CHANGE01 6"};

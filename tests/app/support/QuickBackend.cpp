@@ -24,6 +24,12 @@ void QuickBackend::route(const QString& path, int status, const QString& body, c
     addRoute(path, status, body, bodyContains, 0);
 }
 
+void QuickBackend::delayedRoute(
+    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs)
+{
+    addRoute(path, status, body, bodyContains, delayMs);
+}
+
 QString QuickBackend::envelope(const QString& body) const
 {
     return "{\"errorCode\":null,\"responseBody\":" + body + "}";

@@ -7,6 +7,8 @@
 //   route(path, status, body, bodyContains)
 //                                 answers POST requests to "/api-live/" + path (newest route wins;
 //                                 bodyContains, when not empty, narrows it to bodies holding that text)
+//   delayedRoute(path, status, body, bodyContains, delayMs)
+//                                 the same, answered delayMs milliseconds after the request
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
 //                                 each; color names the picture's fill, a data-URL PNG of width x 20)
@@ -37,6 +39,8 @@ public:
 
     Q_INVOKABLE void route(
         const QString& path, int status, const QString& body, const QString& bodyContains = QString());
+    Q_INVOKABLE void delayedRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
     Q_INVOKABLE int requests(const QString& text) const;

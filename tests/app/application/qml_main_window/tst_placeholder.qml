@@ -18,7 +18,7 @@ TestCase {
         KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
         testCase.window = mainComponent.createObject(testCase)
         testCase.window.visible = true
-        tryVerify(function() { return Globals.popups["exchangeSelect"] !== undefined }, 20000)
+        tryVerify(function() { return Globals.popups["stakePoolDetails"] !== undefined }, 20000)
     }
 
     function cleanupTestCase() {
@@ -51,8 +51,8 @@ TestCase {
         tryVerify(function() { return !Globals.popupActive && Globals.popupQueue.length === 0 }, 5000)
         var confirmed = []
         var closed = 0
-        var popup = Globals.popups["exchangeSelect"]
-        Globals.popupGeneric("exchangeSelect", { "titleText": "Exchange", "closable": data.closable,
+        var popup = Globals.popups["stakePoolDetails"]
+        Globals.popupGeneric("stakePoolDetails", { "titleText": "Stake pool", "closable": data.closable,
             "query": { "amount": "0.5" },
             "confirmCallback": function(result) { confirmed.push(result) },
             "closeCallback": function() { closed += 1 } })
