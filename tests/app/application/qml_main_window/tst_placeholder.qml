@@ -13,12 +13,16 @@ TestCase {
     property var window: null
 
     Component { id: mainComponent; Main {} }
+    // Every popup of the program has its screen now: the stand-in is shown in the main window under an
+    // id of its own.
+    Component { id: probeComponent; PopupPlaceholder { registryId: "placeholderProbe" } }
 
     function initTestCase() {
         KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
         testCase.window = mainComponent.createObject(testCase)
         testCase.window.visible = true
-        tryVerify(function() { return Globals.popups["stakePoolDetails"] !== undefined }, 20000)
+        probeComponent.createObject(testCase.window.contentItem)
+        tryVerify(function() { return Globals.popups["placeholderProbe"] !== undefined }, 20000)
     }
 
     function cleanupTestCase() {
@@ -51,8 +55,8 @@ TestCase {
         tryVerify(function() { return !Globals.popupActive && Globals.popupQueue.length === 0 }, 5000)
         var confirmed = []
         var closed = 0
-        var popup = Globals.popups["stakePoolDetails"]
-        Globals.popupGeneric("stakePoolDetails", { "titleText": "Stake pool", "closable": data.closable,
+        var popup = Globals.popups["placeholderProbe"]
+        Globals.popupGeneric("placeholderProbe", { "titleText": "Stake pool", "closable": data.closable,
             "query": { "amount": "0.5" },
             "confirmCallback": function(result) { confirmed.push(result) },
             "closeCallback": function() { closed += 1 } })
