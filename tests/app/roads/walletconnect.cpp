@@ -114,6 +114,20 @@ class WalletConnectRoadTest : public QObject {
         QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
     }
 
+    // The result alert (a title between min and max pixels wide at 1920 x 1080) is up, saved as
+    // name; its OK (Return) brings back the dialog whose blue bands were dialog, saved as back.
+    void closeAlertBackTo(
+        const QString& name, int min, int max, const QString& back, const QList<ktest::BlueBand>& dialog)
+    {
+        QVERIFY(titled(name, min, max));
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(shows(back, [&](const QImage& i) {
+            return ktest::blueBands(i).size() == dialog.size()
+                && ktest::titleWidth(i) == dialog.first().right - dialog.first().left;
+        }));
+    }
+
     // The pointer out of the dialog's way (its rows show tooltips under it).
     void pointerAside() const
     {
@@ -263,13 +277,7 @@ private slots:
         QVERIFY(recovered && recovered->size() == 1);
         QCOMPARE(QStringLiteral("0x") + recovered->first().toLower(), account());
         // "SUCCESS": its OK brings the dialog back.
-        QVERIFY(titled(QStringLiteral("wc-sign-success"), 100, 200));
-        program_->focus();
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(shows(QStringLiteral("wc-sign-back"), [&](const QImage& i) {
-            return ktest::blueBands(i).size() == dialog.size()
-                && ktest::titleWidth(i) == dialog.first().right - dialog.first().left;
-        }));
+        closeAlertBackTo(QStringLiteral("wc-sign-success"), 100, 200, QStringLiteral("wc-sign-back"), dialog);
     }
 
     // A signature refused on the device: 5002 at the dApp and the "ERROR" alert.
@@ -284,13 +292,8 @@ private slots:
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
         const QJsonObject answer = dapp_->answer(tag);
         QCOMPARE(answer.value(QLatin1String("error")).toObject().value(QLatin1String("code")).toInt(), 5002);
-        QVERIFY(titled(QStringLiteral("wc-refused-error"), 50, 140));
-        program_->focus();
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(shows(QStringLiteral("wc-refused-back"), [&](const QImage& i) {
-            return ktest::blueBands(i).size() == dialog.size()
-                && ktest::titleWidth(i) == dialog.first().right - dialog.first().left;
-        }));
+        closeAlertBackTo(
+            QStringLiteral("wc-refused-error"), 50, 140, QStringLiteral("wc-refused-back"), dialog);
     }
 
     // eth_sendTransaction: the send dialog with the request, Send, the password, the device signs
