@@ -369,6 +369,43 @@ public:
         return true;
     }
 
+    // Waits until the screen shows what check wants on two grabs 300 ms apart (a frame caught in
+    // a change does not count), saved as name; false when it does not within ms.
+    bool showsSteady(const QString& name, const std::function<bool(const QImage&)>& check, int ms = 30000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (check(grab())) {
+                QTest::qWait(300);
+                const QImage image = grab();
+                if (check(image)) {
+                    saveScreenshot(image, name);
+                    return true;
+                }
+            }
+            QTest::qWait(200);
+        }
+        shot(name);
+        return false;
+    }
+
+    // Waits for the next popup: blue bands (its title, its buttons) placed otherwise than those of
+    // the popup that was up when the action began (before), saved as name.
+    bool nextPopup(const QString& name, const QList<BlueBand>& before, int ms = 30000) const
+    {
+        const auto placed = [](const QList<BlueBand>& bands) {
+            return bands.isEmpty() ? QPoint() : QPoint(bands.first().top, bands.last().top);
+        };
+        return showsSteady(
+            name,
+            [&](const QImage& i) {
+                const QList<BlueBand> bands = blueBands(i);
+                return bands.size() >= 2 && placed(bands) != placed(before);
+            },
+            ms);
+    }
+
 private:
     QString home_;
     const EmulatorProcess& emulator_;

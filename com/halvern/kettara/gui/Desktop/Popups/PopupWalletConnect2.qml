@@ -35,6 +35,8 @@ KtPopup {
     property int siteStatusEnum: -1
     // The data signature the device alert waits for: wallet type, wallet and data type.
     property var pendingSignature: null
+    // The handle of the dialog's last return (showAgain) while it may still wait in the queue.
+    property var returnRequest: null
 
     readonly property alias linkText: walletconnectInput.value
     readonly property string helpUrl: Globals.webHost + "/ktapplink/walletconnect.html"
@@ -74,7 +76,7 @@ KtPopup {
 
     // Shows the dialog again with the configuration it has.
     function showAgain() {
-        root.show(false, function() { root.forceVisible = true })
+        root.returnRequest = root.request(false, function() { root.forceVisible = true })
     }
 
     function reopenConfig() {
@@ -476,6 +478,12 @@ KtPopup {
             }
 
             function onTransactionSent(err, walletType, txData) {
+                // The return after the send dialog may still wait behind the popups that close
+                // with it: the result alert goes first (its buttons bring the dialog back), or it
+                // would wait behind the dialog unseen.
+                if (root.returnRequest && root.returnRequest.state === "Queued")
+                    root.returnRequest.cancel()
+                root.returnRequest = null
                 root.globalError = ""
                 var ok = err === KtInfo.EC_NO_ERROR
                 root.hide(function() {

@@ -451,7 +451,10 @@ Rectangle {
                     property color textColor: deviceList.itemCount > 0 ? Colors.green : Colors.red
                     property string deviceName: ""
                     property string title: {
-                        if (deviceList.itemCount === 1) {
+                        // Only while the screen is up: behind an unlocked session the list changes
+                        // as a view-only copy is made, and an update that names the device before
+                        // its copy would take the new copy's id from the settings page.
+                        if (deviceList.itemCount === 1 && mainWindow.locked) {
                             var row = mainWindow.rowAt(0)
                             var viewOnlyId = mainWindow.role(row, "viewOnlyId")
                             // The list may name a row that went a moment ago.

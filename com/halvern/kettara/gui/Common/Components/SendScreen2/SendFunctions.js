@@ -1265,8 +1265,11 @@ function transactionSigned(err, walletType, data, source, kept, mode) {
             var request = unclosableRequest
             unclosableRequest = null
             formButtons.unclosablePopup = null
+            // The details panel may end its hiding after this dialog's own: it then starts what
+            // waits (the WalletConnect dialog's return, queued while the panel was still up),
+            // which would otherwise wait for ever.
             if (request)
-                request.hide(function () {}, true)
+                request.hide(function () {}, false)
             Globals.finnishWCTransaction(root.selectedWalletType, data)
             Globals.logIfDebug("WalletConnect transaction handed over")
             stopCheckingTX()

@@ -1,0 +1,238 @@
+// The settings transfer road of the real program (support in RoadProgram.h): `kettara` against the
+// device emulator (a device of a name and a Bitcoin wallet) and the HTTPS fixture server as the
+// maker's backend. The road: unlock; Settings -> Device settings -> View only mode -> "Create View
+// only device", two equal passwords: the copy is stored and the page offers its removal; "Export to
+// mobile" -> every kind ticked -> "Save to file" through the file dialog: "Settings file has been
+// saved."; the copy removed on the view-only page ("Device removed"; the offer to initialise the
+// plugged device again is cancelled); Back up & restore -> Import settings -> File -> the saved
+// file: its kinds, Continue, the copy's password: the copy is stored again; Log out locks the
+// device and keeps the copy.
+
+#include "RoadProgram.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TransferRoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    std::unique_ptr<ktest::HttpsFixture> server_;
+    std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    std::unique_ptr<ktest::RoadProgram> program_;
+
+    QString control(const QString& line) const { return emulator_->run(line); }
+    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        ktest::RoadProgram::useHome(home_.path());
+        server_ = std::make_unique<ktest::HttpsFixture>();
+        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
+            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
+        QVERIFY(emulator_->running());
+        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
+        QVERIFY(!control(QStringLiteral("addwallet BitCoin1 0 Savings")).startsWith(QLatin1String("error")));
+        QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.Animations"), 0));
+        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        program_->setWorkingFolder(home_.path());
+        QVERIFY(program_->start(QSize(1920, 1080)));
+    }
+
+    void cleanupTestCase()
+    {
+        program_.reset();
+        emulator_.reset();
+        server_.reset();
+    }
+
+    // Clicks at (cx, cy) and waits until the pixel at (px, py) (at 1920 x 1080) changes colour;
+    // the screen is saved as name.
+    bool clickChanges(int cx, int cy, const QString& name, int px, int py, int ms = 15000) const
+    {
+        const QRgb before = program_->grab().pixel(x(px), y(py));
+        program_->clickAt(x(cx), y(cy));
+        return program_->showsSteady(
+            name, [&](const QImage& i) { return ktest::colourDistance(i.pixel(x(px), y(py)), before) > 40; },
+            ms);
+    }
+
+    // The blue of a button's face.
+    static bool buttonBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 170 && qGreen(p) < 190; }
+
+    // The red of the removal button.
+    static bool removeRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 110; }
+
+    // The stored view-only copies (files "deviceSnapShot..." under the program's folders).
+    int storedCopies() const
+    {
+        int count = 0;
+        QDirIterator it(
+            home_.path(), { QStringLiteral("deviceSnapShot*") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++count;
+        }
+        return count;
+    }
+
+    // The settings file the export page saves (the file dialog opens in the program's folder).
+    QString exported() const { return home_.path() + QStringLiteral("/road.kettaraSettings"); }
+
+    // The two password fields of the view-only password popup, the first one holding the keyboard.
+    void enterPasswords(const QString& name, const QString& password)
+    {
+        QVERIFY(program_->showsSteady(name, [](const QImage& i) { return ktest::hasCard(i); }));
+        program_->focus();
+        QTest::qWait(300);
+        program_->type(password);
+        program_->key(QStringLiteral("Tab"));
+        program_->type(password);
+        QTest::qWait(300);
+        const QList<ktest::BlueBand> bands
+            = ktest::blueBands(program_->shot(name + QStringLiteral("-typed")));
+        QVERIFY(bands.size() >= 2);
+        program_->clickAt(bands.last().centre().x(), bands.last().centre().y());
+    }
+
+    void unlock()
+    {
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("transfer-unlocked")));
+    }
+
+    // Settings, Device settings, View only mode: "Create View only device"; two equal passwords
+    // make the copy.
+    void createTheCopy()
+    {
+        QVERIFY(clickChanges(106, 911, QStringLiteral("transfer-settings"), 200, 911));
+        QVERIFY(clickChanges(524, 647, QStringLiteral("transfer-device-group"), 400, 764));
+        program_->clickAt(x(471), y(539));
+        // "Create View only device" in the accent blue.
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-none"),
+            [this](const QImage& i) { return buttonBlue(i.pixel(x(840), y(935))); }));
+        program_->clickAt(x(951), y(935));
+        enterPasswords(QStringLiteral("transfer-viewonly-password"), QStringLiteral("copy password"));
+        if (QTest::currentTestFailed())
+            return;
+        // "View only device successfully recreated.": its OK (Return) shows the page with the
+        // copy, whose button now reads "Update View only device".
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-created"), [this](const QImage& i) {
+            return ktest::titleWidth(i) > x(100) && ktest::titleWidth(i) < x(200);
+        }));
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-copy"),
+            [this](const QImage& i) { return removeRed(i.pixel(x(1100), y(935))); }));
+        QCOMPARE(storedCopies(), 1);
+    }
+
+    // "Export to mobile" opens the export page with every kind ticked; "Save to file" saves
+    // the settings and the device's view-only data through the file dialog.
+    void exportToFile()
+    {
+        program_->clickAt(x(133), y(576));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-page"),
+            [this](const QImage& i) { return buttonBlue(i.pixel(x(830), y(965))); }));
+        const QImage page = program_->grab();
+        program_->clickAt(x(898), y(965));
+        QVERIFY(program_->saveThroughDialog(QStringLiteral("road"), QStringLiteral("transfer-export"), page));
+        // "Settings file has been saved."
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-saved"), [this](const QImage& i) {
+            return ktest::titleWidth(i) > x(100) && ktest::titleWidth(i) < x(200);
+        }));
+        QVERIFY(QFile::exists(exported()));
+        QVERIFY(QFileInfo(exported()).size() > 100);
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-closed"),
+            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
+    }
+
+    // The copy removed on the view-only page: the confirmation, then "Device removed".
+    void removeTheCopy()
+    {
+        QVERIFY(clickChanges(524, 353, QStringLiteral("transfer-device-group-again"), 400, 764));
+        program_->clickAt(x(471), y(539));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-again"),
+            [this](const QImage& i) { return removeRed(i.pixel(x(1100), y(935))); }));
+        program_->clickAt(x(1229), y(935));
+        // "You are sure you want to remove View only device?": Confirm.
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-remove-confirm"), [this](const QImage& i) {
+            return ktest::titleWidth(i) > x(150) && ktest::titleWidth(i) < x(230);
+        }));
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+        // "Device removed" ("View only device was removed."), then the page without the copy.
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-removed"), [this](const QImage& i) {
+            return ktest::titleWidth(i) > x(240) && ktest::titleWidth(i) < x(330);
+        }));
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+        // Device initialisation runs again and offers the plugged device ("Initialize new
+        // device?"): Cancel keeps the unlocked session.
+        if (program_->showsSteady(
+                QStringLiteral("transfer-initialize-offer"),
+                [this](const QImage& i) { return ktest::titleWidth(i) > x(330); }, 8000)) {
+            const ktest::BlueBand confirm = ktest::blueBands(program_->grab()).last();
+            program_->clickAt(confirm.centre().x() + x(133), confirm.centre().y());
+        }
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-removed"), [this](const QImage& i) {
+            return ktest::blueBands(i).isEmpty() && buttonBlue(i.pixel(x(840), y(935)))
+                && !removeRed(i.pixel(x(1100), y(935)));
+        }));
+        QCOMPARE(storedCopies(), 0);
+    }
+
+    // Back up & restore, Import settings: the file chosen through the file dialog.
+    void importTheFile()
+    {
+        QVERIFY(clickChanges(524, 618, QStringLiteral("transfer-backup-group"), 400, 764));
+        program_->clickAt(x(469), y(686));
+        // The choice: File and PaperQR.
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-choice"), [this](const QImage& i) {
+            return qRed(i.pixel(x(1041), y(593))) > 200 && qBlue(i.pixel(x(1041), y(593))) > 200;
+        }));
+        const QImage choice = program_->grab();
+        program_->clickAt(x(1068), y(646));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-dialog"), [&](const QImage& i) {
+            return ktest::colourDistance(i.pixel(x(882), y(667)), choice.pixel(x(882), y(667))) > 40;
+        }));
+        program_->focus();
+        program_->clickAt(x(882), y(667));
+        QTest::qWait(300);
+        program_->type(QFileInfo(exported()).fileName());
+        program_->key(QStringLiteral("Return"));
+        // The kinds the file holds: Preferences, Shown/Hidden currencies and View only device
+        // ticked; Continue asks for the copy's password, and the import makes the copy again.
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-kinds"),
+            [this](const QImage& i) { return buttonBlue(i.pixel(x(830), y(965))); }));
+        program_->clickAt(x(891), y(965));
+        enterPasswords(QStringLiteral("transfer-import-password"), QStringLiteral("copy password"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(storedCopies(), 1, 30000);
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-imported"),
+            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
+    }
+
+    // Log out locks the device; the imported copy stays stored.
+    void logOut()
+    {
+        program_->clickAt(x(104), y(1014));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 30000);
+        QTest::qWait(3000);
+        program_->shot(QStringLiteral("transfer-logged-out"));
+        QCOMPARE(storedCopies(), 1);
+    }
+};
+
+QTEST_MAIN(TransferRoadTest)
+#include "transfer.moc"
