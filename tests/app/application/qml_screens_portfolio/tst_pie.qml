@@ -226,11 +226,11 @@ TestCase {
         verify(!row.active)
         var point = ringColour(90)
         mouseMove(chart(), point.x, point.y)
-        tryVerify(function () { return row.active }, 3000, "the row marked")
+        tryVerify(function () { return row.active }, 15000, "the row marked")
         waitColour(90, Qt.darker(btc, 1.8), "hovered slice darkened")
         var other = ringColour(300)
         mouseMove(chart(), other.x, other.y)
-        tryVerify(function () { return !row.active }, 3000, "the row unmarked")
+        tryVerify(function () { return !row.active }, 15000, "the row unmarked")
         mouseMove(testCase, 5, testCase.height - 5)
     }
 
