@@ -166,7 +166,8 @@ TestCase {
         openPopup(false)
         verify(!qr().cameraExists)
         var text = findChild(qr(), "noCameraText")
-        verify(text.visible)
+        // The camera list is read as the popup shows: the note follows once it is in.
+        tryVerify(function () { return text.visible }, 15000, "the no-camera note")
         compare(text.text, "Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.")
         verify(!findChild(qr(), "missingSegments").visible)
         verify(findChild(qr(), "restoreButton").btnDisabled)
