@@ -51,7 +51,7 @@ StepsCase {
 
     function test_refusals(data) {
         if (data.ethHeld !== undefined)
-            ethereumHolds(data.ethHeld)
+            walletHolds(KtInfo.WT_ethereum, ethAddress, data.ethHeld, true)
         openWithFees(data.type, data.source, data.query ? data.query : { "reason": "Send" }, data.extra)
         var button = item("sendButton")
         item("toField").value = data.to
@@ -85,10 +85,6 @@ StepsCase {
         verify(dialog.visible, "the dialog stays open")
     }
 
-    function ethereumHolds(amount) {
-        walletHolds(KtInfo.WT_ethereum, ethAddress, amount, true)
-    }
-
     // A token's fee is paid by its network's coin: a parent wallet holding exactly the fee is refused
     // on the fee slider, one base unit more passes.
     function test_tokenParentFee_data() {
@@ -105,7 +101,7 @@ StepsCase {
         tryVerify(function () { return KtApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) > 0 }, 10000,
                   "the fee")
         var fee = vars.totalTransactionFee.number
-        ethereumHolds(KtApplication.amountToString(KtApplication.add256(fee, data.more), 10))
+        walletHolds(KtInfo.WT_ethereum, ethAddress, KtApplication.amountToString(KtApplication.add256(fee, data.more), 10), true)
         compare(KtApplication.compare256(vars.totalTransactionFee.number, fee), 0, "the fee unchanged")
         item("toField").value = ethTarget
         item("amtField").value = "0.000000000000001"
