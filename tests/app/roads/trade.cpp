@@ -187,6 +187,18 @@ private slots:
         ether_->route(QStringLiteral("/api-live/blockChain/exchange/createExchangeTransaction"),
             QJsonObject{ { "signatureType", "URL_REF1" }, { "destination", kPage } });
 
+        // Ether's prices: the library takes an answer of the currencies it asked for only.
+        const QJsonArray prices{ QJsonObject{ { "from", "ETH" },
+            { "to",
+                QJsonArray{ QJsonObject{ { "toFiat", "USD" }, { "fiatMilUnits", 3200000 } },
+                    QJsonObject{ { "toFiat", "EUR" }, { "fiatMilUnits", 2950000 } } } },
+            { "changes", QJsonObject{} } } };
+        ether_->routeRaw(
+            QJsonObject{ { "method", "POST" }, { "path", "/api-live/rates/CryptoFiatValueBatch" },
+                { "reply",
+                    QJsonObject{ { "status", 200 },
+                        { "body",
+                            QString::fromUtf8(QJsonDocument(prices).toJson(QJsonDocument::Compact)) } } } });
         marker_ = ktest::RoadProgram::useOpenerStandIn(home_.path());
         QVERIFY(!marker_.isEmpty());
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
