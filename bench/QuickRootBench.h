@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -78,6 +79,19 @@ struct QuickRootBench {
         root.reset();
     }
 };
+
+// The first item below root (through the item tree, which holds what repeaters make) for which
+// test holds; null when none does.
+template <typename Test> QQuickItem *itemBelow(QQuickItem *root, const Test &test)
+{
+    for (QQuickItem *item : root->childItems()) {
+        if (test(item))
+            return item;
+        if (QQuickItem *below = itemBelow(item, test))
+            return below;
+    }
+    return nullptr;
+}
 
 // The main function of a benchmark over the composition root: starts it (handing it out through
 // bench while the benchmarks run), runs the benchmarks with the ratio report, and stops it.

@@ -7,6 +7,7 @@
 // frame). The counter "frames" is the time in 16 ms frames. Device pixel ratio 1 in this process, 2
 // in a child started with QT_SCALE_FACTOR=2. Needs an X display (xvfb-run -a bench_chart_history).
 #include "ChartBench.h"
+#include "ChartsViewReference.h"
 #include "HistoryChartKit.h"
 #include "KtSplineChartItem.h"
 #include "Ratio.h"
@@ -40,21 +41,11 @@ struct Ours : charttest::HistoryChart {
     KtSplineChartItem* item() const { return static_cast<KtSplineChartItem*>(series->chartItem()); }
 };
 
-struct Reference : charttest::QtChartsHistory {
+struct Reference : kbench::ChartsViewReference {
     Reference()
-        : QtChartsHistory(kChartSize)
+        : ChartsViewReference(kChartSize)
     {
-        // The view shows the chart of the kit's scene.
-        scene.removeItem(chart);
-        view = new QChartView(chart);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->resize(kChartSize);
-        view->show();
-        Ours::settle();
     }
-    ~Reference() { delete view; }
-
-    QChartView* view = nullptr;
 };
 
 Ours* ours = nullptr;

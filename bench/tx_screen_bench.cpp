@@ -68,18 +68,7 @@ struct Bench : kbench::QuickRootBench {
 
 Bench* bench = nullptr;
 
-// The first item below root (through the item tree, which holds what repeaters make) for which
-// test holds.
-template <typename Test> QQuickItem* itemBelow(QQuickItem* root, const Test& test)
-{
-    for (QQuickItem* item : root->childItems()) {
-        if (test(item))
-            return item;
-        if (QQuickItem* below = itemBelow(item, test))
-            return below;
-    }
-    return nullptr;
-}
+using kbench::itemBelow;
 
 QQuickItem* childWith(QQuickItem* root, const char* property)
 {

@@ -691,7 +691,7 @@ void KtCurrencies::onFiatChanged(KtInfo::FiatTypeE fiat)
 void KtCurrencies::requestExchangeDetails(int row, const QList<KtInfo::walletTypeWithAddressS> &targets)
 {
     KtCurrencyDetails *d = detailsAt(row);
-    if (!d || targets.isEmpty() || !lib_)
+    if (!d || !lib_)
         return;
     const KtInfo::walletTypeWithAddressS own = identityOf(d);
     auto ask = [this](KtCurrencyDetails *details, const QList<KtInfo::walletTypeWithAddressS> &from,
@@ -701,7 +701,8 @@ void KtCurrencies::requestExchangeDetails(int row, const QList<KtInfo::walletTyp
             emit refreshingExchangeDetailsChanged();
         lib_->ExchangeDetails(from, to, KtAmount(), KtInfo::EOT_Invalid, QString(), false);
     };
-    if (!(targets.size() == 1 && sameIdentity(targets[0], own)))
+    // Without another currency there is nothing to exchange for, but the purchases are still asked.
+    if (!targets.isEmpty() && !(targets.size() == 1 && sameIdentity(targets[0], own)))
         ask(d, {own}, targets);
     if (!fiat_)
         return;

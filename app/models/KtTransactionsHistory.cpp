@@ -501,8 +501,9 @@ void KtTransactions::onTransactionDetailsFilled(KtInfo::ErrorCodeE err, KtInfo::
         emit unsignedTransactionGenerated(KtInfo::EC_COMMAND_NOT_ALLOWED, device, walletType, QByteArray(), source);
         return;
     }
-    source = source.toLower();
-    const transactionRowS row = rowFromTransactionData(transaction, walletType, {source});
+    // The row is read against the address in lower case; the replacement is made from the wallet
+    // as it is listed, which the dialog that asked compares exactly.
+    const transactionRowS row = rowFromTransactionData(transaction, walletType, {source.toLower()});
     if (parameters) {
         TPEthereum *eth = parameters->ethereum();
         eth->setDestination(row.to);

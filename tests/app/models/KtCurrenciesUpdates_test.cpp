@@ -332,6 +332,7 @@ private slots:
     void fiatChangeDropsOtherFiatOffers();
     void pendingOffersAreAskedAgain();
     void requestsInFlight();
+    void purchasesOfTheOnlyCurrency();
     void offerErrorsAndPartnerReplies();
     void stakePools();
     void delegatedRepresentatives();
@@ -747,6 +748,28 @@ void KtCurrenciesUpdatesTest::requestsInFlight()
     std::lock_guard l(library.lock);
     QCOMPARE(library.exchangeAsks.size(), 2);
     QCOMPARE(library.exchangeAsks[0].first, assetIdQString(btc));
+}
+
+// A device with one currency has nothing to exchange it for, but its purchases with fiat money are
+// still asked for when it is selected.
+void KtCurrenciesUpdatesTest::purchasesOfTheOnlyCurrency()
+{
+    Setup s({int(KtInfo::WT_ethereum)});
+    QVERIFY(s.refresh());
+    for (int row = 0; row < s.model->rowCount(); ++row)
+        QVERIFY2(row == s.row(KtInfo::WT_ethereum) || !s.model->data(s.model->index(row, 0), KtCurrencies::IsEnabledRole).toBool(),
+            qPrintable(s.model->data(s.model->index(row, 0), KtCurrencies::ShortNameRole).toString()));
+    {
+        std::lock_guard l(library.lock);
+        library.exchangeAsks.clear();
+    }
+    s.model->selectCurrency(KtInfo::WT_ethereum);
+    QVERIFY(QTest::qWaitFor([] { return library.exchangeAskCount() >= 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !s.model->refreshingExchangeDetails(); }, 5000));
+    std::lock_guard l(library.lock);
+    QCOMPARE(library.exchangeAsks.size(), 1);
+    QCOMPARE(library.exchangeAsks[0],
+        qMakePair(assetIdQString(s.identity(KtInfo::WT_ethereum)), assetIdQString(fiatType(KtInfo::FT_USDollar))));
 }
 
 void KtCurrenciesUpdatesTest::offerErrorsAndPartnerReplies()

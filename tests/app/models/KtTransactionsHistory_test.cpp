@@ -437,10 +437,11 @@ private slots:
         QCOMPARE(eth->chainId(), qlonglong(137));
         QCOMPARE(eth->callFunction(), KtInfo::ETHC_Unknown);
         QCOMPARE(*eth->customData(), QByteArray::fromHex("deadbeef"));
-        // The generation's answer (the library refuses here) reaches the dialog for the source.
+        // The generation's answer (the library refuses here) reaches the dialog for the source,
+        // as the dialog named it (it compares the address exactly).
         QVERIFY(generated.wait(10000));
         QCOMPARE(generated.first().at(1).value<uchar>(), uchar(2));
-        QCOMPARE(generated.first().at(4).toString(), QStringLiteral("0xsource"));
+        QCOMPARE(generated.first().at(4).toString(), QStringLiteral("0xSource"));
         bridge.shutdown();
     }
 

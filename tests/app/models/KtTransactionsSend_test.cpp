@@ -191,6 +191,35 @@ private slots:
         QCOMPARE(answered.at(0).at(4).toString().toLower(), own);
     }
 
+    // The details answered, the replacement is made from the wallet as the device lists it: an
+    // EVM address in its checksum case, which the dialog that asked compares exactly.
+    void evmSpeedupMadeFromTheWalletAsListed()
+    {
+        Program p(types);
+        p.setExtraInfo(KtInfo::WT_ethereum, 0, 0, "1");
+        const QString own = QStringLiteral("0xAbC0000000000000000000000000000000000001");
+        p.wallets.rows = {{KtInfo::WT_ethereum, own, QStringLiteral("eth")}};
+        transactionRowS row = txtest::row(KtInfo::WT_ethereum, QStringLiteral("0XE1"), KtInfo::TD_Sent, own, QStringLiteral("0xdef"));
+        row.canSpeedup = true;
+        row.nonce = 12;
+        p.model->appendRowsForTest({row});
+        transactionDataS record;
+        record.hash = "0xe1";
+        record.inputs.push_back(transactionIoS{"abc0000000000000000000000000000000000001", uint256_t(5), "", "", 0, 0, 0});
+        record.outputs.push_back(transactionIoS{"0000000000000000000000000000000000000def", uint256_t(5), "", "", 0, 0, 0});
+        record.nonce = 12;
+        record.chainId = 1;
+        script().detailsRecord = record;
+        QSignalSpy answered(p.model.get(), &KtTransactions::unsignedTransactionGenerated);
+        p.model->generateUnsignedSpeedupTransaction(kDevice, KtInfo::WT_ethereum, QStringLiteral("0XE1"), false);
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(script().generated, QStringList{QStringLiteral("unsigned 1000000 ") + own});
+        QCOMPARE(answered.at(0).at(4).toString(), own);
+        QCOMPARE(p.parameters.ethereum()->nonce(), KtAmount(std::uint64_t(12)));
+        QCOMPARE(p.parameters.ethereum()->chainId(), qlonglong(1));
+    }
+
     void signedTransactionLeavesARecord_data()
     {
         QTest::addColumn<quint32>("type");

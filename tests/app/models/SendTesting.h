@@ -25,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace sendtest {
 
@@ -42,6 +43,7 @@ struct Script {
     uint16_t idStatus = 0x9000;
     QStringList generated; // "unsigned <type hex> <wallet>"
     QStringList details; // "<type hex> <id>"
+    std::optional<transactionDataS> detailsRecord; // the details' answer; none: 0x6A82
     void clear()
     {
         std::lock_guard l(lock);
@@ -54,6 +56,7 @@ struct Script {
         idStatus = 0x9000;
         generated.clear();
         details.clear();
+        detailsRecord.reset();
     }
 };
 
@@ -140,11 +143,14 @@ inline uint16_t generateUnsigned(uint8_t, uint32_t walletType, std::vector<uint8
     return 0x9000;
 }
 
-inline uint16_t details(uint32_t walletType, const char *id, transactionDataS *, char *)
+inline uint16_t details(uint32_t walletType, const char *id, transactionDataS *record, char *)
 {
     std::lock_guard l(script().lock);
     script().details.append(QStringLiteral("%1 %2").arg(walletType, 0, 16).arg(QString::fromUtf8(id)));
-    return 0x6A82;
+    if (!script().detailsRecord)
+        return 0x6A82;
+    *record = *script().detailsRecord;
+    return 0x9000;
 }
 
 inline uint16_t addressTypes(uint8_t, uint32_t, uint8_t *out, uint16_t *count)

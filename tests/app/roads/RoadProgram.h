@@ -279,6 +279,24 @@ public:
     {
         xdotool({ "mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1" });
     }
+    // How far the pixels of an area (given at 1920 x 1080) differ between two pictures of the
+    // window: the count of pixels more than 40 apart.
+    int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
+    {
+        const auto x = [this](int at1920) { return at1920 * size_.width() / 1920; };
+        const auto y = [this](int at1080) { return at1080 * size_.height() / 1080; };
+        int count = 0;
+        for (int row = y(top); row < y(bottom); ++row)
+            for (int column = x(left); column < x(right); ++column)
+                count += colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
+        return count;
+    }
+
+    // A click of the right button (a row's context action).
+    void rightClickAt(int x, int y) const
+    {
+        xdotool({ "mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "3" });
+    }
     // The window takes the keyboard (there is no window manager to give it).
     void focus() const { xdotool({ "windowfocus", "--sync", window_ }); }
     void type(const QString& text) const { xdotool({ "type", "--delay", "30", text }); }

@@ -13,6 +13,7 @@
 // again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
 // high rate and mines it.
 
+#include "EtherBackend.h"
 #include "RoadProgram.h"
 #include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
@@ -72,6 +73,7 @@ class SendRoadTest : public QObject {
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::GanacheNode> node_;
+    std::unique_ptr<ktest::EtherBackend> ether_;
     std::unique_ptr<ktest::RoadProgram> program_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
@@ -86,58 +88,19 @@ class SendRoadTest : public QObject {
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-    }
-    // The fixture answers a POST to path with the backend's envelope around body, after delayMs.
+    // The backend's routes, ganache's answers and the broadcasts (EtherBackend.h).
+    void routeRaw(const QJsonObject& route) const { ether_->routeRaw(route); }
     void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
     {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        QJsonObject reply{ { "status", 200 },
-            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
-        if (delayMs > 0) {
-            reply.insert("fault", "delay");
-            reply.insert("delayMs", delayMs);
-        }
-        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
+        ether_->route(path, body, delayMs);
     }
-
-    // A JSON-RPC answer of ganache's.
     QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
     {
-        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node_->Rpc(method, params)) + "]")
-            .array()
-            .at(0);
+        return ether_->rpc(method, params);
     }
-    // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
-    static QString decimal(const QJsonValue& quantity)
-    {
-        const std::optional<QString> out = ktest::RoadProgram::python(
-            QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
-        return out ? out->trimmed() : QString();
-    }
-    QString nonce() const
-    {
-        return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
-    }
-
-    // The signed transactions the program broadcast for the ticker, in hex, oldest first.
-    QStringList broadcasts(const QString& ticker) const
-    {
-        QStringList bodies;
-        const rapidjson::Document log = server_->Log();
-        for (const auto& entry : log.GetArray())
-            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
-                && QString::fromUtf8(entry["url"].GetString())
-                    == QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker))
-                bodies.append(QJsonDocument::fromJson(entry["body"].GetString())
-                                  .object()
-                                  .value(QStringLiteral("hexStr"))
-                                  .toString());
-        return bodies;
-    }
+    static QString decimal(const QJsonValue& quantity) { return ktest::EtherBackend::decimal(quantity); }
+    QString nonce() const { return ether_->nonce(sender_); }
+    QStringList broadcasts(const QString& ticker) const { return ether_->broadcasts(ticker); }
 
     // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
     // of the page's text behind the popups of this road) as the rows below the header whose colour
@@ -237,16 +200,6 @@ class SendRoadTest : public QObject {
         return rows;
     }
 
-    // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
-    // pixels more than 40 apart.
-    int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
-    {
-        int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
-                count += ktest::colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
-        return count;
-    }
 
     // The wallet card's send button opens the dialog of the currency whose coin (colour) is
     // selected in the header; the receiver and the amount are typed into its fields, the fee's
@@ -275,8 +228,8 @@ class SendRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-high"),
             [&](const QImage& i) {
-                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+                return program_->changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                    && program_->changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
             },
             10000, 300));
     }
@@ -296,7 +249,7 @@ class SendRoadTest : public QObject {
         // The field shows a dot for each character.
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-password-typed"),
-            [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
+            [&](const QImage& i) { return program_->changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
         program_->key(QStringLiteral("Return"));
         QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
         QVERIFY(program_->waitForScreen(
@@ -445,6 +398,7 @@ private slots:
         server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
         // Ethereum's own chain id, the one the program signs for.
         node_ = std::make_unique<ktest::GanacheNode>(1);
+        ether_ = std::make_unique<ktest::EtherBackend>(*server_, *node_);
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
             QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
@@ -458,14 +412,8 @@ private slots:
         sender_ = QStringLiteral("0x") + address;
         QCOMPARE(sender_.toLower(), QString::fromStdString(node_->Accounts()[0].address).toLower());
         QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
-        const QString balance
-            = decimal(rpc("eth_getBalance", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
+        const QString balance = ether_->routeWallet(address);
         QVERIFY2(balance.size() > 18, qPrintable(balance));
-        route(QStringLiteral("/api-live/blockChain/ETH/getBalances"),
-            QJsonArray{ QJsonObject{ { "address", address.toUpper() }, { "totalBalance", balance },
-                { "availableBalance", balance } } });
-        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
-            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
         route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 2000);
         setUpLitecoin();
         if (QTest::currentTestFailed())
@@ -481,6 +429,7 @@ private slots:
         if (litecoindStarted_)
             litecoind_.Stop();
         emulator_.reset();
+        ether_.reset();
         node_.reset();
         server_.reset();
     }
