@@ -4,6 +4,7 @@
 //   body BODY        -> the body as the reference reads it:
 //                       "HASH|txid#index,...|addr:coin[:policy.asset:qty],...|fee|ttl|cert,...|reward:amount,..."
 //                       or "x" when it refuses the bytes
+//   keys KEY96       -> "PAYMENT STAKE": the key hashes of the key text's payment and stake keys
 //   tx TX NET        -> a signed transaction as the reference reads it:
 //                       "HASH|vkey:KEYHASH:ok|...|boot:BYRONADDRESS:ok|...|cert,..." where each
 //                       witness names its key (the key hash, or the Byron address of its key and
@@ -124,6 +125,10 @@ function answer(line) {
     if (cmd === 'addr') return addresses(a, b);
     if (cmd === 'body') return body(a);
     if (cmd === 'tx') return signedTx(a, b);
+    if (cmd === 'keys') {
+      const key = Buffer.from(a, 'hex');
+      return [0, 64].map((at) => C.PublicKey.from_bytes(key.subarray(at, at + 32)).hash().to_hex()).join(' ');
+    }
   } catch (e) {
     return 'x';
   }
