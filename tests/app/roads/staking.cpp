@@ -217,8 +217,8 @@ private slots:
         }));
         // "Staking" is offered once no delegation of the wallet is pending.
         QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-offered"), [this](const QImage& i) { return brightPixels(i, 580, 378, 640, 394) > 30; },
-            40000, 300));
+            shot + QStringLiteral("-offered"),
+            [this](const QImage& i) { return brightPixels(i, 580, 378, 640, 394) > 30; }, 40000, 300));
         const QImage menu = program_->grab();
         program_->clickAt(x(609), y(386));
         QVERIFY(program_->waitForScreen(shot + QStringLiteral("-staking"), [&](const QImage& i) {
@@ -234,27 +234,27 @@ private slots:
         program_->clickAt(x(governance ? 915 : 749), y(entry));
     }
 
-    // The send dialog in its delegation form (its title "Delegate" and Confirm at the card's
-    // foot), Confirm, the password and the device's confirmation, "Sending", then "Success"
-    // (saved as shot-*); the transactions broadcast, oldest first.
-    QStringList delegated(const QString& shot)
+    // The send dialog in its delegation form (its title "Delegate", a blue label of its form and
+    // Confirm at these lines, at 1080), Confirm, the password and the device's confirmation,
+    // "Sending", then "Success" (saved as shot-*); the transactions broadcast, oldest first.
+    QStringList delegated(const QString& shot, int title, int label, int confirm)
     {
-        // The details popup's blue tabs are gone, its "Deposit" label shows.
-        const auto sendDialog = [this](const QImage& i) {
+        // The pool popup's blue tabs are gone.
+        const auto sendDialog = [=, this](const QImage& i) {
             // (The pointer rests on Confirm, which shows it in its lighter hover colour.)
             const QList<ktest::BlueBand> bands = ktest::blueBands(i);
-            if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(307)) > y(12)
+            if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(title)) > y(12)
                 || ktest::accentBlue(i.pixel(x(838), y(485))))
                 return false;
             for (const ktest::BlueBand& band : bands)
-                if (qAbs(band.centre().y() - y(508)) < y(10))
+                if (qAbs(band.centre().y() - y(label)) < y(10))
                     return true;
             return false;
         };
         const int before = ktest::broadcastsOf(*server_, QStringLiteral("ADA")).size();
         if (!program_->waitForScreen(shot + QStringLiteral("-send"), sendDialog, 20000, 600))
             return {};
-        program_->clickAt(x(897), y(779));
+        program_->clickAt(x(897), y(confirm));
         if (!program_->waitForScreen(
                 shot + QStringLiteral("-password"), [this](const QImage& i) { return popupAt(i, 401, 686); },
                 20000, 300))
@@ -269,8 +269,8 @@ private slots:
         // The transaction shown while the device asks: a white card with its blue title.
         const auto white = [this](const QImage& i) {
             const QList<ktest::BlueBand> bands = ktest::blueBands(i);
-            return qGray(i.pixel(x(620), y(560))) > 230 && !bands.isEmpty()
-                && qAbs(bands.first().centre().y() - y(384)) < y(40);
+            return qGray(i.pixel(x(620), y(540))) > 230 && !bands.isEmpty() && bands.first().top > y(300)
+                && bands.first().bottom < y(480);
         };
         if (!program_->waitForScreen(shot + QStringLiteral("-device"), white, 10000, 300)
             || control(QStringLiteral("confirm")) != QLatin1String("ok"))
@@ -318,6 +318,8 @@ private slots:
     void poolDelegation()
     {
         menuEntry(QStringLiteral("staking-pool"), false, 413);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
             300));
@@ -337,7 +339,8 @@ private slots:
             },
             20000, 300));
         program_->clickAt(x(897), y(779));
-        const QStringList sent = delegated(QStringLiteral("staking-pool"));
+        // Its deposit's label shows: the stake key is registered with the delegation.
+        const QStringList sent = delegated(QStringLiteral("staking-pool"), 307, 508, 779);
         QCOMPARE(sent.size(), 1);
         const QStringList read = readBroadcast(sent.last());
         QVERIFY(!read.isEmpty());
@@ -351,8 +354,8 @@ private slots:
                 QJsonObject{ { "id", read[0] }, { "txStatus", "inBlockchain" } } });
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-pool-closed"), [](const QImage& i) { return ktest::blueBands(i).isEmpty(); },
-            20000, 300));
+            QStringLiteral("staking-pool-closed"),
+            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }, 20000, 300));
     }
 
     void drepDelegation()
@@ -361,15 +364,32 @@ private slots:
         route(QStringLiteral("blockChain/ADA/getStakingInfo"),
             QJsonArray{ QJsonObject{ { "address", shelley_ }, { "stakeAddressRegistered", true },
                 { "stakeReward", "0" },
-                { "currentlyDelegatedTo", QJsonObject{ { "poolHash", kPools[2].hash }, { "epoch", kEpoch } } },
+                { "currentlyDelegatedTo",
+                    QJsonObject{ { "poolHash", kPools[2].hash }, { "epoch", kEpoch } } },
                 { "nextDelegatedTo", QJsonObject{ { "poolHash", kPools[2].hash }, { "epoch", kEpoch + 1 } } },
                 { "delegatedRepresentative", QJsonObject{ { "type", 2 }, { "hash", "" } } } } });
         menuEntry(QStringLiteral("staking-drep"), true, 538);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-dreps"), [this](const QImage& i) { return listRows(i) == 2; }, 20000, 300));
+            QStringLiteral("staking-dreps"), [this](const QImage& i) { return listRows(i) == 2; }, 20000,
+            300));
+        // The second DRep.
         program_->clickAt(x(1000), y(419));
-        QTest::qWait(3000);
-        program_->shot(QStringLiteral("staking-drep-popup"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-drep-popup"), [this](const QImage& i) { return popupAt(i, 257, 829); },
+            20000, 300));
+        program_->clickAt(x(901), y(829));
+        // No deposit this time: the fee's label follows the DRep's name.
+        const QStringList sent = delegated(QStringLiteral("staking-drep"), 349, 545, 737);
+        QCOMPARE(sent.size(), 2);
+        const QStringList read = readBroadcast(sent.last());
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(read[3], QStringLiteral("vote:%1:0:%2").arg(stakeHash_, QLatin1String(kDreps[1].hash)));
+        program_->key(QStringLiteral("Return"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-drep-closed"),
+            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }, 20000, 300));
     }
 };
 
