@@ -13,6 +13,7 @@
 // again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
 // high rate and mines it.
 
+#include "BackendRoutes.h"
 #include "RoadProgram.h"
 #include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
@@ -86,22 +87,11 @@ class SendRoadTest : public QObject {
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-    }
+    void routeRaw(const QJsonObject& route) const { ktest::routeReply(*server_, route); }
     // The fixture answers a POST to path with the backend's envelope around body, after delayMs.
     void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
     {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        QJsonObject reply{ { "status", 200 },
-            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
-        if (delayMs > 0) {
-            reply.insert("fault", "delay");
-            reply.insert("delayMs", delayMs);
-        }
-        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
+        ktest::routeEnvelope(*server_, path, body, delayMs);
     }
 
     // A JSON-RPC answer of ganache's.
@@ -124,20 +114,7 @@ class SendRoadTest : public QObject {
     }
 
     // The signed transactions the program broadcast for the ticker, in hex, oldest first.
-    QStringList broadcasts(const QString& ticker) const
-    {
-        QStringList bodies;
-        const rapidjson::Document log = server_->Log();
-        for (const auto& entry : log.GetArray())
-            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
-                && QString::fromUtf8(entry["url"].GetString())
-                    == QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker))
-                bodies.append(QJsonDocument::fromJson(entry["body"].GetString())
-                                  .object()
-                                  .value(QStringLiteral("hexStr"))
-                                  .toString());
-        return bodies;
-    }
+    QStringList broadcasts(const QString& ticker) const { return ktest::broadcastsOf(*server_, ticker); }
 
     // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
     // of the page's text behind the popups of this road) as the rows below the header whose colour

@@ -108,6 +108,18 @@ class StakingRoadTest : public QObject {
         ktest::routeEnvelope(*server_, QStringLiteral("/api-live/") + path, body, delayMs);
     }
 
+    // The wallet's stake address as the chain knows it: registered or not, the pool it is
+    // delegated to (empty: none) and its vote (a DRep kind).
+    void routeStaking(bool registered, const char* pool, int vote) const
+    {
+        const QJsonObject delegation{ { "poolHash", pool }, { "epoch", *pool ? kEpoch : 0 } };
+        route(QStringLiteral("blockChain/ADA/getStakingInfo"),
+            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "stakeAddressRegistered", registered },
+                { "stakeReward", "0" }, { "currentlyDelegatedTo", delegation },
+                { "nextDelegatedTo", delegation },
+                { "delegatedRepresentative", QJsonObject{ { "type", vote }, { "hash", "" } } } } });
+    }
+
     // The wallet's funds (one output of 25 ADA on its base address), its unregistered stake
     // address, the pools, the DReps and the chain's deposit and epoch.
     void routeCardano() const
@@ -118,12 +130,7 @@ class StakingRoadTest : public QObject {
         route(QStringLiteral("blockChain/ADA/getUnspent"),
             QJsonArray{ QJsonObject{ { "address", shelley_ }, { "txHash", QString(64, QLatin1Char('d')) },
                 { "vOut", 0 }, { "amount", "25000000" } } });
-        route(QStringLiteral("blockChain/ADA/getStakingInfo"),
-            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "stakeAddressRegistered", false },
-                { "stakeReward", "0" },
-                { "currentlyDelegatedTo", QJsonObject{ { "poolHash", "" }, { "epoch", 0 } } },
-                { "nextDelegatedTo", QJsonObject{ { "poolHash", "" }, { "epoch", 0 } } },
-                { "delegatedRepresentative", QJsonObject{ { "type", 0 }, { "hash", "" } } } } });
+        routeStaking(false, "", 0);
         route(QStringLiteral("blockChain/ADA/getTransactions"), QJsonArray{});
         route(QStringLiteral("blockChain/ADA/sendTransaction"), QStringLiteral("ok"), 2000);
         QJsonArray pools;
@@ -361,13 +368,7 @@ private slots:
     void drepDelegation()
     {
         // The chain now knows the stake key, delegated to the pool, abstaining.
-        route(QStringLiteral("blockChain/ADA/getStakingInfo"),
-            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "stakeAddressRegistered", true },
-                { "stakeReward", "0" },
-                { "currentlyDelegatedTo",
-                    QJsonObject{ { "poolHash", kPools[2].hash }, { "epoch", kEpoch } } },
-                { "nextDelegatedTo", QJsonObject{ { "poolHash", kPools[2].hash }, { "epoch", kEpoch + 1 } } },
-                { "delegatedRepresentative", QJsonObject{ { "type", 2 }, { "hash", "" } } } } });
+        routeStaking(true, kPools[2].hash, 2);
         menuEntry(QStringLiteral("staking-drep"), true, 538);
         if (QTest::currentTestFailed())
             return;
