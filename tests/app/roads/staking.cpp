@@ -2,7 +2,9 @@
 // emulator, whose Cardano wallet (a fixed key, the road's password) signs as the hardware does, and
 // the fixture backend of emulator-run.json with the wallet's one unspent output, its stake address
 // not yet registered, stake pools and DReps; each broadcast is recorded and answered after a moment.
-// The road: unlock; Cardano from the header; the wallet card's menu, "Staking", "Delegate"; the pool
+// The road: unlock; Cardano from the header; the wallets page's stake pools for no wallet chosen: a
+// pool's Delegate asks for the wallet ("walletSelect"), whose pick opens the send dialog for that
+// pool, cancelled. Then the wallet card's menu, "Staking", "Delegate"; the pool
 // list searched, a pool clicked, its popup's "Delegate"; the send dialog in its delegation form,
 // its Confirm, the password, the device's confirmation; "Success". The broadcast, read by the
 // reference library, registers the wallet's stake key and delegates it to the clicked pool, every
@@ -241,25 +243,30 @@ private slots:
         program_->clickAt(x(governance ? 915 : 749), y(entry));
     }
 
+    // The send dialog in its delegation form: its title "Delegate" and a blue label of its form at
+    // these lines (at 1080), the pool popup's blue tabs gone. (The pointer may rest on Confirm,
+    // which then shows its lighter hover colour.)
+    bool sendDialog(const QImage& image, int title, int label) const
+    {
+        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
+        if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(title)) > y(12)
+            || ktest::accentBlue(image.pixel(x(838), y(485))))
+            return false;
+        for (const ktest::BlueBand& band : bands)
+            if (qAbs(band.centre().y() - y(label)) < y(10))
+                return true;
+        return false;
+    }
+
     // The send dialog in its delegation form (its title "Delegate", a blue label of its form and
     // Confirm at these lines, at 1080), Confirm, the password and the device's confirmation,
     // "Sending", then "Success" (saved as shot-*); the transactions broadcast, oldest first.
     QStringList delegated(const QString& shot, int title, int label, int confirm)
     {
-        // The pool popup's blue tabs are gone.
-        const auto sendDialog = [=, this](const QImage& i) {
-            // (The pointer rests on Confirm, which shows it in its lighter hover colour.)
-            const QList<ktest::BlueBand> bands = ktest::blueBands(i);
-            if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(title)) > y(12)
-                || ktest::accentBlue(i.pixel(x(838), y(485))))
-                return false;
-            for (const ktest::BlueBand& band : bands)
-                if (qAbs(band.centre().y() - y(label)) < y(10))
-                    return true;
-            return false;
-        };
         const int before = ktest::broadcastsOf(*server_, QStringLiteral("ADA")).size();
-        if (!program_->waitForScreen(shot + QStringLiteral("-send"), sendDialog, 20000, 600))
+        if (!program_->waitForScreen(
+                shot + QStringLiteral("-send"),
+                [=, this](const QImage& i) { return sendDialog(i, title, label); }, 20000, 600))
             return {};
         program_->clickAt(x(897), y(confirm));
         if (!program_->waitForScreen(
@@ -317,6 +324,51 @@ private slots:
             return {};
         }
         return parts;
+    }
+
+    // The stake pools from the wallets page's header, for no wallet chosen: a pool's Delegate asks
+    // for the wallet ("walletSelect"), whose pick goes on to the send dialog; cancelled there.
+    void walletPicked()
+    {
+        program_->clickAt(x(423), y(301));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
+            300));
+        program_->clickAt(x(1000), y(369));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-popup"),
+            [this](const QImage& i) {
+                return popupAt(i, 307, 779) && ktest::accentBlue(i.pixel(x(838), y(485)));
+            },
+            20000, 300));
+        program_->clickAt(x(897), y(779));
+        // "Select wallet", its Continue grey while no wallet is picked.
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-select"),
+            [this](const QImage& i) {
+                const QList<ktest::BlueBand> bands = ktest::blueBands(i);
+                return bands.size() == 1 && qAbs(bands.first().centre().y() - y(453)) < y(12);
+            },
+            20000, 300));
+        program_->clickAt(x(959), y(551));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-select-open"),
+            [this](const QImage& i) { return brightPixels(i, 735, 575, 1130, 592) > 100; }, 10000, 300));
+        program_->clickAt(x(934), y(583));
+        // The pick goes on to the send dialog for the clicked pool.
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-send"), [this](const QImage& i) { return sendDialog(i, 307, 508); },
+            20000, 600));
+        // Cancel: the list again (no popup over its rows); Cardano from the header shows the
+        // wallet's card.
+        program_->clickAt(x(1027), y(779));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-cancelled"), [this](const QImage& i) { return listRows(i) == 4; },
+            20000, 300));
+        QVERIFY(program_->selectCurrency(QStringLiteral("staking-list-header"), cardanoBlue));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("staking-list-card"),
+            [this](const QImage& i) { return brightPixels(i, 345, 444, 400, 462) > 20; }, 30000, 1000));
     }
 
     // Staking, Delegate: the pool list searched for "road" (two of four pools), the second pool
