@@ -326,6 +326,20 @@ private slots:
         return parts;
     }
 
+    // The pool of the list's row at that line (at 1080) clicked; once its popup shows (its blue ID
+    // tab; saved as shot), its Delegate.
+    void poolDelegate(const QString& shot, int row)
+    {
+        program_->clickAt(x(1000), y(row));
+        QVERIFY(program_->waitForScreen(
+            shot,
+            [this](const QImage& i) {
+                return popupAt(i, 307, 779) && ktest::accentBlue(i.pixel(x(838), y(485)));
+            },
+            20000, 300));
+        program_->clickAt(x(897), y(779));
+    }
+
     // The stake pools from the wallets page's header, for no wallet chosen: a pool's Delegate asks
     // for the wallet ("walletSelect"), whose pick goes on to the send dialog; cancelled there.
     void walletPicked()
@@ -334,14 +348,9 @@ private slots:
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-list-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
             300));
-        program_->clickAt(x(1000), y(369));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-list-popup"),
-            [this](const QImage& i) {
-                return popupAt(i, 307, 779) && ktest::accentBlue(i.pixel(x(838), y(485)));
-            },
-            20000, 300));
-        program_->clickAt(x(897), y(779));
+        poolDelegate(QStringLiteral("staking-list-popup"), 369);
+        if (QTest::currentTestFailed())
+            return;
         // "Select wallet", its Continue grey while no wallet is picked.
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-list-select"),
@@ -389,15 +398,9 @@ private slots:
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-pools-road"), [this](const QImage& i) { return listRows(i) == 2; }, 20000,
             300));
-        program_->clickAt(x(1000), y(419));
-        // The pool's popup: its blue ID tab.
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-pool-popup"),
-            [this](const QImage& i) {
-                return popupAt(i, 307, 779) && ktest::accentBlue(i.pixel(x(838), y(485)));
-            },
-            20000, 300));
-        program_->clickAt(x(897), y(779));
+        poolDelegate(QStringLiteral("staking-pool-popup"), 419);
+        if (QTest::currentTestFailed())
+            return;
         // Its deposit's label shows: the stake key is registered with the delegation.
         const QStringList sent = delegated(QStringLiteral("staking-pool"), 307, 508, 779);
         QCOMPARE(sent.size(), 1);
