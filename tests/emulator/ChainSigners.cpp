@@ -1,7 +1,15 @@
 #include "emulator/ChainSigners.h"
 
+#include "emulator/WalletKeys.h"
+
+#include "codec/BinaryCodecs.h"
+#include "codec/HashByAlgorithm.h"
 #include "core/BitcoinDeviceSigner.h"
+#include "currency/CurrencyCardano.h"
 #include "currency/EvmEncoding.h"
+
+#include <tamberlib/AddressTypes.h>
+#include <tamberlib/DelegationTaskE.h>
 
 #include <secp256k1.h>
 #include <secp256k1_recovery.h>
@@ -82,6 +90,67 @@ Bytes minimal(const uint8_t* bytes, size_t length)
     return Bytes(bytes + first, bytes + length);
 }
 
+void appendBytes(const Bytes& bytes, Bytes& out)
+{
+    tamber::CborWriteHead({ 0x40, bytes.size() }, out);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// The witness set of a Cardano body's digest signed for the wallet's key text (payment key, chain
+// code, stake key); empty when a key does not sign.
+Bytes cardanoWitnesses(const tamber::CurrencyCardano& rules, const tamber::cardanoTransactionS& tx,
+    const uint8_t digest[32], const SignRequest& request, const Bytes& keyText)
+{
+    bool shelley = false, byron = false;
+    for (const tamber::cardanoInputS& input : tx.inputs)
+        (input.addressType == AT_CardanoByron ? byron : shelley) = true;
+    const bool stake = (tx.delegation & (DT_Unregister | DT_Delegate | DT_Withdraw | DT_DelegateRep)) != 0;
+    const Bytes message(digest, digest + 32);
+    const Bytes paymentKey(keyText.begin(), keyText.begin() + 32);
+    const Bytes chainCode(keyText.begin() + 32, keyText.begin() + 64);
+    const Bytes stakeKey(keyText.begin() + 64, keyText.end());
+
+    std::vector<std::pair<Bytes, Bytes>> keyWitnesses; // {public key, signature}
+    Bytes paymentSignature;
+    if (shelley || byron) {
+        paymentSignature = SignWithKey(request.key, message);
+        if (paymentSignature.size() != 64)
+            return {};
+    }
+    if (shelley)
+        keyWitnesses.emplace_back(paymentKey, paymentSignature);
+    if (stake) {
+        WalletKey stakeSecret = request.key;
+        stakeSecret.key = CardanoStakeSecret(request.key.key);
+        const Bytes signature = SignWithKey(stakeSecret, message);
+        if (signature.size() != 64)
+            return {};
+        keyWitnesses.emplace_back(stakeKey, signature);
+    }
+
+    Bytes set;
+    tamber::CborWriteHead({ 0xA0, uint64_t(!keyWitnesses.empty()) + uint64_t(byron) }, set);
+    if (!keyWitnesses.empty()) {
+        tamber::CborWriteHead({ 0x00, 0 }, set);
+        tamber::CborWriteHead({ 0x80, keyWitnesses.size() }, set);
+        for (const auto& [key, signature] : keyWitnesses) {
+            tamber::CborWriteHead({ 0x80, 2 }, set);
+            appendBytes(key, set);
+            appendBytes(signature, set);
+        }
+    }
+    if (byron) {
+        tamber::CborWriteHead({ 0x00, 2 }, set);
+        tamber::CborWriteHead({ 0x80, 1 }, set);
+        tamber::CborWriteHead({ 0x80, 4 }, set);
+        appendBytes(paymentKey, set);
+        appendBytes(paymentSignature, set);
+        appendBytes(chainCode, set);
+        appendBytes(rules.ByronAttributes(), set);
+    }
+    return set;
+}
+
 } // namespace
 
 SigningHook BitcoinChainSigner()
@@ -122,6 +191,35 @@ SigningHook EvmChainSigner()
         tamber::RlpAppendString(minimal(compact, 32), out);
         tamber::RlpAppendString(minimal(compact + 32, 32), out);
         tamber::RlpPrependHeader(out, true);
+        return SignOutcome{ 0x9000, std::move(out) };
+    };
+}
+
+SigningHook CardanoChainSigner()
+{
+    return [](const SignRequest& request) {
+        if (request.command != SigningCommands::kGenerateTransaction)
+            return hooks::Signed(request);
+        const tamber::CurrencyCardano rules;
+        const tamber::CurrencyCardano::DecodedAddress keyText
+            = rules.DecodeCardanoAddress(request.key.address);
+        tamber::cardanoTransactionS tx;
+        if (keyText.type != AT_Base
+            || !rules.ParseTransactionCbor(request.data.data(), uint32_t(request.data.size()), tx, false)
+            || tx.bodyLength == 0 || tx.bodyLength > request.data.size())
+            return SignOutcome{ 0x6A80, {} };
+        const Bytes body(request.data.begin(), request.data.begin() + tx.bodyLength);
+        uint8_t digest[32];
+        if (!tamber::HashByAlgorithm(tamber::HASH_BLAKE2B, body.data(), body.size(), digest, sizeof digest))
+            return SignOutcome{ 0x6F00, {} };
+        const Bytes witnesses = cardanoWitnesses(rules, tx, digest, request, keyText.raw);
+        if (witnesses.empty())
+            return SignOutcome{ 0x6F00, {} };
+        Bytes out{ 0x84 };
+        out.insert(out.end(), body.begin(), body.end());
+        out.insert(out.end(), witnesses.begin(), witnesses.end());
+        out.insert(out.end(), { 0xF5, 0xF6 });
+        tamber::AppendTaggedBlob(tx.tokenInfo, out, 0xFEED0002);
         return SignOutcome{ 0x9000, std::move(out) };
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Signing hooks that sign as the hardware does for a chain, so that the chain's own libraries can
-// read the signed bytes: Bitcoin-family transactions (every input signed, the network's form) and
-// EVM legacy transactions (EIP-155). The emulator daemon's control socket selects one ("signer").
+// read the signed bytes: Bitcoin-family transactions (every input signed, the network's form), EVM
+// legacy transactions (EIP-155) and Cardano transactions (key witnesses over the body). The emulator daemon's
+// control socket selects one ("signer").
 
 #include "emulator/SigningCommands.h"
 
@@ -16,5 +17,14 @@ SigningHook BitcoinChainSigner();
 // "SDTEi712" over Keccak-256 of 0x19 0x01 and the 64 bytes of domain and struct hash, each
 // answered r || s || v with v = 27 + the recovery id.
 SigningHook EvmChainSigner();
+// A Cardano transaction: the unsigned form is the body (a CBOR map) followed by the library's
+// section of input address types and, optionally, its token blob. The answer is the signed form:
+// 0x84, the body as it came, the witness set, 0xF5 and 0xF6, then the token blob as it came. The
+// body's BLAKE2b-256 digest is signed with Ed25519: by the payment key for inputs of Shelley
+// addresses (witness key 0, [key, signature]), by the same key with its chain code for inputs of
+// Byron addresses (key 2, [key, signature, chain code, attributes]) and by the stake key when a
+// certificate or withdrawal needs it (deregistration, pool or vote delegation, withdrawal). An
+// unsigned form that does not read is answered 0x6A80.
+SigningHook CardanoChainSigner();
 
 } // namespace emu

@@ -411,8 +411,10 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 device.signer = BitcoinChainSigner();
             else if (kind == "evm")
                 device.signer = EvmChainSigner();
+            else if (kind == "cardano")
+                device.signer = CardanoChainSigner();
             else
-                return "error signer plain|bitcoin|evm";
+                return "error signer plain|bitcoin|evm|cardano";
             device.signing->SetHook(device.signer);
         } else if (command == "tamper") {
             std::string text;

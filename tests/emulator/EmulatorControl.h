@@ -72,7 +72,8 @@
 //                            adds a wallet of the 8-character type id with that secret key and the
 //                            password (one word; empty when left out); answers its address as the
 //                            device shows it
-//   signer plain|bitcoin|evm how transactions are signed: the bytes and their signature (plain),
+//   signer plain|bitcoin|evm|cardano
+//                            how transactions are signed: the bytes and their signature (plain),
 //                            or as the chain wants them (ChainSigners.h; evm also signs data as
 //                            an EVM wallet does)
 //   signings                 the number of signing requests the device has read

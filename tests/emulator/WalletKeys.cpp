@@ -192,10 +192,7 @@ std::string AddressOf(const std::string& typeId, const SecretKey& key)
         std::vector<uint8_t> text = publicKey;
         const std::vector<uint8_t> chainCode = Sha256(publicKey.data(), publicKey.size());
         text.insert(text.end(), chainCode.begin(), chainCode.end());
-        SecretKey stakeSecret{};
-        const std::vector<uint8_t> seed = Sha256(key.data(), key.size());
-        std::copy(seed.begin(), seed.end(), stakeSecret.begin());
-        const std::vector<uint8_t> stakeKey = PublicKeyOf(Curve::ed25519, stakeSecret, true);
+        const std::vector<uint8_t> stakeKey = PublicKeyOf(Curve::ed25519, CardanoStakeSecret(key), true);
         text.insert(text.end(), stakeKey.begin(), stakeKey.end());
         std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
         const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), text.data(), int(text.size()));
@@ -217,6 +214,14 @@ Digest PasswordDigest(const std::vector<uint8_t>& password)
     Digest digest{};
     SHA256(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest.data());
     return digest;
+}
+
+SecretKey CardanoStakeSecret(const SecretKey& key)
+{
+    SecretKey stakeSecret{};
+    const std::vector<uint8_t> seed = Sha256(key.data(), key.size());
+    std::copy(seed.begin(), seed.end(), stakeSecret.begin());
+    return stakeSecret;
 }
 
 SecretKey RandomSecret(Curve curve)

@@ -24,6 +24,8 @@ std::vector<uint8_t> PublicKeyOf(Curve curve, const SecretKey& key, bool compres
 std::string AddressOf(const std::string& typeId, const SecretKey& key);
 // SHA-256 of the Base58 text of the password bytes: what the device keeps and compares.
 Digest PasswordDigest(const std::vector<uint8_t>& password);
+// The secret of a Cardano wallet's stake key, derived from the wallet's own secret.
+SecretKey CardanoStakeSecret(const SecretKey& key);
 // A random secret that the key's curve accepts.
 SecretKey RandomSecret(Curve curve);
 

@@ -4,6 +4,12 @@
 //   body BODY        -> the body as the reference reads it:
 //                       "HASH|txid#index,...|addr:coin[:policy.asset:qty],...|fee|ttl|cert,...|reward:amount,..."
 //                       or "x" when it refuses the bytes
+//   keys KEY96       -> "PAYMENT STAKE": the key hashes of the key text's payment and stake keys
+//   tx TX NET        -> a signed transaction as the reference reads it:
+//                       "HASH|vkey:KEYHASH:ok|...|boot:BYRONADDRESS:ok|...|cert,..." where each
+//                       witness names its key (the key hash, or the Byron address of its key and
+//                       chain code on network NET) and says "ok" or "bad" for its signature over
+//                       the body's hash; "x" when it refuses the bytes
 const C = require('@emurgo/cardano-serialization-lib-nodejs');
 const readline = require('readline');
 
@@ -87,11 +93,42 @@ function body(hex) {
           ttl ? ttl.to_str() : '', certs.join(','), withdrawals.join(',')].join('|');
 }
 
+function signedTx(hex, net) {
+  const tx = C.Transaction.from_bytes(Buffer.from(hex, 'hex'));
+  const hash = C.FixedTransaction.from_bytes(Buffer.from(hex, 'hex')).transaction_hash();
+  const parts = [hash.to_hex()];
+  const verdict = (key, sig) => (key.verify(hash.to_bytes(), sig) ? 'ok' : 'bad');
+  const vkeys = tx.witness_set().vkeys();
+  for (let i = 0; vkeys && i < vkeys.len(); i++) {
+    const w = vkeys.get(i);
+    const key = w.vkey().public_key();
+    parts.push('vkey:' + key.hash().to_hex() + ':' + verdict(key, w.signature()));
+  }
+  const boots = tx.witness_set().bootstraps();
+  for (let i = 0; boots && i < boots.len(); i++) {
+    const w = boots.get(i);
+    const key = w.vkey().public_key();
+    const extended = C.Bip32PublicKey.from_bytes(Buffer.concat([Buffer.from(key.as_bytes()), Buffer.from(w.chain_code())]));
+    const magic = net === '1' ? C.NetworkInfo.mainnet().protocol_magic() : TEST_MAGIC;
+    parts.push('boot:' + C.ByronAddress.icarus_from_key(extended, magic).to_base58() + ':' + verdict(key, w.signature()));
+  }
+  const certs = [];
+  const cs = tx.body().certs();
+  for (let i = 0; cs && i < cs.len(); i++) certs.push(certificateText(cs.get(i)));
+  parts.push(certs.join(','));
+  return parts.join('|');
+}
+
 function answer(line) {
   const [cmd, a, b] = line.split(' ');
   try {
     if (cmd === 'addr') return addresses(a, b);
     if (cmd === 'body') return body(a);
+    if (cmd === 'tx') return signedTx(a, b);
+    if (cmd === 'keys') {
+      const key = Buffer.from(a, 'hex');
+      return [0, 64].map((at) => C.PublicKey.from_bytes(key.subarray(at, at + 32)).hash().to_hex()).join(' ');
+    }
   } catch (e) {
     return 'x';
   }

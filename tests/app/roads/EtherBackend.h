@@ -3,6 +3,7 @@
 // routes set in the backend's envelope, the node's JSON-RPC answers, what the program broadcast, and
 // the broadcasts forwarded to the node.
 
+#include "BackendRoutes.h"
 #include "RoadProgram.h"
 #include "fixtures/GanacheNode.h"
 #include "fixtures/HttpsFixture.h"
@@ -28,28 +29,14 @@ public:
     }
 
     // A route of the fixture server, given as its JSON object.
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_.Route(members.mid(1, members.size() - 2).toStdString());
-    }
+    void routeRaw(const QJsonObject& route) const { routeReply(server_, route); }
 
     // The fixture answers a POST to path (whose body holds bodyContains, when given) with the
     // backend's envelope around body, after delayMs.
     void route(
         const QString& path, const QJsonValue& body, int delayMs = 0, const QString& bodyContains = {}) const
     {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        QJsonObject reply{ { "status", 200 },
-            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
-        if (delayMs > 0) {
-            reply.insert("fault", "delay");
-            reply.insert("delayMs", delayMs);
-        }
-        QJsonObject route{ { "method", "POST" }, { "path", path }, { "reply", reply } };
-        if (!bodyContains.isEmpty())
-            route.insert("bodyContains", bodyContains);
-        routeRaw(route);
+        routeEnvelope(server_, path, body, delayMs, bodyContains);
     }
 
     // A JSON-RPC answer of the node's.
@@ -97,27 +84,10 @@ public:
     }
 
     // The signed transactions the program broadcast for the ticker, in hex, oldest first.
-    QStringList broadcasts(const QString& ticker) const
-    {
-        QStringList signedHex;
-        for (const QString& body :
-            bodies(QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker)))
-            signedHex.append(
-                QJsonDocument::fromJson(body.toUtf8()).object().value(QStringLiteral("hexStr")).toString());
-        return signedHex;
-    }
+    QStringList broadcasts(const QString& ticker) const { return broadcastsOf(server_, ticker); }
 
     // The bodies of the requests the backend received at path, oldest first.
-    QStringList bodies(const QString& path) const
-    {
-        QStringList found;
-        const rapidjson::Document log = server_.Log();
-        for (const auto& entry : log.GetArray())
-            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
-                && QString::fromUtf8(entry["url"].GetString()) == path)
-                found.append(QString::fromUtf8(entry["body"].GetString()));
-        return found;
-    }
+    QStringList bodies(const QString& path) const { return requestBodies(server_, path); }
 
 private:
     HttpsFixture& server_;

@@ -1,0 +1,64 @@
+#pragma once
+// The maker's backend as a road sets it up on the HTTPS fixture server: replies routed by path in
+// the backend's envelope, and the transactions the program broadcast, as the fixture recorded them.
+
+#include "fixtures/HttpsFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+namespace ktest {
+
+// The fixture answers method and path with route's reply (a route's members without its braces).
+inline void routeReply(HttpsFixture& server, const QJsonObject& route)
+{
+    const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
+    server.Route(members.mid(1, members.size() - 2).toStdString());
+}
+
+// The fixture answers a POST to path (whose body holds bodyContains, when given) with the
+// backend's envelope around body, after delayMs.
+inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJsonValue& body, int delayMs = 0,
+    const QString& bodyContains = {})
+{
+    const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
+    QJsonObject reply{ { "status", 200 },
+        { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
+    if (delayMs > 0) {
+        reply.insert("fault", "delay");
+        reply.insert("delayMs", delayMs);
+    }
+    QJsonObject route{ { "method", "POST" }, { "path", path }, { "reply", reply } };
+    if (!bodyContains.isEmpty())
+        route.insert("bodyContains", bodyContains);
+    routeReply(server, route);
+}
+
+// The bodies of the requests the fixture received at path, oldest first.
+inline QStringList requestBodies(HttpsFixture& server, const QString& path)
+{
+    QStringList found;
+    const rapidjson::Document log = server.Log();
+    for (const auto& entry : log.GetArray())
+        if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
+            && QString::fromUtf8(entry["url"].GetString()) == path)
+            found.append(QString::fromUtf8(entry["body"].GetString()));
+    return found;
+}
+
+// The signed transactions the program broadcast for the ticker ("hexStr" of each request to its
+// "sendTransaction"), oldest first.
+inline QStringList broadcastsOf(HttpsFixture& server, const QString& ticker)
+{
+    QStringList signedHex;
+    for (const QString& body :
+        requestBodies(server, QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker)))
+        signedHex.append(
+            QJsonDocument::fromJson(body.toUtf8()).object().value(QStringLiteral("hexStr")).toString());
+    return signedHex;
+}
+
+} // namespace ktest
