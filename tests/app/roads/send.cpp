@@ -14,6 +14,7 @@
 // high rate and mines it.
 
 #include "RoadProgram.h"
+#include "SendRoad.h"
 #include "currency/LitecoinRegtestNode.h"
 #include "fixtures/GanacheNode.h"
 
@@ -43,22 +44,6 @@ struct FormLayout {
 constexpr FormLayout kEtherForm{ 434, 509, 676, 833, 600 };
 constexpr FormLayout kLitecoinForm{ 476, 551, 634, 791, 540 };
 
-// The accent blue of titles and buttons in either theme (the light theme's is deeper).
-bool accent(QRgb p)
-{
-    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150;
-}
-QList<ktest::BlueBand> accentBands(const QImage& image)
-{
-    return ktest::accentBands(image, accent);
-}
-// How wide a popup's title (its first band of accent) is; 0 without one.
-int titleWidth(const QImage& image)
-{
-    const QList<ktest::BlueBand> bands = accentBands(image);
-    return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
-}
-
 // Litecoin's coin in the header.
 bool litecoinBlue(QRgb p)
 {
@@ -75,7 +60,7 @@ class SendRoadTest : public QObject {
     std::unique_ptr<ktest::RoadProgram> program_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
-    bool light_ = false; // the theme the program runs in
+    std::unique_ptr<ktest::SendRoad> road_; // the send dialog's popups, read in the theme the program runs in
     QString sender_; // "0x" and 40 hex digits
     QString litecoin_; // the device's Litecoin wallet
     QString litecoinReceiver_;
@@ -114,9 +99,7 @@ class SendRoadTest : public QObject {
     // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
     static QString decimal(const QJsonValue& quantity)
     {
-        const std::optional<QString> out = ktest::RoadProgram::python(
-            QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
-        return out ? out->trimmed() : QString();
+        return ktest::RoadProgram::decimal(quantity.toString());
     }
     QString nonce() const
     {
@@ -139,86 +122,15 @@ class SendRoadTest : public QObject {
         return bodies;
     }
 
-    // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
-    // of the page's text behind the popups of this road) as the rows below the header whose colour
-    // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
-    // few levels only); -1 and -1 when there is none.
-    std::pair<int, int> card(const QImage& image) const
-    {
-        const QRgb page = image.pixel(x(745), y(1060));
-        int top = -1, bottom = -1;
-        for (int row = y(100); row < y(1060); ++row)
-            if (ktest::colourDistance(image.pixel(x(745), row), page) > 5) {
-                if (top < 0)
-                    top = row;
-                bottom = row;
-            }
-        return bottom - top > y(150) ? std::pair<int, int>{ top, bottom } : std::pair<int, int>{ -1, -1 };
-    }
-    int cardHeight(const QImage& image) const
-    {
-        const auto rows = card(image);
-        return rows.first < 0 ? 0 : rows.second - rows.first;
-    }
-    // The popup is drawn inverted (light on the dark theme, dark on the light one): the
-    // transaction shown while the device asks, and "Sending".
-    bool invertedCard(const QImage& image) const
-    {
-        const auto rows = card(image);
-        if (rows.first < 0)
-            return false;
-        const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
-        return light_ ? face < 80 : face > 200;
-    }
     // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
     // Confirm in the accent blue.
     bool sendDialog(const QImage& image, const FormLayout& form) const
     {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
+        const int height = road_->cardHeight(image);
+        const QList<ktest::BlueBand> bands = road_->accentBands(image);
         return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
             && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
     }
-    // The password popup: a dark card about 350 px high whose last blue band is its Send button.
-    bool passwordPopup(const QImage& image) const
-    {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        return height > y(300) && height < y(420) && !invertedCard(image) && !bands.isEmpty()
-            && bands.last().top > y(650) && bands.last().top < y(700);
-    }
-    // The title width of a dark alert (a card lower than 420 px); 0 without one.
-    int alertTitle(const QImage& image) const
-    {
-        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
-            ? titleWidth(image)
-            : 0;
-    }
-    // The lines of text in an alert's body (bands of rows between the title and the button that
-    // hold ink far from the card's colour) and the width of the widest.
-    std::pair<int, int> bodyLines(const QImage& image) const
-    {
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        if (bands.size() < 2)
-            return { 0, 0 };
-        const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
-        int lines = 0, widest = 0;
-        bool inLine = false;
-        for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
-            int left = -1, right = -1;
-            for (int column = x(640); column < x(1280); ++column)
-                if (ktest::colourDistance(image.pixel(column, row), face) > 100) {
-                    if (left < 0)
-                        left = column;
-                    right = column;
-                }
-            lines += left >= 0 && !inLine;
-            inLine = left >= 0;
-            widest = std::max(widest, right - left);
-        }
-        return { lines, widest };
-    }
-
     // The outgoing rows of the transaction list panel at the right: bands of rows between y 170 and
     // 400 whose text is drawn in the red of a sent amount.
     int sentRows(const QImage& image) const
@@ -237,17 +149,6 @@ class SendRoadTest : public QObject {
         return rows;
     }
 
-    // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
-    // pixels more than 40 apart.
-    int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
-    {
-        int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
-                count += ktest::colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
-        return count;
-    }
-
     // The wallet card's send button opens the dialog of the currency whose coin (colour) is
     // selected in the header; the receiver and the amount are typed into its fields, the fee's
     // slider set to High. The screens are saved as shot-*.
@@ -256,8 +157,8 @@ class SendRoadTest : public QObject {
     {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-grid"),
-            [&](const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; }, 20000,
-            300));
+            [&](const QImage& i) { return road_->card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; },
+            20000, 300));
         program_->clickAt(x(527), y(456));
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
@@ -275,33 +176,10 @@ class SendRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-high"),
             [&](const QImage& i) {
-                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+                return road_->changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                    && road_->changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
             },
             10000, 300));
-    }
-
-    // Confirm, the password typed into its popup and Send; true once the device asks for the
-    // signature, the transaction shown on the light card meanwhile (saved as shot-device).
-    void confirmWithPassword(const FormLayout& form, const QString& shot)
-    {
-        program_->clickAt(x(895), y(form.confirm));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
-            300));
-        program_->clickAt(x(940), y(592));
-        QTest::qWait(300);
-        const QImage empty = program_->grab();
-        program_->type(kPassword);
-        // The field shows a dot for each character.
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password-typed"),
-            [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
-        program_->key(QStringLiteral("Return"));
-        QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-device"),
-            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
     }
 
     // The Litecoin wallet (a key made here and the road's password) and one matured coinbase output
@@ -380,43 +258,6 @@ class SendRoadTest : public QObject {
                 QJsonObject{ { "status", 200 }, { "body", "{\"currencies\":[\"ETH\",\"LTC\"]}" } } } });
     }
 
-    // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
-    // shot-sending and shot-success).
-    void sentAndSucceeded(const QString& shot)
-    {
-        // "Sending": a small inverted card (the transaction's card is higher) while the backend takes
-        // the broadcast.
-        int sending = 0;
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-sending"),
-            [&](const QImage& i) {
-                sending = titleWidth(i);
-                return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
-            },
-            20000, 300));
-        // Then "Success" on a card of the theme's own, with its OK button and one line ("Transaction
-        // sent successfully!", about 295 px wide).
-        alertShown(shot + QStringLiteral("-success"), 120, 160, 270, 320, 30000);
-    }
-
-    // An alert (saved as shot) whose title is between titleFrom and titleTo px wide, with its OK
-    // button and one line of text between lineFrom and lineTo px wide: a text of that length.
-    void alertShown(const QString& shot, int titleFrom, int titleTo, int lineFrom, int lineTo, int ms)
-    {
-        int title = 0;
-        QVERIFY2(program_->waitForScreen(
-                     shot,
-                     [&](const QImage& i) {
-                         title = alertTitle(i);
-                         return title > x(titleFrom) && title < x(titleTo) && accentBands(i).size() == 2;
-                     },
-                     ms, 500),
-            qPrintable(QString::number(title)));
-        const auto [lines, width] = bodyLines(program_->grab());
-        QCOMPARE(lines, 1);
-        QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
-    }
-
     // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
     // and "Success" (saved as shot-*); the one transaction broadcast for the ticker, in hex.
     void sendConfirmed(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver,
@@ -425,11 +266,11 @@ class SendRoadTest : public QObject {
         fillForm(form, coin, receiver, amount, shot);
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(form, shot);
+        road_->confirmWithPassword(form.confirm, shot);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        sentAndSucceeded(shot);
+        road_->sentAndSucceeded(shot);
         if (QTest::currentTestFailed())
             return;
         const QStringList broadcast = broadcasts(ticker);
@@ -472,11 +313,13 @@ private slots:
             return;
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        road_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, kPassword);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
 
     void cleanupTestCase()
     {
+        road_.reset();
         program_.reset();
         if (litecoindStarted_)
             litecoind_.Stop();
@@ -520,7 +363,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ether-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return road_->card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
@@ -534,20 +377,20 @@ private slots:
             kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.1"), QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(kEtherForm, QStringLiteral("send-refused"));
+        road_->confirmWithPassword(kEtherForm.confirm, QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
         // "Error" with one line, "You cancelled the action on your device.", about 400 px wide.
-        alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
+        road_->alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(broadcasts(QStringLiteral("ETH")).size(), 1);
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; },
-            10000, 300));
+            QStringLiteral("send-refused-closed"),
+            [this](const QImage& i) { return road_->card(i).first < 0; }, 10000, 300));
         // The panel still holds the one send.
         QCOMPARE(sentRows(program_->grab()), 1);
     }
@@ -561,7 +404,7 @@ private slots:
         // The program started again (the device plugged in again) in the light theme.
         program_->stop();
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
-        light_ = true;
+        road_->setLight(true);
         QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-ltc-unlocked")));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
@@ -596,7 +439,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ltc-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return road_->card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 };
 
