@@ -357,7 +357,8 @@ uint16_t WebService::NftBalance(
         const auto same = [&address](const std::string& asked) {
             return asked.size() == address.size()
                 && std::equal(asked.begin(), asked.end(), address.begin(), [](char a, char b) {
-                       return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                       return std::tolower(static_cast<unsigned char>(a))
+                           == std::tolower(static_cast<unsigned char>(b));
                    });
         };
         const auto found = std::find_if(addresses.begin(), addresses.end(), same);

@@ -266,7 +266,8 @@ TEST(WebServiceTest, NftHoldingsMatchAddressesInAnyCase)
     ScriptedService service;
     service.history = {
         Move(lower(mine), lower(yours), kContractA, 2, 3), // handed on between the two
-        Move("x", lower(mine), kContractA, 1, 10), Move("x", lower(mine), kContractA, 2, 9),
+        Move("x", lower(mine), kContractA, 1, 10),
+        Move("x", lower(mine), kContractA, 2, 9),
         Move("x", lower(mine), kContractB, 1, 8),
     };
     std::vector<nftHoldingS> holdings;
