@@ -1,18 +1,16 @@
-// The NFT road of the real program (support in RoadProgram.h and SendRoad.h): `kettara` against the
-// device emulator, whose Ethereum wallet holds the key of ganache's first account (with the road's
-// password) and signs as Ethereum wants; ganache, on which two full ERC-721 collections are deployed
-// and each mints its token 0 to another account and its token 1 to the wallet; the user's own
-// endpoints of Ethereum (an Etherscan-compatible explorer on the fixture server, ganache as the
-// node), so that the wallet's NFTs come from the explorer's NFT transfer history of the mints and
-// their texts and pictures from the fixture backend's token details. The road: unlock; "My NFTs"
-// lists both items; the second collection's item opens its details, Send hands it to the send
-// dialog; the receiver typed, Confirm, the password, the transfer confirmed on the device, "Sending"
-// and "Success"; ganache mined it: token 1 of the second collection belongs to the receiver, that of
-// the first still to the wallet.
+// The NFT road of the real program (support in EtherRoad.h and SendRoad.h): `kettara` against the
+// device emulator, whose Ethereum wallet holds the key of ganache's first account; ganache, on which
+// two full ERC-721 collections are deployed, each minting its token 0 to another account and its
+// token 1 to the wallet; the fixture backend, serving the wallet from ganache (its broadcast goes on
+// to ganache) and the collections' texts; and the user's own Ethereum explorer on the fixture
+// server, whose NFT transfer history holds the two mints. The road: unlock; "My NFTs" lists both
+// items with their pictures; a search for the second collection leaves its item, whose details
+// open; Send hands it to the send dialog; the receiver typed, Confirm, the password, the transfer
+// confirmed on the device, "Sending" and "Success"; ganache mined it: token 1 of the second
+// collection belongs to the receiver, that of the first still to the wallet.
 
-#include "RoadProgram.h"
+#include "EtherRoad.h"
 #include "SendRoad.h"
-#include "fixtures/GanacheNode.h"
 #include "types/FullTypeText.h"
 #include "types/SettingsKeyParts.h"
 
@@ -21,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,29 +43,16 @@ bool near(QRgb p, const QColor& colour)
 
 } // namespace
 
-class NftRoadTest : public QObject {
+class NftRoadTest : public QObject, public ktest::EtherRoad {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    std::unique_ptr<ktest::HttpsFixture> server_;
-    std::unique_ptr<ktest::EmulatorProcess> emulator_;
-    std::unique_ptr<ktest::GanacheNode> node_;
-    std::unique_ptr<ktest::RoadProgram> program_;
-    std::unique_ptr<ktest::SendRoad> road_;
-    QString sender_; // the wallet: "0x" and 40 hex digits in checksum case
     QString receiver_; // ganache's last account
     ktest::GanacheNode::Collection alpha_, beta_;
     QString nonceBefore_; // the wallet's nonce before the transfer
 
-    QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-    }
     static QString compact(const QJsonValue& value)
     {
         return QString::fromUtf8(value.isArray()
@@ -84,29 +68,6 @@ class NftRoadTest : public QObject {
             { "reply", QJsonObject{ { "status", 200 }, { "body", compact(answer) } } } });
     }
 
-    // The fixture answers a POST to path with the backend's envelope around body.
-    void route(const QString& path, const QJsonValue& body) const
-    {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path },
-            { "reply", QJsonObject{ { "status", 200 }, { "body", compact(envelope) } } } });
-    }
-    QString nonce() const
-    {
-        return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
-    }
-
-    // A JSON-RPC answer of ganache's.
-    QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
-    {
-        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node_->Rpc(method, params)) + "]")
-            .array()
-            .at(0);
-    }
-    static QString decimal(const QJsonValue& quantity)
-    {
-        return ktest::RoadProgram::decimal(quantity.toString());
-    }
     // The explorer's record of the NFT transfer a mined mint made: token id of contract to owner.
     QJsonObject mintRecord(
         const std::string& hash, const std::string& contract, int token, const QString& owner) const
@@ -209,25 +170,10 @@ class NftRoadTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        ktest::RoadProgram::useHome(home_.path());
-        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
-        // Ethereum's own chain id, the one the program signs for.
-        node_ = std::make_unique<ktest::GanacheNode>(1);
-        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
-            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
-        QVERIFY(emulator_->running());
-        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("types Ethereum")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("savedtypes Ethereum")), QStringLiteral("ok"));
-        const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
-        const QString address = control(QStringLiteral("wallet Ethereum %1 %2").arg(key, kPassword));
-        QVERIFY2(address.size() == 40, qPrintable(address));
-        sender_ = QString::fromStdString(node_->Accounts()[0].address);
-        QCOMPARE(sender_.mid(2).toLower(), address.toLower());
+        startPeers(QStringLiteral("Ethereum"), kPassword);
+        if (QTest::currentTestFailed())
+            return;
         receiver_ = QString::fromStdString(node_->Accounts()[3].address);
-        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
 
         // Token 0 of each collection to another account, token 1 to the wallet: both collections
         // hold a token 1, and the wallet only those.
@@ -236,7 +182,9 @@ private slots:
         beta_ = node_->DeployErc721("Beta", "BET", { other, sender_.toStdString() });
         QCOMPARE(alpha_.mints.size(), size_t(2));
         QCOMPARE(beta_.mints.size(), size_t(2));
-        QCOMPARE(QString::fromStdString(node_->OwnerOf(beta_.contract, "1")), sender_);
+        QCOMPARE(QString::fromStdString(node_->OwnerOf(beta_.contract, "1")).toLower(), sender_.toLower());
+        // The wallet's account deployed and minted: the backend's nonce follows.
+        routeNonce();
 
         // The explorer: no plain history, the NFT transfers of the wallet's two mints.
         routeExplorer(kExplorerHead, {});
@@ -253,15 +201,8 @@ private slots:
         };
         route(QStringLiteral("/api-live/blockChain/token/tokenDetailsInfo"), details);
 
-        // The backend serves Ethereum from ganache: the wallet's balance and nonce, and the broadcast,
-        // which goes on to ganache after a moment (so that "Sending" shows).
-        const QString balance
-            = decimal(rpc("eth_getBalance", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
-        route(QStringLiteral("/api-live/blockChain/ETH/getBalances"),
-            QJsonArray{ QJsonObject{ { "address", address.toUpper() }, { "totalBalance", balance },
-                { "availableBalance", balance } } });
-        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
-            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
+        // The backend lists no history, and its broadcast goes on to ganache after a moment (so that
+        // "Sending" shows).
         route(QStringLiteral("/api-live/blockChain/ETH/getTransactions"), QJsonArray{});
         routeRaw(QJsonObject{ { "method", "POST" }, { "path", "/api-live/blockChain/ETH/sendTransaction" },
             { "reply",
@@ -278,20 +219,10 @@ private slots:
                 endpoints));
             QVERIFY(settings.flush());
         }
-        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
-        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
-        road_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, kPassword);
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        startProgram(kPassword);
     }
 
-    void cleanupTestCase()
-    {
-        road_.reset();
-        program_.reset();
-        emulator_.reset();
-        node_.reset();
-        server_.reset();
-    }
+    void cleanupTestCase() { stopPeers(); }
 
     void unlock() { QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("nfts-unlocked"))); }
 
@@ -370,7 +301,7 @@ private slots:
     {
         QCOMPARE(requests(QStringLiteral("/api-live/blockChain/ETH/sendTransaction")).size(), 1);
         QCOMPARE(QString::fromStdString(node_->OwnerOf(beta_.contract, "1")), receiver_);
-        QCOMPARE(QString::fromStdString(node_->OwnerOf(alpha_.contract, "1")), sender_);
+        QCOMPARE(QString::fromStdString(node_->OwnerOf(alpha_.contract, "1")).toLower(), sender_.toLower());
         QCOMPARE(nonce().toInt(), nonceBefore_.toInt() + 1);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(

@@ -13,10 +13,9 @@
 // again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
 // high rate and mines it.
 
-#include "RoadProgram.h"
+#include "EtherRoad.h"
 #include "SendRoad.h"
 #include "currency/LitecoinRegtestNode.h"
-#include "fixtures/GanacheNode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,61 +49,18 @@ bool litecoinBlue(QRgb p)
     return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
 }
 
-class SendRoadTest : public QObject {
+class SendRoadTest : public QObject, public ktest::EtherRoad {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    std::unique_ptr<ktest::HttpsFixture> server_;
-    std::unique_ptr<ktest::EmulatorProcess> emulator_;
-    std::unique_ptr<ktest::GanacheNode> node_;
-    std::unique_ptr<ktest::RoadProgram> program_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
-    std::unique_ptr<ktest::SendRoad> road_; // the send dialog's popups, read in the theme the program runs in
-    QString sender_; // "0x" and 40 hex digits
     QString litecoin_; // the device's Litecoin wallet
     QString litecoinReceiver_;
     QString receiverScript_; // its output script, in hex
     qint64 litecoinOutput_ = 0; // the wallet's one output, in litoshi
 
-    QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
-
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-    }
-    // The fixture answers a POST to path with the backend's envelope around body, after delayMs.
-    void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
-    {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        QJsonObject reply{ { "status", 200 },
-            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
-        if (delayMs > 0) {
-            reply.insert("fault", "delay");
-            reply.insert("delayMs", delayMs);
-        }
-        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
-    }
-
-    // A JSON-RPC answer of ganache's.
-    QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
-    {
-        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node_->Rpc(method, params)) + "]")
-            .array()
-            .at(0);
-    }
-    // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
-    static QString decimal(const QJsonValue& quantity)
-    {
-        return ktest::RoadProgram::decimal(quantity.toString());
-    }
-    QString nonce() const
-    {
-        return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
-    }
 
     // The signed transactions the program broadcast for the ticker, in hex, oldest first.
     QStringList broadcasts(const QString& ticker) const
@@ -281,51 +237,21 @@ class SendRoadTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        ktest::RoadProgram::useHome(home_.path());
-        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
-        // Ethereum's own chain id, the one the program signs for.
-        node_ = std::make_unique<ktest::GanacheNode>(1);
-        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
-            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
-        QVERIFY(emulator_->running());
-        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("types Ethereum LiteCoi1")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("savedtypes Ethereum LiteCoi1")), QStringLiteral("ok"));
-        const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
-        const QString address = control(QStringLiteral("wallet Ethereum %1 %2").arg(key, kPassword));
-        QVERIFY2(address.size() == 40, qPrintable(address));
-        sender_ = QStringLiteral("0x") + address;
-        QCOMPARE(sender_.toLower(), QString::fromStdString(node_->Accounts()[0].address).toLower());
-        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
-        const QString balance
-            = decimal(rpc("eth_getBalance", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
-        QVERIFY2(balance.size() > 18, qPrintable(balance));
-        route(QStringLiteral("/api-live/blockChain/ETH/getBalances"),
-            QJsonArray{ QJsonObject{ { "address", address.toUpper() }, { "totalBalance", balance },
-                { "availableBalance", balance } } });
-        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
-            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", nonce() } } });
+        startPeers(QStringLiteral("Ethereum LiteCoi1"), kPassword);
+        if (QTest::currentTestFailed())
+            return;
         route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 2000);
         setUpLitecoin();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
-        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
-        road_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, kPassword);
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        startProgram(kPassword);
     }
 
     void cleanupTestCase()
     {
-        road_.reset();
-        program_.reset();
         if (litecoindStarted_)
             litecoind_.Stop();
-        emulator_.reset();
-        node_.reset();
-        server_.reset();
+        stopPeers();
     }
 
     // Unlocked, Ethereum's coin in the header shows its wallet card.
@@ -370,9 +296,7 @@ private slots:
     // device."), nothing broadcast and ganache's nonce as it was.
     void refused()
     {
-        const QString before = nonce();
-        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
-            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", before } } });
+        const QString before = routeNonce();
         fillForm(
             kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.1"), QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
