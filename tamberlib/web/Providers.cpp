@@ -213,6 +213,10 @@ uint16_t Providers::SetWebServiceInfoLocked(
             sibling = FindServiceById(WS_SolScan);
         else if (family == 0 && (type & WTM_subType) == WT_ripple)
             sibling = FindServiceById(WS_rippleApi);
+        else if (type == WT_ethereum)
+            // Whoever serves Ethereum, its NFT histories come from the explorer client: the user's
+            // explorer is asked instead of the built-in one.
+            sibling = FindServiceById(WS_EtherScan);
         if (sibling)
             apply(sibling);
     }

@@ -12,6 +12,7 @@
 #include "web/Providers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -350,8 +351,18 @@ uint16_t WebService::NftBalance(
             return a.confirmations > b.confirmations;
         });
 
-    auto requested = [&](const std::string& address) {
-        return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
+    // Explorers write addresses in lower case and the caller asks in its own: an address is a
+    // requested one whatever the case of its letters, and is reported as it was asked for.
+    auto requested = [&](const std::string& address) -> const std::string* {
+        const auto same = [&address](const std::string& asked) {
+            return asked.size() == address.size()
+                && std::equal(asked.begin(), asked.end(), address.begin(), [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a))
+                           == std::tolower(static_cast<unsigned char>(b));
+                   });
+        };
+        const auto found = std::find_if(addresses.begin(), addresses.end(), same);
+        return found == addresses.end() ? nullptr : &*found;
     };
     using Holding = std::pair<std::vector<uint8_t>, uint256_t>;
     // Holders in the order they first received something.
@@ -373,8 +384,8 @@ uint16_t WebService::NftBalance(
             if (contract.size() != 20)
                 continue;
             Holding item{ contract, in.amount };
-            if (requested(in.address)) {
-                auto h = holder(in.address);
+            if (const std::string* from = requested(in.address)) {
+                auto h = holder(*from);
                 if (h != holders.end()) {
                     auto found = std::find(h->second.begin(), h->second.end(), item);
                     if (found != h->second.end())
@@ -383,10 +394,10 @@ uint16_t WebService::NftBalance(
                         holders.erase(h);
                 }
             }
-            if (requested(out.address)) {
-                auto h = holder(out.address);
+            if (const std::string* to = requested(out.address)) {
+                auto h = holder(*to);
                 if (h == holders.end()) {
-                    holders.emplace_back(out.address, std::vector<Holding>{});
+                    holders.emplace_back(*to, std::vector<Holding>{});
                     h = holders.end() - 1;
                 }
                 h->second.push_back(item);

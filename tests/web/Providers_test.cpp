@@ -346,6 +346,37 @@ TEST_F(ProvidersTest, SetWebServiceInfoMergesAndMarksOverridden)
         Client(providers, WS_SolScan).Setting(tamber::SI_explorerUrl, WT_velasNative), "https://vlx.test");
 }
 
+// The backend serves Ethereum and hands its NFT histories to the explorer client, which then asks
+// the user's explorer (with the user's key and chain), not the built-in one. Another network's
+// records stay with their own client.
+TEST_F(ProvidersTest, EthereumRecordsReachTheExplorerOfItsNftHistories)
+{
+    ScriptedClient& etherscan = Client(providers, WS_EtherScan);
+    ASSERT_EQ(providers.FindService(WT_ethereum)->ProviderId(), uint32_t(WS_halvern));
+    EXPECT_EQ(etherscan.Setting(tamber::SI_explorerUrl, WT_ethErc721Custom, false), KETTARA_EXPLORER_ETH_URL);
+    EXPECT_EQ(providers.SetWebServiceInfo(WT_ethereum, -1,
+                  webServiceSettingS{ "https://eth.mine.test/api", "mine.test", "my-key", "1" },
+                  webServiceSettingS{}),
+        EC_NO_ERROR);
+    EXPECT_EQ(
+        etherscan.Setting(tamber::SI_explorerUrl, WT_ethErc721Custom, false), "https://eth.mine.test/api");
+    EXPECT_EQ(etherscan.Setting(tamber::SI_explorerApiKey, WT_ethErc721Custom, false), "my-key");
+    EXPECT_EQ(etherscan.Setting(tamber::SI_explorerExtra, WT_ethErc721Custom, false), "1");
+    EXPECT_EQ(Client(providers, WS_halvern).Setting(tamber::SI_explorerUrl, WT_ethereum),
+        "https://eth.mine.test/api");
+    EXPECT_EQ(providers.FindService(WT_ethereum)->ProviderId(), uint32_t(WS_halvern));
+
+    // Built-in values again: the explorer client's entry is its built-in one.
+    providers.SetWebServiceInfo(
+        WT_ethereum, -1, providers.BuiltInTable(tamber::kExplorerSide).at(WT_ethereum), {});
+    EXPECT_EQ(etherscan.Setting(tamber::SI_explorerUrl, WT_ethErc721Custom, false), KETTARA_EXPLORER_ETH_URL);
+
+    // BNB Smart Chain's records leave the explorer client's Ethereum entry alone.
+    providers.SetWebServiceInfo(
+        WT_bsc, -1, webServiceSettingS{ "https://bsc.mine.test/api", "", "", "56" }, {});
+    EXPECT_EQ(etherscan.Setting(tamber::SI_explorerUrl, WT_ethErc721Custom, false), KETTARA_EXPLORER_ETH_URL);
+}
+
 TEST_F(ProvidersTest, EndpointsAreReachedOverTlsOrOnThisMachine)
 {
     ScriptedClient& etherscan = Client(providers, WS_EtherScan);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -249,6 +250,36 @@ TEST(WebServiceTest, NftHoldingsFollowTheHistory)
     EXPECT_EQ(holdings[1].tokenId[31], 7);
     for (uint8_t byte : holdings[1].reserved)
         EXPECT_EQ(byte, 0);
+}
+
+// Explorers list addresses in lower case; the caller asks in its own case (the program in upper
+// case, a user in checksum case). Each item is reported under the address as it was asked for.
+TEST(WebServiceTest, NftHoldingsMatchAddressesInAnyCase)
+{
+    const std::string mine = "2C7536E3605D9C16A7A3D7B1898E529396A65C23";
+    const std::string yours = "63FaC9201494f0bd17B9892B9fae4d52fe3BD377";
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    ScriptedService service;
+    service.history = {
+        Move(lower(mine), lower(yours), kContractA, 2, 3), // handed on between the two
+        Move("x", lower(mine), kContractA, 1, 10),
+        Move("x", lower(mine), kContractA, 2, 9),
+        Move("x", lower(mine), kContractB, 1, 8),
+    };
+    std::vector<nftHoldingS> holdings;
+    ASSERT_EQ(service.NftBalance(kErc721, { mine, yours }, &holdings), EC_NO_ERROR);
+    ASSERT_EQ(holdings.size(), 3u);
+    EXPECT_EQ(holdings[0].owner, mine);
+    EXPECT_EQ(holdings[0].contract[19], 0xaa);
+    EXPECT_EQ(holdings[0].tokenId[31], 1);
+    EXPECT_EQ(holdings[1].owner, mine);
+    EXPECT_EQ(holdings[1].contract[19], 0xbb);
+    EXPECT_EQ(holdings[2].owner, yours);
+    EXPECT_EQ(holdings[2].tokenId[31], 2);
 }
 
 TEST(WebServiceTest, NftHoldingsOnlyForErc721Types)

@@ -48,12 +48,7 @@ public:
     }
 
     // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
-    static QString decimal(const QJsonValue& quantity)
-    {
-        const std::optional<QString> out = RoadProgram::python(
-            QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
-        return out ? out->trimmed() : QString();
-    }
+    static QString decimal(const QJsonValue& quantity) { return RoadProgram::decimal(quantity.toString()); }
 
     // The node's count of the address's mined transactions, in decimal.
     QString nonce(const QString& address) const

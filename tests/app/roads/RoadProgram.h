@@ -348,6 +348,14 @@ public:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
+    static QString decimal(const QString& quantity)
+    {
+        const std::optional<QString> out
+            = python(QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity });
+        return out ? out->trimmed() : QString();
+    }
+
     const QString& window() const { return window_; }
     QSize size() const { return size_; }
     // The program's process, while it runs.

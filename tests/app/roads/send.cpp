@@ -13,10 +13,9 @@
 // again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
 // high rate and mines it.
 
-#include "EtherBackend.h"
-#include "RoadProgram.h"
+#include "EtherRoad.h"
+#include "SendRoad.h"
 #include "currency/LitecoinRegtestNode.h"
-#include "fixtures/GanacheNode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,144 +43,50 @@ struct FormLayout {
 constexpr FormLayout kEtherForm{ 434, 509, 676, 833, 600 };
 constexpr FormLayout kLitecoinForm{ 476, 551, 634, 791, 540 };
 
-// The accent blue of titles and buttons in either theme (the light theme's is deeper).
-bool accent(QRgb p)
-{
-    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150;
-}
-QList<ktest::BlueBand> accentBands(const QImage& image)
-{
-    return ktest::accentBands(image, accent);
-}
-// How wide a popup's title (its first band of accent) is; 0 without one.
-int titleWidth(const QImage& image)
-{
-    const QList<ktest::BlueBand> bands = accentBands(image);
-    return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
-}
-
 // Litecoin's coin in the header.
 bool litecoinBlue(QRgb p)
 {
     return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
 }
 
-class SendRoadTest : public QObject {
+class SendRoadTest : public QObject, public ktest::EtherRoad {
     Q_OBJECT
 
-    QTemporaryDir home_;
-    std::unique_ptr<ktest::HttpsFixture> server_;
-    std::unique_ptr<ktest::EmulatorProcess> emulator_;
-    std::unique_ptr<ktest::GanacheNode> node_;
-    std::unique_ptr<ktest::EtherBackend> ether_;
-    std::unique_ptr<ktest::RoadProgram> program_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
-    bool light_ = false; // the theme the program runs in
-    QString sender_; // "0x" and 40 hex digits
     QString litecoin_; // the device's Litecoin wallet
     QString litecoinReceiver_;
     QString receiverScript_; // its output script, in hex
     qint64 litecoinOutput_ = 0; // the wallet's one output, in litoshi
 
-    QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
 
-    // The backend's routes, ganache's answers and the broadcasts (EtherBackend.h).
-    void routeRaw(const QJsonObject& route) const { ether_->routeRaw(route); }
-    void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
+    // The signed transactions the program broadcast for the ticker, in hex, oldest first.
+    QStringList broadcasts(const QString& ticker) const
     {
-        ether_->route(path, body, delayMs);
+        QStringList bodies;
+        const rapidjson::Document log = server_->Log();
+        for (const auto& entry : log.GetArray())
+            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
+                && QString::fromUtf8(entry["url"].GetString())
+                    == QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker))
+                bodies.append(QJsonDocument::fromJson(entry["body"].GetString())
+                                  .object()
+                                  .value(QStringLiteral("hexStr"))
+                                  .toString());
+        return bodies;
     }
-    QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
-    {
-        return ether_->rpc(method, params);
-    }
-    static QString decimal(const QJsonValue& quantity) { return ktest::EtherBackend::decimal(quantity); }
-    QString nonce() const { return ether_->nonce(sender_); }
-    QStringList broadcasts(const QString& ticker) const { return ether_->broadcasts(ticker); }
 
-    // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
-    // of the page's text behind the popups of this road) as the rows below the header whose colour
-    // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
-    // few levels only); -1 and -1 when there is none.
-    std::pair<int, int> card(const QImage& image) const
-    {
-        const QRgb page = image.pixel(x(745), y(1060));
-        int top = -1, bottom = -1;
-        for (int row = y(100); row < y(1060); ++row)
-            if (ktest::colourDistance(image.pixel(x(745), row), page) > 5) {
-                if (top < 0)
-                    top = row;
-                bottom = row;
-            }
-        return bottom - top > y(150) ? std::pair<int, int>{ top, bottom } : std::pair<int, int>{ -1, -1 };
-    }
-    int cardHeight(const QImage& image) const
-    {
-        const auto rows = card(image);
-        return rows.first < 0 ? 0 : rows.second - rows.first;
-    }
-    // The popup is drawn inverted (light on the dark theme, dark on the light one): the
-    // transaction shown while the device asks, and "Sending".
-    bool invertedCard(const QImage& image) const
-    {
-        const auto rows = card(image);
-        if (rows.first < 0)
-            return false;
-        const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
-        return light_ ? face < 80 : face > 200;
-    }
     // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
     // Confirm in the accent blue.
     bool sendDialog(const QImage& image, const FormLayout& form) const
     {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
+        const int height = road_->cardHeight(image);
+        const QList<ktest::BlueBand> bands = road_->accentBands(image);
         return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
             && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
     }
-    // The password popup: a dark card about 350 px high whose last blue band is its Send button.
-    bool passwordPopup(const QImage& image) const
-    {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        return height > y(300) && height < y(420) && !invertedCard(image) && !bands.isEmpty()
-            && bands.last().top > y(650) && bands.last().top < y(700);
-    }
-    // The title width of a dark alert (a card lower than 420 px); 0 without one.
-    int alertTitle(const QImage& image) const
-    {
-        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
-            ? titleWidth(image)
-            : 0;
-    }
-    // The lines of text in an alert's body (bands of rows between the title and the button that
-    // hold ink far from the card's colour) and the width of the widest.
-    std::pair<int, int> bodyLines(const QImage& image) const
-    {
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        if (bands.size() < 2)
-            return { 0, 0 };
-        const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
-        int lines = 0, widest = 0;
-        bool inLine = false;
-        for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
-            int left = -1, right = -1;
-            for (int column = x(640); column < x(1280); ++column)
-                if (ktest::colourDistance(image.pixel(column, row), face) > 100) {
-                    if (left < 0)
-                        left = column;
-                    right = column;
-                }
-            lines += left >= 0 && !inLine;
-            inLine = left >= 0;
-            widest = std::max(widest, right - left);
-        }
-        return { lines, widest };
-    }
-
     // The outgoing rows of the transaction list panel at the right: bands of rows between y 170 and
     // 400 whose text is drawn in the red of a sent amount.
     int sentRows(const QImage& image) const
@@ -200,7 +105,6 @@ class SendRoadTest : public QObject {
         return rows;
     }
 
-
     // The wallet card's send button opens the dialog of the currency whose coin (colour) is
     // selected in the header; the receiver and the amount are typed into its fields, the fee's
     // slider set to High. The screens are saved as shot-*.
@@ -209,8 +113,8 @@ class SendRoadTest : public QObject {
     {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-grid"),
-            [&](const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; }, 20000,
-            300));
+            [&](const QImage& i) { return road_->card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; },
+            20000, 300));
         program_->clickAt(x(527), y(456));
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
@@ -228,33 +132,10 @@ class SendRoadTest : public QObject {
         QVERIFY(program_->waitForScreen(
             shot + QStringLiteral("-high"),
             [&](const QImage& i) {
-                return program_->changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                    && program_->changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+                return road_->changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                    && road_->changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
             },
             10000, 300));
-    }
-
-    // Confirm, the password typed into its popup and Send; true once the device asks for the
-    // signature, the transaction shown on the light card meanwhile (saved as shot-device).
-    void confirmWithPassword(const FormLayout& form, const QString& shot)
-    {
-        program_->clickAt(x(895), y(form.confirm));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
-            300));
-        program_->clickAt(x(940), y(592));
-        QTest::qWait(300);
-        const QImage empty = program_->grab();
-        program_->type(kPassword);
-        // The field shows a dot for each character.
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password-typed"),
-            [&](const QImage& i) { return program_->changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
-        program_->key(QStringLiteral("Return"));
-        QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-device"),
-            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
     }
 
     // The Litecoin wallet (a key made here and the road's password) and one matured coinbase output
@@ -333,43 +214,6 @@ class SendRoadTest : public QObject {
                 QJsonObject{ { "status", 200 }, { "body", "{\"currencies\":[\"ETH\",\"LTC\"]}" } } } });
     }
 
-    // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
-    // shot-sending and shot-success).
-    void sentAndSucceeded(const QString& shot)
-    {
-        // "Sending": a small inverted card (the transaction's card is higher) while the backend takes
-        // the broadcast.
-        int sending = 0;
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-sending"),
-            [&](const QImage& i) {
-                sending = titleWidth(i);
-                return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
-            },
-            20000, 300));
-        // Then "Success" on a card of the theme's own, with its OK button and one line ("Transaction
-        // sent successfully!", about 295 px wide).
-        alertShown(shot + QStringLiteral("-success"), 120, 160, 270, 320, 30000);
-    }
-
-    // An alert (saved as shot) whose title is between titleFrom and titleTo px wide, with its OK
-    // button and one line of text between lineFrom and lineTo px wide: a text of that length.
-    void alertShown(const QString& shot, int titleFrom, int titleTo, int lineFrom, int lineTo, int ms)
-    {
-        int title = 0;
-        QVERIFY2(program_->waitForScreen(
-                     shot,
-                     [&](const QImage& i) {
-                         title = alertTitle(i);
-                         return title > x(titleFrom) && title < x(titleTo) && accentBands(i).size() == 2;
-                     },
-                     ms, 500),
-            qPrintable(QString::number(title)));
-        const auto [lines, width] = bodyLines(program_->grab());
-        QCOMPARE(lines, 1);
-        QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
-    }
-
     // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
     // and "Success" (saved as shot-*); the one transaction broadcast for the ticker, in hex.
     void sendConfirmed(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver,
@@ -378,11 +222,11 @@ class SendRoadTest : public QObject {
         fillForm(form, coin, receiver, amount, shot);
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(form, shot);
+        road_->confirmWithPassword(form.confirm, shot);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        sentAndSucceeded(shot);
+        road_->sentAndSucceeded(shot);
         if (QTest::currentTestFailed())
             return;
         const QStringList broadcast = broadcasts(ticker);
@@ -393,45 +237,21 @@ class SendRoadTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        ktest::RoadProgram::useHome(home_.path());
-        server_ = std::make_unique<ktest::HttpsFixture>(ktest::kFixtureSourceDir, "emulator-run.json");
-        // Ethereum's own chain id, the one the program signs for.
-        node_ = std::make_unique<ktest::GanacheNode>(1);
-        ether_ = std::make_unique<ktest::EtherBackend>(*server_, *node_);
-        emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
-            QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
-        QVERIFY(emulator_->running());
-        QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("types Ethereum LiteCoi1")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("savedtypes Ethereum LiteCoi1")), QStringLiteral("ok"));
-        const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
-        const QString address = control(QStringLiteral("wallet Ethereum %1 %2").arg(key, kPassword));
-        QVERIFY2(address.size() == 40, qPrintable(address));
-        sender_ = QStringLiteral("0x") + address;
-        QCOMPARE(sender_.toLower(), QString::fromStdString(node_->Accounts()[0].address).toLower());
-        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
-        const QString balance = ether_->routeWallet(address);
-        QVERIFY2(balance.size() > 18, qPrintable(balance));
+        startPeers(QStringLiteral("Ethereum LiteCoi1"), kPassword);
+        if (QTest::currentTestFailed())
+            return;
         route(QStringLiteral("/api-live/blockChain/ETH/sendTransaction"), QStringLiteral("ok"), 2000);
         setUpLitecoin();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
-        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
-        QVERIFY(program_->start(QSize(1920, 1080)));
+        startProgram(kPassword);
     }
 
     void cleanupTestCase()
     {
-        program_.reset();
         if (litecoindStarted_)
             litecoind_.Stop();
-        emulator_.reset();
-        ether_.reset();
-        node_.reset();
-        server_.reset();
+        stopPeers();
     }
 
     // Unlocked, Ethereum's coin in the header shows its wallet card.
@@ -469,34 +289,32 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ether-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return road_->card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
     // device."), nothing broadcast and ganache's nonce as it was.
     void refused()
     {
-        const QString before = nonce();
-        route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
-            QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", before } } });
+        const QString before = routeNonce();
         fillForm(
             kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.1"), QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(kEtherForm, QStringLiteral("send-refused"));
+        road_->confirmWithPassword(kEtherForm.confirm, QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
         // "Error" with one line, "You cancelled the action on your device.", about 400 px wide.
-        alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
+        road_->alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(broadcasts(QStringLiteral("ETH")).size(), 1);
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; },
-            10000, 300));
+            QStringLiteral("send-refused-closed"),
+            [this](const QImage& i) { return road_->card(i).first < 0; }, 10000, 300));
         // The panel still holds the one send.
         QCOMPARE(sentRows(program_->grab()), 1);
     }
@@ -510,7 +328,7 @@ private slots:
         // The program started again (the device plugged in again) in the light theme.
         program_->stop();
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
-        light_ = true;
+        road_->setLight(true);
         QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-ltc-unlocked")));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
@@ -545,7 +363,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ltc-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return road_->card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
     }
 };
 
