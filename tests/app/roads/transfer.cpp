@@ -6,7 +6,7 @@
 // saved."; the copy removed on the view-only page ("Device removed"; the offer to initialise the
 // plugged device again is cancelled); Back up & restore -> Import settings -> File -> the saved
 // file: its kinds, Continue, the copy's password: the copy is stored again; Log out locks the
-// device and keeps the copy.
+// device and keeps the copy, which the locked screen lists again (no first-use tutorial).
 
 #include "RoadProgram.h"
 
@@ -223,14 +223,51 @@ private slots:
             [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
     }
 
-    // Log out locks the device; the imported copy stays stored.
+    // Log out locks the device; the imported copy stays stored, and the locked screen lists it
+    // beside the device (which waits for its PIN) with no first-use tutorial over the list.
     void logOut()
     {
         program_->clickAt(x(104), y(1014));
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 30000);
-        QTest::qWait(3000);
-        program_->shot(QStringLiteral("transfer-logged-out"));
+        // The list of two (the arrow at the right end of its field), and no card over it (read
+        // down a column between the form and the parting line), held past the list's automatic
+        // choice.
+        const auto settled = [this](const QImage& i) {
+            return ktest::cardRowsAt(i, x(880)).first < 0
+                && brightPixels(i, QRect(x(770), y(568), x(30), y(20))) > 5;
+        };
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out"), settled));
+        QTest::qWait(1500);
+        QVERIFY(settled(program_->shot(QStringLiteral("transfer-logged-out-settled"))));
         QCOMPARE(storedCopies(), 1);
+        // Opened, the list shows the copy marked "(View only mode)" in yellow.
+        program_->clickAt(x(480), y(578));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out-list"),
+            [this](const QImage& i) { return yellowPixels(i, QRect(x(155), y(600), x(650), y(200))) > 20; }));
+    }
+
+    // The near-white pixels within area.
+    static int brightPixels(const QImage& image, const QRect& area)
+    {
+        int count = 0;
+        for (int py = area.top(); py <= area.bottom(); ++py) {
+            for (int px = area.left(); px <= area.right(); ++px)
+                count += qGray(image.pixel(px, py)) > 180;
+        }
+        return count;
+    }
+
+    // The pixels of the view-only mark's yellow within area.
+    static int yellowPixels(const QImage& image, const QRect& area)
+    {
+        int count = 0;
+        for (int py = area.top(); py <= area.bottom(); ++py) {
+            for (int px = area.left(); px <= area.right(); ++px) {
+                const QRgb p = image.pixel(px, py);
+                count += qRed(p) > 200 && qGreen(p) > 160 && qBlue(p) < 90;
+            }
+        }
+        return count;
     }
 };
 
