@@ -598,8 +598,13 @@ void KtDevices::onGlobalPinEntered(KtInfo::ErrorCodeE err, uchar device)
         return;
     }
     // The unlocked device answers what it refused before: its row is read again first.
+    readRowAgain(ReadKind::PinRefresh, device, err);
+}
+
+void KtDevices::readRowAgain(ReadKind kind, uchar device, KtInfo::ErrorCodeE err)
+{
     ReadRequest request;
-    request.kind = ReadKind::PinRefresh;
+    request.kind = kind;
     request.device = device;
     request.err = err;
     requestRead(request);
@@ -636,11 +641,7 @@ void KtDevices::onGlobalPinForgotten(KtInfo::ErrorCodeE err, uchar device)
     }
     // The locked device keeps again to itself what it answered unlocked (its name): the row is
     // read again before the answer is passed on.
-    ReadRequest request;
-    request.kind = ReadKind::ForgetRefresh;
-    request.device = device;
-    request.err = err;
-    requestRead(request);
+    readRowAgain(ReadKind::ForgetRefresh, device, err);
 }
 
 void KtDevices::endForgetting(KtInfo::ErrorCodeE err, uchar device)

@@ -237,6 +237,8 @@ private:
     // Puts a row read again after an unlock or a lock in place of the device's row, keeping what
     // the read does not give.
     void applyRefreshedRow(const ReadResult& result);
+    // Reads the device's row again (PinRefresh, ForgetRefresh), then passes err on.
+    void readRowAgain(ReadKind kind, uchar device, KtInfo::ErrorCodeE err);
 
     // Who the device-row worker serves: the destructor clears the owner and waits until no worker
     // body uses the list any more (a worker may start after it, or never).
