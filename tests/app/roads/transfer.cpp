@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TransferRoadTest : public QObject {
@@ -67,6 +68,12 @@ private slots:
 
     // The blue of a button's face.
     static bool buttonBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 170 && qGreen(p) < 190; }
+
+    // The white of the list's arrow.
+    static bool nearWhite(QRgb p) { return qGray(p) > 180; }
+
+    // The yellow of the view-only mark.
+    static bool viewOnlyYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 160 && qBlue(p) < 90; }
 
     // The red of the removal button.
     static bool removeRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 110; }
@@ -234,7 +241,7 @@ private slots:
         // choice.
         const auto settled = [this](const QImage& i) {
             return ktest::cardRowsAt(i, x(880)).first < 0
-                && brightPixels(i, QRect(x(770), y(568), x(30), y(20))) > 5;
+                && pixelsIn(i, QRect(x(770), y(568), x(30), y(20)), nearWhite) > 5;
         };
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out"), settled));
         QTest::qWait(1500);
@@ -242,30 +249,18 @@ private slots:
         QCOMPARE(storedCopies(), 1);
         // Opened, the list shows the copy marked "(View only mode)" in yellow.
         program_->clickAt(x(480), y(578));
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out-list"),
-            [this](const QImage& i) { return yellowPixels(i, QRect(x(155), y(600), x(650), y(200))) > 20; }));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out-list"), [this](const QImage& i) {
+            return pixelsIn(i, QRect(x(155), y(600), x(650), y(200)), viewOnlyYellow) > 20;
+        }));
     }
 
-    // The near-white pixels within area.
-    static int brightPixels(const QImage& image, const QRect& area)
+    // The pixels within area that pass the test.
+    static int pixelsIn(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
     {
         int count = 0;
         for (int py = area.top(); py <= area.bottom(); ++py) {
             for (int px = area.left(); px <= area.right(); ++px)
-                count += qGray(image.pixel(px, py)) > 180;
-        }
-        return count;
-    }
-
-    // The pixels of the view-only mark's yellow within area.
-    static int yellowPixels(const QImage& image, const QRect& area)
-    {
-        int count = 0;
-        for (int py = area.top(); py <= area.bottom(); ++py) {
-            for (int px = area.left(); px <= area.right(); ++px) {
-                const QRgb p = image.pixel(px, py);
-                count += qRed(p) > 200 && qGreen(p) > 160 && qBlue(p) < 90;
-            }
+                count += test(image.pixel(px, py));
         }
         return count;
     }
