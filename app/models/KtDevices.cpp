@@ -59,7 +59,7 @@ KtDevices::KtDevices(KtLib *bridge)
     connect(lib_, &KtLib::globalPinEntered, this, &KtDevices::onGlobalPinEntered);
     connect(lib_, &KtLib::passwordChanged, this, &KtDevices::onPasswordChanged);
     connect(lib_, &KtLib::rNGSeedReset, this, &KtDevices::rNGSeedReset);
-    connect(lib_, &KtLib::globalPinForgotten, this, &KtDevices::globalPinForgotten);
+    connect(lib_, &KtLib::globalPinForgotten, this, &KtDevices::onGlobalPinForgotten);
     connect(lib_, &KtLib::walletTypesFilled, this, &KtDevices::onWalletTypesFilled);
     connect(lib_, &KtLib::addressTypesFilled, this, &KtDevices::onAddressTypesFilled);
     // The devices present at start, which the library does not announce.
@@ -381,6 +381,7 @@ KtDevices::ReadResult KtDevices::runRead(const ReadRequest &request)
     switch (request.kind) {
     case ReadKind::Arrival:
     case ReadKind::PinRefresh:
+    case ReadKind::ForgetRefresh:
         result.rows.append(readDeviceRow(request.device));
         break;
     case ReadKind::Reload:
@@ -426,21 +427,14 @@ void KtDevices::applyRead(const ReadResult &result)
         }
         break;
     case ReadKind::PinRefresh:
-        if (live && !result.rows.isEmpty()) {
-            {
-                QMutexLocker locker(&lock_);
-                const int row = rowOfDeviceLocked(request.device);
-                if (row >= 0) {
-                    deviceRowS fresh = result.rows.first();
-                    fresh.walletTypes = rows_[row].walletTypes;
-                    fresh.addressTypes = rows_[row].addressTypes;
-                    fresh.viewOnlyId = fresh.viewOnly ? fresh.viewOnlyId : rows_[row].viewOnlyId;
-                    rows_[row] = fresh;
-                }
-            }
-            linkViewOnlyCopies();
-        }
+        if (live)
+            applyRefreshedRow(result);
         emit globalPinEntered(request.err, request.device);
+        break;
+    case ReadKind::ForgetRefresh:
+        if (live)
+            applyRefreshedRow(result);
+        endForgetting(request.err, request.device);
         break;
     case ReadKind::PassId:
         if (live && result.status == KtInfo::EC_NO_ERROR) {
@@ -604,11 +598,58 @@ void KtDevices::onGlobalPinEntered(KtInfo::ErrorCodeE err, uchar device)
         return;
     }
     // The unlocked device answers what it refused before: its row is read again first.
+    readRowAgain(ReadKind::PinRefresh, device, err);
+}
+
+void KtDevices::readRowAgain(ReadKind kind, uchar device, KtInfo::ErrorCodeE err)
+{
     ReadRequest request;
-    request.kind = ReadKind::PinRefresh;
+    request.kind = kind;
     request.device = device;
     request.err = err;
     requestRead(request);
+}
+
+void KtDevices::applyRefreshedRow(const ReadResult& result)
+{
+    if (result.rows.isEmpty())
+        return;
+    int changed = -1;
+    {
+        QMutexLocker locker(&lock_);
+        const int row = rowOfDeviceLocked(result.request.device);
+        if (row >= 0) {
+            deviceRowS fresh = result.rows.first();
+            fresh.walletTypes = rows_[row].walletTypes;
+            fresh.addressTypes = rows_[row].addressTypes;
+            fresh.viewOnlyId = fresh.viewOnly ? fresh.viewOnlyId : rows_[row].viewOnlyId;
+            if (result.request.kind == ReadKind::ForgetRefresh && fresh.userData != rows_[row].userData)
+                changed = row;
+            rows_[row] = fresh;
+        }
+    }
+    linkViewOnlyCopies();
+    if (changed >= 0)
+        emit dataChanged(index(changed, 0), index(changed, 0), { UserDataRole });
+}
+
+void KtDevices::onGlobalPinForgotten(KtInfo::ErrorCodeE err, uchar device)
+{
+    if (err != KtInfo::EC_NO_ERROR || rowOfDevice(device) < 0) {
+        endForgetting(err, device);
+        return;
+    }
+    // The locked device keeps again to itself what it answered unlocked (its name): the row is
+    // read again before the answer is passed on.
+    readRowAgain(ReadKind::ForgetRefresh, device, err);
+}
+
+void KtDevices::endForgetting(KtInfo::ErrorCodeE err, uchar device)
+{
+    const auto it = forgetting_.find(device);
+    if (it != forgetting_.end() && --it.value() <= 0)
+        forgetting_.erase(it);
+    emit globalPinForgotten(err, device);
 }
 
 void KtDevices::onWalletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
@@ -684,11 +725,14 @@ void KtDevices::resetRNGSeed(uchar id)
 
 void KtDevices::forgetGlobalPin(uchar id)
 {
+    ++forgetting_[id];
     lib_->ForgetGlobalPin(id);
 }
 
 int KtDevices::deviceID(uchar id)
 {
+    if (forgetting_.contains(id))
+        return -1;
     QByteArray identifier;
     if (lib_->DeviceID(id, &identifier) != KtInfo::EC_NO_ERROR)
         return -1;

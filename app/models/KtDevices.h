@@ -123,7 +123,9 @@ public:
     Q_INVOKABLE void resetRNGSeed(uchar id);
     Q_INVOKABLE void forgetGlobalPin(uchar id);
     // The first four identifier bytes as a little-endian number (-1 given as 0); -1 when the
-    // device does not answer.
+    // device does not answer, and while a request to forget its PIN is under way: until that
+    // request is through the device still answers as it did unlocked, yet it is being locked, and
+    // its identifier must not make it look like a new device.
     Q_INVOKABLE int deviceID(uchar id);
     Q_INVOKABLE void terminateCurrentAction(uchar id);
     // Starts a view-only copy of the current device under fileName; the outcome comes as
@@ -190,14 +192,14 @@ protected:
     QVariant field(const deviceRowS &row, int role) const override;
 
 private:
-    enum class ReadKind { Arrival, Reload, PinRefresh, PassId, ViewOnlyName };
+    enum class ReadKind { Arrival, Reload, PinRefresh, ForgetRefresh, PassId, ViewOnlyName };
     // One read of the device-row worker.
     struct ReadRequest {
         quint64 token = 0;
         ReadKind kind = ReadKind::Arrival;
         uchar device = 0xFF;
         bool announce = false; // Reload: a changed list to announce; ViewOnlyName: the outcome
-        KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR; // PinRefresh: the answer to forward
+        KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR; // PinRefresh, ForgetRefresh: the answer to forward
         KtInfo::WalletTypeE walletType = KtInfo::WT_err_walletType; // PassId
         QString address; // PassId
         QString fileName; // ViewOnlyName
@@ -227,6 +229,16 @@ private:
 
     KtLib *lib_;
     KtWallets *wallets_ = nullptr;
+    // Devices with requests to forget their PIN under way (until the device's row is read again
+    // after the answer), and how many.
+    QHash<uchar, int> forgetting_;
+    void onGlobalPinForgotten(KtInfo::ErrorCodeE err, uchar device);
+    void endForgetting(KtInfo::ErrorCodeE err, uchar device);
+    // Puts a row read again after an unlock or a lock in place of the device's row, keeping what
+    // the read does not give.
+    void applyRefreshedRow(const ReadResult& result);
+    // Reads the device's row again (PinRefresh, ForgetRefresh), then passes err on.
+    void readRowAgain(ReadKind kind, uchar device, KtInfo::ErrorCodeE err);
 
     // Who the device-row worker serves: the destructor clears the owner and waits until no worker
     // body uses the list any more (a worker may start after it, or never).

@@ -125,6 +125,7 @@ bool WalletConnect2::openSession(const QString &topic, const QHash<QString, QStr
 bool WalletConnect2::closeSession()
 {
     clearPeer();
+    siteState_ = -1;
     beforeProposal_ = proposalBeforeS();
     requestFinished();
     reconnectOnDrop = false;
@@ -214,8 +215,12 @@ void WalletConnect2::handleRelayMessage(const QJsonDocument &document)
     if (!m.valid)
         return;
     relayAnswered();
-    if (!permittedWallets.isEmpty() && state != KtInfo::WC_Connected)
+    if (!permittedWallets.isEmpty() && state != KtInfo::WC_Connected) {
         setConnectionState(KtInfo::WC_Connected);
+        // Back after a reconnection: the site check the session had.
+        if (siteState_ >= 0)
+            emit siteCheckState(KtInfo::WalletConnectSiteStateE(siteState_), peerUrl);
+    }
 
     const auto pending = relayRequests.find(m.idText);
     if (pending != relayRequests.end()) {

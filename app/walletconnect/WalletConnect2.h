@@ -190,7 +190,12 @@ private:
         KtInfo::WalletConnectStateE state = KtInfo::WC_Disconnected;
         QString peerUrl;
         QString verifiedOrigin;
+        int siteState = -1;
     };
+    // The dApp's site check as last told (-1: none), told again when the session's relay
+    // connection comes back: the dialog forgets it with the connection.
+    int siteState_ = -1;
+    void reportSiteState(KtInfo::WalletConnectSiteStateE siteState, const QString& url);
     proposalBeforeS beforeProposal_;
     QString verifyAddress_; // the origin check's address
     QString droppedVerify_; // an origin check of a refused proposal: its answer is ignored

@@ -102,7 +102,7 @@ int WalletConnect2::processSessionPropose(
 
     const QString url = meta.value(QLatin1String("url")).toString();
     if (url == QLatin1String("unknown")) {
-        emit siteCheckState(KtInfo::WCSS_Unverified, url);
+        reportSiteState(KtInfo::WCSS_Unverified, url);
     } else {
         if (verifyDownloader.isDownloading())
             verifyDownloader.abort();
@@ -113,7 +113,7 @@ int WalletConnect2::processSessionPropose(
         // which ends as a network error.
         verifyAddress_ = base + QStringLiteral("/attestation/") + attestationId(message);
         verifyDownloader.download(verifyAddress_);
-        emit siteCheckState(KtInfo::WCSS_Checking, url);
+        reportSiteState(KtInfo::WCSS_Checking, url);
     }
 
     nameSpaceMap requiredMap;
@@ -129,7 +129,7 @@ int WalletConnect2::processSessionPropose(
     if (optional.isObject())
         (void)checkNamespaces(optional.toObject(), optionalMap, true);
 
-    beforeProposal_ = { true, id, state, peerUrl, verifiedOrigin };
+    beforeProposal_ = { true, id, state, peerUrl, verifiedOrigin, siteState_ };
     setConnectionState(KtInfo::WC_ApproveConnecting);
     peerUrl = url;
     verifiedOrigin.clear();
@@ -142,6 +142,12 @@ int WalletConnect2::processSessionPropose(
     const QString name = meta.value(QLatin1String("name")).toString();
     emit sessionProposeRequest(id, topic, name, url, icons, requiredMap, optionalMap);
     return 0;
+}
+
+void WalletConnect2::reportSiteState(KtInfo::WalletConnectSiteStateE siteState, const QString& url)
+{
+    siteState_ = int(siteState);
+    emit siteCheckState(siteState, url);
 }
 
 KtInfo::WalletConnectSiteStateE WalletConnect2::siteStateOfAnswer(const QByteArray &body, const QString &url, QString *origin)
@@ -173,7 +179,7 @@ void WalletConnect2::onDownloadDone(QNetworkReply::NetworkError finished, QStrin
         siteState = KtInfo::WCSS_Unverified;
     else if (finished == QNetworkReply::NoError)
         siteState = siteStateOfAnswer(verifyDownloader.receivedData(), peerUrl, &verifiedOrigin);
-    emit siteCheckState(siteState, peerUrl);
+    reportSiteState(siteState, peerUrl);
 }
 
 void WalletConnect2::sendReply(const QVariant &id, const QString &topic, const QVariant &payload, bool isError, int tag)
@@ -203,6 +209,7 @@ void WalletConnect2::sessionProposeReply(
             }
             peerUrl = before.peerUrl;
             verifiedOrigin = before.verifiedOrigin;
+            siteState_ = before.siteState;
             // Unless the connection moved it meanwhile (a reconnection, say).
             if (state == KtInfo::WC_ApproveConnecting)
                 setConnectionState(before.state);

@@ -427,6 +427,34 @@ private slots:
         QCOMPARE(devices->deviceID(id), number);
         QCOMPARE(devices->deviceID(200), -1); // a number the library does not know
     }
+
+    // A device letting go of its PIN keeps its identifier to itself until the request is through,
+    // though the device, slowed down here, would still answer it meanwhile; the other device
+    // answers as before.
+    void identifierWithheldWhileThePinIsForgotten()
+    {
+        const uchar id = uchar(devices->dataFromRow(0, "id").toInt());
+        const uchar other = uchar(devices->dataFromRow(1, "id").toInt());
+        QCOMPARE(a->run("deviceid 0102030405"), QString("ok"));
+        QCOMPARE(b->run("deviceid 0504030201"), QString("ok"));
+        QCOMPARE(devices->deviceID(id), 0x04030201);
+        QCOMPARE(a->run("delay 400"), QString("ok"));
+        QSignalSpy forgotten(devices, &KtDevices::globalPinForgotten);
+        int seenByReceiver = 0;
+        connect(devices, &KtDevices::globalPinForgotten, this, [&](KtInfo::ErrorCodeE, uchar device) {
+            seenByReceiver = device == id ? devices->deviceID(id) : -2;
+        });
+        devices->forgetGlobalPin(id);
+        QCOMPARE(devices->deviceID(id), -1);
+        QCOMPARE(devices->deviceID(other), 0x02030405);
+        QVERIFY(forgotten.wait(20000));
+        QCOMPARE(forgotten.first().at(1).value<uchar>(), id);
+        // The answer's receivers read the device as it is after the request.
+        QCOMPARE(seenByReceiver, 0x04030201);
+        QCOMPARE(a->run("delay 0"), QString("ok"));
+        QCOMPARE(devices->deviceID(id), 0x04030201);
+        disconnect(devices, &KtDevices::globalPinForgotten, this, nullptr);
+    }
 };
 
 QTEST_GUILESS_MAIN(KtDevicesE2eTest)

@@ -6,7 +6,7 @@
 // saved."; the copy removed on the view-only page ("Device removed"; the offer to initialise the
 // plugged device again is cancelled); Back up & restore -> Import settings -> File -> the saved
 // file: its kinds, Continue, the copy's password: the copy is stored again; Log out locks the
-// device and keeps the copy.
+// device and keeps the copy, which the locked screen lists again (no first-use tutorial).
 
 #include "RoadProgram.h"
 
@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TransferRoadTest : public QObject {
@@ -67,6 +68,12 @@ private slots:
 
     // The blue of a button's face.
     static bool buttonBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 170 && qGreen(p) < 190; }
+
+    // The white of the list's arrow.
+    static bool nearWhite(QRgb p) { return qGray(p) > 180; }
+
+    // The yellow of the view-only mark.
+    static bool viewOnlyYellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 160 && qBlue(p) < 90; }
 
     // The red of the removal button.
     static bool removeRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 110; }
@@ -223,14 +230,39 @@ private slots:
             [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
     }
 
-    // Log out locks the device; the imported copy stays stored.
+    // Log out locks the device; the imported copy stays stored, and the locked screen lists it
+    // beside the device (which waits for its PIN) with no first-use tutorial over the list.
     void logOut()
     {
         program_->clickAt(x(104), y(1014));
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 30000);
-        QTest::qWait(3000);
-        program_->shot(QStringLiteral("transfer-logged-out"));
+        // The list of two (the arrow at the right end of its field), and no card over it (read
+        // down a column between the form and the parting line), held past the list's automatic
+        // choice.
+        const auto settled = [this](const QImage& i) {
+            return ktest::cardRowsAt(i, x(880)).first < 0
+                && pixelsIn(i, QRect(x(770), y(568), x(30), y(20)), nearWhite) > 5;
+        };
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out"), settled));
+        QTest::qWait(1500);
+        QVERIFY(settled(program_->shot(QStringLiteral("transfer-logged-out-settled"))));
         QCOMPARE(storedCopies(), 1);
+        // Opened, the list shows the copy marked "(View only mode)" in yellow.
+        program_->clickAt(x(480), y(578));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out-list"), [this](const QImage& i) {
+            return pixelsIn(i, QRect(x(155), y(600), x(650), y(200)), viewOnlyYellow) > 20;
+        }));
+    }
+
+    // The pixels within area that pass the test.
+    static int pixelsIn(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
+    {
+        int count = 0;
+        for (int py = area.top(); py <= area.bottom(); ++py) {
+            for (int px = area.left(); px <= area.right(); ++px)
+                count += test(image.pixel(px, py));
+        }
+        return count;
     }
 };
 

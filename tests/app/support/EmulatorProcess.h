@@ -5,7 +5,7 @@
 //
 // A test defines one ktest::PreloadedStandIns at namespace scope: before main it starts the test
 // program again with the stand-ins preloaded (KETTARA_BRIDGE_PRELOADED set) and XDG_DATA_HOME in
-// a new temporary folder.
+// a new folder under TMPDIR (or /tmp), which goes when the test program ends.
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -15,13 +15,16 @@
 #include <QThread>
 
 #include <dlfcn.h>
+#include <ftw.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +60,11 @@ struct PreloadedStandIns {
         env.push_back("LD_PRELOAD=" + std::string(KETTARA_BINARY_DIR) + "/tests/fakehid/libkettara_fakehid_preload.so");
         env.push_back("KETTARA_BRIDGE_PRELOADED=1");
         // View-only devices of this run only.
-        char home[] = "/tmp/kettara-bridge-XXXXXX";
-        if (::mkdtemp(home))
+        const char* temporary = std::getenv("TMPDIR");
+        std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/kettara-bridge-XXXXXX";
+        char* home = folder.data();
+        const bool made = ::mkdtemp(home) != nullptr;
+        if (made)
             env.push_back(std::string("XDG_DATA_HOME=") + home);
         std::vector<char*> argv, envp;
         for (auto& a : args)
@@ -67,9 +73,48 @@ struct PreloadedStandIns {
         for (auto& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        ::execve("/proc/self/exe", argv.data(), envp.data());
-        std::perror("execve");
-        std::_Exit(127);
+        // The program runs again in a child; this process waits for it, passing on the signals
+        // that would end it, removes the folder and ends as the child did.
+        const pid_t child = made ? ::fork() : 0;
+        if (child == 0) {
+            if (made)
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::execve("/proc/self/exe", argv.data(), envp.data());
+            std::perror("execve");
+            std::_Exit(127);
+        }
+        if (child < 0) {
+            removeFolder(home);
+            std::perror("fork");
+            std::_Exit(127);
+        }
+        forwardedTo() = child;
+        for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT })
+            std::signal(signal, [](int received) { ::kill(forwardedTo(), received); });
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        removeFolder(home);
+        if (WIFSIGNALED(status)) {
+            std::signal(WTERMSIG(status), SIG_DFL);
+            ::raise(WTERMSIG(status));
+        }
+        std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+    }
+
+private:
+    static pid_t& forwardedTo()
+    {
+        static pid_t child = 0;
+        return child;
+    }
+
+    // Removes the folder and everything below it, links not followed.
+    static void removeFolder(const char* folder)
+    {
+        ::nftw(
+            folder, [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
 };
 

@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,14 @@ struct QuickRoot {
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<TamberLibData> root;
 };
+
+// The profiles of the run's engines, removed when the test program ends: the scene graph writes
+// its shader cache into the profile as the last window goes, after the engine that owned it.
+std::vector<std::unique_ptr<QTemporaryDir>> &profilesOfTheRun()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> profiles;
+    return profiles;
+}
 
 class QuickRootHelper : public QObject {
     Q_OBJECT
@@ -346,8 +355,12 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
     QQuickStyle::setStyle(QStringLiteral("KtStyle"));
 
     engine->rootContext()->setContextProperty(QStringLiteral("ktTest"), new QuickRootHelper(engine, home, state->root.get()));
-    // The root goes with the engine, as in the program, and its folders with it.
-    QObject::connect(engine, &QObject::destroyed, [state]() mutable { state.reset(); });
+    // The root goes with the engine, as in the program; its folders stay until the program ends.
+    QObject::connect(engine, &QObject::destroyed, [state]() mutable {
+        state->root.reset();
+        profilesOfTheRun().push_back(std::move(state->home));
+        state.reset();
+    });
 }
 
 } // namespace ktest

@@ -11,7 +11,8 @@ import com.halvern.kettara
 // nobody while the first one goes on unchanged, a signature result of another request changes
 // nothing, a request to a hidden dialog is refused at once, eth_sendTransaction opens the send
 // dialog with the request, whose cancel answers 5002 and whose signed transaction reaches the
-// dApp; a dropped relay is connected again and a refusing one leaves the dialog "Disconnected".
+// dApp; a dropped relay is connected again (the site's check shown again) and a refusing one
+// leaves the dialog "Disconnected".
 WalletConnectCase {
     id: testCase
     name: "WalletConnectRequests"
@@ -211,10 +212,17 @@ WalletConnectCase {
 
     function test_droppedRelay() {
         settle()
+        // The site's check as the session has it, shown again once the relay is back.
+        tryVerify(function() { return dialog.siteStatus !== "" && dialog.siteStatus !== "Checking" }, 30000)
+        var site = dialog.siteStatus
+        var siteColor = String(dialog.siteStatusColor)
         var before = wcPeers.relayUpgrades()
         wcPeers.dropRelay()
         tryVerify(function() { return wcPeers.relayUpgrades() > before }, 60000)
         tryCompare(dialog, "connectionStatus", "Connected", 30000)
+        tryCompare(dialog, "siteStatus", site, 10000)
+        compare(String(dialog.siteStatusColor), siteColor)
+        shot("walletconnect-reconnected")
         // Still the same session: a request gets through.
         var tag = request("personal_sign", ["0x6261636b", account()])
         settled(prompt)
