@@ -2,9 +2,11 @@
 // file's own, with the device's answers and the chains' unspent outputs, sizes and fee rates
 // scripted (application/InterfaceLibrary.h, sendFlowApi), and an XRP and a Cardano wallet besides
 // the send flow's; one device emulator for the whole run stands behind the scripted device, so that
-// the library's own readings of a device (the address types) are real. The exchange partner quotes every pair
-// at 15 target coins (10^18 units) per source coin (10^8 units). The context property `dialogPeer` makes the
-// chain answers fail on demand and reaches the models' own hooks:
+// the library's own readings of a device (the address types) are real. A Solana wallet has its
+// address and each token's associated token account, as a Solana device answers. The exchange
+// partner quotes every pair at 15 target coins (10^18 units) per source coin (10^8 units). The
+// context property `dialogPeer` makes the chain answers fail on demand and reaches the models' own
+// hooks:
 //
 //   failUnspent(on)        every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 //   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
@@ -22,7 +24,8 @@
 //                          the chains' answer about the account of the address from now on (every
 //                          other account exists); forgetAccounts() drops all of them
 //   chainInfo(on)          the chains' network information from now on: XRP's reserve of 10 XRP,
-//                          Tron's account-creation fee of 1 TRX and Solana's of 0.00203928 SOL
+//                          Tron's account-creation fee of 1 TRX and Solana's (its tokens' too) of
+//                          0.00203928 SOL
 //                          (off: the library's own answer); askFees() has the model ask again
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
@@ -65,6 +68,7 @@
 #include "support/ProgramTesting.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
+#include "types/WalletTypeTable.h"
 #ifdef KETTARA_SEND_KEYRING
 #include "support/PrivateKeyring.h"
 #endif
@@ -171,7 +175,8 @@ uint16_t currencyInfo(const std::vector<walletTypeE>& types,
             entry.minAccountBalance = 10000000;
         if (uint32_t(type) == uint32_t(KtInfo::WT_tron))
             entry.accountCreationFee = 1000000;
-        if (uint32_t(type) == uint32_t(KtInfo::WT_solana))
+        // A Solana token's account costs its holder the rent of a token account, as a new coin account does.
+        if (uint32_t(parentType(uint32_t(type))) == uint32_t(KtInfo::WT_solana))
             entry.accountCreationFee = 2039280;
         info[type] = entry;
     }
@@ -219,6 +224,25 @@ uint16_t fees(const std::vector<walletTypeE>& types,
 }
 
 const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
+
+// The address types of the device's wallets: a Solana wallet has its own address and, for each token,
+// the associated token account (the program asks this for Solana tokens: a token wallet without it has
+// no address to ask its balance for); the other wallets those of the scripted device.
+uint16_t walletAddressTypes(uint8_t device, uint32_t walletType, uint8_t* out, uint16_t* count)
+{
+    if (walletType != uint32_t(KtInfo::WT_solana))
+        return lib::addressTypes(device, walletType, out, count);
+    if (device != lib::kDevice)
+        return KtInfo::EC_WRONG_PARAMETER_VALUE;
+    if (*count < 2) {
+        *count = 2;
+        return KtInfo::EC_WRONG_LENGTH;
+    }
+    out[0] = KtInfo::AT_Solana;
+    out[1] = KtInfo::AT_SolanaToken;
+    *count = 2;
+    return KtInfo::EC_NO_ERROR;
+}
 
 // The send flow's wallets with the XRP and the Cardano wallet after them, then the Solana wallet.
 uint16_t walletsOfTypes(
@@ -593,6 +617,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.UnspentTransactions = unspent;
     api.MinMaxFees = fees;
     api.WalletsOfTypes = walletsOfTypes;
+    api.WalletAddressTypes = walletAddressTypes;
     api.ExchangeDetails = exchangeDetails;
     api.AddressExists = addressExists;
     api.CurrencyInfo = currencyInfo;
