@@ -40,6 +40,9 @@
 //                          (a step that the steps before it would reach only through others' answers)
 //   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
 //
+// Built with KETTARA_SEND_BACKEND_FEES as well, the library asks the backend for the chains' fee
+// levels, which it answers with the scripted ones above (the same levels for every chain), and
+// failFees(on) makes it answer a server error from now on (off: the levels again).
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
@@ -75,6 +78,7 @@
 
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
 #include "bridge/BridgeTesting.h"
+#include "codec/WalletTypeCodes.h"
 #include "support/LinkCatcher.h"
 #include "support/QuickBackend.h"
 #endif
@@ -84,9 +88,11 @@
 #include <QDebug>
 #include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSet>
 
 #include <atomic>
 #include <chrono>
@@ -213,14 +219,67 @@ uint16_t unspent(
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
 }
 
+#ifdef KETTARA_SEND_BACKEND_FEES
+// The backend's fee levels of every chain: those of the scripted answer (sendFlowFees), for the
+// library to ask as it does.
+QString feeRecommendations()
+{
+    QStringList entries;
+    QSet<QString> listed;
+    for (const auto& [type, ticker] : tamber::nativeTickerMap()) {
+        const QString tag = QString::fromStdString(ticker);
+        if (listed.contains(tag))
+            continue;
+        listed.insert(tag);
+        const bool doge = uint32_t(type) == uint32_t(KtInfo::WT_dogeCoin);
+        entries.append(
+            QStringLiteral("{\"tag\":\"%1\",\"fees\":{\"min\":\"%2\",\"avg\":\"%3\",\"max\":\"%4\"}}")
+                .arg(tag, doge ? QStringLiteral("50000000") : QStringLiteral("1000"),
+                    doge ? QStringLiteral("100000000") : QStringLiteral("2000"),
+                    doge ? QStringLiteral("200000000") : QStringLiteral("3000")));
+    }
+    return QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The fixture server's object of the engine, when it is the backend (support/QuickBackend.h).
+QPointer<QObject> feeBackend;
+
+// The backend's fee answer from now on: the levels, or a server error.
+void serveFees(bool fail)
+{
+    auto* backend = qobject_cast<ktest::QuickBackend*>(feeBackend.data());
+    if (!backend)
+        qFatal("no backend to serve the fees");
+    if (fail)
+        backend->route(QStringLiteral("rates/feeRecommendation"), 500, QStringLiteral("{}"));
+    else
+        backend->route(
+            QStringLiteral("rates/feeRecommendation"), 200, backend->envelope(feeRecommendations()));
+}
+#endif
+
+// Fee requests fail from now on, or are answered again.
+void failFeesFromNow(bool on)
+{
+    feesFail = on;
+#ifdef KETTARA_SEND_BACKEND_FEES
+    serveFees(on);
+#endif
+}
+
 uint16_t fees(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> completion)
 {
+#ifdef KETTARA_SEND_BACKEND_FEES
+    // The library asks the backend.
+    return ::tl_MinMaxFees(types, completion);
+#else
     if (feesFail) {
         completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     }
     return lib::sendFlowFees(types, completion);
+#endif
 }
 
 const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
@@ -421,7 +480,7 @@ class DialogPeer : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE void failUnspent(bool on) { unspentFails = on; }
-    Q_INVOKABLE void failFees(bool on) { feesFail = on; }
+    Q_INVOKABLE void failFees(bool on) { failFeesFromNow(on); }
     Q_INVOKABLE bool askFees(QObject* currencies)
     {
         return currencies && QMetaObject::invokeMethod(currencies, "onFeeUpdaterTimeout");
@@ -632,6 +691,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
     ktest::installQuickBackend(engine);
     ktest::installLinkCatcher(engine);
+#endif
+#ifdef KETTARA_SEND_BACKEND_FEES
+    feeBackend = engine->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>();
+    serveFees(false);
 #endif
 #ifdef KETTARA_SEND_KEYRING
     // After the composition root, which goes first.

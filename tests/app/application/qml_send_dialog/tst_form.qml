@@ -28,9 +28,13 @@ DialogCase {
         verify(!item("transactionCostField").visible)
         verify(item("transactionFeeSliderElement").isAvailable)
 
+        // The backend's levels, asked for again, now answered with a server error.
+        var asked = backend.requests("rates/feeRecommendation")
+        verify(asked > 0, "the levels came from the backend")
         dialogPeer.failFees(true)
         verify(dialogPeer.askFees(KtCurrencies))
         tryVerify(function () { return calculator.feeHasError }, 20000, "the fee failure")
+        verify(backend.requests("rates/feeRecommendation") > asked)
         verify(item("warningNoFees").visible)
         compare(item("warningNoFees").text,
                 "WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.")
