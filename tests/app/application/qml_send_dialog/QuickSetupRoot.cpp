@@ -41,8 +41,9 @@
 //   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
 //
 // Built with KETTARA_SEND_BACKEND_FEES as well, the library asks the backend for the chains' fee
-// levels, which it answers with the scripted ones above (the same levels for every chain), and
-// failFees(on) makes it answer a server error from now on (off: the levels again).
+// levels and the Bitcoin family's unspent outputs, which it answers with the scripted ones above
+// (the same levels for every chain, the same two outputs for every address); failFees(on) and
+// failUnspent(on) make it answer a server error from now on (off: the answers again).
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
@@ -210,10 +211,23 @@ const lib::Wallet kCardano{ KtInfo::WT_cardano,
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
     "Ada pot" };
 
+// Whether the Bitcoin family's unspent outputs are the backend's (the other chains' stay scripted).
+bool unspentFromBackend(uint32_t type)
+{
+#ifdef KETTARA_SEND_BACKEND_FEES
+    return (type & 0x1FE0000u) == uint32_t(KtInfo::BT_bitcoin);
+#else
+    Q_UNUSED(type);
+    return false;
+#endif
+}
+
 uint16_t unspent(
     uint32_t type, const char* address, std::vector<unspentOutputS>* out, uint8_t unconfirmed, char* info)
 {
     lastUnconfirmed = unconfirmed;
+    if (unspentFromBackend(type))
+        return ::tl_UnspentTransactions(type, address, out, unconfirmed, info);
     if (unspentFails)
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
@@ -257,6 +271,50 @@ void serveFees(bool fail)
             QStringLiteral("rates/feeRecommendation"), 200, backend->envelope(feeRecommendations()));
 }
 #endif
+
+#ifdef KETTARA_SEND_BACKEND_FEES
+// The backend's unspent outputs of every address of the Bitcoin family's chains from now on: those
+// of the scripted answer (sendFlowUnspent), or a server error.
+void serveUnspent(bool fail)
+{
+    auto* backend = qobject_cast<ktest::QuickBackend*>(feeBackend.data());
+    if (!backend)
+        qFatal("no backend to serve the unspent outputs");
+    std::vector<unspentOutputS> outputs;
+    char info[256] = {};
+    lib::sendFlowUnspent(uint32_t(KtInfo::WT_bitCoin), "", &outputs, 0, info);
+    QStringList entries;
+    for (const unspentOutputS& output : outputs)
+        entries.append(
+            QStringLiteral("{\"address\":\"\",\"txHash\":\"%1\",\"vOut\":%2,\"amount\":\"%3\",\"type\":16}")
+                .arg(QString::fromStdString(output.txHash))
+                .arg(output.index)
+                .arg(QString::fromStdString(output.amount.str())));
+    const QString body
+        = backend->envelope(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
+    QSet<QString> listed;
+    for (const auto& [type, ticker] : tamber::nativeTickerMap()) {
+        const QString tag = QString::fromStdString(ticker);
+        if (!unspentFromBackend(uint32_t(type)) || listed.contains(tag))
+            continue;
+        listed.insert(tag);
+        const QString path = QStringLiteral("blockChain/%1/getUnspent").arg(tag);
+        if (fail)
+            backend->route(path, 500, QStringLiteral("{}"));
+        else
+            backend->route(path, 200, body);
+    }
+}
+#endif
+
+// Unspent-output requests fail from now on, or are answered again.
+void failUnspentFromNow(bool on)
+{
+    unspentFails = on;
+#ifdef KETTARA_SEND_BACKEND_FEES
+    serveUnspent(on);
+#endif
+}
 
 // Fee requests fail from now on, or are answered again.
 void failFeesFromNow(bool on)
@@ -479,7 +537,7 @@ class DialogPeer : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    Q_INVOKABLE void failUnspent(bool on) { unspentFails = on; }
+    Q_INVOKABLE void failUnspent(bool on) { failUnspentFromNow(on); }
     Q_INVOKABLE void failFees(bool on) { failFeesFromNow(on); }
     Q_INVOKABLE bool askFees(QObject* currencies)
     {
@@ -695,6 +753,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
 #ifdef KETTARA_SEND_BACKEND_FEES
     feeBackend = engine->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>();
     serveFees(false);
+    serveUnspent(false);
 #endif
 #ifdef KETTARA_SEND_KEYRING
     // After the composition root, which goes first.
