@@ -349,16 +349,7 @@ uint16_t walletAddressTypes(uint8_t device, uint32_t walletType, uint8_t* out, u
 {
     if (walletType != uint32_t(KtInfo::WT_solana))
         return lib::addressTypes(device, walletType, out, count);
-    if (device != lib::kDevice)
-        return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    if (*count < 2) {
-        *count = 2;
-        return KtInfo::EC_WRONG_LENGTH;
-    }
-    out[0] = KtInfo::AT_Solana;
-    out[1] = KtInfo::AT_SolanaToken;
-    *count = 2;
-    return KtInfo::EC_NO_ERROR;
+    return lib::addressTypesAnswer(device, { KtInfo::AT_Solana, KtInfo::AT_SolanaToken }, out, count);
 }
 
 // The send flow's wallets with the XRP and the Cardano wallet after them, then the Solana wallet.
