@@ -18,10 +18,12 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -194,18 +196,23 @@ inline uint16_t typeList(uint8_t device, uint32_t *types, uint16_t *count)
     return KtInfo::EC_NO_ERROR;
 }
 
-inline uint16_t addressTypes(uint8_t device, uint32_t, uint8_t *out, uint16_t *count)
+// The device's answer that a wallet has the address types of the list.
+inline uint16_t addressTypesAnswer(uint8_t device, std::initializer_list<uint8_t> types, uint8_t *out, uint16_t *count)
 {
     if (device != kDevice)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    if (*count < 2) {
-        *count = 2;
+    if (size_t(*count) < types.size()) {
+        *count = uint16_t(types.size());
         return KtInfo::EC_WRONG_LENGTH;
     }
-    out[0] = KtInfo::AT_PKH;
-    out[1] = KtInfo::AT_P2WPKH;
-    *count = 2;
+    std::copy(types.begin(), types.end(), out);
+    *count = uint16_t(types.size());
     return KtInfo::EC_NO_ERROR;
+}
+
+inline uint16_t addressTypes(uint8_t device, uint32_t, uint8_t *out, uint16_t *count)
+{
+    return addressTypesAnswer(device, { KtInfo::AT_PKH, KtInfo::AT_P2WPKH }, out, count);
 }
 
 // One wallet record as the library writes it.

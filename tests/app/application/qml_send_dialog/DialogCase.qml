@@ -92,6 +92,7 @@ TestCase {
         Globals.selectedDeviceVersion = savedVersion
         KtTransactionParameters.resetAll()
         AppSettings.advancedMode = false
+        AppSettings.addressDomainLookup = false
         sendDialog.inTheMidleOfTransaction = false
         dialogPeer.scriptTransactions(false)
         for (var p of [sendDialog, alertPopup, confirmPopup].concat(extraPopups).concat(otherPopups)) {

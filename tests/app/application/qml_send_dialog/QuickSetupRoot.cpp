@@ -2,9 +2,11 @@
 // file's own, with the device's answers and the chains' unspent outputs, sizes and fee rates
 // scripted (application/InterfaceLibrary.h, sendFlowApi), and an XRP and a Cardano wallet besides
 // the send flow's; one device emulator for the whole run stands behind the scripted device, so that
-// the library's own readings of a device (the address types) are real. The exchange partner quotes every pair
-// at 15 target coins (10^18 units) per source coin (10^8 units). The context property `dialogPeer` makes the
-// chain answers fail on demand and reaches the models' own hooks:
+// the library's own readings of a device (the address types) are real. A Solana wallet has its
+// address and each token's associated token account, as a Solana device answers. The exchange
+// partner quotes every pair at 15 target coins (10^18 units) per source coin (10^8 units). The
+// context property `dialogPeer` makes the chain answers fail on demand and reaches the models' own
+// hooks:
 //
 //   failUnspent(on)        every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 //   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
@@ -22,7 +24,8 @@
 //                          the chains' answer about the account of the address from now on (every
 //                          other account exists); forgetAccounts() drops all of them
 //   chainInfo(on)          the chains' network information from now on: XRP's reserve of 10 XRP,
-//                          Tron's account-creation fee of 1 TRX and Solana's of 0.00203928 SOL
+//                          Tron's account-creation fee of 1 TRX and Solana's (its tokens' too) of
+//                          0.00203928 SOL
 //                          (off: the library's own answer); askFees() has the model ask again
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
@@ -37,6 +40,10 @@
 //                          (a step that the steps before it would reach only through others' answers)
 //   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
 //
+// Built with KETTARA_SEND_BACKEND_FEES as well, the library asks the backend for the chains' fee
+// levels and the Bitcoin family's unspent outputs, which it answers with the scripted ones above
+// (the same levels for every chain, the same two outputs for every address); failFees(on) and
+// failUnspent(on) make it answer a server error from now on (off: the answers again).
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
@@ -65,12 +72,14 @@
 #include "support/ProgramTesting.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
+#include "types/WalletTypeTable.h"
 #ifdef KETTARA_SEND_KEYRING
 #include "support/PrivateKeyring.h"
 #endif
 
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
 #include "bridge/BridgeTesting.h"
+#include "codec/WalletTypeCodes.h"
 #include "support/LinkCatcher.h"
 #include "support/QuickBackend.h"
 #endif
@@ -80,9 +89,11 @@
 #include <QDebug>
 #include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSet>
 
 #include <atomic>
 #include <chrono>
@@ -171,7 +182,8 @@ uint16_t currencyInfo(const std::vector<walletTypeE>& types,
             entry.minAccountBalance = 10000000;
         if (uint32_t(type) == uint32_t(KtInfo::WT_tron))
             entry.accountCreationFee = 1000000;
-        if (uint32_t(type) == uint32_t(KtInfo::WT_solana))
+        // A Solana token's account costs its holder the rent of a token account, as a new coin account does.
+        if (uint32_t(parentType(uint32_t(type))) == uint32_t(KtInfo::WT_solana))
             entry.accountCreationFee = 2039280;
         info[type] = entry;
     }
@@ -199,26 +211,146 @@ const lib::Wallet kCardano{ KtInfo::WT_cardano,
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
     "Ada pot" };
 
+// Whether the Bitcoin family's unspent outputs are the backend's (the other chains' stay scripted).
+bool unspentFromBackend(uint32_t type)
+{
+#ifdef KETTARA_SEND_BACKEND_FEES
+    return (type & 0x1FE0000u) == uint32_t(KtInfo::BT_bitcoin);
+#else
+    Q_UNUSED(type);
+    return false;
+#endif
+}
+
 uint16_t unspent(
     uint32_t type, const char* address, std::vector<unspentOutputS>* out, uint8_t unconfirmed, char* info)
 {
     lastUnconfirmed = unconfirmed;
+    if (unspentFromBackend(type))
+        return ::tl_UnspentTransactions(type, address, out, unconfirmed, info);
     if (unspentFails)
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
 }
 
+#ifdef KETTARA_SEND_BACKEND_FEES
+// The backend's fee levels of every chain: those of the scripted answer (sendFlowFees), for the
+// library to ask as it does.
+QString feeRecommendations()
+{
+    QStringList entries;
+    QSet<QString> listed;
+    for (const auto& [type, ticker] : tamber::nativeTickerMap()) {
+        const QString tag = QString::fromStdString(ticker);
+        if (listed.contains(tag))
+            continue;
+        listed.insert(tag);
+        const bool doge = uint32_t(type) == uint32_t(KtInfo::WT_dogeCoin);
+        entries.append(
+            QStringLiteral("{\"tag\":\"%1\",\"fees\":{\"min\":\"%2\",\"avg\":\"%3\",\"max\":\"%4\"}}")
+                .arg(tag, doge ? QStringLiteral("50000000") : QStringLiteral("1000"),
+                    doge ? QStringLiteral("100000000") : QStringLiteral("2000"),
+                    doge ? QStringLiteral("200000000") : QStringLiteral("3000")));
+    }
+    return QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The fixture server's object of the engine, when it is the backend (support/QuickBackend.h).
+QPointer<QObject> feeBackend;
+
+// The backend's fee answer from now on: the levels, or a server error.
+void serveFees(bool fail)
+{
+    auto* backend = qobject_cast<ktest::QuickBackend*>(feeBackend.data());
+    if (!backend)
+        qFatal("no backend to serve the fees");
+    if (fail)
+        backend->route(QStringLiteral("rates/feeRecommendation"), 500, QStringLiteral("{}"));
+    else
+        backend->route(
+            QStringLiteral("rates/feeRecommendation"), 200, backend->envelope(feeRecommendations()));
+}
+#endif
+
+#ifdef KETTARA_SEND_BACKEND_FEES
+// The backend's unspent outputs of every address of the Bitcoin family's chains from now on: those
+// of the scripted answer (sendFlowUnspent), or a server error.
+void serveUnspent(bool fail)
+{
+    auto* backend = qobject_cast<ktest::QuickBackend*>(feeBackend.data());
+    if (!backend)
+        qFatal("no backend to serve the unspent outputs");
+    std::vector<unspentOutputS> outputs;
+    char info[256] = {};
+    lib::sendFlowUnspent(uint32_t(KtInfo::WT_bitCoin), "", &outputs, 0, info);
+    QStringList entries;
+    for (const unspentOutputS& output : outputs)
+        entries.append(
+            QStringLiteral("{\"address\":\"\",\"txHash\":\"%1\",\"vOut\":%2,\"amount\":\"%3\",\"type\":16}")
+                .arg(QString::fromStdString(output.txHash))
+                .arg(output.index)
+                .arg(QString::fromStdString(output.amount.str())));
+    const QString body
+        = backend->envelope(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
+    QSet<QString> listed;
+    for (const auto& [type, ticker] : tamber::nativeTickerMap()) {
+        const QString tag = QString::fromStdString(ticker);
+        if (!unspentFromBackend(uint32_t(type)) || listed.contains(tag))
+            continue;
+        listed.insert(tag);
+        const QString path = QStringLiteral("blockChain/%1/getUnspent").arg(tag);
+        if (fail)
+            backend->route(path, 500, QStringLiteral("{}"));
+        else
+            backend->route(path, 200, body);
+    }
+}
+#endif
+
+// Unspent-output requests fail from now on, or are answered again.
+void failUnspentFromNow(bool on)
+{
+    unspentFails = on;
+#ifdef KETTARA_SEND_BACKEND_FEES
+    serveUnspent(on);
+#endif
+}
+
+// Fee requests fail from now on, or are answered again.
+void failFeesFromNow(bool on)
+{
+    feesFail = on;
+#ifdef KETTARA_SEND_BACKEND_FEES
+    serveFees(on);
+#endif
+}
+
 uint16_t fees(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> completion)
 {
+#ifdef KETTARA_SEND_BACKEND_FEES
+    // The library asks the backend.
+    return ::tl_MinMaxFees(types, completion);
+#else
     if (feesFail) {
         completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     }
     return lib::sendFlowFees(types, completion);
+#endif
 }
 
 const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
+
+// The address types of the device's wallets: a Solana wallet has its own address and, for each token,
+// the associated token account (the program asks this for Solana tokens: a token wallet without it has
+// no address to ask its balance for); the other wallets those of the scripted device.
+uint16_t walletAddressTypes(uint8_t device, uint32_t walletType, uint8_t* out, uint16_t* count)
+{
+    if (walletType != uint32_t(KtInfo::WT_solana))
+        return lib::addressTypes(device, walletType, out, count);
+    return lib::addressTypesAnswer(device, { KtInfo::AT_Solana, KtInfo::AT_SolanaToken }, out, count);
+}
 
 // The send flow's wallets with the XRP and the Cardano wallet after them, then the Solana wallet.
 uint16_t walletsOfTypes(
@@ -396,8 +528,8 @@ class DialogPeer : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    Q_INVOKABLE void failUnspent(bool on) { unspentFails = on; }
-    Q_INVOKABLE void failFees(bool on) { feesFail = on; }
+    Q_INVOKABLE void failUnspent(bool on) { failUnspentFromNow(on); }
+    Q_INVOKABLE void failFees(bool on) { failFeesFromNow(on); }
     Q_INVOKABLE bool askFees(QObject* currencies)
     {
         return currencies && QMetaObject::invokeMethod(currencies, "onFeeUpdaterTimeout");
@@ -593,6 +725,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     api.UnspentTransactions = unspent;
     api.MinMaxFees = fees;
     api.WalletsOfTypes = walletsOfTypes;
+    api.WalletAddressTypes = walletAddressTypes;
     api.ExchangeDetails = exchangeDetails;
     api.AddressExists = addressExists;
     api.CurrencyInfo = currencyInfo;
@@ -607,6 +740,11 @@ void kettaraQuickSetup(QQmlEngine* engine)
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
     ktest::installQuickBackend(engine);
     ktest::installLinkCatcher(engine);
+#endif
+#ifdef KETTARA_SEND_BACKEND_FEES
+    feeBackend = engine->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>();
+    serveFees(false);
+    serveUnspent(false);
 #endif
 #ifdef KETTARA_SEND_KEYRING
     // After the composition root, which goes first.

@@ -25,6 +25,7 @@ DialogCase {
         // Balances a test answered for Ethereum and its tokens are the library's again.
         dialogPeer.answerBalance(KtInfo.WT_ethereum, -1, true)
         dialogPeer.answerTokenBalance(-1)
+        dialogPeer.answerBalance(KtInfo.WT_solana, -1, false)
     }
 
     // The chains' reserves and account-creation fees in the currency model.
@@ -123,6 +124,26 @@ DialogCase {
         tryVerify(function () {
             return KtApplication.compare256(KtWallets.dataFromRow(row2, "fullAmount"),
                                             KtApplication.add256(Globals.zero.number, balance)) === 0
+        }, 20000, "the token's balance")
+        return token
+    }
+
+    // An SPL token of Solana (added once for the run), so that the Solana wallet's address has a token
+    // wallet whose balance, asked for its associated token account, is the one answered for tokens.
+    // The token's wallet type.
+    function splWallet(mint, balance) {
+        dialogPeer.answerTokenBalance(balance)
+        var token = KtCurrencies.findCurrency(KtInfo.WT_solana, mint)
+        if (token === KtInfo.WT_err_walletType) {
+            compare(KtCurrencies.addCustomCurrency(KtInfo.WT_solana, KtInfo.CCT_Spl, "Test mint", "TMT", mint, 6),
+                    KtInfo.EC_NO_ERROR)
+            token = KtCurrencies.findCurrency(KtInfo.WT_solana, mint)
+        }
+        tryVerify(function () { return KtWallets.findAddress(token, solanaAddress) >= 0 }, 30000, "the token's wallet")
+        KtWallets.updateBalance(token, [solanaAddress])
+        var row = KtWallets.findAddress(token, solanaAddress)
+        tryVerify(function () {
+            return KtApplication.amountToString(KtWallets.dataFromRow(row, "availableAmount"), 10) === String(balance)
         }, 20000, "the token's balance")
         return token
     }

@@ -122,14 +122,18 @@ DialogCase {
         tryVerify(function () { return !dialog.visible }, 10000)
     }
 
+    // The backend's server error for the outputs closes the dialog behind the warning.
     function test_unspentFailure() {
         dialogPeer.failUnspent(true)
+        var asked = backend.requests("blockChain/DOGE/getUnspent")
         Globals.selectWallet(KtInfo.WT_dogeCoin, true, true)
         Globals.popupGeneric("send2", { "queryAddress": dogeAddress, "queryAmount": "800000000", "query": { "reason": "Send" } })
         tryVerify(function () { return alert.visible && alert.state === "Shown" }, 20000, "the alert")
         compare(alert.titleText, "Warning")
         compare(alert.bodyText, "Failed to obtain unspent transactions from the server, are you connected to the internet?")
         verify(!dialog.visible)
+        verify(backend.requests("blockChain/DOGE/getUnspent") > asked, "asked of the backend")
+        verify(backend.bodies("blockChain/DOGE/getUnspent").join(" ").indexOf(dogeAddress) >= 0, "for the wallet's address")
     }
 
     // Answers for another wallet type, another address or while hidden change nothing; a fee

@@ -28,9 +28,13 @@ DialogCase {
         verify(!item("transactionCostField").visible)
         verify(item("transactionFeeSliderElement").isAvailable)
 
+        // The backend's levels, asked for again, now answered with a server error.
+        var asked = backend.requests("rates/feeRecommendation")
+        verify(asked > 0, "the levels came from the backend")
         dialogPeer.failFees(true)
         verify(dialogPeer.askFees(KtCurrencies))
         tryVerify(function () { return calculator.feeHasError }, 20000, "the fee failure")
+        verify(backend.requests("rates/feeRecommendation") > asked)
         verify(item("warningNoFees").visible)
         compare(item("warningNoFees").text,
                 "WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.")
@@ -216,42 +220,64 @@ DialogCase {
         verify(!amount.readOnly)
     }
 
-    // The name service's answers: a valid resolved address takes the name's place and the send's
-    // checks run again over it (here up to the missing amount); a resolved
+    // The name service's answers, the backend's to a Send: a valid resolved address takes the
+    // name's place and the send's checks run again over it, on to the destination step; a resolved
     // address of another chain or a failure marks the field; an answer for a name the field no
-    // longer holds changes nothing; one answer serves both fields holding the name.
+    // longer holds changes nothing; one failed answer serves both fields holding the name and
+    // disables Send with its reason (until the next fee or amount refresh).
     function test_names_data() {
         return [
-            { tag: "valid", err: KtInfo.EC_NO_ERROR, resolved: "valid", mark: false, disabled: false, goesOn: true },
-            { tag: "not this chain", err: KtInfo.EC_NO_ERROR, resolved: "eth", mark: true, disabled: false, goesOn: false },
-            { tag: "failed", err: KtInfo.EC_SERVICE_NOT_AVAILABLE, resolved: "", mark: true, disabled: true, goesOn: false }
+            { tag: "valid", err: KtInfo.EC_NO_ERROR, resolved: "valid", goesOn: true },
+            { tag: "not this chain", err: KtInfo.EC_NO_ERROR, resolved: "eth", goesOn: false },
+            { tag: "failed", err: KtInfo.EC_SERVICE_NOT_AVAILABLE, resolved: "", goesOn: false }
         ]
     }
 
     function test_names(data) {
         AppSettings.advancedMode = true
-        open(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
+        // The steps write their traces in a debug build's way.
+        var wasRelease = Globals.isRelease
+        Globals.isRelease = false
+        openWithFees(KtInfo.WT_bitCoin, btcAddress, { "reason": "Send" })
         var resolved = { "valid": btcAddress, "eth": ethAddress, "": "" }[data.resolved]
+        if (data.err === KtInfo.EC_NO_ERROR)
+            backend.route("blockChain/CRYPTO/resolveName", 200,
+                          backend.envelope(JSON.stringify([{ "crypto": "BTC", "name": "alice.btc", "address": resolved }])),
+                          "alice.btc")
+        else
+            backend.route("blockChain/CRYPTO/resolveName", 500, "{}", "alice.btc")
         var to = item("toField")
         to.value = "alice.btc"
+        item("amtField").value = "0.1"
         KtWallets.nameResolved(data.err, KtInfo.WT_bitCoin, "someone.else", btcAddress)
         compare(dialog.destinationAddress, "alice.btc", "a stale name changes nothing")
         compare(errorOf(to), "")
-        KtWallets.nameResolved(data.err, KtInfo.WT_bitCoin, "alice.btc", resolved)
+        AppSettings.addressDomainLookup = true
+        dialogPeer.clearDebugLog()
+        var asked = backend.requests("resolveName")
+        try {
+            item("sendButton").clicked()
+        } catch (e) {
+            // a step that stopped: the test looks at what it left
+        }
+        tryVerify(function () { return backend.requests("resolveName") > asked }, 20000, "the name asked of the backend")
+        verify(backend.bodies("resolveName").join(" ").indexOf("alice.btc") >= 0, "the name asked for")
         var text = "That is not a valid " + Globals.selectedWalletName + " address."
-        compare(errorOf(to), data.mark ? "Error: " + text : "")
+        if (data.goesOn) {
+            tryVerify(function () { return dialogPeer.debugLog().join(" | ").indexOf("calling trx_1_addressExists") >= 0 }, 20000,
+                      "the checks passed over the resolved address")
+            compare(errorOf(to), "")
+        } else {
+            tryVerify(function () { return errorOf(to) === "Error: " + text }, 20000, "the field marked")
+            verify(dialog.visible)
+            verify(!item("sendButton").checkingTX)
+        }
+        AppSettings.addressDomainLookup = false
+        Globals.isRelease = wasRelease
         if (data.err === KtInfo.EC_NO_ERROR) {
             compare(dialog.destinationAddress, resolved)
             compare(dialog.init.destinationAddressUnresolved, "alice.btc")
         }
-        if (data.disabled) {
-            verify(item("sendButton").btnDisabled)
-            compare(item("sendButton").btnDisabledTooltip, text)
-        }
-        if (data.goesOn)
-            compare(errorOf(item("amtField")), "Error: Please enter amount.", "the send's checks ran again")
-        verify(dialog.visible)
-        verify(!item("sendButton").checkingTX)
     }
 
     function test_nameForBothFields() {
@@ -261,8 +287,10 @@ DialogCase {
         item("toField").value = "bob.btc"
         item("returnField").value = "bob.btc"
         KtWallets.nameResolved(KtInfo.EC_SERVICE_NOT_AVAILABLE, KtInfo.WT_bitCoin, "bob.btc", "")
-        var error = "Error: That is not a valid " + Globals.selectedWalletName + " address."
-        compare(errorOf(item("toField")), error)
-        compare(errorOf(item("returnField")), error)
+        var text = "That is not a valid " + Globals.selectedWalletName + " address."
+        compare(errorOf(item("toField")), "Error: " + text)
+        compare(errorOf(item("returnField")), "Error: " + text)
+        verify(item("sendButton").btnDisabled)
+        compare(item("sendButton").btnDisabledTooltip, text)
     }
 }

@@ -6,7 +6,7 @@ import "../qml_send_dialog"
 // From the password to the unsigned transaction: the warning before a send that leaves tokens
 // without fee money (at a total equal to the balance only), what the form writes into the chain's parameter
 // object, read back from KtTransactionParameters while the generation waits (the Bitcoin family
-// with and without a return address, an EVM transfer, XRP's tag, Tron, Polkadot's
+// with and without a return address, an EVM transfer, XRP's tag, Stellar's memo, Tron, Polkadot's
 // tip, Cardano's time to live in seconds, its staking and governance tasks, the reward withdrawal); the fee rate the generated transaction uses; the
 // generation's failures (the alert with the library's text, the critical one for a signature that
 // failed verification, everything cleared); and the answer for another wallet, which is dropped.
@@ -16,6 +16,7 @@ FlowCase {
 
     readonly property string rippleTarget: "rPT1Sjq2YGrBMTttX4GZHjKu9dyfzbpAYe"
     readonly property string tronTarget: "TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t"
+    readonly property string stellarTarget: "GAYOLLLUIZE4DZMBB2ZBKGBUBZLIOYU6XFLW37GBP2VZD3ABNXCW4BVA"
     readonly property string polkadotAddress: "15oF4uVJwmo4TdGW7VfQxNLavjCXviqxT9S1MgbjMNHr6Sp5"
     readonly property string polkadotTarget: "14E5nqKAp3oAJcmzgZhUD2RcptBeUBScxKHgJKU4HPNcKVf3"
 
@@ -60,7 +61,11 @@ FlowCase {
               expected: [rippleTarget, "20000000", "4294967295"] },
             { tag: "Tron", type: KtInfo.WT_tron, address: tronAddress, to: tronTarget, amount: "1", queryAmount: "10000000",
               read: function () { return [p.tron.destination, p.tron.amount] },
-              expected: [tronTarget, "1000000"] }
+              expected: [tronTarget, "1000000"] },
+            { tag: "Stellar memo", type: KtInfo.WT_stellar, address: stellarAddress, to: stellarTarget, amount: "2",
+              queryAmount: "100000000", tag_: "Rent #512", fixedFee: true,
+              read: function () { return [p.stellar.destination, p.stellar.amount, p.stellar.memo] },
+              expected: [stellarTarget, "20000000", "Rent #512"] }
         ]
     }
 
@@ -73,6 +78,9 @@ FlowCase {
         item("amtField").value = data.amount
         if (data.tag_ !== undefined)
             item("destinationTagField").value = data.tag_
+        // A fixed fee is the currency's: the library checks it.
+        if (data.fixedFee)
+            item("vars").transactionCost.number = item("feeMapCalculator").low.number
         if (data.returnTo !== undefined) {
             AppSettings.advancedMode = true
             item("changeReturnAddress").checked = true

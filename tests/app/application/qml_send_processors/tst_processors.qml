@@ -3,9 +3,11 @@ import QtTest
 import com.halvern.kettara
 import "../qml_send_dialog"
 
-// The destination-account step of Tron and Solana: the chains' account answers (scripted at the
-// library's seam) and their creation fees (1 TRX, 0.00203928 SOL) decide whether the send goes on,
-// asks about the account's creation, or stops behind an alert.
+// The destination-account step of Tron, Solana and Solana's tokens: the chains' account answers
+// (scripted at the library's seam) and their creation fees (1 TRX, 0.00203928 SOL) decide whether
+// the send goes on, asks about the account's creation, or stops behind an alert. A token's balance
+// and its parent wallet's are asked for as the wallet model asks (the token's by its associated
+// token account).
 StepsCase {
     id: processors
     name: "SendProcessors"
@@ -22,6 +24,28 @@ StepsCase {
             item("amtField").checkboxValue = true
         else
             item("amtField").value = amount
+    }
+
+    // The mint of the SPL token the Solana wallet holds 5 of (6 decimals).
+    readonly property string splMint: "EPjFWdd5AufqSSqeM2qN1xzybapC8G4wEGGkZwyTDt1v"
+
+    // The associated token account of the owner for the test's token.
+    function tokenAccountOf(owner) {
+        return KtApplication.addressToType(Globals.selectedDevice, KtInfo.WT_solana, owner, KtInfo.AT_SolanaToken, splMint)
+    }
+
+    // A send of 1 token of the 5 the wallet holds, its parent (fee-paying) wallet holding the
+    // lamports given; Send follows the typing at once.
+    function fillSplToken(parentHeld, destination) {
+        withChainInfo()
+        var token = splWallet(splMint, 5000000)
+        walletHolds(KtInfo.WT_solana, solanaAddress, parentHeld, false)
+        openWithFees(token, solanaAddress, { "reason": "Send" }, { "queryAmount": "5000000" })
+        compare(Globals.selectedWalletAccountCreationFeeKtValue.string, "0.00203928")
+        item("toField").value = destination
+        item("amtField").value = "1"
+        // The fee is fixed, as for the coin.
+        item("vars").transactionCost.number = item("feeMapCalculator").low.number
     }
 
     function fillSolana(amount) {
@@ -205,5 +229,101 @@ StepsCase {
         tryVerify(function () { return accountAnswers.count > 0 }, 20000, "the answer in")
         wait(300)
         verify(!logged("trx_2 reached"), "the late answer went nowhere")
+    }
+
+    // A token send to an owner without a token account: the parent wallet pays its creation when the
+    // user confirms; closing the question keeps the destination. The question is about the typed
+    // owner's own token account, also when Send follows the typing at once.
+    function test_splTokenCreation_data() {
+        return [
+            { tag: "confirmed", confirmed: true, theme: "dark" },
+            { tag: "closed", confirmed: false, theme: "light" }
+        ]
+    }
+
+    function test_splTokenCreation(data) {
+        verify(KtThemes.selectKey(data.theme))
+        fillSplToken("10000000", solanaTarget)
+        var account = tokenAccountOf(solanaTarget)
+        verify(account !== "" && account !== solanaTarget, account)
+        dialogPeer.answerAccount(account, KtInfo.EC_NO_ERROR, false)
+        send()
+        waitConfirm("Create token wallet?")
+        compare(confirm.bodyText, Titles.createTokenWalletNotExistsTitle.arg("0.00203928").arg("SOL"))
+        shot("send-spl-create-" + data.tag)
+        if (data.confirmed) {
+            confirm.actionConfirm()
+            waitForStepSix()
+            verify(item("vars").solanaCreateAccount, "the transaction creates the account")
+            return
+        }
+        confirm.actionCancel()
+        waitForm()
+        compare(item("toField").value, solanaTarget)
+        verify(!item("vars").solanaCreateAccount)
+        verify(!item("sendButton").checkingTX)
+        verify(!item("sendButton").btnDisabled)
+        verify(!logged("trx_2 reached"))
+    }
+
+    // The parent wallet must hold more than the creation fee; a destination that is itself a token
+    // account cannot get one, whatever the parent holds. Either alert returns to an emptied
+    // destination.
+    function test_splTokenRefused_data() {
+        return [
+            { tag: "parent holds exactly the fee", held: "2039280", tokenAccount: false, popup: "alert",
+              body: Titles.tokenNotEnoughFunds.arg("0.00203928").arg("SOL") },
+            { tag: "parent holds one lamport more", held: "2039281", tokenAccount: false, popup: "confirm" },
+            { tag: "token account, parent can pay", held: "10000000", tokenAccount: true, popup: "alert",
+              body: Titles.createTokenWrongAddressTitle },
+            { tag: "token account, parent cannot pay", held: "2039280", tokenAccount: true, popup: "alert",
+              body: Titles.createTokenWrongAddressTitle }
+        ]
+    }
+
+    function test_splTokenRefused(data) {
+        var account = tokenAccountOf(solanaTarget)
+        fillSplToken(data.held, data.tokenAccount ? account : solanaTarget)
+        dialogPeer.answerAccount(account, KtInfo.EC_NO_ERROR, false)
+        send()
+        if (data.popup === "confirm") {
+            waitConfirm("Create token wallet?")
+            confirm.actionCancel()
+            waitForm()
+            return
+        }
+        waitAlert("Cannot create token wallet")
+        compare(alert.bodyText, data.body)
+        alert.actionConfirm()
+        waitForm()
+        compare(item("toField").value, "")
+        verify(!item("vars").solanaCreateAccount)
+        verify(!item("sendButton").checkingTX)
+        verify(!logged("trx_2 reached"))
+    }
+
+    // A token send to an owner that has the token's account goes on with no creation.
+    function test_splTokenExisting() {
+        fillSplToken("10000000", solanaTarget)
+        dialogPeer.answerAccount(tokenAccountOf(solanaTarget), KtInfo.EC_NO_ERROR, true)
+        dialogPeer.answerAccount(solanaTarget, KtInfo.EC_NO_ERROR, false)
+        send()
+        waitForStepSix()
+        verify(!item("vars").solanaCreateAccount)
+        verify(!confirm.visible && !alert.visible)
+    }
+
+    // A destination changed after the field's check of an earlier one and sent at once: the question
+    // is about the new owner's token account.
+    function test_splTokenChangedDestination() {
+        fillSplToken("10000000", solanaAddress)
+        tryVerify(function () { return dialog.checkAddress === tokenAccountOf(solanaAddress) }, 10000, "the first check")
+        dialogPeer.answerAccount(tokenAccountOf(solanaTarget), KtInfo.EC_NO_ERROR, false)
+        item("toField").value = solanaTarget
+        send()
+        waitConfirm("Create token wallet?")
+        confirm.actionCancel()
+        waitForm()
+        compare(item("toField").value, solanaTarget)
     }
 }

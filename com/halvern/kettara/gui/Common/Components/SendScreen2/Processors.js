@@ -78,12 +78,24 @@ function processSolana() {
     })
 }
 
+// The token account a token send checks, of the destination as it is now: the field's own check
+// follows the typing only 500 ms after the last key, so a Send right after typing (or after changing
+// the destination) would ask about an earlier one. A destination that is itself a token account is
+// the account.
+function tokenCheckAddress() {
+    var typed = KtApplication.addressType(Globals.selectedDevice, root.selectedWalletType, toField.value)
+    if (typed === KtInfo.AT_SolanaToken)
+        return toField.value
+    Functions.solanaCheck(typed)
+    return checkAddress
+}
+
 // A Solana token or NFT send: the destination's token account exists, or its creation is paid by
 // the parent wallet when the user agrees.
 function processSolanaToken() {
     var type = init.isNFT ? Globals.selectedWalletType : vars.destinationWalletType
     Send.guard("processSolanaToken", "28", function () {
-        askExists(type, checkAddress, function (exists) {
+        askExists(type, tokenCheckAddress(), function (exists) {
             if (exists) {
                 vars.solanaCreateAccount = false
                 Send.trx_2_transactionCheck(destinationAddress, vars.sendAmtKtValue.number)
