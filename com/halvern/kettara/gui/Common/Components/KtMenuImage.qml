@@ -119,7 +119,9 @@ Image {
                 x: rectangleMoreButtonBg.border.width
                 width: childrenRect.width
                 spacing: 0
-                layer.enabled: true
+                // Layered only while the panel shows: a list holds one menu per row, and a layer is
+                // made with its item.
+                layer.enabled: moreMenu.visible
             }
         }
 

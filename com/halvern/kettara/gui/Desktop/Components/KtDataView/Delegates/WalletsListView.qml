@@ -246,7 +246,8 @@ Item {
                 tint: Colors.blue
                 size: 18
                 visible: root.isStaked
-                layer.enabled: true
+                // Layered only while shown: most rows show neither icon, and a layer is made with its item.
+                layer.enabled: visible
                 clip: true
                 tip: Rules.stakingTip(Globals, root.extraBalances)
                 onClicked: {
@@ -261,7 +262,8 @@ Item {
                 tint: Colors.yellow
                 size: 18
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                layer.enabled: true
+                // Layered only while shown: most rows show neither icon, and a layer is made with its item.
+                layer.enabled: visible
                 clip: true
                 tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
                 onClicked: root.walletClicked("dRep")
