@@ -641,9 +641,10 @@ Item {
                 clip: true
                 spacing: 5
                 snapMode: ListView.SnapToItem
-                // Rows scrolled or filtered out of sight are kept and handed the next rows to show:
-                // making a wallet row is what a search keystroke or a flick would otherwise wait for.
-                reuseItems: true
+                // Wallet rows scrolled or filtered out of sight are kept and handed the next rows to
+                // show: making a wallet row is what a search keystroke or a flick would otherwise wait
+                // for. The lighter portfolio and NFT rows are made anew.
+                reuseItems: root.delegateType === KtDataView.UseDelegateType.WalletsListView
                 section.property: root.sectionVisible ? root.sectionField : ""
                 section.delegate: seperator
 
