@@ -119,9 +119,7 @@ Image {
                 x: rectangleMoreButtonBg.border.width
                 width: childrenRect.width
                 spacing: 0
-                // Layered only while the panel shows: a list holds one menu per row, and a layer is
-                // made with its item.
-                layer.enabled: moreMenu.visible
+                layer.enabled: true
             }
         }
 

@@ -246,8 +246,7 @@ Item {
                 tint: Colors.blue
                 size: 18
                 visible: root.isStaked
-                // Layered only while shown: most rows show neither icon, and a layer is made with its item.
-                layer.enabled: visible
+                layer.enabled: true
                 clip: true
                 tip: Rules.stakingTip(Globals, root.extraBalances)
                 onClicked: {
@@ -262,8 +261,7 @@ Item {
                 tint: Colors.yellow
                 size: 18
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                // Layered only while shown: most rows show neither icon, and a layer is made with its item.
-                layer.enabled: visible
+                layer.enabled: true
                 clip: true
                 tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
                 onClicked: root.walletClicked("dRep")
