@@ -36,6 +36,14 @@ TestCase {
 
     ListModel { id: headers }
 
+    // Wallet rows whose roles the list's entries read from the model itself (no entry handed a row).
+    ListModel { id: listedWallets }
+
+    KtSortMultiFilterProxyModel {
+        id: listedProxy
+        sourceModel: listedWallets
+    }
+
     // The scripted device's Bitcoin wallets as the wallet model lists them.
     KtSortMultiFilterProxyModel {
         id: deviceWallets
@@ -284,6 +292,48 @@ TestCase {
             entries(eos, modes[k])
             DV.shotBothThemes(testCase, shown.view, name + (modes[k] ? "-rows" : "-cards") + "-eos")
         }
+    }
+
+    // Rows filtered out of sight come back as rows of other wallets: each shows its own wallet's
+    // name and hidden state, whatever the wallet menu's hiding wrote into the row it was, and a menu
+    // open on a row that leaves the sight closes.
+    function test_g_rowsFilteredAway() {
+        listedWallets.clear()
+        for (var i = 0; i < 6; ++i)
+            listedWallets.append({ "publicAddress": "bc1qlisted" + i, "displayName": "bc1qlisted" + i,
+                                   "userData": "Listed " + i, "hidden": i === 4, "valid": true, "exists": true })
+        listedProxy.multiFilter = {}
+        var view = viewComponent.createObject(testCase)
+        view.tableHeaders = headers
+        view.inputModel = listedProxy
+        view.windowType = KtDataView.DisplayWindowType.KtListView
+        view.delegateType = KtDataView.UseDelegateType.WalletsListView
+        var items = DV.list(view)
+        tryVerify(function () { return items.count === 6 && DV.entryAt(items, 5) !== null }, 5000)
+        waitForRendering(view, 5000)
+
+        var first = DV.entryAt(items, 0).row
+        // What the menu's hiding does while the device's answer is on its way.
+        first.isHidden = true
+        var menu = findChild(first, "sub")
+        var popup = UT.ofType(menu, "KtQuickPopup")
+        mouseClick(menu)
+        tryVerify(function () { return popup.opened }, 5000)
+
+        listedProxy.multiFilter = { "userData": "Listed 4" }
+        tryCompare(items, "count", 1, 5000)
+        tryVerify(function () { return !popup.visible }, 5000, "the menu of a row out of sight closes")
+        listedProxy.multiFilter = {}
+        tryVerify(function () { return items.count === 6 && DV.entryAt(items, 5) !== null }, 5000)
+        waitForRendering(view, 5000)
+        for (var j = 0; j < 6; ++j) {
+            var row = DV.entryAt(items, j).row
+            compare(row.walletDescription, "Listed " + j)
+            compare(row.publicAddress, "bc1qlisted" + j)
+            compare(row.isHidden, j === 4, "Listed " + j)
+        }
+        view.destroy()
+        listedWallets.clear()
     }
 
     function test_z_screenshots() {

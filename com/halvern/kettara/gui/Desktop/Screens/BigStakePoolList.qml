@@ -323,6 +323,9 @@ Item {
             anchors.top: headerArea.bottom
             anchors.bottom: parent.bottom
             cacheBuffer: 360
+            // A search or a flick hands the rows out of sight the pools to show (a row keeps nothing
+            // of its own but the pointer's hover).
+            reuseItems: true
             clip: true
             spacing: 5
             z: -1

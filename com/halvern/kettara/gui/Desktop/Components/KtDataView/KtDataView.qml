@@ -641,6 +641,10 @@ Item {
                 clip: true
                 spacing: 5
                 snapMode: ListView.SnapToItem
+                // Wallet rows scrolled or filtered out of sight are kept and handed the next rows to
+                // show: making a wallet row is what a search keystroke or a flick would otherwise wait
+                // for. The lighter portfolio and NFT rows are made anew.
+                reuseItems: root.delegateType === KtDataView.UseDelegateType.WalletsListView
                 section.property: root.sectionVisible ? root.sectionField : ""
                 section.delegate: seperator
 
@@ -810,6 +814,17 @@ Item {
 
                         readonly property alias row: walletListView
 
+                        // The entry now shows another wallet: the menu's hiding writes isHidden, which
+                        // is bound to the row again, and the row lets go of its former wallet.
+                        function reused() {
+                            walletListView.isHidden = Qt.binding(function () { return !!model && model.hidden === true })
+                            walletListView.reused()
+                        }
+
+                        function pooled() {
+                            walletListView.pooled()
+                        }
+
                         KtValueCrypto {
                             id: amountKtValue
                             multiplier: Globals.selectedWalletMultiplier
@@ -920,6 +935,17 @@ Item {
 
                     width: ktList.width - 40
                     height: 31
+
+                    ListView.onReused: {
+                        var entry = delegateLoaderListView.item
+                        if (entry && typeof entry.reused === "function")
+                            entry.reused()
+                    }
+                    ListView.onPooled: {
+                        var entry = delegateLoaderListView.item
+                        if (entry && typeof entry.pooled === "function")
+                            entry.pooled()
+                    }
 
                     Loader {
                         id: delegateLoaderListView

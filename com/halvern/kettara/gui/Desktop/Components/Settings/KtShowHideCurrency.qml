@@ -210,6 +210,10 @@ Item {
                             objectName: "ma"
                             target: line
                             cursorShape: elementCheckbox.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                            onContainsMouseChanged: {
+                                if (containsMouse && !elementCheckbox.enabled)
+                                    lockedTip.active = true
+                            }
                             onClicked: {
                                 if (elementCheckbox.enabled)
                                     elementCheckbox.checked = !elementCheckbox.checked
@@ -217,15 +221,22 @@ Item {
                         }
 
                         // At the pointer: the switch with its label spans the whole line, so a tooltip to its
-                        // right would lie past the window's edge.
-                        KtTooltip {
-                            z: 200
-                            anchorTo: elementCheckbox
-                            myMouse: ma
-                            direction: onTheMouse
-                            context: elementCheckbox.disabledTooltip
-                            showCondition: ma.containsMouse && !elementCheckbox.enabled
-                                           && elementCheckbox.disabledTooltip !== ""
+                        // right would lie past the window's edge. Made when a locked line is first hovered
+                        // and kept: the page shows hundreds of lines and hardly any is locked.
+                        Loader {
+                            id: lockedTip
+                            active: false
+                            sourceComponent: Item {
+                                KtTooltip {
+                                    z: 200
+                                    anchorTo: elementCheckbox
+                                    myMouse: ma
+                                    direction: onTheMouse
+                                    context: elementCheckbox.disabledTooltip
+                                    showCondition: ma.containsMouse && !elementCheckbox.enabled
+                                                   && elementCheckbox.disabledTooltip !== ""
+                                }
+                            }
                         }
                     }
                 }

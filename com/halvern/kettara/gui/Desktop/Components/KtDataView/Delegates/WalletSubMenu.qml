@@ -199,6 +199,14 @@ KtMenuImage {
 
     onOpening: makeEntries()
 
+    // The host now shows another wallet: the former one's staking finding and pending visibility
+    // change are dropped (the device's answer still reaches the wallet model).
+    function forgetWallet() {
+        _noShelleyFunds = stakingRule === "noShelley"
+        if (entries.item)
+            entries.item.forgetPending()
+    }
+
     Loader {
         id: entries
         active: false
@@ -206,6 +214,10 @@ KtMenuImage {
             Column {
                 property alias subMenu: subMenu
                 property alias currentBalance: currentBalance
+
+                function forgetPending() {
+                    hideEntry._pendingRow = -1
+                }
 
                 spacing: 0
 

@@ -52,6 +52,18 @@ Item {
         return headersModel.get(n).tableSize
     }
 
+    // A list that keeps its rows hands this one another wallet: nothing of the former one stays.
+    function reused() {
+        addressCopyTooltip.context = qsTr("COPY ADDRESS")
+        sub.forgetWallet()
+    }
+
+    // Out of sight, kept for another wallet: its menus close.
+    function pooled() {
+        sub.closeMenu()
+        moreButton.closeMenu()
+    }
+
     width: 1290
     height: 33
     anchors.topMargin: 20
