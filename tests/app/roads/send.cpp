@@ -13,8 +13,7 @@
 // again in the light theme, Litecoin the same way: litecoind takes the broadcast at the slider's
 // high rate and mines it.
 
-#include "RoadProgram.h"
-#include "currency/LitecoinRegtestNode.h"
+#include "SendRoad.h"
 #include "fixtures/GanacheNode.h"
 
 #include <QJsonArray>
@@ -32,38 +31,11 @@ namespace {
 const QString kReceiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64DBA72");
 const QString kPassword = QStringLiteral("road-secret");
 
+using ktest::kEtherForm;
+using ktest::kLitecoinForm;
+using ktest::litecoinBlue;
+
 } // namespace
-
-// Where the send dialog of a currency has its fields (the rows at 1080): the destination, the
-// amount, the fee's slider and the Confirm button; its card is at least minHeight high.
-struct FormLayout {
-    int to, amount, slider, confirm, minHeight;
-};
-// Ethereum's dialog has a gas-limit field above the slider; Litecoin's has none.
-constexpr FormLayout kEtherForm{ 434, 509, 676, 833, 600 };
-constexpr FormLayout kLitecoinForm{ 476, 551, 634, 791, 540 };
-
-// The accent blue of titles and buttons in either theme (the light theme's is deeper).
-bool accent(QRgb p)
-{
-    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150;
-}
-QList<ktest::BlueBand> accentBands(const QImage& image)
-{
-    return ktest::accentBands(image, accent);
-}
-// How wide a popup's title (its first band of accent) is; 0 without one.
-int titleWidth(const QImage& image)
-{
-    const QList<ktest::BlueBand> bands = accentBands(image);
-    return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
-}
-
-// Litecoin's coin in the header.
-bool litecoinBlue(QRgb p)
-{
-    return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
-}
 
 class SendRoadTest : public QObject {
     Q_OBJECT
@@ -73,36 +45,19 @@ class SendRoadTest : public QObject {
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::GanacheNode> node_;
     std::unique_ptr<ktest::RoadProgram> program_;
+    std::unique_ptr<ktest::SendRoad> send_;
     ktest::LitecoinRegtestNode litecoind_;
     bool litecoindStarted_ = false;
-    bool light_ = false; // the theme the program runs in
     QString sender_; // "0x" and 40 hex digits
-    QString litecoin_; // the device's Litecoin wallet
-    QString litecoinReceiver_;
-    QString receiverScript_; // its output script, in hex
-    qint64 litecoinOutput_ = 0; // the wallet's one output, in litoshi
+    ktest::LitecoinWallet litecoin_; // the device's Litecoin wallet and its output
 
     QString control(const QString& line) const { return emulator_->run(line); }
-    int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
-    int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
-
-    void routeRaw(const QJsonObject& route) const
-    {
-        const QByteArray members = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-    }
-    // The fixture answers a POST to path with the backend's envelope around body, after delayMs.
     void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
     {
-        const QJsonObject envelope{ { "errorCode", QJsonValue() }, { "responseBody", body } };
-        QJsonObject reply{ { "status", 200 },
-            { "body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact)) } };
-        if (delayMs > 0) {
-            reply.insert("fault", "delay");
-            reply.insert("delayMs", delayMs);
-        }
-        routeRaw(QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", reply } });
+        send_->route(path, body, delayMs);
     }
+    void routeRaw(const QJsonObject& route) const { send_->routeRaw(route); }
+    QStringList broadcasts(const QString& ticker) const { return send_->broadcasts(ticker); }
 
     // A JSON-RPC answer of ganache's.
     QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
@@ -123,187 +78,6 @@ class SendRoadTest : public QObject {
         return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
     }
 
-    // The signed transactions the program broadcast for the ticker, in hex, oldest first.
-    QStringList broadcasts(const QString& ticker) const
-    {
-        QStringList bodies;
-        const rapidjson::Document log = server_->Log();
-        for (const auto& entry : log.GetArray())
-            if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
-                && QString::fromUtf8(entry["url"].GetString())
-                    == QStringLiteral("/api-live/blockChain/%1/sendTransaction").arg(ticker))
-                bodies.append(QJsonDocument::fromJson(entry["body"].GetString())
-                                  .object()
-                                  .value(QStringLiteral("hexStr"))
-                                  .toString());
-        return bodies;
-    }
-
-    // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
-    // of the page's text behind the popups of this road) as the rows below the header whose colour
-    // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
-    // few levels only); -1 and -1 when there is none.
-    std::pair<int, int> card(const QImage& image) const
-    {
-        const QRgb page = image.pixel(x(745), y(1060));
-        int top = -1, bottom = -1;
-        for (int row = y(100); row < y(1060); ++row)
-            if (ktest::colourDistance(image.pixel(x(745), row), page) > 5) {
-                if (top < 0)
-                    top = row;
-                bottom = row;
-            }
-        return bottom - top > y(150) ? std::pair<int, int>{ top, bottom } : std::pair<int, int>{ -1, -1 };
-    }
-    int cardHeight(const QImage& image) const
-    {
-        const auto rows = card(image);
-        return rows.first < 0 ? 0 : rows.second - rows.first;
-    }
-    // The popup is drawn inverted (light on the dark theme, dark on the light one): the
-    // transaction shown while the device asks, and "Sending".
-    bool invertedCard(const QImage& image) const
-    {
-        const auto rows = card(image);
-        if (rows.first < 0)
-            return false;
-        const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
-        return light_ ? face < 80 : face > 200;
-    }
-    // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
-    // Confirm in the accent blue.
-    bool sendDialog(const QImage& image, const FormLayout& form) const
-    {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
-            && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
-    }
-    // The password popup: a dark card about 350 px high whose last blue band is its Send button.
-    bool passwordPopup(const QImage& image) const
-    {
-        const int height = cardHeight(image);
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        return height > y(300) && height < y(420) && !invertedCard(image) && !bands.isEmpty()
-            && bands.last().top > y(650) && bands.last().top < y(700);
-    }
-    // The title width of a dark alert (a card lower than 420 px); 0 without one.
-    int alertTitle(const QImage& image) const
-    {
-        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
-            ? titleWidth(image)
-            : 0;
-    }
-    // The lines of text in an alert's body (bands of rows between the title and the button that
-    // hold ink far from the card's colour) and the width of the widest.
-    std::pair<int, int> bodyLines(const QImage& image) const
-    {
-        const QList<ktest::BlueBand> bands = accentBands(image);
-        if (bands.size() < 2)
-            return { 0, 0 };
-        const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
-        int lines = 0, widest = 0;
-        bool inLine = false;
-        for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
-            int left = -1, right = -1;
-            for (int column = x(640); column < x(1280); ++column)
-                if (ktest::colourDistance(image.pixel(column, row), face) > 100) {
-                    if (left < 0)
-                        left = column;
-                    right = column;
-                }
-            lines += left >= 0 && !inLine;
-            inLine = left >= 0;
-            widest = std::max(widest, right - left);
-        }
-        return { lines, widest };
-    }
-
-    // The outgoing rows of the transaction list panel at the right: bands of rows between y 170 and
-    // 400 whose text is drawn in the red of a sent amount.
-    int sentRows(const QImage& image) const
-    {
-        int rows = 0;
-        bool inRow = false;
-        for (int row = y(170); row < y(400); ++row) {
-            int red = 0;
-            for (int column = x(1630); column < x(1900); ++column) {
-                const QRgb p = image.pixel(column, row);
-                red += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
-            }
-            rows += red > 4 && !inRow;
-            inRow = red > 4;
-        }
-        return rows;
-    }
-
-    // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
-    // pixels more than 40 apart.
-    int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
-    {
-        int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
-                count += ktest::colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
-        return count;
-    }
-
-    // The wallet card's send button opens the dialog of the currency whose coin (colour) is
-    // selected in the header; the receiver and the amount are typed into its fields, the fee's
-    // slider set to High. The screens are saved as shot-*.
-    void fillForm(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
-        const QString& shot)
-    {
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-grid"),
-            [&](const QImage& i) { return card(i).first < 0 && ktest::headerCoin(i, coin) >= 0; }, 20000,
-            300));
-        program_->clickAt(x(527), y(456));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
-            500));
-        program_->focus();
-        program_->clickAt(x(959), y(form.to));
-        QTest::qWait(300);
-        program_->type(receiver);
-        program_->clickAt(x(900), y(form.amount));
-        QTest::qWait(300);
-        program_->type(amount);
-        const QImage normal = program_->grab();
-        // The slider's High, right of its Normal.
-        program_->clickAt(x(915), y(form.slider));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-high"),
-            [&](const QImage& i) {
-                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
-                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
-            },
-            10000, 300));
-    }
-
-    // Confirm, the password typed into its popup and Send; true once the device asks for the
-    // signature, the transaction shown on the light card meanwhile (saved as shot-device).
-    void confirmWithPassword(const FormLayout& form, const QString& shot)
-    {
-        program_->clickAt(x(895), y(form.confirm));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
-            300));
-        program_->clickAt(x(940), y(592));
-        QTest::qWait(300);
-        const QImage empty = program_->grab();
-        program_->type(kPassword);
-        // The field shows a dot for each character.
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-password-typed"),
-            [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
-        program_->key(QStringLiteral("Return"));
-        QCOMPARE(control(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-device"),
-            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
-    }
-
     // The Litecoin wallet (a key made here and the road's password) and one matured coinbase output
     // of litecoind's paying its key hash; the backend serves that output, its transaction and the
     // fee levels, and records the broadcast.
@@ -313,45 +87,9 @@ class SendRoadTest : public QObject {
             ktest::LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
         litecoindStarted_ = litecoind_.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
         QVERIFY2(litecoindStarted_, "litecoind did not start");
-        QByteArray secret(32, '\0'), other(32, '\0');
-        for (int i = 0; i < 32; ++i) {
-            secret[i] = char(std::rand() & 0xFF);
-            other[i] = char(std::rand() & 0xFF);
-        }
-        litecoin_ = control(
-            QStringLiteral("wallet LiteCoi1 %1 %2").arg(QString::fromLatin1(secret.toHex()), kPassword));
-        QVERIFY2(litecoin_.startsWith(QLatin1Char('L')), qPrintable(litecoin_));
-        const auto answers = ktest::runOracle(QStringLiteral("bitcoin_family.js"),
-            { QStringLiteral("keyhash ltc ") + QString::fromLatin1(secret.toHex()),
-                QStringLiteral("key ltc p2pkh ") + QString::fromLatin1(other.toHex()),
-                QStringLiteral("keyhash ltc ") + QString::fromLatin1(other.toHex()) });
-        QVERIFY(answers && answers->size() == 3);
-        litecoinReceiver_ = answers->at(1).section(QLatin1Char(' '), 0, 0);
-        receiverScript_ = QStringLiteral("76a914") + answers->at(2) + QStringLiteral("88ac");
-        const std::string script = "76a914" + answers->at(0).toStdString() + "88ac";
-        litecoind_.Cli("generatetodescriptor 1 \"raw(" + script + ")\"");
-        litecoind_.Cli("generatetodescriptor 101 \"raw(0014" + std::string(40, '1') + ")\"");
-        const QJsonObject scan = QJsonDocument::fromJson(
-            QByteArray::fromStdString(litecoind_.Cli("scantxoutset start '[\"raw(" + script + ")\"]'")))
-                                     .object();
-        const QJsonArray unspents = scan.value("unspents").toArray();
-        QCOMPARE(unspents.size(), 1);
-        const QJsonObject output = unspents.at(0).toObject();
-        litecoinOutput_ = qint64(output.value("amount").toDouble() * 1e8 + 0.5);
-        const QString txid = output.value("txid").toString();
-        const QString amount = QString::number(litecoinOutput_);
-        route(QStringLiteral("/api-live/blockChain/LTC/getBalances"),
-            QJsonArray{ QJsonObject{
-                { "address", litecoin_ }, { "totalBalance", amount }, { "availableBalance", amount } } });
-        route(QStringLiteral("/api-live/blockChain/LTC/getUnspent"),
-            QJsonArray{ QJsonObject{ { "address", litecoin_ }, { "txHash", txid },
-                { "vOut", output.value("vout") }, { "amount", amount }, { "type", 16 } } });
-        route(QStringLiteral("/api-live/blockChain/LTC/getRawTransaction"),
-            QJsonArray{ QJsonObject{ { "txHash", txid },
-                { "hexStr",
-                    QString::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString())) } } });
-        route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
-        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 2000);
+        send_->fundLitecoin(litecoind_, kPassword, &litecoin_);
+        if (QTest::currentTestFailed())
+            return;
         route(QStringLiteral("/api-live/rates/feeRecommendation"),
             QJsonArray{ QJsonObject{ { "tag", "ETH" },
                             { "fees",
@@ -380,63 +118,6 @@ class SendRoadTest : public QObject {
                 QJsonObject{ { "status", 200 }, { "body", "{\"currencies\":[\"ETH\",\"LTC\"]}" } } } });
     }
 
-    // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
-    // shot-sending and shot-success).
-    void sentAndSucceeded(const QString& shot)
-    {
-        // "Sending": a small inverted card (the transaction's card is higher) while the backend takes
-        // the broadcast.
-        int sending = 0;
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-sending"),
-            [&](const QImage& i) {
-                sending = titleWidth(i);
-                return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
-            },
-            20000, 300));
-        // Then "Success" on a card of the theme's own, with its OK button and one line ("Transaction
-        // sent successfully!", about 295 px wide).
-        alertShown(shot + QStringLiteral("-success"), 120, 160, 270, 320, 30000);
-    }
-
-    // An alert (saved as shot) whose title is between titleFrom and titleTo px wide, with its OK
-    // button and one line of text between lineFrom and lineTo px wide: a text of that length.
-    void alertShown(const QString& shot, int titleFrom, int titleTo, int lineFrom, int lineTo, int ms)
-    {
-        int title = 0;
-        QVERIFY2(program_->waitForScreen(
-                     shot,
-                     [&](const QImage& i) {
-                         title = alertTitle(i);
-                         return title > x(titleFrom) && title < x(titleTo) && accentBands(i).size() == 2;
-                     },
-                     ms, 500),
-            qPrintable(QString::number(title)));
-        const auto [lines, width] = bodyLines(program_->grab());
-        QCOMPARE(lines, 1);
-        QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
-    }
-
-    // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
-    // and "Success" (saved as shot-*); the one transaction broadcast for the ticker, in hex.
-    void sendConfirmed(const FormLayout& form, bool (*coin)(QRgb), const QString& receiver,
-        const QString& amount, const QString& ticker, const QString& shot, QString* sent)
-    {
-        fillForm(form, coin, receiver, amount, shot);
-        if (QTest::currentTestFailed())
-            return;
-        confirmWithPassword(form, shot);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        sentAndSucceeded(shot);
-        if (QTest::currentTestFailed())
-            return;
-        const QStringList broadcast = broadcasts(ticker);
-        QCOMPARE(broadcast.size(), 1);
-        *sent = broadcast.at(0);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -450,6 +131,8 @@ private slots:
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        send_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, *server_);
         QCOMPARE(control(QStringLiteral("types Ethereum LiteCoi1")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("savedtypes Ethereum LiteCoi1")), QStringLiteral("ok"));
         const QString key = QString::fromStdString(node_->Accounts()[0].key.substr(2));
@@ -471,12 +154,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
-        program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
 
     void cleanupTestCase()
     {
+        send_.reset();
         program_.reset();
         if (litecoindStarted_)
             litecoind_.Stop();
@@ -497,9 +180,10 @@ private slots:
     void ether()
     {
         const QString before = nonce();
-        QCOMPARE(sentRows(program_->grab()), 0);
+        QCOMPARE(send_->sentRows(program_->grab()), 0);
         QString sent;
-        sendConfirmed(kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), QStringLiteral("ETH"),
+        send_->sendConfirmed(kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), kPassword,
+            QStringLiteral("ETH"),
             QStringLiteral("send-ether"), &sent);
         if (QTest::currentTestFailed())
             return;
@@ -520,7 +204,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ether-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000, 300));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
@@ -530,26 +214,25 @@ private slots:
         const QString before = nonce();
         route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
             QJsonArray{ QJsonObject{ { "from", sender_ }, { "nonce", before } } });
-        fillForm(
+        send_->fillForm(
             kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.1"), QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
-        confirmWithPassword(kEtherForm, QStringLiteral("send-refused"));
+        send_->confirmWithPassword(kEtherForm, kPassword, QStringLiteral("send-refused"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
-        // "Error" with one line, "You cancelled the action on your device.", about 400 px wide.
-        alertShown(QStringLiteral("send-refused-alert"), 60, 110, 375, 425, 20000);
+        send_->refusalShown(QStringLiteral("send-refused-alert"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(broadcasts(QStringLiteral("ETH")).size(), 1);
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return card(i).first < 0; },
+            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return send_->card(i).first < 0; },
             10000, 300));
         // The panel still holds the one send.
-        QCOMPARE(sentRows(program_->grab()), 1);
+        QCOMPARE(send_->sentRows(program_->grab()), 1);
     }
 
     // Litecoin: the form with High, the password, the device's confirmation, "Sending" and
@@ -561,42 +244,23 @@ private slots:
         // The program started again (the device plugged in again) in the light theme.
         program_->stop();
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
-        light_ = true;
+        send_->setLight(true);
         QVERIFY(program_->startAgain());
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-ltc-unlocked")));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
         QString sent;
-        sendConfirmed(kLitecoinForm, litecoinBlue, litecoinReceiver_, QStringLiteral("1.25"),
+        send_->sendConfirmed(kLitecoinForm, litecoinBlue, litecoin_.receiver, QStringLiteral("1.25"), kPassword,
             QStringLiteral("LTC"), QStringLiteral("send-ltc"), &sent);
         if (QTest::currentTestFailed())
             return;
-        const QString txid
-            = QString::fromStdString(litecoind_.Cli("sendrawtransaction " + sent.toStdString() + " 2>&1"));
-        QVERIFY2(txid.size() == 64, qPrintable(txid));
-        const QJsonObject entry = QJsonDocument::fromJson(
-            QByteArray::fromStdString(litecoind_.Cli("getmempoolentry " + txid.toStdString())))
-                                      .object();
-        const double fee = entry.value("fees").toObject().value("base").toDouble() * 1e8;
-        const double rate = fee / entry.value("vsize").toDouble();
-        qInfo() << "fee" << fee << "vsize" << entry.value("vsize").toInt() << "rate" << rate;
-        QVERIFY2(rate > 38 && rate < 42, qPrintable(QString::number(rate)));
-        const QJsonObject decoded = QJsonDocument::fromJson(
-            QByteArray::fromStdString(litecoind_.Cli("decoderawtransaction " + sent.toStdString())))
-                                        .object();
-        qint64 paid = 0;
-        for (const QJsonValue& out : decoded.value("vout").toArray())
-            if (out.toObject().value("scriptPubKey").toObject().value("hex").toString() == receiverScript_)
-                paid += qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5);
-        QCOMPARE(paid, qint64(125000000));
-        litecoind_.Cli("generatetodescriptor 1 \"raw(0014" + std::string(40, '1') + ")\"");
-        const QJsonObject mined = QJsonDocument::fromJson(
-            QByteArray::fromStdString(litecoind_.Cli("getrawtransaction " + txid.toStdString() + " true")))
-                                      .object();
-        QCOMPARE(mined.value("confirmations").toInt(), 1);
+        // High: the backend's highest rate, 40 litoshi a byte.
+        ktest::SendRoad::litecoinMined(litecoind_, litecoin_, sent, 40, 125000000);
+        if (QTest::currentTestFailed())
+            return;
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ltc-closed"),
-            [this](const QImage& i) { return card(i).first < 0 && sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000, 300));
     }
 };
 
