@@ -10,6 +10,7 @@
 
 #include "RoadProgram.h"
 #include "currency/LitecoinRegtestNode.h"
+#include "fixtures/GanacheNode.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,6 +49,21 @@ inline bool sendAccent(QRgb p)
 inline bool litecoinBlue(QRgb p)
 {
     return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
+}
+
+// A JSON-RPC answer of a ganache node's.
+inline QJsonValue ganacheRpc(GanacheNode& node, const std::string& method, const std::string& params = "[]")
+{
+    return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node.Rpc(method, params)) + "]").array().at(0);
+}
+
+// A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal, by Python's integers;
+// empty when it is none.
+inline QString quantityDecimal(const QJsonValue& quantity)
+{
+    const std::optional<QString> out = RoadProgram::python(
+        QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
+    return out ? out->trimmed() : QString();
 }
 
 // A Litecoin wallet of the device and the one output it owns.
@@ -320,9 +338,11 @@ public:
 
     // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
     // and "Success" (saved as shot-*); the one transaction broadcast for the ticker since the
-    // earlier ones, in hex.
+    // earlier ones, in hex. broadcast, when given, is called with it as soon as the backend has
+    // it, before the program hears the backend's answer.
     void sendConfirmed(const SendForm& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
-        const QString& password, const QString& ticker, const QString& shot, QString* sent) const
+        const QString& password, const QString& ticker, const QString& shot, QString* sent,
+        const std::function<void(const QString&)>& broadcast = {}) const
     {
         const int earlier = int(broadcasts(ticker).size());
         fillForm(form, coin, receiver, amount, shot);
@@ -332,12 +352,16 @@ public:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(emulator_.run(QStringLiteral("confirm")), QStringLiteral("ok"));
+        if (broadcast) {
+            QTRY_COMPARE_WITH_TIMEOUT(int(broadcasts(ticker).size()), earlier + 1, 30000);
+            broadcast(broadcasts(ticker).last());
+        }
         sentAndSucceeded(shot);
         if (QTest::currentTestFailed())
             return;
-        const QStringList broadcast = broadcasts(ticker);
-        QCOMPARE(broadcast.size(), earlier + 1);
-        *sent = broadcast.last();
+        const QStringList all = broadcasts(ticker);
+        QCOMPARE(all.size(), earlier + 1);
+        *sent = all.last();
     }
 
     // A Litecoin wallet made on the device (a random key and password) and one matured coinbase

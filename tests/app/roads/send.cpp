@@ -59,20 +59,11 @@ class SendRoadTest : public QObject {
     void routeRaw(const QJsonObject& route) const { send_->routeRaw(route); }
     QStringList broadcasts(const QString& ticker) const { return send_->broadcasts(ticker); }
 
-    // A JSON-RPC answer of ganache's.
     QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
     {
-        return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node_->Rpc(method, params)) + "]")
-            .array()
-            .at(0);
+        return ktest::ganacheRpc(*node_, method, params);
     }
-    // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal; empty when it is none.
-    static QString decimal(const QJsonValue& quantity)
-    {
-        const std::optional<QString> out = ktest::RoadProgram::python(
-            QStringLiteral("import sys\nprint(int(sys.argv[1], 16))"), { quantity.toString() });
-        return out ? out->trimmed() : QString();
-    }
+    static QString decimal(const QJsonValue& quantity) { return ktest::quantityDecimal(quantity); }
     QString nonce() const
     {
         return decimal(rpc("eth_getTransactionCount", "[\"" + sender_.toStdString() + "\",\"latest\"]"));
