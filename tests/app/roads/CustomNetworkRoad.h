@@ -32,14 +32,13 @@ public:
 
     // The backend's EVM chain list: one chain of that name, short name and id, whose RPC endpoint
     // is rpc and whose explorer is at explorer.
-    static void routeChainList(HttpsFixture& server, const QString& name, const QString& shortName, int chainId,
-        const QString& rpc, const QString& explorer)
+    static void routeChainList(HttpsFixture& server, const QString& name, const QString& shortName,
+        int chainId, const QString& rpc, const QString& explorer)
     {
         const QString chains
-            = QStringLiteral(
-                "{\"errorCode\":null,\"responseBody\":[{\"name\":\"%1\",\"shortName\":\"%2\","
-                "\"chainId\":%3,\"decimals\":18,\"testnet\":false,\"status\":0,\"rpc\":[\"%4\"],"
-                "\"explorer\":[{\"name\":\"%1 explorer\",\"url\":\"%5\"}]}]}")
+            = QStringLiteral("{\"errorCode\":null,\"responseBody\":[{\"name\":\"%1\",\"shortName\":\"%2\","
+                             "\"chainId\":%3,\"decimals\":18,\"testnet\":false,\"status\":0,\"rpc\":[\"%4\"],"
+                             "\"explorer\":[{\"name\":\"%1 explorer\",\"url\":\"%5\"}]}]}")
                   .arg(name, shortName, QString::number(chainId), rpc, explorer);
         server.Route("\"method\":\"POST\",\"path\":\"/api-live/blockChain/crypto/evmChainList\","
                      "\"reply\":{\"status\":200,\"body\":"
@@ -158,11 +157,12 @@ public:
     {
         program_.clickAt(x(909), y(935));
         QVERIFY(program_.waitForScreen(
-            prefix_ + QStringLiteral("success"), [this](const QImage& i) { return card(i).first > 0; }, 30000));
+            prefix_ + QStringLiteral("success"), [this](const QImage& i) { return card(i).first > 0; },
+            30000));
         program_.focus();
         program_.key(QStringLiteral("Return"));
-        QVERIFY(program_.waitForScreen(
-            prefix_ + QStringLiteral("success-closed"), [this](const QImage& i) { return card(i).first < 0; }));
+        QVERIFY(program_.waitForScreen(prefix_ + QStringLiteral("success-closed"),
+            [this](const QImage& i) { return card(i).first < 0; }));
     }
 
 private:

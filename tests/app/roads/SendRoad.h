@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -54,7 +56,9 @@ inline bool litecoinBlue(QRgb p)
 // A JSON-RPC answer of a ganache node's.
 inline QJsonValue ganacheRpc(GanacheNode& node, const std::string& method, const std::string& params = "[]")
 {
-    return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node.Rpc(method, params)) + "]").array().at(0);
+    return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node.Rpc(method, params)) + "]")
+        .array()
+        .at(0);
 }
 
 // A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal, by Python's integers;
@@ -181,8 +185,9 @@ public:
     // The title width of a dark alert (a card lower than 420 px); 0 without one.
     int alertTitle(const QImage& image) const
     {
-        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420) ? titleWidth(image)
-                                                                                             : 0;
+        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
+            ? titleWidth(image)
+            : 0;
     }
     // The lines of text in an alert's body (bands of rows between the title and the button that
     // hold ink far from the card's colour) and the width of the widest.
@@ -249,7 +254,8 @@ public:
             [&](const QImage& i) { return card(i).first < 0 && headerCoin(i, coin) >= 0; }, 20000, 300));
         program_.clickAt(x(527), y(456));
         QVERIFY(program_.waitForScreen(
-            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000, 500));
+            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
+            500));
         program_.focus();
         program_.clickAt(x(959), y(form.to));
         QTest::qWait(300);
@@ -340,9 +346,9 @@ public:
     // and "Success" (saved as shot-*); the one transaction broadcast for the ticker since the
     // earlier ones, in hex. broadcast, when given, is called with it as soon as the backend has
     // it, before the program hears the backend's answer.
-    void sendConfirmed(const SendForm& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
-        const QString& password, const QString& ticker, const QString& shot, QString* sent,
-        const std::function<void(const QString&)>& broadcast = {}) const
+    void sendConfirmed(const SendForm& form, bool (*coin)(QRgb), const QString& receiver,
+        const QString& amount, const QString& password, const QString& ticker, const QString& shot,
+        QString* sent, const std::function<void(const QString&)>& broadcast = {}) const
     {
         const int earlier = int(broadcasts(ticker).size());
         fillForm(form, coin, receiver, amount, shot);
@@ -362,6 +368,17 @@ public:
         const QStringList all = broadcasts(ticker);
         QCOMPARE(all.size(), earlier + 1);
         *sent = all.last();
+    }
+
+    // litecoind started in regtest mode (with -txindex, on ports of the test's own; started is set
+    // once it runs) and the device's Litecoin wallet funded by it (fundLitecoin).
+    void startLitecoin(
+        LitecoinRegtestNode& node, bool* started, const QString& password, LitecoinWallet* wallet) const
+    {
+        QVERIFY2(LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
+        *started = node.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
+        QVERIFY2(*started, "litecoind did not start");
+        fundLitecoin(node, password, wallet);
     }
 
     // A Litecoin wallet made on the device (a random key and password) and one matured coinbase
@@ -388,8 +405,8 @@ public:
         const std::string script = "76a914" + answers->at(0).toStdString() + "88ac";
         node.Cli("generatetodescriptor 1 \"raw(" + script + ")\"");
         node.Cli("generatetodescriptor 101 \"raw(0014" + std::string(40, '1') + ")\"");
-        const QJsonObject scan = QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                             node.Cli("scantxoutset start '[\"raw(" + script + ")\"]'")))
+        const QJsonObject scan = QJsonDocument::fromJson(
+            QByteArray::fromStdString(node.Cli("scantxoutset start '[\"raw(" + script + ")\"]'")))
                                      .object();
         const QJsonArray unspents = scan.value("unspents").toArray();
         QCOMPARE(unspents.size(), 1);
@@ -399,14 +416,16 @@ public:
         wallet->vout = output.value("vout").toInt();
         const QString amount = QString::number(wallet->output);
         route(QStringLiteral("/api-live/blockChain/LTC/getBalances"),
-            QJsonArray{ QJsonObject{
-                { "address", wallet->address }, { "totalBalance", amount }, { "availableBalance", amount } } });
+            QJsonArray{ QJsonObject{ { "address", wallet->address }, { "totalBalance", amount },
+                { "availableBalance", amount } } });
         route(QStringLiteral("/api-live/blockChain/LTC/getUnspent"),
             QJsonArray{ QJsonObject{ { "address", wallet->address }, { "txHash", wallet->txid },
                 { "vOut", wallet->vout }, { "amount", amount }, { "type", 16 } } });
         route(QStringLiteral("/api-live/blockChain/LTC/getRawTransaction"),
             QJsonArray{ QJsonObject{ { "txHash", wallet->txid },
-                { "hexStr", QString::fromStdString(node.Cli("getrawtransaction " + wallet->txid.toStdString())) } } });
+                { "hexStr",
+                    QString::fromStdString(
+                        node.Cli("getrawtransaction " + wallet->txid.toStdString())) } } });
         route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
         route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 2000);
     }
@@ -432,7 +451,8 @@ public:
                                         .object();
         qint64 paid = 0;
         for (const QJsonValue& out : decoded.value("vout").toArray())
-            if (out.toObject().value("scriptPubKey").toObject().value("hex").toString() == wallet.receiverScript)
+            if (out.toObject().value("scriptPubKey").toObject().value("hex").toString()
+                == wallet.receiverScript)
                 paid += qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5);
         QCOMPARE(paid, amount);
         node.Cli("generatetodescriptor 1 \"raw(0014" + std::string(40, '1') + ")\"");

@@ -49,8 +49,8 @@ private slots:
         server_ = std::make_unique<ktest::HttpsFixture>();
         node_ = std::make_unique<ktest::GanacheNode>();
         QCOMPARE(node_->ChainId(), 1337u);
-        ktest::CustomNetworkRoad::routeChainList(*server_, QStringLiteral("Road Local Chain"), QStringLiteral("RLC"),
-            1337, QString::fromStdString(node_->Url()),
+        ktest::CustomNetworkRoad::routeChainList(*server_, QStringLiteral("Road Local Chain"),
+            QStringLiteral("RLC"), 1337, QString::fromStdString(node_->Url()),
             QString::fromStdString(server_->Url("good", "/explorer", "127.0.0.1")));
         emulator_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("device"),
             QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
@@ -123,7 +123,8 @@ private slots:
             QStringLiteral("chain-id-typed"), [this](const QImage& i) { return saveEnabled(i); }));
         program_->clickAt(x(909), y(935));
         QVERIFY(program_->waitForScreen(QStringLiteral("empty-name-marked"), [this](const QImage& i) {
-            return road_->anyIn(i, 819, 505, 1050, 518, [](const QColor& c) { return c.red() > c.green() + 100; });
+            return road_->anyIn(
+                i, 819, 505, 1050, 518, [](const QColor& c) { return c.red() > c.green() + 100; });
         }));
     }
 };

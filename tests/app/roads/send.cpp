@@ -21,8 +21,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 
@@ -74,11 +72,7 @@ class SendRoadTest : public QObject {
     // fee levels, and records the broadcast.
     void setUpLitecoin()
     {
-        QVERIFY2(
-            ktest::LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
-        litecoindStarted_ = litecoind_.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
-        QVERIFY2(litecoindStarted_, "litecoind did not start");
-        send_->fundLitecoin(litecoind_, kPassword, &litecoin_);
+        send_->startLitecoin(litecoind_, &litecoindStarted_, kPassword, &litecoin_);
         if (QTest::currentTestFailed())
             return;
         route(QStringLiteral("/api-live/rates/feeRecommendation"),
@@ -174,8 +168,7 @@ private slots:
         QCOMPARE(send_->sentRows(program_->grab()), 0);
         QString sent;
         send_->sendConfirmed(kEtherForm, ktest::etherBlue, kReceiver, QStringLiteral("0.5"), kPassword,
-            QStringLiteral("ETH"),
-            QStringLiteral("send-ether"), &sent);
+            QStringLiteral("ETH"), QStringLiteral("send-ether"), &sent);
         if (QTest::currentTestFailed())
             return;
         const QJsonValue hash = rpc("eth_sendRawTransaction", "[\"0x" + sent.toStdString() + "\"]");
@@ -195,7 +188,8 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ether-closed"),
-            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000,
+            300));
     }
 
     // Refused on the device: the error alert with its one line ("You cancelled the action on your
@@ -220,8 +214,8 @@ private slots:
         QCOMPARE(nonce(), before);
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("send-refused-closed"), [this](const QImage& i) { return send_->card(i).first < 0; },
-            10000, 300));
+            QStringLiteral("send-refused-closed"),
+            [this](const QImage& i) { return send_->card(i).first < 0; }, 10000, 300));
         // The panel still holds the one send.
         QCOMPARE(send_->sentRows(program_->grab()), 1);
     }
@@ -240,8 +234,8 @@ private slots:
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("send-ltc-unlocked")));
         QVERIFY(program_->selectCurrency(QStringLiteral("send-ltc-header"), litecoinBlue));
         QString sent;
-        send_->sendConfirmed(kLitecoinForm, litecoinBlue, litecoin_.receiver, QStringLiteral("1.25"), kPassword,
-            QStringLiteral("LTC"), QStringLiteral("send-ltc"), &sent);
+        send_->sendConfirmed(kLitecoinForm, litecoinBlue, litecoin_.receiver, QStringLiteral("1.25"),
+            kPassword, QStringLiteral("LTC"), QStringLiteral("send-ltc"), &sent);
         if (QTest::currentTestFailed())
             return;
         // High: the backend's highest rate, 40 litoshi a byte.
@@ -251,7 +245,8 @@ private slots:
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("send-ltc-closed"),
-            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000, 300));
+            [this](const QImage& i) { return send_->card(i).first < 0 && send_->sentRows(i) == 1; }, 20000,
+            300));
     }
 };
 
