@@ -31,6 +31,7 @@ protected:
     std::unique_ptr<GanacheNode> node_;
     QString sender_; // the wallet: "0x" and 40 hex digits, as the device shows it
     std::unique_ptr<RoadProgram> program_;
+    QString password_; // the Ethereum wallet's
     std::unique_ptr<SendRoad> road_; // the send dialog's popups, read in the theme the program runs in
 
     QString control(const QString& line) const { return emulator_->run(line); }
@@ -73,7 +74,8 @@ protected:
     {
         QVERIFY(RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<RoadProgram>(home_.path(), *emulator_, *server_);
-        road_ = std::make_unique<SendRoad>(*program_, *emulator_, password);
+        password_ = password;
+        road_ = std::make_unique<SendRoad>(*program_, *emulator_, *server_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
     // The program ended, then the peers.

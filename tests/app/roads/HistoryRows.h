@@ -69,6 +69,21 @@ inline QList<HistoryRow> tableRows(const QImage& image, const QSize& size)
     return historyRows(image, size, 370, 480, 340, 1000);
 }
 
+// The rocket of the history panel's first row (the speed-up icon, left of the date, of a
+// transaction still waiting for its block): orange pixels.
+inline bool rocketInFirstPanelRow(const QImage& image, const QSize& size)
+{
+    const auto x = [&](int at1920) { return at1920 * size.width() / 1920; };
+    const auto y = [&](int at1080) { return at1080 * size.height() / 1080; };
+    int orange = 0;
+    for (int row = y(176); row < y(202); ++row)
+        for (int column = x(1785); column < x(1815); ++column) {
+            const QRgb p = image.pixel(column, row);
+            orange += qRed(p) > 190 && qGreen(p) > 80 && qGreen(p) < 140 && qBlue(p) < 40;
+        }
+    return orange > 12;
+}
+
 // The rows' kinds from the top, as "SSR".
 inline QString rowKinds(const QList<HistoryRow>& rows)
 {

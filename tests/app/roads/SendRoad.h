@@ -1,51 +1,116 @@
 #pragma once
-// The send dialog's way in the real program as a road drives it (support in RoadProgram.h), read
-// from screenshots: the popups over the dimmed window (the dialog, the password popup, the
-// transaction shown while the device asks, "Sending", the result alerts) and the steps from
-// Confirm to "Success", in either theme.
+// The send dialog of a real `kettara` on a road (support in RoadProgram.h), as a person uses it: the
+// wallet card's send button, the receiver and the amount typed, the fee's slider on High, Confirm,
+// the wallet's password, the device's confirmation through the emulator's control socket,
+// "Sending" and "Success" (or the refusal's alert). What the screens show is read from their
+// pixels; what the backend received from the fixture server's log. Also the Litecoin wallet a send
+// spends from: a key made here on the device, paid by a coinbase output of litecoind's, with the
+// backend's routes that serve that output. Places are given at 1920 x 1080 and scaled to the
+// window's size.
 
+#include "BackendRoutes.h"
 #include "RoadProgram.h"
+#include "currency/LitecoinRegtestNode.h"
+#include "fixtures/GanacheNode.h"
 
-#include <QImage>
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
-#include <QString>
+#include <QStringList>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace ktest {
 
+// Where the send dialog of a currency has its fields (the rows at 1080): the destination, the
+// amount, the fee's slider and the Confirm button; its card is at least minHeight high.
+struct SendForm {
+    int to, amount, slider, confirm, minHeight;
+};
+// Ethereum's dialog has a gas-limit field above the slider; Litecoin's has none.
+inline constexpr SendForm kEtherForm{ 434, 509, 676, 833, 600 };
+inline constexpr SendForm kLitecoinForm{ 476, 551, 634, 791, 540 };
+
+// The accent blue of titles and buttons in either theme (the light theme's is deeper).
+inline bool sendAccent(QRgb p)
+{
+    return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150;
+}
+
+// Litecoin's coin in the header.
+inline bool litecoinBlue(QRgb p)
+{
+    return qRed(p) < 65 && qGreen(p) >= 80 && qGreen(p) <= 105 && qBlue(p) >= 135 && qBlue(p) <= 165;
+}
+
+// A JSON-RPC answer of a ganache node's.
+inline QJsonValue ganacheRpc(GanacheNode& node, const std::string& method, const std::string& params = "[]")
+{
+    return QJsonDocument::fromJson("[" + QByteArray::fromStdString(node.Rpc(method, params)) + "]")
+        .array()
+        .at(0);
+}
+
+// A JSON-RPC quantity ("0x" and hex digits, up to 256 bits) in decimal, by Python's integers;
+// empty when it is none.
+inline QString quantityDecimal(const QJsonValue& quantity)
+{
+    return RoadProgram::decimal(quantity.toString());
+}
+
+// A Litecoin wallet of the device and the one output it owns.
+struct LitecoinWallet {
+    QString address; // the device's wallet
+    QString receiver; // another key's address, to send to
+    QString receiverScript; // its output script, in hex
+    QString txid; // the output's transaction
+    int vout = 0;
+    qint64 output = 0; // in litoshi
+};
+
 class SendRoad {
 public:
-    SendRoad(const RoadProgram& program, const EmulatorProcess& emulator, const QString& password)
+    SendRoad(const RoadProgram& program, const EmulatorProcess& emulator, HttpsFixture& server)
         : program_(program)
         , emulator_(emulator)
-        , password_(password)
+        , server_(server)
     {
     }
 
-    // The theme the program runs in (dark unless set).
+    // The theme the program runs in (the dark one unless set).
     void setLight(bool light) { light_ = light; }
-    bool light() const { return light_; }
 
-    int x(int at1920) const { return at1920 * program_.size().width() / 1920; }
-    int y(int at1080) const { return at1080 * program_.size().height() / 1080; }
+    // The backend's routes and what it received (BackendRoutes.h).
+    void routeRaw(const QJsonObject& route) const { routeReply(server_, route); }
+    void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
+    {
+        routeEnvelope(server_, path, body, delayMs);
+    }
+    QStringList broadcasts(const QString& ticker) const { return broadcastsOf(server_, ticker); }
 
-    // The accent blue of titles and buttons in either theme (the light theme's is deeper).
-    static bool accent(QRgb p) { return qBlue(p) > 230 && qRed(p) < 120 && qGreen(p) < 150; }
-    static QList<BlueBand> accentBands(const QImage& image) { return ktest::accentBands(image, accent); }
+    QList<BlueBand> accentBands(const QImage& image) const { return ktest::accentBands(image, sendAccent); }
     // How wide a popup's title (its first band of accent) is; 0 without one.
-    static int titleWidth(const QImage& image)
+    int titleWidth(const QImage& image) const
     {
         const QList<BlueBand> bands = accentBands(image);
         return bands.isEmpty() ? 0 : bands.first().right - bands.first().left;
     }
 
     // A popup over the dimmed window: its top and bottom rows, read down the column at x 745 (clear
-    // of the page's text behind the popups of the roads) as the rows below the header whose colour
-    // differs from the page's at the window's foot (a dark popup differs from the dimmed page by a
-    // few levels only); -1 and -1 when there is none.
+    // of the page's text behind the send popups) as the rows below the header whose colour differs
+    // from the page's at the window's foot (a dark popup differs from the dimmed page by a few
+    // levels only); -1 and -1 when there is none.
     std::pair<int, int> card(const QImage& image) const
     {
         const QRgb page = image.pixel(x(745), y(1060));
@@ -72,6 +137,15 @@ public:
             return false;
         const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
         return light_ ? face < 80 : face > 200;
+    }
+    // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
+    // Confirm in the accent blue.
+    bool sendDialog(const QImage& image, const SendForm& form) const
+    {
+        const int height = cardHeight(image);
+        const QList<BlueBand> bands = accentBands(image);
+        return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
+            && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
     }
     // The password popup: a dark card about 350 px high whose last blue band is its Send button.
     bool passwordPopup(const QImage& image) const
@@ -113,6 +187,24 @@ public:
         return { lines, widest };
     }
 
+    // The outgoing rows of the transaction list panel at the right: bands of rows between y 170 and
+    // 400 whose text is drawn in the red of a sent amount.
+    int sentRows(const QImage& image) const
+    {
+        int rows = 0;
+        bool inRow = false;
+        for (int row = y(170); row < y(400); ++row) {
+            int red = 0;
+            for (int column = x(1630); column < x(1900); ++column) {
+                const QRgb p = image.pixel(column, row);
+                red += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
+            }
+            rows += red > 4 && !inRow;
+            inRow = red > 4;
+        }
+        return rows;
+    }
+
     // How far the pixels of an area (at 1920 x 1080) differ between two pictures: the count of
     // pixels more than 40 apart.
     int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
@@ -124,10 +216,47 @@ public:
         return count;
     }
 
-    // Confirm (at confirmY, at 1080), the password typed into its popup and Send; true once the
-    // device asks for the signature, the transaction shown on the light card meanwhile (saved as
-    // shot-device).
-    void confirmWithPassword(int confirmY, const QString& shot) const
+    // The wallet card's send button opens the dialog of the currency whose coin (colour) is
+    // selected in the header; the receiver and the amount are typed into its fields, the fee's
+    // slider set to High. The screens are saved as shot-*.
+    void fillForm(const SendForm& form, bool (*coin)(QRgb), const QString& receiver, const QString& amount,
+        const QString& shot) const
+    {
+        QVERIFY(program_.waitForScreen(
+            shot + QStringLiteral("-grid"),
+            [&](const QImage& i) { return card(i).first < 0 && headerCoin(i, coin) >= 0; }, 20000, 300));
+        program_.clickAt(x(527), y(456));
+        QVERIFY(program_.waitForScreen(
+            shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
+            500));
+        program_.focus();
+        program_.clickAt(x(959), y(form.to));
+        QTest::qWait(300);
+        program_.type(receiver);
+        program_.clickAt(x(900), y(form.amount));
+        QTest::qWait(300);
+        program_.type(amount);
+        const QImage normal = program_.grab();
+        // The slider's High, right of its Normal.
+        program_.clickAt(x(915), y(form.slider));
+        QVERIFY(program_.waitForScreen(
+            shot + QStringLiteral("-high"),
+            [&](const QImage& i) {
+                return changed(i, normal, 890, form.slider - 8, 945, form.slider + 10) > 40
+                    && changed(i, normal, 825, form.slider - 8, 880, form.slider + 10) > 40;
+            },
+            10000, 300));
+    }
+
+    // Confirm, the wallet's password typed into its popup (none for a wallet without one) and
+    // Send; true once the device asks for the signature, the transaction shown on the light card
+    // meanwhile (saved as shot-device).
+    void confirmWithPassword(const SendForm& form, const QString& password, const QString& shot) const
+    {
+        confirmWithPassword(form.confirm, password, shot);
+    }
+    // The same for a dialog whose Confirm is at confirmY (at 1080).
+    void confirmWithPassword(int confirmY, const QString& password, const QString& shot) const
     {
         program_.clickAt(x(895), y(confirmY));
         QVERIFY(program_.waitForScreen(
@@ -135,12 +264,14 @@ public:
             300));
         program_.clickAt(x(940), y(592));
         QTest::qWait(300);
-        const QImage empty = program_.grab();
-        program_.type(password_);
-        // The field shows a dot for each character.
-        QVERIFY(program_.waitForScreen(
-            shot + QStringLiteral("-password-typed"),
-            [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
+        if (!password.isEmpty()) {
+            const QImage empty = program_.grab();
+            program_.type(password);
+            // The field shows a dot for each character.
+            QVERIFY(program_.waitForScreen(
+                shot + QStringLiteral("-password-typed"),
+                [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
+        }
         program_.key(QStringLiteral("Return"));
         QCOMPARE(emulator_.run(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
         QVERIFY(program_.waitForScreen(
@@ -185,10 +316,137 @@ public:
         QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
     }
 
+    // The alert of a send refused on the device: "Error" with one line, "You cancelled the action
+    // on your device.", about 400 px wide (saved as shot).
+    void refusalShown(const QString& shot) const { alertShown(shot, 60, 110, 375, 425, 20000); }
+
+    // The whole send of a currency: the form, the password, the device's confirmation, "Sending"
+    // and "Success" (saved as shot-*); the one transaction broadcast for the ticker since the
+    // earlier ones, in hex. broadcast, when given, is called with it as soon as the backend has
+    // it, before the program hears the backend's answer.
+    void sendConfirmed(const SendForm& form, bool (*coin)(QRgb), const QString& receiver,
+        const QString& amount, const QString& password, const QString& ticker, const QString& shot,
+        QString* sent, const std::function<void(const QString&)>& broadcast = {}) const
+    {
+        const int earlier = int(broadcasts(ticker).size());
+        fillForm(form, coin, receiver, amount, shot);
+        if (QTest::currentTestFailed())
+            return;
+        confirmWithPassword(form, password, shot);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(emulator_.run(QStringLiteral("confirm")), QStringLiteral("ok"));
+        if (broadcast) {
+            QTRY_COMPARE_WITH_TIMEOUT(int(broadcasts(ticker).size()), earlier + 1, 30000);
+            broadcast(broadcasts(ticker).last());
+        }
+        sentAndSucceeded(shot);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList all = broadcasts(ticker);
+        QCOMPARE(all.size(), earlier + 1);
+        *sent = all.last();
+    }
+
+    // litecoind started in regtest mode (with -txindex, on ports of the test's own; started is set
+    // once it runs) and the device's Litecoin wallet funded by it (fundLitecoin).
+    void startLitecoin(
+        LitecoinRegtestNode& node, bool* started, const QString& password, LitecoinWallet* wallet) const
+    {
+        QVERIFY2(LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
+        *started = node.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
+        QVERIFY2(*started, "litecoind did not start");
+        fundLitecoin(node, password, wallet);
+    }
+
+    // A Litecoin wallet made on the device (a random key and password) and one matured coinbase
+    // output of node's paying its key hash; the backend serves that output, its transaction and
+    // an empty history, and takes a broadcast after a moment (so that "Sending" shows). The
+    // node is started with -txindex.
+    void fundLitecoin(LitecoinRegtestNode& node, const QString& password, LitecoinWallet* wallet) const
+    {
+        QByteArray secret(32, '\0'), other(32, '\0');
+        for (int i = 0; i < 32; ++i) {
+            secret[i] = char(std::rand() & 0xFF);
+            other[i] = char(std::rand() & 0xFF);
+        }
+        wallet->address = emulator_.run(
+            QStringLiteral("wallet LiteCoi1 %1 %2").arg(QString::fromLatin1(secret.toHex()), password));
+        QVERIFY2(wallet->address.startsWith(QLatin1Char('L')), qPrintable(wallet->address));
+        const auto answers = runOracle(QStringLiteral("bitcoin_family.js"),
+            { QStringLiteral("keyhash ltc ") + QString::fromLatin1(secret.toHex()),
+                QStringLiteral("key ltc p2pkh ") + QString::fromLatin1(other.toHex()),
+                QStringLiteral("keyhash ltc ") + QString::fromLatin1(other.toHex()) });
+        QVERIFY(answers && answers->size() == 3);
+        wallet->receiver = answers->at(1).section(QLatin1Char(' '), 0, 0);
+        wallet->receiverScript = QStringLiteral("76a914") + answers->at(2) + QStringLiteral("88ac");
+        const std::string script = "76a914" + answers->at(0).toStdString() + "88ac";
+        node.Cli("generatetodescriptor 1 \"raw(" + script + ")\"");
+        node.Cli("generatetodescriptor 101 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonObject scan = QJsonDocument::fromJson(
+            QByteArray::fromStdString(node.Cli("scantxoutset start '[\"raw(" + script + ")\"]'")))
+                                     .object();
+        const QJsonArray unspents = scan.value("unspents").toArray();
+        QCOMPARE(unspents.size(), 1);
+        const QJsonObject output = unspents.at(0).toObject();
+        wallet->output = qint64(output.value("amount").toDouble() * 1e8 + 0.5);
+        wallet->txid = output.value("txid").toString();
+        wallet->vout = output.value("vout").toInt();
+        const QString amount = QString::number(wallet->output);
+        route(QStringLiteral("/api-live/blockChain/LTC/getBalances"),
+            QJsonArray{ QJsonObject{ { "address", wallet->address }, { "totalBalance", amount },
+                { "availableBalance", amount } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getUnspent"),
+            QJsonArray{ QJsonObject{ { "address", wallet->address }, { "txHash", wallet->txid },
+                { "vOut", wallet->vout }, { "amount", amount }, { "type", 16 } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getRawTransaction"),
+            QJsonArray{ QJsonObject{ { "txHash", wallet->txid },
+                { "hexStr",
+                    QString::fromStdString(
+                        node.Cli("getrawtransaction " + wallet->txid.toStdString())) } } });
+        route(QStringLiteral("/api-live/blockChain/LTC/getTransactions"), QJsonArray{});
+        route(QStringLiteral("/api-live/blockChain/LTC/sendTransaction"), QStringLiteral("ok"), 2000);
+    }
+
+    // What litecoind makes of a broadcast Litecoin transaction (in hex): it takes it into its
+    // mempool, at a fee rate (litoshi a virtual byte) near rate, paying amount litoshi to the
+    // wallet's receiver, and mines it into the next block.
+    static void litecoinMined(LitecoinRegtestNode& node, const LitecoinWallet& wallet, const QString& sent,
+        double rate, qint64 amount)
+    {
+        const QString txid
+            = QString::fromStdString(node.Cli("sendrawtransaction " + sent.toStdString() + " 2>&1"));
+        QVERIFY2(txid.size() == 64, qPrintable(txid));
+        const QJsonObject entry = QJsonDocument::fromJson(
+            QByteArray::fromStdString(node.Cli("getmempoolentry " + txid.toStdString())))
+                                      .object();
+        const double fee = entry.value("fees").toObject().value("base").toDouble() * 1e8;
+        const double paidRate = fee / entry.value("vsize").toDouble();
+        qInfo() << "fee" << fee << "vsize" << entry.value("vsize").toInt() << "rate" << paidRate;
+        QVERIFY2(qAbs(paidRate - rate) < 2, qPrintable(QString::number(paidRate)));
+        const QJsonObject decoded = QJsonDocument::fromJson(
+            QByteArray::fromStdString(node.Cli("decoderawtransaction " + sent.toStdString())))
+                                        .object();
+        qint64 paid = 0;
+        for (const QJsonValue& out : decoded.value("vout").toArray())
+            if (out.toObject().value("scriptPubKey").toObject().value("hex").toString()
+                == wallet.receiverScript)
+                paid += qint64(out.toObject().value("value").toDouble() * 1e8 + 0.5);
+        QCOMPARE(paid, amount);
+        node.Cli("generatetodescriptor 1 \"raw(0014" + std::string(40, '1') + ")\"");
+        const QJsonObject mined = QJsonDocument::fromJson(
+            QByteArray::fromStdString(node.Cli("getrawtransaction " + txid.toStdString() + " true")))
+                                      .object();
+        QCOMPARE(mined.value("confirmations").toInt(), 1);
+    }
+
 private:
+    int x(int at1920) const { return at1920 * program_.size().width() / 1920; }
+    int y(int at1080) const { return at1080 * program_.size().height() / 1080; }
+
     const RoadProgram& program_;
     const EmulatorProcess& emulator_;
-    QString password_;
+    HttpsFixture& server_;
     bool light_ = false;
 };
 

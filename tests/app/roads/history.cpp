@@ -76,16 +76,9 @@ class HistoryRoadTest : public QObject {
     QList<PanelRow> tableRows(const QImage& image) const { return ktest::tableRows(image, program_->size()); }
     static QString kinds(const QList<PanelRow>& rows) { return ktest::rowKinds(rows); }
 
-    // The rocket of the panel's first row (its speed-up icon, left of the date): orange pixels.
     bool rocketInFirstRow(const QImage& image) const
     {
-        int orange = 0;
-        for (int row = y(176); row < y(202); ++row)
-            for (int column = x(1785); column < x(1815); ++column) {
-                const QRgb p = image.pixel(column, row);
-                orange += qRed(p) > 190 && qGreen(p) > 80 && qGreen(p) < 140 && qBlue(p) < 40;
-            }
-        return orange > 12;
+        return ktest::rocketInFirstPanelRow(image, program_->size());
     }
 
     // The provider line under the panel's rows ("Transactions list provided by ..."): text drawn

@@ -288,7 +288,7 @@ private slots:
         program_->clickAt(x(959), y(489));
         QTest::qWait(300);
         program_->type(receiver_);
-        road_->confirmWithPassword(804, QStringLiteral("nfts-send"));
+        road_->confirmWithPassword(804, password_, QStringLiteral("nfts-send"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));

@@ -15,16 +15,25 @@
 // tour. KETTARA_TOUR_IDLE_SECONDS (unset: none) adds a stay that long unlocked and idle at the end,
 // with the memory after it (scripts/benchmarks sets it to ten minutes).
 
+#include "CustomNetworkRoad.h"
+#include "HistoryRows.h"
 #include "PortfolioPie.h"
 #include "ReceiveRoad.h"
+#include "SendRoad.h"
+#include "fixtures/GanacheNode.h"
 #include "support/DesktopPeers.h"
 #include "support/PrivateKeyring.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +100,11 @@ class TourRoadTest : public QObject {
     QString ethereumAddress_; // the emulator's, in lower case without "0x"
     double otherShare_ = 0;
     qint64 lockedKiB_ = 0;
+    std::unique_ptr<ktest::GanacheNode> node_; // the Ethereum sends' chain
+    std::unique_ptr<ktest::SendRoad> send_;
+    QString etherReceiver_; // a ganache account, "0x" and 40 hex digits
+    QString etherSent_; // the hash of the tour's Ethereum send
+    std::unique_ptr<ktest::GanacheNode> customNode_; // the custom network's chain (1337)
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
@@ -212,6 +226,40 @@ class TourRoadTest : public QObject {
         return storedText(key) == value;
     }
 
+    // The alert of a send closed with Return: no popup is left, and the history panel shows rows
+    // of those kinds ("SSR": two sends above a receipt); saved as name.
+    bool alertClosed(const QString& name, const QString& kinds) const
+    {
+        program_->key(QStringLiteral("Return"));
+        return program_->waitForScreen(
+            name,
+            [&](const QImage& i) {
+                return send_->card(i).first < 0
+                    && ktest::rowKinds(ktest::panelRows(i, program_->size())) == kinds;
+            },
+            20000, 300);
+    }
+
+    // The requests the backend received under path, with their bodies, in the log (for a stage
+    // that failed).
+    void logRequests(const QString& path) const
+    {
+        const rapidjson::Document log = server_->Log();
+        for (const auto& entry : log.GetArray())
+            if (entry.HasMember("url") && entry["url"].IsString()
+                && QString::fromUtf8(entry["url"].GetString()).startsWith(path))
+                qInfo().noquote() << "tour: asked" << entry["url"].GetString()
+                                  << (entry.HasMember("body") && entry["body"].IsString()
+                                             ? QString::fromUtf8(entry["body"].GetString()).left(300)
+                                             : QString());
+    }
+
+    // Whether the program stored its advanced mode as on.
+    static bool storedAdvancedMode()
+    {
+        return KtSettings().readSetting(QStringLiteral("AppSettings.AdvancedMode"), KtInfo::ST_Bool).toBool();
+    }
+
     // The inactivity lock's minutes as the program stored them; 0 when none.
     static double storedInactivityMinutes()
     {
@@ -230,6 +278,46 @@ class TourRoadTest : public QObject {
         return program_->waitForScreen(
             name, [&](const QImage& i) { return ktest::colourDistance(i.pixel(x(px), y(py)), before) > 40; },
             ms);
+    }
+
+    QJsonValue rpc(const std::string& method, const std::string& params = "[]") const
+    {
+        return ktest::ganacheRpc(*node_, method, params);
+    }
+    static QString decimal(const QJsonValue& quantity) { return ktest::quantityDecimal(quantity); }
+    QString etherBalance(const QString& address) const
+    {
+        return decimal(rpc("eth_getBalance", "[\"" + address.toStdString() + "\",\"latest\"]"));
+    }
+    // The emulator's Ethereum nonce at ganache, in decimal.
+    QString etherNonce() const
+    {
+        const QString quantity
+            = rpc("eth_getTransactionCount", "[\"0x" + ethereumAddress_.toStdString() + "\",\"latest\"]")
+                  .toString();
+        bool ok = false;
+        const qulonglong nonce = quantity.mid(2).toULongLong(&ok, 16);
+        return quantity.startsWith(QLatin1String("0x")) && ok ? QString::number(nonce) : QString();
+    }
+    // An account's balance at ganache as its JSON-RPC quantity.
+    QString etherBalanceQuantity(const QString& address) const
+    {
+        return rpc("eth_getBalance", "[\"" + address.toStdString() + "\",\"latest\"]").toString();
+    }
+
+    // The history panel, with no popup over it, shows rows of those kinds ("SSR": two sends above
+    // a receipt), its first with the rocket of a transaction still waiting for its block or
+    // without it (pending); saved as name, false when it does not within ms.
+    bool etherHistory(const QString& name, const QString& kinds, bool pending, int ms) const
+    {
+        return program_->waitForScreen(
+            name,
+            [&](const QImage& i) {
+                return send_->card(i).first < 0
+                    && ktest::rowKinds(ktest::panelRows(i, program_->size())) == kinds
+                    && ktest::rocketInFirstPanelRow(i, program_->size()) == pending;
+            },
+            ms, 300);
     }
 
 private slots:
@@ -274,11 +362,45 @@ private slots:
             work_.setAutoRemove(false);
             qInfo().noquote() << "tour: the profile is kept in" << home_;
         }
+
+        // The sends' peers: ganache on Ethereum's own chain id (the one the program signs for),
+        // which pays the device's Ethereum wallet, and to which the backend forwards an Ethereum
+        // broadcast after a moment (so that "Sending" shows).
+        try {
+            node_ = std::make_unique<ktest::GanacheNode>(1);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        etherReceiver_ = QString::fromStdString(node_->Accounts()[1].address);
+        node_->Command(R"({"cmd":"send","from":0,"to":"0x)" + ethereumAddress_.toStdString()
+            + R"(","value":"10000000000000000000","gasLimit":21000})");
+        QCOMPARE(
+            etherBalance(QStringLiteral("0x") + ethereumAddress_), QStringLiteral("10000000000000000000"));
+        send_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, *server_);
+        send_->routeRaw(
+            QJsonObject{ { "method", "POST" }, { "path", "/api-live/blockChain/ETH/sendTransaction" },
+                { "reply",
+                    QJsonObject{ { "forward", QString::fromStdString(node_->BroadcastUrl()) },
+                        { "fault", "delay" }, { "delayMs", 3000 } } } });
+        // The custom network's node, a local chain of its own that the backend's EVM chain list
+        // offers, with an explorer on the fixture server that answers nothing useful.
+        try {
+            customNode_ = std::make_unique<ktest::GanacheNode>();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(customNode_->ChainId(), 1337u);
+        ktest::CustomNetworkRoad::routeChainList(*server_, QStringLiteral("Tour Local Chain"),
+            QStringLiteral("TLC"), 1337, QString::fromStdString(customNode_->Url()),
+            QString::fromStdString(server_->Url("good", "/explorer", "127.0.0.1")));
     }
 
     void cleanupTestCase()
     {
+        send_.reset();
         program_.reset();
+        node_.reset();
+        customNode_.reset();
         emulator_.reset();
         server_.reset();
         keyring_.reset();
@@ -365,6 +487,105 @@ private slots:
             QStringLiteral("stage03-closed"), [&](const QImage& i) { return receive.linkWidth(i) == 0; }));
     }
 
+    // Sends through the send dialog, confirmed on the device: 0.5 ETH to a ganache account (the
+    // seeded wallet has no password), which ganache mines with that value at the backend's high gas
+    // price; the history panel shows it waiting (its rocket) until the backend reports it in a
+    // block, then confirmed.
+    void stage04Send()
+    {
+        stage(4, "0.5 ETH to a ganache account through the send dialog and the device");
+        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
+        const QString before = etherNonce();
+        const QString received = etherBalance(etherReceiver_);
+        send_->route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
+            QJsonArray{
+                QJsonObject{ { "from", QStringLiteral("0x") + ethereumAddress_ }, { "nonce", before } } });
+        QVERIFY(program_->selectCurrency(QStringLiteral("stage04-ether-header"), ktest::etherBlue));
+        // The recorded history: a send above a receipt, neither waiting.
+        QVERIFY(etherHistory(QStringLiteral("stage04-ether-history"), QStringLiteral("SR"), false, 30000));
+        // As soon as the backend has the broadcast, it knows the transaction: it reports it in a
+        // block when the program asks, and lists it in the history with its confirmations above the
+        // recorded rows; it names it by its id as the program does (64 hexadecimal digits, the
+        // status by the upper-case id the program asks with).
+        const auto known = [&](const QString& raw) {
+            etherSent_ = rpc("web3_sha3", "[\"0x" + raw.toStdString() + "\"]").toString();
+            QCOMPARE(etherSent_.size(), 66);
+            const QString id = etherSent_.mid(2);
+            send_->route(QStringLiteral("/api-live/blockChain/ETH/getTransactionStatus"),
+                QJsonArray{ QJsonObject{ { "id", id.toUpper() }, { "txStatus", "inBlockchain" } } });
+            QFile recorded(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/replies/history-eth.json"));
+            QVERIFY(recorded.open(QIODevice::ReadOnly));
+            QJsonArray history
+                = QJsonDocument::fromJson(recorded.readAll())[QLatin1String("responseBody")].toArray();
+            history.prepend(QJsonObject{ { "txHash", id }, { "from", ethereumAddress_ },
+                { "to", etherReceiver_.mid(2).toLower() }, { "gas", "21000" }, { "gasPrice", "5000000000" },
+                { "nonce", before }, { "value", "500000000000000000" }, { "confirmations", "12" },
+                { "time", QString::number(QDateTime::currentSecsSinceEpoch()) }, { "input", "0x" } });
+            send_->route(QStringLiteral("/api-live/blockChain/ETH/getTransactions"), history);
+        };
+        QString sent;
+        send_->sendConfirmed(ktest::kEtherForm, ktest::etherBlue, etherReceiver_, QStringLiteral("0.5"),
+            QString(), QStringLiteral("ETH"), QStringLiteral("stage04-ether"), &sent, known);
+        if (QTest::currentTestFailed())
+            return;
+        // The backend forwarded the broadcast to ganache, which mined it.
+        const QJsonObject tx
+            = rpc("eth_getTransactionByHash", "[\"" + etherSent_.toStdString() + "\"]").toObject();
+        QCOMPARE(tx.value("from").toString().toLower(), QStringLiteral("0x") + ethereumAddress_);
+        QCOMPARE(tx.value("to").toString().toLower(), etherReceiver_.toLower());
+        QCOMPARE(decimal(tx.value("value")), QStringLiteral("500000000000000000"));
+        // High: the backend's highest gas price, 5 Gwei.
+        QCOMPARE(decimal(tx.value("gasPrice")), QStringLiteral("5000000000"));
+        QCOMPARE(decimal(tx.value("nonce")), before);
+        const QJsonObject receipt
+            = rpc("eth_getTransactionReceipt", "[\"" + etherSent_.toStdString() + "\"]").toObject();
+        QCOMPARE(receipt.value("status").toString(), QStringLiteral("0x1"));
+        const std::optional<QString> sum = ktest::RoadProgram::python(
+            QStringLiteral("import sys\nprint(int(sys.argv[1]) + 5 * 10**17)"), { received });
+        QVERIFY(sum);
+        QCOMPARE(etherBalance(etherReceiver_), sum->trimmed());
+        program_->key(QStringLiteral("Return"));
+        // The send heads the history panel, waiting for its block.
+        QVERIFY(etherHistory(QStringLiteral("stage04-ether-pending"), QStringLiteral("SSR"), true, 20000));
+        // Then confirmed, once the program has asked for its status (20 s after the send).
+        const auto askedFor = qScopeGuard([this] {
+            if (QTest::currentTestFailed())
+                logRequests(QStringLiteral("/api-live/blockChain/ETH/"));
+        });
+        QVERIFY(etherHistory(QStringLiteral("stage04-ether-confirmed"), QStringLiteral("SSR"), false, 90000));
+    }
+
+    // A send refused on the device: the error alert with its one line ("You cancelled the action
+    // on your device."), nothing broadcast, ganache's nonce and the receiver's balance as they were.
+    void stage05Refusal()
+    {
+        stage(5, "a send refused on the device: its alert, nothing sent");
+        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
+        const QString before = etherNonce();
+        QVERIFY(!before.isEmpty());
+        const QString received = etherBalanceQuantity(etherReceiver_);
+        const int broadcast = int(send_->broadcasts(QStringLiteral("ETH")).size());
+        send_->route(QStringLiteral("/api-live/blockChain/ETH/getNonce"),
+            QJsonArray{
+                QJsonObject{ { "from", QStringLiteral("0x") + ethereumAddress_ }, { "nonce", before } } });
+        QVERIFY(program_->selectCurrency(QStringLiteral("stage05-header"), ktest::etherBlue));
+        send_->fillForm(ktest::kEtherForm, ktest::etherBlue, etherReceiver_, QStringLiteral("0.1"),
+            QStringLiteral("stage05"));
+        if (QTest::currentTestFailed())
+            return;
+        send_->confirmWithPassword(ktest::kEtherForm, QString(), QStringLiteral("stage05"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("refuse 9E01")), QStringLiteral("ok"));
+        send_->refusalShown(QStringLiteral("stage05-refused"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(int(send_->broadcasts(QStringLiteral("ETH")).size()), broadcast);
+        QCOMPARE(etherNonce(), before);
+        QCOMPARE(etherBalanceQuantity(etherReceiver_), received);
+        QVERIFY(alertClosed(QStringLiteral("stage05-closed"), QStringLiteral("SSR")));
+    }
+
     // The preferences: the theme switched to light and back to dark, the comparison fiat changed
     // to the US dollar and back to the euro; the program stores each choice and redraws.
     void stage09Settings()
@@ -391,6 +612,36 @@ private slots:
         // Back to the portfolio, where the euro values share the pie as before.
         program_->clickAt(x(106), y(167));
         QVERIFY(balancesShown(QStringLiteral("stage09-portfolio"), 30000));
+    }
+
+    // A custom EVM network: the advanced mode switched on in the preferences opens "Add/Modify
+    // custom networks", where the backend's local chain, picked by its id, is checked against its
+    // node on Save and stored; the advanced mode is switched off again.
+    void stage09CustomNetwork()
+    {
+        stage(9, "a custom EVM network added against ganache's RPC");
+        const ktest::CustomNetworkRoad road(*program_, QStringLiteral("stage09-network-"));
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-network-settings"), 200, 911));
+        QVERIFY(!storedAdvancedMode());
+        // The preferences' "Advanced mode:" switch.
+        program_->clickAt(x(1731), y(543));
+        QTRY_VERIFY_WITH_TIMEOUT(storedAdvancedMode(), 10000);
+        QVERIFY(road.clickChanges(x(520), y(525), QStringLiteral("stage09-network-page"), x(473), y(525)));
+        road.pickChain(QStringLiteral("1337"));
+        if (QTest::currentTestFailed())
+            return;
+        road.save();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ktest::CustomNetworkRoad::storedNetworks(), QStringList{ QStringLiteral("1337") });
+        // Preferences again, the switch off.
+        QVERIFY(
+            road.clickChanges(x(456), y(349), QStringLiteral("stage09-network-preferences"), x(473), y(525)));
+        program_->clickAt(x(1731), y(543));
+        QTRY_VERIFY_WITH_TIMEOUT(!storedAdvancedMode(), 10000);
+        program_->shot(QStringLiteral("stage09-network-advanced-off"));
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(QStringLiteral("stage09-network-portfolio"), 30000));
     }
 
     // The inactivity lock, set in the preferences to its shortest (a minute), locks the unlocked
