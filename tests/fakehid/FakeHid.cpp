@@ -196,7 +196,7 @@ int ReceiveFrame(int fd, uint8_t* buffer, size_t capacity, int timeoutMs)
 void AddDevice(const std::string& path, std::function<std::shared_ptr<Peer>()> connect, DeviceInfo info)
 {
     std::lock_guard lock(RegistryLock());
-    Registry()[path] = Entry{ std::move(connect), std::move(info), 0 };
+    Registry()[path] = Entry{ std::move(connect), std::move(info), 0, {} };
 }
 
 void AddDevice(const std::string& path, std::shared_ptr<Peer> peer, DeviceInfo info)

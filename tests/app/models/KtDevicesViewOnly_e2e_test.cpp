@@ -234,7 +234,7 @@ private slots:
         // The copy came and went; the list that heard of it shows no row of it. It announces both
         // the arrival and the departure, or, when the copy was gone before its row was read (a
         // loaded machine), neither.
-        QTest::qWaitFor([&] { return events.only("change").size() >= 2; }, 10000);
+        (void)QTest::qWaitFor([&] { return events.only("change").size() >= 2; }, 10000);
         const QStringList changes = events.only("change");
         QVERIFY2(changes.isEmpty() || changes.size() == 2, qPrintable(changes.join(", ")));
         QTRY_COMPARE(devices->rowCount(), before.size());
