@@ -529,8 +529,12 @@ private slots:
             QStringLiteral("stage08-restored-locked"), ktest::lockedHalvesClosed, 20000));
         QCOMPARE(second_->run(QStringLiteral("locked")), QStringLiteral("yes"));
 
-        // Back to the first device, unlocked.
+        // Back to the first device, unlocked: the second unplugged, and once the program has
+        // seen it go, the first plugged in again.
         QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
         QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage08-first-again"),
