@@ -191,6 +191,23 @@ class TourRoadTest : public QObject {
         return same * 10 > points * 9;
     }
 
+    // How many wallet cards the portfolio shows in its first row: runs of columns (at least 150
+    // px wide at 1920) near the cards' foot whose colour differs from the page's beside them.
+    int walletCards(const QImage& image) const
+    {
+        const QRgb page = image.pixel(x(300), y(302));
+        int cards = 0, run = 0;
+        for (int column = x(420); column < x(1250); ++column) {
+            if (ktest::colourDistance(image.pixel(column, y(302)), page) > 6) {
+                ++run;
+                continue;
+            }
+            cards += run > x(150);
+            run = 0;
+        }
+        return cards + (run > x(150));
+    }
+
     // The addresses of a device's wallets, a line of each wallet type's.
     static QStringList wallets(const ktest::EmulatorProcess& device)
     {
@@ -482,7 +499,8 @@ private slots:
     // Backup and restore: a QR backup of the device saved as two pages of pictures, read back code
     // by code into the device's backup image; the device unplugged and the second one plugged in
     // and unlocked, and the pages restored onto it through the restore popup: its wallets are the
-    // first device's. Then the second device goes, and the first is unlocked again.
+    // first device's, and unlocked it shows their cards. Then the second device
+    // goes, and the first is unlocked again.
     void stage08BackupRestore()
     {
         stage(8, "a QR backup saved as pages, restored onto the second device: its wallets match");
@@ -490,6 +508,8 @@ private slots:
         QVERIFY(ktest::RoadProgram::padBackupImage(*emulator_, 3200));
         const QStringList first = wallets(*emulator_);
         QVERIFY(wallets(*second_) != first);
+        const int cards = walletCards(program_->grab());
+        QCOMPARE(cards, kWalletTypes.size());
         const ktest::QrBackupRoad backup(*program_, QStringLiteral("stage08-backup"));
         backup.toBackupAndRestoreEntry(ktest::QrBackupRoad::kBackupEntry);
         backup.shot(QStringLiteral("page"));
@@ -512,6 +532,9 @@ private slots:
             QStringLiteral("stage08-second-found"),
             [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && deviceConnected(i); }, 30000));
         QVERIFY(program_->unlockDevice(*second_, kPin, QStringLiteral("stage08-second-unlocked")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-unlocked"), [&](const QImage& i) { return walletCards(i) == 2; },
+            30000));
 
         const ktest::QrBackupRoad restore(*program_, QStringLiteral("stage08-restore"));
         restore.openRestorePopup();
@@ -521,16 +544,26 @@ private slots:
             return;
         QTRY_COMPARE_WITH_TIMEOUT(wallets(*second_), first, 30000);
         // "SUCCESSFUL RESTORE": its OK leads to the locked screen, the device locked by its restore.
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("stage08-restored"), [](const QImage& i) { return ktest::hasCard(i); }, 20000,
-            2000));
+        // Its title about 420 px wide at 1920, its one button below.
+        QVERIFY(program_->showsSteady(
+            QStringLiteral("stage08-restored"),
+            [this](const QImage& i) {
+                const int title = ktest::titleWidth(i);
+                return title > x(380) && title < x(470) && ktest::blueBands(i).size() == 2;
+            },
+            30000));
         program_->clickAt(x(960), y(671));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage08-restored-locked"), ktest::lockedHalvesClosed, 20000));
         QCOMPARE(second_->run(QStringLiteral("locked")), QStringLiteral("yes"));
+        // Unlocked again, the second device shows the first one's wallets.
+        QVERIFY(program_->unlockDevice(*second_, kPin, QStringLiteral("stage08-second-restored-unlocking")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-restored"),
+            [&](const QImage& i) { return walletCards(i) == cards; }, 60000));
 
-        // Back to the first device, unlocked: the second unplugged, and once the program has
-        // seen it go, the first plugged in again.
+        // Back to the first device, unlocked: the second unplugged (which locks the program), and
+        // once the program has seen it go, the first plugged in again.
         QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage08-second-unplugged"),
