@@ -133,18 +133,49 @@ public:
         shot(QStringLiteral("qr-popup"));
     }
 
+    // How many points of a grid over the area (at 1920 x 1080) differ between two pictures by more
+    // than a few levels, in hundredths.
+    int changedShare(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
+    {
+        int changed = 0, points = 0;
+        for (int row = y(top); row < y(bottom); row += 4)
+            for (int column = x(left); column < x(right); column += 4) {
+                ++points;
+                changed += colourDistance(a.pixel(column, row), b.pixel(column, row)) > 12;
+            }
+        return points ? 100 * changed / points : 0;
+    }
+
     // One page at a time through "Import Image": the dialog opens in the pictures folder, where
-    // the pages are listed after the folder of older backups.
+    // the pages are listed after the folder of older backups; a page picked there (its row
+    // changes) and "Open" bring the popup back. With every page in, "Restore" turns blue.
     void importPages(int pages) const
     {
         for (int page = 0; page < pages; ++page) {
-            click(963, 689, 2500);
-            if (page == 0)
-                shot(QStringLiteral("file-dialog"));
-            click(757, 502 + 41 * page, 800);
-            click(1076, 712, 4000);
+            const QImage popup = program_.grab();
+            program_.clickAt(x(963), y(689));
+            QVERIFY(program_.waitForScreen(
+                named(page == 0 ? QStringLiteral("file-dialog") : QStringLiteral("file-dialog-%1").arg(page)),
+                [&](const QImage& i) { return changedShare(i, popup, 660, 300, 1260, 760) > 20; }, 30000));
+            const int row = 502 + 41 * page;
+            const QImage listed = program_.grab();
+            program_.clickAt(x(757), y(row));
+            QVERIFY(program_.waitForScreen(
+                named(QStringLiteral("page-%1-picked").arg(page)),
+                [&](const QImage& i) { return changedShare(i, listed, 660, row - 12, 1260, row + 12) > 10; },
+                20000, 300));
+            program_.clickAt(x(1076), y(712));
+            QVERIFY(program_.waitForScreen(
+                named(QStringLiteral("page-%1-imported").arg(page)),
+                [&](const QImage& i) { return changedShare(i, popup, 660, 300, 1260, 660) < 5; }, 30000));
         }
-        shot(QStringLiteral("pages-imported"));
+        QVERIFY(program_.waitForScreen(
+            named(QStringLiteral("pages-imported")),
+            [this](const QImage& i) {
+                const QRgb p = i.pixel(x(803), y(689));
+                return qBlue(p) > 200 && qRed(p) < 130;
+            },
+            30000));
     }
 
     // "Restore", its warning confirmed, the device asked and confirming.
