@@ -146,6 +146,10 @@ public:
     // opens); the test's own unless set before start().
     void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
 
+    // Another emulated device behind the hidapi stand-in beside the first (listed while its socket
+    // is there: an emulator unplugged is not); added before start().
+    void addDevice(const EmulatorProcess& device) { otherDevices_.append(device.device); }
+
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
     {
@@ -163,6 +167,9 @@ public:
             environment.insert(
                 QString::fromLatin1(folder), home_ + QLatin1Char('/') + QString::fromLatin1(folder));
         environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_.device);
+        if (!otherDevices_.isEmpty())
+            environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"),
+                (QStringList{ emulator_.device } + otherDevices_).join(QLatin1Char(':')));
         environment.insert(
             QStringLiteral("KETTARA_BACKEND_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_.Port("good")));
         environment.insert(
@@ -378,6 +385,11 @@ public:
     // of the locked screen part for 750 ms before the unlocked screen is saved under name.
     bool unlock(const QString& pin, const QString& name = QStringLiteral("unlocked")) const
     {
+        return unlockDevice(emulator_, pin, name);
+    }
+    // The same for the device emulated by device (the one the locked screen lists).
+    bool unlockDevice(const EmulatorProcess& device, const QString& pin, const QString& name) const
+    {
         QTest::qWait(3000);
         focus();
         clickAt(435 * size_.width() / 1920, 510 * size_.height() / 1080);
@@ -386,9 +398,9 @@ public:
         key(QStringLiteral("Return"));
         QElapsedTimer clock;
         clock.start();
-        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("no") && clock.elapsed() < 30000)
+        while (device.run(QStringLiteral("locked")) != QLatin1String("no") && clock.elapsed() < 30000)
             QTest::qWait(200);
-        if (emulator_.run(QStringLiteral("locked")) != QLatin1String("no"))
+        if (device.run(QStringLiteral("locked")) != QLatin1String("no"))
             return false;
         QTest::qWait(3000);
         shot(name);
@@ -444,6 +456,7 @@ private:
     QString programPath_;
     QStringList libraryFolders_;
     bool firstStart_ = false;
+    QStringList otherDevices_;
 };
 
 } // namespace ktest

@@ -9,9 +9,8 @@
 // the erase page; another wallet added; the restore page's SD Card tile -> the backup -> "Restore" ->
 // the device's confirmation: the wallets as at the card backup, "SUCCESSFUL RESTORE", locked.
 
-#include "RoadProgram.h"
+#include "QrBackupRoad.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,13 +40,11 @@ class RestoreRoadTest : public QObject {
         return ktest::colourDistance(image.pixel(x(480), y(54)), image.pixel(x(1440), y(54))) > 40;
     }
 
-    // Settings -> "Back up & restore" -> the entry at entryY.
-    void toBackupAndRestoreEntry(int entryY)
+    ktest::QrBackupRoad qr(const QString& prefix = QString()) const
     {
-        click(107, 911);
-        click(435, 705, 1000);
-        click(468, entryY);
+        return ktest::QrBackupRoad(*program_, prefix);
     }
+    void toBackupAndRestoreEntry(int entryY) const { qr().toBackupAndRestoreEntry(entryY); }
 
 private slots:
     void initTestCase()
@@ -78,21 +75,10 @@ private slots:
     void qrBackupSaved()
     {
         before_ = control(QStringLiteral("addresses BitCoin1"));
-        toBackupAndRestoreEntry(465);
-        click(1538, 645);
-        click(895, 641);
-        program_->type(QStringLiteral("Road"));
-        QTest::qWait(300);
-        program_->key(QStringLiteral("Return"));
-        QTest::qWait(2000);
-        click(959, 468, 800);
-        program_->clickAt(x(1084), y(707));
-        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
-        const QStringList expected{ QStringLiteral("Road_0-2.png"), QStringLiteral("Road_1-2.png") };
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(pictures_).entryList(QDir::Files, QDir::Name), expected, 60000);
-        QTest::qWait(2000);
-        program_->shot(QStringLiteral("backup-success"));
+        toBackupAndRestoreEntry(ktest::QrBackupRoad::kBackupEntry);
+        qr(QStringLiteral("backup")).saveAsImages(*emulator_, QStringLiteral("Road"), pictures_, 2);
+        if (QTest::currentTestFailed())
+            return;
         program_->key(QStringLiteral("Return"));
         QTest::qWait(1000);
         const QString added = control(QStringLiteral("addwallet BitCoin1 0 Later"));
@@ -100,37 +86,17 @@ private slots:
         QVERIFY(control(QStringLiteral("addresses BitCoin1")) != before_);
     }
 
-    void restorePage()
-    {
-        toBackupAndRestoreEntry(510);
-        program_->shot(QStringLiteral("restore-page"));
-        click(1538, 646, 2500);
-        program_->shot(QStringLiteral("qr-popup"));
-    }
+    void restorePage() { qr().openRestorePopup(); }
 
     // One page at a time: the dialog opens in the pictures folder, where the pages are listed
     // after the folder of older backups.
-    void pagesImported()
-    {
-        for (int page = 0; page < 2; ++page) {
-            click(963, 689, 2500);
-            if (page == 0)
-                program_->shot(QStringLiteral("file-dialog"));
-            click(757, 502 + 41 * page, 800);
-            click(1076, 712, 4000);
-        }
-        program_->shot(QStringLiteral("pages-imported"));
-    }
+    void pagesImported() { qr().importPages(2); }
 
     void restoredFromThePages()
     {
-        click(803, 689, 2000);
-        program_->shot(QStringLiteral("warning"));
-        program_->key(QStringLiteral("Return"));
-        QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
-        QTest::qWait(1500);
-        program_->shot(QStringLiteral("device-action"));
-        QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
+        qr().restore(*emulator_);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("addresses BitCoin1")), before_, 30000);
         QTest::qWait(3000);
         program_->shot(QStringLiteral("qr-restored"));
@@ -154,7 +120,7 @@ private slots:
     {
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("unlocked-after-qr-restore")));
         before_ = control(QStringLiteral("addresses BitCoin1"));
-        toBackupAndRestoreEntry(465);
+        toBackupAndRestoreEntry(ktest::QrBackupRoad::kBackupEntry);
         click(1048, 645, 2500);
         QVERIFY(ktest::hasCard(program_->shot(QStringLiteral("card-backup-name"))));
         program_->type(QStringLiteral("Card"));

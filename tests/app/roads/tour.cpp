@@ -14,13 +14,20 @@
 // frame, unlock to all balances shown, the resident memory at the locked screen and after the
 // tour. KETTARA_TOUR_IDLE_SECONDS (unset: none) adds a stay that long unlocked and idle at the end,
 // with the memory after it (scripts/benchmarks sets it to ten minutes).
+//
+// Beside those peers: ganache (Ethereum's chain id), which funded the device's Ethereum wallet and
+// mines what the backend's broadcast forwards to it, the local WalletConnect relay with a dApp of
+// sign-client on it (the fixture server its verify service), and a second emulated device behind
+// the same hidapi stand-in, unplugged until a backup of the first is restored onto it.
 
 #include "CustomNetworkRoad.h"
 #include "HistoryRows.h"
 #include "PortfolioPie.h"
+#include "QrBackupRoad.h"
 #include "ReceiveRoad.h"
 #include "SendRoad.h"
 #include "fixtures/GanacheNode.h"
+#include "WalletConnectRoad.h"
 #include "support/DesktopPeers.h"
 #include "support/PrivateKeyring.h"
 
@@ -40,6 +47,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -47,6 +55,9 @@ namespace {
 ktest::PrivateKeyringSession keyringSession;
 
 const QString kPin = QStringLiteral("1234");
+// The wallet types of the tour's devices.
+const QStringList kWalletTypes{ QStringLiteral("BitCoin1"), QStringLiteral("Ethereum"),
+    QStringLiteral("Ripple01") };
 
 // A tool's exit code and what it printed (both channels).
 struct ToolRun {
@@ -105,6 +116,14 @@ class TourRoadTest : public QObject {
     QString etherReceiver_; // a ganache account, "0x" and 40 hex digits
     QString etherSent_; // the hash of the tour's Ethereum send
     std::unique_ptr<ktest::GanacheNode> customNode_; // the custom network's chain (1337)
+    // The WalletConnect stage's peers: the relay and the dApp on it (the EVM node is the
+    // sends' node_).
+    std::unique_ptr<ktest::WalletConnectRelay> relay_;
+    std::unique_ptr<ktest::SignClientDapp> dapp_;
+    // The backup stage's: the second device (unplugged until the restore) and the pictures folder
+    // the backup's pages go to.
+    std::unique_ptr<ktest::EmulatorProcess> second_;
+    QString pictures_;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
@@ -170,6 +189,45 @@ class TourRoadTest : public QObject {
             return band.top > y(600) && band.bottom < y(665) && qAbs(band.centre().x() - x(960)) < x(10);
         });
         return title > x(430) && title < x(500) && button;
+    }
+
+    // Whether the middle of the window (where popups have their cards) is as in another picture:
+    // nine in ten of the points of a grid there differ from it by a few levels at most.
+    bool middleAsIn(const QImage& image, const QImage& other) const
+    {
+        int same = 0, points = 0;
+        for (int row = y(420); row < y(660); row += y(10))
+            for (int column = x(660); column < x(1280); column += x(10)) {
+                ++points;
+                same += ktest::colourDistance(image.pixel(column, row), other.pixel(column, row)) < 12;
+            }
+        return same * 10 > points * 9;
+    }
+
+    // How many wallet cards the portfolio shows in its first row: runs of columns (at least 150
+    // px wide at 1920) near the cards' foot whose colour differs from the page's beside them.
+    int walletCards(const QImage& image) const
+    {
+        const QRgb page = image.pixel(x(300), y(302));
+        int cards = 0, run = 0;
+        for (int column = x(420); column < x(1250); ++column) {
+            if (ktest::colourDistance(image.pixel(column, y(302)), page) > 6) {
+                ++run;
+                continue;
+            }
+            cards += run > x(150);
+            run = 0;
+        }
+        return cards + (run > x(150));
+    }
+
+    // The addresses of a device's wallets, a line of each wallet type's.
+    static QStringList wallets(const ktest::EmulatorProcess& device)
+    {
+        QStringList lines;
+        for (const QString& type : kWalletTypes)
+            lines += type + QLatin1Char(' ') + device.run(QStringLiteral("addresses ") + type);
+        return lines;
     }
 
     // The locked screen's line under the password field tells that the device is connected, in
@@ -352,10 +410,32 @@ private slots:
         QCOMPARE(control(QStringLiteral("log clear")), QStringLiteral("ok"));
         ethereumAddress_ = control(QStringLiteral("addresses Ethereum")).toLower();
         QCOMPARE(ethereumAddress_.size(), 40);
+        try {
+            // The sends' and WalletConnect's EVM node: ganache on Ethereum's own chain id (the one
+            // the program signs for), which pays the device's Ethereum wallet.
+            node_ = std::make_unique<ktest::GanacheNode>(1);
+            relay_ = std::make_unique<ktest::WalletConnectRelay>();
+            node_->Command(R"({"cmd":"send","from":0,"to":"0x)" + ethereumAddress_.toStdString()
+                + R"(","value":"10000000000000000000","gasLimit":21000})");
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(ktest::WalletConnectRoad::setUp(*server_, *node_, *relay_));
+        dapp_ = std::make_unique<ktest::SignClientDapp>(QString::fromStdString(relay_->Url()));
+        QVERIFY(dapp_->started);
+        pictures_ = ktest::RoadProgram::usePicturesFolder(home_);
+        QVERIFY(!pictures_.isEmpty());
+        second_ = std::make_unique<ktest::EmulatorProcess>(home_, QStringLiteral("second"),
+            QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum"),
+                QStringLiteral("--seed"), QStringLiteral("kettara-second"), QStringLiteral("--pin"), kPin });
+        QVERIFY(second_->running());
+        QCOMPARE(second_->run(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
         program_ = std::make_unique<ktest::RoadProgram>(home_, *emulator_, *server_);
         program_->setProgram(unpacked_ + QStringLiteral("/usr/bin/kettara"),
             { unpacked_ + QStringLiteral("/usr/lib"), unpacked_ + QStringLiteral("/usr/lib/kettara") });
         program_->setFirstStart(true);
+        program_->addDevice(*second_);
         // KETTARA_TOUR_DEBUG_LEVEL: the program's log level; its profile (and log) are then kept.
         program_->setDebugLevel(qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL"));
         if (qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL") > 0) {
@@ -363,17 +443,9 @@ private slots:
             qInfo().noquote() << "tour: the profile is kept in" << home_;
         }
 
-        // The sends' peers: ganache on Ethereum's own chain id (the one the program signs for),
-        // which pays the device's Ethereum wallet, and to which the backend forwards an Ethereum
-        // broadcast after a moment (so that "Sending" shows).
-        try {
-            node_ = std::make_unique<ktest::GanacheNode>(1);
-        } catch (const std::exception& e) {
-            QFAIL(e.what());
-        }
+        // The backend forwards an Ethereum broadcast to ganache after a moment (so that "Sending"
+        // shows).
         etherReceiver_ = QString::fromStdString(node_->Accounts()[1].address);
-        node_->Command(R"({"cmd":"send","from":0,"to":"0x)" + ethereumAddress_.toStdString()
-            + R"(","value":"10000000000000000000","gasLimit":21000})");
         QCOMPARE(
             etherBalance(QStringLiteral("0x") + ethereumAddress_), QStringLiteral("10000000000000000000"));
         send_ = std::make_unique<ktest::SendRoad>(*program_, *emulator_, *server_);
@@ -401,7 +473,10 @@ private slots:
         program_.reset();
         node_.reset();
         customNode_.reset();
+        second_.reset();
         emulator_.reset();
+        dapp_.reset();
+        relay_.reset();
         server_.reset();
         keyring_.reset();
     }
@@ -584,6 +659,132 @@ private slots:
         QCOMPARE(etherNonce(), before);
         QCOMPARE(etherBalanceQuantity(etherReceiver_), received);
         QVERIFY(alertClosed(QStringLiteral("stage05-closed"), QStringLiteral("SSR")));
+    // WalletConnect: the dApp's pairing link pasted into the dialog's link field, the Ethereum
+    // wallet approved; a personal_sign confirmed on the device (ethers recovers the wallet from the
+    // dApp's answer) and an eth_sendTransaction signed on the device and mined by ganache. Disconnect
+    // ends the session, and Close the dialog.
+    void stage07WalletConnect()
+    {
+        stage(
+            7, "WalletConnect: the pasted link, the wallet approved, personal_sign and eth_sendTransaction");
+        QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
+        const QImage before = program_->grab();
+        const ktest::WalletConnectRoad wc(
+            *program_, *emulator_, *dapp_, *node_, *server_, QStringLiteral("0x") + ethereumAddress_);
+        wc.open(QStringLiteral("stage07"));
+        if (QTest::currentTestFailed())
+            return;
+        wc.pair(QStringLiteral("stage07"), [this](const QString& uri) {
+            QVERIFY(desktop_.writeClipboard(uri));
+            QTRY_COMPARE_WITH_TIMEOUT(desktop_.readClipboard(), uri, 20000);
+            program_->key(QStringLiteral("ctrl+v"));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        wc.personalSign(QStringLiteral("stage07"), QStringLiteral("Signed on the user's tour"));
+        if (QTest::currentTestFailed())
+            return;
+        wc.sendTransaction(QStringLiteral("stage07"),
+            QStringLiteral("0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"), QStringLiteral("0x2386f26fc10000"));
+        if (QTest::currentTestFailed())
+            return;
+        // Connected, the dialog stays up: Disconnect ends the session (the dApp is told), and
+        // Close then takes the dialog away; the middle of the window is as before it.
+        program_->clickAt(x(969), y(641));
+        QVERIFY2(!dapp_->event(QStringLiteral("session_delete")).isEmpty(), "the dApp was not told");
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage07-disconnected"),
+            [this](const QImage& i) {
+                // The blue Disconnect button has gone: the grey Connect and Close stand there.
+                const QList<ktest::BlueBand> bands = ktest::blueBands(i);
+                return !bands.isEmpty()
+                    && std::none_of(bands.begin(), bands.end(),
+                        [this](const ktest::BlueBand& b) { return qAbs(b.centre().y() - y(641)) < y(12); });
+            },
+            20000));
+        program_->clickAt(x(1029), y(640));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage07-closed"), [&](const QImage& i) { return middleAsIn(i, before); }, 20000));
+    }
+
+    // Backup and restore: a QR backup of the device saved as two pages of pictures, read back code
+    // by code into the device's backup image; the device unplugged and the second one plugged in
+    // and unlocked, and the pages restored onto it through the restore popup: its wallets are the
+    // first device's, and unlocked it shows their cards. Then the second device
+    // goes, and the first is unlocked again.
+    void stage08BackupRestore()
+    {
+        stage(8, "a QR backup saved as pages, restored onto the second device: its wallets match");
+        // Data enough for 13 codes: two pages.
+        QVERIFY(ktest::RoadProgram::padBackupImage(*emulator_, 3200));
+        const QStringList first = wallets(*emulator_);
+        QVERIFY(wallets(*second_) != first);
+        const int cards = walletCards(program_->grab());
+        QCOMPARE(cards, kWalletTypes.size());
+        const ktest::QrBackupRoad backup(*program_, QStringLiteral("stage08-backup"));
+        backup.toBackupAndRestoreEntry(ktest::QrBackupRoad::kBackupEntry);
+        backup.shot(QStringLiteral("page"));
+        backup.saveAsImages(*emulator_, QStringLiteral("Tour"), pictures_, 2);
+        if (QTest::currentTestFailed())
+            return;
+        backup.pagesCarry(*emulator_, pictures_, QStringLiteral("Tour"), { 12, 1 });
+        if (QTest::currentTestFailed())
+            return;
+        program_->focus();
+        program_->key(QStringLiteral("Return"));
+
+        // The device switch: the first unplugged locks the program, the second plugged in is found.
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-first-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
+        QCOMPARE(second_->run(QStringLiteral("replug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-found"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && deviceConnected(i); }, 30000));
+        QVERIFY(program_->unlockDevice(*second_, kPin, QStringLiteral("stage08-second-unlocked")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-unlocked"), [&](const QImage& i) { return walletCards(i) == 2; },
+            30000));
+
+        const ktest::QrBackupRoad restore(*program_, QStringLiteral("stage08-restore"));
+        restore.openRestorePopup();
+        restore.importPages(2);
+        restore.restore(*second_);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(wallets(*second_), first, 30000);
+        // "SUCCESSFUL RESTORE": its OK leads to the locked screen, the device locked by its restore.
+        // Its title about 420 px wide at 1920, its one button below.
+        QVERIFY(program_->showsSteady(
+            QStringLiteral("stage08-restored"),
+            [this](const QImage& i) {
+                const int title = ktest::titleWidth(i);
+                return title > x(380) && title < x(470) && ktest::blueBands(i).size() == 2;
+            },
+            30000));
+        program_->clickAt(x(960), y(671));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-restored-locked"), ktest::lockedHalvesClosed, 20000));
+        QCOMPARE(second_->run(QStringLiteral("locked")), QStringLiteral("yes"));
+        // Unlocked again, the second device shows the first one's wallets.
+        QVERIFY(program_->unlockDevice(*second_, kPin, QStringLiteral("stage08-second-restored-unlocking")));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-restored"),
+            [&](const QImage& i) { return walletCards(i) == cards; }, 60000));
+
+        // Back to the first device, unlocked: the second unplugged (which locks the program), and
+        // once the program has seen it go, the first plugged in again.
+        QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-second-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage08-first-again"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && deviceConnected(i); }, 30000));
+        QVERIFY(program_->unlock(kPin, QStringLiteral("stage08-first-unlocking")));
+        QVERIFY(balancesShown(QStringLiteral("stage08-first-unlocked"), 60000));
     }
 
     // The preferences: the theme switched to light and back to dark, the comparison fiat changed
