@@ -659,6 +659,8 @@ private slots:
         QCOMPARE(etherNonce(), before);
         QCOMPARE(etherBalanceQuantity(etherReceiver_), received);
         QVERIFY(alertClosed(QStringLiteral("stage05-closed"), QStringLiteral("SSR")));
+    }
+
     // WalletConnect: the dApp's pairing link pasted into the dialog's link field, the Ethereum
     // wallet approved; a personal_sign confirmed on the device (ethers recovers the wallet from the
     // dApp's answer) and an eth_sendTransaction signed on the device and mined by ganache. Disconnect
