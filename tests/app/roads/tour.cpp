@@ -26,8 +26,8 @@
 #include "QrBackupRoad.h"
 #include "ReceiveRoad.h"
 #include "SendRoad.h"
-#include "fixtures/GanacheNode.h"
 #include "WalletConnectRoad.h"
+#include "fixtures/GanacheNode.h"
 #include "support/DesktopPeers.h"
 #include "support/PrivateKeyring.h"
 
