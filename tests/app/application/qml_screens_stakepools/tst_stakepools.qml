@@ -21,6 +21,9 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
+    // The list's re-orderings: one header click sorts once.
+    SignalSpy { id: layoutSpy; signalName: "layoutChanged" }
+
     function screen() { return UT.ofType(screens.unlocked, "BigStakePoolList") }
     function part(name) { return UT.find(screen(), function (c) { return c.objectName === name }) }
     function proxy() { return part("filteredStakePools") }
@@ -271,7 +274,10 @@ TestCase {
     function clickHeader(header) {
         var title = UT.find(header, function (c) { return c.text === header.title })
         verify(title !== null)
+        layoutSpy.target = proxy()
+        layoutSpy.clear()
         mouseClick(title)
+        compare(layoutSpy.count, 1, "sorts of one click on " + header.title)
     }
 
     // MARGIN ascending, then descending, then ID/HASH ascending (one direction for every header).
