@@ -302,6 +302,23 @@ TestCase {
         screen().sortRole = Globals.selectedCurencyStakePoolData.roleForName("saturationLevel")
     }
 
+    // The chain's network information answered after Cardano is selected reaches the selection: the
+    // key deposit the delegation form shows and adds to its total, and the epoch.
+    function test_networkInfoAfterSelection() {
+        var deposit = function () { return KtApplication.amountToString(Globals.selectedWalletKeyDeposit, 10) }
+        Globals.selectWallet(KtInfo.WT_cardano, true)
+        compare(Globals.selectedWalletType, KtInfo.WT_cardano)
+        compare(deposit(), "2000000")
+        try {
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, 3000000, SP.epoch + 1))
+            compare(deposit(), "3000000")
+            compare(Number(Globals.selectedCurencyStakePoolEpoch), SP.epoch + 1)
+        } finally {
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, 2000000, SP.epoch))
+            compare(deposit(), "2000000")
+        }
+    }
+
     // A row click hands the popup the row and the screen's wallet state.
     function test_rowClick() {
         screen().selectedWallet = "earlier wallet"
