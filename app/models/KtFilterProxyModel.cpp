@@ -193,6 +193,24 @@ void KtFilterProxyModel::defaultSort()
     sort(0, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
+void KtFilterProxyModel::takeSortAscending(int nextRole, bool ascending)
+{
+    if (nextRole == sortRole() || ascending == sortAscending_) {
+        setSortAscending(ascending);
+        return;
+    }
+    // Setting the role sorts by the order the proxy holds, so the order is taken here in a pass that
+    // moves nothing and that views are not told about.
+    sortAscending_ = ascending;
+    holdComparisons_ = true;
+    {
+        const QSignalBlocker quiet(this);
+        sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    holdComparisons_ = false;
+    emit sortAscendingChanged();
+}
+
 compareOperatorE KtFilterProxyModel::parseCompareOperator(QString &text)
 {
     return readCompareOperator(text);
@@ -257,7 +275,7 @@ int KtFilterProxyModel::compareValues(const QVariant &left, const QVariant &righ
 
 bool KtFilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
 {
-    if (changingSource_)
+    if (changingSource_ || holdComparisons_)
         return false;
     QAbstractItemModel *source = sourceModel();
     if (!source)

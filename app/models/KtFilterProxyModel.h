@@ -53,6 +53,10 @@ public:
     Q_INVOKABLE QVariant dataFromRow(int row, const QString &role) const;
     Q_INVOKABLE int roleForName(const QString &roleName) const;
     Q_INVOKABLE void defaultSort();
+    // The direction of a header click, given before its sort role is set: when the role is about to
+    // change, the direction is taken without a pass and setting the role is the click's one sort;
+    // otherwise it sorts at once. Setting the two properties one after the other sorts twice.
+    Q_INVOKABLE void takeSortAscending(int nextRole, bool ascending);
 
     // Reads a comparison operator at the start of text and removes it (with the blanks after it).
     static compareOperatorE parseCompareOperator(QString &text);
@@ -91,6 +95,8 @@ private:
     void followSourceReset();
 
     bool sortAscending_ = true;
+    // While set, every comparison says "not less": a sort pass keeps the rows where they are.
+    bool holdComparisons_ = false;
     QVector<int> sortRoles_;
     QVector<Qt::SortOrder> sortOrders_;
     bool updatesDisabled_ = false;

@@ -6,6 +6,8 @@
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
 #include "bridge/TlApi.h"
+#include "models/KtCurrencies.h"
+#include "models/KtCurrencyDetails.h"
 #include "models/KtLanguages.h"
 #include "services/KtSettings.h"
 
@@ -62,6 +64,27 @@ public:
     }
 
     Q_INVOKABLE int quitRequests() const { return quitRequests_; }
+
+    // Hands the currencies a Cardano network-information answer, as the library delivers one that
+    // arrives late: false when the model is not the currencies.
+    Q_INVOKABLE bool answerCardanoNetworkInfo(QObject *model, int walletType, qulonglong keyDeposit, qulonglong curEpoch)
+    {
+        auto *currencies = qobject_cast<KtCurrencies *>(model);
+        if (!currencies)
+            return false;
+        const KtCurrencyDetails *details = currencies->currencyObject(KtInfo::WalletTypeE(walletType));
+        if (!details)
+            return false;
+        // The pool deposit and the pool cost stay as they are.
+        const QVariantMap extra = details->extraInfo();
+        currencyExtraInfoS record;
+        record.family.cardano.poolDeposit = extra.value(QStringLiteral("poolDeposit")).toULongLong();
+        record.family.cardano.minPoolCost = extra.value(QStringLiteral("minPoolCost")).toULongLong();
+        record.family.cardano.keyDeposit = keyDeposit;
+        record.family.cardano.curEpoch = curEpoch;
+        currencies->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, { { KtInfo::WalletTypeE(walletType), record } });
+        return true;
+    }
 
     // The level of the latest debug-log line that holds the text; -1 when none does.
     Q_INVOKABLE int loggedLevel(const QString &text) const

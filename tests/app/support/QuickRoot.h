@@ -20,6 +20,9 @@
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
 //   quitRequests()               how many times QML asked to end the program (Qt.quit()); the runner
 //                                goes on with the test file
+//   answerCardanoNetworkInfo(KtCurrencies, type, keyDeposit, curEpoch)
+//                                hands the currencies a Cardano network-information answer, as one
+//                                the library delivers after the currency is selected
 //   rsvgDifference(name, colour, size)
 //                                renders the icon file recoloured with rsvg-convert and returns the
 //                                largest channel difference (0-255) to the provider's image; -1 when

@@ -20,6 +20,8 @@ TestCase {
     function screen() { return DT.screen(screens) }
     function part(name) { return DT.part(screens, name) }
     function proxy() { return part("filteredStakePools") }
+
+    SignalSpy { id: layoutSpy; signalName: "layoutChanged" }
     function rowOf(name) { return DT.rowOf(screens, name) }
     function visit() { DT.visit(testCase, screens) }
 
@@ -129,20 +131,27 @@ TestCase {
         expectNames(["beta builders", "Delta", "DELTA GROUP", ""])
     }
 
+    // A header click as a user makes it (the title is the header's click area); it sorts once.
+    function clickHeader(header) {
+        layoutSpy.target = proxy()
+        layoutSpy.clear()
+        mouseClick(header, 5, 5)
+        compare(layoutSpy.count, 1, "sorts of one click on " + header.objectName)
+    }
+
     function test_sortPower() {
         var header = part("fromItem")
-        // (The title is the header's click area.)
-        mouseClick(header, 5, 5)
+        clickHeader(header)
         compare(screen().sortBy, "power")
         verify(header.active && header.asc && screen().sortAsc)
         expectNames(["beta builders", "Delta", "", "DELTA GROUP"])
         tryVerify(function () { return JSON.stringify(shownNames()) === JSON.stringify(names()) }, 5000,
                   "rows drawn " + JSON.stringify(shownNames()))
-        mouseClick(header, 5, 5)
+        clickHeader(header)
         verify(header.active && !header.asc && !screen().sortAsc)
         expectNames(["DELTA GROUP", "", "Delta", "beta builders"])
         // Another header flips the one direction and keeps its own arrow.
-        mouseClick(part("typeItem"), 5, 5)
+        clickHeader(part("typeItem"))
         verify(part("typeItem").active && !header.active)
         verify(screen().sortAsc && part("typeItem").asc)
         compare(proxy().dataFromRow(0, "id"), "drep1ab12qqq")

@@ -21,6 +21,9 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
+    // The list's re-orderings: one header click sorts once.
+    SignalSpy { id: layoutSpy; signalName: "layoutChanged" }
+
     function screen() { return UT.ofType(screens.unlocked, "BigStakePoolList") }
     function part(name) { return UT.find(screen(), function (c) { return c.objectName === name }) }
     function proxy() { return part("filteredStakePools") }
@@ -271,7 +274,10 @@ TestCase {
     function clickHeader(header) {
         var title = UT.find(header, function (c) { return c.text === header.title })
         verify(title !== null)
+        layoutSpy.target = proxy()
+        layoutSpy.clear()
         mouseClick(title)
+        compare(layoutSpy.count, 1, "sorts of one click on " + header.title)
     }
 
     // MARGIN ascending, then descending, then ID/HASH ascending (one direction for every header).
@@ -294,6 +300,23 @@ TestCase {
         screen().sortAsc = false
         screen().sortBy = "null"
         screen().sortRole = Globals.selectedCurencyStakePoolData.roleForName("saturationLevel")
+    }
+
+    // The chain's network information answered after Cardano is selected reaches the selection: the
+    // key deposit the delegation form shows and adds to its total, and the epoch.
+    function test_networkInfoAfterSelection() {
+        var deposit = function () { return KtApplication.amountToString(Globals.selectedWalletKeyDeposit, 10) }
+        Globals.selectWallet(KtInfo.WT_cardano, true)
+        compare(Globals.selectedWalletType, KtInfo.WT_cardano)
+        compare(deposit(), "2000000")
+        try {
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, 3000000, SP.epoch + 1))
+            compare(deposit(), "3000000")
+            compare(Number(Globals.selectedCurencyStakePoolEpoch), SP.epoch + 1)
+        } finally {
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, 2000000, SP.epoch))
+            compare(deposit(), "2000000")
+        }
     }
 
     // A row click hands the popup the row and the screen's wallet state.

@@ -34,6 +34,15 @@ TestCase {
     Component { id: valueComponent; KtValueCrypto {} }
 
     SignalSpy { id: querySpy; signalName: "searchQuery" }
+    // The list's re-orderings: one header click sorts once.
+    SignalSpy { id: layoutSpy; signalName: "layoutChanged" }
+
+    function clickHeader(header) {
+        layoutSpy.target = TX.proxy(screens)
+        layoutSpy.clear()
+        header.clicked()
+        compare(layoutSpy.count, 1, "sorts of one click on " + header.objectName)
+    }
 
     function scr() { return TX.screen(screens) }
 
@@ -320,20 +329,20 @@ TestCase {
             var icon = function (h) { return UT.find(h, function (c) { return UT.typeName(c) === "QQuickImage" }) }
             verify(!icon(type).visible)
             // TYPE sorts ascending, its code as text: 10 between 1 and 2.
-            type.clicked()
+            clickHeader(type)
             compare(scr().sortBy, "type")
             compare(scr().sortAsc, true)
             compare(TX.listed(screens), ["c0", "c1", "c10", "c2", "c9"])
             verify(type.active && icon(type).visible)
             compare(String(icon(type).source), "image://icons/down#" + String(Colors.white))
             // AMOUNT then sorts descending, its own arrow pointing as TYPE's did.
-            amount.clicked()
+            clickHeader(amount)
             compare(scr().sortAsc, false)
             compare(TX.listed(screens), ["c0", "c9", "c1", "c10", "c2"])
             verify(!type.active && !icon(type).visible && amount.active)
             compare(String(icon(amount).source), "image://icons/down#" + String(Colors.white))
             // FEE orders by the fee units, not by the total fee the column shows.
-            TX.header(screens, "fee").clicked()
+            clickHeader(TX.header(screens, "fee"))
             compare(scr().sortAsc, true)
             compare(TX.listed(screens), ["c1", "c10", "c2", "c9", "c0"])
             // Hiding and showing keeps the sort and the menus, and clears the search.

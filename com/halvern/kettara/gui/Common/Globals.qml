@@ -295,6 +295,23 @@ Item {
         onTriggered: KtThemes.refreshEvents()
     }
 
+    // The network information of the selected currency (the staking epoch, the key deposit) may arrive
+    // after the currency is selected: the selection follows it.
+    Connections {
+        target: globals.currentCurrency
+        ignoreUnknownSignals: true
+        function onExtraInfoChanged() { globals.followStakingInfo() }
+    }
+
+    function followStakingInfo() {
+        if (!currentCurrency || currentCurrency.type != selectedWalletType
+                || KtApplication.baseType(selectedWalletType) !== KtInfo.BT_cardano)
+            return
+        var extraInfo = currentCurrency.extraInfo || {}
+        selectedCurencyStakePoolEpoch = extraInfo["curEpoch"]
+        selectedWalletKeyDeposit = extraInfo["keyDeposit"]
+    }
+
     Connections {
         target: KtDevices
         function onViewOnlyDeviceCreated(err, fileName, newId) {

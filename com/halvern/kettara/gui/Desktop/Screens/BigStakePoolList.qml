@@ -307,10 +307,13 @@ Item {
                     active: root.sortBy === modelData.key
                     onClicked: {
                         asc = !asc
+                        if (root.poolModel) {
+                            var role = root.poolModel.roleForName(modelData.role)
+                            filteredStakePools.takeSortAscending(role, !root.sortAsc)
+                            root.sortRole = role
+                        }
                         root.sortAsc = !root.sortAsc
                         root.sortBy = modelData.key
-                        if (root.poolModel)
-                            root.sortRole = root.poolModel.roleForName(modelData.role)
                     }
                 }
             }

@@ -491,9 +491,11 @@ Item {
                     active: root.sortBy === modelData.key
                     onClicked: {
                         asc = !asc
+                        var role = KtTransactions.roleForName(modelData.role)
+                        filteredTransactions.takeSortAscending(role, !root.sortAsc)
                         root.sortAsc = !root.sortAsc
                         root.sortBy = modelData.key
-                        root.sortRole = KtTransactions.roleForName(modelData.role)
+                        root.sortRole = role
                     }
                 }
             }

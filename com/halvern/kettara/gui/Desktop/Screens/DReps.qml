@@ -36,10 +36,13 @@ Item {
 
     function _sortClicked(header, key, role) {
         header.asc = !header.asc
+        if (Globals.selectedCurencydRepsData) {
+            var id = Globals.selectedCurencydRepsData.roleForName(role)
+            filteredStakePools.takeSortAscending(id, !root.sortAsc)
+            root.sortRole = id
+        }
         root.sortAsc = !root.sortAsc
         root.sortBy = key
-        if (Globals.selectedCurencydRepsData)
-            root.sortRole = Globals.selectedCurencydRepsData.roleForName(role)
     }
 
     function _open(row) {
