@@ -53,20 +53,6 @@ int QuickBackend::requests(const QString& text) const
     return bodies(text).size();
 }
 
-QStringList QuickBackend::urls(const QString& text) const
-{
-    QStringList found;
-    const rapidjson::Document log = server_->Log();
-    if (!log.IsArray())
-        return found;
-    for (const auto& entry : log.GetArray()) {
-        const QString url = entry.HasMember("url") ? QString::fromUtf8(entry["url"].GetString()) : QString();
-        if (url.contains(text))
-            found.append(url);
-    }
-    return found;
-}
-
 QStringList QuickBackend::bodies(const QString& text) const
 {
     QStringList found;

@@ -15,7 +15,6 @@
 //                                 as the answer of the banner route; delayMs > 0 delays the answer
 //   requests(text)                how many requests the server logged whose URL holds the text
 //   bodies(text)                  the bodies of those requests, oldest first
-//   urls(text)                    the URLs of those requests, oldest first
 //   url(path)                     https://127.0.0.1:<port><path> on the server
 //   picture(path, colour, width, height)
 //                                 answers GET requests to path with a PNG of one colour; its url(path)
@@ -46,7 +45,6 @@ public:
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
     Q_INVOKABLE int requests(const QString& text) const;
     Q_INVOKABLE QStringList bodies(const QString& text) const;
-    Q_INVOKABLE QStringList urls(const QString& text) const;
     Q_INVOKABLE QString url(const QString& path) const;
     Q_INVOKABLE QString picture(const QString& path, const QString& colour, int width, int height);
     Q_INVOKABLE void clear();

@@ -30,13 +30,14 @@ class WalletAmounts : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    Q_INVOKABLE QString full(QObject *model, int type, const QString &address) const
+    Q_INVOKABLE QString full(QObject* model, int type, const QString& address) const
     {
-        auto *wallets = qobject_cast<KtWallets *>(model);
+        auto* wallets = qobject_cast<KtWallets*>(model);
         const int row = wallets ? wallets->findAddress(KtInfo::WalletTypeE(type), address) : -1;
         if (row < 0)
             return QStringLiteral("none");
-        const KtAmount amount = wallets->data(wallets->index(row, 0), KtWallets::kFullAmountRole).value<KtAmount>();
+        const KtAmount amount
+            = wallets->data(wallets->index(row, 0), KtWallets::kFullAmountRole).value<KtAmount>();
         if (amount.isEmpty())
             return QStringLiteral("empty");
         if (amount.isPartial())
@@ -47,7 +48,7 @@ public:
 
 } // namespace
 
-void kettaraQuickSetup(QQmlEngine *engine)
+void kettaraQuickSetup(QQmlEngine* engine)
 {
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("relock"), QStringLiteral("version 3.3.0"));

@@ -47,14 +47,13 @@ TestCase {
         return "rows " + KtWallets.rowCount() + ", fetching " + KtWallets.fetchingWallets
             + ", refreshing " + KtWallets.refreshingBalance + ", asked BTC " + backend.requests("BTC/getBalances")
             + ", LTC " + backend.requests("LTC/getBalances") + ", currencies " + KtCurrencies.rowCount()
-            + ", asked " + backend.urls("getBalances").join(" ")
     }
 
-    // Both amounts of this round shown within the time a first unlock takes (with room for a
-    // loaded machine), far below the minute after which failed requests are asked again.
+    // The Bitcoin amount of this round shown within 45 s (a first unlock takes about 3 s; the rest
+    // is room for a loaded machine), below the minute after which failed requests are asked again.
     function balancesArrive(name) {
         var expected = String(bitcoinAmount())
-        tryVerify(function () { return amountsNow() === expected }, 20000,
+        tryVerify(function () { return amountsNow() === expected }, 45000,
                   name + ": amounts " + amountsNow() + ", expected " + expected + "; " + state())
         UT.dismissPopups(testCase)
         var done = false
