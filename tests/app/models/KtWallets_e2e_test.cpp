@@ -917,6 +917,48 @@ private slots:
         QCOMPARE(total.fullAmount, KtAmount(std::uint64_t(100)));
         QCOMPARE(total.availableAmount, KtAmount(std::uint64_t(90)));
     }
+
+    // A device that also holds a Litecoin wallet (with a password), the backend answering Bitcoin's
+    // and Litecoin's balances: the first load shows both amounts, and so does each load after the
+    // device was unplugged and plugged in again, as fast as the first. Runs last: it adds a wallet.
+    void balancesArriveAgainAfterAReplug()
+    {
+        const QString ltc = emulator->run("wallet LiteCoi1 " + QString(64, '7') + " secret");
+        QVERIFY2(ltc.startsWith('L'), qPrintable(ltc));
+        const auto routeBalances = [this](const QString &ticker, const QStringList &forms, const QString &amount) {
+            QJsonArray entries;
+            for (const QString &form : forms)
+                entries.append(QJsonObject{{"address", form}, {"totalBalance", form == forms[0] ? amount : "0"},
+                    {"availableBalance", form == forms[0] ? amount : "0"}});
+            const QJsonObject envelope{{"errorCode", QJsonValue::Null}, {"responseBody", entries}};
+            const QJsonObject route{{"method", "POST"}, {"path", "/api-live/blockChain/" + ticker + "/getBalances"},
+                {"reply", QJsonObject{{"status", 200}, {"body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}}}};
+            const QByteArray text = QJsonDocument(route).toJson(QJsonDocument::Compact);
+            server->Route(text.mid(1, text.size() - 2).toStdString());
+        };
+        uchar id = device;
+        for (int round = 0; round < 3; ++round) {
+            const QByteArray name = "round " + QByteArray::number(round);
+            Program p(lib);
+            QVERIFY2(p.select(id), name);
+            const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+            const int l = p.rowOf(KtInfo::WT_liteCoin, ltc);
+            QVERIFY2(b >= 0 && l >= 0, name);
+            if (round == 0) {
+                routeBalances("BTC", p.value(b, KtWallets::AddressListRole).toStringList(), "1200");
+                routeBalances("LTC", p.value(l, KtWallets::AddressListRole).toStringList(), "3400");
+                // The first load's requests may have gone before the routes: asked again.
+                p.wallets->updateAllBalances();
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(b, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(1200)), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(l, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(3400)), 20000);
+            // The cable pulled and plugged in again: the device comes back under a new number.
+            ktest::unplugEmulator("/dev/hidraw61");
+            QTRY_VERIFY_WITH_TIMEOUT(lib->Devices().isEmpty(), 20000);
+            id = ktest::plugEmulator(*emulator, "/dev/hidraw61", true);
+            QVERIFY2(id != 0xFF, name);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(KtWalletsE2eTest)
