@@ -717,6 +717,9 @@ private slots:
     void stage08BackupRestore()
     {
         stage(8, "a QR backup saved as pages, restored onto the second device: its wallets match");
+        // From the portfolio, whose cards are the device's wallets (the sends left a currency's page).
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(QStringLiteral("stage08-portfolio"), 30000));
         // Data enough for 13 codes: two pages.
         QVERIFY(ktest::RoadProgram::padBackupImage(*emulator_, 3200));
         const QStringList first = wallets(*emulator_);

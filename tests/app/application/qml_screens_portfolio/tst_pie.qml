@@ -206,6 +206,17 @@ TestCase {
         return Math.abs(ca.r - cb.r) < 0.05 && Math.abs(ca.g - cb.g) < 0.05 && Math.abs(ca.b - cb.b) < 0.05
     }
 
+    // Moves the pointer over the chart at point (a pixel either way, again and again) until done()
+    // holds or 15 s have passed; whether it holds.
+    function hoverUntil(point, done) {
+        var end = Date.now() + 15000
+        for (var i = 0; !done() && Date.now() < end; ++i) {
+            mouseMove(chart(), point.x + (i % 2), point.y)
+            wait(100)
+        }
+        return done()
+    }
+
     // Hover from the list darkens that currency's slice by 1.8 on screen; the pointer over the slice
     // marks the currency's row; leaving it unmarks the row.
     function test_hoverBothWays() {
@@ -224,13 +235,20 @@ TestCase {
         var row = null
         tryVerify(function () { row = DV.entryAt(items, 0); return row !== null })
         verify(!row.active)
+        // On a loaded machine the first move can come before the chart takes hover events: the
+        // pointer moves by a pixel again until the row answers (read again, should the list have
+        // made it anew).
         var point = ringColour(90)
-        mouseMove(chart(), point.x, point.y)
-        tryVerify(function () { return row.active }, 15000, "the row marked")
+        verify(hoverUntil(point, function () {
+            var r = DV.entryAt(items, 0)
+            return r !== null && r.active
+        }), "the row marked")
         waitColour(90, Qt.darker(btc, 1.8), "hovered slice darkened")
         var other = ringColour(300)
-        mouseMove(chart(), other.x, other.y)
-        tryVerify(function () { return !row.active }, 15000, "the row unmarked")
+        verify(hoverUntil(other, function () {
+            var r = DV.entryAt(items, 0)
+            return r !== null && !r.active
+        }), "the row unmarked")
         mouseMove(testCase, 5, testCase.height - 5)
     }
 
