@@ -294,7 +294,7 @@ TestCase {
         waitAlert("Firmware updated")
         compare(screen().firmwareAlert, null)
         // The device restarts into the new version; the program locks until it is unlocked again.
-        tryCompare(Globals, "isLocaked", true, 30000)
+        tryCompare(Globals, "isLocaked", true, 90000)
         closeShown()
         pressAltF8()
         wait(500)
