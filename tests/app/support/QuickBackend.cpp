@@ -30,7 +30,8 @@ void QuickBackend::delayedRoute(
     addRoute(path, status, body, bodyContains, delayMs);
 }
 
-void QuickBackend::heldRoute(const QString& path, int status, const QString& body, const QString& bodyContains)
+void QuickBackend::heldRoute(
+    const QString& path, int status, const QString& body, const QString& bodyContains)
 {
     addRoute(path, status, body, bodyContains, 0, true);
 }

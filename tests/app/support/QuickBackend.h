@@ -44,7 +44,8 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains = QString());
     Q_INVOKABLE void delayedRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
-    Q_INVOKABLE void heldRoute(const QString& path, int status, const QString& body, const QString& bodyContains);
+    Q_INVOKABLE void heldRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains);
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
@@ -55,8 +56,8 @@ public:
     Q_INVOKABLE void clear();
 
 private:
-    void addRoute(
-        const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs, bool hold = false);
+    void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
+        int delayMs, bool hold = false);
 
     HttpsFixture* server_;
 };
