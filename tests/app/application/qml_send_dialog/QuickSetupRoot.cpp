@@ -47,8 +47,8 @@
 // which it answers with the scripted ones above (the same levels for every chain, the same two
 // outputs for every address); failFees(on) and failUnspent(on) make it answer a server error from
 // now on (off: the answers again).
-// Built with KETTARA_SEND_BACKEND_QUOTES as well, the exchange partners' quotes are the backend's
-// answers too (the scripted partner and its hooks above answer nothing).
+// Built with KETTARA_SEND_BACKEND_QUOTES and the backend (below), the exchange partners' quotes are
+// the backend's answers too (the scripted partner and its hooks above answer nothing).
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
