@@ -30,6 +30,17 @@ void QuickBackend::delayedRoute(
     addRoute(path, status, body, bodyContains, delayMs);
 }
 
+void QuickBackend::heldRoute(
+    const QString& path, int status, const QString& body, const QString& bodyContains)
+{
+    addRoute(path, status, body, bodyContains, 0, true);
+}
+
+void QuickBackend::release()
+{
+    server_->Release();
+}
+
 QString QuickBackend::envelope(const QString& body) const
 {
     return "{\"errorCode\":null,\"responseBody\":" + body + "}";
@@ -89,10 +100,12 @@ void QuickBackend::clear()
 }
 
 void QuickBackend::addRoute(
-    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs)
+    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs, bool hold)
 {
     std::string reply = "{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body);
-    if (delayMs > 0)
+    if (hold)
+        reply += ",\"fault\":\"hold\"";
+    else if (delayMs > 0)
         reply += ",\"fault\":\"delay\",\"delayMs\":" + std::to_string(delayMs);
     reply += "}";
     server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)

@@ -9,6 +9,9 @@
 //                                 bodyContains, when not empty, narrows it to bodies holding that text)
 //   delayedRoute(path, status, body, bodyContains, delayMs)
 //                                 the same, answered delayMs milliseconds after the request
+//   heldRoute(path, status, body, bodyContains)
+//                                 the same, each answer kept waiting until release()
+//   release()                     answers the requests that held routes keep waiting
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
 //                                 each; color names the picture's fill, a data-URL PNG of width x 20)
@@ -41,6 +44,9 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains = QString());
     Q_INVOKABLE void delayedRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
+    Q_INVOKABLE void heldRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains);
+    Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
     Q_INVOKABLE int requests(const QString& text) const;
@@ -50,8 +56,8 @@ public:
     Q_INVOKABLE void clear();
 
 private:
-    void addRoute(
-        const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
+    void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
+        int delayMs, bool hold = false);
 
     HttpsFixture* server_;
 };

@@ -82,6 +82,9 @@ TestCase {
         dialogPeer.failFees(false)
         dialogPeer.answerExchange(KtInfo.EC_NO_ERROR)
         dialogPeer.holdExchange(false)
+        // Answers a test left held on the backend (a suite without one has none).
+        if (typeof backend !== "undefined")
+            backend.release()
         dialogPeer.holdAccounts(false)
         dialogPeer.forgetAccounts()
         Globals.transactionGenerator = generator

@@ -12,7 +12,9 @@
 //   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 //   askFees(currencies)    the currency model's fee refresh, as its timer runs it
 //   answerExchange(code)   the status of the exchange partner's quotes from now on
-//   exchangeRequests()     how many quotes were asked for
+//   exchangeRequests()     how many quotes were asked for (of the scripted partner)
+//   quoteReply(satoshi)    the backend's answer to a quote of the first partner (ExchangePartners.h)
+//                          for that amount of bitcoin: 15 ether a bitcoin; partner() its id
 //   holdExchange(on)       the partner's answers wait from now on until released
 //   lastUnspentUnconfirmed()
 //                          the unconfirmed flag of the latest unspent-output request (-1: none yet)
@@ -41,9 +43,12 @@
 //   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
 //
 // Built with KETTARA_SEND_BACKEND_FEES as well, the library asks the backend for the chains' fee
-// levels and the Bitcoin family's unspent outputs, which it answers with the scripted ones above
-// (the same levels for every chain, the same two outputs for every address); failFees(on) and
-// failUnspent(on) make it answer a server error from now on (off: the answers again).
+// levels and the unspent outputs of the Bitcoin family and Cardano (the chains that have them),
+// which it answers with the scripted ones above (the same levels for every chain, the same two
+// outputs for every address); failFees(on) and failUnspent(on) make it answer a server error from
+// now on (off: the answers again).
+// Built with KETTARA_SEND_BACKEND_QUOTES and the backend (below), the exchange partners' quotes are
+// the backend's answers too (the scripted partner and its hooks above answer nothing).
 // Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
@@ -211,11 +216,13 @@ const lib::Wallet kCardano{ KtInfo::WT_cardano,
     "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x",
     "Ada pot" };
 
-// Whether the Bitcoin family's unspent outputs are the backend's (the other chains' stay scripted).
+// Whether a chain's unspent outputs are the backend's: those of the two families that have outputs,
+// the Bitcoin family's and Cardano's (the program asks for no other chain's).
 bool unspentFromBackend(uint32_t type)
 {
 #ifdef KETTARA_SEND_BACKEND_FEES
-    return (type & 0x1FE0000u) == uint32_t(KtInfo::BT_bitcoin);
+    const uint32_t family = type & 0x1FE0000u;
+    return family == uint32_t(KtInfo::BT_bitcoin) || family == uint32_t(KtInfo::BT_cardano);
 #else
     Q_UNUSED(type);
     return false;
@@ -273,8 +280,8 @@ void serveFees(bool fail)
 #endif
 
 #ifdef KETTARA_SEND_BACKEND_FEES
-// The backend's unspent outputs of every address of the Bitcoin family's chains from now on: those
-// of the scripted answer (sendFlowUnspent), or a server error.
+// The backend's unspent outputs of every address of the Bitcoin family's chains and Cardano from
+// now on: those of the scripted answer (sendFlowUnspent), or a server error.
 void serveUnspent(bool fail)
 {
     auto* backend = qobject_cast<ktest::QuickBackend*>(feeBackend.data());
@@ -360,12 +367,18 @@ uint16_t walletsOfTypes(
     return lib::walletListOf(list, device, types, typeCount, out, size);
 }
 
+#ifdef KETTARA_SEND_BACKEND_QUOTES
+constexpr bool quotesFromBackend = true;
+#else
+constexpr bool quotesFromBackend = false;
+#endif
+
 uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
     int32_t txType, uint64_t exchangeId, uint8_t offer, pairExchangeDetailS* out, uint32_t* count)
 {
 #ifdef KETTARA_SEND_EXCHANGE_BACKEND
-    // The partner's offers are the backend's.
-    if (offer)
+    // The partner's offers are the backend's (with KETTARA_SEND_BACKEND_QUOTES its quotes too).
+    if (offer || quotesFromBackend)
         return ::tl_ExchangeDetails(
             fromCurrencies, toCurrencies, fromAmount, txType, exchangeId, offer, out, count);
 #else
@@ -689,6 +702,16 @@ public:
     {
         answerBalance(int(kTokenBalances), amount, true);
     }
+    // The backend's answer to a quote of the first partner for an amount of bitcoin (base units,
+    // decimal): 15 ether a bitcoin, at least 0.001 BTC, fixed.
+    Q_INVOKABLE QString quoteReply(const QString& satoshi) const
+    {
+        ktest::conversionReplyS reply;
+        reply.toAmount = (uint256_t(satoshi.toULongLong()) * uint256_t(150000000000ULL)).str();
+        return QString::fromStdString(ktest::ConversionsReply(reply));
+    }
+    // The first partner's id.
+    Q_INVOKABLE QString partner() const { return QString::fromLatin1(ktest::kPartnerIdText[0]); }
     Q_INVOKABLE QString rippleAddress() const { return QString::fromLatin1(kRipple.address); }
     Q_INVOKABLE QString cardanoAddress() const { return QString::fromLatin1(kCardano.address); }
     Q_INVOKABLE QString solanaAddress() const { return QString::fromLatin1(kSolana.address); }

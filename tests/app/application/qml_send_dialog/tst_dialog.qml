@@ -122,18 +122,51 @@ DialogCase {
         tryVerify(function () { return !dialog.visible }, 10000)
     }
 
-    // The backend's server error for the outputs closes the dialog behind the warning.
-    function test_unspentFailure() {
+    // The backend's server error for the outputs closes the dialog behind the warning, for each
+    // family that has outputs.
+    function test_unspentFailure_data() {
+        return [
+            { tag: "Dogecoin", type: KtInfo.WT_dogeCoin, address: dogeAddress, path: "blockChain/DOGE/getUnspent" },
+            { tag: "Cardano", type: KtInfo.WT_cardano, address: cardanoAddress, path: "blockChain/ADA/getUnspent" }
+        ]
+    }
+
+    function test_unspentFailure(data) {
         dialogPeer.failUnspent(true)
-        var asked = backend.requests("blockChain/DOGE/getUnspent")
-        Globals.selectWallet(KtInfo.WT_dogeCoin, true, true)
-        Globals.popupGeneric("send2", { "queryAddress": dogeAddress, "queryAmount": "800000000", "query": { "reason": "Send" } })
+        var asked = backend.requests(data.path)
+        Globals.selectWallet(data.type, true, true)
+        Globals.popupGeneric("send2", { "queryAddress": data.address, "queryAmount": "800000000", "query": { "reason": "Send" } })
         tryVerify(function () { return alert.visible && alert.state === "Shown" }, 20000, "the alert")
         compare(alert.titleText, "Warning")
         compare(alert.bodyText, "Failed to obtain unspent transactions from the server, are you connected to the internet?")
         verify(!dialog.visible)
-        verify(backend.requests("blockChain/DOGE/getUnspent") > asked, "asked of the backend")
-        verify(backend.bodies("blockChain/DOGE/getUnspent").join(" ").indexOf(dogeAddress) >= 0, "for the wallet's address")
+        verify(backend.requests(data.path) > asked, "asked of the backend")
+        verify(backend.bodies(data.path).join(" ").indexOf(data.address) >= 0, "for the wallet's address")
+    }
+
+    // The backend's outputs of a family that has them reach the dialog through the library; a chain
+    // without outputs is answered at once, asking nobody, and a failing backend cannot close it.
+    function test_unspentAnswers_data() {
+        return test_unspentFailure_data().concat([
+            { tag: "Stellar", type: KtInfo.WT_stellar, address: stellarAddress, path: "blockChain/XLM/getUnspent", none: true },
+            { tag: "Tron", type: KtInfo.WT_tron, address: tronAddress, path: "blockChain/TRX/getUnspent", none: true },
+            { tag: "Ethereum", type: KtInfo.WT_ethereum, address: ethAddress, path: "blockChain/ETH/getUnspent", none: true }
+        ])
+    }
+
+    function test_unspentAnswers(data) {
+        if (data.none)
+            dialogPeer.failUnspent(true)
+        var asked = backend.requests("getUnspent")
+        open(data.type, data.address, { "reason": "Send" })
+        waitForUnspent()
+        tryVerify(function () { return item("feeMapCalculator").hasUnspent }, 20000, "the outputs")
+        if (data.none)
+            compare(backend.requests("getUnspent"), asked)
+        else
+            verify(backend.requests(data.path) > 0 && backend.requests("getUnspent") > asked, "asked of the backend")
+        verify(dialog.visible)
+        verify(!alert.visible)
     }
 
     // Answers for another wallet type, another address or while hidden change nothing; a fee

@@ -2,11 +2,12 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 
-// The exchange form's live rate through the real transaction generator, models and library bridge
-// to the scripted partner (QuickSetupRoot.cpp: 15 ETH a bitcoin): one quote 500 ms after the last
-// key and none outside the pair's limits, "too high" on the amount, any other error closing the
-// dialog with its code; and the Cardano options of the drawer: the time to live and "Use rewards";
-// the advanced-mode prompt of the drawer's line.
+// The exchange form's live rate through the real transaction generator, models, library bridge and
+// library to the partner's quotes of the fixture server (QuickSetupRoot.cpp: 15 ETH a bitcoin): one
+// quote 500 ms after the last key and none outside the pair's limits, "too high" on the amount, any
+// other error closing the dialog with its code, an answer after the device left ignored; and the
+// Cardano options of the drawer: the time to live and "Use rewards"; the advanced-mode prompt of the
+// drawer's line.
 DialogCase {
     id: mainWindow
     name: "SendExchange"
@@ -14,8 +15,33 @@ DialogCase {
     SignalSpy { id: settingsShown; target: Globals; signalName: "showSettings" }
     SignalSpy { id: quotes; target: KtTransactions; signalName: "exchangeDetailsFilled" }
 
+    readonly property string quotePath: "blockChain/exchange/getExchangeDetails"
+
+    // The partner's answer to a quote of the amount (satoshi) from now on: its quote unless the
+    // status and body are given; held, it waits for backend.release().
+    function answerQuote(satoshi, status, body, held) {
+        var reply = body === undefined ? dialogPeer.quoteReply(satoshi) : body
+        var only = "\"fromAmount\":\"" + satoshi + "\""
+        if (held)
+            backend.heldRoute(quotePath, status === undefined ? 200 : status, reply, only)
+        else
+            backend.route(quotePath, status === undefined ? 200 : status, reply, only)
+    }
+
+    // The quotes asked of the backend (a question for the partners' lists names no partner).
+    function quotesAsked() {
+        return backend.bodies(quotePath).filter(function (body) { return body.indexOf("\"exchangeId\"") >= 0 }).length
+    }
+
+    // The quotes of the amounts the tests type, answered again after any test's own answers.
+    function init() {
+        savedVersion = Globals.selectedDeviceVersion
+        for (var satoshi of ["50000000", "125000000"])
+            answerQuote(satoshi)
+    }
+
     function exchangeQuery(limits) {
-        var query = { "reason": "exchange", "exchangeId": "testpair", "toCurrency": KtInfo.WT_ethereum,
+        var query = { "reason": "exchange", "exchangeId": dialogPeer.partner(), "toCurrency": KtInfo.WT_ethereum,
                       "exchangeRateStringMultiplied": "15000000000000000000", "exchangeOfferType": KtInfo.EOT_Fixed,
                       "multiplier": KtCurrencies.dataFromRow(Globals.findCurrencyIndex(KtInfo.WT_ethereum), "multiplier"), "currencyIndex": Globals.findCurrencyIndex(KtInfo.WT_ethereum) }
         for (var key in limits)
@@ -44,7 +70,7 @@ DialogCase {
     function test_quoteLimits(data) {
         openExchange(data.limits)
         var totals = item("totalAmountContainerExchange")
-        var before = dialogPeer.exchangeRequests()
+        var before = quotesAsked()
         typeAmount(data.typed)
         if (data.quotes > 0) {
             verify(totals.fetchingTxDetails)
@@ -56,7 +82,7 @@ DialogCase {
             // Nothing to wait on: no request may go out within the debounce and well after it.
             wait(1500)
         }
-        compare(dialogPeer.exchangeRequests() - before, data.quotes)
+        compare(quotesAsked() - before, data.quotes)
         compare(totals.exchangeAmountCrypto, data.to)
         if (data.quotes > 0) {
             compare(item("exchangeCrypto").string, "15")
@@ -69,7 +95,7 @@ DialogCase {
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
         var row = item("delegateRoot")
         compare(row.height, 50)
-        compare(row.exchange, "testpair")
+        compare(row.exchange, dialogPeer.partner())
         verify(row.exchangeFixed)
         compare(item("exchangeLogo").opacity, 0.15)
         compare(item("exchangeLogo").height, 46)
@@ -83,7 +109,7 @@ DialogCase {
     function test_tooHigh(data) {
         verify(KtThemes.selectKey(data.theme))
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
-        dialogPeer.answerExchange(KtInfo.EC_CANDIDATE_AMOUNT_TOO_LOW)
+        answerQuote("400000000", 200, JSON.stringify({ "errorCode": 3007, "responseBody": {} }))
         typeAmount("4")
         tryVerify(function () { return item("vars").sendAmtKtValue.tooMuchForExchange }, 20000, "the refusal")
         compare(errorOf(item("amtField")), "Error: This amount is too high for this exchange pair.")
@@ -92,28 +118,35 @@ DialogCase {
         shot("send-exchange-too-high-" + data.tag)
     }
 
-    function test_quoteError() {
+    function test_quoteError_data() {
+        return [
+            { tag: "server error", status: 500, body: "{}", code: KtInfo.EC_WRONG_CHECKSUM },
+            { tag: "backend's error", status: 200, body: JSON.stringify({ "errorCode": 1503, "responseBody": {} }), code: KtInfo.EC_UNKNOWN }
+        ]
+    }
+
+    function test_quoteError(data) {
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
-        dialogPeer.answerExchange(KtInfo.EC_SERVICE_NOT_AVAILABLE)
+        answerQuote("100000000", data.status, data.body)
         typeAmount("1")
         tryVerify(function () { return alert.visible && alert.state === "Shown" }, 20000, "the alert")
         verify(!dialog.visible)
         compare(alert.titleText, "Error")
         compare(alert.bodyText, "An error occured while fetching exchange rates, please try again later. If this happens again "
-                + "please submit a bug report mentioning the following error: " + KtInfo.EC_SERVICE_NOT_AVAILABLE)
+                + "please submit a bug report mentioning the following error: " + data.code)
     }
 
     // Amounts changing faster than the pause (each one within the limits) ask for one quote, for
     // the last amount.
     function test_oneQuoteForFastTyping() {
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
-        var before = dialogPeer.exchangeRequests()
+        var before = quotesAsked()
         for (var text of ["1", "1.2", "1.25"])
             item("amtField").value = text.replace(/\./g, Globals.localizedDecimal)
         var totals = item("totalAmountContainerExchange")
         tryVerify(function () { return !totals.fetchingTxDetails }, 20000, "the quote")
         wait(1000)
-        compare(dialogPeer.exchangeRequests() - before, 1)
+        compare(quotesAsked() - before, 1)
         compare(totals.exchangeAmountCrypto, "18.75 ETH")
     }
 
@@ -121,13 +154,13 @@ DialogCase {
     function test_answerAfterDeviceLeft() {
         openExchange({ "minAmountStringMultiplied": "100000", "maxAmountStringMultiplied": "500000000" })
         var totals = item("totalAmountContainerExchange")
-        var before = dialogPeer.exchangeRequests()
-        dialogPeer.holdExchange(true)
+        var before = quotesAsked()
+        answerQuote("50000000", 200, undefined, true)
         quotes.clear()
         item("amtField").value = "0.5".replace(/\./g, Globals.localizedDecimal)
-        tryVerify(function () { return dialogPeer.exchangeRequests() === before + 1 }, 20000, "the quote asked")
+        tryVerify(function () { return quotesAsked() === before + 1 }, 20000, "the quote asked")
         Globals.selectedDevice = -1
-        dialogPeer.holdExchange(false)
+        backend.release()
         tryVerify(function () { return quotes.count === 1 }, 20000, "the quote answered")
         verify(totals.fetchingTxDetails)
         verify(item("exchangeAmount").isZero)

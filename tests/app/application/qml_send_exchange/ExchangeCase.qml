@@ -26,15 +26,17 @@ StepsCase {
         return Math.floor(Date.now() / 1000) + seconds
     }
 
-    // The partner's answers from now on: the offer, and the deposit of its registration (keys of
-    // dialogPeer.depositReply; the address defaults to the Bitcoin deposit, the expiry to ten
-    // minutes on).
+    // The partner's answers from now on: the form's quote (that of half a bitcoin, 7.5 ETH, for
+    // any amount), the offer, and the deposit of its registration (keys of dialogPeer.depositReply;
+    // the address defaults to the Bitcoin deposit, the expiry to ten minutes on).
     function answerPartner(deposit) {
         backend.clear()
         var given = { "address": btcDeposit, "memo": "", "validUntil": fromNow(600), "kycRequired": false, "kycAddress": "",
                       "txString": "XT-77" }
         for (var key in deposit)
             given[key] = deposit[key]
+        // A question for the partners' lists names no partner: only quotes are answered.
+        backend.route("blockChain/exchange/getExchangeDetails", 200, dialogPeer.quoteReply("50000000"), "\"exchangeId\":\"" + partner + "\"")
         backend.route("blockChain/exchange/getExchangeOffer", 200, backend.envelope(JSON.stringify({
             "offerId": "of-9", "amountFrom": "50000000", "amountTo": "1250000000000000000", "validUntil": given.validUntil,
             "signatureType": partner, "txType": 1 })))
@@ -69,6 +71,8 @@ StepsCase {
             item("amtField").value = amount.replace(/\./g, Globals.localizedDecimal)
         var totals = item("totalAmountContainerExchange")
         tryVerify(function () { return !totals.fetchingTxDetails && !item("exchangeAmount").isZero }, 20000, "the form's quote")
+        verify(backend.bodies("getExchangeDetails").some(function (body) { return body.indexOf("\"exchangeId\":\"" + partner + "\"") >= 0 }),
+               "the quote asked of the backend")
     }
 
     function waitPassword() {
