@@ -6,6 +6,8 @@
 //   Rename     a wallet's name written
 //   Load       the current device's wallets loaded again
 //   LogUpload  a 100 MB debug log read, compressed and sent (to a closed local port)
+//   Leave      the device's cable pulled, until its row is gone
+//   Arrive     the device plugged in again, until its row and wallet types are in
 // Reference<Case>: the same timer for 300 ms with nothing running. After the table every operation
 // gets a line of its own: its longest gap, the reference's, and whether it kept within 50 ms.
 // The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
@@ -160,6 +162,49 @@ struct Setup {
         engine.reset();
         root.reset();
     }
+    // The device's row is in with its wallet types.
+    bool arrived() const
+    {
+        KtDevices *devices = root->devices();
+        return devices->rowCount() == 1
+            && !devices->deviceWalletTypes(uchar(devices->dataFromRow(0, "id").toInt())).isEmpty();
+    }
+    void leave()
+    {
+        ktest::unplugEmulator(kPath);
+        waitFor([this] { return root->devices()->rowCount() == 0; });
+    }
+    // Plugged in again: the current device, its wallets loaded.
+    void arrive()
+    {
+        plug();
+        waitFor([this] { return arrivedOrTellAgain(); });
+        useDevice();
+    }
+    // Connected and its arrival told; arrivedOrTellAgain tells it again every 500 ms until heard.
+    void plug()
+    {
+        ktest::plugEmulator(*device, kPath, false);
+        ktest::tellArrival(kPath);
+        told.start();
+    }
+    bool arrivedOrTellAgain()
+    {
+        if (arrived())
+            return true;
+        if (told.elapsed() >= 500) {
+            ktest::tellArrival(kPath);
+            told.start();
+            ++tellings;
+        }
+        return false;
+    }
+    void useDevice()
+    {
+        id = uchar(root->devices()->dataFromRow(0, "id").toInt());
+        root->lib()->setCurrentDevice(id);
+        load();
+    }
     void load()
     {
         bool added = false;
@@ -175,6 +220,8 @@ struct Setup {
     std::unique_ptr<TamberLibData> root;
     std::unique_ptr<Holder> holder;
     uchar id = 0xFF;
+    QElapsedTimer told;
+    int tellings = 0; // arrivals told again
 };
 
 Setup *setup = nullptr;
@@ -278,10 +325,39 @@ void OursLogUpload(benchmark::State &state)
     }
 }
 
+void OursLeave(benchmark::State &state)
+{
+    KtDevices *devices = setup->root->devices();
+    for (auto _ : state) {
+        const double stall
+            = longestStall([] { ktest::unplugEmulator(kPath); }, [devices] { return devices->rowCount() == 0; });
+        report(state, stall, "OursLeave");
+        setup->arrive();
+        if (!setup->arrived())
+            state.SkipWithError("the device did not arrive again");
+    }
+}
+
+void OursArrive(benchmark::State &state)
+{
+    for (auto _ : state) {
+        setup->leave();
+        const double stall = longestStall([] { setup->plug(); }, [] { return setup->arrivedOrTellAgain(); });
+        report(state, stall, "OursArrive");
+        if (!setup->arrived()) {
+            state.SkipWithError("the device did not arrive");
+            continue;
+        }
+        setup->useDevice();
+    }
+}
+
 void ReferenceHideShow(benchmark::State &state) { reference(state, "HideShow"); }
 void ReferenceRename(benchmark::State &state) { reference(state, "Rename"); }
 void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
 void ReferenceLogUpload(benchmark::State &state) { reference(state, "LogUpload"); }
+void ReferenceLeave(benchmark::State &state) { reference(state, "Leave"); }
+void ReferenceArrive(benchmark::State &state) { reference(state, "Arrive"); }
 
 BENCHMARK(OursHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -291,6 +367,10 @@ BENCHMARK(OursLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(ReferenceLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OursLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReferenceLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OursLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -306,7 +386,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
-    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload"}) {
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive"}) {
         const auto ours = longestMs.find(std::string("Ours") + operation);
         const auto reference = longestMs.find(std::string("Reference") + operation);
         if (ours == longestMs.end())
@@ -315,6 +395,8 @@ int main(int argc, char **argv)
         const double referenceMs = reference == longestMs.end() ? -1 : reference->second;
         std::printf("%-14s %11.1f ms %11.1f ms %8s\n", operation, oursMs, referenceMs, oursMs <= kTargetMs ? "yes" : "NO");
     }
+    if (owned->tellings > 0)
+        std::printf("(the device's arrival was told again %d times before the library heard it)\n", owned->tellings);
     setup = nullptr;
     owned->stop();
     return 0;
