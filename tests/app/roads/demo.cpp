@@ -3,7 +3,8 @@
 // the locked screen it unlocks; no alert greets the user (the device runs the firmware the update
 // host offers, the update host answers); the network status is a green "Connected" (every request
 // of the unlock answered and accepted, the backend's signed lists among them), and the Ethereum
-// balance is the local EVM node's.
+// balance is the local EVM node's. The XRP wallet's page asks the profile's XRP node (the fixture
+// server) for its history, and the status stays "Connected".
 
 #include "ProgramWindow.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class DemoRoadTest : public QObject {
@@ -121,6 +123,58 @@ class DemoRoadTest : public QObject {
         return out.open(QIODevice::ReadOnly) && out.readAll().contains("\"answered\":\"getBalances\"");
     }
 
+    // Whether "Portfolio" is the selected item of the menu on the left (in the accent blue).
+    static bool portfolioSelected(const QImage& image)
+    {
+        const QRgb p = image.pixel(image.width() * 200 / 1920, image.height() * 168 / 900);
+        return qBlue(p) - qRed(p) > 60;
+    }
+
+    // Whether a request whose body holds text has reached the fixture server: its request log,
+    // asked through the script's command pipe, answers on the server's output.
+    bool fixtureAsked(const QByteArray& text) const
+    {
+        QFile commands(profile() + QStringLiteral("/fixture.in"));
+        QFile answers(profile() + QStringLiteral("/fixture.out"));
+        if (!answers.open(QIODevice::ReadOnly) || !commands.open(QIODevice::WriteOnly))
+            return false;
+        const qsizetype before = answers.readAll().count('\n');
+        commands.write("{\"cmd\":\"log\"}\n");
+        commands.close();
+        QByteArray lines;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            answers.seek(0);
+            lines = answers.readAll();
+            if (lines.count('\n') > before)
+                break;
+            QTest::qWait(100);
+        }
+        const QList<QByteArray> all = lines.trimmed().split('\n');
+        return all.size() > before && all.last().contains("\"log\"") && all.last().contains(text);
+    }
+
+    // The status reads "Connected" and no popup comes on every frame until done() holds (at most
+    // ms) and for 10 s after; false (with the frame saved) when it does not, or done() never held.
+    bool connectedUntil(const std::function<bool()>& done, int ms, const QString& name)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 doneAt = -1;
+        while (doneAt < 0 ? clock.elapsed() < ms : clock.elapsed() - doneAt < 10000) {
+            const QImage image = window_.grab();
+            if (alertShown(image) || !statusConnected(image)) {
+                ktest::saveScreenshot(image, name + (alertShown(image) ? "-alert" : "-not-connected"));
+                return false;
+            }
+            if (doneAt < 0 && done())
+                doneAt = clock.elapsed();
+            QTest::qWait(500);
+        }
+        return doneAt >= 0;
+    }
+
     // The demo's temporary profile, named in the banner with the device's socket.
     QString profile() const
     {
@@ -194,27 +248,26 @@ private slots:
         // From the first frame that shows the status on, it reads "Connected" and no popup comes:
         // until the node has answered the balance request (the update check, the alerts and the
         // backend's lists are asked for as the halves part) and for 10 s after.
-        QElapsedTimer clock;
-        clock.start();
-        qint64 answeredAt = -1;
-        while (answeredAt < 0 ? clock.elapsed() < 60000 : clock.elapsed() - answeredAt < 10000) {
-            const QImage image = window_.grab();
-            if (alertShown(image)) {
-                ktest::saveScreenshot(image, QStringLiteral("demo-alert"));
-                QFAIL("an alert greets the demo user");
-            }
-            if (!statusConnected(image)) {
-                ktest::saveScreenshot(image, QStringLiteral("demo-not-connected"));
-                QFAIL("the network status is not \"Connected\"");
-            }
-            if (answeredAt < 0 && nodeAnsweredTheBalance())
-                answeredAt = clock.elapsed();
-            QTest::qWait(500);
-        }
-        QVERIFY2(answeredAt >= 0, "the EVM node was not asked for the Ethereum balance");
+        QVERIFY2(connectedUntil([this] { return nodeAnsweredTheBalance(); }, 60000, QStringLiteral("demo")),
+            "no alert, \"Connected\" and the Ethereum balance from the node");
         const QImage last = window_.shot(QStringLiteral("demo-quiet"));
         QVERIFY(statusConnected(last));
         QVERIFY(halvesParted(last));
+    }
+
+    // The XRP wallet's page: its history comes from the XRP node of the profile's settings (the
+    // fixture server), and the status stays "Connected".
+    void rippleHistoryIsAnswered()
+    {
+        // The Ripple card, the third of the portfolio.
+        window_.clickAt(window_.x(1055), window_.size().height() * 253 / 900);
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-ripple-page"), [](const QImage& i) { return !portfolioSelected(i); },
+            30000));
+        QVERIFY2(connectedUntil(
+                     [this] { return fixtureAsked("account_tx"); }, 60000, QStringLiteral("demo-ripple")),
+            "\"Connected\" while the XRP node is asked for the history");
+        QVERIFY(statusConnected(window_.shot(QStringLiteral("demo-ripple"))));
     }
 };
 
