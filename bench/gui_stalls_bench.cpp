@@ -6,6 +6,10 @@
 //   Rename     a wallet's name written
 //   Load       the current device's wallets loaded again
 //   LogUpload  a 100 MB debug log read, compressed and sent (to a closed local port)
+//   Leave      the device's cable pulled, until its row is gone
+//   Arrive     the device plugged in again, until its row and wallet types are in
+//   Approve    a WalletConnect session proposed by a dApp (the tests' sign-client on the local
+//              relay) approved with the device's Ethereum wallet, until the dApp has the session
 // Reference<Case>: the same timer for 300 ms with nothing running. After the table every operation
 // gets a line of its own: its longest gap, the reference's, and whether it kept within 50 ms.
 // The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
@@ -18,14 +22,18 @@
 #include "application/KtApplication.h"
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
+#include "fixtures/WalletConnectRelay.h"
 #include "models/KtDevices.h"
 #include "models/KtWallets.h"
 #include "services/KtSettings.h"
 #include "support/EmulatorProcess.h"
 #include "support/TemporaryProfile.h"
+#include "walletconnect/KtWalletConnect.h"
+#include "walletconnect/WcDappTesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -121,6 +129,16 @@ struct Setup {
             // The debug log goes into the profile.
             KtSettings settings;
             settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home.path());
+            // WalletConnect on the local relay, its verify service the closed port.
+            try {
+                relay = std::make_unique<ktest::WalletConnectRelay>();
+                settings.writeSetting(QStringLiteral("programSettings.walletConnect.relayUrl"),
+                    QString::fromStdString(relay->Url()));
+                settings.writeSetting(QStringLiteral("programSettings.walletConnect.verifyUrl"),
+                    QStringLiteral("https://%1").arg(qEnvironmentVariable("KETTARA_BACKEND_HOST")));
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "no WalletConnect relay: %s\n", e.what());
+            }
         }
         device = std::make_unique<ktest::EmulatorProcess>(
             folder.path(), "device", QStringList({"--wallets", "BitCoin1,Ethereum,Cardano1,Ripple01,Stellar1"}));
@@ -160,6 +178,62 @@ struct Setup {
         engine.reset();
         root.reset();
     }
+    // The device's row is in with its wallet types.
+    bool arrived() const
+    {
+        KtDevices *devices = root->devices();
+        return devices->rowCount() == 1
+            && !devices->deviceWalletTypes(uchar(devices->dataFromRow(0, "id").toInt())).isEmpty();
+    }
+    void leave()
+    {
+        ktest::unplugEmulator(kPath);
+        waitFor([this] { return root->devices()->rowCount() == 0; });
+    }
+    // Plugged in again: the current device, its wallets loaded.
+    void arrive()
+    {
+        plug();
+        waitFor([this] { return arrivedOrTellAgain(); });
+        useDevice();
+    }
+    // Connected and its arrival told; arrivedOrTellAgain tells it again every 500 ms until heard.
+    void plug()
+    {
+        ktest::plugEmulator(*device, kPath, false);
+        ktest::tellArrival(kPath);
+        told.start();
+    }
+    bool arrivedOrTellAgain()
+    {
+        if (arrived())
+            return true;
+        if (told.elapsed() >= 500) {
+            ktest::tellArrival(kPath);
+            told.start();
+            ++tellings;
+        }
+        return false;
+    }
+    // The device's Ethereum address, without "0x".
+    QString ethereumAddress() const
+    {
+        KtWallets *wallets = root->wallets();
+        for (int row = 0; row < wallets->rowCount(); ++row) {
+            const QModelIndex at = wallets->index(row, 0);
+            if (wallets->data(at, KtWallets::WalletTypeRole).toUInt() == uint(KtInfo::WT_ethereum)) {
+                const QString address = wallets->data(at, KtWallets::PublicAddressRole).toString();
+                return address.startsWith(QLatin1String("0x")) ? address.mid(2) : address;
+            }
+        }
+        return {};
+    }
+    void useDevice()
+    {
+        id = uchar(root->devices()->dataFromRow(0, "id").toInt());
+        root->lib()->setCurrentDevice(id);
+        load();
+    }
     void load()
     {
         bool added = false;
@@ -174,7 +248,10 @@ struct Setup {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<TamberLibData> root;
     std::unique_ptr<Holder> holder;
+    std::unique_ptr<ktest::WalletConnectRelay> relay;
     uchar id = 0xFF;
+    QElapsedTimer told;
+    int tellings = 0; // arrivals told again
 };
 
 Setup *setup = nullptr;
@@ -278,10 +355,86 @@ void OursLogUpload(benchmark::State &state)
     }
 }
 
+void OursLeave(benchmark::State &state)
+{
+    KtDevices *devices = setup->root->devices();
+    for (auto _ : state) {
+        const double stall
+            = longestStall([] { ktest::unplugEmulator(kPath); }, [devices] { return devices->rowCount() == 0; });
+        report(state, stall, "OursLeave");
+        setup->arrive();
+        if (!setup->arrived())
+            state.SkipWithError("the device did not arrive again");
+    }
+}
+
+void OursArrive(benchmark::State &state)
+{
+    for (auto _ : state) {
+        setup->leave();
+        const double stall = longestStall([] { setup->plug(); }, [] { return setup->arrivedOrTellAgain(); });
+        report(state, stall, "OursArrive");
+        if (!setup->arrived()) {
+            state.SkipWithError("the device did not arrive");
+            continue;
+        }
+        setup->useDevice();
+    }
+}
+
+void OursApprove(benchmark::State &state)
+{
+    KtWalletConnect *facade = setup->root->walletConnect();
+    const QString address = setup->ethereumAddress();
+    if (!setup->relay || !facade || address.isEmpty()) {
+        state.SkipWithError("no relay, no WalletConnect or no Ethereum wallet");
+        return;
+    }
+    for (auto _ : state) {
+        // The dApp starts and proposes before the timing starts.
+        ktest::SignClientDapp dapp(QString::fromStdString(setup->relay->Url()));
+        QVariantList proposal;
+        const auto c = QObject::connect(facade, &KtWalletConnect::sessionProposeRequest,
+            [&proposal](QVariant id, QString topic, QString, QString, QStringList, QVariantMap, QVariantMap optional) {
+                proposal = {id, topic, optional};
+            });
+        const QJsonObject chains{{"chains", QJsonArray{"eip155:1"}}, {"methods", QJsonArray{"personal_sign"}},
+            {"events", QJsonArray()}};
+        const QString uri
+            = dapp.call({{"cmd", "connect"}, {"optionalNamespaces", QJsonObject{{"eip155", chains}}}}).value("uri").toString();
+        if (dapp.started && !uri.isEmpty() && facade->connectTo(uri))
+            waitFor([&proposal] { return !proposal.isEmpty(); });
+        QObject::disconnect(c);
+        if (proposal.isEmpty()) {
+            state.SkipWithError("no session proposal came");
+            break;
+        }
+        QVariantMap granted = proposal.at(2).toMap();
+        QVariantMap eip155 = granted.value("eip155").toMap();
+        eip155.insert("wallets",
+            QVariantList{QVariantMap{{"currency", uint(KtInfo::WT_ethereum)}, {"wallets", QStringList{address}}}});
+        granted.insert("eip155", eip155);
+        const double stall = longestStall(
+            [&] { facade->sessionProposeReply(proposal.at(0), proposal.at(1).toString(), true, {}, granted); },
+            [&dapp] { return dapp.hasEvent("approved"); });
+        report(state, stall, "OursApprove");
+        const bool approved = dapp.hasEvent("approved");
+        facade->endSession();
+        waitFor([facade] { return facade->connectionState() == KtInfo::WC_Disconnected; });
+        if (!approved) {
+            state.SkipWithError("the dApp was not told of the session");
+            break;
+        }
+    }
+}
+
 void ReferenceHideShow(benchmark::State &state) { reference(state, "HideShow"); }
 void ReferenceRename(benchmark::State &state) { reference(state, "Rename"); }
 void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
 void ReferenceLogUpload(benchmark::State &state) { reference(state, "LogUpload"); }
+void ReferenceLeave(benchmark::State &state) { reference(state, "Leave"); }
+void ReferenceArrive(benchmark::State &state) { reference(state, "Arrive"); }
+void ReferenceApprove(benchmark::State &state) { reference(state, "Approve"); }
 
 BENCHMARK(OursHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -291,6 +444,12 @@ BENCHMARK(OursLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(ReferenceLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OursLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReferenceLogUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OursLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReferenceApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -306,7 +465,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
-    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload"}) {
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "Approve"}) {
         const auto ours = longestMs.find(std::string("Ours") + operation);
         const auto reference = longestMs.find(std::string("Reference") + operation);
         if (ours == longestMs.end())
@@ -315,6 +474,8 @@ int main(int argc, char **argv)
         const double referenceMs = reference == longestMs.end() ? -1 : reference->second;
         std::printf("%-14s %11.1f ms %11.1f ms %8s\n", operation, oursMs, referenceMs, oursMs <= kTargetMs ? "yes" : "NO");
     }
+    if (owned->tellings > 0)
+        std::printf("(the device's arrival was told again %d times before the library heard it)\n", owned->tellings);
     setup = nullptr;
     owned->stop();
     return 0;

@@ -1,8 +1,10 @@
 // The demo road: `scripts/run --emulator` as a new user starts it (here on this build, with no
 // set-up and no build of its own), driven with xdotool. The banner names the device's PIN; typed on
 // the locked screen it unlocks; no alert greets the user (the device runs the firmware the update
-// host offers, the update host answers); the network status is up, not "Disconnected", and the
-// Ethereum balance is the local EVM node's.
+// host offers, the update host answers); the network status is a green "Connected" (every request
+// of the unlock answered and accepted, the backend's signed lists among them), and the Ethereum
+// balance is the local EVM node's. The XRP wallet's page asks the profile's XRP node (the fixture
+// server) for its history, and the status stays "Connected".
 
 #include "ProgramWindow.h"
 
@@ -14,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class DemoRoadTest : public QObject {
@@ -83,17 +86,93 @@ class DemoRoadTest : public QObject {
         return qBlue(accept) - qRed(accept) > 60 && qRed(decline) - qBlue(decline) > 60;
     }
 
-    // Whether the network status item at the bottom of the menu on the left is up: its icon and
-    // text in the green of "Connected" or the yellow of "Delay", not the red of "Disconnected".
+    // How many pixels of the network status item at the bottom of the menu on the left are lit in a
+    // colour: its icon and text.
+    template <typename Lit> static int statusPixels(const QImage& image, Lit lit)
+    {
+        int count = 0;
+        for (int y = image.height() * 7 / 10; y < image.height() * 4 / 5; ++y)
+            for (int x = 0; x < image.width() / 8; ++x)
+                count += lit(image.pixel(x, y));
+        return count;
+    }
+    // The green of "Connected" (more green than red or blue), the yellow of "Delay" (more red than
+    // green, little blue), in either theme.
+    static bool connectedPixel(QRgb p)
+    {
+        return qGreen(p) > 140 && qGreen(p) - qRed(p) > 80 && qGreen(p) - qBlue(p) > 40;
+    }
+    static bool delayPixel(QRgb p)
+    {
+        return qRed(p) > 180 && qGreen(p) > 100 && qRed(p) > qGreen(p) && qRed(p) - qBlue(p) > 120;
+    }
+    // Up: "Connected" or "Delay", not the red of "Disconnected".
     static bool statusUp(const QImage& image)
     {
-        int lit = 0;
-        for (int y = image.height() * 7 / 10; y < image.height() * 4 / 5; ++y)
-            for (int x = 0; x < image.width() / 8; ++x) {
-                const QRgb p = image.pixel(x, y);
-                lit += qGreen(p) > 140 && qGreen(p) - qBlue(p) > 60;
+        return statusPixels(image, connectedPixel) > 40 || statusPixels(image, delayPixel) > 40;
+    }
+    static bool statusConnected(const QImage& image)
+    {
+        return statusPixels(image, connectedPixel) > 40 && statusPixels(image, delayPixel) == 0;
+    }
+
+    // The Ethereum balance request the local EVM node answered for the backend.
+    bool nodeAnsweredTheBalance() const
+    {
+        QFile out(profile() + QStringLiteral("/ganache.out"));
+        return out.open(QIODevice::ReadOnly) && out.readAll().contains("\"answered\":\"getBalances\"");
+    }
+
+    // Whether "Portfolio" is the selected item of the menu on the left (in the accent blue).
+    static bool portfolioSelected(const QImage& image)
+    {
+        const QRgb p = image.pixel(image.width() * 200 / 1920, image.height() * 168 / 900);
+        return qBlue(p) - qRed(p) > 60;
+    }
+
+    // Whether a request whose body holds text has reached the fixture server: its request log,
+    // asked through the script's command pipe, answers on the server's output.
+    bool fixtureAsked(const QByteArray& text) const
+    {
+        QFile commands(profile() + QStringLiteral("/fixture.in"));
+        QFile answers(profile() + QStringLiteral("/fixture.out"));
+        if (!answers.open(QIODevice::ReadOnly) || !commands.open(QIODevice::WriteOnly))
+            return false;
+        const qsizetype before = answers.readAll().count('\n');
+        commands.write("{\"cmd\":\"log\"}\n");
+        commands.close();
+        QByteArray lines;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            answers.seek(0);
+            lines = answers.readAll();
+            if (lines.count('\n') > before)
+                break;
+            QTest::qWait(100);
+        }
+        const QList<QByteArray> all = lines.trimmed().split('\n');
+        return all.size() > before && all.last().contains("\"log\"") && all.last().contains(text);
+    }
+
+    // The status reads "Connected" and no popup comes on every frame until done() holds (at most
+    // ms) and for 10 s after; false (with the frame saved) when it does not, or done() never held.
+    bool connectedUntil(const std::function<bool()>& done, int ms, const QString& name)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 doneAt = -1;
+        while (doneAt < 0 ? clock.elapsed() < ms : clock.elapsed() - doneAt < 10000) {
+            const QImage image = window_.grab();
+            if (alertShown(image) || !statusConnected(image)) {
+                ktest::saveScreenshot(image, name + (alertShown(image) ? "-alert" : "-not-connected"));
+                return false;
             }
-        return lit > 40;
+            if (doneAt < 0 && done())
+                doneAt = clock.elapsed();
+            QTest::qWait(500);
+        }
+        return doneAt >= 0;
     }
 
     // The demo's temporary profile, named in the banner with the device's socket.
@@ -157,38 +236,38 @@ private slots:
             30000));
     }
 
-    // The printed PIN unlocks; no alert comes, the network status is up, and the backend's
-    // Ethereum balance came from the local EVM node. (It is "Delay" rather than "Connected": some
-    // request of the unlock still goes unanswered.)
+    // The printed PIN unlocks; no alert comes, the network status is "Connected" (every request of
+    // the unlock answered and accepted: a single failure shows "Delay" for a minute), and the
+    // backend's Ethereum balance came from the local EVM node.
     void printedPinUnlocks()
     {
         window_.typeInto(window_.x(435), window_.y(510), pin_);
         window_.key(QStringLiteral("Return"));
         QVERIFY(window_.waitForScreen(QStringLiteral("demo-unlocked"), halvesParted, 60000));
-        QVERIFY(window_.waitForScreen(QStringLiteral("demo-connected"), statusUp, 60000));
-        const QString node = profile() + QStringLiteral("/ganache.out");
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            [&] {
-                QFile out(node);
-                return out.open(QIODevice::ReadOnly)
-                    && out.readAll().contains("\"answered\":\"getBalances\"");
-            }(),
-            qPrintable(node), 30000);
-        // The update check and the alerts are asked for as the halves part: any answer has come by
-        // the time the balances are in. None may raise a popup for a while after.
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            const QImage image = window_.grab();
-            if (alertShown(image)) {
-                ktest::saveScreenshot(image, QStringLiteral("demo-alert"));
-                QFAIL("an alert greets the demo user");
-            }
-            QTest::qWait(500);
-        }
+        QVERIFY(window_.waitForScreen(QStringLiteral("demo-status"), statusUp, 60000));
+        // From the first frame that shows the status on, it reads "Connected" and no popup comes:
+        // until the node has answered the balance request (the update check, the alerts and the
+        // backend's lists are asked for as the halves part) and for 10 s after.
+        QVERIFY2(connectedUntil([this] { return nodeAnsweredTheBalance(); }, 60000, QStringLiteral("demo")),
+            "no alert, \"Connected\" and the Ethereum balance from the node");
         const QImage last = window_.shot(QStringLiteral("demo-quiet"));
-        QVERIFY(statusUp(last));
+        QVERIFY(statusConnected(last));
         QVERIFY(halvesParted(last));
+    }
+
+    // The XRP wallet's page: its history comes from the XRP node of the profile's settings (the
+    // fixture server), and the status stays "Connected".
+    void rippleHistoryIsAnswered()
+    {
+        // The Ripple card, the third of the portfolio.
+        window_.clickAt(window_.x(1055), window_.size().height() * 253 / 900);
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-ripple-page"), [](const QImage& i) { return !portfolioSelected(i); },
+            30000));
+        QVERIFY2(connectedUntil(
+                     [this] { return fixtureAsked("account_tx"); }, 60000, QStringLiteral("demo-ripple")),
+            "\"Connected\" while the XRP node is asked for the history");
+        QVERIFY(statusConnected(window_.shot(QStringLiteral("demo-ripple"))));
     }
 };
 

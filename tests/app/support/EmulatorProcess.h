@@ -248,6 +248,17 @@ inline uint8_t plugEmulator(const EmulatorProcess& emulator, const char* path, b
     return 0xFF;
 }
 
+// Tells the library's notifier that the device at path arrived, once, without waiting for a
+// callback: for a composition root, whose callback is its own and which tells the arrival through
+// its device list. A notifier that was not listening, or still closing the device's last
+// connection, misses it: tell it again until the list has the device.
+inline void tellArrival(const char* path)
+{
+    using PostF = void (*)(const char*, const char*);
+    if (auto post = reinterpret_cast<PostF>(::dlsym(RTLD_DEFAULT, "kettara_fakeudev_post")))
+        post("add", path);
+}
+
 // Takes the emulator at path away as if its cable were pulled: gone from the hidraw list, and the
 // removal told to the library's notifier.
 inline void unplugEmulator(const char* path)
