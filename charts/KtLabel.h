@@ -2,11 +2,24 @@
 // The text item of the chart's labels: rich text for measuring and layout, painted as a filled path
 // of its plain text in the default text colour, without an outline.
 
+#include <QFont>
 #include <QGraphicsTextItem>
+#include <QPainterPath>
 
 class KtLabel : public QGraphicsTextItem {
 public:
     explicit KtLabel(QGraphicsItem* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    // The text's outline, built again only when the text, its font or its layout width changes:
+    // turning glyphs into a path costs more than filling it.
+    const QPainterPath& textPath();
+
+    QPainterPath m_path;
+    QString m_pathText;
+    QFont m_pathFont;
+    qreal m_pathWidth = 0;
+    int m_pathRevision = -1;
 };

@@ -24,12 +24,6 @@ bool storable(const QRectF& rect)
     return rect.width() <= kMaxPathExtent && rect.height() <= kMaxPathExtent;
 }
 
-QPainterPath band(const QPainterPath& line)
-{
-    QPainterPathStroker stroker(QPen(QBrush(Qt::black), 2 * kBandHalfWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    return stroker.createStroke(line);
-}
-
 // Inserts the point twice into a control list, where the two control points of the segment
 // ending at index go (the list's start when index is 0).
 void insertControlPair(QList<QPointF>& controls, int index, const QPointF& point)
@@ -247,6 +241,7 @@ void KtSplineChartItem::completeChange(const QList<QPointF>& newPoints)
     m_controls = controls;
     m_dirty = false;
     m_reducedStale = true;
+    m_crossingStale = true;
     if (animation == nullptr || !animation->isValid())
         rebuildPath();
 }
@@ -264,6 +259,7 @@ QPainterPath KtSplineChartItem::strokeOutline(const QPainterPath& path) const
 void KtSplineChartItem::rebuildPath()
 {
     m_reducedStale = true;
+    m_crossingStale = true;
     const qsizetype n = m_points.size();
     if (n < 2 || m_controls.size() < 2) {
         prepareGeometryChange();
@@ -317,16 +313,25 @@ QPainterPath KtSplineChartItem::shape() const
     return outline();
 }
 
-QPainterPath KtSplineChartItem::outlineNear(qreal x, qreal bandHalfWidth) const
+const KtCurveCrossing& KtSplineChartItem::crossingIndex() const
 {
     ensureCurrent();
-    // A Bezier segment lies inside the hull of its end and control points, and its stroke within
-    // the pen's reach (a miter join reaching furthest) around it.
-    const qreal reach = strokeReach() + bandHalfWidth + 1.0;
-    const qsizetype segments = std::min(m_points.size() - 1, m_controls.size() / 2);
+    if (m_crossingStale) {
+        m_crossing.reset(m_points, m_controls);
+        m_crossingStale = false;
+    }
+    return m_crossing;
+}
+
+QPainterPath KtSplineChartItem::outlineNear(qreal x) const
+{
+    // The stroke reaches no further than strokeReach from the segment, which lies inside the hull
+    // of its end and control points.
+    const qreal reach = strokeReach() + 1.0;
+    const auto [first, last] = crossingIndex().segmentsNear(x - reach, x + reach);
     QPainterPath path;
     bool inRun = false;
-    for (qsizetype i = 0; i < segments; ++i) {
+    for (qsizetype i = first; i < last; ++i) {
         const QPointF& p0 = m_points[i];
         const QPointF& c0 = m_controls[2 * i];
         const QPointF& c1 = m_controls[2 * i + 1];
@@ -345,15 +350,23 @@ QPainterPath KtSplineChartItem::outlineNear(qreal x, qreal bandHalfWidth) const
     return path.isEmpty() ? QPainterPath() : strokeOutline(path);
 }
 
-QPointF KtSplineChartItem::crossing(qreal x, bool windowed) const
+bool KtSplineChartItem::contains(const QPointF& point) const
 {
-    ensureCurrent();
-    const QRectF area = plotArea();
-    QPainterPath line;
-    line.moveTo(x, 0);
-    line.lineTo(x, area.height());
-    const QPainterPath near = windowed ? outlineNear(x, kBandHalfWidth) : outline();
-    return near.intersected(band(line)).boundingRect().center();
+    return boundingRect().contains(point) && outlineNear(point.x()).contains(point);
+}
+
+QPointF KtSplineChartItem::crossing(qreal x) const
+{
+    const std::optional<QRectF> box = crossingIndex().boxNear(x, kBandHalfWidth);
+    if (!box)
+        return QPointF(0, 0);
+    // The band runs from the plot's top to its bottom.
+    const qreal height = plotArea().height();
+    const qreal top = std::max(box->top(), -kBandHalfWidth);
+    const qreal bottom = std::min(box->bottom(), height + kBandHalfWidth);
+    if (top > bottom)
+        return QPointF(0, 0);
+    return QPointF(box->center().x(), (top + bottom) / 2);
 }
 
 QRectF KtSplineChartItem::plotArea() const
@@ -377,7 +390,7 @@ void KtSplineChartItem::chartHovered(QHoverEvent* event)
         line.moveTo(x - area.left(), 0);
         line.lineTo(x - area.left(), area.height());
         m_vLinePath = line;
-        const QPointF c = crossing(x - area.left(), true);
+        const QPointF c = crossing(x - area.left());
         emit hoveredVLine(area.topLeft() + c, domainPoint(c), true);
         m_vLineItem->lineChanged();
         return;

@@ -3,6 +3,7 @@
 // and labels at the points, and the vertical hover line that follows the pointer over the plot area
 // and reports where it crosses the curve.
 
+#include "KtCurveCrossing.h"
 #include "KtSplineAnimation.h"
 #include "KtXYChartItem.h"
 
@@ -30,6 +31,8 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // Whether point is on the stroked curve, as shape() says, from the segments near it only.
+    bool contains(const QPointF& point) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void rebuildPath() override;
@@ -37,10 +40,9 @@ public:
     // Replaces the control points without rebuilding the path (the animation's frames).
     void storeControlPoints(const QList<QPointF>& points);
     const QPainterPath& curvePath() const { return m_path; }
-    // The outline of the segments that may come within reach of a vertical line at x.
-    QPainterPath outlineNear(qreal x, qreal bandHalfWidth) const;
-    // The centre of the crossing of the outline with a band around the vertical line at x.
-    QPointF crossing(qreal x, bool windowed) const;
+    // Where the vertical line at x crosses the curve: the centre of the box around the curve's
+    // parts within a narrow band around the line, inside the plot's height; (0, 0) when none.
+    QPointF crossing(qreal x) const;
     QPen vLinePen() const { return m_vLinePen; }
     QPen linePen() const { return m_linePen; }
 
@@ -63,6 +65,9 @@ private:
     qreal strokeReach() const;
     // The curve stroked 1.42 times the pen's width wide, built when first needed.
     const QPainterPath& outline() const;
+    // The outline of the segments that may come within reach of the vertical line at x.
+    QPainterPath outlineNear(qreal x) const;
+    const KtCurveCrossing& crossingIndex() const;
     QRectF plotArea() const;
     // The points drawn: the geometry points, or their per-pixel-column reduction for a long curve.
     const QList<QPointF>* reducedPoints(qreal devicePixelRatio) const;
@@ -89,4 +94,7 @@ private:
     mutable QList<QPointF> m_reduced;
     mutable qreal m_reducedRatio = 0;
     mutable bool m_reducedStale = true;
+    // The segments' index for the crossing, built when first needed after a change.
+    mutable KtCurveCrossing m_crossing;
+    mutable bool m_crossingStale = true;
 };

@@ -1,7 +1,7 @@
 // The spline item: its control points on the known examples, smooth joins and free ends on random
-// points, the crossing found from the segments near the pointer against the whole outline, the
-// cached picture against the uncached one, the reduced drawing of a long curve, and the vertical
-// hover line under a real pointer.
+// points, the crossing and the pointer's hit found from the segments near it against the whole
+// stroked curve, the cached picture against the uncached one, the reduced drawing of a long curve,
+// and the vertical hover line under a real pointer.
 #include "ChartSeriesKit.h"
 #include "ChartWindowKit.h"
 #include "KtChart.h"
@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +58,13 @@ int darkPixels(const QImage& image)
             dark += qGray(image.pixel(x, y)) < 160;
     }
     return dark;
+}
+
+// The band the pointer's vertical line stands for: 1.4 px wide.
+QPainterPath bandAround(const QPainterPath& line)
+{
+    QPainterPathStroker stroker(QPen(QBrush(Qt::black), 1.4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    return stroker.createStroke(line);
 }
 
 struct HoverSeen {
@@ -127,22 +135,119 @@ private slots:
         }
     }
 
-    void crossingNearThePointerEqualsTheWholeOutlines()
+    // The crossing against the stroked curve cut by the band around the vertical line (the item's
+    // shape intersected with it), on time-ordered walks (the long one with more points than pixels) and on
+    // points in no order: the dot lies in the band, on the line as drawn there, and nowhere when the
+    // band misses the curve. The stroke's width reaches past the band where the curve is steep, so
+    // the two boxes' centres differ by up to the slope times half the pen; a straight curve (below)
+    // shows the crossing's own precision.
+    void crossingIsTheCentreOfTheCurveInTheBand()
     {
         auto& rng = ktest::rng();
-        for (int n : { 2, 3, 17, 120, 365 }) {
-            SplineScene s(QSizeF(600, 300), QRectF(0, 80, std::max(1, n - 1), 40));
-            s.series.setWidth(1 + n % 3);
-            s.series.set(charttest::randomWalk(rng, n));
-            std::uniform_real_distribution<double> x(-5, 605);
-            for (int i = 0; i < 40; ++i) {
-                const double at = x(rng);
-                const QPointF windowed = s.item()->crossing(at, true);
-                const QPointF whole = s.item()->crossing(at, false);
-                QVERIFY2(charttest::near(windowed, whole, 1e-6),
-                    qPrintable(QStringLiteral("%1 points at x %2: %3,%4 against %5,%6")
-                                   .arg(n).arg(at).arg(windowed.x()).arg(windowed.y()).arg(whole.x()).arg(whole.y())));
+        std::uniform_real_distribution<double> anywhere(0, 1);
+        for (int n : { 2, 3, 17, 120, 365, 1500, -30 }) {
+            const bool ordered = n > 0;
+            const int count = std::abs(n);
+            SplineScene s(QSizeF(600, 300), QRectF(0, 80, std::max(1, count - 1), 40));
+            s.series.setWidth(1 + count % 3);
+            QList<QPointF> points = charttest::randomWalk(rng, count);
+            if (!ordered) {
+                for (QPointF& p : points)
+                    p.setX(anywhere(rng) * (count - 1));
             }
+            s.series.set(points);
+            const QList<QPointF>& pixels = s.item()->geometryPoints();
+            // The curve covers every x between its points' and lies within its control points' hull.
+            qreal first = pixels.first().x(), last = first;
+            for (const QPointF& p : pixels) {
+                first = std::min(first, p.x());
+                last = std::max(last, p.x());
+            }
+            qreal hullFirst = first, hullLast = last;
+            for (const QPointF& p : s.item()->controlPoints()) {
+                hullFirst = std::min(hullFirst, p.x());
+                hullLast = std::max(hullLast, p.x());
+            }
+            const QPainterPath shape = s.item()->shape();
+            std::uniform_real_distribution<double> x(-5, 605);
+            // Cutting the whole stroked curve is slow: fewer places on the long one.
+            for (int i = 0; i < (count > 1000 ? 20 : 60); ++i) {
+                const double at = x(rng);
+                QPainterPath line;
+                line.moveTo(at, 0);
+                line.lineTo(at, 300);
+                const QPainterPath cut = shape.intersected(bandAround(line));
+                const QPointF crossing = s.item()->crossing(at);
+                const QString where = QStringLiteral("%1 points at x %2: %3,%4 against %5,%6")
+                                          .arg(n)
+                                          .arg(at)
+                                          .arg(crossing.x())
+                                          .arg(crossing.y())
+                                          .arg(cut.boundingRect().center().x())
+                                          .arg(cut.boundingRect().center().y());
+                if (at < hullFirst - 4 || at > hullLast + 4) {
+                    QVERIFY2(cut.isEmpty() && crossing == QPointF(0, 0), qPrintable(where));
+                } else if (at > first + 1 && at < last - 1) {
+                    // The walk may leave the plot. Then neither finds the curve in the band, but
+                    // for the stroke of the curve beside the band grazing it, or the curve's part
+                    // kept at the plot's top or bottom edge.
+                    const bool none = crossing == QPointF(0, 0);
+                    if (cut.isEmpty() || none) {
+                        const bool grazing = none
+                            ? cut.boundingRect().width() <= 1.42 * s.item()->linePen().widthF() + 1e-6
+                            : crossing.y() < 1 || crossing.y() > 299;
+                        QVERIFY2(cut.isEmpty() == none || grazing, qPrintable(where));
+                        continue;
+                    }
+                    QVERIFY2(std::abs(crossing.x() - at) <= 0.7 + 1e-9, qPrintable(where));
+                    QVERIFY2(cut.boundingRect().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(crossing),
+                        qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // On a straight curve the crossing is the point of the line at the pointer's x.
+    void crossingOfAStraightCurveIsOnIt()
+    {
+        SplineScene s(QSizeF(600, 300), QRectF(0, 0, 99, 99));
+        QList<QPointF> points;
+        for (int i = 0; i < 100; ++i)
+            points.append(QPointF(i, 0.5 * i + 20));
+        s.series.set(points);
+        const QList<QPointF>& pixels = s.item()->geometryPoints();
+        const qreal slope
+            = (pixels.last().y() - pixels.first().y()) / (pixels.last().x() - pixels.first().x());
+        for (qreal at : { 3.25, 100.0, 299.5, 512.75 }) {
+            const QPointF c = s.item()->crossing(at);
+            QVERIFY2(
+                charttest::near(c, QPointF(at, pixels.first().y() + slope * (at - pixels.first().x())), 1e-6),
+                qPrintable(QStringLiteral("%1: %2,%3").arg(at).arg(c.x()).arg(c.y())));
+        }
+    }
+
+    // The pointer is over the curve exactly where the stroked curve is, though only the segments
+    // near it are looked at.
+    void containsAgreesWithTheShape()
+    {
+        auto& rng = ktest::rng();
+        for (int n : { 2, 365, 8760 }) {
+            SplineScene s(QSizeF(600, 300), QRectF(0, 80, n - 1, 40));
+            s.series.setWidth(2);
+            s.series.set(charttest::randomWalk(rng, n));
+            const QPainterPath shape = s.item()->shape();
+            std::uniform_int_distribution<qsizetype> index(0, n - 1);
+            std::uniform_real_distribution<double> off(-4, 4);
+            int inside = 0;
+            for (int i = 0; i < 300; ++i) {
+                const QPointF p = s.item()->geometryPoints()[index(rng)] + QPointF(off(rng), off(rng));
+                const bool expected = shape.contains(p);
+                inside += expected;
+                QVERIFY2(s.item()->contains(p) == expected,
+                    qPrintable(QStringLiteral("%1 points at %2,%3").arg(n).arg(p.x()).arg(p.y())));
+            }
+            // Both answers occur.
+            QVERIFY(inside > 0 && inside < 300);
         }
     }
 

@@ -70,6 +70,7 @@ Item {
     KtShadowEffect {
         anchors.fill: k
         source: k
+        cached: true
         enabled: root.dropShaddow
         visible: root.dropShaddow
         shadowEnabled: true

@@ -40,7 +40,9 @@ Item {
         var points = Globals[name]
         mySeries.set(points ? points : [])
         root.selectedButton = name
-        KtSettings.writeSetting("AppSettings.graphDuration", digit)
+        // Storing the setting writes the settings file: only a changed duration is written.
+        if (String(KtSettings.readSetting("AppSettings.graphDuration", KtInfo.ST_String)) !== digit)
+            KtSettings.writeSetting("AppSettings.graphDuration", digit)
         root.active = String(KtSettings.readSetting("AppSettings.graphDuration", KtInfo.ST_String))
         var area = mySeries.pointsArea()
         var last = currency.lastUpdate
