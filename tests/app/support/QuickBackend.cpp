@@ -5,6 +5,10 @@
 #include "support/ImageServer.h"
 
 #include <QColor>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -46,6 +50,21 @@ void QuickBackend::banners(const QVariantList& list, int delayMs)
     }
     addRoute(QStringLiteral("blockChain/application/bannersInfo"), 200,
         QString::fromStdString(bannerListBody(signedList)), QString(), delayMs);
+}
+
+bool QuickBackend::recorded(const QString& routes, const QString& path)
+{
+    QFile file(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/routes/") + routes);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QJsonValue& route : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (route[QLatin1String("path")].toString() != path)
+            continue;
+        const QByteArray members = QJsonDocument(route.toObject()).toJson(QJsonDocument::Compact);
+        server_->Route(members.mid(1, members.size() - 2).toStdString());
+        return true;
+    }
+    return false;
 }
 
 int QuickBackend::requests(const QString& text) const
