@@ -4,6 +4,8 @@
 
 #include "fixtures/HttpsFixture.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -35,6 +37,27 @@ inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJson
     if (!bodyContains.isEmpty())
         route.insert("bodyContains", bodyContains);
     routeReply(server, route);
+}
+
+// The list the recorded routes of tests/fixtures/routes/<routes> answer at path (a POST route in
+// the backend's envelope) with entry added, answered from now on; false without such a route.
+inline bool extendRecordedList(
+    HttpsFixture& server, const QString& routes, const QString& path, const QJsonObject& entry)
+{
+    QFile file(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/routes/") + routes);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QJsonValue& route : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (route[QLatin1String("path")].toString() != path)
+            continue;
+        const QJsonDocument reply = QJsonDocument::fromJson(
+            route[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8());
+        QJsonArray list = reply[QLatin1String("responseBody")].toArray();
+        list.append(entry);
+        routeEnvelope(server, path, list);
+        return true;
+    }
+    return false;
 }
 
 // The bodies of the requests the fixture received at path, oldest first.
