@@ -3,8 +3,8 @@
 // the backend's envelope, and the transactions the program broadcast, as the fixture recorded them.
 
 #include "fixtures/HttpsFixture.h"
+#include "support/RecordedRoutes.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,20 +44,15 @@ inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJson
 inline bool extendRecordedList(
     HttpsFixture& server, const QString& routes, const QString& path, const QJsonObject& entry)
 {
-    QFile file(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/routes/") + routes);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QJsonObject> route = recordedRoute(routes, path);
+    if (!route)
         return false;
-    for (const QJsonValue& route : QJsonDocument::fromJson(file.readAll()).array()) {
-        if (route[QLatin1String("path")].toString() != path)
-            continue;
-        const QJsonDocument reply = QJsonDocument::fromJson(
-            route[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8());
-        QJsonArray list = reply[QLatin1String("responseBody")].toArray();
-        list.append(entry);
-        routeEnvelope(server, path, list);
-        return true;
-    }
-    return false;
+    const QJsonDocument reply = QJsonDocument::fromJson(
+        (*route)[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8());
+    QJsonArray list = reply[QLatin1String("responseBody")].toArray();
+    list.append(entry);
+    routeEnvelope(server, path, list);
+    return true;
 }
 
 // The bodies of the requests the fixture received at path, oldest first.

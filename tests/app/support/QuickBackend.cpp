@@ -3,10 +3,9 @@
 #include "bridge/BridgeTesting.h"
 #include "bridge/SignedListTesting.h"
 #include "support/ImageServer.h"
+#include "support/RecordedRoutes.h"
 
 #include <QColor>
-#include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -54,17 +53,12 @@ void QuickBackend::banners(const QVariantList& list, int delayMs)
 
 bool QuickBackend::recorded(const QString& routes, const QString& path)
 {
-    QFile file(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/routes/") + routes);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QJsonObject> route = recordedRoute(routes, path);
+    if (!route)
         return false;
-    for (const QJsonValue& route : QJsonDocument::fromJson(file.readAll()).array()) {
-        if (route[QLatin1String("path")].toString() != path)
-            continue;
-        const QByteArray members = QJsonDocument(route.toObject()).toJson(QJsonDocument::Compact);
-        server_->Route(members.mid(1, members.size() - 2).toStdString());
-        return true;
-    }
-    return false;
+    const QByteArray members = QJsonDocument(*route).toJson(QJsonDocument::Compact);
+    server_->Route(members.mid(1, members.size() - 2).toStdString());
+    return true;
 }
 
 int QuickBackend::requests(const QString& text) const
