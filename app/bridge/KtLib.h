@@ -14,6 +14,7 @@
 #include "bridge/CoalescingQueue.h"
 #include "bridge/ExchangeRecords.h"
 #include "bridge/ObjThread.h"
+#include "bridge/OrderedTurns.h"
 #include "bridge/TlApi.h"
 #include "bridge/TransactionParameters.h"
 #include "types/KtAmount.h"
@@ -491,6 +492,8 @@ private:
     QAtomicInt startedWorkers{ 0 }; // threads started whose body has not returned yet
     QThread* ownThread = nullptr;
     QAtomicInt finishing{ 0 };
+    // The PIN's entries and forgets reach the device in the order they were asked for.
+    OrderedTurns pinTurns;
     // WalletAddressTypesAsync's queue: (device, wallet type) pairs in request order, no duplicates.
     QMutex addressTypesMutex;
     QList<QPair<uchar, KtInfo::WalletTypeE>> pendingAddressTypes;

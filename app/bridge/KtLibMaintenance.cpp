@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// How long a PIN call waits for the ones asked before it (each has the device's own deadlines).
+constexpr int kPinTurnWaitMs = 60000;
+
+} // namespace
+
 void KtLib::availableBackupsBody(uchar device)
 {
     std::vector<std::string> names;
@@ -122,25 +129,38 @@ void KtLib::UpdateFirmware(uchar device, QByteArray* firmwareData)
 void KtLib::EnterGlobalPin(uchar device, const QString& password)
 {
     SharedSecret pin = SecretBytes::fromText(password);
+    const quint64 turn = pinTurns.take();
     launch(
         "EnterGlobalPin",
-        [this, device, pin] {
+        [this, device, pin, turn] {
+            pinTurns.waitFor(turn, kPinTurnWaitMs);
             const uint16_t status = api.EnterGlobalPin(device, pin->data(), pin->length16());
             pin->wipe();
+            pinTurns.end(turn);
             emit globalPinEntered(KtInfo::ErrorCodeE(status), device);
         },
-        [this, device, pin](KtInfo::ErrorCodeE err) {
+        [this, device, pin, turn](KtInfo::ErrorCodeE err) {
             pin->wipe();
+            pinTurns.end(turn);
             emit globalPinEntered(err, device);
         });
 }
 
 void KtLib::ForgetGlobalPin(uchar device)
 {
+    const quint64 turn = pinTurns.take();
     launch(
         "ForgetGlobalPin",
-        [this, device] { emit globalPinForgotten(KtInfo::ErrorCodeE(api.ForgetGlobalPin(device)), device); },
-        [this, device](KtInfo::ErrorCodeE err) { emit globalPinForgotten(err, device); });
+        [this, device, turn] {
+            pinTurns.waitFor(turn, kPinTurnWaitMs);
+            const uint16_t status = api.ForgetGlobalPin(device);
+            pinTurns.end(turn);
+            emit globalPinForgotten(KtInfo::ErrorCodeE(status), device);
+        },
+        [this, device, turn](KtInfo::ErrorCodeE err) {
+            pinTurns.end(turn);
+            emit globalPinForgotten(err, device);
+        });
 }
 
 void KtLib::ResetRNGSeed(uchar device)

@@ -338,8 +338,13 @@ void KtFiatCurrencies::onCurrenciesRemoved(const QModelIndex &, int, int)
 {
     QMutexLocker locker(&valuesLock_);
     const KtInfo::FiatTypeE selected = fiatCurrency();
-    for (KtInfo::WalletTypeE type : std::as_const(removedTypes_))
+    for (KtInfo::WalletTypeE type : std::as_const(removedTypes_)) {
         values_.remove({type, selected});
+        // Its value is gone: a currency listed again (the next unlock) is asked for at once, not
+        // only after the short wait that keeps a held value from being asked for twice.
+        for (auto it = requestTimes_.begin(); it != requestTimes_.end();)
+            it = it.key().first == type ? requestTimes_.erase(it) : std::next(it);
+    }
     removedTypes_.clear();
 }
 

@@ -77,6 +77,26 @@ void gateFinish()
     gateChanged.notify_all();
 }
 
+// The device's PIN calls in the order they reached it: 'F' for a forget (which waits at the gate),
+// 'E' for an entry.
+std::mutex pinOrderLock;
+QByteArray pinOrder;
+
+uint16_t gatedForgetPin(uint8_t device)
+{
+    const uint16_t status = gatedResetSeed(device);
+    std::lock_guard l(pinOrderLock);
+    pinOrder += 'F';
+    return status;
+}
+
+uint16_t orderedEnterPin(uint8_t, const uint8_t*, uint16_t)
+{
+    std::lock_guard l(pinOrderLock);
+    pinOrder += 'E';
+    return 0x9000;
+}
+
 TlApi gatedApi()
 {
     TlApi api;
@@ -670,6 +690,34 @@ private slots:
         QCOMPARE(spy[1][3].value<QList<KtInfo::AddressTypeE>>(),
             QList<KtInfo::AddressTypeE>({ KtInfo::AddressTypeE(2), KtInfo::AddressTypeE(2) }));
         holdFirstAddressCall = false;
+    }
+
+    // The lock forgets the PIN and the PIN typed right after it is entered, each on a worker of its
+    // own: the entry reaches the device only after the forget, however slow the forget is (entered
+    // first, it would leave the device locked behind the unlocked screen).
+    void aPinEnteredAfterAForgetReachesTheDeviceAfterIt()
+    {
+        TlApi api = gatedApi();
+        api.ForgetGlobalPin = gatedForgetPin;
+        api.EnterGlobalPin = orderedEnterPin;
+        {
+            std::lock_guard l(pinOrderLock);
+            pinOrder.clear();
+        }
+        KtLib lib(api);
+        QueuedSignalSpy forgotten(&lib, &KtLib::globalPinForgotten);
+        QueuedSignalSpy entered(&lib, &KtLib::globalPinEntered);
+        lib.ForgetGlobalPin(3);
+        QVERIFY(waitForWaiting(1, 20000));
+        lib.EnterGlobalPin(3, QStringLiteral("1234"));
+        // The entry waits for the forget held at the gate.
+        QTest::qWait(500);
+        QCOMPARE(entered.count(), 0);
+        openGate(1);
+        QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 20000);
+        QCOMPARE(forgotten.count(), 1);
+        std::lock_guard l(pinOrderLock);
+        QCOMPARE(pinOrder, QByteArray("FE"));
     }
 
     void secretsAreZeroAfterEachCall()

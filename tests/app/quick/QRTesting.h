@@ -147,10 +147,11 @@ inline std::optional<QByteArray> run(const QString& program, const QStringList& 
     return process.readAllStandardOutput();
 }
 
-// zbarimg, with binary QR data kept as bytes (one code in the picture).
+// zbarimg, with binary QR data kept as bytes (one code in the picture). Without its D-Bus message,
+// whose bus may not answer for over a minute on a busy machine.
 inline std::optional<QByteArray> zbarimg(const QString& path)
 {
-    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "-Sbinary", path });
+    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "--nodbus", "-Sbinary", path });
 }
 
 // ZXingReader's "Bytes:" line, hexadecimal.

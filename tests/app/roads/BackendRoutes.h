@@ -3,7 +3,9 @@
 // the backend's envelope, and the transactions the program broadcast, as the fixture recorded them.
 
 #include "fixtures/HttpsFixture.h"
+#include "support/RecordedRoutes.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -35,6 +37,22 @@ inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJson
     if (!bodyContains.isEmpty())
         route.insert("bodyContains", bodyContains);
     routeReply(server, route);
+}
+
+// The list the recorded routes of tests/fixtures/routes/<routes> answer at path (a POST route in
+// the backend's envelope) with entry added, answered from now on; false without such a route.
+inline bool extendRecordedList(
+    HttpsFixture& server, const QString& routes, const QString& path, const QJsonObject& entry)
+{
+    const std::optional<QJsonObject> route = recordedRoute(routes, path);
+    if (!route)
+        return false;
+    const QJsonDocument reply = QJsonDocument::fromJson(
+        (*route)[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8());
+    QJsonArray list = reply[QLatin1String("responseBody")].toArray();
+    list.append(entry);
+    routeEnvelope(server, path, list);
+    return true;
 }
 
 // The bodies of the requests the fixture received at path, oldest first.

@@ -1,11 +1,13 @@
 #pragma once
 // The portfolio's pie on the unlocked screen, read from a screenshot: the pixels of its ring
-// (around 1505, 485 at 1920 x 1080) in the colour of the Ethereum slice and in the green of
-// "OTHER".
+// (around 1505, 485 at 1920 x 1080) in the colour of the Ethereum slice and in that of "OTHER"
+// (green for three currencies).
 
 #include "ProgramWindow.h"
 
 #include <QImage>
+
+#include <iterator>
 
 namespace ktest {
 
@@ -16,7 +18,18 @@ struct PieRing {
     double otherShare() const { return ether + other == 0 ? 0 : double(other) / double(ether + other); }
 };
 
-inline PieRing pieRing(const QImage& image)
+// The colour of the "OTHER" slice of a portfolio that lists that many currencies (up to six): the
+// chart's palette entry of that index (the start of Colors.portfolioColors).
+inline QRgb otherSliceColour(int currencies)
+{
+    static const QRgb palette[] = { qRgb(0xD6, 0x00, 0x00), qRgb(0xFF, 0x53, 0x0D), qRgb(0xFF, 0xC8, 0x01),
+        qRgb(0x93, 0xC7, 0x00), qRgb(0x0E, 0x99, 0xDA), qRgb(0x8f, 0x7b, 0xcd), qRgb(0xcd, 0x8f, 0x7b) };
+    return currencies >= 0 && currencies < int(std::size(palette)) ? palette[currencies]
+                                                                   : qRgb(255, 255, 255);
+}
+
+// The ring with the "OTHER" slice in the colour other.
+inline PieRing pieRing(const QImage& image, QRgb other)
 {
     const auto x = [&image](int at1920) { return at1920 * image.width() / 1920; };
     const auto y = [&image](int at1080) { return at1080 * image.height() / 1080; };
@@ -25,9 +38,15 @@ inline PieRing pieRing(const QImage& image)
         for (int column = x(1370); column < x(1640); ++column) {
             const QRgb p = image.pixel(column, row);
             found.ether += colourDistance(p, qRgb(98, 126, 234)) < 30;
-            found.other += colourDistance(p, qRgb(147, 199, 0)) < 30;
+            found.other += colourDistance(p, other) < 30;
         }
     return found;
+}
+
+// The ring of a portfolio of three currencies ("OTHER" in green).
+inline PieRing pieRing(const QImage& image)
+{
+    return pieRing(image, otherSliceColour(3));
 }
 
 // A Python program that prints the part of the total that "OTHER" (Bitcoin and XRP, 5 % or less

@@ -58,6 +58,10 @@ const QString kPin = QStringLiteral("1234");
 // The wallet types of the tour's devices.
 const QStringList kWalletTypes{ QStringLiteral("BitCoin1"), QStringLiteral("Ethereum"),
     QStringLiteral("Ripple01") };
+// The password of the Litecoin wallet the tour adds to the device (the seeded ones have none).
+const QString kWalletPassword = QStringLiteral("tour-secret");
+// The wallet types the emulated device supports at start.
+const QString kTypes = QStringLiteral("BitCoin1 Ethereum Ripple01 Stellar1");
 
 // A tool's exit code and what it printed (both channels).
 struct ToolRun {
@@ -116,6 +120,14 @@ class TourRoadTest : public QObject {
     QString etherReceiver_; // a ganache account, "0x" and 40 hex digits
     QString etherSent_; // the hash of the tour's Ethereum send
     std::unique_ptr<ktest::GanacheNode> customNode_; // the custom network's chain (1337)
+    // The Litecoin send's chain, litecoind in regtest mode, and the device's Litecoin wallet with
+    // its one output.
+    ktest::LitecoinRegtestNode litecoind_;
+    bool litecoindStarted_ = false;
+    ktest::LitecoinWallet litecoin_;
+    // The currencies the portfolio lists: Bitcoin, Ethereum and XRP, and Litecoin while the device
+    // shows its wallet (the colour of the "OTHER" slice follows from their count).
+    int currencies_ = 3;
     // The WalletConnect stage's peers: the relay and the dApp on it (the EVM node is the
     // sends' node_).
     std::unique_ptr<ktest::WalletConnectRelay> relay_;
@@ -170,7 +182,7 @@ class TourRoadTest : public QObject {
         return program_->waitForScreen(
             shot,
             [this](const QImage& i) {
-                const ktest::PieRing ring = ktest::pieRing(i);
+                const ktest::PieRing ring = ktest::pieRing(i, ktest::otherSliceColour(currencies_));
                 return ring.ether > 1000 && ring.other > 50 && qAbs(ring.otherShare() - otherShare_) < 0.01;
             },
             ms, 300);
@@ -310,6 +322,26 @@ class TourRoadTest : public QObject {
                                   << (entry.HasMember("body") && entry["body"].IsString()
                                              ? QString::fromUtf8(entry["body"].GetString()).left(300)
                                              : QString());
+    }
+
+    // The device unplugged and plugged in again: the locked screen, then unlocked with the PIN; the
+    // portfolio then lists that many currencies, and shares its total as before (the screens saved
+    // as name-*).
+    void pluggedInAgain(const QString& name, int currencies)
+    {
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            name + QStringLiteral("-unplugged"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && !deviceConnected(i); }, 30000));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+        QVERIFY(program_->waitForScreen(
+            name + QStringLiteral("-locked"),
+            [this](const QImage& i) { return ktest::lockedHalvesClosed(i) && deviceConnected(i); }, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 20000);
+        QVERIFY(program_->unlock(kPin, name + QStringLiteral("-unlocked")));
+        currencies_ = currencies;
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(name + QStringLiteral("-portfolio"), 60000));
     }
 
     // Whether the program stored its advanced mode as on.
@@ -465,12 +497,30 @@ private slots:
         ktest::CustomNetworkRoad::routeChainList(*server_, QStringLiteral("Tour Local Chain"),
             QStringLiteral("TLC"), 1337, QString::fromStdString(customNode_->Url()),
             QString::fromStdString(server_->Url("good", "/explorer", "127.0.0.1")));
+
+        // The Litecoin send's peer: litecoind in regtest mode, whose coinbase output pays a
+        // Litecoin wallet added to the device (with a password); the wallet stays hidden until the
+        // device supports its type (the send's stage). Litecoin's fee levels (40 litoshi a byte at
+        // High) and head block beside the recorded ones; it has no fiat rate, so that the
+        // portfolio's total stays the recorded one.
+        send_->startLitecoin(litecoind_, &litecoindStarted_, kWalletPassword, &litecoin_);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(ktest::extendRecordedList(*server_, QStringLiteral("emulator-run.json"),
+            QStringLiteral("/api-live/rates/feeRecommendation"),
+            QJsonObject{ { "tag", "LTC" },
+                { "fees", QJsonObject{ { "min", "10000" }, { "avg", "20000" }, { "max", "40000" } } } }));
+        QVERIFY(ktest::extendRecordedList(*server_, QStringLiteral("emulator-run.json"),
+            QStringLiteral("/api-live/rates/CryptoInfoBatch"),
+            QJsonObject{ { "currency", "LTC" }, { "headBlockNumber", 102 } }));
     }
 
     void cleanupTestCase()
     {
         send_.reset();
         program_.reset();
+        if (litecoindStarted_)
+            litecoind_.Stop();
         node_.reset();
         customNode_.reset();
         second_.reset();
@@ -565,10 +615,11 @@ private slots:
     // Sends through the send dialog, confirmed on the device: 0.5 ETH to a ganache account (the
     // seeded wallet has no password), which ganache mines with that value at the backend's high gas
     // price; the history panel shows it waiting (its rocket) until the backend reports it in a
-    // block, then confirmed.
+    // block, then confirmed. Then 1.25 LTC from the Litecoin wallet (its password typed), which
+    // litecoind takes at the high rate and mines; its row heads the Litecoin history.
     void stage04Send()
     {
-        stage(4, "0.5 ETH to a ganache account through the send dialog and the device");
+        stage(4, "0.5 ETH to a ganache account, then 1.25 LTC, through the send dialog and the device");
         QCOMPARE(control(QStringLiteral("signer evm")), QStringLiteral("ok"));
         const QString before = etherNonce();
         const QString received = etherBalance(etherReceiver_);
@@ -628,6 +679,30 @@ private slots:
                 logRequests(QStringLiteral("/api-live/blockChain/ETH/"));
         });
         QVERIFY(etherHistory(QStringLiteral("stage04-ether-confirmed"), QStringLiteral("SSR"), false, 90000));
+
+        // Litecoin, signed as its chain wants: the device, supporting the type, lists its Litecoin
+        // wallet once plugged in again.
+        QCOMPARE(control(QStringLiteral("signer bitcoin")), QStringLiteral("ok"));
+        QCOMPARE(
+            control(QStringLiteral("types ") + kTypes + QStringLiteral(" LiteCoi1")), QStringLiteral("ok"));
+        pluggedInAgain(QStringLiteral("stage04-ltc-plugged"), 4);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(program_->selectCurrency(QStringLiteral("stage04-ltc-header"), ktest::litecoinBlue));
+        send_->sendConfirmed(ktest::kLitecoinForm, ktest::litecoinBlue, litecoin_.receiver,
+            QStringLiteral("1.25"), kWalletPassword, QStringLiteral("LTC"), QStringLiteral("stage04-ltc"),
+            &sent);
+        if (QTest::currentTestFailed())
+            return;
+        // High: the backend's highest rate, 40 litoshi a byte.
+        ktest::SendRoad::litecoinMined(litecoind_, litecoin_, sent, 40, 125000000);
+        if (QTest::currentTestFailed())
+            return;
+        // Its row heads the Litecoin history, which had none.
+        QVERIFY(alertClosed(QStringLiteral("stage04-ltc-closed"), QStringLiteral("S")));
+        // The device as it was, without Litecoin.
+        QCOMPARE(control(QStringLiteral("types ") + kTypes), QStringLiteral("ok"));
+        pluggedInAgain(QStringLiteral("stage04-ltc-gone"), 3);
     }
 
     // A send refused on the device: the error alert with its one line ("You cancelled the action

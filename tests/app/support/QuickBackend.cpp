@@ -3,8 +3,11 @@
 #include "bridge/BridgeTesting.h"
 #include "bridge/SignedListTesting.h"
 #include "support/ImageServer.h"
+#include "support/RecordedRoutes.h"
 
 #include <QColor>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -57,6 +60,16 @@ void QuickBackend::banners(const QVariantList& list, int delayMs)
     }
     addRoute(QStringLiteral("blockChain/application/bannersInfo"), 200,
         QString::fromStdString(bannerListBody(signedList)), QString(), delayMs);
+}
+
+bool QuickBackend::recorded(const QString& routes, const QString& path)
+{
+    const std::optional<QJsonObject> route = recordedRoute(routes, path);
+    if (!route)
+        return false;
+    const QByteArray members = QJsonDocument(*route).toJson(QJsonDocument::Compact);
+    server_->Route(members.mid(1, members.size() - 2).toStdString());
+    return true;
 }
 
 int QuickBackend::requests(const QString& text) const

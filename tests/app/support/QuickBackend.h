@@ -22,6 +22,9 @@
 //   picture(path, colour, width, height)
 //                                 answers GET requests to path with a PNG of one colour; its url(path)
 //   clear()                       forgets every route and the log
+//   recorded(routes, path)        answers as the recorded route of tests/fixtures/routes/<routes>
+//                                 at path does (its method, reply and rules as they are); false
+//                                 without such a route
 
 #include <QObject>
 #include <QString>
@@ -54,6 +57,7 @@ public:
     Q_INVOKABLE QString url(const QString& path) const;
     Q_INVOKABLE QString picture(const QString& path, const QString& colour, int width, int height);
     Q_INVOKABLE void clear();
+    Q_INVOKABLE bool recorded(const QString& routes, const QString& path);
 
 private:
     void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,

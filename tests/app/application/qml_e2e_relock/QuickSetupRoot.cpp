@@ -7,8 +7,11 @@
 //   full(wallets, type, address)   the full amount of the wallet row of that type and address as a
 //                                  decimal number, "empty" while it has none, "partial" for a sum
 //                                  that misses a part, "none" without such a row
+//   fiat(currencies, type)         the fiat value of the currency row of that type in the same
+//                                  way (in thousandths of the fiat), "none" without such a row
 
 #include "bridge/BridgeTesting.h"
+#include "models/KtCurrencies.h"
 #include "models/KtWallets.h"
 #include "support/EmulatorProcess.h"
 #include "support/QuickBackend.h"
@@ -36,8 +39,21 @@ public:
         const int row = wallets ? wallets->findAddress(KtInfo::WalletTypeE(type), address) : -1;
         if (row < 0)
             return QStringLiteral("none");
-        const KtAmount amount
-            = wallets->data(wallets->index(row, 0), KtWallets::kFullAmountRole).value<KtAmount>();
+        return text(wallets->data(wallets->index(row, 0), KtWallets::kFullAmountRole).value<KtAmount>());
+    }
+    Q_INVOKABLE QString fiat(QObject* model, int type) const
+    {
+        auto* currencies = qobject_cast<KtCurrencies*>(model);
+        const int row = currencies ? currencies->indexOfType(KtInfo::WalletTypeE(type)) : -1;
+        if (row < 0)
+            return QStringLiteral("none");
+        return text(
+            currencies->data(currencies->index(row, 0), KtCurrencies::FiatFullAmountRole).value<KtAmount>());
+    }
+
+private:
+    static QString text(const KtAmount& amount)
+    {
         if (amount.isEmpty())
             return QStringLiteral("empty");
         if (amount.isPartial())

@@ -8,7 +8,9 @@ import "../UnlockedTesting.js" as UT
 // the unlock after the device was unplugged and plugged in again, and the one after the inactivity
 // lock, each as soon as the first did (the backend's amount changes between them, so each unlock
 // reads it anew). Then a Litecoin wallet with a password of its own joins the device, and the
-// Bitcoin balance still arrives at the next unlock. The unlocked window is saved after each.
+// Bitcoin balance still arrives at the next unlock. The unlocked window is saved after each. The
+// backend answers the fiat rates as its recorded routes do (Bitcoin at 60000 euros, no rate of
+// Litecoin's): each unlock shows the Bitcoin balance's euro value too.
 TestCase {
     id: testCase
     name: "BalancesAcrossLocks"
@@ -29,6 +31,10 @@ TestCase {
 
     function amountsNow() {
         return amounts.full(KtWallets, KtInfo.WT_bitCoin, bitcoinAddress)
+    }
+    // The Bitcoin balance's value in thousandths of a euro.
+    function fiatNow() {
+        return amounts.fiat(KtCurrencies, KtInfo.WT_bitCoin)
     }
 
     // The backend's balances of both wallets for this round.
@@ -55,6 +61,10 @@ TestCase {
         var expected = String(bitcoinAmount())
         tryVerify(function () { return amountsNow() === expected }, 45000,
                   name + ": amounts " + amountsNow() + ", expected " + expected + "; " + state())
+        var euros = String(Math.floor(bitcoinAmount() * 6 / 10))
+        tryVerify(function () { return fiatNow() === euros }, 45000,
+                  name + ": euro value " + fiatNow() + ", expected " + euros + "; asked rates "
+                  + backend.bodies("CryptoFiatValueBatch").join(" | "))
         UT.dismissPopups(testCase)
         var done = false
         screens.window.contentItem.grabToImage(function (r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
@@ -66,6 +76,8 @@ TestCase {
         bitcoinAddress = emulator.run("wallet BitCoin1 " + bitcoinKey)
         verify(bitcoinAddress.indexOf("1") === 0, bitcoinAddress)
         compare(emulator.run("pin 1234"), "ok")
+        for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch"])
+            verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
         routeBalances()
         screens = UT.openWindow(testCase, mainComponent)
     }
