@@ -19,6 +19,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
@@ -29,6 +31,11 @@ const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Ma
 
 int runKettara(int argc, char *argv[], void (*registerModule)())
 {
+    // Blocks of 256 KiB and more (pictures, textures of the software renderer) get mappings of their
+    // own, handed back to the system when freed. The allocator would otherwise raise that bound to
+    // the largest block freed so far and put the next pictures into its heap, which then only grows
+    // as windows open and close: a long session kept every size it ever needed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The interface renders through desktop OpenGL (Mesa on Linux); no OpenGL ES is asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));

@@ -4,6 +4,8 @@
 // opens and closes every popup id the main window registers and shows every view of the left
 // menu, as a user going through them would, from the GUI thread, through the interface's own
 // Globals singleton (popupGeneric, the popups' hide, switchView).
+// With KETTARA_TOUR_COUNTS naming a file, each round appends the live QObjects per class there,
+// the way to see what a round leaves behind.
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,15 +20,90 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// Qt's object hooks (QtCore's qtHookData: slot 3 is called for each QObject made, 4 for each
+// destroyed).
+QT_BEGIN_NAMESPACE
+extern quintptr Q_CORE_EXPORT qtHookData[];
+QT_END_NAMESPACE
 
 namespace {
 
+constexpr int kAddObjectHook = 3;
+constexpr int kRemoveObjectHook = 4;
+
 const char* const kViews[] = { "portfolio", "wallets", "transactions", "addresses", "NTFs", "stakingPools",
     "stakedRepsList", "settings" };
+
+// Every live QObject, kept by Qt's object hooks once KETTARA_TOUR_COUNTS is set.
+std::mutex liveLock;
+std::unordered_set<QObject*>& Live()
+{
+    static auto* live = new std::unordered_set<QObject*>;
+    return *live;
+}
+
+void Added(QObject* object)
+{
+    std::lock_guard lock(liveLock);
+    Live().insert(object);
+}
+
+void Removed(QObject* object)
+{
+    std::lock_guard lock(liveLock);
+    Live().erase(object);
+}
+
+// Appends "round N" and the live objects per class, most numerous first, to KETTARA_TOUR_COUNTS.
+void WriteCounts()
+{
+    const char* path = getenv("KETTARA_TOUR_COUNTS");
+    if (!path || !*path)
+        return;
+    static int round = 0;
+    std::map<std::string, int> counts;
+    {
+        std::lock_guard lock(liveLock);
+        for (QObject* object : Live())
+            ++counts[object->metaObject()->className()];
+    }
+    std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::ofstream out(path, std::ios::app);
+    out << "round " << ++round << "\n";
+    // Where the resident memory is: the allocator's heap in use (its main arena and its own
+    // mappings), and the process's mappings of 1 MB and more by their resident size.
+    const struct mallinfo2 heap = mallinfo2();
+    out << "heap-in-use " << (heap.uordblks + heap.hblkhd) / 1000000 << " MB, arena " << heap.arena / 1000000
+        << " MB, mmapped " << heap.hblkhd / 1000000 << " MB\n";
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    std::map<long, int> bySize;
+    while (std::getline(maps, line)) {
+        if (line.rfind("Rss:", 0) != 0)
+            continue;
+        const long kb = std::stol(line.substr(4));
+        if (kb >= 1024)
+            ++bySize[kb / 1024];
+    }
+    for (const auto& [mb, count] : bySize)
+        out << "maps " << count << " x " << mb << " MB\n";
+    for (const auto& [name, count] : sorted)
+        out << count << " " << name << "\n";
+}
 
 // Lets the interface run for ms (animations, loaders, deferred deletes).
 void Settle(int ms)
@@ -93,11 +170,16 @@ bool Tour(bool popupsToo, bool viewsToo)
     if (switchView.isCallable())
         switchView.call({ QJSValue(QStringLiteral("portfolio")) });
     Settle(150);
+    WriteCounts();
     return true;
 }
 
 __attribute__((constructor)) void Start()
 {
+    if (const char* counts = getenv("KETTARA_TOUR_COUNTS"); counts && *counts) {
+        qtHookData[kAddObjectHook] = reinterpret_cast<quintptr>(&Added);
+        qtHookData[kRemoveObjectHook] = reinterpret_cast<quintptr>(&Removed);
+    }
     const char* in = getenv("KETTARA_COMMAND_FD");
     const char* out = getenv("KETTARA_REPLY_FD");
     if (!in || !*in || !out || !*out)

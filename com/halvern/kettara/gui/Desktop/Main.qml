@@ -17,6 +17,10 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
+    // Set just after the first frame: the popups loaded in the background and the unlocked screen
+    // wait for it, so that the first frame costs only what it shows (a request before then loads
+    // its popup at once, an unlock its screen).
+    property bool firstFrameDrawn: false
     title: qsTr("Kettara")
     visible: false
     color: "transparent"
@@ -107,6 +111,15 @@ Window {
                                                   mainWindow.width / mainWindow.defaultWidth))
     }
 
+    // The unlocked screen, made at once if it is not there yet.
+    function unlockedScreen() {
+        if (!unlockedLoader.item) {
+            unlockedLoader.asynchronous = false
+            unlockedLoader.active = true
+        }
+        return unlockedLoader.item
+    }
+
     function afterEULA() {
         if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
             KtApplication.updateCheck(KtInfo.UC_app)
@@ -131,6 +144,26 @@ Window {
         })
     }
 
+    // Emitted on this thread before each frame is drawn; the timer started here fires once the
+    // frame is done.
+    onAfterAnimating: {
+        if (!firstFrameDrawn && !firstFrameDone.running)
+            firstFrameDone.start()
+    }
+
+    Timer {
+        id: firstFrameDone
+        interval: 0
+        onTriggered: mainWindow.firstFrameDrawn = true
+    }
+
+    // A window that draws nothing (not shown yet) loads its popups a second after completion.
+    Timer {
+        id: noFrameYet
+        interval: 1000
+        onTriggered: mainWindow.firstFrameDrawn = true
+    }
+
     onWidthChanged: updateScale()
     onHeightChanged: updateScale()
     onClosing: function(close) {
@@ -146,6 +179,7 @@ Window {
         Globals.mainWindow = mainWindow
         updateScale()
         mainWindow.loadPopups = true
+        noFrameYet.start()
         KtApplication.alertsCheck(KtInfo.UC_app)
         restoreGeometry()
         KtApplication.refreshCaps()
@@ -211,6 +245,9 @@ Window {
                 return
             }
             loader.asynchronous = false
+            // Before the window has completed the request waits for the loaders' activation.
+            if (mainWindow.loadPopups)
+                loader.active = true
         }
     }
 
@@ -271,18 +308,27 @@ Window {
             width: Math.max(fakeRoot.width / Globals.scaleRatio, mainWindow.defaultWidth, fakeRoot.width)
             height: Math.max(fakeRoot.height / Globals.scaleRatio, mainWindow.defaultHeight, fakeRoot.height)
 
-            UnlockedScreen {
-                id: unlocked
+            // The unlocked screen is made in the background once the first frame is drawn (while
+            // the PIN is typed); an unlock before it is ready makes it at once.
+            Loader {
+                id: unlockedLoader
                 z: 1
                 anchors.fill: parent
-                onLock: locked.lock()
+                active: mainWindow.firstFrameDrawn
+                asynchronous: true
+                source: "Screens/UnlockedScreen.qml"
+            }
 
-                Connections {
-                    target: KtDevices
-                    function onCurrentRemoved() {
-                        Globals.selectedDevice = -1
-                        locked.lock()
-                    }
+            Connections {
+                target: unlockedLoader.item
+                function onLock() { locked.lock() }
+            }
+
+            Connections {
+                target: KtDevices
+                function onCurrentRemoved() {
+                    Globals.selectedDevice = -1
+                    locked.lock()
                 }
             }
 
@@ -292,13 +338,16 @@ Window {
                 anchors.fill: parent
                 onUnlock: {
                     mouseAreaCapture.enabled = false
-                    unlocked.visible = true
+                    mainWindow.unlockedScreen().visible = true
                 }
                 onTotallyHidden: {
                     mouseAreaCapture.enabled = false
-                    unlocked.unlocked()
+                    mainWindow.unlockedScreen().unlocked()
                 }
-                onTotallyOpaque: unlocked.visible = false
+                onTotallyOpaque: {
+                    if (unlockedLoader.item)
+                        unlockedLoader.item.visible = false
+                }
             }
 
             Item {
@@ -381,253 +430,253 @@ Window {
 
     Loader {
         id: popupSaveQRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSaveQR { id: popupSaveQRC }
+        source: "Popups/PopupSaveQR.qml"
     }
 
     Loader {
         id: popupSignMessageLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSignMessage { id: popupSignMessagesC }
+        source: "Popups/PopupSignMessage.qml"
     }
 
     Loader {
         id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
+        source: "Popups/PopupSignMessageResult.qml"
     }
 
     Loader {
         id: popupUploadLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSendFileToSupport { id: popupUplopad }
+        source: "Popups/PopupSendFileToSupport.qml"
     }
 
     Loader {
         id: popupS2Loader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSend3 { id: popupS2 }
+        source: "Popups/PopupSend3.qml"
     }
 
     Loader {
         id: exportSettingsLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupExportSettings { id: exportSettings }
+        source: "Popups/PopupExportSettings.qml"
     }
 
     Loader {
         id: popupRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupReceive { id: popupR }
+        source: "Popups/PopupReceive.qml"
     }
 
     Loader {
         id: popupSLLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupShowLicenses { id: popupSL }
+        source: "Popups/PopupShowLicenses.qml"
     }
 
     Loader {
         id: popupSPPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
+        source: "Popups/PopupSendPasswordPrompt.qml"
     }
 
     Loader {
         id: popupUDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupEditWalletUserData { id: popupUD }
+        source: "Popups/PopupEditWalletUserData.qml"
     }
 
     Loader {
         id: popupANWLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupNewWallet { id: popupANW }
+        source: "Popups/PopupNewWallet.qml"
     }
 
     Loader {
         id: popupAGLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        sourceComponent: PopupAlertGeneric { id: popupAG }
+        source: "Popups/PopupAlertGeneric.qml"
     }
 
     Loader {
         id: popupCGLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        sourceComponent: PopupConfirmGeneric { id: popupCG }
+        source: "Popups/PopupConfirmGeneric.qml"
     }
 
     Loader {
         id: popupPGLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupPasswordGeneric { id: popupPG }
+        source: "Popups/PopupPasswordGeneric.qml"
     }
 
     Loader {
         id: popupNPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupNewPassword { id: popupNP }
+        source: "Popups/PopupNewPassword.qml"
     }
 
     Loader {
         id: popupICLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupImportChoice { id: popupIC }
+        source: "Popups/PopupImportChoice.qml"
     }
 
     Loader {
         id: popupNGPLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupNewGlobalPin { id: popupNGP }
+        source: "Popups/PopupNewGlobalPin.qml"
     }
 
     Loader {
         id: popupQRLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupRestoreQR { id: popupQR }
+        source: "Popups/PopupRestoreQR.qml"
     }
 
     Loader {
         id: popupRSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupRestoreSD { id: popupRS }
+        source: "Popups/PopupRestoreSD.qml"
     }
 
     Loader {
         id: popupUSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupUpdateStatus { id: popupUS }
+        source: "Popups/PopupUpdateStatus.qml"
     }
 
     Loader {
         id: popupIGLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupInputGeneric { id: popupIG }
+        source: "Popups/PopupInputGeneric.qml"
     }
 
     Loader {
         id: popupTDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupTransactionDetails { id: popupTD }
+        source: "Popups/PopupTransactionDetails.qml"
     }
 
     Loader {
         id: popupUALoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupUpdateAvailable { id: popupUA }
+        source: "Popups/PopupUpdateAvailable.qml"
     }
 
     Loader {
         id: popupEXSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupExchangeSelect { id: popupEXS }
+        source: "Popups/PopupExchangeSelect.qml"
     }
 
     Loader {
         id: popupSDLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        sourceComponent: PopupSendTransactionDetails { id: popupSD }
+        source: "Popups/PopupSendTransactionDetails.qml"
     }
 
     Loader {
         id: popupSPDLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupStakePoolDetails { id: popupSPD }
+        source: "Popups/PopupStakePoolDetails.qml"
     }
 
     Loader {
         id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupCopyToType { id: popupCopyToType }
+        source: "Popups/PopupCopyToType.qml"
     }
 
     Loader {
         id: popupFixByronLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupFixByron { id: popupFixByron }
+        source: "Popups/PopupFixByron.qml"
     }
 
     Loader {
         id: popupWalletConnectLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
+        source: "Popups/PopupWalletConnect2.qml"
     }
 
     Loader {
         id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
+        source: "Popups/PopupWalletConnectLiability.qml"
     }
 
     Loader {
         id: popupWalletSelectLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupWalletSelect { id: popupWalletSelect }
+        source: "Popups/PopupWalletSelect.qml"
     }
 
     Loader {
         id: popupCSLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupCurrencySelect { id: popupCS }
+        source: "Popups/PopupCurrencySelect.qml"
     }
 
     Loader {
         id: popupNFTLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupNFT { id: popupNFT }
+        source: "Popups/PopupNFT.qml"
     }
 
     Loader {
         id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
+        source: "Popups/PopupExportWalletsMobile.qml"
     }
 
     Loader {
         id: popupMissingTokensLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
+        source: "Popups/PopupAddMissingTokens.qml"
     }
 
     Loader {
         id: popupDrepsLoader
-        active: mainWindow.loadPopups
+        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
         asynchronous: true
-        sourceComponent: PopupDReps { id: popupDreps }
+        source: "Popups/PopupDReps.qml"
     }
 }

@@ -112,7 +112,8 @@ Item {
     opacity: 0
     visible: false
     state: "Hidden"
-    layer.enabled: true
+    // The layer (a texture of the whole window) lives only while the popup is on screen.
+    layer.enabled: popup.visible
 
     function beforeShow() {
         return true
