@@ -40,12 +40,14 @@ void KtFilterProxyModel::setSourceModel(QAbstractItemModel *model)
 {
     if (sourceReset_)
         disconnect(sourceReset_);
+    // Until the filters are compiled again for the new source, their role ids are the old source's:
+    // no row is tested with them, not even by the sort that new sort roles start.
     changingSource_ = true;
     QSortFilterProxyModel::setSourceModel(model);
-    changingSource_ = false;
     kinds_ = roleKindsOf(additionsOf(model));
     inheritedReady_ = false;
     resolveSortRoles();
+    changingSource_ = false;
     if (!model)
         return;
     reapplyFilter();

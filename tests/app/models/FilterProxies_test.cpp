@@ -79,6 +79,7 @@ private slots:
     void layers();
     void multiFilterEntriesAndLists();
     void namesResolveWhenTheSourceArrives();
+    void aNewSourceIsNeverAskedForTheOldSourcesRoles();
     void caseSensitivityFollowsTheSetting();
     void writesAlwaysRefilterAndSignal();
     void orFilterChangeWaitsForTheNextRefilter();
@@ -295,6 +296,46 @@ void FilterProxiesTest::namesResolveWhenTheSourceArrives()
     layered.setMultiFilter({{"type", "AND"}, {"filter", QVariantList{QVariantMap{{"number", "<3"}}}}});
     layered.setSourceModel(model);
     QCOMPARE(shown(&layered), (QStringList{"b", "a"}));
+}
+
+// A source that notes every role it is asked for that it does not have: a list model of QML reads
+// past its own roles' table when asked for one.
+class RoleCheckingModel : public TestListModel {
+public:
+    using TestListModel::TestListModel;
+    mutable QList<int> unknownRolesAsked;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!roleNames().contains(role))
+            unknownRolesAsked.append(role);
+        return TestListModel::data(index, role);
+    }
+};
+
+void FilterProxiesTest::aNewSourceIsNeverAskedForTheOldSourcesRoles()
+{
+    QObject owner;
+    TestListModel *first = kindsModel(&owner);
+    first->append({{{Text, "b"}, {Other, "keep"}}, {{Text, "a"}, {Other, "keep"}}});
+    // "text" is another role id here, and the first source's "other" is no role at all.
+    auto *second = new RoleCheckingModel({"name", "text", "other"}, &owner);
+    const int secondText = Qt::UserRole + 2, secondOther = Qt::UserRole + 3;
+    second->append({{{secondText, "z"}, {secondOther, "keep"}}, {{secondText, "y"}, {secondOther, "drop"}},
+                    {{secondText, "x"}, {secondOther, "keep"}}});
+
+    KtSortMultiFilterProxyModel proxy;
+    proxy.setMultiFilter({{"other", "keep"}});
+    proxy.setSortRoles({"text"});
+    proxy.setSourceModel(first);
+    proxy.componentComplete();
+    QCOMPARE(shown(&proxy), (QStringList{"a", "b"}));
+
+    proxy.setSourceModel(second);
+    QCOMPARE(second->unknownRolesAsked, QList<int>{});
+    QStringList texts;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        texts.append(proxy.data(proxy.index(row, 0), secondText).toString());
+    QCOMPARE(texts, (QStringList{"x", "z"}));
 }
 
 void FilterProxiesTest::caseSensitivityFollowsTheSetting()
