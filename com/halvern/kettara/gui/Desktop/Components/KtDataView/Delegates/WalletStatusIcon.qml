@@ -1,6 +1,5 @@
 import QtQuick
 import com.halvern.kettara
-import "walletRules.js" as Rules
 
 // A status icon of a wallet card or row: a tinted icon of `size` design pixels (cut to whole pixels)
 // with a hover area and a tooltip above it (made when first hovered); `clicked` reports a left click. Centred in its row unless
@@ -15,8 +14,7 @@ Image {
     property bool atTop: false
     readonly property alias hovered: ma.containsMouse
     // Made when the icon is first hovered: a wallet list shows many icons and few tooltips.
-    readonly property alias tooltip: icon._tooltip
-    property var _tooltip: null
+    readonly property var tooltip: tipLoader.item ? tipLoader.item.tooltip : null
 
     signal clicked()
 
@@ -31,9 +29,25 @@ Image {
         acceptedButtons: Qt.LeftButton
         onClicked: icon.clicked()
         onContainsMouseChanged: {
-            if (containsMouse && !icon._tooltip)
-                icon._tooltip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), icon, "", function () { return ma.containsMouse },
-                                               function () { return icon.tip })
+            if (containsMouse)
+                tipLoader.active = true
+        }
+    }
+
+    Loader {
+        id: tipLoader
+        // Kept once made: a tooltip is not destroyed while it shows.
+        active: false
+        sourceComponent: Item {
+            readonly property alias tooltip: tt
+
+            KtTooltip {
+                id: tt
+                anchorTo: icon
+                direction: topDirection
+                showCondition: ma.containsMouse
+                context: icon.tip
+            }
         }
     }
 }
