@@ -107,8 +107,14 @@ TestCase {
     // The tooltip `name` of the row, shown once the pointer is on `item`.
     function tipOver(r, item, name) {
         hover(item)
-        tryVerify(function () { var t = findChild(r, name); return t !== null && t.visible }, 2000, name)
+        tryVerify(function () { return tipShown(r, name) }, 2000, name)
         return findChild(r, name)
+    }
+
+    // Whether the row shows its tooltip `name` (one made and visible).
+    function tipShown(r, name) {
+        var t = findChild(r, name)
+        return t !== null && t.visible
     }
 
     function away() {
@@ -332,9 +338,11 @@ TestCase {
         compare(part(r, "byronFix").sourceSize.width, data.small)
         compare(part(r, "noGoverence").sourceSize.width, data.small)
         compare(part(r, "isHid").font.pixelSize, data.marker)
+        compare(part(r, "statusRow").spacing, 5 * data.scale)
+        // The removed-currency menu, which the row makes while the currency is removed.
+        Globals.currencyIsRemoved = true
         compare(part(r, "moreButton").iconWidth, data.menu[0])
         compare(part(r, "moreButton").iconHeight, data.menu[1])
-        compare(part(r, "statusRow").spacing, 5 * data.scale)
     }
 
     // Only the copy icon copies: the decorated address, read back by another program.
@@ -356,9 +364,9 @@ TestCase {
         // The address text does not copy (a copy sets the clipboard at once).
         click(part(r, "cur"))
         compare(KtApplication.clipboard, "before")
-        var tip = part(r, "addressCopyTooltip")
-        hover(part(r, "addressCopyToClipboard"))
-        tryVerify(function () { return tip.visible })
+        // The tooltip is made at the first hover.
+        verify(findChild(r, "addressCopyTooltip") === null)
+        var tip = tipOver(r, part(r, "addressCopyToClipboard"), "addressCopyTooltip")
         compare(tip.context, "COPY ADDRESS")
         click(part(r, "addressCopyToClipboard"))
         compare(tip.context, "COPIED!")
@@ -399,7 +407,8 @@ TestCase {
         // Its trade icon takes no click, no hover and shows no tooltip.
         verify(!part(r, "exchangeButtonMA").enabled)
         hover(part(r, "exc"))
-        verify(!part(r, "exchangeTooltip").visible)
+        wait(0)
+        verify(!tipShown(r, "exchangeTooltip"))
         click(part(r, "exc"))
         compare(clickedSpy.count, 0)
     }
@@ -430,14 +439,12 @@ TestCase {
         compare(ma.enabled, data.can)
         compare(part(r, "exc").tradingEnabled(), data.can)
         verify(part(r, "exc").visible)
-        hover(part(r, "exc"))
-        var tip = part(r, "exchangeTooltip")
         if (data.can) {
-            tryVerify(function () { return tip.visible })
-            compare(tip.context, data.tip)
+            compare(tipOver(r, part(r, "exc"), "exchangeTooltip").context, data.tip)
         } else {
+            hover(part(r, "exc"))
             wait(0)
-            verify(!tip.visible)
+            verify(!tipShown(r, "exchangeTooltip"))
         }
         click(part(r, "exc"))
         compare(clickedSpy.count, data.can ? 1 : 0)
@@ -449,11 +456,12 @@ TestCase {
     function test_j_tradeTooltipChanges() {
         Globals.selectedDeviceExchangeSignatureTypes = []
         var r = listRow({})
-        var ma = part(r, "exchangeButtonMA"), tip = part(r, "exchangeTooltip")
+        var ma = part(r, "exchangeButtonMA")
         verify(!ma.enabled)
         // Enabled without a fiat purchase: the no-fiat sentence, though a click trades.
         Globals.selectedDeviceExchangeSignatureTypes = [1]
         verify(ma.enabled)
+        var tip = tipOver(r, part(r, "exc"), "exchangeTooltip")
         compare(tip.context, "No fiat exchange is available for this currency and you do not have enough to exchange it.")
         click(part(r, "exc"))
         compare(clickedSpy.count, 1)
@@ -509,8 +517,10 @@ TestCase {
         var fields = data.eos ? { "publicAddress": "kettaraeos12", "displayName": "kettaraeos12" } : {}
         var r = listRow(fields)
         var all = ["snd", "exc", "itm", "sub", "moreButton"]
-        for (var i = 0; i < all.length; ++i)
-            compare(part(r, all[i]).visible, data.shown.indexOf(all[i]) >= 0, all[i])
+        for (var i = 0; i < all.length; ++i) {
+            var found = findChild(r, all[i])
+            compare(found !== null && found.visible, data.shown.indexOf(all[i]) >= 0, all[i])
+        }
         if (data.reveal !== undefined) {
             var popup = UT.ofType(part(r, "moreButton"), "KtQuickPopup")
             click(part(r, "moreButton"))
@@ -524,8 +534,9 @@ TestCase {
         var right = actions.width
         for (var j = data.shown.length - 1; j >= 0; --j) {
             var item = part(r, data.shown[j])
-            compare(item.x + item.width, right, data.shown[j])
-            right = item.x - 5
+            var x = item.mapToItem(actions, 0, 0).x
+            compare(x + item.width, right, data.shown[j])
+            right = x - 5
         }
     }
 

@@ -68,7 +68,8 @@ Item {
             GradientStop { position: 1.0; color: Colors.accent }
         }
         clip: true
-        layer.enabled: true
+        // Drawn through a layer only while it has a ring: without one it shows nothing.
+        layer.enabled: borderWidth > 0
     }
 
     Rectangle {

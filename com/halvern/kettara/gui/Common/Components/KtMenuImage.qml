@@ -44,10 +44,11 @@ Image {
 
     onOpen: function(x, y) { moreMenu.open() }
 
-    Debounce {
+    // A timer, not a Debounce: a list holds one menu per row.
+    Timer {
         id: dbcHide
         interval: 100
-        onOutput: {
+        onTriggered: {
             backMa.enabled = true
             moreButton._setIconColor("white")
         }
@@ -100,7 +101,7 @@ Image {
             if (!visible)
                 moreButton._setIconColor("white")
         }
-        onAboutToHide: dbcHide.input()
+        onAboutToHide: dbcHide.restart()
 
         Rectangle {
             id: rectangleMoreButtonBg

@@ -16,7 +16,9 @@ Item {
         id: sourceTexture
         sourceItem: root.source
         hideSource: true
-        recursive: true
+        // Not recursive: the captured items never hold this mask, and a recursive live capture
+        // keeps the window drawing every frame.
+        recursive: false
         live: !root.cached
         visible: false
     }
@@ -25,7 +27,7 @@ Item {
         id: maskTexture
         sourceItem: root.maskSource
         hideSource: true
-        recursive: true
+        recursive: false
         live: !root.cached
         visible: false
     }

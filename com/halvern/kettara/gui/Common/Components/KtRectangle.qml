@@ -12,7 +12,8 @@ Rectangle {
 
     Loader {
         anchors.fill: parent
-        active: root.borderGradient !== null
+        // A ring of no width shows nothing: none is made (a list of pictures holds one per row).
+        active: root.borderGradient !== null && root.borderWidth > 0
         sourceComponent: Item {
             Rectangle {
                 id: borderFill

@@ -70,6 +70,7 @@ Item {
     KtShadowEffect {
         anchors.fill: k
         source: k
+        // Kept until the panel changes: a panel beside a flicked list would blur it at every frame.
         cached: true
         enabled: root.dropShaddow
         visible: root.dropShaddow

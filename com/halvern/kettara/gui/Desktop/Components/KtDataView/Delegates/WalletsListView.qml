@@ -45,6 +45,13 @@ Item {
 
     readonly property real s: Globals.pixelScaleFactor
 
+    // The tooltips, each made when its part is first hovered: a list shows many rows and few tooltips.
+    property var addressCopyTip: null
+    property var maAddrTip: null
+    property var amtAddrTip: null
+    property var sendTip: null
+    property var exchangeTip: null
+
     signal walletClicked(string what)
     signal erasing(string erasingTarget)
 
@@ -54,18 +61,21 @@ Item {
 
     // A list that keeps its rows hands this one another wallet: nothing of the former one stays.
     function reused() {
-        addressCopyTooltip.context = qsTr("COPY ADDRESS")
+        addressCopyToClipboard.tipText = qsTr("COPY ADDRESS")
         sub.forgetWallet()
     }
 
     // Out of sight, kept for another wallet: its menus close.
     function pooled() {
         sub.closeMenu()
-        moreButton.closeMenu()
+        if (removedMenu.item)
+            removedMenu.item.closeMenu()
     }
 
     width: 1290
     height: 33
+    // The trade rule reads the address.
+    onPublicAddressChanged: exchangeButtonMA.evaluate()
     anchors.topMargin: 20
 
     Rectangle {
@@ -125,6 +135,9 @@ Item {
                 sourceSize.width: Math.trunc(12 * root.s)
                 sourceSize.height: Math.trunc(12 * root.s)
 
+                // What the copy tooltip says: "COPIED!" from a copy until the tooltip hides.
+                property string tipText: qsTr("COPY ADDRESS")
+
                 MakeClickable {
                     id: addressCopyToClipboardMouseArea
                     objectName: "addressCopyToClipboardMouseArea"
@@ -132,17 +145,16 @@ Item {
                     acceptedButtons: Qt.LeftButton
                     onClicked: {
                         Rules.copyAddress(Globals, KtApplication, root)
-                        addressCopyTooltip.context = qsTr("COPIED!")
+                        addressCopyToClipboard.tipText = qsTr("COPIED!")
                     }
-                }
-                KtTooltip {
-                    id: addressCopyTooltip
-                    objectName: "addressCopyTooltip"
-                    anchorTo: addressCopyToClipboard
-                    direction: topDirection
-                    showCondition: addressCopyToClipboardMouseArea.containsMouse
-                    context: qsTr("COPY ADDRESS")
-                    onVisibleChanged: context = qsTr("COPY ADDRESS")
+                    onContainsMouseChanged: {
+                        if (!containsMouse || root.addressCopyTip)
+                            return
+                        root.addressCopyTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), addressCopyToClipboard, "addressCopyTooltip",
+                                                             function () { return addressCopyToClipboardMouseArea.containsMouse },
+                                                             function () { return addressCopyToClipboard.tipText })
+                        root.addressCopyTip.visibleChanged.connect(function () { addressCopyToClipboard.tipText = qsTr("COPY ADDRESS") })
+                    }
                 }
             }
 
@@ -161,28 +173,14 @@ Item {
                 MakeClickable {
                     id: maAddr
                     onContainsMouseChanged: {
-                        if (containsMouse)
-                            maAddrTip.active = true
+                        if (containsMouse && !root.maAddrTip)
+                            root.maAddrTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), cur, "maAddrTooltip", function () { return maAddr.enabled && maAddr.containsMouse },
+                                function () { return Globals.escapedMarkdown(Globals.decorateAddress(root.displayName)) })
                     }
                     objectName: "maAddr"
                     anchors.fill: parent
                     enabled: cur.truncated
                     acceptedButtons: Qt.NoButton
-                }
-                // Made when first hovered and kept, as the status icons' tooltips.
-                Loader {
-                    id: maAddrTip
-                    active: false
-                    sourceComponent: Item {
-                        KtTooltip {
-                            id: maAddrTooltip
-                            objectName: "maAddrTooltip"
-                            anchorTo: cur
-                            direction: topDirection
-                            showCondition: maAddr.enabled && maAddr.containsMouse
-                            context: Globals.escapedMarkdown(Globals.decorateAddress(root.displayName))
-                        }
-                    }
                 }
             }
         }
@@ -248,7 +246,7 @@ Item {
                 visible: root.isStaked
                 layer.enabled: true
                 clip: true
-                tip: Rules.stakingTip(Globals, root.extraBalances)
+                tip: visible ? Rules.stakingTip(Globals, root.extraBalances) : ""
                 onClicked: {
                     Globals.isWalletSelected = false
                     root.walletClicked("staking")
@@ -263,7 +261,7 @@ Item {
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
                 layer.enabled: true
                 clip: true
-                tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
+                tip: visible ? Rules.drepTip(Globals, root.voted, root.extraBalances) : ""
                 onClicked: root.walletClicked("dRep")
             }
             WalletStatusIcon {
@@ -283,7 +281,7 @@ Item {
                 size: 16
                 atTop: true
                 visible: root.shouldFixByron && !Globals.isViewOnlyMode
-                tip: Rules.byronTip(root.byronAmount)
+                tip: visible ? Rules.byronTip(root.byronAmount) : ""
                 onClicked: root.walletClicked("fixByron")
             }
             WalletStatusIcon {
@@ -325,28 +323,14 @@ Item {
             MakeClickable {
                 id: amtAddr
                 onContainsMouseChanged: {
-                    if (containsMouse)
-                        amtAddrTip.active = true
+                    if (containsMouse && !root.amtAddrTip)
+                        root.amtAddrTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), amo, "amtAddrTooltip", function () { return amtAddr.enabled && amtAddr.containsMouse },
+                            function () { return root.amount ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : "" })
                 }
                 objectName: "amtAddr"
                 anchors.fill: parent
                 enabled: amo.truncated
                 acceptedButtons: Qt.NoButton
-            }
-            // Made when first hovered and kept, as the status icons' tooltips.
-            Loader {
-                id: amtAddrTip
-                active: false
-                sourceComponent: Item {
-                    KtTooltip {
-                        id: amtAddrTooltip
-                        objectName: "amtAddrTooltip"
-                        anchorTo: amo
-                        direction: topDirection
-                        showCondition: amtAddr.enabled && amtAddr.containsMouse
-                        context: root.amount ? root.amount.stringMinFormatted + " " + Globals.selectedWalletTicker : ""
-                    }
-                }
             }
         }
 
@@ -384,8 +368,9 @@ Item {
                 MakeClickable {
                     id: sendMA
                     onContainsMouseChanged: {
-                        if (containsMouse)
-                            sendTip.active = true
+                        if (containsMouse && !root.sendTip)
+                            root.sendTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), snd, "sendTooltip", function () { return sendMA.containsMouse },
+                                function () { return root.sendEnabled ? qsTr("SEND") : qsTr("You do not have enough funds in this wallet to preform this action") })
                     }
                     objectName: "sendMA"
                     anchors.fill: parent
@@ -393,21 +378,6 @@ Item {
                     onClicked: {
                         if (root.sendEnabled)
                             root.walletClicked("send")
-                    }
-                }
-                // Made when first hovered and kept, as the status icons' tooltips.
-                Loader {
-                    id: sendTip
-                    active: false
-                    sourceComponent: Item {
-                        KtTooltip {
-                            id: sendTooltip
-                            objectName: "sendTooltip"
-                            anchorTo: snd
-                            direction: topDirection
-                            showCondition: sendMA.containsMouse
-                            context: root.sendEnabled ? qsTr("SEND") : qsTr("You do not have enough funds in this wallet to preform this action")
-                        }
                     }
                 }
             }
@@ -439,11 +409,18 @@ Item {
                     // The trade rule; it reads names of the surroundings that may be missing: the
                     // last value stays then.
                     property bool canClick: true
+                    // The trade tooltip's text, taken at each change of the rule's outcome.
+                    property string tipText: qsTr("TRADE")
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton
                     enabled: canClick
                     onClicked: root.walletClicked("exchange")
-                    onEnabledChanged: exchangeTooltip.context = exc.disabledTooltip()
+                    onEnabledChanged: tipText = exc.disabledTooltip()
+                    onContainsMouseChanged: {
+                        if (containsMouse && !root.exchangeTip)
+                            root.exchangeTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), exc, "exchangeTooltip", function () { return exchangeButtonMA.enabled && exchangeButtonMA.containsMouse },
+                                function () { return exchangeButtonMA.tipText })
+                    }
                     function evaluate() {
                         try {
                             canClick = exc.tradingEnabled()
@@ -455,10 +432,6 @@ Item {
                         function onSelectedWalletExchangeDataChanged() { exchangeButtonMA.evaluate() }
                         function onSelectedDeviceExchangeSignatureTypesChanged() { exchangeButtonMA.evaluate() }
                         function onFlaggedAddressesChanged() { exchangeButtonMA.evaluate() }
-                    }
-                    Connections {
-                        target: root
-                        function onPublicAddressChanged() { exchangeButtonMA.evaluate() }
                     }
                     Connections {
                         target: typeof allowedAmountKtValue !== "undefined" ? allowedAmountKtValue : null
@@ -473,14 +446,6 @@ Item {
                         function onCanBuyChanged() { exchangeButtonMA.evaluate() }
                         function onIsEmptyChanged() { exchangeButtonMA.evaluate() }
                     }
-                }
-                KtTooltip {
-                    id: exchangeTooltip
-                    objectName: "exchangeTooltip"
-                    anchorTo: exc
-                    direction: topDirection
-                    showCondition: exchangeButtonMA.enabled && exchangeButtonMA.containsMouse
-                    context: qsTr("TRADE")
                 }
             }
 
@@ -515,35 +480,40 @@ Item {
                 visible: !Globals.currencyIsRemoved
             }
 
-            KtMenuImage {
-                id: moreButton
-                objectName: "moreButton"
+            // The removed-currency menu, made only while the currency is removed: most rows never show it.
+            Loader {
+                id: removedMenu
                 anchors.verticalCenter: parent.verticalCenter
-                visible: Globals.currencyIsRemoved
-                icon: "pikice"
-                iconColor: Colors.white
-                iconWidth: Math.trunc(16 * root.s)
-                iconHeight: Math.trunc(4 * root.s)
-                opensUp: false
-                opensLeft: true
-                backColor: Colors.pikiceMenuBG
-                backColorHover: Colors.menuMouseHover
+                active: Globals.currencyIsRemoved
+                visible: active
+                sourceComponent: KtMenuImage {
+                    id: moreButton
+                    objectName: "moreButton"
+                    icon: "pikice"
+                    iconColor: Colors.white
+                    iconWidth: Math.trunc(16 * root.s)
+                    iconHeight: Math.trunc(4 * root.s)
+                    opensUp: false
+                    opensLeft: true
+                    backColor: Colors.pikiceMenuBG
+                    backColorHover: Colors.menuMouseHover
 
-                onOpening: removedEntries.active = true
+                    onOpening: removedEntries.active = true
 
-                // Made when the menu first opens: a list shows one menu per row, and most never open.
-                Loader {
-                    id: removedEntries
-                    active: false
-                    sourceComponent: MoreButtonMenuButton {
-                        objectName: "revealRemoved"
-                        text: qsTr("Reveal private key")
-                        leftOffset: moreButton.leftMargin
-                        bgColorHover: moreButton.backColorHover
-                        visible: !Globals.isViewOnlyMode
-                        onActivated: {
-                            moreButton.closeMenu()
-                            sub.revealPrivateKey(root.publicAddress)
+                    // Made when the menu first opens: a list shows one menu per row, and most never open.
+                    Loader {
+                        id: removedEntries
+                        active: false
+                        sourceComponent: MoreButtonMenuButton {
+                            objectName: "revealRemoved"
+                            text: qsTr("Reveal private key")
+                            leftOffset: moreButton.leftMargin
+                            bgColorHover: moreButton.backColorHover
+                            visible: !Globals.isViewOnlyMode
+                            onActivated: {
+                                moreButton.closeMenu()
+                                sub.revealPrivateKey(root.publicAddress)
+                            }
                         }
                     }
                 }

@@ -153,3 +153,10 @@ function dRepRequest(g, wallets, addressFull, extra) {
     query.enableVoting = false
     return { "query": query, "queryAddress": rowAddress, "queryDisplayAddress": rowDisplay }
 }
+
+// The tooltip `name` above `anchor`, made from `component` (HoverTip.qml) when first needed and kept
+// (a tooltip is not destroyed while it shows): shown while shown() holds, saying what text() gives.
+function hoverTip(component, anchor, name, shown, text) {
+    return component.createObject(anchor, { "objectName": name, "anchorTo": anchor,
+                                            "showCondition": Qt.binding(shown), "context": Qt.binding(text) })
+}
