@@ -4,6 +4,23 @@
 
 #include <QtMath>
 
+#include <atomic>
+
+namespace {
+// Read on the rendering thread when a node is made.
+std::atomic<bool> stillDots{ false };
+} // namespace
+
+bool KtQuickBusyIndicator::dotsStill()
+{
+    return stillDots.load();
+}
+
+void KtQuickBusyIndicator::setDotsStill(bool still)
+{
+    stillDots.store(still);
+}
+
 KtQuickBusyIndicator::KtQuickBusyIndicator(QQuickItem *parent)
     : QQuickItem(parent)
 {

@@ -29,6 +29,12 @@ public:
     // The cycle's position kept while no scene-graph node exists.
     int savedTime() const { return savedTime_; }
 
+    // Whether spinners made from now on hold still with all their dots filled instead of turning.
+    // Off in the program; a test run that does not look at the turning sets it, so that a spinner
+    // left on while a test waits does not keep the window redrawing.
+    static bool dotsStill();
+    static void setDotsStill(bool still);
+
 signals:
     void runningChanged();
 

@@ -46,7 +46,8 @@ KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item)
         transform->appendChildNode(dot);
         appendChildNode(transform);
     }
-    start(CycleMs);
+    if (!KtQuickBusyIndicator::dotsStill())
+        start(CycleMs);
 }
 
 void KtQuickBusyIndicatorNode::sync(QQuickItem *item)
@@ -67,6 +68,9 @@ void KtQuickBusyIndicatorNode::sync(QQuickItem *item)
         dot->setRadius(r);
         dot->update();
     }
+    // A still spinner is drawn once, at the middle of its cycle: every dot filled.
+    if (!isRunning())
+        updateCurrentTime(CycleMs / 2);
 }
 
 void KtQuickBusyIndicatorNode::updateCurrentTime(int time)

@@ -73,6 +73,7 @@ private slots:
     void nodeOnlyWhileShownWithArea();
     void timeKeptOverStopAndStart();
     void runningReadsEffectiveVisibility();
+    void stillDotsAllFilledWithoutFrames();
     void looksLikeDotsOnACircle();
 
 private:
@@ -103,6 +104,7 @@ void BusyIndicatorTest::init()
 
 void BusyIndicatorTest::cleanup()
 {
+    KtQuickBusyIndicator::setDotsStill(false);
     window_.reset();
     item_ = nullptr;
 }
@@ -249,6 +251,41 @@ void BusyIndicatorTest::timeKeptOverStopAndStart()
     item_->setPen(Qt::green);
     QVERIFY(renderFrame());
     QCOMPARE(item_->savedTime(), 0);
+}
+
+void BusyIndicatorTest::stillDotsAllFilledWithoutFrames()
+{
+    // Held still, a new node keeps no clock of its own, shows every dot filled, and the window draws
+    // no frame for it once it is up; its users' running and visibility are as before.
+    KtQuickBusyIndicator::setDotsStill(true);
+    item_->setPen(Qt::transparent);
+    // The item starts out shown, with a turning node from the first frame: gone once it is hidden.
+    item_->setVisible(false);
+    QVERIFY(renderFrame());
+    QVERIFY(!paintNode(item_));
+    item_->setRunning(true);
+    QVERIFY(item_->isRunning());
+    QVERIFY(renderFrame());
+    auto *node = static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_));
+    QVERIFY(node);
+    QVERIFY(!node->isRunning());
+    int filled = 0;
+    for (QSGNode *transform = node->firstChild(); transform; transform = transform->nextSibling())
+        filled += highestVertexAlpha(transform) > 0 ? 1 : 0;
+    QCOMPARE(filled, int(KtQuickBusyIndicatorNode::DotCount));
+    QSignalSpy swapped(window_.get(), &QQuickWindow::frameSwapped);
+    QVERIFY(!swapped.wait(500));
+
+    // Turning again, the next node runs its cycle.
+    KtQuickBusyIndicator::setDotsStill(false);
+    item_->setRunning(false);
+    QVERIFY(renderFrame());
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    node = static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_));
+    QVERIFY(node);
+    QVERIFY(node->isRunning());
+    QTRY_VERIFY(node->currentTime() > 0);
 }
 
 void BusyIndicatorTest::runningReadsEffectiveVisibility()

@@ -9,6 +9,7 @@
 #include "models/KtCurrencies.h"
 #include "models/KtCurrencyDetails.h"
 #include "models/KtLanguages.h"
+#include "quick/KtQuickBusyIndicator.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ public:
     }
 
     Q_INVOKABLE int quitRequests() const { return quitRequests_; }
+    Q_INVOKABLE void turnSpinners(bool turning) { KtQuickBusyIndicator::setDotsStill(!turning); }
 
     // Hands the currencies a Cardano network-information answer, as the library delivers one that
     // arrives late: false when the model is not the currencies.
@@ -366,6 +368,10 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
         KtSettings settings;
         settings.writeSetting(QStringLiteral("programSettings.writableLocation"), home);
     }
+
+    // Spinners hold still unless the file asks for them turning (ktTest.turnSpinners): one left on
+    // while a test waits would redraw the whole window on every frame.
+    KtQuickBusyIndicator::setDotsStill(true);
 
     // The runner has registered the module already.
     state->root = std::make_unique<TamberLibData>(qApp, engine, KtInfo::DebugLevelE(logLevel), nullptr, api);

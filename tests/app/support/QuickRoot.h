@@ -18,6 +18,8 @@
 //   loggedLevel(text)            the level (KtInfo.DL_...) of the latest log line holding the text, or -1
 //   screenshotPath(name)         <test's screenshot folder>/<name>.png, for a grabImage() result's save()
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
+//   turnSpinners(turning)        spinners made from now on turn (true) or hold still with every dot
+//                                filled (false, the default of every test file)
 //   quitRequests()               how many times QML asked to end the program (Qt.quit()); the runner
 //                                goes on with the test file
 //   answerCardanoNetworkInfo(KtCurrencies, type, keyDeposit, curEpoch)

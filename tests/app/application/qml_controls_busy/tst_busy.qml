@@ -21,6 +21,8 @@ TestCase {
 
     function initTestCase() {
         AppSettings.loadTheme()
+        // This file looks at the turning itself.
+        ktTest.turnSpinners(true)
     }
 
     function init() {
