@@ -4,6 +4,8 @@
 
 #include "fixtures/HttpsFixture.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -35,6 +37,22 @@ inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJson
     if (!bodyContains.isEmpty())
         route.insert("bodyContains", bodyContains);
     routeReply(server, route);
+}
+
+// The entries (the envelope's "responseBody") of the first reply to path in a routes file of
+// tests/fixtures/routes/, for a road that adds its own to them; none when the file has no such reply.
+inline QJsonArray fixtureEntries(const QString& routesFile, const QString& path)
+{
+    QFile file(QString::fromUtf8(kFixtureSourceDir) + QStringLiteral("/tests/fixtures/routes/") + routesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& route : QJsonDocument::fromJson(file.readAll()).array())
+        if (route[QLatin1String("path")].toString() == path)
+            return QJsonDocument::fromJson(route[QLatin1String("reply")][QLatin1String("body")]
+                                               .toString()
+                                               .toUtf8())[QLatin1String("responseBody")]
+                .toArray();
+    return {};
 }
 
 // The bodies of the requests the fixture received at path, oldest first.
