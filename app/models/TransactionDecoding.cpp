@@ -111,12 +111,14 @@ KtInfo::TransactionTypeE transactionTypeOfCall(qint32 function)
 KtInfo::TransactionTypeE cardanoTransactionTypeOf(qint32 delegation)
 {
     // Later tests win: a DRep delegation over a deregistration over a delegation over a registration.
+    // A pool delegation that also carries the wallet's vote (a first delegation abstains) stays a
+    // pool delegation: that is what the user asked for.
     KtInfo::TransactionTypeE type = KtInfo::TT_Transfer;
     if (delegation & KtInfo::DT_Register)
         type = KtInfo::TT_Register;
     if (delegation & KtInfo::DT_Delegate)
         type = KtInfo::TT_Delegate;
-    if (delegation & KtInfo::DT_DelegateRep)
+    if ((delegation & KtInfo::DT_DelegateRep) && !(delegation & KtInfo::DT_Delegate))
         type = KtInfo::TT_DelegateDrep;
     else if (delegation & KtInfo::DT_Unregister)
         type = KtInfo::TT_Unregister;

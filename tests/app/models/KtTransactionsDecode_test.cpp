@@ -114,6 +114,16 @@ QList<Case> cases()
              QCOMPARE(r.delegatedRepresentativeId, QStringLiteral("drep1xyz"));
              QCOMPARE(r.delegatedRepresentativeType, qint32(K::DRT_KeyHash));
          }},
+        {"Cardano first pool delegation with its abstaining vote", K::WT_cardano, {"addr1"},
+         record("c8", {io("addr1", 5000000)},
+                {io("registeredAddress", 2000000, "", "stake1"), io("delegatedTo", 0, "", "pool1"),
+                 io("drepDelegation", 0, "", "drep_always_abstain"), io("addr1", 2800000)}),
+         [](const transactionRowS &r) {
+             QCOMPARE(r.transactionType, K::TT_Delegate); // the pool delegation, not a DRep action
+             QCOMPARE(r.delegation, 0x15);
+             QCOMPARE(r.delegatedTo, QStringLiteral("pool1"));
+             QCOMPARE(r.delegatedRepresentativeType, qint32(K::DRT_Abstain));
+         }},
         {"Cardano deregistration and delegation", K::WT_cardano, {"addr1"},
          record("c3", {io("addr1", 5000000)}, {io("deregisteredAddress", 2000000, "", "stake1"), io("delegatedTo", 0, "", "pool1")}),
          [](const transactionRowS &r) { QCOMPARE(r.transactionType, K::TT_Unregister); }},

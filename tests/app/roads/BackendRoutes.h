@@ -39,17 +39,26 @@ inline void routeEnvelope(HttpsFixture& server, const QString& path, const QJson
     routeReply(server, route);
 }
 
+// The entries (the envelope's "responseBody") of the recorded reply to path in a routes file of
+// tests/fixtures/routes/, for a road that adds its own to them; none when the file has no such reply.
+inline QJsonArray fixtureEntries(const QString& routesFile, const QString& path)
+{
+    const std::optional<QJsonObject> route = recordedRoute(routesFile, path);
+    if (!route)
+        return {};
+    return QJsonDocument::fromJson((*route)[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8())
+        [QLatin1String("responseBody")]
+            .toArray();
+}
+
 // The list the recorded routes of tests/fixtures/routes/<routes> answer at path (a POST route in
 // the backend's envelope) with entry added, answered from now on; false without such a route.
 inline bool extendRecordedList(
     HttpsFixture& server, const QString& routes, const QString& path, const QJsonObject& entry)
 {
-    const std::optional<QJsonObject> route = recordedRoute(routes, path);
-    if (!route)
+    if (!recordedRoute(routes, path))
         return false;
-    const QJsonDocument reply = QJsonDocument::fromJson(
-        (*route)[QLatin1String("reply")][QLatin1String("body")].toString().toUtf8());
-    QJsonArray list = reply[QLatin1String("responseBody")].toArray();
+    QJsonArray list = fixtureEntries(routes, path);
     list.append(entry);
     routeEnvelope(server, path, list);
     return true;

@@ -1,5 +1,5 @@
-// The staking road of the real program (support in RoadProgram.h): `kettara` against the device
-// emulator, whose Cardano wallet (a fixed key, the road's password) signs as the hardware does, and
+// The staking road of the real program (support in RoadProgram.h and StakingRoad.h): `kettara` against the
+// device emulator, whose Cardano wallet (a fixed key, the road's password) signs as the hardware does, and
 // the fixture backend of emulator-run.json with the wallet's one unspent output, its stake address
 // not yet registered, stake pools and DReps; each broadcast is recorded and answered after a moment.
 // The road: unlock; Cardano from the header; the wallets page's stake pools for no wallet chosen: a
@@ -11,45 +11,12 @@
 // witness verifying. Then the DRep leg: the menu's "Delegate to DRep", a DRep's popup, "Delegate",
 // the same send; the broadcast delegates the wallet's vote to that DRep's key.
 
-#include "BackendRoutes.h"
-#include "RoadProgram.h"
+#include "StakingRoad.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <memory>
-
-namespace {
-
-const QString kKey = QStringLiteral("8888888888888888888888888888888888888888888888888888888888888888");
-const QString kPassword = QStringLiteral("stake-road-1");
-constexpr int kEpoch = 500;
-
-struct Pool {
-    const char* id;
-    const char* name;
-    const char* ticker;
-    const char* hash;
-};
-// The pools the backend lists; the road searches "road" and clicks the second.
-const Pool kPools[] = {
-    { "pool1alpha", "Alpha", "ALP", "abc1a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5" },
-    { "pool1road", "Road Runner", "RRN", "b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8a9b0c1d2e3f4a5b6c7d8e9" },
-    { "pool1roadside", "Roadside", "RSD", "c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8a9b0c1d2e3f4a5b6c7d8e9f0" },
-    { "pool1zulu", "Zulu", "ZUL", "e4f5a6b7c8d9e0f1a2b3c4d5e6f7a8b9c0d1e2f3a4b5c6d7e8f9a0b1" },
-};
-
-struct Drep {
-    const char* id;
-    const char* name;
-    const char* hash;
-};
-const Drep kDreps[] = {
-    { "drep1road", "Road Council", "aa11aa11aa11aa11aa11aa11aa11aa11aa11aa11aa11aa11aa11aa11" },
-    { "drep1other", "Other Voice", "bb22bb22bb22bb22bb22bb22bb22bb22bb22bb22bb22bb22bb22bb22" },
-};
-
-} // namespace
 
 class StakingRoadTest : public QObject {
     Q_OBJECT
@@ -58,110 +25,11 @@ class StakingRoadTest : public QObject {
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::RoadProgram> program_;
-    QString shelley_; // the wallet's base address
-    QString paymentHash_, stakeHash_; // its key hashes, in hex
+    std::unique_ptr<ktest::StakingRoad> road_;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
-
-    // The Cardano blue of its coin.
-    static bool cardanoBlue(QRgb p)
-    {
-        return qBlue(p) > 230 && qRed(p) < 40 && qGreen(p) > 100 && qGreen(p) < 135;
-    }
-
-    // The rows of the list screen (pools or DReps): bands of lines below its header whose colour,
-    // at the column x 1000, differs from the page's below the list.
-    int listRows(const QImage& image) const
-    {
-        const QRgb page = image.pixel(x(1000), y(1000));
-        int rows = 0;
-        bool inRow = false;
-        for (int row = y(340); row < y(980); ++row) {
-            const bool face = ktest::colourDistance(image.pixel(x(1000), row), page) > 4;
-            rows += face && !inRow;
-            inRow = face;
-        }
-        return rows;
-    }
-
-    // The pixels of an area (at 1920 x 1080) drawn in light text.
-    int brightPixels(const QImage& image, int left, int top, int right, int bottom) const
-    {
-        int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
-                count += qGray(image.pixel(column, row)) > 150;
-        return count;
-    }
-
-    // A popup whose title (its first band of accent blue) and default button (its last) stand at
-    // these lines (at 1080).
-    bool popupAt(const QImage& image, int title, int button) const
-    {
-        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
-        return bands.size() >= 2 && qAbs(bands.first().centre().y() - y(title)) < y(12)
-            && qAbs(bands.last().centre().y() - y(button)) < y(12);
-    }
-
-    void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
-    {
-        ktest::routeEnvelope(*server_, QStringLiteral("/api-live/") + path, body, delayMs);
-    }
-
-    // The wallet's stake address as the chain knows it: registered or not, the pool it is
-    // delegated to (empty: none) and its vote (a DRep kind).
-    void routeStaking(bool registered, const char* pool, int vote) const
-    {
-        const QJsonObject delegation{ { "poolHash", pool }, { "epoch", *pool ? kEpoch : 0 } };
-        route(QStringLiteral("blockChain/ADA/getStakingInfo"),
-            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "stakeAddressRegistered", registered },
-                { "stakeReward", "0" }, { "currentlyDelegatedTo", delegation },
-                { "nextDelegatedTo", delegation },
-                { "delegatedRepresentative", QJsonObject{ { "type", vote }, { "hash", "" } } } } });
-    }
-
-    // The wallet's funds (one output of 25 ADA on its base address), its unregistered stake
-    // address, the pools, the DReps and the chain's deposit and epoch.
-    void routeCardano() const
-    {
-        route(QStringLiteral("blockChain/ADA/getBalances"),
-            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "totalBalance", "25000000" },
-                { "availableBalance", "25000000" } } });
-        route(QStringLiteral("blockChain/ADA/getUnspent"),
-            QJsonArray{ QJsonObject{ { "address", shelley_ }, { "txHash", QString(64, QLatin1Char('d')) },
-                { "vOut", 0 }, { "amount", "25000000" } } });
-        routeStaking(false, "", 0);
-        route(QStringLiteral("blockChain/ADA/getTransactions"), QJsonArray{});
-        route(QStringLiteral("blockChain/ADA/sendTransaction"), QStringLiteral("ok"), 2000);
-        QJsonArray pools;
-        for (const Pool& p : kPools)
-            pools.append(QJsonObject{ { "currency", "ADA" },
-                { "details",
-                    QJsonObject{ { "id", p.id }, { "name", p.name },
-                        { "description", QStringLiteral("Pool %1 of the chain").arg(pools.size() + 1) },
-                        { "ticker", p.ticker }, { "hash", p.hash }, { "fixedCost", "340000000" },
-                        { "margin", 250 }, { "pledge", "1000000000" },
-                        { "retirement", QJsonObject{ { "announced", 0 }, { "effectiveFrom", 0 } } },
-                        { "activeStake", "5000000000" }, { "saturationLevel", 20000 } } } });
-        route(QStringLiteral("rates/StakePoolInfo"), pools);
-        QJsonArray dreps;
-        for (const Drep& d : kDreps)
-            dreps.append(QJsonObject{ { "id", d.id }, { "hash", d.hash }, { "isScript", 0 }, { "active", 1 },
-                { "deposit", 500000000 }, { "amount", 2000000 }, { "paymentAddress", QJsonValue() },
-                { "givenName", d.name }, { "objectives", QJsonValue() }, { "motivations", QJsonValue() },
-                { "qualifications", QJsonValue() }, { "imageUrl", QJsonValue() } });
-        route(QStringLiteral("rates/DrepInfo"),
-            QJsonArray{ QJsonObject{ { "currency", "ADA" }, { "details", dreps } } });
-        route(QStringLiteral("rates/feeRecommendation"),
-            QJsonArray{ QJsonObject{ { "tag", "ADA" },
-                { "fees", QJsonObject{ { "min", "40" }, { "avg", "44" }, { "max", "60" } } } } });
-        route(QStringLiteral("rates/CryptoInfoBatch"),
-            QJsonArray{
-                QJsonObject{ { "currency", "ADA" }, { "headBlockNumber", 1000 }, { "keyDeposit", 2000000 },
-                    { "poolDeposit", 500000000 }, { "minPoolCost", 340000000 }, { "curEpoch", kEpoch } } });
-    }
 
 private slots:
     void initTestCase()
@@ -173,33 +41,22 @@ private slots:
             QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("types Cardano1")), QStringLiteral("ok"));
+        QVERIFY(ktest::StakingRoad::supportCardano(*emulator_, { QStringLiteral("Cardano1") }));
         QCOMPARE(control(QStringLiteral("savedtypes Cardano1")), QStringLiteral("ok"));
-        QCOMPARE(control(QStringLiteral("addresstypes Cardano1 AdaByron AdaShell")), QStringLiteral("ok"));
-        const QString keyText = control(QStringLiteral("wallet Cardano1 %1 %2").arg(kKey, kPassword));
-        const QByteArray key = QByteArray::fromBase64(keyText.toLatin1());
-        QVERIFY2(key.size() == 96, qPrintable(keyText));
-        QCOMPARE(control(QStringLiteral("signer cardano")), QStringLiteral("ok"));
-        // The wallet's addresses as the reference library makes them from its key text.
-        const auto addresses = ktest::runOracle(QStringLiteral("cardano.js"),
-            { QStringLiteral("addr %1 1").arg(QString::fromLatin1(key.toHex())) });
-        QVERIFY(addresses && addresses->size() == 1);
-        shelley_ = addresses->at(0).section(QLatin1Char(' '), 0, 0);
-        QVERIFY2(shelley_.startsWith(QLatin1String("addr1")), qPrintable(addresses->at(0)));
-        const auto hashes = ktest::runOracle(QStringLiteral("cardano.js"),
-            { QStringLiteral("keys %1").arg(QString::fromLatin1(key.toHex())) });
-        QVERIFY(hashes && hashes->size() == 1);
-        paymentHash_ = hashes->at(0).section(QLatin1Char(' '), 0, 0);
-        stakeHash_ = hashes->at(0).section(QLatin1Char(' '), 1, 1);
-        QCOMPARE(stakeHash_.size(), 56);
-        routeCardano();
-        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        road_ = std::make_unique<ktest::StakingRoad>(*program_, *emulator_, *server_);
+        road_->addWallet();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(control(QStringLiteral("signer cardano")), QStringLiteral("ok"));
+        road_->routeCardano();
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
 
     void cleanupTestCase()
     {
+        road_.reset();
         program_.reset();
         emulator_.reset();
         server_.reset();
@@ -208,136 +65,9 @@ private slots:
     void unlock()
     {
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("staking-unlocked")));
-        QVERIFY(program_->selectCurrency(QStringLiteral("staking-header"), cardanoBlue));
+        QVERIFY(program_->selectCurrency(QStringLiteral("staking-header"), ktest::StakingRoad::cardanoBlue));
         // The wallet's card with its balance.
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-card"),
-            [this](const QImage& i) { return brightPixels(i, 345, 444, 400, 462) > 20; }, 30000, 1000));
-    }
-
-    // The card's menu, "Staking" and, with governance, its "Governance"; then the entry at the
-    // line given (at 1080) of the last submenu opened.
-    void menuEntry(const QString& shot, bool governance, int entry)
-    {
-        const QImage before = program_->grab();
-        program_->clickAt(x(578), y(357));
-        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-menu"), [&](const QImage& i) {
-            return ktest::colourDistance(i.pixel(x(640), y(450)), before.pixel(x(640), y(450))) > 6;
-        }));
-        // "Staking" is offered once no delegation of the wallet is pending.
-        QVERIFY(program_->waitForScreen(
-            shot + QStringLiteral("-offered"),
-            [this](const QImage& i) { return brightPixels(i, 580, 378, 640, 394) > 30; }, 40000, 300));
-        const QImage menu = program_->grab();
-        program_->clickAt(x(609), y(386));
-        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-staking"), [&](const QImage& i) {
-            return ktest::colourDistance(i.pixel(x(790), y(450)), menu.pixel(x(790), y(450))) > 6;
-        }));
-        if (governance) {
-            const QImage staking = program_->grab();
-            program_->clickAt(x(758), y(488));
-            QVERIFY(program_->waitForScreen(shot + QStringLiteral("-governance"), [&](const QImage& i) {
-                return ktest::colourDistance(i.pixel(x(852), y(530)), staking.pixel(x(852), y(530))) > 6;
-            }));
-        }
-        program_->clickAt(x(governance ? 915 : 749), y(entry));
-    }
-
-    // The send dialog in its delegation form: its title "Delegate" and a blue label of its form at
-    // these lines (at 1080), the pool popup's blue tabs gone. (The pointer may rest on Confirm,
-    // which then shows its lighter hover colour.)
-    bool sendDialog(const QImage& image, int title, int label) const
-    {
-        const QList<ktest::BlueBand> bands = ktest::blueBands(image);
-        if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(title)) > y(12)
-            || ktest::accentBlue(image.pixel(x(838), y(485))))
-            return false;
-        for (const ktest::BlueBand& band : bands)
-            if (qAbs(band.centre().y() - y(label)) < y(10))
-                return true;
-        return false;
-    }
-
-    // The send dialog in its delegation form (its title "Delegate", a blue label of its form and
-    // Confirm at these lines, at 1080), Confirm, the password and the device's confirmation,
-    // "Sending", then "Success" (saved as shot-*); the transactions broadcast, oldest first.
-    QStringList delegated(const QString& shot, int title, int label, int confirm)
-    {
-        const int before = ktest::broadcastsOf(*server_, QStringLiteral("ADA")).size();
-        if (!program_->waitForScreen(
-                shot + QStringLiteral("-send"),
-                [=, this](const QImage& i) { return sendDialog(i, title, label); }, 20000, 600))
-            return {};
-        program_->clickAt(x(897), y(confirm));
-        if (!program_->waitForScreen(
-                shot + QStringLiteral("-password"), [this](const QImage& i) { return popupAt(i, 401, 686); },
-                20000, 300))
-            return {};
-        program_->focus();
-        program_->clickAt(x(940), y(602));
-        QTest::qWait(300);
-        program_->type(kPassword);
-        program_->key(QStringLiteral("Return"));
-        if (control(QStringLiteral("wait 1 30000")) != QLatin1String("ok"))
-            return {};
-        // The transaction shown while the device asks: a white card with its blue title.
-        const auto white = [this](const QImage& i) {
-            const QList<ktest::BlueBand> bands = ktest::blueBands(i);
-            return qGray(i.pixel(x(620), y(540))) > 230 && !bands.isEmpty() && bands.first().top > y(300)
-                && bands.first().bottom < y(480);
-        };
-        if (!program_->waitForScreen(shot + QStringLiteral("-device"), white, 10000, 300)
-            || control(QStringLiteral("confirm")) != QLatin1String("ok"))
-            return {};
-        // "Sending" on a white card while the backend takes the broadcast, then "Success".
-        if (!program_->waitForScreen(
-                shot + QStringLiteral("-sending"),
-                [&](const QImage& i) {
-                    const QList<ktest::BlueBand> bands = ktest::blueBands(i);
-                    return qGray(i.pixel(x(620), y(520))) > 230 && !bands.isEmpty()
-                        && qAbs(bands.first().centre().y() - y(475)) < y(12);
-                },
-                20000, 200))
-            return {};
-        if (!program_->waitForScreen(
-                shot + QStringLiteral("-success"), [this](const QImage& i) { return popupAt(i, 467, 620); },
-                30000, 300))
-            return {};
-        const QStringList sent = ktest::broadcastsOf(*server_, QStringLiteral("ADA"));
-        return sent.size() == before + 1 ? sent : QStringList();
-    }
-
-    // The reference library's reading of a broadcast: its parts (hash, witnesses, certificates),
-    // every witness verified over the body's hash by the wallet's payment and stake keys.
-    QStringList readBroadcast(const QString& hex) const
-    {
-        const auto read
-            = ktest::runOracle(QStringLiteral("cardano.js"), { QStringLiteral("tx %1 1").arg(hex) });
-        if (!read || read->size() != 1)
-            return {};
-        const QStringList parts = read->at(0).split(QLatin1Char('|'));
-        if (parts.size() != 4 || parts[0].size() != 64
-            || parts.mid(1, 2)
-                != QStringList{ QStringLiteral("vkey:%1:ok").arg(paymentHash_),
-                    QStringLiteral("vkey:%1:ok").arg(stakeHash_) }) {
-            qWarning().noquote() << "the reference read" << read->at(0);
-            return {};
-        }
-        return parts;
-    }
-
-    // The pool of the list's row at that line (at 1080) clicked; once its popup shows (its blue ID
-    // tab; saved as shot), its Delegate.
-    void poolDelegate(const QString& shot, int row)
-    {
-        program_->clickAt(x(1000), y(row));
-        QVERIFY(program_->waitForScreen(
-            shot,
-            [this](const QImage& i) {
-                return popupAt(i, 307, 779) && ktest::accentBlue(i.pixel(x(838), y(485)));
-            },
-            20000, 300));
-        program_->clickAt(x(897), y(779));
+        QVERIFY(road_->cardShown(QStringLiteral("staking-card")));
     }
 
     // The stake pools from the wallets page's header, for no wallet chosen: a pool's Delegate asks
@@ -346,9 +76,9 @@ private slots:
     {
         program_->clickAt(x(423), y(301));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-list-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
-            300));
-        poolDelegate(QStringLiteral("staking-list-popup"), 369);
+            QStringLiteral("staking-list-pools"), [this](const QImage& i) { return road_->listRows(i) == 4; },
+            20000, 300));
+        road_->poolDelegate(QStringLiteral("staking-list-popup"), 369);
         if (QTest::currentTestFailed())
             return;
         // "Select wallet", its Continue grey while no wallet is picked.
@@ -362,86 +92,52 @@ private slots:
         program_->clickAt(x(959), y(551));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-list-select-open"),
-            [this](const QImage& i) { return brightPixels(i, 735, 575, 1130, 592) > 100; }, 10000, 300));
+            [this](const QImage& i) { return road_->brightPixels(i, 735, 575, 1130, 592) > 100; }, 10000,
+            300));
         program_->clickAt(x(934), y(583));
         // The pick goes on to the send dialog for the clicked pool.
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-list-send"), [this](const QImage& i) { return sendDialog(i, 307, 508); },
-            20000, 600));
+            QStringLiteral("staking-list-send"),
+            [this](const QImage& i) { return road_->sendDialog(i, 307, 508); }, 20000, 600));
         // Cancel: the list again (no popup over its rows); Cardano from the header shows the
         // wallet's card.
         program_->clickAt(x(1027), y(779));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-list-cancelled"), [this](const QImage& i) { return listRows(i) == 4; },
-            20000, 300));
-        QVERIFY(program_->selectCurrency(QStringLiteral("staking-list-header"), cardanoBlue));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-list-card"),
-            [this](const QImage& i) { return brightPixels(i, 345, 444, 400, 462) > 20; }, 30000, 1000));
+            QStringLiteral("staking-list-cancelled"),
+            [this](const QImage& i) { return road_->listRows(i) == 4; }, 20000, 300));
+        QVERIFY(
+            program_->selectCurrency(QStringLiteral("staking-list-header"), ktest::StakingRoad::cardanoBlue));
+        QVERIFY(road_->cardShown(QStringLiteral("staking-list-card")));
     }
 
-    // Staking, Delegate: the pool list searched for "road" (two of four pools), the second pool
-    // clicked, its popup's Delegate; the delegation confirmed on the device registers the stake key
-    // and delegates it to the clicked pool.
-    void poolDelegation()
-    {
-        menuEntry(QStringLiteral("staking-pool"), false, 413);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
-            300));
-        program_->focus();
-        program_->clickAt(x(923), y(268));
-        QTest::qWait(300);
-        program_->type(QStringLiteral("road"));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-pools-road"), [this](const QImage& i) { return listRows(i) == 2; }, 20000,
-            300));
-        poolDelegate(QStringLiteral("staking-pool-popup"), 419);
-        if (QTest::currentTestFailed())
-            return;
-        // Its deposit's label shows: the stake key is registered with the delegation.
-        const QStringList sent = delegated(QStringLiteral("staking-pool"), 307, 508, 779);
-        QCOMPARE(sent.size(), 1);
-        const QStringList read = readBroadcast(sent.last());
-        QVERIFY(!read.isEmpty());
-        const Pool& clicked = kPools[2];
-        // A wallet that has not voted abstains with its first delegation.
-        QCOMPARE(read[3],
-            QStringLiteral("reg:%1,deleg:%1:%2,vote:%1:2:").arg(stakeHash_, QLatin1String(clicked.hash)));
-        // The chain takes the transaction.
-        route(QStringLiteral("blockChain/ADA/getTransactionStatus"),
-            QJsonArray{ QJsonObject{ { "id", read[0].toUpper() }, { "txStatus", "inBlockchain" } },
-                QJsonObject{ { "id", read[0] }, { "txStatus", "inBlockchain" } } });
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-pool-closed"),
-            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }, 20000, 300));
-    }
+    // Staking, Delegate: the pool list searched, a pool's popup, its Delegate; the broadcast
+    // registers the stake key and delegates it to the clicked pool.
+    void poolDelegation() { road_->delegateToPool(QStringLiteral("staking")); }
 
     void drepDelegation()
     {
         // The chain now knows the stake key, delegated to the pool, abstaining.
-        routeStaking(true, kPools[2].hash, 2);
-        menuEntry(QStringLiteral("staking-drep"), true, 538);
+        road_->routeStaking(true, ktest::StakingRoad::kClickedPool.hash, 2);
+        road_->menuEntry(QStringLiteral("staking-drep"), true, 538);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-dreps"), [this](const QImage& i) { return listRows(i) == 2; }, 20000,
-            300));
+            QStringLiteral("staking-dreps"), [this](const QImage& i) { return road_->listRows(i) == 2; },
+            20000, 300));
         // The second DRep.
         program_->clickAt(x(1000), y(419));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("staking-drep-popup"), [this](const QImage& i) { return popupAt(i, 257, 829); },
-            20000, 300));
+            QStringLiteral("staking-drep-popup"),
+            [this](const QImage& i) { return road_->popupAt(i, 257, 829); }, 20000, 300));
         program_->clickAt(x(901), y(829));
         // No deposit this time: the fee's label follows the DRep's name.
-        const QStringList sent = delegated(QStringLiteral("staking-drep"), 349, 545, 737);
+        const QStringList sent = road_->delegated(QStringLiteral("staking-drep"), 349, 545, 737);
         QCOMPARE(sent.size(), 2);
-        const QStringList read = readBroadcast(sent.last());
+        const QStringList read = road_->readBroadcast(sent.last());
         QVERIFY(!read.isEmpty());
-        QCOMPARE(read[3], QStringLiteral("vote:%1:0:%2").arg(stakeHash_, QLatin1String(kDreps[1].hash)));
+        QCOMPARE(read[3],
+            QStringLiteral("vote:%1:0:%2")
+                .arg(road_->stakeHash(), QLatin1String(ktest::StakingRoad::kDreps[1].hash)));
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-drep-closed"),
