@@ -126,8 +126,7 @@ TestCase {
         testCase.window.visible = true
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
-        // The unlocked screen is made after the first frame; asked for, it is made at once.
-        testCase.screen = testCase.window.unlockedScreen()
+        testCase.screen = childWith(Globals.mainWindowScaler, "openExternalLink")
         testCase.locked = childWith(Globals.mainWindowScaler, "unlockAction")
         verify(testCase.screen)
         verify(testCase.locked)
