@@ -69,14 +69,8 @@ function openWindow(testCase, component) {
     window.visible = true
     var scaler = Globals.mainWindowScaler
     var locked = find(scaler, function(child) { return typeof child.unlockAction === "function" })
-    testCase.verify(locked !== null)
-    // The unlocked screen is made in the background after the first frame: it counts once its
-    // loader is ready (an item still being made is already among the loader's children).
-    var unlocked = null
-    testCase.tryVerify(function() {
-        unlocked = find(scaler, function(child) { return typeName(child) === "UnlockedScreen" })
-        return unlocked !== null && unlocked.parent.item === unlocked
-    }, 20000, "the unlocked screen made")
+    var unlocked = find(scaler, function(child) { return typeName(child) === "UnlockedScreen" })
+    testCase.verify(locked !== null && unlocked !== null)
     testCase.tryVerify(function() { return locked.inputArea.selectedDevice >= 0 }, 20000)
     // The popups load in the background: every one is there before a test asks for one.
     testCase.tryVerify(function() { return Object.keys(Globals.popups).length >= 36 }, 30000, "popups loaded")

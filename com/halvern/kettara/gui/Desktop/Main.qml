@@ -17,9 +17,8 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
-    // Set just after the first frame: the popups loaded in the background and the unlocked screen
-    // wait for it, so that the first frame costs only what it shows (a request before then loads
-    // its popup at once, an unlock its screen).
+    // Set just after the first frame: the popups loaded in the background wait for it, so that the
+    // first frame costs only what it shows (a request before then loads its popup at once).
     property bool firstFrameDrawn: false
     title: qsTr("Kettara")
     visible: false
@@ -111,15 +110,6 @@ Window {
                                                   mainWindow.width / mainWindow.defaultWidth))
     }
 
-    // The unlocked screen, made at once if it is not there yet.
-    function unlockedScreen() {
-        if (!unlockedLoader.item) {
-            unlockedLoader.asynchronous = false
-            unlockedLoader.active = true
-        }
-        return unlockedLoader.item
-    }
-
     function afterEULA() {
         if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
             KtApplication.updateCheck(KtInfo.UC_app)
@@ -144,24 +134,10 @@ Window {
         })
     }
 
-    // Emitted on this thread before each frame is drawn; the timer started here fires once the
-    // frame is done.
+    // Emitted on this thread before each frame is drawn; what it queues runs once the frame is done.
     onAfterAnimating: {
-        if (!firstFrameDrawn && !firstFrameDone.running)
-            firstFrameDone.start()
-    }
-
-    Timer {
-        id: firstFrameDone
-        interval: 0
-        onTriggered: mainWindow.firstFrameDrawn = true
-    }
-
-    // A window that draws nothing (not shown yet) loads its popups a second after completion.
-    Timer {
-        id: noFrameYet
-        interval: 1000
-        onTriggered: mainWindow.firstFrameDrawn = true
+        if (!firstFrameDrawn)
+            Qt.callLater(function() { mainWindow.firstFrameDrawn = true })
     }
 
     onWidthChanged: updateScale()
@@ -179,7 +155,6 @@ Window {
         Globals.mainWindow = mainWindow
         updateScale()
         mainWindow.loadPopups = true
-        noFrameYet.start()
         KtApplication.alertsCheck(KtInfo.UC_app)
         restoreGeometry()
         KtApplication.refreshCaps()
@@ -245,9 +220,7 @@ Window {
                 return
             }
             loader.asynchronous = false
-            // Before the window has completed the request waits for the loaders' activation.
-            if (mainWindow.loadPopups)
-                loader.active = true
+            loader.active = true
         }
     }
 
@@ -308,27 +281,18 @@ Window {
             width: Math.max(fakeRoot.width / Globals.scaleRatio, mainWindow.defaultWidth, fakeRoot.width)
             height: Math.max(fakeRoot.height / Globals.scaleRatio, mainWindow.defaultHeight, fakeRoot.height)
 
-            // The unlocked screen is made in the background once the first frame is drawn (while
-            // the PIN is typed); an unlock before it is ready makes it at once.
-            Loader {
-                id: unlockedLoader
+            UnlockedScreen {
+                id: unlocked
                 z: 1
                 anchors.fill: parent
-                active: mainWindow.firstFrameDrawn
-                asynchronous: true
-                source: "Screens/UnlockedScreen.qml"
-            }
+                onLock: locked.lock()
 
-            Connections {
-                target: unlockedLoader.item
-                function onLock() { locked.lock() }
-            }
-
-            Connections {
-                target: KtDevices
-                function onCurrentRemoved() {
-                    Globals.selectedDevice = -1
-                    locked.lock()
+                Connections {
+                    target: KtDevices
+                    function onCurrentRemoved() {
+                        Globals.selectedDevice = -1
+                        locked.lock()
+                    }
                 }
             }
 
@@ -338,16 +302,13 @@ Window {
                 anchors.fill: parent
                 onUnlock: {
                     mouseAreaCapture.enabled = false
-                    mainWindow.unlockedScreen().visible = true
+                    unlocked.visible = true
                 }
                 onTotallyHidden: {
                     mouseAreaCapture.enabled = false
-                    mainWindow.unlockedScreen().unlocked()
+                    unlocked.unlocked()
                 }
-                onTotallyOpaque: {
-                    if (unlockedLoader.item)
-                        unlockedLoader.item.visible = false
-                }
+                onTotallyOpaque: unlocked.visible = false
             }
 
             Item {
