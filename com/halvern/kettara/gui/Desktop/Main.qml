@@ -17,9 +17,6 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
-    // Set just after the first frame: the popups loaded in the background wait for it, so that the
-    // first frame costs only what it shows (a request before then loads its popup at once).
-    property bool firstFrameDrawn: false
     title: qsTr("Kettara")
     visible: false
     color: "transparent"
@@ -134,12 +131,6 @@ Window {
         })
     }
 
-    // Emitted on this thread before each frame is drawn; what it queues runs once the frame is done.
-    onAfterAnimating: {
-        if (!firstFrameDrawn)
-            Qt.callLater(function() { mainWindow.firstFrameDrawn = true })
-    }
-
     onWidthChanged: updateScale()
     onHeightChanged: updateScale()
     onClosing: function(close) {
@@ -220,7 +211,6 @@ Window {
                 return
             }
             loader.asynchronous = false
-            loader.active = true
         }
     }
 
@@ -391,253 +381,253 @@ Window {
 
     Loader {
         id: popupSaveQRLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSaveQR.qml"
+        sourceComponent: PopupSaveQR { id: popupSaveQRC }
     }
 
     Loader {
         id: popupSignMessageLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSignMessage.qml"
+        sourceComponent: PopupSignMessage { id: popupSignMessagesC }
     }
 
     Loader {
         id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSignMessageResult.qml"
+        sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
     }
 
     Loader {
         id: popupUploadLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSendFileToSupport.qml"
+        sourceComponent: PopupSendFileToSupport { id: popupUplopad }
     }
 
     Loader {
         id: popupS2Loader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSend3.qml"
+        sourceComponent: PopupSend3 { id: popupS2 }
     }
 
     Loader {
         id: exportSettingsLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupExportSettings.qml"
+        sourceComponent: PopupExportSettings { id: exportSettings }
     }
 
     Loader {
         id: popupRLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupReceive.qml"
+        sourceComponent: PopupReceive { id: popupR }
     }
 
     Loader {
         id: popupSLLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupShowLicenses.qml"
+        sourceComponent: PopupShowLicenses { id: popupSL }
     }
 
     Loader {
         id: popupSPPLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupSendPasswordPrompt.qml"
+        sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
     }
 
     Loader {
         id: popupUDLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupEditWalletUserData.qml"
+        sourceComponent: PopupEditWalletUserData { id: popupUD }
     }
 
     Loader {
         id: popupANWLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupNewWallet.qml"
+        sourceComponent: PopupNewWallet { id: popupANW }
     }
 
     Loader {
         id: popupAGLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        source: "Popups/PopupAlertGeneric.qml"
+        sourceComponent: PopupAlertGeneric { id: popupAG }
     }
 
     Loader {
         id: popupCGLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        source: "Popups/PopupConfirmGeneric.qml"
+        sourceComponent: PopupConfirmGeneric { id: popupCG }
     }
 
     Loader {
         id: popupPGLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupPasswordGeneric.qml"
+        sourceComponent: PopupPasswordGeneric { id: popupPG }
     }
 
     Loader {
         id: popupNPLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupNewPassword.qml"
+        sourceComponent: PopupNewPassword { id: popupNP }
     }
 
     Loader {
         id: popupICLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupImportChoice.qml"
+        sourceComponent: PopupImportChoice { id: popupIC }
     }
 
     Loader {
         id: popupNGPLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupNewGlobalPin.qml"
+        sourceComponent: PopupNewGlobalPin { id: popupNGP }
     }
 
     Loader {
         id: popupQRLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupRestoreQR.qml"
+        sourceComponent: PopupRestoreQR { id: popupQR }
     }
 
     Loader {
         id: popupRSLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupRestoreSD.qml"
+        sourceComponent: PopupRestoreSD { id: popupRS }
     }
 
     Loader {
         id: popupUSLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupUpdateStatus.qml"
+        sourceComponent: PopupUpdateStatus { id: popupUS }
     }
 
     Loader {
         id: popupIGLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupInputGeneric.qml"
+        sourceComponent: PopupInputGeneric { id: popupIG }
     }
 
     Loader {
         id: popupTDLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupTransactionDetails.qml"
+        sourceComponent: PopupTransactionDetails { id: popupTD }
     }
 
     Loader {
         id: popupUALoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupUpdateAvailable.qml"
+        sourceComponent: PopupUpdateAvailable { id: popupUA }
     }
 
     Loader {
         id: popupEXSLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupExchangeSelect.qml"
+        sourceComponent: PopupExchangeSelect { id: popupEXS }
     }
 
     Loader {
         id: popupSDLoader
         active: mainWindow.loadPopups
         asynchronous: false
-        source: "Popups/PopupSendTransactionDetails.qml"
+        sourceComponent: PopupSendTransactionDetails { id: popupSD }
     }
 
     Loader {
         id: popupSPDLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupStakePoolDetails.qml"
+        sourceComponent: PopupStakePoolDetails { id: popupSPD }
     }
 
     Loader {
         id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupCopyToType.qml"
+        sourceComponent: PopupCopyToType { id: popupCopyToType }
     }
 
     Loader {
         id: popupFixByronLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupFixByron.qml"
+        sourceComponent: PopupFixByron { id: popupFixByron }
     }
 
     Loader {
         id: popupWalletConnectLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupWalletConnect2.qml"
+        sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
     }
 
     Loader {
         id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupWalletConnectLiability.qml"
+        sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
     }
 
     Loader {
         id: popupWalletSelectLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupWalletSelect.qml"
+        sourceComponent: PopupWalletSelect { id: popupWalletSelect }
     }
 
     Loader {
         id: popupCSLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupCurrencySelect.qml"
+        sourceComponent: PopupCurrencySelect { id: popupCS }
     }
 
     Loader {
         id: popupNFTLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupNFT.qml"
+        sourceComponent: PopupNFT { id: popupNFT }
     }
 
     Loader {
         id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupExportWalletsMobile.qml"
+        sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
     }
 
     Loader {
         id: popupMissingTokensLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupAddMissingTokens.qml"
+        sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
     }
 
     Loader {
         id: popupDrepsLoader
-        active: mainWindow.loadPopups && mainWindow.firstFrameDrawn
+        active: mainWindow.loadPopups
         asynchronous: true
-        source: "Popups/PopupDReps.qml"
+        sourceComponent: PopupDReps { id: popupDreps }
     }
 }
