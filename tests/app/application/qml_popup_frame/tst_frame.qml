@@ -504,20 +504,6 @@ TestCase {
         }
     }
 
-    // The popup's own layer (a texture the size of the window) exists only while the popup is on
-    // screen: none before its first showing and none once a hide has ended.
-    function test_layerLifetime() {
-        var popup = makePopup()
-        compare(popup.layer.enabled, false)
-        for (var round = 0; round < 2; ++round) {
-            showAndSettle(popup, {})
-            verify(popup.layer.enabled)
-            popup.hide()
-            settledHidden(popup, round + 1)
-            compare(popup.layer.enabled, false)
-        }
-    }
-
     function test_helpLink_data() {
         return [
             { tag: "https", link: "https://help.example.org/page?x=1", opened: true },

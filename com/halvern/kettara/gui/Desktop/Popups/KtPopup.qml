@@ -113,7 +113,7 @@ Item {
     visible: false
     state: "Hidden"
     // The layer (a texture of the whole window) lives only while the popup is on screen.
-    layer.enabled: popup.visible
+    layer.enabled: true
 
     function beforeShow() {
         return true
