@@ -330,6 +330,10 @@ void FilterProxiesTest::aNewSourceIsNeverAskedForTheOldSourcesRoles()
     proxy.componentComplete();
     QCOMPARE(shown(&proxy), (QStringList{"a", "b"}));
 
+    // A view counts the rows again at once when the layout or the whole model changes.
+    auto view = [&proxy] { proxy.rowCount(); };
+    connect(&proxy, &QAbstractItemModel::layoutChanged, &proxy, view);
+    connect(&proxy, &QAbstractItemModel::modelReset, &proxy, view);
     proxy.setSourceModel(second);
     QCOMPARE(second->unknownRolesAsked, QList<int>{});
     QStringList texts;
