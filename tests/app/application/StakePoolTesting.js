@@ -58,7 +58,7 @@ function poolsAnswer() {
     return backend.envelope(JSON.stringify(entries))
 }
 
-// The routes the library asks at the unlock: the pools and the current epoch.
+// The routes the library asks at the unlock: the pools, the current epoch and Cardano's fee levels.
 function routeChain() {
     backend.route("rates/StakePoolInfo", 200, poolsAnswer())
     backend.route("rates/CryptoInfoBatch", 200, backend.envelope(JSON.stringify([
@@ -67,6 +67,8 @@ function routeChain() {
     backend.route("blockChain/ADA/getStakingInfo", 200, backend.envelope("[]"))
     backend.route("blockChain/ADA/getTransactions", 200, backend.envelope("[]"))
     backend.route("blockChain/ADA/getUnspent", 200, backend.envelope("[]"))
+    backend.route("rates/feeRecommendation", 200, backend.envelope(JSON.stringify([
+        { "tag": "ADA", "fees": { "min": "40", "avg": "44", "max": "60" } }])))
 }
 
 // The Shelley address of a listed Cardano wallet.

@@ -10,7 +10,8 @@ import "../StakePoolTesting.js" as SP
 // system clipboard (read by xclip), the tabs starting over at each opening, the opening check at every
 // opening, Delegate to the send dialog directly and through the wallet picker with both configurations
 // as the send dialog receives them, refused picks as alerts with the next opening enabled, the
-// staked wallet's information-only opening, and screenshots in both themes.
+// staked wallet's information-only opening, the delegation's stake-key deposit in the send dialog, and
+// screenshots in both themes.
 TestCase {
     id: testCase
     name: "StakePoolPopup"
@@ -392,6 +393,68 @@ TestCase {
         compare(delegateButton().disabledTooltip, "")
         close()
     }
+
+    // The delegation's send dialog shows the stake-key deposit it pays and counts it in the Total, also
+    // when the network's deposit arrives or changes while the dialog is open; a registered key pays
+    // none. The dialog with a late answer is saved in both themes.
+    function test_delegationDeposit_data() {
+        return [
+            { tag: "known at opening", registered: false, atOpening: 2000000, later: 0, deposit: "2" },
+            { tag: "answer after opening", registered: false, atOpening: 0, later: 2000000, deposit: "2", theme: "dark" },
+            { tag: "answer after opening, light", registered: false, atOpening: 0, later: 2000000, deposit: "2", theme: "light" },
+            { tag: "changed while open", registered: false, atOpening: 2000000, later: 3500000, deposit: "3.5" },
+            { tag: "key registered", registered: true, atOpening: 0, later: 2000000, deposit: "" },
+        ]
+    }
+
+    function test_delegationDeposit(data) {
+        verify(KtThemes.selectKey(data.theme || "dark"))
+        verify(stakeTools.setStakeKeyRegistered(KtWallets, KtInfo.WT_cardano, delegatedName, data.registered))
+        // One output of 25 ADA to spend, so the dialog works out its fee.
+        backend.route("blockChain/ADA/getUnspent", 200, backend.envelope(JSON.stringify([
+            { "address": SP.shelley(rowOf(delegatedName)), "txHash": "d".repeat(64), "vOut": 0, "amount": "25000000" }])))
+        try {
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, data.atOpening, SP.epoch))
+            Globals.isWalletSelected = true
+            openWith(listQuery("pool1alpha", { "walletAddress": delegatedName, "isWalletSelected": true }))
+            mouseClick(delegateButton())
+            gone("stakePoolDetails")
+            receivedBySend()
+            var dialog = Globals.popups["send2"]
+            var depositField = findChild(dialog, "depositField")
+            var total = findChild(dialog, "totalDelegatingAmountContainer")
+            verify(total.visible)
+            if (data.later !== 0)
+                verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, data.later, SP.epoch))
+            // Total less fee, both as the dialog writes them ("2.17 ADA").
+            var paid = function () {
+                totalShown.string = total.totalAmountCrypto.split(" ")[0]
+                feeShown.string = total.feeAmountCrypto.split(" ")[0]
+                return totalShown.sub(feeShown.number)
+            }
+            var expected = data.deposit === "" ? "0" : data.deposit
+            tryVerify(function () {
+                depositShown.number = paid()
+                return total.feeAmountCrypto !== "0 ADA" && depositShown.string === expected
+                       && (data.registered || depositField.value === expected)
+            }, 20000, "a deposit of " + expected + " shown and in the total")
+            compare(depositShown.string, expected, total.totalAmountCrypto + " with a fee of " + total.feeAmountCrypto)
+            if (!data.registered)
+                compare(depositField.value, expected)
+            compare(depositField.visible, !data.registered)
+            compare(total.totalAmountCrypto.split(" ")[1], "ADA")
+            if (data.theme)
+                UT.shot(testCase, screens.window, "stakepool-send-deposit-" + data.theme)
+        } finally {
+            backend.route("blockChain/ADA/getUnspent", 200, backend.envelope("[]"))
+            verify(ktTest.answerCardanoNetworkInfo(KtCurrencies, KtInfo.WT_cardano, 2000000, SP.epoch))
+            verify(stakeTools.setStakeKeyRegistered(KtWallets, KtInfo.WT_cardano, delegatedName, true))
+        }
+    }
+
+    KtValue { id: totalShown; multiplier: Globals.selectedWalletMultiplier }
+    KtValue { id: feeShown; multiplier: Globals.selectedWalletMultiplier }
+    KtValue { id: depositShown; multiplier: Globals.selectedWalletMultiplier }
 
     // Active; retiring with its date; retired; the delegated wallet's block: in both themes.
     function test_screenshots_data() {

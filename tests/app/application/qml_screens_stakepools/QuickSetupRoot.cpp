@@ -10,6 +10,9 @@
 //   setDelegationBusy(KtWallets, type, address, busy)
 //                      marks the wallet as the transaction list does while a delegation it sent
 //                      is pending; false when the wallet is not listed
+//   setStakeKeyRegistered(KtWallets, type, address, registered)
+//                      the wallet's stake key registered or not, as its staking information
+//                      reads; false when the wallet is not listed
 //
 // The screen's suite and the popup's run over this set-up.
 
@@ -39,13 +42,26 @@ public:
 
     Q_INVOKABLE bool setDelegationBusy(QObject* model, int walletType, const QString& address, bool busy)
     {
+        return setExtraBalance(model, walletType, address, QStringLiteral("delegationBusy"), busy);
+    }
+
+    Q_INVOKABLE bool setStakeKeyRegistered(
+        QObject* model, int walletType, const QString& address, bool registered)
+    {
+        return setExtraBalance(model, walletType, address, QStringLiteral("registered"), registered);
+    }
+
+private:
+    static bool setExtraBalance(
+        QObject* model, int walletType, const QString& address, const QString& key, bool value)
+    {
         auto* wallets = qobject_cast<KtWallets*>(model);
         if (!wallets)
             return false;
         const int row = wallets->findAddress(KtInfo::WalletTypeE(walletType), address);
         if (row < 0)
             return false;
-        wallets->setExtraBalance(row, QStringLiteral("delegationBusy"), busy);
+        wallets->setExtraBalance(row, key, value);
         return true;
     }
 };

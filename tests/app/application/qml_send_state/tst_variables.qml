@@ -182,6 +182,8 @@ TestCase {
     function test_staking_data() {
         return [
             { tag: "delegating", action: "delegating", fee: "170000", price: "170000", refund: "1830000" },
+            { tag: "delegating, key to register", action: "delegating", keyDeposit: "2000000", fee: "170000", price: "2170000",
+              refund: "1830000" },
             { tag: "dRep", action: "dRep", fee: "170000", price: "170000", refund: "1830000" },
             { tag: "register", action: "register", fee: "170000", price: "2170000", refund: "1830000" },
             { tag: "fee above the deposit", action: "unregister", fee: "2500000", price: "2500000", refund: "2000000" },
@@ -191,6 +193,8 @@ TestCase {
     function test_staking(data) {
         var s = scope(KtInfo.WT_cardano, { "delegatingAction": data.action }, "900000000")
         s.vars.selectedWalletKeyDeposit.stringMultiplied = "2000000"
+        if (data.keyDeposit)
+            s.vars.keyDeposit.stringMultiplied = data.keyDeposit
         s.feeCountField.changeValueTo("1")
         s.vars.transactionCost.stringMultiplied = data.fee
         compare(s.vars.totalDelegationTransactionPrice.stringMultiplied, data.price)

@@ -769,13 +769,23 @@ KtPopup {
         MobileInput {
             id: depositField
             objectName: "depositField"
+
+            readonly property string deposit: vars.selectedWalletKeyDeposit.string !== "" ? vars.selectedWalletKeyDeposit.string
+                                                                                         : Globals.zero.string
+
             width: mainGrid.width
             visible: root.init.delegating === true
             inputPrompt: qsTr("Deposit")
             auxillaryString: root.init.ticker !== undefined ? root.init.ticker : ""
             readOnly: true
             maximumLength: 30
-            value: vars.selectedWalletKeyDeposit.string !== "" ? vars.selectedWalletKeyDeposit.string : Globals.zero.string
+            value: deposit
+            // The input empties itself whenever it is shown: this read-only field keeps the deposit.
+            onValueChanged: {
+                if (value !== deposit)
+                    value = deposit
+            }
+            onDepositChanged: value = deposit
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
         }

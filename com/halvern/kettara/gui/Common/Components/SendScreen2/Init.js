@@ -222,7 +222,7 @@ var Init = class {
 
             if (Globals.isCardano) {
                 this.handleStakePoolDisplay()
-                vars.selectedWalletKeyDeposit.number = Globals.selectedWalletKeyDeposit ? Globals.selectedWalletKeyDeposit : Globals.zero.number
+                vars.followKeyDeposit()
             }
 
             if (Globals.isCardano && !this.isToken) {
@@ -378,10 +378,8 @@ var Init = class {
                 if (vars.maxAmountKtValue.string == 0)
                     Functions.disableSend(Titles.notEnoughFundsTitle)
                 var registered = balances ? balances.registered : false
-                var row = Globals.findRowIndexByMatching(KtCurrencies, "shortName", this.ticker)
-                var info = row >= 0 ? KtCurrencies.dataFromRow(row, "extraInfo") : undefined
-                var deposit = info && info.keyDeposit ? info.keyDeposit : 0
-                vars.keyDeposit.number = deposit ? deposit : Globals.zero.number
+                // What a registration pays follows the currency's deposit, which may come later.
+                vars.keyDeposit.number = Qt.binding(function () { return vars.selectedWalletKeyDeposit.number })
                 var unclaimed = Globals.zero.compare(vars.rewardAmt.number) !== 0
                 switch (this.delegatingAction) {
                 case "delegating":

@@ -89,6 +89,15 @@ Item {
         return value !== undefined && value !== null && value !== 0 && value !== "" && value !== false
     }
 
+    // Cardano: the stake-key deposit as the currency's network information has it now, zero while
+    // none is known. The network's answer may come after the dialog opened: the deposit follows it.
+    function currentKeyDeposit() {
+        return given(Globals.selectedWalletKeyDeposit) ? Globals.selectedWalletKeyDeposit : Globals.zero.number
+    }
+    function followKeyDeposit() {
+        selectedWalletKeyDeposit2.number = Qt.binding(function () { return variables.currentKeyDeposit() })
+    }
+
     // Re-applies the values that depend on the caller's query; the call the set-up object makes
     // before the dialog is initialised changes nothing.
     function resetAll() {
@@ -99,7 +108,7 @@ Item {
             wcGasPrice2.number = query && given(query.WC_gasPrice) ? query.WC_gasPrice : Globals.zero.number
             wcGasLimit2.number = query && given(query.WC_gasLimit) ? query.WC_gasLimit : Globals.zero.number
             wcAmount2.number = query && given(query.WC_amount) ? query.WC_amount : Globals.zero.number
-            selectedWalletKeyDeposit2.number = given(Globals.selectedWalletKeyDeposit) ? Globals.selectedWalletKeyDeposit : Globals.zero.number
+            followKeyDeposit()
             solanaTokenAddress = ""
             Send.checkParentWalletBalance(jsInit.walletAddress)
             totalAmountWithFee2.preCheckOver = false
@@ -254,7 +263,10 @@ Item {
             if (init.isToken || !Globals.selectedWalletHasFee)
                 return sendAmtKtValue2.number
             var action = init.delegatingAction
-            if (action === "delegating" || action === "abstain" || action === "noConfidenceVote" || action === "dRep" || action === "unregister")
+            // A delegation that registers the stake key pays its deposit besides the fee.
+            if (action === "delegating" || action === "abstain" || action === "noConfidenceVote" || action === "dRep")
+                return KtApplication.add256(keyDeposit2.number, totalTransactionFee2.number)
+            if (action === "unregister")
                 return KtApplication.add256(Globals.zero.number, totalTransactionFee2.number)
             return KtApplication.add256(selectedWalletKeyDeposit2.number, totalTransactionFee2.number)
         }
@@ -298,7 +310,7 @@ Item {
         id: selectedWalletKeyDeposit2
         multiplier: variables.currentMultiplier
         decimals: multPlaces
-        number: variables.given(Globals.selectedWalletKeyDeposit) ? Globals.selectedWalletKeyDeposit : Globals.zero.number
+        number: variables.currentKeyDeposit()
     }
 
     KtValueCrypto {
