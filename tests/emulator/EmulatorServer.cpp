@@ -14,8 +14,10 @@ EmulatorServer::EmulatorServer(Emulator& emulator, std::string socketPath)
     , socketPath_(std::move(socketPath))
 {
     listening_ = Offer();
-    if (listening_)
+    if (listening_) {
+        pumpThread_ = std::thread(&EmulatorServer::Pump, this);
         acceptThread_ = std::thread(&EmulatorServer::AcceptLoop, this);
+    }
 }
 
 EmulatorServer::~EmulatorServer()
@@ -23,6 +25,12 @@ EmulatorServer::~EmulatorServer()
     stopping_ = true;
     if (acceptThread_.joinable())
         acceptThread_.join();
+    {
+        std::lock_guard lock(connectionsLock_);
+        connected_.notify_all();
+    }
+    if (pumpThread_.joinable())
+        pumpThread_.join();
     std::list<std::thread> connections;
     {
         std::lock_guard lock(connectionsLock_);
@@ -90,24 +98,39 @@ void EmulatorServer::AcceptLoop()
         std::lock_guard lock(connectionsLock_);
         openFds_.insert(fd);
         connections_.emplace_back(&EmulatorServer::Serve, this, fd);
+        connected_.notify_all();
+    }
+}
+
+void EmulatorServer::Pump()
+{
+    uint8_t report[8192];
+    while (!stopping_) {
+        {
+            // With no connection the reports wait in the device's queue for the next one.
+            std::unique_lock lock(connectionsLock_);
+            connected_.wait(lock, [this] { return stopping_ || !openFds_.empty(); });
+        }
+        if (stopping_)
+            break;
+        const int n = emulator_.Read(report, sizeof report, 20);
+        if (n < 0) {
+            // A device that went away sends nothing until it is back.
+            emulator_.WaitForPlugged(true, 50);
+            continue;
+        }
+        if (n == 0)
+            continue;
+        // Sent under the lock: a connection's descriptor is closed only once it is out of the set.
+        std::lock_guard lock(connectionsLock_);
+        for (int fd : openFds_)
+            fakehid::SendFrame(fd, report, size_t(n));
     }
 }
 
 void EmulatorServer::Serve(int fd)
 {
-    std::atomic<bool> closed{ false };
-    // Device to host: whatever the emulator queues goes out as one frame per report. A device that
-    // went away sends nothing more on this connection.
-    std::thread writer([&] {
-        uint8_t report[8192];
-        while (!closed && !stopping_) {
-            int n = emulator_.Read(report, sizeof report, 20);
-            if (n < 0)
-                break;
-            if (n > 0 && !fakehid::SendFrame(fd, report, size_t(n)))
-                break;
-        }
-    });
+    // Host to device; the device's reports go out through Pump.
     uint8_t frame[8192];
     while (!stopping_) {
         int n = fakehid::ReceiveFrame(fd, frame, sizeof frame, 50);
@@ -116,8 +139,6 @@ void EmulatorServer::Serve(int fd)
         if (n > 0)
             emulator_.Write(frame, size_t(n));
     }
-    closed = true;
-    writer.join();
     std::lock_guard lock(connectionsLock_);
     openFds_.erase(fd);
     ::close(fd);

@@ -5,10 +5,15 @@
 // The socket follows the device: while the emulator is away (unplugged, or restarting) the socket
 // file is gone and every connection is closed, as the handles of a removed USB device fail; when
 // the device is back a new socket is made at the same path.
+//
+// Every report of the device goes to every open connection, as a hidraw device hands each input
+// report to each of its open handles: a connection still closing never takes a report meant for a
+// newer one.
 
 #include "emulator/Emulator.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <set>
@@ -33,6 +38,7 @@ private:
     void Withdraw(); // removes the socket and ends every connection
     void AcceptLoop();
     void Serve(int fd);
+    void Pump(); // hands the device's reports to the open connections
 
     Emulator& emulator_;
     std::string socketPath_;
@@ -40,7 +46,9 @@ private:
     bool listening_ = false;
     std::atomic<bool> stopping_{ false };
     std::thread acceptThread_;
+    std::thread pumpThread_;
     std::mutex connectionsLock_;
+    std::condition_variable connected_; // a connection came, or the server stops
     std::list<std::thread> connections_;
     std::set<int> openFds_;
 };
