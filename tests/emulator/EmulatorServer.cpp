@@ -9,6 +9,13 @@
 
 namespace emu {
 
+namespace {
+
+// Reports kept for a connection that does not read them (a hidraw handle keeps 64).
+constexpr size_t kOutboxReports = 4096;
+
+} // namespace
+
 EmulatorServer::EmulatorServer(Emulator& emulator, std::string socketPath)
     : emulator_(emulator)
     , socketPath_(std::move(socketPath))
@@ -98,7 +105,6 @@ void EmulatorServer::AcceptLoop()
         std::lock_guard lock(connectionsLock_);
         openFds_.insert(fd);
         connections_.emplace_back(&EmulatorServer::Serve, this, fd);
-        connected_.notify_all();
     }
 }
 
@@ -109,7 +115,7 @@ void EmulatorServer::Pump()
         {
             // With no connection the reports wait in the device's queue for the next one.
             std::unique_lock lock(connectionsLock_);
-            connected_.wait(lock, [this] { return stopping_ || !openFds_.empty(); });
+            connected_.wait(lock, [this] { return stopping_ || !outboxes_.empty(); });
         }
         if (stopping_)
             break;
@@ -121,16 +127,41 @@ void EmulatorServer::Pump()
         }
         if (n == 0)
             continue;
-        // Sent under the lock: a connection's descriptor is closed only once it is out of the set.
         std::lock_guard lock(connectionsLock_);
-        for (int fd : openFds_)
-            fakehid::SendFrame(fd, report, size_t(n));
+        for (const auto& [fd, outbox] : outboxes_) {
+            std::lock_guard queue(outbox->lock);
+            if (outbox->reports.size() >= kOutboxReports)
+                outbox->reports.pop_front();
+            outbox->reports.emplace_back(report, report + n);
+            outbox->filled.notify_one();
+        }
     }
 }
 
 void EmulatorServer::Serve(int fd)
 {
-    // Host to device; the device's reports go out through Pump.
+    // Device to host: what Pump hands this connection goes out as one frame per report.
+    auto outbox = std::make_shared<Outbox>();
+    {
+        std::lock_guard lock(connectionsLock_);
+        outboxes_[fd] = outbox;
+        connected_.notify_all();
+    }
+    std::thread writer([outbox, fd] {
+        std::unique_lock queue(outbox->lock);
+        for (;;) {
+            outbox->filled.wait(queue, [&] { return outbox->closed || !outbox->reports.empty(); });
+            if (outbox->closed)
+                return;
+            std::vector<uint8_t> report = std::move(outbox->reports.front());
+            outbox->reports.pop_front();
+            queue.unlock();
+            const bool sent = fakehid::SendFrame(fd, report.data(), report.size());
+            queue.lock();
+            if (!sent)
+                return;
+        }
+    });
     uint8_t frame[8192];
     while (!stopping_) {
         int n = fakehid::ReceiveFrame(fd, frame, sizeof frame, 50);
@@ -139,6 +170,18 @@ void EmulatorServer::Serve(int fd)
         if (n > 0)
             emulator_.Write(frame, size_t(n));
     }
+    {
+        std::lock_guard lock(connectionsLock_);
+        outboxes_.erase(fd);
+    }
+    {
+        std::lock_guard queue(outbox->lock);
+        outbox->closed = true;
+        outbox->filled.notify_one();
+    }
+    // A send still waiting on a host that reads nothing ends here.
+    ::shutdown(fd, SHUT_RDWR);
+    writer.join();
     std::lock_guard lock(connectionsLock_);
     openFds_.erase(fd);
     ::close(fd);

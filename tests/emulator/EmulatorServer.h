@@ -14,11 +14,15 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <list>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace emu {
 
@@ -51,6 +55,15 @@ private:
     std::condition_variable connected_; // a connection came, or the server stops
     std::list<std::thread> connections_;
     std::set<int> openFds_;
+    // The reports on their way to one connection; a connection that reads none for long loses the
+    // oldest, as a hidraw handle's full queue does, and never holds up the others.
+    struct Outbox {
+        std::mutex lock;
+        std::condition_variable filled;
+        std::deque<std::vector<uint8_t>> reports;
+        bool closed = false;
+    };
+    std::map<int, std::shared_ptr<Outbox>> outboxes_; // by descriptor, under connectionsLock_
 };
 
 } // namespace emu
