@@ -191,6 +191,11 @@ class KtTransactionsCacheTest : public QObject {
         }
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished(10000);
+        // What the child said between the line that stopped it and its death (a loaded machine
+        // delivers the kill late) follows.
+        for (const QByteArray& rest : child.readAllStandardOutput().split('\n'))
+            if (!rest.trimmed().isEmpty())
+                lines.append(QString::fromLatin1(rest.trimmed()));
         return lines;
     }
 
@@ -545,12 +550,22 @@ private slots:
                 return acknowledged >= stopAt;
             });
             QVERIFY2(acknowledged >= stopAt, qPrintable(lines.join(u'|')));
+            // The last record the child said it saved before the kill reached it.
+            int lastSaved = acknowledged;
+            for (const QString& line : lines)
+                if (line.startsWith(QLatin1String("saved ")))
+                    lastSaved = std::max(lastSaved, line.mid(6).toInt());
             Program p({0});
             QStringList keys = p.settings->enumerateKeys(QStringLiteral("curDevice.transactions"));
             keys.removeIf([](const QString &key) { return !key.startsWith(QLatin1String("ID"), Qt::CaseInsensitive); });
             for (int i = 0; i <= acknowledged; ++i)
                 QVERIFY2(keys.contains(QStringLiteral("ID%1").arg(i), Qt::CaseInsensitive), qPrintable(QStringLiteral("round %1: ID%2").arg(round).arg(i)));
-            QVERIFY(keys.size() <= acknowledged + 2);
+            // Nothing beyond what was saved, and the one being saved as the kill came.
+            QVERIFY2(keys.size() <= lastSaved + 2,
+                qPrintable(QStringLiteral("round %1: %2 records, the last said saved %3")
+                        .arg(round)
+                        .arg(keys.size())
+                        .arg(lastSaved)));
             for (const QString &key : keys)
                 QVERIFY(p.settings->removeSetting(QStringLiteral("curDevice.transactions.") + key));
             QVERIFY(p.settings->flush());
