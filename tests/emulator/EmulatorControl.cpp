@@ -53,11 +53,11 @@ EmulatorControl::OwnedDevice::OwnedDevice(const std::string& socketPath)
     emulator.SetRecording(false);
 }
 
-EmulatorControl::EmulatorControl(
-    Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath)
+EmulatorControl::EmulatorControl(Emulator& emulator, DeviceCommands& commands, ImageCommands& images,
+    std::string socketPath, SigningCommands* signing)
     : socketPath_(std::move(socketPath))
 {
-    devices_.push_back(Device{ emulator, commands, images, nullptr });
+    devices_.push_back(Device{ emulator, commands, images, signing });
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socketPath_.size() >= sizeof address.sun_path)

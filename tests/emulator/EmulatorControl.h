@@ -100,14 +100,14 @@ namespace emu {
 
 class EmulatorControl {
 public:
-    EmulatorControl(Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath);
+    // signing: the first device's signing commands, which "signer", "signings" and "lastsigning"
+    // reach; without them they answer an error. Commands are taken from the moment this returns.
+    EmulatorControl(Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath,
+        SigningCommands* signing = nullptr);
     ~EmulatorControl();
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;
 
-    // The first device's signing commands, which "signer", "signings" and "lastsigning" reach;
-    // without them they answer an error.
-    void SetSigning(SigningCommands* signing) { devices_.front().signing = signing; }
     bool Listening() const { return listenFd_ >= 0; }
     // One command line, as the socket runs it; its answer without the line end.
     std::string Run(const std::string& line);

@@ -138,8 +138,7 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<emu::EmulatorControl> control;
     if (positional.size() == 2) {
-        control = std::make_unique<emu::EmulatorControl>(emulator, commands, images, positional[1]);
-        control->SetSigning(&signing);
+        control = std::make_unique<emu::EmulatorControl>(emulator, commands, images, positional[1], &signing);
         if (!control->Listening()) {
             std::fprintf(stderr, "cannot listen on %s\n", positional[1]);
             return 1;
