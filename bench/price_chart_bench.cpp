@@ -290,8 +290,11 @@ int main(int argc, char** argv)
     bench->referenceWindow->show();
     std::printf("window %d x %d, the reference's %d x %d\n", bench->window->width(), bench->window->height(),
         bench->referenceWindow->width(), bench->referenceWindow->height());
-    if (kbench::waitUntil([] { return bench->referenceWindow->windowHandle()
-                                   && bench->referenceWindow->windowHandle()->isExposed(); }) < 0) {
+    if (kbench::waitUntil([] {
+            return bench->referenceWindow->windowHandle()
+                && bench->referenceWindow->windowHandle()->isExposed();
+        })
+        < 0) {
         std::fprintf(stderr, "the reference's window is not shown\n");
         return 1;
     }
