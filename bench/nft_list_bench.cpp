@@ -1,8 +1,12 @@
 // The NFT screen over 2,000 NFTs as a user meets it: frames while flicking its grid, and a search
 // typed into it up to the next frame, each beside a plain GridView of Image and Text cells of the
 // same size over a QSortFilterProxyModel of the same rows. The composition root is the program's, over
-// a temporary profile, and its NFT list holds the rows. Run it under xvfb-run -a (the frames are
+// a temporary profile, and its NFT list holds the rows. Run it under xvfb-launch (the frames are
 // Mesa's), Release.
+// Both sides are timed alike: a window of the same size, shown with Qt Quick's defaults (its render
+// loop, a swap interval of 1, which Mesa's software rasterizer on Xvfb presents without waiting for a
+// refresh), each step from the change to the window's next swapped frame, the requested update's idle
+// delay included on both. A row without a picture shows the placeholder on both sides.
 #include "FrameScroll.h"
 #include "QuickRootBench.h"
 #include "Ratio.h"
@@ -108,7 +112,9 @@ const char *const kOurs = "  BigNFTlist { objectName: \"screen\"; anchors.fill: 
 const char *const kPlain = "  GridView { objectName: \"plainGrid\"; x: 20; y: 200; width: 762; height: 760; clip: true\n"
                            "    model: plainProxy; cellWidth: 254; cellHeight: 132\n"
                            "    delegate: Item { width: 234; height: 112\n"
-                           "      Image { x: 10; y: 24; width: 64; height: 64; source: itemImageUrl }\n"
+                           "      Image { x: 10; y: 24; width: 64; height: 64\n"
+                           "        sourceSize.width: 64; sourceSize.height: 64\n"
+                           "        source: itemImageUrl !== \"\" ? itemImageUrl : \"qrc:/Common/Images/Zimble2.png\" }\n"
                            "      Column { x: 84; y: 30\n"
                            "        Text { text: itemName; color: Colors.amount; font.pixelSize: 15 }\n"
                            "        Text { text: itemTokenId; color: Colors.amount; font.pixelSize: 11 }\n"

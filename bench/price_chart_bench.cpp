@@ -1,26 +1,35 @@
 // The currency details screen's price chart card, 680 wide, with a year of prices (365 daily and
 // 8,760 hourly points), beside Qt Charts' view of the same points (ChartsViewReference.h, as
-// bench_chart_history). Set: the screen's refreshCompleteGraph("4") to the first frame the window
-// draws after it, beside QSplineSeries::replace with the same ranges and a grab of the view. Hover:
-// one pointer move over the chart to the frame that shows its dot and read-out, beside a grab of the
-// unchanged view (Qt Charts has no hover read-out: its cheapest full frame). The counter "frames" is
-// the time in 60 Hz frames. The composition root is the program's, over a temporary profile; the
-// screen shows a currency whose market data is a stand-in with an update time. Run it from a
-// Release build under xvfb-run -a.
+// bench_chart_history). Both sides are shown in a window of the same size (the card's, with a margin
+// for its shadow), the reference's view placed where the card shows its chart, and both are timed from
+// the change to the frame they present: ours to the window's next swapped frame, the reference to the
+// end of the view's next repaint, which paints it and flushes its window to the display. Neither is
+// held back: no swap interval, and no idle delay before a requested update of the Quick window (a
+// widget's update is posted at once). Set: the screen's refreshCompleteGraph("4") beside
+// QSplineSeries::replace with the same ranges. Hover: one pointer move over the chart to the frame that
+// shows its dot and read-out, beside a repaint of the whole unchanged view (Qt Charts has no hover
+// read-out: its cheapest full frame). The counter "frames" is the time in 60 Hz frames. The
+// composition root is the program's, over a temporary profile; the screen shows a currency whose
+// market data is a stand-in with an update time. Run it from a Release build under xvfb-launch (a
+// screen wide enough for both windows side by side).
 #include "ChartBench.h"
 #include "ChartsViewReference.h"
 #include "FrameScroll.h"
 #include "QuickRootBench.h"
 #include "Ratio.h"
+#include "SceneDriving.h"
 
 #include "application/TamberLibData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QWidget>
+#include <QWindow>
 #include <QtCharts/QChartView>
 
 #include <cstdio>
@@ -33,12 +42,28 @@ namespace {
 
 constexpr int kWidth = 680;
 constexpr double kFrame = 1.0 / 60;
+// Above and below the card in the window: room for its shadow.
+constexpr int kMargin = 10;
+
+// Counts the paint events of the widget it filters (the reference view's viewport).
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 struct Bench : kbench::QuickRootBench {
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* screen = nullptr;
     QQuickItem* chart = nullptr;
+    // The reference's window, of the same size as ours, and the view in it (deleted first).
+    std::unique_ptr<QWidget> referenceWindow;
     std::unique_ptr<kbench::ChartsViewReference> reference;
+    PaintCounter referencePaints;
 };
 
 Bench* bench = nullptr;
@@ -68,6 +93,20 @@ double toFrame(const std::function<void()>& change)
     const double seconds = timer.nsecsElapsed() * 1e-9;
     QObject::disconnect(swapped);
     return seconds;
+}
+
+// Runs change and waits until the reference's view has repainted; the seconds from before the change.
+// The window's backing store is flushed to the display within the same repaint, before the events
+// processed here return.
+double toPainted(const std::function<void()>& change)
+{
+    const int before = bench->referencePaints.paints;
+    QElapsedTimer timer;
+    timer.start();
+    change();
+    while (bench->referencePaints.paints == before && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return timer.nsecsElapsed() * 1e-9;
 }
 
 void settle()
@@ -136,13 +175,12 @@ void ReferenceSet(benchmark::State& state)
     double total = 0;
     bool flip = false;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        bench->reference->show(flip ? a : b);
-        const QPixmap shot = bench->reference->view->grab();
-        total += timer.nsecsElapsed() * 1e-9;
+        const QList<QPointF>& points = flip ? a : b;
+        const double t = toPainted([&points] { bench->reference->show(points); });
+        total += t;
+        state.SetIterationTime(t);
         flip = !flip;
-        benchmark::DoNotOptimize(shot.cacheKey());
+        settle();
     }
     frames(state, total);
 }
@@ -168,15 +206,13 @@ void OursHover(benchmark::State& state)
 
 void ReferenceHover(benchmark::State& state)
 {
-    bench->reference->show(year(int(state.range(0)), 3));
-    bench->reference->view->grab();
+    toPainted([&state] { bench->reference->show(year(int(state.range(0)), 3)); });
+    settle();
     double total = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QPixmap shot = bench->reference->view->grab();
-        total += timer.nsecsElapsed() * 1e-9;
-        benchmark::DoNotOptimize(shot.cacheKey());
+        const double t = toPainted([] { bench->reference->view->viewport()->update(); });
+        total += t;
+        state.SetIterationTime(t);
     }
     frames(state, total);
 }
@@ -184,17 +220,18 @@ void ReferenceHover(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OursSet)->Arg(365)->Arg(8760)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferenceSet)->Arg(365)->Arg(8760)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceSet)->Arg(365)->Arg(8760)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OursHover)->Arg(365)->Arg(8760)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferenceHover)->Arg(365)->Arg(8760)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceHover)->Arg(365)->Arg(8760)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (!kbench::haveDisplay("bench_price_chart"))
         return 1;
     qputenv("QSG_RENDER_LOOP", "basic");
-    // A frame is timed to its swap without the wait for the display's refresh (the reference's
-    // grab has none).
+    // A frame is timed to its swap without the wait for the display's refresh, and a requested
+    // update is delivered at once, as the reference's widget update is.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
@@ -204,7 +241,7 @@ int main(int argc, char** argv)
     if (!bench->start(application, &qml_register_types_com_halvern_kettara))
         return 1;
     // The screen as tall as its whole column (no scrolling), moved up so that its chart card is
-    // inside the window.
+    // inside the window, which is then made the card's size.
     bench->window = kbench::createWindow(bench->engine.get(),
         "import QtQuick\nimport com.halvern.kettara\n"
         "Window { width: 680; height: 520; visible: true; color: Colors.bg\n"
@@ -228,9 +265,10 @@ int main(int argc, char** argv)
     useYear(year(365, 4));
     toFrame(refresh);
     settle();
-    // The card (the chart's parent) at the window's top.
+    // The card (the chart's parent) at the window's top, below a margin.
     QQuickItem* card = bench->chart->parentItem();
-    bench->screen->setY(-card->mapToItem(bench->screen, QPointF(0, 0)).y() + 10);
+    bench->screen->setY(-card->mapToItem(bench->screen, QPointF(0, 0)).y() + kMargin);
+    bench->window->resize(kWidth, qRound(card->height()) + 2 * kMargin);
     settle();
     std::printf("chart card %.0f x %.0f, chart %.0f x %.0f\n", card->width(), card->height(),
         bench->chart->width(), bench->chart->height());
@@ -239,11 +277,33 @@ int main(int argc, char** argv)
         return 1;
     }
     bench->reference = std::make_unique<kbench::ChartsViewReference>(bench->chart->size().toSize());
+    // The reference's view moved into a window of our window's size, where our chart is in ours.
+    bench->referenceWindow = std::make_unique<QWidget>();
+    bench->referenceWindow->resize(bench->window->size());
+    bench->reference->view->setParent(bench->referenceWindow.get());
+    bench->reference->view->move(bench->chart->mapToScene(QPointF(0, 0)).toPoint());
+    bench->reference->view->viewport()->installEventFilter(&bench->referencePaints);
+    bench->reference->view->show();
+    // Beside ours, so that neither covers the other.
+    bench->window->setPosition(0, 0);
+    bench->referenceWindow->move(bench->window->width() + 20, 0);
+    bench->referenceWindow->show();
+    std::printf("window %d x %d, the reference's %d x %d\n", bench->window->width(), bench->window->height(),
+        bench->referenceWindow->width(), bench->referenceWindow->height());
+    if (kbench::waitUntil([] {
+            return bench->referenceWindow->windowHandle()
+                && bench->referenceWindow->windowHandle()->isExposed();
+        })
+        < 0) {
+        std::fprintf(stderr, "the reference's window is not shown\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     kbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench->reference.reset();
+    bench->referenceWindow.reset();
     bench->window.reset();
     bench->stop();
     return 0;
