@@ -468,6 +468,42 @@ private slots:
         unplugAndWait(id, "/dev/hidraw77");
     }
 
+    // A device that keeps its identifier to itself while locked (as a view-only device does):
+    // deviceID follows its lock, the row read again after the unlock and after the lock telling
+    // the change of its identifier before the answer is passed on.
+    void theIdentifierFollowsTheLock()
+    {
+        EmulatorProcess c(folder.path(), "c5");
+        QCOMPARE(c.run("deviceid 0a0b0c0d0e"), QString("ok"));
+        QCOMPARE(c.run("namelocked on"), QString("ok"));
+        QCOMPARE(c.run("pin 1234"), QString("ok"));
+        const uchar id = plugAndWait(c, "/dev/hidraw81");
+        QVERIFY(id != 0xFF);
+        QCOMPARE(devices->deviceID(id), -1);
+        QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), QString());
+
+        ktest::DeviceListEvents events(devices);
+        QSignalSpy entered(devices, &KtDevices::globalPinEntered);
+        int numberWhenTold = -2;
+        connect(devices, &KtDevices::globalPinEntered, &events, [&] { numberWhenTold = devices->deviceID(id); });
+        devices->enterGlobalPin(id, "1234");
+        QVERIFY(entered.wait(20000));
+        QCOMPARE(entered[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(numberWhenTold, 0x0d0c0b0a);
+        const QString identifierChanged = QStringLiteral("data %1-%1 [%2]").arg(rowOf(id)).arg(int(KtDevices::IdentifierRole));
+        QVERIFY2(events.contains(identifierChanged), qPrintable(events.join(", ")));
+
+        events.clear();
+        QSignalSpy forgotten(devices, &KtDevices::globalPinForgotten);
+        devices->forgetGlobalPin(id);
+        QVERIFY(forgotten.wait(20000));
+        QCOMPARE(forgotten[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(devices->deviceID(id), -1);
+        QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), QString());
+        QVERIFY2(events.contains(identifierChanged), qPrintable(events.join(", ")));
+        unplugAndWait(id, "/dev/hidraw81");
+    }
+
     void renaming()
     {
         const uchar id = uchar(devices->dataFromRow(0, "id").toInt());
