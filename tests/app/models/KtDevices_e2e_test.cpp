@@ -455,7 +455,9 @@ private slots:
 
         QString nameWhenTold;
         bool pinRequiredWhenTold = true;
-        connect(devices, &KtDevices::globalPinEntered, this, [&] {
+        // The receiver ends with the test, so later answers find none.
+        QObject receiver;
+        connect(devices, &KtDevices::globalPinEntered, &receiver, [&] {
             nameWhenTold = devices->dataFromRow(rowOf(id), "userData").toString();
             pinRequiredWhenTold = value(id, KtDevices::PinRequiredRole).toBool();
         });
