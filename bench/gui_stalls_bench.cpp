@@ -10,6 +10,9 @@
 //   Arrive     the device plugged in again, until its row and wallet types are in
 //   Approve    a WalletConnect session proposed by a dApp (the tests' sign-client on the local
 //              relay) approved with the device's Ethereum wallet, until the dApp has the session
+//   DeviceID   the device list read again (the library's list-changed signal) with the device's
+//              answer to its identifier held too, deviceID asked on every turn of the event loop
+//              until the rows are in
 // Reference<Case>: the same timer for 300 ms with nothing running. After the table every operation
 // gets a line of its own: its longest gap, the reference's, and whether it kept within 50 ms.
 // The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
@@ -428,6 +431,31 @@ void OursApprove(benchmark::State &state)
     }
 }
 
+void OursDeviceID(benchmark::State &state)
+{
+    KtDevices *devices = setup->root->devices();
+    KtWallets *wallets = setup->root->wallets();
+    setup->device->run(QStringLiteral("ask 52 on"));
+    for (auto _ : state) {
+        bool read = false;
+        const auto c = QObject::connect(devices, &QAbstractItemModel::dataChanged, [&read] { read = true; });
+        int known = 0;
+        const double stall = longestStall(
+            [devices] { devices->onDeviceSignal(CBM_DeviceListChanged, QByteArray()); },
+            [&] {
+                known += devices->deviceID(setup->id) != -1 ? 1 : 0;
+                return read;
+            });
+        QObject::disconnect(c);
+        report(state, stall, "OursDeviceID");
+        // The list's change has the wallets loaded again: they are in before the next read.
+        waitFor([wallets] { return !wallets->fetchingWallets(); });
+        if (known == 0 || devices->deviceID(setup->id) == -1)
+            state.SkipWithError("the device's identifier was not read");
+    }
+    setup->device->run(QStringLiteral("ask 52 off"));
+}
+
 void ReferenceHideShow(benchmark::State &state) { reference(state, "HideShow"); }
 void ReferenceRename(benchmark::State &state) { reference(state, "Rename"); }
 void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
@@ -435,6 +463,7 @@ void ReferenceLogUpload(benchmark::State &state) { reference(state, "LogUpload")
 void ReferenceLeave(benchmark::State &state) { reference(state, "Leave"); }
 void ReferenceArrive(benchmark::State &state) { reference(state, "Arrive"); }
 void ReferenceApprove(benchmark::State &state) { reference(state, "Approve"); }
+void ReferenceDeviceID(benchmark::State &state) { reference(state, "DeviceID"); }
 
 BENCHMARK(OursHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -450,6 +479,8 @@ BENCHMARK(OursArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(ReferenceArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OursApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReferenceApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OursDeviceID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceDeviceID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -465,7 +496,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
-    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "Approve"}) {
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "Approve", "DeviceID"}) {
         const auto ours = longestMs.find(std::string("Ours") + operation);
         const auto reference = longestMs.find(std::string("Reference") + operation);
         if (ours == longestMs.end())

@@ -318,7 +318,8 @@ public:
     // Asks the update service about a component ("tamber_fmwr_TamberUSB", "tamber_appl_TamberUSB"
     // or any other name; empty: the firmware) at a version (empty: the device's or this build's),
     // answered by updateChecked, or, with checkAlerts, fetches its alerts, answered by one alert
-    // signal per valid alert. A worker "UpdateCheck" per call.
+    // signal per valid alert. A worker "UpdateCheck" per call, which also reads the current
+    // device's version (the caller never waits for the device).
     Q_INVOKABLE void UpdateCheck(const QString& component = QString(), const QVariantMap& version = QVariantMap(),
         const QString& url = QString(), bool checkAlerts = false);
     // The version map of a build version text of four dot-separated numbers a.b.c.d.

@@ -65,26 +65,30 @@ QVariantMap KtLib::buildVersionMap(const QString& buildVersion)
 void KtLib::UpdateCheck(const QString& component, const QVariantMap& version, const QString& url, bool checkAlerts)
 {
     QVariantMap current = version;
-    if (current.isEmpty()) {
-        if (component == kFirmwareComponent) {
-            const QVariantMap device = FirmwareVersion(currentDevice());
-            current = versionMap(device.value(QStringLiteral("major")).toInt(),
-                device.value(QStringLiteral("minor")).toInt(), device.value(QStringLiteral("revision")).toInt(),
-                device.value(QStringLiteral("date")).toDate(), device.value(QStringLiteral("protoMajor")).toInt(),
-                device.value(QStringLiteral("protoMinor")).toInt());
-        } else if (component == kApplicationComponent) {
-            current = buildVersionMap(QStringLiteral(KETTARA_LIBRARY_VERSION));
-        }
-    }
+    if (current.isEmpty() && component == kApplicationComponent)
+        current = buildVersionMap(QStringLiteral(KETTARA_LIBRARY_VERSION));
+    // The device's own version is read on the worker: the library may be busy with the device
+    // (a question of another worker holds it until the device answers).
+    const bool askDevice = current.isEmpty() && component == kFirmwareComponent;
+    const uchar device = currentDevice();
     if (isFinishing())
         return;
     launchWorker(
         QStringLiteral("UpdateCheck"),
-        [this, component, current, url, checkAlerts](ObjThread* thread) {
+        [this, component, current, url, checkAlerts, askDevice, device](ObjThread* thread) {
             beginWorker(thread);
-            updateCheckBody(component, current, url, checkAlerts);
+            QVariantMap sent = current;
+            if (askDevice) {
+                const QVariantMap read = FirmwareVersion(device);
+                sent = versionMap(read.value(QStringLiteral("major")).toInt(),
+                    read.value(QStringLiteral("minor")).toInt(), read.value(QStringLiteral("revision")).toInt(),
+                    read.value(QStringLiteral("date")).toDate(), read.value(QStringLiteral("protoMajor")).toInt(),
+                    read.value(QStringLiteral("protoMinor")).toInt());
+            }
+            updateCheckBody(component, sent, url, checkAlerts);
             endWorker(thread);
         },
+        // Without a thread the device's version was not read: the answer carries the version given.
         [this, component, current, checkAlerts](KtInfo::ErrorCodeE err) {
             emit networkStatus(KtInfo::NS_Failed, err, QString(), KtInfo::WT_err_walletType);
             emit logIt(KtInfo::DL_Warning, QStringLiteral("Update check failed for %1").arg(component));

@@ -249,7 +249,8 @@ deviceRowS KtDevices::readDeviceRow(uchar device)
     row.viewOnly = row.version.value(QStringLiteral("viewOnly")).toBool();
     row.version.remove(QStringLiteral("viewOnly"));
     row.availableSpace = lib_->AvailableSpace(device);
-    if (lib_->DeviceID(device, &row.identifier) != KtInfo::EC_NO_ERROR)
+    row.identified = lib_->DeviceID(device, &row.identifier) == KtInfo::EC_NO_ERROR;
+    if (!row.identified)
         row.identifier.clear();
     QByteArray name;
     const KtInfo::ErrorCodeE status
@@ -615,6 +616,7 @@ void KtDevices::applyRefreshedRow(const ReadResult& result)
     if (result.rows.isEmpty())
         return;
     int changed = -1;
+    QList<int> roles;
     {
         QMutexLocker locker(&lock_);
         const int row = rowOfDeviceLocked(result.request.device);
@@ -624,13 +626,18 @@ void KtDevices::applyRefreshedRow(const ReadResult& result)
             fresh.addressTypes = rows_[row].addressTypes;
             fresh.viewOnlyId = fresh.viewOnly ? fresh.viewOnlyId : rows_[row].viewOnlyId;
             if (result.request.kind == ReadKind::ForgetRefresh && fresh.userData != rows_[row].userData)
+                roles.append(UserDataRole);
+            // deviceID answers from the row: its readers hear when the device's answer changed.
+            if (fresh.identified != rows_[row].identified || fresh.identifier != rows_[row].identifier)
+                roles.append(IdentifierRole);
+            if (!roles.isEmpty())
                 changed = row;
             rows_[row] = fresh;
         }
     }
     linkViewOnlyCopies();
     if (changed >= 0)
-        emit dataChanged(index(changed, 0), index(changed, 0), { UserDataRole });
+        emit dataChanged(index(changed, 0), index(changed, 0), roles);
 }
 
 void KtDevices::onGlobalPinForgotten(KtInfo::ErrorCodeE err, uchar device)
@@ -729,13 +736,18 @@ void KtDevices::forgetGlobalPin(uchar id)
     lib_->ForgetGlobalPin(id);
 }
 
-int KtDevices::deviceID(uchar id)
+int KtDevices::deviceID(uchar id) const
 {
     if (forgetting_.contains(id))
         return -1;
     QByteArray identifier;
-    if (lib_->DeviceID(id, &identifier) != KtInfo::EC_NO_ERROR)
-        return -1;
+    {
+        QMutexLocker locker(&lock_);
+        const int row = rowOfDeviceLocked(id);
+        if (row < 0 || !rows_[row].identified)
+            return -1;
+        identifier = rows_[row].identifier;
+    }
     identifier.append(QByteArray(4, '\0'));
     const quint32 value = quint32(uchar(identifier[0])) | quint32(uchar(identifier[1])) << 8
         | quint32(uchar(identifier[2])) << 16 | quint32(uchar(identifier[3])) << 24;

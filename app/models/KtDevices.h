@@ -56,6 +56,7 @@ struct deviceRowS {
     QVariantMap availableSpace; // "available", "complete"
     bool pinRequired = false; // the global PIN has not been entered yet
     QByteArray identifier; // the device's unique identifier; empty when it did not answer
+    bool identified = false; // the device answered its identifier when the row was last read
     QStringList exchangeSignatureTypes; // "CHANGE01", ...
     QList<KtInfo::WalletTypeE> walletTypes; // empty until the device told them
     QHash<KtInfo::WalletTypeE, QList<KtInfo::AddressTypeE>> addressTypes;
@@ -123,10 +124,14 @@ public:
     Q_INVOKABLE void resetRNGSeed(uchar id);
     Q_INVOKABLE void forgetGlobalPin(uchar id);
     // The first four identifier bytes as a little-endian number (-1 given as 0); -1 when the
-    // device does not answer, and while a request to forget its PIN is under way: until that
+    // device did not answer, and while a request to forget its PIN is under way: until that
     // request is through the device still answers as it did unlocked, yet it is being locked, and
     // its identifier must not make it look like a new device.
-    Q_INVOKABLE int deviceID(uchar id);
+    // Answered from the device's row, never from the device: the row's reads (arrival, reload,
+    // after an unlock and after a lock) run on the device-row worker and keep its identifier as
+    // the device last gave it, announced by a dataChanged of IdentifierRole. -1 for a device
+    // without a row yet.
+    Q_INVOKABLE int deviceID(uchar id) const;
     Q_INVOKABLE void terminateCurrentAction(uchar id);
     // Starts a view-only copy of the current device under fileName; the outcome comes as
     // viewOnlyDeviceCreated.

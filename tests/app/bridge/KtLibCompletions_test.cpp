@@ -10,11 +10,15 @@
 #include "bridge/LogCompression.h"
 #include "support/ProgramTesting.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -186,6 +190,26 @@ uint16_t sUpdateCheck(char** path, const char*, firmwareVersionS* version, char*
     *path = static_cast<char*>(std::malloc(8));
     std::memcpy(*path, "https:x", 8);
     return 0x6996;
+}
+
+// The device's firmware version, held until the test lets it go (as while another worker's
+// question holds the library until the device answers); major 0: a device that gave none.
+std::mutex versionLock;
+std::condition_variable versionChanged;
+bool versionHeld = false;
+bool versionAsked = false;
+uint8_t versionMajor = 0;
+firmwareVersionS sHeldFirmwareVersion(uint8_t)
+{
+    std::unique_lock l(versionLock);
+    versionAsked = true;
+    versionChanged.notify_all();
+    versionChanged.wait(l, [] { return !versionHeld; });
+    firmwareVersionS v;
+    v.major = versionMajor;
+    v.minor = versionMajor ? 7 : 0;
+    v.revision = versionMajor ? 9 : 0;
+    return v;
 }
 
 uint16_t updateAnswer = 0x9000;
@@ -740,6 +764,72 @@ private slots:
         QCOMPARE(checked[0][4].toStringList(), QStringList({ "", "first", "" }));
         QCOMPARE(KtLib::buildVersionMap("1.1207.2025.1231").value("revision").toInt(), 7);
         QVERIFY(KtLib::buildVersionMap("1.2.3").isEmpty());
+    }
+
+    void updateCheckWaitsForTheDeviceOffTheCallersThread_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::newRow("the device's version") << 2;
+        QTest::newRow("a device that gives none") << 0;
+    }
+
+    // The device holds its version for a second: the firmware check returns at once, the
+    // caller's timer keeps firing, and the check goes out with the device's answer.
+    void updateCheckWaitsForTheDeviceOffTheCallersThread()
+    {
+        QFETCH(int, major);
+        TlApi api = scriptedApi();
+        api.FirmwareVersion = sHeldFirmwareVersion;
+        KtLib lib(api);
+        updateRecords.clear();
+        updateCapacities.clear();
+        {
+            std::lock_guard l(versionLock);
+            versionHeld = true;
+            versionAsked = false;
+            versionMajor = uint8_t(major);
+        }
+        // Let go a second after the question came, from a thread of its own.
+        std::thread device([] {
+            std::unique_lock l(versionLock);
+            if (!versionChanged.wait_for(l, std::chrono::seconds(60), [] { return versionAsked; }))
+                return;
+            l.unlock();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            l.lock();
+            versionHeld = false;
+            versionChanged.notify_all();
+        });
+        const auto release = qScopeGuard([&device] {
+            {
+                std::lock_guard l(versionLock);
+                versionAsked = true;
+                versionHeld = false;
+                versionChanged.notify_all();
+            }
+            device.join();
+        });
+        QueuedSignalSpy checked(&lib, &KtLib::updateChecked);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        timer.start();
+        QElapsedTimer clock;
+        clock.start();
+        lib.UpdateCheck("tamber_fmwr_TamberUSB");
+        const qint64 callMs = clock.elapsed();
+        QVERIFY2(callMs < 500, qPrintable(QString::number(callMs)));
+        const int ticksAtReturn = ticks;
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
+        // A 1 ms timer fires far more than this in a second of a thread that never waits.
+        QVERIFY2(ticks - ticksAtReturn >= 50, qPrintable(QString::number(ticks - ticksAtReturn)));
+        std::lock_guard l(sentLock);
+        QVERIFY(!updateRecords.empty());
+        const firmwareVersionS &v = updateRecords.at(0);
+        QCOMPARE(int(v.major), major);
+        QCOMPARE(int(v.minor), major ? 7 : 0);
+        QCOMPARE(int(v.revision), major ? 9 : 0);
     }
 
     void updateCheckSendsTheCallersVersion()

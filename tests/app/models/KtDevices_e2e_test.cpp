@@ -2,7 +2,8 @@
 // processes of their own behind the preloaded hidapi and libudev stand-ins: devices present at
 // start, arrivals with every field of the row, removals of the current and of another device, a
 // removal while the arrival's queries are still under way, the list-changed reload, a locked
-// device unlocked, renaming, and the identifier as a number.
+// device unlocked, renaming, and the identifier as a number, answered from the row while the
+// device takes its time.
 
 #include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
@@ -15,11 +16,15 @@
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -61,6 +66,23 @@ class KtDevicesE2eTest : public QObject {
         for (int i = 0; i < 400 && (rowOf(id) < 0 || added.isEmpty()); ++i)
             QTest::qWait(50);
         return rowOf(id) < 0 ? uchar(0xFF) : id;
+    }
+
+    // The two devices present at start report these identifiers, and the list has read them
+    // again (a device's identifier never changes by itself: the list reads it with the row).
+    bool identifiersRead(const QString &first, const QString &second)
+    {
+        if (a->run("deviceid " + first) != QLatin1String("ok") || b->run("deviceid " + second) != QLatin1String("ok"))
+            return false;
+        devices->onDeviceSignal(CBM_DeviceListChanged, QByteArray());
+        const uchar idA = uchar(devices->dataFromRow(0, "id").toInt());
+        const uchar idB = uchar(devices->dataFromRow(1, "id").toInt());
+        return QTest::qWaitFor(
+            [&] {
+                return value(idA, KtDevices::IdentifierRole).toString() == first
+                    && value(idB, KtDevices::IdentifierRole).toString() == second;
+            },
+            20000);
     }
 
     void unplugAndWait(uchar id, const char *path)
@@ -165,6 +187,76 @@ private slots:
 
         unplugAndWait(id, "/dev/hidraw72");
         QCOMPARE(rowOf(id), -1);
+    }
+
+    // The device holds its answer to the identifier request of an arrival for 2 s: deviceID
+    // answers at once all the while (-1: nothing read yet), the GUI thread's timer keeps firing,
+    // and the number is there once the row arrives after the device's answer. A refused request
+    // gives a row whose identifier reads -1.
+    void theIdentifierIsReadOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("answered") << "confirm" << 0x33221100 << "00112233445566778899aabbccddeeff";
+        QTest::newRow("refused") << "refuse 6982" << -1 << "";
+    }
+    void theIdentifierIsReadOffTheGuiThread()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, number);
+        QFETCH(QString, identifier);
+        EmulatorProcess c(folder.path(), "held");
+        QCOMPARE(c.run("version 3.1.7"), QString("ok"));
+        QCOMPARE(c.run("deviceid 00112233445566778899aabbccddeeff"), QString("ok"));
+        QCOMPARE(c.run("ask 52 on"), QString("ok"));
+        QSignalSpy added(devices, &KtDevices::deviceConnectionChange);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
+        // The answer is given 2 s after the request reached the device, from a thread of its own;
+        // any further identifier request (there should be none) is refused at once.
+        std::atomic<bool> asked{false};
+        std::thread holder([&] {
+            if (c.run("wait 1 20000") != QLatin1String("ok"))
+                return;
+            asked = true;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            c.run(answer);
+            while (c.run("wait 1 3000") == QLatin1String("ok"))
+                c.run("refuse 6982");
+        });
+        const auto joinHolder = qScopeGuard([&holder] { holder.join(); });
+        const uchar id = ktest::plugEmulator(c, "/dev/hidraw80", true);
+        bool unplugged = false;
+        const auto unplug = qScopeGuard([&unplugged] {
+            if (!unplugged)
+                ktest::unplugEmulator("/dev/hidraw80");
+        });
+        QVERIFY(id != 0xFF);
+        timer.start();
+        QVERIFY(QTest::qWaitFor([&] { return asked.load(); }, 20000));
+        QElapsedTimer clock;
+        clock.start();
+        const int whileHeld = devices->deviceID(id);
+        const qint64 callMs = clock.elapsed();
+        const int ticksBefore = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(id) >= 0 && !added.isEmpty(), 60000);
+        const int ticksWhileHeld = ticks - ticksBefore;
+        timer.stop();
+        QCOMPARE(c.run("ask 52 off"), QString("ok"));
+        QCOMPARE(whileHeld, -1);
+        QVERIFY2(callMs < 500, qPrintable(QString::number(callMs)));
+        // A 1 ms timer fires far more than this in 2 s of a thread that never waits.
+        QVERIFY2(ticksWhileHeld >= 50, qPrintable(QString::number(ticksWhileHeld)));
+        QCOMPARE(devices->deviceID(id), number);
+        QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), identifier);
+        // The device was asked once, by the row's read.
+        QCOMPARE(c.run("requests 52"), QString("1"));
+        unplugAndWait(id, "/dev/hidraw80");
+        unplugged = true;
+        QCOMPARE(devices->deviceID(id), -1);
     }
 
     void removingTheCurrentDeviceAndAnother()
@@ -363,7 +455,9 @@ private slots:
 
         QString nameWhenTold;
         bool pinRequiredWhenTold = true;
-        connect(devices, &KtDevices::globalPinEntered, this, [&] {
+        // The receiver ends with the test, so later answers find none.
+        QObject receiver;
+        connect(devices, &KtDevices::globalPinEntered, &receiver, [&] {
             nameWhenTold = devices->dataFromRow(rowOf(id), "userData").toString();
             pinRequiredWhenTold = value(id, KtDevices::PinRequiredRole).toBool();
         });
@@ -374,6 +468,42 @@ private slots:
         QVERIFY(!pinRequiredWhenTold);
         QCOMPARE(devices->deviceWalletTypes(id), typesBefore);
         unplugAndWait(id, "/dev/hidraw77");
+    }
+
+    // A device that keeps its identifier to itself while locked (as a view-only device does):
+    // deviceID follows its lock, the row read again after the unlock and after the lock telling
+    // the change of its identifier before the answer is passed on.
+    void theIdentifierFollowsTheLock()
+    {
+        EmulatorProcess c(folder.path(), "c5");
+        QCOMPARE(c.run("deviceid 0a0b0c0d0e"), QString("ok"));
+        QCOMPARE(c.run("namelocked on"), QString("ok"));
+        QCOMPARE(c.run("pin 1234"), QString("ok"));
+        const uchar id = plugAndWait(c, "/dev/hidraw81");
+        QVERIFY(id != 0xFF);
+        QCOMPARE(devices->deviceID(id), -1);
+        QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), QString());
+
+        ktest::DeviceListEvents events(devices);
+        QSignalSpy entered(devices, &KtDevices::globalPinEntered);
+        int numberWhenTold = -2;
+        connect(devices, &KtDevices::globalPinEntered, &events, [&] { numberWhenTold = devices->deviceID(id); });
+        devices->enterGlobalPin(id, "1234");
+        QVERIFY(entered.wait(20000));
+        QCOMPARE(entered[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(numberWhenTold, 0x0d0c0b0a);
+        const QString identifierChanged = QStringLiteral("data %1-%1 [%2]").arg(rowOf(id)).arg(int(KtDevices::IdentifierRole));
+        QVERIFY2(events.contains(identifierChanged), qPrintable(events.join(", ")));
+
+        events.clear();
+        QSignalSpy forgotten(devices, &KtDevices::globalPinForgotten);
+        devices->forgetGlobalPin(id);
+        QVERIFY(forgotten.wait(20000));
+        QCOMPARE(forgotten[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(devices->deviceID(id), -1);
+        QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), QString());
+        QVERIFY2(events.contains(identifierChanged), qPrintable(events.join(", ")));
+        unplugAndWait(id, "/dev/hidraw81");
     }
 
     void renaming()
@@ -472,8 +602,7 @@ private slots:
         QFETCH(QString, identifier);
         QFETCH(int, number);
         const uchar id = uchar(devices->dataFromRow(0, "id").toInt());
-        QCOMPARE(a->run("deviceid " + identifier), QString("ok"));
-        QCOMPARE(b->run("deviceid " + identifier), QString("ok"));
+        QVERIFY(identifiersRead(identifier, identifier));
         QCOMPARE(devices->deviceID(id), number);
         QCOMPARE(devices->deviceID(200), -1); // a number the library does not know
     }
@@ -485,8 +614,7 @@ private slots:
     {
         const uchar id = uchar(devices->dataFromRow(0, "id").toInt());
         const uchar other = uchar(devices->dataFromRow(1, "id").toInt());
-        QCOMPARE(a->run("deviceid 0102030405"), QString("ok"));
-        QCOMPARE(b->run("deviceid 0504030201"), QString("ok"));
+        QVERIFY(identifiersRead("0102030405", "0504030201"));
         QCOMPARE(devices->deviceID(id), 0x04030201);
         QCOMPARE(a->run("delay 400"), QString("ok"));
         QSignalSpy forgotten(devices, &KtDevices::globalPinForgotten);
