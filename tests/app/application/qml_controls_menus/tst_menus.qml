@@ -68,9 +68,15 @@ TestCase {
     }
 
     function popupOf(menu) {
-        for (var i = 0; i < menu.data.length; ++i)
+        for (var i = 0; i < menu.data.length; ++i) {
             if (menu.data[i].opened !== undefined)
                 return menu.data[i]
+            // The image menu's panel, made as the menu first opens.
+            var made = menu.data[i].item
+            for (var k = 0; made && k < made.data.length; ++k)
+                if (made.data[k].opened !== undefined)
+                    return made.data[k]
+        }
         var back = menu.children[0]
         for (var j = 0; j < back.data.length; ++j)
             if (back.data[j].opened !== undefined)
@@ -90,9 +96,9 @@ TestCase {
 
     function test_imageMenuPlacement(data) {
         var menu = createTemporaryObject(imageMenuComponent, testCase, { y: data.iconY })
-        var popup = popupOf(menu)
         menu.curPos = data.curPos
         menu.open(999, 999)
+        var popup = popupOf(menu)
         tryVerify(function() { return popup.opened })
         compare(popup.height, 80)
         compare(popup.width, 120)
@@ -107,8 +113,8 @@ TestCase {
 
     function test_imageMenuOpensLeft() {
         var menu = createTemporaryObject(imageMenuComponent, testCase, { opensLeft: true })
-        var popup = popupOf(menu)
         menu.open(0, 0)
+        var popup = popupOf(menu)
         tryVerify(function() { return popup.opened })
         compare(popup.x, 20 - 120)
         var panel = popup.contentItem.children[0]
@@ -120,11 +126,18 @@ TestCase {
     // and does not open it again; 100 ms later the icon is white and clickable again.
     function test_imageMenuOpener() {
         var menu = createTemporaryObject(imageMenuComponent, testCase)
-        var popup = popupOf(menu)
+        // The panel is made at the first opening, its entries kept out of the scene until then.
+        compare(popupOf(menu), null)
+        verify(menu.first.parent.parent === null)
+        verify(!menu.first.visible)
         compare(menu.source.toString(), "image://icons/pikice#" + Colors.white)
         mouseMove(menu, 10, 10)
         mouseClick(menu, 10, 10)
+        var popup = popupOf(menu)
+        verify(popup !== null)
         tryVerify(function() { return popup.opened })
+        compare(menu.first.parent.parent, popup.contentItem.children[0])
+        verify(menu.first.visible)
         compare(menu.iconColor, Colors.menuMouseHover)
         waitForRendering(testCase)
         grabImage(testCase).save(ktTest.screenshotPath("image-menu-open"))
@@ -144,8 +157,8 @@ TestCase {
     // After the menu set its colours, a theme switch still reaches them.
     function test_imageMenuFollowsTheTheme() {
         var menu = createTemporaryObject(imageMenuComponent, testCase)
-        var popup = popupOf(menu)
         menu.open(0, 0)
+        var popup = popupOf(menu)
         tryVerify(function() { return popup.opened })
         menu.closeMenu()
         wait(150)
@@ -161,10 +174,11 @@ TestCase {
     function test_imageMenuEmptyIcon() {
         var menu = createTemporaryObject(imageMenuComponent, testCase, { icon: "" })
         compare(menu.source.toString(), "")
-        var popup = popupOf(menu)
         // The area reaches 10 pixels beyond the icon.
         mouseMove(testCase, menu.x - 8, menu.y + 10)
         mouseClick(testCase, menu.x - 8, menu.y + 10)
+        var popup = popupOf(menu)
+        verify(popup !== null)
         tryVerify(function() { return popup.opened })
         menu.closeMenu()
     }

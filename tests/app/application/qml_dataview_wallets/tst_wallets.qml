@@ -316,8 +316,8 @@ TestCase {
         // What the menu's hiding does while the device's answer is on its way.
         first.isHidden = true
         var menu = findChild(first, "sub")
-        var popup = UT.ofType(menu, "KtQuickPopup")
         mouseClick(menu)
+        var popup = UT.ofType(menu, "KtQuickPopup")
         tryVerify(function () { return popup.opened }, 5000)
 
         listedProxy.multiFilter = { "userData": "Listed 4" }

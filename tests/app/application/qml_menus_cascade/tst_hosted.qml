@@ -111,9 +111,13 @@ TestCase {
     function popupOf(entry) {
         var popup = findChild(entry, entry.closeSubMenu !== undefined ? "popup" : "")
         if (entry.closeSubMenu === undefined) {
-            for (var i = 0; i < entry.data.length; ++i)
-                if (entry.data[i].opened !== undefined)
-                    popup = entry.data[i]
+            // The image menu's, in the panel it makes as it first opens.
+            for (var i = 0; i < entry.data.length; ++i) {
+                var made = entry.data[i].item
+                for (var k = 0; made && k < made.data.length; ++k)
+                    if (made.data[k].opened !== undefined)
+                        popup = made.data[k]
+            }
         }
         verify(popup && popup.opened !== undefined, "no popup")
         return popup

@@ -522,8 +522,8 @@ TestCase {
             compare(found !== null && found.visible, data.shown.indexOf(all[i]) >= 0, all[i])
         }
         if (data.reveal !== undefined) {
-            var popup = UT.ofType(part(r, "moreButton"), "KtQuickPopup")
             click(part(r, "moreButton"))
+            var popup = UT.ofType(part(r, "moreButton"), "KtQuickPopup")
             tryVerify(function () { return popup.opened }, 5000)
             compare(part(r, "revealRemoved").visible, data.reveal)
             part(r, "moreButton").closeMenu()
@@ -552,12 +552,14 @@ TestCase {
         Globals.currencyIsRemoved = data.removed
         var r = listRow({})
         var menu = part(r, data.menu)
-        var popup = UT.ofType(menu, "KtQuickPopup")
-        verify(popup !== null)
-        // The wallet menu makes its entries when it first opens, and is placed with them.
+        // The menus make their panel when they first open, and the wallet menu its entries; the
+        // panel is placed with them.
+        compare(UT.ofType(menu, "KtQuickPopup"), null)
         if (data.menu === "sub")
             compare(menu.entryList.length, 0)
         click(menu)
+        var popup = UT.ofType(menu, "KtQuickPopup")
+        verify(popup !== null)
         tryVerify(function () { return popup.opened }, 5000)
         compare(popup.x + popup.width, menu.width)
         if (data.menu === "sub") {

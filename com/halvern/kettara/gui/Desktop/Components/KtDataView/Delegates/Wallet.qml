@@ -110,7 +110,9 @@ KtShadedRect {
                 tint: Colors.blue
                 size: 18
                 visible: root.isStaked
-                layer.enabled: true
+                // Layered only while shown: a layer is made with its item, and most wallets show
+                // neither icon.
+                layer.enabled: visible
                 clip: true
                 tip: Rules.stakingTip(Globals, root.extraBalances)
                 onClicked: {
@@ -125,7 +127,9 @@ KtShadedRect {
                 tint: Colors.yellow
                 size: 18
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                layer.enabled: true
+                // Layered only while shown: a layer is made with its item, and most wallets show
+                // neither icon.
+                layer.enabled: visible
                 clip: true
                 tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
                 onClicked: root.walletClicked("dRep")

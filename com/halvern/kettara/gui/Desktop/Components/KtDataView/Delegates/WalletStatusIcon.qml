@@ -13,8 +13,9 @@ Image {
     property string tip: ""
     property bool atTop: false
     readonly property alias hovered: ma.containsMouse
-    // Made when the icon is first hovered: a wallet list shows many icons and few tooltips.
-    readonly property var tooltip: tipLoader.item ? tipLoader.item.tooltip : null
+    // Made when the icon is first hovered, and kept: a wallet list shows many icons and few tooltips.
+    readonly property alias tooltip: icon._tooltip
+    property var _tooltip: null
 
     signal clicked()
 
@@ -29,25 +30,18 @@ Image {
         acceptedButtons: Qt.LeftButton
         onClicked: icon.clicked()
         onContainsMouseChanged: {
-            if (containsMouse)
-                tipLoader.active = true
+            if (containsMouse && !icon._tooltip)
+                icon._tooltip = tipComponent.createObject(icon)
         }
     }
 
-    Loader {
-        id: tipLoader
-        // Kept once made: a tooltip is not destroyed while it shows.
-        active: false
-        sourceComponent: Item {
-            readonly property alias tooltip: tt
-
-            KtTooltip {
-                id: tt
-                anchorTo: icon
-                direction: topDirection
-                showCondition: ma.containsMouse
-                context: icon.tip
-            }
+    Component {
+        id: tipComponent
+        KtTooltip {
+            anchorTo: icon
+            direction: topDirection
+            showCondition: ma.containsMouse
+            context: icon.tip
         }
     }
 }

@@ -244,7 +244,9 @@ Item {
                 tint: Colors.blue
                 size: 18
                 visible: root.isStaked
-                layer.enabled: true
+                // Layered only while shown: a layer is made with its item, and most wallets show
+                // neither icon.
+                layer.enabled: visible
                 clip: true
                 tip: visible ? Rules.stakingTip(Globals, root.extraBalances) : ""
                 onClicked: {
@@ -259,7 +261,9 @@ Item {
                 tint: Colors.yellow
                 size: 18
                 visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                layer.enabled: true
+                // Layered only while shown: a layer is made with its item, and most wallets show
+                // neither icon.
+                layer.enabled: visible
                 clip: true
                 tip: visible ? Rules.drepTip(Globals, root.voted, root.extraBalances) : ""
                 onClicked: root.walletClicked("dRep")
