@@ -290,8 +290,6 @@ public:
     // window: the count of pixels more than 40 apart.
     int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
     {
-        const auto x = [this](int at1920) { return at1920 * size_.width() / 1920; };
-        const auto y = [this](int at1080) { return at1080 * size_.height() / 1080; };
         int count = 0;
         for (int row = y(top); row < y(bottom); ++row)
             for (int column = x(left); column < x(right); ++column)
@@ -315,8 +313,6 @@ public:
     // the dialog or its usable button does not show.
     bool saveThroughDialog(const QString& name, const QString& shot, const QImage& before) const
     {
-        const auto x = [this](int at1920) { return at1920 * size_.width() / 1920; };
-        const auto y = [this](int at1080) { return at1080 * size_.height() / 1080; };
         if (!waitForScreen(shot + QStringLiteral("-dialog"), [&](const QImage& i) {
                 return colourDistance(i.pixel(x(882), y(667)), before.pixel(x(882), y(667))) > 40;
             }))
@@ -365,6 +361,9 @@ public:
 
     const QString& window() const { return window_; }
     QSize size() const { return size_; }
+    // A point given at 1920 x 1080, scaled to the window.
+    int x(int at1920) const { return at1920 * size_.width() / 1920; }
+    int y(int at1080) const { return at1080 * size_.height() / 1080; }
     // The program's process, while it runs.
     qint64 processId() const { return program_ ? program_->processId() : 0; }
     // True once the program has ended by itself within ms.

@@ -113,15 +113,16 @@ public:
     // levels only); -1 and -1 when there is none.
     std::pair<int, int> card(const QImage& image) const
     {
-        const QRgb page = image.pixel(x(745), y(1060));
+        const QRgb page = image.pixel(program_.x(745), program_.y(1060));
         int top = -1, bottom = -1;
-        for (int row = y(100); row < y(1060); ++row)
-            if (colourDistance(image.pixel(x(745), row), page) > 5) {
+        for (int row = program_.y(100); row < program_.y(1060); ++row)
+            if (colourDistance(image.pixel(program_.x(745), row), page) > 5) {
                 if (top < 0)
                     top = row;
                 bottom = row;
             }
-        return bottom - top > y(150) ? std::pair<int, int>{ top, bottom } : std::pair<int, int>{ -1, -1 };
+        return bottom - top > program_.y(150) ? std::pair<int, int>{ top, bottom }
+                                              : std::pair<int, int>{ -1, -1 };
     }
     int cardHeight(const QImage& image) const
     {
@@ -135,7 +136,7 @@ public:
         const auto rows = card(image);
         if (rows.first < 0)
             return false;
-        const int face = qGray(image.pixel(x(745), (rows.first + rows.second) / 2));
+        const int face = qGray(image.pixel(program_.x(745), (rows.first + rows.second) / 2));
         return light_ ? face < 80 : face > 200;
     }
     // The send dialog: a card about 580 (Litecoin) or 660 (Ethereum) px high with its title and
@@ -144,21 +145,21 @@ public:
     {
         const int height = cardHeight(image);
         const QList<BlueBand> bands = accentBands(image);
-        return height > y(form.minHeight) && height < y(720) && bands.size() >= 2
-            && qAbs(bands.last().centre().y() - y(form.confirm)) < y(12);
+        return height > program_.y(form.minHeight) && height < program_.y(720) && bands.size() >= 2
+            && qAbs(bands.last().centre().y() - program_.y(form.confirm)) < program_.y(12);
     }
     // The password popup: a dark card about 350 px high whose last blue band is its Send button.
     bool passwordPopup(const QImage& image) const
     {
         const int height = cardHeight(image);
         const QList<BlueBand> bands = accentBands(image);
-        return height > y(300) && height < y(420) && !invertedCard(image) && !bands.isEmpty()
-            && bands.last().top > y(650) && bands.last().top < y(700);
+        return height > program_.y(300) && height < program_.y(420) && !invertedCard(image)
+            && !bands.isEmpty() && bands.last().top > program_.y(650) && bands.last().top < program_.y(700);
     }
     // The title width of a dark alert (a card lower than 420 px); 0 without one.
     int alertTitle(const QImage& image) const
     {
-        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < y(420)
+        return card(image).first >= 0 && !invertedCard(image) && cardHeight(image) < program_.y(420)
             ? titleWidth(image)
             : 0;
     }
@@ -169,12 +170,13 @@ public:
         const QList<BlueBand> bands = accentBands(image);
         if (bands.size() < 2)
             return { 0, 0 };
-        const QRgb face = image.pixel(x(745), bands.first().bottom + y(60));
+        const QRgb face = image.pixel(program_.x(745), bands.first().bottom + program_.y(60));
         int lines = 0, widest = 0;
         bool inLine = false;
-        for (int row = bands.first().bottom + y(30); row < bands.last().top - y(20); ++row) {
+        for (int row = bands.first().bottom + program_.y(30); row < bands.last().top - program_.y(20);
+             ++row) {
             int left = -1, right = -1;
-            for (int column = x(640); column < x(1280); ++column)
+            for (int column = program_.x(640); column < program_.x(1280); ++column)
                 if (colourDistance(image.pixel(column, row), face) > 100) {
                     if (left < 0)
                         left = column;
@@ -193,9 +195,9 @@ public:
     {
         int rows = 0;
         bool inRow = false;
-        for (int row = y(170); row < y(400); ++row) {
+        for (int row = program_.y(170); row < program_.y(400); ++row) {
             int red = 0;
-            for (int column = x(1630); column < x(1900); ++column) {
+            for (int column = program_.x(1630); column < program_.x(1900); ++column) {
                 const QRgb p = image.pixel(column, row);
                 red += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
             }
@@ -210,8 +212,8 @@ public:
     int changed(const QImage& a, const QImage& b, int left, int top, int right, int bottom) const
     {
         int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
+        for (int row = program_.y(top); row < program_.y(bottom); ++row)
+            for (int column = program_.x(left); column < program_.x(right); ++column)
                 count += colourDistance(a.pixel(column, row), b.pixel(column, row)) > 40;
         return count;
     }
@@ -225,20 +227,20 @@ public:
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-grid"),
             [&](const QImage& i) { return card(i).first < 0 && headerCoin(i, coin) >= 0; }, 20000, 300));
-        program_.clickAt(x(527), y(456));
+        program_.clickAt(program_.x(527), program_.y(456));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-dialog"), [&](const QImage& i) { return sendDialog(i, form); }, 20000,
             500));
         program_.focus();
-        program_.clickAt(x(959), y(form.to));
+        program_.clickAt(program_.x(959), program_.y(form.to));
         QTest::qWait(300);
         program_.type(receiver);
-        program_.clickAt(x(900), y(form.amount));
+        program_.clickAt(program_.x(900), program_.y(form.amount));
         QTest::qWait(300);
         program_.type(amount);
         const QImage normal = program_.grab();
         // The slider's High, right of its Normal.
-        program_.clickAt(x(915), y(form.slider));
+        program_.clickAt(program_.x(915), program_.y(form.slider));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-high"),
             [&](const QImage& i) {
@@ -258,11 +260,11 @@ public:
     // The same for a dialog whose Confirm is at confirmY (at 1080).
     void confirmWithPassword(int confirmY, const QString& password, const QString& shot) const
     {
-        program_.clickAt(x(895), y(confirmY));
+        program_.clickAt(program_.x(895), program_.y(confirmY));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-password"), [this](const QImage& i) { return passwordPopup(i); }, 20000,
             300));
-        program_.clickAt(x(940), y(592));
+        program_.clickAt(program_.x(940), program_.y(592));
         QTest::qWait(300);
         if (!password.isEmpty()) {
             const QImage empty = program_.grab();
@@ -276,7 +278,8 @@ public:
         QCOMPARE(emulator_.run(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-device"),
-            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > y(380); }, 10000, 300));
+            [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > program_.y(380); }, 10000,
+            300));
     }
 
     // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
@@ -290,7 +293,8 @@ public:
             shot + QStringLiteral("-sending"),
             [&](const QImage& i) {
                 sending = titleWidth(i);
-                return invertedCard(i) && cardHeight(i) < y(300) && sending > x(125) && sending < x(165);
+                return invertedCard(i) && cardHeight(i) < program_.y(300) && sending > program_.x(125)
+                    && sending < program_.x(165);
             },
             20000, 300));
         // Then "Success" on a card of the theme's own, with its OK button and one line ("Transaction
@@ -307,13 +311,15 @@ public:
                      shot,
                      [&](const QImage& i) {
                          title = alertTitle(i);
-                         return title > x(titleFrom) && title < x(titleTo) && accentBands(i).size() == 2;
+                         return title > program_.x(titleFrom) && title < program_.x(titleTo)
+                             && accentBands(i).size() == 2;
                      },
                      ms, 500),
             qPrintable(QString::number(title)));
         const auto [lines, width] = bodyLines(program_.grab());
         QCOMPARE(lines, 1);
-        QVERIFY2(width > x(lineFrom) && width < x(lineTo), qPrintable(QString::number(width)));
+        QVERIFY2(
+            width > program_.x(lineFrom) && width < program_.x(lineTo), qPrintable(QString::number(width)));
     }
 
     // The alert of a send refused on the device: "Error" with one line, "You cancelled the action
@@ -441,9 +447,6 @@ public:
     }
 
 private:
-    int x(int at1920) const { return at1920 * program_.size().width() / 1920; }
-    int y(int at1080) const { return at1080 * program_.size().height() / 1080; }
-
     const RoadProgram& program_;
     const EmulatorProcess& emulator_;
     HttpsFixture& server_;

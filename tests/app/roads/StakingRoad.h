@@ -168,11 +168,11 @@ public:
     // at the column x 1000, differs from the page's below the list.
     int listRows(const QImage& image) const
     {
-        const QRgb page = image.pixel(x(1000), y(1000));
+        const QRgb page = image.pixel(program_.x(1000), program_.y(1000));
         int rows = 0;
         bool inRow = false;
-        for (int row = y(340); row < y(980); ++row) {
-            const bool face = colourDistance(image.pixel(x(1000), row), page) > 4;
+        for (int row = program_.y(340); row < program_.y(980); ++row) {
+            const bool face = colourDistance(image.pixel(program_.x(1000), row), page) > 4;
             rows += face && !inRow;
             inRow = face;
         }
@@ -183,8 +183,8 @@ public:
     int brightPixels(const QImage& image, int left, int top, int right, int bottom) const
     {
         int count = 0;
-        for (int row = y(top); row < y(bottom); ++row)
-            for (int column = x(left); column < x(right); ++column)
+        for (int row = program_.y(top); row < program_.y(bottom); ++row)
+            for (int column = program_.x(left); column < program_.x(right); ++column)
                 count += qGray(image.pixel(column, row)) > 150;
         return count;
     }
@@ -201,8 +201,8 @@ public:
     bool popupAt(const QImage& image, int title, int button) const
     {
         const QList<BlueBand> bands = blueBands(image);
-        return bands.size() >= 2 && qAbs(bands.first().centre().y() - y(title)) < y(12)
-            && qAbs(bands.last().centre().y() - y(button)) < y(12);
+        return bands.size() >= 2 && qAbs(bands.first().centre().y() - program_.y(title)) < program_.y(12)
+            && qAbs(bands.last().centre().y() - program_.y(button)) < program_.y(12);
     }
 
     // The card's menu, "Staking" and, with governance, its "Governance"; then the entry at the
@@ -210,27 +210,33 @@ public:
     void menuEntry(const QString& shot, bool governance, int entry) const
     {
         const QImage before = program_.grab();
-        program_.clickAt(x(578), y(357));
+        program_.clickAt(program_.x(578), program_.y(357));
         QVERIFY(program_.waitForScreen(shot + QStringLiteral("-menu"), [&](const QImage& i) {
-            return colourDistance(i.pixel(x(640), y(450)), before.pixel(x(640), y(450))) > 6;
+            return colourDistance(i.pixel(program_.x(640), program_.y(450)),
+                       before.pixel(program_.x(640), program_.y(450)))
+                > 6;
         }));
         // "Staking" is offered once no delegation of the wallet is pending.
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-offered"),
             [this](const QImage& i) { return brightPixels(i, 580, 378, 640, 394) > 30; }, 40000, 300));
         const QImage menu = program_.grab();
-        program_.clickAt(x(609), y(386));
+        program_.clickAt(program_.x(609), program_.y(386));
         QVERIFY(program_.waitForScreen(shot + QStringLiteral("-staking"), [&](const QImage& i) {
-            return colourDistance(i.pixel(x(790), y(450)), menu.pixel(x(790), y(450))) > 6;
+            return colourDistance(i.pixel(program_.x(790), program_.y(450)),
+                       menu.pixel(program_.x(790), program_.y(450)))
+                > 6;
         }));
         if (governance) {
             const QImage staking = program_.grab();
-            program_.clickAt(x(758), y(488));
+            program_.clickAt(program_.x(758), program_.y(488));
             QVERIFY(program_.waitForScreen(shot + QStringLiteral("-governance"), [&](const QImage& i) {
-                return colourDistance(i.pixel(x(852), y(530)), staking.pixel(x(852), y(530))) > 6;
+                return colourDistance(i.pixel(program_.x(852), program_.y(530)),
+                           staking.pixel(program_.x(852), program_.y(530)))
+                    > 6;
             }));
         }
-        program_.clickAt(x(governance ? 915 : 749), y(entry));
+        program_.clickAt(program_.x(governance ? 915 : 749), program_.y(entry));
     }
 
     // The send dialog in its delegation form: its title "Delegate" and a blue label of its form at
@@ -239,11 +245,11 @@ public:
     bool sendDialog(const QImage& image, int title, int label) const
     {
         const QList<BlueBand> bands = blueBands(image);
-        if (bands.isEmpty() || qAbs(bands.first().centre().y() - y(title)) > y(12)
-            || accentBlue(image.pixel(x(838), y(485))))
+        if (bands.isEmpty() || qAbs(bands.first().centre().y() - program_.y(title)) > program_.y(12)
+            || accentBlue(image.pixel(program_.x(838), program_.y(485))))
             return false;
         for (const BlueBand& band : bands)
-            if (qAbs(band.centre().y() - y(label)) < y(10))
+            if (qAbs(band.centre().y() - program_.y(label)) < program_.y(10))
                 return true;
         return false;
     }
@@ -258,13 +264,13 @@ public:
                 shot + QStringLiteral("-send"),
                 [=, this](const QImage& i) { return sendDialog(i, title, label); }, 20000, 600))
             return {};
-        program_.clickAt(x(897), y(confirm));
+        program_.clickAt(program_.x(897), program_.y(confirm));
         if (!program_.waitForScreen(
                 shot + QStringLiteral("-password"), [this](const QImage& i) { return popupAt(i, 401, 686); },
                 20000, 300))
             return {};
         program_.focus();
-        program_.clickAt(x(940), y(602));
+        program_.clickAt(program_.x(940), program_.y(602));
         QTest::qWait(300);
         program_.type(password());
         program_.key(QStringLiteral("Return"));
@@ -273,8 +279,8 @@ public:
         // The transaction shown while the device asks: a white card with its blue title.
         const auto white = [this](const QImage& i) {
             const QList<BlueBand> bands = blueBands(i);
-            return qGray(i.pixel(x(620), y(540))) > 230 && !bands.isEmpty() && bands.first().top > y(300)
-                && bands.first().bottom < y(480);
+            return qGray(i.pixel(program_.x(620), program_.y(540))) > 230 && !bands.isEmpty()
+                && bands.first().top > program_.y(300) && bands.first().bottom < program_.y(480);
         };
         if (!program_.waitForScreen(shot + QStringLiteral("-device"), white, 10000, 300)
             || emulator_.run(QStringLiteral("confirm")) != QLatin1String("ok"))
@@ -284,8 +290,8 @@ public:
                 shot + QStringLiteral("-sending"),
                 [&](const QImage& i) {
                     const QList<BlueBand> bands = blueBands(i);
-                    return qGray(i.pixel(x(620), y(520))) > 230 && !bands.isEmpty()
-                        && qAbs(bands.first().centre().y() - y(475)) < y(12);
+                    return qGray(i.pixel(program_.x(620), program_.y(520))) > 230 && !bands.isEmpty()
+                        && qAbs(bands.first().centre().y() - program_.y(475)) < program_.y(12);
                 },
                 20000, 200))
             return {};
@@ -319,12 +325,14 @@ public:
     // tab; saved as shot), its Delegate.
     void poolDelegate(const QString& shot, int row) const
     {
-        program_.clickAt(x(1000), y(row));
+        program_.clickAt(program_.x(1000), program_.y(row));
         QVERIFY(program_.waitForScreen(
             shot,
-            [this](const QImage& i) { return popupAt(i, 307, 779) && accentBlue(i.pixel(x(838), y(485))); },
+            [this](const QImage& i) {
+                return popupAt(i, 307, 779) && accentBlue(i.pixel(program_.x(838), program_.y(485)));
+            },
             20000, 300));
-        program_.clickAt(x(897), y(779));
+        program_.clickAt(program_.x(897), program_.y(779));
     }
 
     // Staking, Delegate from the wallet card's menu: the pool list searched for "road" (two of four
@@ -340,7 +348,7 @@ public:
             shot + QStringLiteral("-pools"), [this](const QImage& i) { return listRows(i) == 4; }, 20000,
             300));
         program_.focus();
-        program_.clickAt(x(923), y(268));
+        program_.clickAt(program_.x(923), program_.y(268));
         QTest::qWait(300);
         program_.type(QStringLiteral("road"));
         QVERIFY(program_.waitForScreen(
@@ -369,9 +377,6 @@ public:
     }
 
 private:
-    int x(int at1920) const { return at1920 * program_.size().width() / 1920; }
-    int y(int at1080) const { return at1080 * program_.size().height() / 1080; }
-
     const RoadProgram& program_;
     const EmulatorProcess& emulator_;
     HttpsFixture& server_;
