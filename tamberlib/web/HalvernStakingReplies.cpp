@@ -21,7 +21,7 @@ bool IsCardano(walletTypeE type)
     return (uint32_t(type) & kFamilyMask) == uint32_t(WT_cardano);
 }
 
-bool HasStrings(const rapidjson::Value& object, std::initializer_list<const char*> names)
+bool HasStakingStrings(const rapidjson::Value& object, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
         if (!StringValueMember(object, name))
@@ -39,7 +39,8 @@ uint64_t DecimalOrZero(const rapidjson::Value& object, const char* name)
 bool ReadPool(const rapidjson::Value& details, walletTypeE type, stakePoolInfoS& pool)
 {
     if (!IsCardano(type) || !details.IsObject()
-        || !HasStrings(details, { "name", "description", "ticker", "id", "hash", "fixedCost", "pledge" })
+        || !HasStakingStrings(
+            details, { "name", "description", "ticker", "id", "hash", "fixedCost", "pledge" })
         || !HasMembers(details, { "margin", "retirement", "activeStake", "saturationLevel" })
         || !details["margin"].IsUint64())
         return false;
@@ -66,7 +67,7 @@ bool ReadPool(const rapidjson::Value& details, walletTypeE type, stakePoolInfoS&
 
 bool ReadDrep(const rapidjson::Value& value, walletTypeE type, dRepInfoS& drep)
 {
-    if (!IsCardano(type) || !value.IsObject() || !HasStrings(value, { "id", "hash" })
+    if (!IsCardano(type) || !value.IsObject() || !HasStakingStrings(value, { "id", "hash" })
         || !HasMembers(value,
             { "isScript", "active", "deposit", "amount", "paymentAddress", "givenName", "objectives",
                 "motivations", "qualifications", "imageUrl" })
