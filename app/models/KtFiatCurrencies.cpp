@@ -15,14 +15,7 @@
 
 namespace {
 
-enum FiatRole {
-    FiatTypeRole = 257,
-    FiatNameRole,
-    FiatShortNameRole,
-    FiatSymbolRole,
-    FiatMultiplierRole,
-    FiatLastUsedRole
-};
+enum Role { TypeRole = 257, NameRole, ShortNameRole, SymbolRole, MultiplierRole, LastUsedRole };
 
 // The code and symbol of every fiat currency (symbols as UTF-8).
 struct FiatRecord {
@@ -61,10 +54,9 @@ bool isNegative(const uint256_t &value)
 
 } // namespace
 
-KtFiatCurrencies::KtFiatCurrencies(KtLib* bridge, KtSettings* settings, KtCurrencies* currencies)
-    : KtItemModel({ { FiatTypeRole, "type" }, { FiatNameRole, "name" }, { FiatShortNameRole, "shortName" },
-        { FiatSymbolRole, "symbol" }, { FiatMultiplierRole, "multiplier" },
-        { FiatLastUsedRole, "lastUsed" } })
+KtFiatCurrencies::KtFiatCurrencies(KtLib *bridge, KtSettings *settings, KtCurrencies *currencies)
+    : KtItemModel({{TypeRole, "type"}, {NameRole, "name"}, {ShortNameRole, "shortName"}, {SymbolRole, "symbol"},
+          {MultiplierRole, "multiplier"}, {LastUsedRole, "lastUsed"}})
     , lib_(bridge)
     , settings_(settings)
     , currencies_(currencies)
@@ -165,17 +157,17 @@ QVariant KtFiatCurrencies::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case FiatNameRole:
+    case NameRole:
         return row.name;
-    case FiatTypeRole:
+    case TypeRole:
         return QVariant::fromValue(uint(row.type));
-    case FiatShortNameRole:
+    case ShortNameRole:
         return row.shortName;
-    case FiatSymbolRole:
+    case SymbolRole:
         return row.symbol;
-    case FiatMultiplierRole:
+    case MultiplierRole:
         return QVariant::fromValue(KtAmount(std::uint64_t(row.multiplier)));
-    case FiatLastUsedRole:
+    case LastUsedRole:
         return row.lastUsed;
     default:
         return {};
@@ -439,7 +431,7 @@ void KtFiatCurrencies::onSettingChanged(const QString &key, const QVariant &valu
         for (fiatCurrencyS &row : rows_)
             row.name = QCoreApplication::translate(kContext, row.englishName.toLatin1().constData());
         if (!rows_.isEmpty())
-            emit dataChanged(index(0), index(int(rows_.size()) - 1), { FiatNameRole });
+            emit dataChanged(index(0), index(int(rows_.size()) - 1), {NameRole});
     }
 }
 

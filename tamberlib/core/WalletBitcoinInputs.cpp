@@ -16,13 +16,13 @@ namespace tamber {
 
 namespace {
 
-constexpr uint32_t kInputsTestnetBit = 0x40000000;
+constexpr uint32_t kTestnetBit = 0x40000000;
 // Room for the previous transactions of a usual spend; a larger answer is asked for again.
 constexpr uint32_t kPreviousTransactionsRoom = 256 * 1024;
 
 bool IsBitcoinCash(walletTypeE type)
 {
-    return (uint32_t(type) & ~kInputsTestnetBit) == WT_bitCoinCash;
+    return (uint32_t(type) & ~kTestnetBit) == WT_bitCoinCash;
 }
 
 } // namespace

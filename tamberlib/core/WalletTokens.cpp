@@ -19,12 +19,12 @@ namespace tamber {
 
 namespace {
 
-constexpr uint32_t kTokensTestnetBit = 0x40000000;
+constexpr uint32_t kTestnetBit = 0x40000000;
 constexpr char kSolanaTestnetPrefix[] = "SOL-T~SPL~";
 
 bool IsSolana(walletTypeE type)
 {
-    return (uint32_t(parentType(type)) & ~kTokensTestnetBit) == uint32_t(WT_solana);
+    return (uint32_t(parentType(type)) & ~kTestnetBit) == uint32_t(WT_solana);
 }
 
 // The chain's own service is asked first for the tokens a holder has on these families.
@@ -92,7 +92,7 @@ uint16_t Wallet::TokenSearch(
         const uint16_t status = service->TokenSearch(query, filter, &chain);
         if (status != EC_NO_ERROR)
             return status;
-        const bool testnet = IsSolana(type) && (uint32_t(type) & kTokensTestnetBit);
+        const bool testnet = IsSolana(type) && (uint32_t(type) & kTestnetBit);
         std::vector<std::string> found;
         for (tokenSearchResultS& token : chain) {
             if (testnet)

@@ -26,7 +26,7 @@ constexpr std::string_view kPubKeyType = "/cosmos.crypto.secp256k1.PubKey";
 constexpr uint8_t kModeInfo[] = { 0x12, 0x04, 0x0A, 0x02, 0x08, 0x01 }; // field 2: single, mode direct
 constexpr size_t kPublicKeySize = 33;
 constexpr size_t kSignatureRoom = 64;
-constexpr uint32_t kCryptoOrgTransferSize = 512;
+constexpr uint32_t kTransferSize = 512;
 
 void AppendVarint(std::vector<uint8_t>& out, uint8_t tag, uint64_t value)
 {
@@ -255,8 +255,8 @@ uint16_t CurrencyCryptoOrg::TransactionIdFromData(
 uint32_t CurrencyCryptoOrg::TransactionSize(const transactionSizeParameters* parameters)
 {
     if (parameters != nullptr && parameters->cryptoOrg.size != nullptr)
-        *parameters->cryptoOrg.size = kCryptoOrgTransferSize;
-    return kCryptoOrgTransferSize;
+        *parameters->cryptoOrg.size = kTransferSize;
+    return kTransferSize;
 }
 
 std::vector<uint8_t> CurrencyCryptoOrg::EncodeCoin(const std::string& denomination, const uint256_t& amount)

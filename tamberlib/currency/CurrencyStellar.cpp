@@ -19,10 +19,10 @@ namespace tamber {
 namespace {
 
 constexpr uint8_t kAccountVersion = 0x30; // 6 << 3: the text starts with "G"
-constexpr size_t kStellarKeySize = 32;
+constexpr size_t kKeySize = 32;
 constexpr size_t kAddressLength = 56;
 constexpr size_t kMaxMemoText = 28;
-constexpr size_t kStellarSignatureSize = 64;
+constexpr size_t kSignatureSize = 64;
 const uint64_t kStroopsPerLumen = 10000000;
 
 // SHA-256 of "Public Global Stellar Network ; September 2015" and of
@@ -170,7 +170,7 @@ std::vector<uint8_t> CurrencyStellar::DecodeStellarAddress(const std::string& te
 
 std::string CurrencyStellar::EncodeStellarAddress(const std::vector<uint8_t>& key) const
 {
-    if (key.size() != kStellarKeySize)
+    if (key.size() != kKeySize)
         return {};
     std::vector<uint8_t> bytes;
     bytes.push_back(kAccountVersion);
@@ -187,7 +187,7 @@ uint8_t CurrencyStellar::AddressType(const char* address)
         return AT_errType;
     try {
         const std::string text(address);
-        if (text.size() != kAddressLength || DecodeStellarAddress(text).size() != kStellarKeySize)
+        if (text.size() != kAddressLength || DecodeStellarAddress(text).size() != kKeySize)
             return AT_errType;
         return AT_PKH;
     } catch (...) {
@@ -228,7 +228,7 @@ bool CurrencyStellar::ParseXdr(
     if (reader.Remaining() < 60)
         return false;
     uint64_t value = 0;
-    if (!reader.Expect(0) || !reader.Bytes(kStellarKeySize, read.source) || !reader.U32(read.fee)
+    if (!reader.Expect(0) || !reader.Bytes(kKeySize, read.source) || !reader.U32(read.fee)
         || !reader.U64(value) || !reader.Expect(0))
         return false;
     read.sequence = static_cast<int64_t>(value);
@@ -256,7 +256,7 @@ bool CurrencyStellar::ParseXdr(
         stellarOperationS operation;
         if (reader.Remaining() < 48 || !reader.Expect(0) || !reader.U32(operation.type) || operation.type > 1)
             return false;
-        if (!reader.Expect(0) || !reader.Bytes(kStellarKeySize, operation.destination))
+        if (!reader.Expect(0) || !reader.Bytes(kKeySize, operation.destination))
             return false;
         if (operation.type == 1 && !reader.Expect(0))
             return false;
@@ -275,8 +275,8 @@ bool CurrencyStellar::ParseXdr(
         for (uint32_t i = 0; i < count; ++i) {
             stellarSignatureS signature;
             std::vector<uint8_t> hint;
-            if (reader.Remaining() < 8 || !reader.Bytes(4, hint) || !reader.Expect(kStellarSignatureSize)
-                || !reader.Bytes(kStellarSignatureSize, signature.signature))
+            if (reader.Remaining() < 8 || !reader.Bytes(4, hint) || !reader.Expect(kSignatureSize)
+                || !reader.Bytes(kSignatureSize, signature.signature))
                 return false;
             std::memcpy(signature.hint, hint.data(), 4);
             read.signatures.push_back(std::move(signature));
@@ -301,7 +301,7 @@ std::vector<uint8_t> CurrencyStellar::SerializeXdr(const stellarTransactionS& tr
         Put32(out, transaction.envelopeType);
     }
     Put32(out, transaction.sourceKeyType);
-    PutBytes(out, transaction.source, kStellarKeySize);
+    PutBytes(out, transaction.source, kKeySize);
     Put32(out, transaction.fee);
     Put64(out, static_cast<uint64_t>(transaction.sequence));
     Put32(out, transaction.timeBoundsPresent);
@@ -318,7 +318,7 @@ std::vector<uint8_t> CurrencyStellar::SerializeXdr(const stellarTransactionS& tr
         Put32(out, operation.hasSource);
         Put32(out, operation.type);
         Put32(out, operation.destinationKeyType);
-        PutBytes(out, operation.destination, kStellarKeySize);
+        PutBytes(out, operation.destination, kKeySize);
         if (operation.type == 1)
             Put32(out, operation.assetType);
         Put64(out, static_cast<uint64_t>(operation.amount));
@@ -328,8 +328,8 @@ std::vector<uint8_t> CurrencyStellar::SerializeXdr(const stellarTransactionS& tr
         Put32(out, static_cast<uint32_t>(transaction.signatures.size()));
         for (const stellarSignatureS& signature : transaction.signatures) {
             out.insert(out.end(), signature.hint, signature.hint + 4);
-            Put32(out, kStellarSignatureSize);
-            PutBytes(out, signature.signature, kStellarSignatureSize);
+            Put32(out, kSignatureSize);
+            PutBytes(out, signature.signature, kSignatureSize);
         }
     }
     return out;
@@ -416,7 +416,7 @@ uint16_t CurrencyStellar::BuildPayment(
         parameters.destination, strnlen(parameters.destination, sizeof parameters.destination));
     stellarOperationS operation;
     operation.destination = DecodeStellarAddress(destinationText);
-    if (transaction.source.size() != kStellarKeySize || operation.destination.size() != kStellarKeySize)
+    if (transaction.source.size() != kKeySize || operation.destination.size() != kKeySize)
         return EC_WRONG_PARAMETER_VALUE;
     if (parameters.fee > UINT32_MAX || parameters.amount[1] != 0 || parameters.amount[2] != 0
         || parameters.amount[3] != 0 || parameters.amount[0] > static_cast<uint64_t>(INT64_MAX))

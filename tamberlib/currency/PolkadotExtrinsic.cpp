@@ -8,7 +8,7 @@ namespace {
 constexpr uint8_t kTrailerTag[4] = { 0x01, 0x00, 0xED, 0xFE }; // 0xFEED0001 little-endian
 constexpr uint8_t kSignedVersion4 = 0x84;
 constexpr size_t kSignerSize = 32;
-constexpr size_t kPolkadotSignatureSize = 65;
+constexpr size_t kSignatureSize = 65;
 constexpr uint32_t kLastVersionWithoutMode = 14;
 
 void AppendEra(std::vector<uint8_t>& out, uint16_t era)
@@ -83,7 +83,7 @@ std::vector<uint8_t> EncodeExtrinsic(polkadotExtrinsicS& x)
         if (mode)
             out.push_back(0x00);
     } else {
-        if (x.signer.size() != kSignerSize || x.signature.size() != kPolkadotSignatureSize)
+        if (x.signer.size() != kSignerSize || x.signature.size() != kSignatureSize)
             return {};
         std::vector<uint8_t> content{ kSignedVersion4, 0x00 };
         content.insert(content.end(), x.signer.begin(), x.signer.end());

@@ -14,7 +14,7 @@
 namespace tamber {
 namespace {
 
-constexpr uint32_t kTronNonFungibleKind = 2;
+constexpr uint32_t kNonFungibleKind = 2;
 
 struct TronTokenRecord {
     bool present = false;
@@ -76,7 +76,7 @@ bool DescribeTronTransaction(const Currency& rules, const tronTransactionS& t, p
     const uint32_t kind = t.callKind;
     if ((kind == ETHC_Transfer || kind == ETHC_Approve) && record.present && record.contract != contract)
         return false;
-    const bool nonFungible = record.present && record.kind == kTronNonFungibleKind;
+    const bool nonFungible = record.present && record.kind == kNonFungibleKind;
     if ((t.to != t.contract && !record.present && !t.contract.empty()) || nonFungible)
         out.details.push_back("Contract Address:\n0x" + contract);
 

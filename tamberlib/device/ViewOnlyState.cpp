@@ -46,7 +46,7 @@ std::array<uint8_t, 4> CheckBytes(const uint8_t* data, size_t length)
     return { digest[0], digest[1], digest[2], digest[3] };
 }
 
-const rapidjson::Value* ViewOnlyString(const rapidjson::Value& object, const char* name)
+const rapidjson::Value* StringMember(const rapidjson::Value& object, const char* name)
 {
     const rapidjson::Value* value = JsonMember(object, name);
     return value && value->IsString() ? value : nullptr;
@@ -59,7 +59,7 @@ std::string_view Text(const rapidjson::Value& value)
 
 std::vector<uint8_t> Base32Member(const rapidjson::Value& object, const char* name)
 {
-    const rapidjson::Value* value = ViewOnlyString(object, name);
+    const rapidjson::Value* value = StringMember(object, name);
     return value ? Base32Decode(Text(*value)) : std::vector<uint8_t>();
 }
 
@@ -143,7 +143,7 @@ bool ViewOnlyState::ReadState(std::string_view text)
 
     userData = Base32Member(general, "userData");
 
-    if (const rapidjson::Value* seed = ViewOnlyString(general, "randSeed")) {
+    if (const rapidjson::Value* seed = StringMember(general, "randSeed")) {
         const std::vector<uint8_t> bytes = Base32Decode(Text(*seed));
         randomSeed.fill(0);
         const size_t whole = std::min(bytes.size(), kRandomSeedSize) / 4 * 4;
@@ -160,18 +160,18 @@ bool ViewOnlyState::ReadState(std::string_view text)
     else
         passId = 0;
 
-    if (const rapidjson::Value* list = ViewOnlyString(document, "kettaras"))
+    if (const rapidjson::Value* list = StringMember(document, "kettaras"))
         encryptedWallets = Base32Decode(Text(*list));
 
-    if (const rapidjson::Value* id = ViewOnlyString(document, "uniqueID"))
+    if (const rapidjson::Value* id = StringMember(document, "uniqueID"))
         uniqueId = HexDecode(Text(*id));
 
     const rapidjson::Value* items = JsonMember(document, "deviceData");
     if (items && items->IsArray()) {
         for (const rapidjson::Value& item : items->GetArray()) {
-            const rapidjson::Value* type = ViewOnlyString(item, "type");
+            const rapidjson::Value* type = StringMember(item, "type");
             const auto id = IntegerMember(item, "ID");
-            const rapidjson::Value* data = ViewOnlyString(item, "data");
+            const rapidjson::Value* data = StringMember(item, "data");
             if (!type || !id || !data || Text(*type) != kDeviceDataTypeName)
                 continue;
             deviceData.push_back({ 0, uint32_t(*id), Base32Decode(Text(*data)) });
@@ -188,8 +188,8 @@ void ViewOnlyState::ReadWalletList(std::string_view text)
         return;
     wallets.clear();
     for (const rapidjson::Value& element : document.GetArray()) {
-        const rapidjson::Value* type = ViewOnlyString(element, "type");
-        const rapidjson::Value* pubKey = ViewOnlyString(element, "pubKey");
+        const rapidjson::Value* type = StringMember(element, "type");
+        const rapidjson::Value* pubKey = StringMember(element, "pubKey");
         if (!type || !pubKey)
             continue;
         const int32_t code = walletTypeFromName(std::string(Text(*type)).c_str());

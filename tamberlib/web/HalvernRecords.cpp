@@ -18,7 +18,7 @@ namespace {
 
 using Json = rapidjson::Value;
 
-const Json* RecordString(const Json& object, const char* name)
+const Json* StringMember(const Json& object, const char* name)
 {
     const Json* value = JsonMember(object, name);
     return value && value->IsString() ? value : nullptr;
@@ -31,14 +31,14 @@ std::string_view View(const Json& value)
 
 std::string Text(const Json& object, const char* name)
 {
-    const Json* value = RecordString(object, name);
+    const Json* value = StringMember(object, name);
     return value ? std::string(View(*value)) : std::string();
 }
 
 bool HasStrings(const Json& object, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        if (!RecordString(object, name))
+        if (!StringMember(object, name))
             return false;
     return true;
 }
@@ -56,18 +56,18 @@ uint64_t Uint64(const Json& object, const char* name)
 
 uint64_t Decimal(const Json& object, const char* name)
 {
-    return BackendDecimal(View(*RecordString(object, name)));
+    return BackendDecimal(View(*StringMember(object, name)));
 }
 
 uint256_t Amount(const Json& object, const char* name)
 {
-    return uint256_t(View(*RecordString(object, name)));
+    return uint256_t(View(*StringMember(object, name)));
 }
 
 // A count as 128-bit text; all bits set (-1) when it does not fit in 64 bits.
 uint64_t Confirmations(const Json& object, const char* name)
 {
-    const Unsigned128 value(View(*RecordString(object, name)));
+    const Unsigned128 value(View(*StringMember(object, name)));
     return value.upper() ? UINT64_MAX : value.lower();
 }
 
@@ -89,7 +89,7 @@ bool ReadEvm(walletTypeE type, const Json& e, transactionDataS& r, const recordR
     const uint256_t amount = Amount(e, "value");
     r.inputs.push_back(Entry(Text(e, "from"), amount));
     r.outputs.push_back(Entry(Text(e, "to"), amount));
-    if (RecordString(e, "contractAddress")) {
+    if (StringMember(e, "contractAddress")) {
         r.outputs[0].address = Text(e, "contractAddress");
         r.inputs[0].detail = r.outputs[0].address;
     }
@@ -98,7 +98,7 @@ bool ReadEvm(walletTypeE type, const Json& e, transactionDataS& r, const recordR
     r.time = Decimal(e, "time");
     r.nonce = Decimal(e, "nonce");
     r.confirmations = Confirmations(e, "confirmations");
-    if (const Json* v = RecordString(e, "v")) {
+    if (const Json* v = StringMember(e, "v")) {
         // (v - 35) / 2 in 32-bit arithmetic: a v below 35 gives a negative id, kept sign-extended.
         const std::string text(View(*v));
         const auto value = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
@@ -135,7 +135,7 @@ bool ReadXrp(const Json& e, transactionDataS& r)
     r.feeUnitPrice = 1;
     r.feeUnits = Decimal(e, "fee");
     r.time = Uint64(e, "time");
-    r.status = txStatusFromText(View(*RecordString(e, "txStatus")));
+    r.status = txStatusFromText(View(*StringMember(e, "txStatus")));
     const uint256_t amount = Amount(e, "amount");
     r.inputs.push_back(Entry(Text(e, "from"), amount));
     r.outputs.push_back(Entry(Text(e, "to"), amount, {}, Text(e, "memo")));
@@ -153,8 +153,7 @@ const Json* EosAsset(const Json& data, const char* name)
 
 transactionIoS EosAssetEntry(const std::string& to, const Json& asset)
 {
-    return Entry(
-        to, uint256_t(BackendDecimal(View(*RecordString(asset, "normalized")))), Text(asset, "type"));
+    return Entry(to, uint256_t(BackendDecimal(View(*StringMember(asset, "normalized")))), Text(asset, "type"));
 }
 
 void EosSender(transactionDataS& r, const Json& data, const char* key, const char* action)
@@ -239,7 +238,7 @@ bool ParseEosBuyRamBytes(const Json& data, transactionDataS& r)
 
 bool ParseEosSellRam(const Json& data, transactionDataS& r)
 {
-    if (!RecordString(data, "from") || !HasUint64(data, "bytes"))
+    if (!StringMember(data, "from") || !HasUint64(data, "bytes"))
         return false;
     r.inputs.push_back(Entry(Text(data, "from"), uint256_t(Uint64(data, "bytes")), "sellram"));
     return true;
@@ -250,13 +249,13 @@ namespace {
 bool ReadEos(const Json& e, transactionDataS& r)
 {
     const Json* data = JsonMember(e, "data");
-    if (!RecordString(e, "type") || !data || !data->IsObject() || !HasUint64(e, "confirmations")
+    if (!StringMember(e, "type") || !data || !data->IsObject() || !HasUint64(e, "confirmations")
         || !HasStrings(e, { "txid", "reqAddress" }) || !HasUint64(e, "timestamp"))
         return false;
     using Reader = bool (*)(const Json&, transactionDataS&);
     static constexpr Reader readers[] = { ParseEosTransfer, ParseEosNewAccount, ParseEosBuyRam,
         ParseEosDelegateBw, ParseEosUndelegateBw, ParseEosBuyRamBytes, ParseEosSellRam };
-    const int action = eosActionFromText(View(*RecordString(e, "type")));
+    const int action = eosActionFromText(View(*StringMember(e, "type")));
     if (action < 0 || action >= int(std::size(readers)) || !readers[action](*data, r))
         return false;
     r.hash = Text(e, "txid");
@@ -276,9 +275,9 @@ bool ReadSolana(const Json& e, transactionDataS& r)
     r.feeUnitPrice = 1;
     r.feeUnits = Decimal(e, "fee");
     r.time = Decimal(e, "time");
-    r.status = txStatusFromText(View(*RecordString(e, "txStatus")));
+    r.status = txStatusFromText(View(*StringMember(e, "txStatus")));
     for (const Json& instruction : instructions->GetArray()) {
-        const Json* kind = RecordString(instruction, "instruction");
+        const Json* kind = StringMember(instruction, "instruction");
         const Json* parameters = JsonMember(instruction, "parameters");
         if (!kind || View(*kind) != "TRANSFER" || !parameters || !parameters->IsArray() || parameters->Size() != 3)
             continue;
@@ -312,24 +311,24 @@ transactionIoS UtxoEntry(walletTypeE type, const Json& item, uint64_t value, con
 void CardanoCertificates(const Json& e, transactionDataS& r)
 {
     const uint64_t cost = HasUint64(e, "registrationCost") ? Uint64(e, "registrationCost") : 0;
-    if (RecordString(e, "registeredAddress")) {
+    if (StringMember(e, "registeredAddress")) {
         r.outputs.push_back(Entry("registeredAddress", uint256_t(cost), {}, Text(e, "registeredAddress")));
         r.feeUnits -= cost;
     }
-    if (RecordString(e, "deregisteredAddress")) {
+    if (StringMember(e, "deregisteredAddress")) {
         r.outputs.push_back(Entry("deregisteredAddress", uint256_t(cost), {}, Text(e, "deregisteredAddress")));
         r.feeUnits += cost;
     }
-    if (RecordString(e, "delegatedTo"))
+    if (StringMember(e, "delegatedTo"))
         r.outputs.push_back(Entry("delegatedTo", uint256_t(0u), {}, Text(e, "delegatedTo")));
-    if (RecordString(e, "withdrawAmount")) {
+    if (StringMember(e, "withdrawAmount")) {
         const uint256_t amount = Amount(e, "withdrawAmount");
         r.inputs.push_back(Entry("withdrawAmount", amount));
         r.feeUnits += amount.low64();
     }
-    if (RecordString(e, "txFee"))
+    if (StringMember(e, "txFee"))
         r.feeUnits = Decimal(e, "txFee");
-    if (RecordString(e, "drepDelegation"))
+    if (StringMember(e, "drepDelegation"))
         r.outputs.push_back(Entry("drepDelegation", uint256_t(0u), {}, Text(e, "drepDelegation")));
 }
 
@@ -348,7 +347,7 @@ bool ReadUtxo(walletTypeE type, const Json& e, transactionDataS& r, const record
     r.feeUnitPrice = 1;
     r.feeUnits = 0;
     for (const Json& input : inputs->GetArray()) {
-        if (!input.IsObject() || !JsonMember(input, "address") || !RecordString(input, "amount"))
+        if (!input.IsObject() || !JsonMember(input, "address") || !StringMember(input, "amount"))
             return false;
         const uint64_t value = Decimal(input, "amount");
         r.feeUnits += value;

@@ -21,7 +21,7 @@ bool IsCardano(walletTypeE type)
     return (uint32_t(type) & kFamilyMask) == uint32_t(WT_cardano);
 }
 
-bool HasStakingStrings(const rapidjson::Value& object, std::initializer_list<const char*> names)
+bool HasStrings(const rapidjson::Value& object, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
         if (!StringValueMember(object, name))
@@ -39,8 +39,7 @@ uint64_t DecimalOrZero(const rapidjson::Value& object, const char* name)
 bool ReadPool(const rapidjson::Value& details, walletTypeE type, stakePoolInfoS& pool)
 {
     if (!IsCardano(type) || !details.IsObject()
-        || !HasStakingStrings(
-            details, { "name", "description", "ticker", "id", "hash", "fixedCost", "pledge" })
+        || !HasStrings(details, { "name", "description", "ticker", "id", "hash", "fixedCost", "pledge" })
         || !HasMembers(details, { "margin", "retirement", "activeStake", "saturationLevel" })
         || !details["margin"].IsUint64())
         return false;
@@ -67,7 +66,7 @@ bool ReadPool(const rapidjson::Value& details, walletTypeE type, stakePoolInfoS&
 
 bool ReadDrep(const rapidjson::Value& value, walletTypeE type, dRepInfoS& drep)
 {
-    if (!IsCardano(type) || !value.IsObject() || !HasStakingStrings(value, { "id", "hash" })
+    if (!IsCardano(type) || !value.IsObject() || !HasStrings(value, { "id", "hash" })
         || !HasMembers(value,
             { "isScript", "active", "deposit", "amount", "paymentAddress", "givenName", "objectives",
                 "motivations", "qualifications", "imageUrl" })

@@ -2,7 +2,6 @@
 // Posting JSON-RPC requests to a node endpoint through the process-wide HTTPS client, and the
 // shared state of a call that fans out into parallel requests.
 
-#include "web/ExplorerReplyText.h"
 #include "web/HttpAsioClient.h"
 
 #include <tamberlib/StatusWords.h>
@@ -28,6 +27,11 @@ inline constexpr int kJsonRpcRetries = 3;
 HttpAsioClient::SioReplyS PostJsonRpc(const std::string& url, const std::string& body);
 // The same handed over without waiting; false when the client refused it (the handler never runs).
 bool PostJsonRpcAsync(const std::string& url, const std::string& body, HttpAsioClientBase::Handler handler);
+
+inline std::string_view BodyText(const std::vector<char>& body)
+{
+    return std::string_view(body.data(), body.size());
+}
 
 // Results of one call that sent several requests at once. Reply handlers run one at a time on the
 // event-loop thread and fill the map; each request, answered or refused, counts as done once, and

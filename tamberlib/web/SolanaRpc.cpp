@@ -12,9 +12,9 @@ namespace tamber::solana {
 
 namespace {
 
-constexpr uint64_t kSolanaConfirmations = 20;
-constexpr uint32_t kRpcSystemTransfer = 2;
-constexpr uint8_t kRpcTokenTransfer = 3;
+constexpr uint64_t kConfirmations = 20;
+constexpr uint32_t kSystemTransfer = 2;
+constexpr uint8_t kTokenTransfer = 3;
 
 uint64_t LittleEndian64(const uint8_t* p)
 {
@@ -42,11 +42,11 @@ std::optional<uint64_t> TransferAmount(std::string_view program, const std::vect
         if (program != kSystemProgram || data.size() != 12)
             return std::nullopt;
         const uint32_t kind = data[0] | (data[1] << 8) | (data[2] << 16) | (uint32_t(data[3]) << 24);
-        if (kind != kRpcSystemTransfer)
+        if (kind != kSystemTransfer)
             return std::nullopt;
         return LittleEndian64(data.data() + 4);
     }
-    if (program != kTokenProgram || data.size() != 9 || data[0] != kRpcTokenTransfer)
+    if (program != kTokenProgram || data.size() != 9 || data[0] != kTokenTransfer)
         return std::nullopt;
     // The mint is judged by the first token balance of the transaction.
     const rapidjson::Value* balances = ArrayMember(meta, "preTokenBalances");
@@ -196,7 +196,7 @@ bool ReadTransaction(const rapidjson::Value& result, std::string_view contract, 
     record.feeUnits = *fee;
     record.feeUnitPrice = 1;
     record.time = *blockTime;
-    record.confirmations = kSolanaConfirmations;
+    record.confirmations = kConfirmations;
     const rapidjson::Value* error = JsonMember(*meta, "err");
     record.status = error && !error->IsNull() ? TXS_rejected : TXS_inBlockchain;
 

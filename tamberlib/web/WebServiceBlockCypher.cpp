@@ -17,7 +17,7 @@ namespace tamber {
 
 namespace {
 
-constexpr int kBlockCypherTimeoutSecs = 15;
+constexpr int kTimeoutSecs = 15;
 
 } // namespace
 
@@ -55,8 +55,8 @@ uint16_t WebServiceBlockCypher::UnspentTransactions(walletTypeE type,
     const std::string base = Setting(SI_explorerUrl, type);
     if (base.empty())
         return EC_BAD_CURRENCY;
-    const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-        BlockCypherUnspentUrl(base, addresses), "", "", kBlockCypherTimeoutSecs);
+    const HttpAsioClient::SioReplyS reply
+        = HttpAsioClient::OpenUrlSync(BlockCypherUnspentUrl(base, addresses), "", "", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     return ReadBlockCypherUnspent(BodyText(reply.body), *outputs);
@@ -80,7 +80,7 @@ uint16_t WebServiceBlockCypher::Transactions(walletTypeE type, const std::vector
         for (unsigned page = 0; page < kBlockCypherMaxPages; ++page) {
             const std::optional<int64_t> asked = before;
             const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-                BlockCypherHistoryUrl(base, address, before), "", "", kBlockCypherTimeoutSecs);
+                BlockCypherHistoryUrl(base, address, before), "", "", kTimeoutSecs);
             if (reply.verifyError != 0)
                 return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
             bool hasMore = false;
@@ -110,7 +110,7 @@ uint16_t WebServiceBlockCypher::SendTransaction(
         return EC_WRONG_PARAMETER_VALUE;
     const HttpAsioClient::SioReplyS reply
         = HttpAsioClient::OpenUrlSync(base + (testOnly ? "/txs/decode" : "/txs/push"),
-            BlockCypherPushBody(buffer, length), "application/json", kBlockCypherTimeoutSecs);
+            BlockCypherPushBody(buffer, length), "application/json", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     const std::string_view body = BodyText(reply.body);

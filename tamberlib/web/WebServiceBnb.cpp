@@ -19,7 +19,7 @@ namespace tamber {
 
 namespace {
 
-constexpr int kBnbTimeoutSecs = 15;
+constexpr int kTimeoutSecs = 15;
 
 } // namespace
 
@@ -42,8 +42,7 @@ void WebServiceBnb::FetchServerTime()
     const std::string base = Setting(SI_explorerUrl, WT_bnb);
     if (base.empty())
         return;
-    const HttpAsioClient::SioReplyS reply
-        = HttpAsioClient::OpenUrlSync(base + "/time", "", "", kBnbTimeoutSecs);
+    const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(base + "/time", "", "", kTimeoutSecs);
     // A clock read over a connection that did not verify is not used.
     const std::optional<int64_t> ms
         = reply.verifyError == 0 ? ReadBnbServerTimeMs(BodyText(reply.body)) : std::nullopt;
@@ -110,7 +109,7 @@ uint16_t WebServiceBnb::Transactions(walletTypeE type, const std::vector<std::st
         if (now < 0)
             return EC_SERVICE_NOT_AVAILABLE;
         const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-            BnbHistoryUrl(base, address, asset, uint64_t(now)), "", "", kBnbTimeoutSecs);
+            BnbHistoryUrl(base, address, asset, uint64_t(now)), "", "", kTimeoutSecs);
         if (reply.verifyError != 0)
             return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         const uint16_t status = ReadBnbHistory(BodyText(reply.body), *records);
@@ -137,8 +136,8 @@ uint16_t WebServiceBnb::SendTransaction(walletTypeE type, uint8_t* buffer, uint3
     const std::string base = Setting(SI_explorerUrl, type);
     if (base.empty())
         return EC_BAD_CURRENCY;
-    const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-        base + "/broadcast?sync=true", body, "application/json", kBnbTimeoutSecs);
+    const HttpAsioClient::SioReplyS reply
+        = HttpAsioClient::OpenUrlSync(base + "/broadcast?sync=true", body, "application/json", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     std::string hash;
@@ -159,7 +158,7 @@ uint16_t WebServiceBnb::SequenceReply(
     if (base.empty())
         return EC_BAD_CURRENCY;
     HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-        base + "/account/" + UrlPart(address) + "/sequence", "", "", kBnbTimeoutSecs);
+        base + "/account/" + UrlPart(address) + "/sequence", "", "", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     body = std::move(reply.body);
@@ -211,7 +210,7 @@ uint16_t WebServiceBnb::TransactionStatus(
     std::fill(statuses, statuses + count, uint8_t(TXS_nonExistant));
     for (std::size_t position = 0; position < ids.size(); ++position) {
         const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-            base + "/tx/" + UrlPart(ids[position]) + "?format=json", "", "", kBnbTimeoutSecs);
+            base + "/tx/" + UrlPart(ids[position]) + "?format=json", "", "", kTimeoutSecs);
         if (reply.verifyError != 0)
             return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         // An id the service does not know keeps 0; the ids after it are still asked.
@@ -238,7 +237,7 @@ uint16_t WebServiceBnb::TokenSearch(const std::string& walletTypeText, const tok
         if (address.empty())
             continue;
         const HttpAsioClient::SioReplyS reply
-            = HttpAsioClient::OpenUrlSync(base + "/account/" + UrlPart(address), "", "", kBnbTimeoutSecs);
+            = HttpAsioClient::OpenUrlSync(base + "/account/" + UrlPart(address), "", "", kTimeoutSecs);
         if (reply.verifyError != 0)
             return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         if (reply.status == 404)

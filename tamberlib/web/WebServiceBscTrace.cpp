@@ -18,9 +18,9 @@ namespace tamber {
 
 namespace {
 
-constexpr uint32_t kTraceKindErc20 = 0x02000000u;
-constexpr uint32_t kTraceKindErc721 = 0x0A000000u;
-constexpr uint64_t kTraceUnknownChainId = 0x7FFFFFFFFFFFFFFFull;
+constexpr uint32_t kKindErc20 = 0x02000000u;
+constexpr uint32_t kKindErc721 = 0x0A000000u;
+constexpr uint64_t kUnknownChainId = 0x7FFFFFFFFFFFFFFFull;
 constexpr uint64_t kHistoryConfirmations = 20;
 const std::string kZeroAddress(40, '0');
 
@@ -35,10 +35,10 @@ std::string HistoryRequest(const std::string& address, const std::string& catego
 uint64_t ChainIdOf(const std::string& text)
 {
     if (text.empty() || text.size() > 19)
-        return kTraceUnknownChainId;
+        return kUnknownChainId;
     for (char c : text)
         if (c < '0' || c > '9')
-            return kTraceUnknownChainId;
+            return kUnknownChainId;
     return std::stoull(text);
 }
 
@@ -151,10 +151,10 @@ uint16_t WebServiceBscTrace::Transactions(walletTypeE type, const std::vector<st
             return EC_BAD_CURRENCY;
         if (cursor && *cursor)
             wanted = WithoutHexPrefix(cursor);
-        else if (kind == kTraceKindErc20)
+        else if (kind == kKindErc20)
             return EC_WRONG_PARAMETER_VALUE;
     }
-    bool nftKind = kind == kTraceKindErc721;
+    bool nftKind = kind == kKindErc721;
     std::string categories = !wanted.empty() ? "\"20\"" : nftKind ? "\"721\"" : "\"external\",\"721\"";
     std::vector<std::string> requests;
     for (const auto& address : addresses)
@@ -177,7 +177,7 @@ void WebServiceBscTrace::ReadHistoryTransfers(walletTypeE type, const rapidjson:
 {
     if (!doc.IsArray())
         return;
-    bool nftKind = (uint32_t(type) & WTM_kind) == kTraceKindErc721;
+    bool nftKind = (uint32_t(type) & WTM_kind) == kKindErc721;
     uint64_t chainId = ChainIdOf(Setting(SI_explorerExtra, type));
     std::map<std::string, transactionDataS> byHash;
     for (const auto& element : doc.GetArray()) {

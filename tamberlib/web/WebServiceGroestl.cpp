@@ -14,7 +14,7 @@ namespace tamber {
 
 namespace {
 
-constexpr int kGroestlTimeoutSecs = 15;
+constexpr int kTimeoutSecs = 15;
 
 // The addresses of every text, each text cut at ",".
 std::vector<std::string> SplitAddresses(const std::vector<std::string>& texts)
@@ -85,7 +85,7 @@ uint16_t WebServiceGroestl::UnspentTransactions(walletTypeE type, const std::vec
     for (const std::string& address : SplitAddresses(addresses)) {
         const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
             base + "/v2/utxo/" + UrlPart(address) + (withUnconfirmed ? "" : "?confirmed=true"), "", "",
-            kGroestlTimeoutSecs);
+            kTimeoutSecs);
         if (reply.verifyError != 0)
             return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
         const uint16_t status
@@ -111,8 +111,8 @@ uint16_t WebServiceGroestl::Transactions(walletTypeE type, const std::vector<std
         uint64_t totalPages = 0;
         // Each page once, up to the page limit, however many pages the service announces.
         for (uint64_t page = 1; page <= kBlockbookMaxPages; ++page) {
-            const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-                BlockbookHistoryUrl(base, address, page), "", "", kGroestlTimeoutSecs);
+            const HttpAsioClient::SioReplyS reply
+                = HttpAsioClient::OpenUrlSync(BlockbookHistoryUrl(base, address, page), "", "", kTimeoutSecs);
             if (reply.verifyError != 0)
                 return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
             bool hasHistory = false;
@@ -138,7 +138,7 @@ uint16_t WebServiceGroestl::TransactionDetails(
     if (!Endpoint(type, base, addressType))
         return EC_BAD_CURRENCY;
     const HttpAsioClient::SioReplyS reply
-        = HttpAsioClient::OpenUrlSync(base + "/v2/tx/" + UrlPart(id), "", "", kGroestlTimeoutSecs);
+        = HttpAsioClient::OpenUrlSync(base + "/v2/tx/" + UrlPart(id), "", "", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     return ReadBlockbookDetails(BodyText(reply.body), *record, addressType);
@@ -174,7 +174,7 @@ uint16_t WebServiceGroestl::SendTransaction(walletTypeE type, uint8_t* buffer, u
         return EC_WRONG_PARAMETER_VALUE;
     const std::string body = "rawtx=" + HexEncode(std::vector<uint8_t>(buffer, buffer + length), false);
     const HttpAsioClient::SioReplyS reply = HttpAsioClient::OpenUrlSync(
-        base + "/tx/send", body, "application/x-www-form-urlencoded", kGroestlTimeoutSecs);
+        base + "/tx/send", body, "application/x-www-form-urlencoded", kTimeoutSecs);
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     std::string txid;

@@ -22,7 +22,7 @@ namespace tamber {
 
 namespace {
 
-constexpr uint32_t kFeesTestnetBit = 0x40000000;
+constexpr uint32_t kTestnetBit = 0x40000000;
 
 // The backend code of a type's chain, or empty.
 std::string ChainCode(walletTypeE type)
@@ -148,7 +148,7 @@ std::optional<currencyExtraInfoS> NetworkRecord(const rapidjson::Value& element,
     }
     case BT_ethereum:
     case BT_ethereumCustom:
-        if ((uint32_t(parentType(type)) & ~kFeesTestnetBit) == WT_bsc)
+        if ((uint32_t(parentType(type)) & ~kTestnetBit) == WT_bsc)
             DecimalMember(element, "relayFee", record.family.evm.relayFee);
         break;
     default:
@@ -232,7 +232,7 @@ uint16_t WebServiceHalvern::CurrencyInfo(
 {
     if (types.size() == 1) {
         const walletTypeE chain = parentType(types.front());
-        if ((uint32_t(chain) & ~kFeesTestnetBit) == BT_solana && HasTypeSettings(chain)) {
+        if ((uint32_t(chain) & ~kTestnetBit) == BT_solana && HasTypeSettings(chain)) {
             if (auto* solana = dynamic_cast<WebServiceSolScan*>(solScan_))
                 solana->CurrencyInfo(types, reply);
         }

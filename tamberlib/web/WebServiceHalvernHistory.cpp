@@ -21,12 +21,12 @@ namespace {
 using Json = rapidjson::Value;
 
 constexpr size_t kBatchText = 1900;
-constexpr uint32_t kHistoryTestnetBit = 0x40000000;
+constexpr uint32_t kTestnetBit = 0x40000000;
 
 bool IsEthereumErc20(walletTypeE type)
 {
     return (type & WTM_kind) == (CCT_Erc20 & WTM_kind)
-        && (static_cast<uint32_t>(parentType(type)) & ~kHistoryTestnetBit) == WT_ethereum;
+        && (static_cast<uint32_t>(parentType(type)) & ~kTestnetBit) == WT_ethereum;
 }
 
 // The next batch of addresses from position next on: each address and a comma until the text

@@ -18,8 +18,8 @@ namespace tamber {
 
 namespace {
 
-constexpr int kListsTimeoutSecs = 15;
-constexpr int kListsRetries = 3;
+constexpr int kTimeoutSecs = 15;
+constexpr int kRetries = 3;
 
 // Posts the body; the reply (an empty body when none came) is read into a result of its own on
 // the HTTP event thread and handed to the completion, once. 0x6985 when the HTTPS client refuses,
@@ -37,7 +37,7 @@ uint16_t PostForResult(const std::string& url, const std::string& body, bool log
         return true; // never sent again
     };
     void* request = HttpAsioClientMulti::Instance()->Request(
-        url, body, std::move(handler), "application/json", kListsTimeoutSecs, kListsRetries, {}, !log);
+        url, body, std::move(handler), "application/json", kTimeoutSecs, kRetries, {}, !log);
     return request ? EC_NO_ERROR : EC_CONDITIONS_NOT_SATISFIED;
 }
 

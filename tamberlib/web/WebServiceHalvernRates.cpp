@@ -19,7 +19,7 @@ namespace tamber {
 
 namespace {
 
-constexpr int kRatesTimeoutSecs = 15;
+constexpr int kTimeoutSecs = 15;
 
 // The checks every rate reply passes before its shape is looked at; 0x9000 with the document.
 uint16_t ReadRateReply(int32_t verifyError, const std::vector<char>& body, rapidjson::Document& document)
@@ -210,7 +210,7 @@ uint16_t WebServiceHalvern::ExchangeSupportedCurrencies(bool fiat, std::vector<s
         return EC_WRONG_PARAMETER_VALUE;
     const auto reply
         = HttpAsioClient::OpenUrlSync(BackendUrl(fiat ? "rates/SupportedFiat" : "rates/SupportedCrypto"),
-            std::string(), std::string(), kRatesTimeoutSecs);
+            std::string(), std::string(), kTimeoutSecs);
     return ReadSupportedCurrencies(reply.verifyError, reply.body, currencies);
 }
 
@@ -223,7 +223,7 @@ uint16_t WebServiceHalvern::ExchangeFiatValue(const std::vector<std::string>& co
     const std::string body = "{ \"fromCrypto\":\"" + JsonStringContents(JoinStrings(codes, ",", true))
         + "\", \"toFiat\":\"" + JsonStringContents(JoinStrings(letters, ",", true)) + "\"}";
     const auto reply = HttpAsioClient::OpenUrlSync(
-        BackendUrl("rates/CryptoFiatValueBatch"), body, "application/json", kRatesTimeoutSecs);
+        BackendUrl("rates/CryptoFiatValueBatch"), body, "application/json", kTimeoutSecs);
     return ReadFiatValues(reply.verifyError, reply.body, codes, out);
 }
 
@@ -233,7 +233,7 @@ uint16_t WebServiceHalvern::ExchangeMarketCap(
     out->clear();
     const std::string body = "{ \"toFiat\":\"" + JsonStringContents(fiat) + "\"}";
     const auto reply = HttpAsioClient::OpenUrlSync(
-        BackendUrl("rates/CryptoMarketCap"), body, "application/json", kRatesTimeoutSecs);
+        BackendUrl("rates/CryptoMarketCap"), body, "application/json", kTimeoutSecs);
     return ReadMarketCaps(reply.verifyError, reply.body, out);
 }
 

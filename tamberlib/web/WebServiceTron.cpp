@@ -18,8 +18,8 @@ namespace tamber {
 
 namespace {
 
-constexpr int kTronTimeout = 15;
-constexpr size_t kTronPageSize = 200;
+constexpr int kTimeout = 15;
+constexpr size_t kPageSize = 200;
 const char* const kJson = "application/json";
 
 const rapidjson::Value* Object(const rapidjson::Value& parent, const char* name)
@@ -111,7 +111,7 @@ uint16_t WebServiceTron::Fetch(walletTypeE type, const std::string& path, const 
     rapidjson::Document& document, std::vector<char>* rawBody) const
 {
     auto reply = HttpAsioClient::OpenUrlSync(
-        Setting(SI_explorerUrl, type) + path, body, kJson, kTronTimeout, ApiKeyHeaders(type));
+        Setting(SI_explorerUrl, type) + path, body, kJson, kTimeout, ApiKeyHeaders(type));
     if (reply.verifyError)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     if (rawBody)
@@ -266,7 +266,7 @@ uint16_t WebServiceTron::Transactions(walletTypeE type, const std::vector<std::s
             std::string previous = fingerprint;
             fingerprint = JsonString(*meta, "fingerprint").value_or("");
             // A short page is the last; a fingerprint that does not move would fetch the same page.
-            if (data->Size() < kTronPageSize || fingerprint == previous)
+            if (data->Size() < kPageSize || fingerprint == previous)
                 fingerprint.clear();
             for (const auto& element : data->GetArray())
                 if (auto record = ParseHistoryElement(type, element, token))
