@@ -6,7 +6,7 @@ namespace tamber {
 
 namespace {
 
-uint64_t PolymodStep(uint64_t c, uint8_t value)
+uint64_t CashAddrPolymodStep(uint64_t c, uint8_t value)
 {
     const uint64_t top = c >> 35;
     c = ((c & 0x07FFFFFFFFull) << 5) ^ value;
@@ -28,8 +28,8 @@ uint64_t PrefixPolymod(std::string_view prefix)
 {
     uint64_t c = 1;
     for (char ch : prefix)
-        c = PolymodStep(c, static_cast<uint8_t>(static_cast<unsigned char>(ch) & 31));
-    return PolymodStep(c, 0);
+        c = CashAddrPolymodStep(c, static_cast<uint8_t>(static_cast<unsigned char>(ch) & 31));
+    return CashAddrPolymodStep(c, 0);
 }
 
 } // namespace
@@ -42,11 +42,11 @@ std::string CashAddrEncode(const std::string& prefix, const std::vector<uint8_t>
     for (uint8_t v : values) {
         if (v >= 32)
             return {};
-        c = PolymodStep(c, v);
+        c = CashAddrPolymodStep(c, v);
         text += kBech32Charset[v];
     }
     for (int i = 0; i < 8; ++i)
-        c = PolymodStep(c, 0);
+        c = CashAddrPolymodStep(c, 0);
     c ^= 1;
     for (int i = 0; i < 8; ++i)
         text += kBech32Charset[(c >> (5 * (7 - i))) & 31];
@@ -99,7 +99,7 @@ CashAddrDecoded CashAddrDecode(std::string_view text, std::string_view expectedP
         if (v < 0)
             return {};
         out.data.push_back(static_cast<uint8_t>(v));
-        c = PolymodStep(c, static_cast<uint8_t>(v));
+        c = CashAddrPolymodStep(c, static_cast<uint8_t>(v));
     }
     if ((c ^ 1) != 0)
         return {};

@@ -12,7 +12,7 @@ using namespace digestbits;
 
 namespace {
 
-constexpr std::uint32_t kSigma[4] = { 0x61707865, 0x3320646e, 0x79622d32, 0x6b206574 };
+constexpr std::uint32_t kChaChaSigma[4] = { 0x61707865, 0x3320646e, 0x79622d32, 0x6b206574 };
 
 template <typename W> inline W Rotl(W x, int n)
 {
@@ -74,7 +74,7 @@ void ChaCha20Init(ChaCha20State* state, const std::uint8_t key[32], const std::u
     std::uint32_t counter)
 {
     for (int i = 0; i < 4; ++i)
-        state->word[i] = kSigma[i];
+        state->word[i] = kChaChaSigma[i];
     for (int i = 0; i < 8; ++i)
         state->word[4 + i] = LoadLe32(key + 4 * i);
     state->word[12] = counter;

@@ -12,7 +12,7 @@ using namespace digestbits;
 namespace {
 
 constexpr int kColumns = 16;
-constexpr int kRounds = 14;
+constexpr int kGroestlRounds = 14;
 
 constexpr std::uint8_t Times2(std::uint8_t x)
 {
@@ -93,7 +93,7 @@ void ToWords(const State s, std::uint64_t* words)
 void Permute(State s, bool isQ)
 {
     const int* shift = isQ ? kShiftQ : kShiftP;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kGroestlRounds; ++round) {
         // AddRoundConstant
         for (int c = 0; c < kColumns; ++c) {
             const std::uint8_t k = std::uint8_t((c << 4) ^ round);

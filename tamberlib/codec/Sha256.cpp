@@ -17,7 +17,7 @@ using namespace digestbits;
 
 namespace {
 
-constexpr std::uint32_t kRound[64] = {
+constexpr std::uint32_t kSha256Round[64] = {
     0x428a2f98,
     0x71374491,
     0xb5c0fbcf,
@@ -136,8 +136,8 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BlocksWithShaExtensions(
                 next = _mm_add_epi32(next, _mm_alignr_epi8(w[(g - 1) % 4], w[(g - 2) % 4], 4));
                 w[g % 4] = _mm_sha256msg2_epu32(next, w[(g - 1) % 4]);
             }
-            const __m128i wk
-                = _mm_add_epi32(w[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(kRound + 4 * g)));
+            const __m128i wk = _mm_add_epi32(
+                w[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSha256Round + 4 * g)));
             cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
             abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0e));
         }
@@ -184,7 +184,7 @@ void Sha256Transform(std::uint32_t chain[8], const std::uint8_t* block)
     RollingSchedule<std::uint32_t, Sigmas> schedule;
     for (int i = 0; i < 16; ++i)
         schedule.w[i] = LoadBe32(block + 4 * i);
-    schedule.k = kRound;
+    schedule.k = kSha256Round;
     Sha2Rounds<std::uint32_t, 64, Round>(chain, schedule);
 }
 

@@ -17,7 +17,7 @@ using namespace digestbits;
 
 namespace {
 
-constexpr std::uint64_t kRound[80] = {
+constexpr std::uint64_t kSha512Round[80] = {
     0x428a2f98d728ae22,
     0x7137449123ef65cd,
     0xb5c0fbcfec4d3b2f,
@@ -122,7 +122,7 @@ void PortableBlocks(std::uint64_t chain[8], const std::uint8_t* data, std::size_
         RollingSchedule<std::uint64_t, Sigmas> schedule;
         for (int i = 0; i < 16; ++i)
             schedule.w[i] = LoadBe64(data + 8 * i);
-        schedule.k = kRound;
+        schedule.k = kSha512Round;
         Sha2Rounds<std::uint64_t, 80, Round>(chain, schedule);
     }
 }
@@ -149,7 +149,7 @@ TAMBER_SHA512_TARGET inline __m256i SigmasLanes(__m256i w15, __m256i w2)
 TAMBER_SHA512_TARGET inline void StoreWithConstant(std::uint64_t* kw, int t, __m256i words)
 {
     _mm256_store_si256(reinterpret_cast<__m256i*>(kw + 4 * t),
-        _mm256_add_epi64(words, _mm256_set1_epi64x(static_cast<long long>(kRound[t]))));
+        _mm256_add_epi64(words, _mm256_set1_epi64x(static_cast<long long>(kSha512Round[t]))));
 }
 
 // The message schedules of a run of up to four blocks, one block in each lane: kw[4 t + j] is

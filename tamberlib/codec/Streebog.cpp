@@ -390,13 +390,13 @@ constexpr auto kTables = MakeTables();
 // A 512-bit vector as eight big-endian words, word 0 the most significant.
 using Vector = std::uint64_t[8];
 
-void Load(Vector v, const std::uint8_t* bytes)
+void StreebogLoad(Vector v, const std::uint8_t* bytes)
 {
     for (int i = 0; i < 8; ++i)
         v[i] = LoadBe64(bytes + 8 * i);
 }
 
-void Store(std::uint8_t* bytes, const Vector v)
+void StreebogStore(std::uint8_t* bytes, const Vector v)
 {
     for (int i = 0; i < 8; ++i)
         StoreBe64(bytes + 8 * i, v[i]);
@@ -434,8 +434,8 @@ void Add512(std::uint8_t* bytes, const std::uint8_t* b)
 void StreebogCompress(std::uint8_t h[64], const std::uint8_t block[64], std::uint64_t n)
 {
     Vector hv, m, nv = { 0, 0, 0, 0, 0, 0, 0, n }, k, state;
-    Load(hv, h);
-    Load(m, block);
+    StreebogLoad(hv, h);
+    StreebogLoad(m, block);
     // E(LPS(h xor N), m): twelve rounds, the key schedule running beside the state.
     XorLps(k, hv, nv);
     XorLps(state, k, m);
@@ -446,7 +446,7 @@ void StreebogCompress(std::uint8_t h[64], const std::uint8_t block[64], std::uin
     }
     for (int i = 0; i < 8; ++i)
         hv[i] ^= state[i] ^ k[i] ^ m[i];
-    Store(h, hv);
+    StreebogStore(h, hv);
     WipeBytes(k, sizeof k);
     WipeBytes(state, sizeof state);
 }
