@@ -282,6 +282,7 @@ void KtApplication::startInactivity(quint32 minutes)
         return;
     }
     const qint64 interval = qint64(minutes) * minuteLength;
+    inactivityGeneration_ = lib_ ? lib_->currentDeviceState().generation : 0;
     inactivity_.start(int(std::min<qint64>(interval, std::numeric_limits<int>::max())));
 }
 
@@ -720,6 +721,11 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
         return;
     if (newId == 0xFF) {
         backups_.clear();
+        // Locked: a timer started before (by the popups the lock closes, say) has nothing left to
+        // lock, and would lock the locked screen again every period; one started since, by the PIN
+        // of an unlock in progress, stays.
+        if (lib_ && inactivity_.isActive() && inactivityGeneration_ < lib_->currentDeviceState().generation)
+            inactivity_.stop();
         return;
     }
     if (lib_)
