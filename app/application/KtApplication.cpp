@@ -7,6 +7,7 @@
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
 #include "application/UpdateInstaller.h"
+#include "bridge/SessionLogging.h"
 #include "platform/CapsLockState.h"
 #include "platform/StateFolder.h"
 #include "services/KtDebugLog.h"
@@ -283,6 +284,7 @@ void KtApplication::startInactivity(quint32 minutes)
     }
     const qint64 interval = qint64(minutes) * minuteLength;
     inactivityGeneration_ = lib_ ? lib_->currentDeviceState().generation : 0;
+    qCDebug(lcSession, "inactivity: %u minutes from now", minutes);
     inactivity_.start(int(std::min<qint64>(interval, std::numeric_limits<int>::max())));
 }
 
@@ -724,8 +726,10 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
         // Locked: a timer started before (by the popups the lock closes, say) has nothing left to
         // lock, and would lock the locked screen again every period; one started since, by the PIN
         // of an unlock in progress, stays.
-        if (lib_ && inactivity_.isActive() && inactivityGeneration_ < lib_->currentDeviceState().generation)
+        if (lib_ && inactivity_.isActive() && inactivityGeneration_ < lib_->currentDeviceState().generation) {
+            qCDebug(lcSession, "inactivity: stopped, no device is current");
             inactivity_.stop();
+        }
         return;
     }
     if (lib_)
