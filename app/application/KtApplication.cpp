@@ -315,6 +315,10 @@ void KtApplication::suspendInactiveTimeout(bool suspend)
         inactivity_.stop();
         return;
     }
+    // Locked: nothing to lock until a device is current again (the popups the lock closes end
+    // their pause here).
+    if (lib_ && lib_->currentDevice() == 0xFF)
+        return;
     const quint32 minutes = settings_ ? settings_->inactivityTimeoutMinutes() : 0;
     if (minutes != 0)
         startInactivity(minutes);

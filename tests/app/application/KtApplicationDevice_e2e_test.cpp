@@ -102,9 +102,9 @@ private slots:
     }
 
     // A timer running while a device is current (restarted, say, as the lock closes its popups)
-    // stops once no device is current, so the locked screen is not locked again a period later;
-    // one started by the PIN of an unlock in progress is kept when the news of the lock before it
-    // comes late.
+    // stops once no device is current, and the popups closed after it do not start it, so the
+    // locked screen is not locked again a period later; one started by the PIN of an unlock in
+    // progress is kept when the news of the lock before it comes late.
     void noDeviceCurrentStopsTheLockButNotAnUnlocksTimer()
     {
         // Whole minutes: the timer cannot run out by itself while the test waits.
@@ -121,6 +121,9 @@ private slots:
         QVERIFY(app_->inactivityTimerActive());
         lib_->setCurrentDevice(0xFF);
         QTRY_VERIFY_WITH_TIMEOUT(!app_->inactivityTimerActive(), 20000);
+        // Nor do popups closed on the locked screen start it.
+        app_->suspendInactiveTimeout(false);
+        QVERIFY(!app_->inactivityTimerActive());
 
         app_->onGlobalPinEntered(KtInfo::EC_NO_ERROR, id_);
         QVERIFY(app_->inactivityTimerActive());
