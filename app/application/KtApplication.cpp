@@ -7,6 +7,7 @@
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
 #include "application/UpdateInstaller.h"
+#include "bridge/SessionLogging.h"
 #include "platform/CapsLockState.h"
 #include "platform/StateFolder.h"
 #include "services/KtDebugLog.h"
@@ -282,6 +283,8 @@ void KtApplication::startInactivity(quint32 minutes)
         return;
     }
     const qint64 interval = qint64(minutes) * minuteLength;
+    inactivityGeneration_ = lib_ ? lib_->currentDeviceState().generation : 0;
+    qCDebug(lcSession, "inactivity: %u minutes from now", minutes);
     inactivity_.start(int(std::min<qint64>(interval, std::numeric_limits<int>::max())));
 }
 
@@ -312,6 +315,10 @@ void KtApplication::suspendInactiveTimeout(bool suspend)
         inactivity_.stop();
         return;
     }
+    // Locked: nothing to lock until a device is current again (the popups the lock closes end
+    // their pause here).
+    if (lib_ && lib_->currentDevice() == 0xFF)
+        return;
     const quint32 minutes = settings_ ? settings_->inactivityTimeoutMinutes() : 0;
     if (minutes != 0)
         startInactivity(minutes);
@@ -720,6 +727,13 @@ void KtApplication::onCurrentDeviceChanged(uchar newId)
         return;
     if (newId == 0xFF) {
         backups_.clear();
+        // Locked: a timer started before (by the popups the lock closes, say) has nothing left to
+        // lock, and would lock the locked screen again every period; one started since, by the PIN
+        // of an unlock in progress, stays.
+        if (lib_ && inactivity_.isActive() && inactivityGeneration_ < lib_->currentDeviceState().generation) {
+            qCDebug(lcSession, "inactivity: stopped, no device is current");
+            inactivity_.stop();
+        }
         return;
     }
     if (lib_)

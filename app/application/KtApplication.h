@@ -323,6 +323,8 @@ private:
     std::atomic<bool> writableLocationAsked_{ false };
     bool capsEnabled_ = false;
     QTimer inactivity_;
+    // The number of current-device changes made when the timer was last started.
+    quint64 inactivityGeneration_ = 0;
 
     ImageCache backupImages_;
     ImageCache qrImages_;

@@ -1,6 +1,7 @@
 #include "models/KtCurrencies.h"
 
 #include "bridge/KtLib.h"
+#include "bridge/SessionLogging.h"
 #include "models/CustomEndpoint.h"
 #include "models/KtCurrencyDetails.h"
 #include "models/KtDevices.h"
@@ -136,6 +137,8 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     if (lib_) {
         connect(lib_, &KtLib::currentDeviceChanged, this, [this](uchar newId) {
+            qCDebug(lcSession, "currencies: device %u announced, %u current", unsigned(newId),
+                unsigned(lib_->currentDevice()));
             // Replaced already: the newer change is announced next.
             if (newId != lib_->currentDevice())
                 return;
@@ -482,6 +485,7 @@ void KtCurrencies::onRefresh()
         }
     }
 
+    qCDebug(lcSession, "currencies: device %u holds %d types", unsigned(device), int(types.size()));
     if (!types.isEmpty()) {
         for (KtInfo::WalletTypeE type : std::as_const(types)) {
             if (type == KtInfo::WT_ethCustom)

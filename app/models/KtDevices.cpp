@@ -2,6 +2,7 @@
 
 #include "bridge/ExtraFieldsText.h"
 #include "bridge/KtLib.h"
+#include "bridge/SessionLogging.h"
 #include "types/Digests.h"
 #include "types/WalletTypeTable.h"
 
@@ -687,6 +688,8 @@ void KtDevices::onPasswordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::
 
 void KtDevices::onWalletTypesFilled(KtInfo::ErrorCodeE err, uchar device, QList<KtInfo::WalletTypeE> types)
 {
+    qCDebug(lcSession, "devices: %d wallet types of device %u (%x)", int(types.size()), unsigned(device),
+        unsigned(err));
     if (err != KtInfo::EC_NO_ERROR)
         return;
     bool changed = false;

@@ -1,6 +1,7 @@
 #include "models/KtWallets.h"
 
 #include "bridge/KtLib.h"
+#include "bridge/SessionLogging.h"
 #include "models/KtCurrencies.h"
 #include "models/KtFiatCurrencies.h"
 #include "services/KtSettings.h"
@@ -136,6 +137,8 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
         connect(lib, &KtLib::addressVerifiedFilled, this, &KtWallets::onAddressVerifiedFilled);
         connect(lib, &KtLib::walletStakingInfoFilled, this, &KtWallets::onWalletStakingInfoFilled);
         connect(lib, &KtLib::currentDeviceChanged, this, [this](uchar newId) {
+            qCDebug(lcSession, "wallets: device %u announced, %u current", unsigned(newId),
+                unsigned(lib->currentDevice()));
             // Replaced already: the newer change is announced next.
             if (newId != lib->currentDevice())
                 return;
@@ -396,6 +399,9 @@ void KtWallets::refresh()
         return;
     connect(this, &KtWallets::walletsAdded, this, &KtWallets::onWalletsAdded);
     loadSnapshotS snapshot = snapshotFor(device, {});
+    qCDebug(lcSession, "wallets: load of device %u over %d currency rows, %d types shown", unsigned(device),
+        currencies ? currencies->rowCount() : -1,
+        int(std::count(snapshot.enabled.cbegin(), snapshot.enabled.cend(), true)));
     snapshot.savedTypes = true;
     snapshot.queryDisabledTypes = true;
     snapshot.announceAdded = true;
@@ -551,6 +557,8 @@ KtWallets::loadResultS KtWallets::runLoad(KtLib *lib, const loadSnapshotS &snaps
     }
 
     const KtLib::libWalletDetailsWithErrS read = lib->WalletsOfTypes(snapshot.device, readTypes);
+    qCDebug(lcSession, "wallets: %d saved types, %d read, %d shown: %d wallets (%x)", int(types.size()),
+        int(readTypes.size()), int(shownTypes.size()), int(read.wallets.size()), unsigned(read.err));
     result.readDevice = true;
     result.err = read.err;
 
@@ -614,6 +622,11 @@ KtWallets::loadResultS KtWallets::runLoad(KtLib *lib, const loadSnapshotS &snaps
 void KtWallets::onLoadFinished(const KtWallets::loadResultS &result)
 {
     const bool current = result.generation == generation_;
+    qCDebug(lcSession,
+        "wallets: load %llu of %llu ended: started %d, device read %d (%x), %d types to ask balances of",
+        static_cast<unsigned long long>(result.generation), static_cast<unsigned long long>(generation_),
+        int(result.started), int(result.readDevice), unsigned(result.err),
+        int(result.addrsToCheckBalance.size()));
     if (current) {
         if (result.readDevice && int(result.err) != walletsStatus_.load()) {
             walletsStatus_.store(int(result.err));
@@ -668,6 +681,7 @@ void KtWallets::onWalletInfoToAdd(const QHash<KtInfo::WalletTypeE, QStringList> 
         }
     }
     appendRows(fresh);
+    qCDebug(lcSession, "wallets: %d rows added", int(fresh.size()));
     for (const walletInfo &row : std::as_const(fresh)) {
         if (!row.exists)
             checkAddressExists(row, row.publicAddress);

@@ -1,7 +1,8 @@
 // The application object's pass-throughs to the library and the inactivity lock, against the real
 // libtamberlib.so and a device emulator (kettara_emulatord) played through its control socket:
-// a PIN entered on the device starts the lock's timer (on a scaled minute), addresses are checked
-// and typed by the library, and a command the device holds is abandoned.
+// a PIN entered on the device starts the lock's timer (on a scaled minute) and no device current
+// stops it, addresses are checked and typed by the library, and a command the device holds is
+// abandoned.
 
 #include "application/KtApplication.h"
 #include "bridge/BridgeTesting.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +99,43 @@ private slots:
         QCOMPARE(app_->inactivityInterval(), 3 * minute);
         QVERIFY(expired.wait(20 * minute));
         QVERIFY(clock.elapsed() >= 3 * minute - 20);
+    }
+
+    // A timer running while a device is current (restarted, say, as the lock closes its popups)
+    // stops once no device is current, and the popups closed after it do not start it, so the
+    // locked screen is not locked again a period later; one started by the PIN of an unlock in
+    // progress is kept when the news of the lock before it comes late.
+    void noDeviceCurrentStopsTheLockButNotAnUnlocksTimer()
+    {
+        // Whole minutes: the timer cannot run out by itself while the test waits.
+        KtApplication::setMinuteLength(60000);
+        QVERIFY(settings_->writeSetting("programSettings.inactivityTimeoutMinutes", 3));
+        QCOMPARE(lib_->currentDevice(), id_);
+        const auto current = qScopeGuard([this] {
+            settings_->writeSetting("programSettings.inactivityTimeoutMinutes", 0);
+            lib_->setCurrentDevice(id_);
+            if (!QTest::qWaitFor([this] { return lib_->currentDevice() == id_; }, 20000))
+                qWarning("the device did not become current again");
+        });
+        app_->suspendInactiveTimeout(false);
+        QVERIFY(app_->inactivityTimerActive());
+        lib_->setCurrentDevice(0xFF);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->inactivityTimerActive(), 20000);
+        // Nor do popups closed on the locked screen start it.
+        app_->suspendInactiveTimeout(false);
+        QVERIFY(!app_->inactivityTimerActive());
+
+        app_->onGlobalPinEntered(KtInfo::EC_NO_ERROR, id_);
+        QVERIFY(app_->inactivityTimerActive());
+        emit lib_->currentDeviceChanged(0xFF);
+        QVERIFY(app_->inactivityTimerActive());
+
+        // That unlock's device current, then gone (unplugged): the timer stops as well.
+        lib_->setCurrentDevice(id_);
+        QTRY_COMPARE_WITH_TIMEOUT(lib_->currentDevice(), id_, 20000);
+        QVERIFY(app_->inactivityTimerActive());
+        lib_->setCurrentDevice(0xFF);
+        QTRY_VERIFY_WITH_TIMEOUT(!app_->inactivityTimerActive(), 20000);
     }
 
     void addressesThroughTheLibrary()

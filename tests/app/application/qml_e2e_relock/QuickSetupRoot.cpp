@@ -2,7 +2,7 @@
 // real library in a profile of its own, one device emulator for the whole run (the hidapi and
 // libudev stand-ins preloaded) and the HTTPS fixture server as the maker's backend, reached as
 // `backend` (support/QuickBackend.h). QML reaches the emulator as `emulator` and reads a wallet's
-// amounts through `amounts`:
+// amounts through `amounts`; the inactivity lock's minute is shortened to `inactivityMinuteMs`:
 //
 //   full(wallets, type, address)   the full amount of the wallet row of that type and address as a
 //                                  decimal number, "empty" while it has none, "partial" for a sum
@@ -10,6 +10,7 @@
 //   fiat(currencies, type)         the fiat value of the currency row of that type in the same
 //                                  way (in thousandths of the fiat), "none" without such a row
 
+#include "application/KtApplication.h"
 #include "bridge/BridgeTesting.h"
 #include "models/KtCurrencies.h"
 #include "models/KtWallets.h"
@@ -69,6 +70,10 @@ void kettaraQuickSetup(QQmlEngine* engine)
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("relock"), QStringLiteral("version 3.3.0"));
     ktest::installQuickRoot(engine);
+    // The inactivity lock's minute, as `inactivityMinuteMs`.
+    constexpr int minute = 2000;
+    KtApplication::setMinuteLength(minute);
+    engine->rootContext()->setContextProperty(QStringLiteral("inactivityMinuteMs"), minute);
     ktest::installQuickEmulator(engine, emulator);
     ktest::installQuickBackend(engine);
     engine->rootContext()->setContextProperty(QStringLiteral("amounts"), new WalletAmounts(engine));

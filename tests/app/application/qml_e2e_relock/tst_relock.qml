@@ -8,9 +8,10 @@ import "../UnlockedTesting.js" as UT
 // the unlock after the device was unplugged and plugged in again, and the one after the inactivity
 // lock, each as soon as the first did (the backend's amount changes between them, so each unlock
 // reads it anew). Then a Litecoin wallet with a password of its own joins the device, and the
-// Bitcoin balance still arrives at the next unlock. The unlocked window is saved after each. The
-// backend answers the fiat rates as its recorded routes do (Bitcoin at 60000 euros, no rate of
-// Litecoin's): each unlock shows the Bitcoin balance's euro value too.
+// Bitcoin balance still arrives at the next unlock; and the inactivity lock set through its
+// setting locks once and leaves the locked screen alone after it. The unlocked window is saved
+// after each. The backend answers the fiat rates as its recorded routes do (Bitcoin at 60000
+// euros, no rate of Litecoin's): each unlock shows the Bitcoin balance's euro value too.
 TestCase {
     id: testCase
     name: "BalancesAcrossLocks"
@@ -25,6 +26,7 @@ TestCase {
     property int round: 0
 
     Component { id: mainComponent; Main {} }
+    SignalSpy { id: inactiveSpy; target: KtApplication; signalName: "appInactiveTimeout" }
 
     function bitcoinAmount() { return 120000 + round }
     function litecoinAmount() { return 340000 + round }
@@ -124,5 +126,25 @@ TestCase {
         tryCompare(Globals, "isLocaked", true, 20000)
         UT.unlock(testCase, screens, "1234")
         balancesArrive("with-litecoin")
+    }
+
+    // The inactivity lock through the setting, from the settings view (the inactivity minute is
+    // two seconds here): the program locks once and then stays locked as it is, with no second
+    // timeout while nobody is unlocked (the popups the lock closes must not start the timer
+    // again); the unlock after it shows the balance.
+    function test_5_inactivityLockThroughTheSetting() {
+        round = 5
+        routeBalances()
+        Globals.switchView("settings")
+        inactiveSpy.clear()
+        KtSettings.writeSetting("programSettings.inactivityTimeoutMinutes", "1.00")
+        tryCompare(Globals, "isLocaked", true, 30000)
+        compare(inactiveSpy.count, 1)
+        wait(3 * inactivityMinuteMs)
+        compare(inactiveSpy.count, 1, "timeouts on the locked screen")
+        verify(Globals.isLocaked)
+        KtSettings.writeSetting("programSettings.inactivityTimeoutMinutes", "0.00")
+        UT.unlock(testCase, screens, "1234")
+        balancesArrive("after-setting-lock")
     }
 }

@@ -1,0 +1,3 @@
+#include "bridge/SessionLogging.h"
+
+Q_LOGGING_CATEGORY(lcSession, "kettara.session", QtWarningMsg)
