@@ -503,10 +503,20 @@ Item {
         }
     }
 
+    // The card's outline alone, the source of its shadow: what the card shows leaves the shadow as
+    // it is, so a changing text (a countdown, a typed field) does not blur the shadow again.
+    Rectangle {
+        id: cardOutline
+        anchors.fill: bgWhiteRect
+        radius: bgWhiteRect.radius
+        color: bgWhiteRect.color
+        visible: false
+    }
+
     KtShadowEffect {
         id: shadow
         anchors.fill: bgWhiteRect
-        source: bgWhiteRect
+        source: cardOutline
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
         shadowHorizontalOffset: 0
