@@ -190,17 +190,19 @@ class TourRoadTest : public QObject {
 
     // The alert "Incorrect password or PIN": its title in the accent blue, as wide as that text
     // (about 455 px at 1920), and its OK button below it, in the window's middle (the locked
-    // screen's picture beside it has bands of its own).
+    // screen's picture beside it has bands of its own, its slides' blue lines among them, which
+    // can come before the title).
     bool wrongPinAlert(const QImage& image) const
     {
         const QList<ktest::BlueBand> bands = ktest::blueBands(image);
-        if (bands.isEmpty())
-            return false;
-        const int title = bands.first().right - bands.first().left;
+        const bool title = std::any_of(bands.begin(), bands.end(), [this](const ktest::BlueBand& band) {
+            const int width = band.right - band.left;
+            return width > x(430) && width < x(500) && band.bottom < y(600);
+        });
         const bool button = std::any_of(bands.begin(), bands.end(), [this](const ktest::BlueBand& band) {
             return band.top > y(600) && band.bottom < y(665) && qAbs(band.centre().x() - x(960)) < x(10);
         });
-        return title > x(430) && title < x(500) && button;
+        return title && button;
     }
 
     // Whether the middle of the window (where popups have their cards) is as in another picture:

@@ -252,6 +252,43 @@ TestCase {
         mouseMove(testCase, 5, testCase.height - 5)
     }
 
+    // With the animations on: the currencies change while the screen is hidden (another screen
+    // shown, its pie animating or not), and once it is shown again the pie is drawn whole, in the
+    // slices' own colours, within the animation's time.
+    function test_changedWhileHiddenIsDrawnWhenShown_data() {
+        return [
+            { tag: "hidden at rest", hideAfter: 1500 },
+            { tag: "hidden as it animates", hideAfter: 300 },
+            { tag: "hidden at once", hideAfter: 0 }
+        ]
+    }
+
+    function test_changedWhileHiddenIsDrawnWhenShown(data) {
+        AppSettings.animationSpeedMultiplier = 1
+        try {
+            fill([70000000, 30000000])
+            var btc = Globals.getCurrencyColor("btc")
+            var eth = Globals.getCurrencyColor("eth")
+            waitColour(90, btc, "the first slice drawn")
+            rows.setProperty(1, "fiatFullAmount", amount(35000000))
+            wait(data.hideAfter)
+            screen.visible = false
+            rows.setProperty(1, "fiatFullAmount", amount(40000000))
+            rows.append({ "used": true, "isEnabled": true, "favorite": false, "name": "Coin C",
+                          "shortName": "C", "fontTicker": "eth", "parentName": "Net", "parentType": 1,
+                          "changePercent24h": 0, "type": KtInfo.WT_ethereum + 9,
+                          "fiatFullAmount": amount(1000000) })
+            wait(400)
+            screen.visible = true
+            // The refresh at showing, the debounced one after it, and their animations.
+            wait(2600)
+            waitColour(90, btc, "the first slice after showing")
+            waitColour(300, eth, "the second slice after showing")
+        } finally {
+            AppSettings.animationSpeedMultiplier = 0
+        }
+    }
+
     // A currency switched off stays out through a search and through the star.
     function test_disabledStaysOut() {
         fill([60000000, 40000000])
