@@ -557,6 +557,32 @@ TestCase {
         fakeRootScaler.scale = 1
     }
 
+    // A hidden popup draws nothing, so once its hide has ended it has no size and its layer keeps no
+    // picture of the window; the next show covers the window again and draws its card.
+    function test_noSizeWhileHidden() {
+        var popup = makePopup()
+        compare(popup.width, mainWindow.width, "sized before the first show")
+        showAndSettle(popup, {})
+        waitForRendering(popup)
+        popup.hide()
+        compare(popup.width, mainWindow.width, "sized during the hide")
+        settledHidden(popup, 1)
+        compare(popup.width, 0)
+        compare(popup.height, 0)
+        popup.show({ "titleText": "again" })
+        compare(popup.width, mainWindow.width)
+        compare(popup.height, mainWindow.height)
+        tryCompare(popup, "shownCount", 2, 2000)
+        waitForRendering(popup)
+        var card = popup.contentRect
+        var image = grabImage(mainWindow)
+        image.save(ktTest.screenshotPath("frame-shown-again"))
+        verify(Qt.colorEqual(image.pixel(card.x + 10, card.y + card.height - 10), Colors.popup), "card drawn again")
+        popup.hide()
+        settledHidden(popup, 2)
+        compare(popup.width, 0)
+    }
+
     function dominant(image, x, y) {
         var p = image.pixel(x, y)
         return p.r > p.g && p.r > p.b ? "r" : (p.g > p.b ? "g" : "b")

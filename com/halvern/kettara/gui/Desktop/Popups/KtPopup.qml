@@ -29,6 +29,9 @@ Item {
     property real transitionDelayMs: 250
     // The grab's result: its url holds only while the result lives.
     property var _grabResult: null
+    // False once a hide has ended, until the next show: a popup of no size draws nothing, so its
+    // layer (a texture and a depth buffer of the whole window) is handed back while it is hidden.
+    property bool _sized: true
 
     // The configuration keys, each a property of its own.
     property string popupId: ""
@@ -107,12 +110,13 @@ Item {
     signal fullyHidden()
     signal clickedBackground()
 
-    width: _windowWidth
-    height: _windowHeight
+    width: _sized ? _windowWidth : 0
+    height: _sized ? _windowHeight : 0
     opacity: 0
     visible: false
     state: "Hidden"
-    // The layer (a texture of the whole window) lives only while the popup is on screen.
+    // The whole popup fades through one layer. Turning the layer off while hidden would free its
+    // textures too, but the scene renderer then keeps its batch roots; the popup's size does it.
     layer.enabled: true
 
     function beforeShow() {
@@ -243,6 +247,7 @@ Item {
         }
         Globals.allowAnyKtButtons = false
         delayedAction.stop()
+        popup._sized = true
         bgBlack.visible = true
         shader.source = ""
         var grabbed = false
@@ -297,6 +302,7 @@ Item {
                 bgWhiteRect.anchors.verticalCenterOffset = -100000000000
             shader.source = ""
             popup._grabResult = null
+            popup._sized = false
             popup._releaseActive()
             if (endStep)
                 endStep()
