@@ -3,7 +3,8 @@
 // 'n' when the interface is not there). "popups" and "views" do each half of a "tour", which
 // opens and closes every popup id the main window registers and shows every view of the left
 // menu, as a user going through them would, from the GUI thread, through the interface's own
-// Globals singleton (popupGeneric, the popups' hide, switchView).
+// Globals singleton (popupGeneric, the popups' hide, switchView). Each popup stays up until its
+// show has ended and a frame has been drawn, and each view until a frame has been drawn.
 // With KETTARA_TOUR_COUNTS naming a file, each round appends the live QObjects per class there,
 // the way to see what a round leaves behind.
 
