@@ -30,7 +30,8 @@ Item {
     // The grab's result: its url holds only while the result lives.
     property var _grabResult: null
     // False once a hide has ended, until the next show: a popup of no size draws nothing, so its
-    // layer (a texture and a depth buffer of the whole window) is handed back while it is hidden.
+    // layer (a texture and a depth buffer of the whole window) and its card's shadow are handed
+    // back while it is hidden.
     property bool _sized: true
 
     // The configuration keys, each a property of its own.
@@ -509,10 +510,23 @@ Item {
         }
     }
 
+    // The card's picture under its shadow. While the popup has no size it takes no picture, and the
+    // shadow, of no size either, keeps no textures of its blur.
+    ShaderEffectSource {
+        id: cardPicture
+        anchors.centerIn: bgWhiteRect
+        width: popup._sized ? bgWhiteRect.width : 0
+        height: popup._sized ? bgWhiteRect.height : 0
+        sourceItem: popup._sized ? bgWhiteRect : null
+        visible: false
+    }
+
     KtShadowEffect {
         id: shadow
-        anchors.fill: bgWhiteRect
-        source: bgWhiteRect
+        anchors.centerIn: bgWhiteRect
+        width: popup._sized ? bgWhiteRect.width : 0
+        height: popup._sized ? bgWhiteRect.height : 0
+        source: cardPicture
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
         shadowHorizontalOffset: 0
