@@ -303,7 +303,6 @@ Item {
                 bgWhiteRect.anchors.verticalCenterOffset = -100000000000
             shader.source = ""
             popup._grabResult = null
-            popup._sized = false
             popup._releaseActive()
             if (endStep)
                 endStep()
@@ -312,6 +311,9 @@ Item {
             Globals.allowAnyKtButtons = true
             if (!ignoreStackPop)
                 popup._startOldestWaiting()
+            // Last, once every step of the hide has run and unless a waiting request showed it again.
+            if (popup.state === "Hidden")
+                popup._sized = false
         }
         popup.setState("Hidden")
         bgWhiteRect.anchors.verticalCenterOffset = -(popup.parent ? popup.parent.height : popup._windowHeight) / 5
