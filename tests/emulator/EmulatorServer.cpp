@@ -5,7 +5,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace emu {
@@ -14,10 +13,6 @@ namespace {
 
 // Reports kept for a connection that does not read them (a hidraw handle keeps 64).
 constexpr size_t kOutboxReports = 4096;
-// How long the device waits for a full connection to take reports before that connection counts
-// as one that reads nothing: a real device is held back by the host's reads as long as it reads,
-// so a long answer (a backup's image) reaches a reading host whole.
-constexpr auto kFullOutboxWait = std::chrono::seconds(2);
 
 } // namespace
 
@@ -132,25 +127,11 @@ void EmulatorServer::Pump()
         }
         if (n == 0)
             continue;
-        std::vector<std::shared_ptr<Outbox>> outboxes;
-        {
-            std::lock_guard lock(connectionsLock_);
-            for (const auto& entry : outboxes_)
-                outboxes.push_back(entry.second);
-        }
-        for (const auto& outbox : outboxes) {
-            std::unique_lock queue(outbox->lock);
-            if (!outbox->stalled && outbox->reports.size() >= kOutboxReports)
-                outbox->drained.wait_for(queue, kFullOutboxWait,
-                    [&] { return outbox->closed || outbox->reports.size() < kOutboxReports; });
-            if (outbox->reports.size() >= kOutboxReports) {
-                // A connection that reads nothing loses its oldest reports, as a hidraw handle's
-                // full queue does, and holds up no other connection again until it reads.
-                outbox->stalled = true;
+        std::lock_guard lock(connectionsLock_);
+        for (const auto& [fd, outbox] : outboxes_) {
+            std::lock_guard queue(outbox->lock);
+            if (outbox->reports.size() >= kOutboxReports)
                 outbox->reports.pop_front();
-            } else if (outbox->reports.size() < kOutboxReports / 2) {
-                outbox->stalled = false;
-            }
             outbox->reports.emplace_back(report, report + n);
             outbox->filled.notify_one();
         }
@@ -174,7 +155,6 @@ void EmulatorServer::Serve(int fd)
                 return;
             std::vector<uint8_t> report = std::move(outbox->reports.front());
             outbox->reports.pop_front();
-            outbox->drained.notify_one();
             queue.unlock();
             const bool sent = fakehid::SendFrame(fd, report.data(), report.size());
             queue.lock();
@@ -198,7 +178,6 @@ void EmulatorServer::Serve(int fd)
         std::lock_guard queue(outbox->lock);
         outbox->closed = true;
         outbox->filled.notify_one();
-        outbox->drained.notify_one();
     }
     // A send still waiting on a host that reads nothing ends here.
     ::shutdown(fd, SHUT_RDWR);

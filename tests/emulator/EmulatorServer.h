@@ -55,16 +55,13 @@ private:
     std::condition_variable connected_; // a connection came, or the server stops
     std::list<std::thread> connections_;
     std::set<int> openFds_;
-    // The reports on their way to one connection. A full one holds the device back while it reads
-    // (as a host's reads pace a real device); one that reads nothing for a whole wait loses the
-    // oldest, as a hidraw handle's full queue does, and holds up the others no longer.
+    // The reports on their way to one connection; a connection that reads none for long loses the
+    // oldest, as a hidraw handle's full queue does, and never holds up the others.
     struct Outbox {
         std::mutex lock;
-        std::condition_variable filled; // a report came, or the connection closes
-        std::condition_variable drained; // the connection took a report, or closes
+        std::condition_variable filled;
         std::deque<std::vector<uint8_t>> reports;
         bool closed = false;
-        bool stalled = false; // stayed full for a whole wait: it reads nothing
     };
     std::map<int, std::shared_ptr<Outbox>> outboxes_; // by descriptor, under connectionsLock_
 };
