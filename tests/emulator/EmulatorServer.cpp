@@ -9,22 +9,13 @@
 
 namespace emu {
 
-namespace {
-
-// Reports kept for a connection that does not read them (a hidraw handle keeps 64).
-constexpr size_t kOutboxReports = 4096;
-
-} // namespace
-
 EmulatorServer::EmulatorServer(Emulator& emulator, std::string socketPath)
     : emulator_(emulator)
     , socketPath_(std::move(socketPath))
 {
     listening_ = Offer();
-    if (listening_) {
-        pumpThread_ = std::thread(&EmulatorServer::Pump, this);
+    if (listening_)
         acceptThread_ = std::thread(&EmulatorServer::AcceptLoop, this);
-    }
 }
 
 EmulatorServer::~EmulatorServer()
@@ -32,12 +23,6 @@ EmulatorServer::~EmulatorServer()
     stopping_ = true;
     if (acceptThread_.joinable())
         acceptThread_.join();
-    {
-        std::lock_guard lock(connectionsLock_);
-        connected_.notify_all();
-    }
-    if (pumpThread_.joinable())
-        pumpThread_.join();
     std::list<std::thread> connections;
     {
         std::lock_guard lock(connectionsLock_);
@@ -108,58 +93,19 @@ void EmulatorServer::AcceptLoop()
     }
 }
 
-void EmulatorServer::Pump()
-{
-    uint8_t report[8192];
-    while (!stopping_) {
-        {
-            // With no connection the reports wait in the device's queue for the next one.
-            std::unique_lock lock(connectionsLock_);
-            connected_.wait(lock, [this] { return stopping_ || !outboxes_.empty(); });
-        }
-        if (stopping_)
-            break;
-        const int n = emulator_.Read(report, sizeof report, 20);
-        if (n < 0) {
-            // A device that went away sends nothing until it is back.
-            emulator_.WaitForPlugged(true, 50);
-            continue;
-        }
-        if (n == 0)
-            continue;
-        std::lock_guard lock(connectionsLock_);
-        for (const auto& [fd, outbox] : outboxes_) {
-            std::lock_guard queue(outbox->lock);
-            if (outbox->reports.size() >= kOutboxReports)
-                outbox->reports.pop_front();
-            outbox->reports.emplace_back(report, report + n);
-            outbox->filled.notify_one();
-        }
-    }
-}
-
 void EmulatorServer::Serve(int fd)
 {
-    // Device to host: what Pump hands this connection goes out as one frame per report.
-    auto outbox = std::make_shared<Outbox>();
-    {
-        std::lock_guard lock(connectionsLock_);
-        outboxes_[fd] = outbox;
-        connected_.notify_all();
-    }
-    std::thread writer([outbox, fd] {
-        std::unique_lock queue(outbox->lock);
-        for (;;) {
-            outbox->filled.wait(queue, [&] { return outbox->closed || !outbox->reports.empty(); });
-            if (outbox->closed)
-                return;
-            std::vector<uint8_t> report = std::move(outbox->reports.front());
-            outbox->reports.pop_front();
-            queue.unlock();
-            const bool sent = fakehid::SendFrame(fd, report.data(), report.size());
-            queue.lock();
-            if (!sent)
-                return;
+    std::atomic<bool> closed{ false };
+    // Device to host: whatever the emulator queues goes out as one frame per report. A device that
+    // went away sends nothing more on this connection.
+    std::thread writer([&] {
+        uint8_t report[8192];
+        while (!closed && !stopping_) {
+            int n = emulator_.Read(report, sizeof report, 20);
+            if (n < 0)
+                break;
+            if (n > 0 && !fakehid::SendFrame(fd, report, size_t(n)))
+                break;
         }
     });
     uint8_t frame[8192];
@@ -170,17 +116,7 @@ void EmulatorServer::Serve(int fd)
         if (n > 0)
             emulator_.Write(frame, size_t(n));
     }
-    {
-        std::lock_guard lock(connectionsLock_);
-        outboxes_.erase(fd);
-    }
-    {
-        std::lock_guard queue(outbox->lock);
-        outbox->closed = true;
-        outbox->filled.notify_one();
-    }
-    // A send still waiting on a host that reads nothing ends here.
-    ::shutdown(fd, SHUT_RDWR);
+    closed = true;
     writer.join();
     std::lock_guard lock(connectionsLock_);
     openFds_.erase(fd);

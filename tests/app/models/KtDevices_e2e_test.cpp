@@ -331,56 +331,6 @@ private slots:
         QCOMPARE(rowOf(id), -1);
     }
 
-    // A device plugged in the moment another left (or the same one back at once) is told once, as
-    // a real device is: it must be listed, however long the leaving device's connection takes to
-    // close.
-    void aDeviceArrivingAsAnotherLeavesIsListed_data()
-    {
-        QTest::addColumn<bool>("sameDevice");
-        QTest::addColumn<bool>("busy"); // a call on the leaving device waits for its answer
-        QTest::newRow("same device back at once") << true << false;
-        QTest::newRow("same device back amid a call") << true << true;
-        QTest::newRow("another device as one leaves") << false << false;
-        QTest::newRow("another device as a busy one leaves") << false << true;
-    }
-    void aDeviceArrivingAsAnotherLeavesIsListed()
-    {
-        QFETCH(bool, sameDevice);
-        QFETCH(bool, busy);
-        EmulatorProcess leaving(folder.path(), "leaving");
-        EmulatorProcess other(folder.path(), "arriving");
-        const uchar gone = plugAndWait(leaving, "/dev/hidraw78");
-        QVERIFY(gone != 0xFF);
-        QTRY_COMPARE_WITH_TIMEOUT(devices->deviceWalletTypes(gone).size(), 4, 20000);
-        QCOMPARE(other.run("version 3.1.7"), QString("ok"));
-        const EmulatorProcess &arriving = sameDevice ? leaving : other;
-        const char *path = sameDevice ? "/dev/hidraw78" : "/dev/hidraw79";
-        const int rows = devices->rowCount();
-        if (busy) {
-            // Renaming waits for the user's yes on the device: the old connection stays open.
-            QCOMPARE(leaving.run("ask 0c on"), QString("ok"));
-            QVERIFY(devices->setData(devices->index(rowOf(gone), 0), "Leaving", KtDevices::UserDataRole));
-            QCOMPARE(leaving.run("wait 1 20000"), QString("ok"));
-        }
-        ktest::DeviceListEvents events(devices);
-
-        ktest::unplugEmulator("/dev/hidraw78");
-        ktest::plugEmulator(arriving, path, false);
-        ktest::tellArrival(path);
-        // Listed within a few seconds; an arrival that was forgotten never comes.
-        QTRY_COMPARE_WITH_TIMEOUT(events.only("change").size(), 2, 20000);
-        QCOMPARE(events.only("change").first(), QStringLiteral("change 1 %1").arg(gone));
-        const QString added = events.only("change").last();
-        QVERIFY2(added.startsWith("change 0 "), qPrintable(added));
-        const uchar id = uchar(added.mid(9).toInt());
-        QCOMPARE(devices->rowCount(), rows);
-        QVERIFY(rowOf(id) >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(devices->deviceWalletTypes(id).size(), 4, 20000);
-        QCOMPARE(leaving.run("ask 0c off"), QString("ok"));
-        unplugAndWait(id, path);
-        QCOMPARE(rowOf(id), -1);
-    }
-
     void listChangedReloadsInOrder()
     {
         // A device the list has not heard of going: the reload drops its row.

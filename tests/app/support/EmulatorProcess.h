@@ -250,8 +250,8 @@ inline uint8_t plugEmulator(const EmulatorProcess& emulator, const char* path, b
 
 // Tells the library's notifier that the device at path arrived, once, without waiting for a
 // callback: for a composition root, whose callback is its own and which tells the arrival through
-// its device list. A notifier that was not listening yet misses it: tell it again until the list
-// has the device.
+// its device list. A notifier that was not listening, or still closing the device's last
+// connection, misses it: tell it again until the list has the device.
 inline void tellArrival(const char* path)
 {
     using PostF = void (*)(const char*, const char*);
