@@ -446,6 +446,18 @@ void KtChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
 
+void KtChart::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemVisibleHasChanged && m_root != nullptr) {
+        // Hidden, the chart ends its animations and lays changes out at once; shown again, it is
+        // drawn as it now stands before its first frame.
+        m_root->presenter()->setShown(value.boolValue);
+        if (value.boolValue)
+            renderScene();
+    }
+    QQuickItem::itemChange(change, value);
+}
+
 void KtChart::fillForwarded(QGraphicsSceneMouseEvent& sceneEvent, Qt::KeyboardModifiers modifiers) const
 {
     sceneEvent.setWidget(nullptr);

@@ -9,3 +9,5 @@ KtChartItem::KtChartItem(KtSeries* series, QGraphicsItem* parent)
 void KtChartItem::cleanup() { }
 
 void KtChartItem::chartHovered(QHoverEvent*) { }
+
+void KtChartItem::settleAnimations() { }

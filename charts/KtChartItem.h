@@ -17,6 +17,9 @@ public:
 
     bool isValidData() const { return m_validData; }
 
+    // Brings the item's running animations to their end at once (the chart is hidden).
+    virtual void settleAnimations();
+
 public slots:
     virtual void handleDomainUpdated() = 0;
     virtual void chartHovered(QHoverEvent* event);

@@ -108,6 +108,17 @@ void KtChartPresenter::setGeometry(const QRectF& rect)
     emit plotAreaChanged(rect);
 }
 
+void KtChartPresenter::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (!shown) {
+        for (KtChartItem* item : std::as_const(m_chartItems))
+            item->settleAnimations();
+    }
+}
+
 void KtChartPresenter::startAnimation(KtChartAnimation* animation)
 {
     animation->stop();

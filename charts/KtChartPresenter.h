@@ -64,6 +64,11 @@ public:
     // The fixed plot area when it has a width or a height, else the computed one.
     QRectF plotArea() const { return hasFixedPlotArea() ? m_fixedPlotArea : m_geometry; }
 
+    // Whether the chart item is shown. A hidden chart animates nothing: what runs is brought to its
+    // end when the chart is hidden, and what changes while hidden is laid out at once.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+
     bool localizeNumbers() const { return m_localizeNumbers; }
     void setLocalizeNumbers(bool localize) { m_localizeNumbers = localize; }
     QLocale locale() const { return m_locale; }
@@ -95,6 +100,7 @@ private:
     KtCartesianChartLayout* m_layout = nullptr;
     QGraphicsRectItem* m_plotAreaBackground = nullptr;
     QRectF m_geometry;
+    bool m_shown = true;
     bool m_localizeNumbers = false;
     QLocale m_locale;
     QRectF m_fixedPlotArea;

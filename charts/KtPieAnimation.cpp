@@ -36,6 +36,18 @@ void KtPieSliceAnimation::updateValue(const KtPieSliceData& target)
     setKeyValueAt(1.0, QVariant::fromValue(target));
 }
 
+void KtPieSliceAnimation::settle(const KtPieSliceData& target)
+{
+    if (state() != QAbstractAnimation::Stopped)
+        stop();
+    m_currentValue = target;
+    setKeyValueAt(0.0, QVariant::fromValue(target));
+    setKeyValueAt(1.0, QVariant::fromValue(target));
+    m_sliceItem->setData(target);
+    m_sliceItem->updateGeometry();
+    m_sliceItem->update();
+}
+
 QVariant KtPieSliceAnimation::interpolated(const QVariant& from, const QVariant& to, qreal progress) const
 {
     const KtPieSliceData a = from.value<KtPieSliceData>();
@@ -110,6 +122,14 @@ KtPieSliceAnimation* KtPieAnimation::updateSlice(KtPieSliceItem* sliceItem, cons
     return animation;
 }
 
+void KtPieAnimation::settleSlice(KtPieSliceItem* sliceItem, const KtPieSliceData& target)
+{
+    KtPieSliceAnimation* animation = m_animations.value(sliceItem);
+    if (animation == nullptr)
+        animation = createSliceAnimation(sliceItem);
+    animation->settle(target);
+}
+
 void KtPieAnimation::removeSlice(KtPieSliceItem* sliceItem)
 {
     KtPieSliceAnimation* animation = m_animations.take(sliceItem);
@@ -126,8 +146,10 @@ void KtPieAnimation::removeSlice(KtPieSliceItem* sliceItem)
     startLater(animation);
 }
 
-void KtPieAnimation::stopSliceAnimations()
+void KtPieAnimation::finishSliceAnimations()
 {
-    for (KtPieSliceAnimation* animation : std::as_const(m_animations))
-        animation->stop();
+    for (KtPieSliceAnimation* animation : std::as_const(m_animations)) {
+        const QVariant end = animation->keyValueAt(1.0);
+        animation->settle(end.isValid() ? end.value<KtPieSliceData>() : animation->currentSliceValue());
+    }
 }

@@ -22,6 +22,8 @@ public:
     void setCurrentSliceValue(const KtPieSliceData& value) { m_currentValue = value; }
     // Runs from the record drawn last to the target.
     void updateValue(const KtPieSliceData& target);
+    // Stops and draws the target at once; a start still pending keeps it there.
+    void settle(const KtPieSliceData& target);
 
 protected:
     QVariant interpolated(const QVariant& from, const QVariant& to, qreal progress) const override;
@@ -41,11 +43,16 @@ public:
 
     KtPieSliceAnimation* addSlice(KtPieSliceItem* sliceItem, const KtPieSliceData& target, bool firstBatch);
     KtPieSliceAnimation* updateSlice(KtPieSliceItem* sliceItem, const KtPieSliceData& target);
+    // Puts the slice at the target without animating (its animation stays for later changes).
+    void settleSlice(KtPieSliceItem* sliceItem, const KtPieSliceData& target);
     void removeSlice(KtPieSliceItem* sliceItem);
+    // Forgets a slice whose item goes at once.
+    void dropSlice(KtPieSliceItem* sliceItem) { m_animations.remove(sliceItem); }
     bool hasSlice(KtPieSliceItem* sliceItem) const { return m_animations.contains(sliceItem); }
     KtPieSliceAnimation* sliceAnimation(KtPieSliceItem* sliceItem) const { return m_animations.value(sliceItem); }
-    // Stops the slice animations still in the table (when this animation is replaced).
-    void stopSliceAnimations();
+    // Puts every slice still in the table at the end of its animation (when this animation is
+    // replaced), so that no slice stays where a stopped animation left it.
+    void finishSliceAnimations();
 
 private:
     KtPieSliceAnimation* createSliceAnimation(KtPieSliceItem* sliceItem);

@@ -1,5 +1,6 @@
 #include "KtPieChartItem.h"
 
+#include "KtChartPresenter.h"
 #include "KtPieAnimation.h"
 #include "KtPieSeries.h"
 #include "KtPieSlice.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsSceneEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 KtPieChartItem::KtPieChartItem(KtPieSeries* series, QGraphicsItem* parent)
@@ -63,6 +65,35 @@ void KtPieChartItem::cleanup()
     m_sliceItems.clear();
 }
 
+bool KtPieChartItem::animates() const
+{
+    return m_animation != nullptr && (m_presenter == nullptr || m_presenter->isShown());
+}
+
+void KtPieChartItem::settleAnimations()
+{
+    if (m_animation == nullptr)
+        return;
+    // Slices on their way out go now; the others take their targets.
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        auto* item = qobject_cast<KtPieSliceItem*>(child->toGraphicsObject());
+        if (item == nullptr || m_animation->hasSlice(item))
+            continue;
+        if (std::find(m_sliceItems.cbegin(), m_sliceItems.cend(), item) != m_sliceItems.cend())
+            continue;
+        item->hide();
+        item->deleteLater();
+    }
+    if (m_pieSeries == nullptr)
+        return;
+    for (KtPieSlice* slice : m_pieSeries->slices()) {
+        if (KtPieSliceItem* item = m_sliceItems.value(slice))
+            layoutSlice(slice, item, false, false);
+    }
+    update();
+}
+
 void KtPieChartItem::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { }
 
 void KtPieChartItem::chartHovered(QHoverEvent*) { }
@@ -108,7 +139,9 @@ void KtPieChartItem::layoutSlice(KtPieSlice* slice, KtPieSliceItem* item, bool a
     }
     slice->setLayout(center, m_pieRadius, m_holeRadius);
     const KtPieSliceData target = slice->data();
-    if (m_animation != nullptr) {
+    if (m_animation != nullptr && !animates()) {
+        m_animation->settleSlice(item, target);
+    } else if (m_animation != nullptr) {
         // A new slice's animation is scheduled by the add operation itself.
         if (added) {
             m_animation->addSlice(item, target, firstBatch);
@@ -163,9 +196,11 @@ void KtPieChartItem::handleSlicesRemoved(const QList<KtPieSlice*>& slices)
         disconnectSlice(slice);
         // The slice goes right after this; its item must not reach it any more.
         disconnect(item, nullptr, slice, nullptr);
-        if (m_animation != nullptr && m_animation->hasSlice(item)) {
+        if (animates() && m_animation->hasSlice(item)) {
             m_animation->removeSlice(item);
         } else {
+            if (m_animation != nullptr)
+                m_animation->dropSlice(item);
             // Taken down on a later turn: this may run inside the item's own event handler.
             item->hide();
             item->deleteLater();

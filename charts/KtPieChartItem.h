@@ -24,6 +24,7 @@ public:
     KtChartAnimation* animation() const override;
     void setSeries(KtSeries* series) override;
     void cleanup() override;
+    void settleAnimations() override;
 
     KtPieAnimation* pieAnimation() const { return m_animation; }
     KtPieSeries* pieSeries() const { return m_pieSeries; }
@@ -57,6 +58,8 @@ private:
     // Writes centre and radii into the slice and hands the result to its item.
     void layoutSlice(KtPieSlice* slice, KtPieSliceItem* item, bool added, bool firstBatch);
     void disconnectSlice(KtPieSlice* slice);
+    // Whether changes animate: animations on and the chart shown.
+    bool animates() const;
 
     QHash<KtPieSlice*, KtPieSliceItem*> m_sliceItems;
     QRectF m_rect;

@@ -278,7 +278,7 @@ void KtPieSeries::setupAnimations(KtChartInfo::AnimationOptions options, int dur
     if (item == nullptr)
         return;
     if (KtPieAnimation* old = item->pieAnimation()) {
-        old->stopSliceAnimations();
+        old->finishSliceAnimations();
         old->discard();
     }
     item->setAnimation(

@@ -49,6 +49,58 @@ KtPieSliceData keyRecord(const KtPieSliceAnimation* animation, qreal step)
     return animation->keyValueAt(step).value<KtPieSliceData>();
 }
 
+// A slice as the pies below hold it: value, colour, label.
+struct SliceSpec {
+    qreal value;
+    QColor color;
+    QString label;
+};
+
+void appendSlices(KtPieSeries* series, const QList<SliceSpec>& specs)
+{
+    for (const SliceSpec& spec : specs) {
+        KtPieSlice* slice = series->append(spec.label, spec.value);
+        slice->setColor(spec.color);
+        slice->setBorderColor(Qt::white);
+        slice->setLabelVisible(true);
+    }
+}
+
+// The slices of the series as specs.
+QList<SliceSpec> specsOf(KtPieSeries* series)
+{
+    QList<SliceSpec> specs;
+    for (KtPieSlice* slice : series->slices())
+        specs.append({ slice->value(), slice->color(), slice->label() });
+    return specs;
+}
+
+// The pixels of two renderings that differ by more than a small tolerance.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!pietest::near(a.pixel(x, y), QColor::fromRgba(b.pixel(x, y)), 8))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// What a pie made at once with these slices renders (the same hole, no animation).
+QImage freshRendering(const QList<SliceSpec>& specs)
+{
+    PieWindow fresh;
+    fresh.series->setHoleSize(0.5);
+    if (!fresh.exposed() || !fresh.laidOut())
+        return QImage();
+    appendSlices(fresh.series, specs);
+    return fresh.render();
+}
+
 } // namespace
 
 class KtPieAnimationTest : public QObject {
@@ -188,6 +240,108 @@ private slots:
         QCOMPARE(keyRecord(animation, 0).center, drawn.center);
         QCOMPARE(keyRecord(animation, 1).radius, 140.0);
         QCOMPARE(keyRecord(animation, 1).center, QPointF(300, 200));
+    }
+
+    // Whatever the pie was doing when its chart was hidden, and whatever changed while hidden, it
+    // is drawn at its end at once: the first rendering after showing equals a pie made at once with
+    // the same slices, and a change made once shown animates again.
+    void hiddenChartEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("hideMidway");
+        QTest::addColumn<bool>("changeWhileHidden");
+        QTest::newRow("hidden as it animates") << true << false;
+        QTest::newRow("changed while hidden") << false << true;
+        QTest::newRow("hidden as it animates, then changed") << true << true;
+    }
+
+    void hiddenChartEndsAtOnce()
+    {
+        QFETCH(bool, hideMidway);
+        QFETCH(bool, changeWhileHidden);
+        AnimatedPie w;
+        QVERIFY(w.exposed());
+        QVERIFY(w.laidOut());
+        appendSlices(w.series, { { 5, QColor(0xf7931a), QStringLiteral("a") }, { 3, QColor(0x627eea), QStringLiteral("b") },
+            { 2, QColor(0x23292f), QStringLiteral("c") } });
+        if (hideMidway) {
+            for (KtPieSlice* slice : w.series->slices())
+                AnimatedPie::hold(w.animation(slice));
+            for (KtPieSlice* slice : w.series->slices())
+                w.animation(slice)->setCurrentTime(kDuration / 2);
+            // A removal on its way as well.
+            w.series->remove(w.series->at(2));
+            QCoreApplication::processEvents();
+        } else {
+            w.finishAll();
+        }
+        QPointer<KtPieSliceItem> removing;
+        for (QGraphicsItem* child : w.item()->childItems()) {
+            auto* item = qobject_cast<KtPieSliceItem*>(child->toGraphicsObject());
+            if (item != nullptr && !w.item()->sliceItems().values().contains(item))
+                removing = item;
+        }
+        QCOMPARE(removing.isNull(), !hideMidway);
+
+        w.chart->setVisible(false);
+        if (changeWhileHidden) {
+            w.series->at(0)->setColor(QColor(0x00aa66));
+            w.series->at(1)->setValue(6);
+            w.series->remove(w.series->at(0));
+            appendSlices(w.series, { { 4, QColor(0xaa3377), QStringLiteral("d") } });
+        }
+        // Nothing of the pie waits for the clock: every slice holds its target, the one on its
+        // way out is not drawn.
+        for (KtPieSlice* slice : w.series->slices()) {
+            const KtPieSliceData drawn = w.sliceItem(slice)->data();
+            QCOMPARE(drawn.startAngle, slice->startAngle());
+            QCOMPARE(drawn.angleSpan, slice->angleSpan());
+            QCOMPARE(drawn.sliceBrush.color(), slice->color());
+        }
+        QVERIFY(removing.isNull() || !removing->isVisible());
+
+        w.chart->setVisible(true);
+        QVERIFY(w.chart->sceneImage() != nullptr);
+        const QImage shown = w.chart->sceneImage()->copy();
+        ktest::saveScreenshot(shown, QStringLiteral("hidden-then-shown"));
+        const QImage fresh = freshRendering(specsOf(w.series));
+        QVERIFY(!fresh.isNull());
+        ktest::saveScreenshot(fresh, QStringLiteral("hidden-then-shown-fresh"));
+        QCOMPARE(differingPixels(shown, fresh), 0);
+
+        // Shown, a change animates as before.
+        KtPieSlice* first = w.series->at(0);
+        first->setColor(Qt::red);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.animation(first)->state(), QAbstractAnimation::Running);
+        w.finishAll();
+        QCOMPARE(w.sliceItem(first)->data().sliceBrush.color(), QColor(Qt::red));
+    }
+
+    // Another duration (or curve, or options) given to the chart while slices animate: the slices
+    // end where they were going, none stays where the replaced animation was.
+    void replacedAnimationLeavesNoSliceHalfway()
+    {
+        AnimatedPie w;
+        QVERIFY(w.exposed());
+        QVERIFY(w.laidOut());
+        appendSlices(w.series, { { 1, QColor(0xf7931a), QStringLiteral("a") }, { 1, QColor(0x627eea), QStringLiteral("b") } });
+        for (KtPieSlice* slice : w.series->slices())
+            AnimatedPie::hold(w.animation(slice));
+        for (KtPieSlice* slice : w.series->slices())
+            w.animation(slice)->setCurrentTime(kDuration / 2);
+        QCOMPARE(w.sliceItem(w.series->at(1))->data().radius, 90.0);
+        w.chart->setAnimationDuration(kDuration / 2);
+        QTest::qWait(kDuration + 200);
+        for (KtPieSlice* slice : w.series->slices()) {
+            const KtPieSliceData drawn = w.sliceItem(slice)->data();
+            QCOMPARE(drawn.radius, 105.0);
+            QCOMPARE(drawn.startAngle, slice->startAngle());
+            QCOMPARE(drawn.angleSpan, slice->angleSpan());
+            QCOMPARE(drawn.sliceBrush.color(), slice->color());
+        }
+        const QImage image = w.render();
+        const QImage fresh = freshRendering(specsOf(w.series));
+        QCOMPARE(differingPixels(image, fresh), 0);
     }
 
     void noAnimationMakesNone()

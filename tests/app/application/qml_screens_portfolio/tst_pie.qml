@@ -289,6 +289,129 @@ TestCase {
         }
     }
 
+    // Runs the steps of a sequence over rows of the given amounts (kept up to date): "hide", "show",
+    // "wait" ms, "set" a row's amount, "scale" every amount (as a change of fiat does), "remove" a
+    // row, "theme" by name.
+    function play(steps, amounts) {
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i]
+            if (step.op === "hide" || step.op === "show") {
+                screen.visible = step.op === "show"
+            } else if (step.op === "wait") {
+                wait(step.ms)
+            } else if (step.op === "set") {
+                amounts[step.row] = step.amount
+                rows.setProperty(step.row, "fiatFullAmount", amount(step.amount))
+            } else if (step.op === "scale") {
+                for (var r = 0; r < amounts.length; ++r) {
+                    amounts[r] = Math.round(amounts[r] * step.factor)
+                    rows.setProperty(r, "fiatFullAmount", amount(amounts[r]))
+                }
+            } else if (step.op === "remove") {
+                amounts.splice(step.row, 1)
+                rows.remove(step.row)
+            } else if (step.op === "theme") {
+                DV.setTheme(step.name)
+            }
+        }
+    }
+
+    function shotName(tag, theme) {
+        return tag.replace(/[^a-z]+/g, "-") + "-" + theme
+    }
+
+    // The chart's picture as drawn in the window.
+    function chartPicture(view) {
+        wait(50)
+        var image = grabImage(testCase)
+        var origin = view.mapToItem(testCase, 0, 0)
+        return { "image": image, "x": Math.round(origin.x), "y": Math.round(origin.y),
+                 "width": Math.floor(view.width), "height": Math.floor(view.height) }
+    }
+
+    // How many pixels (every second one in both directions) differ by more than a small tolerance.
+    function differingPixels(a, b) {
+        var count = 0
+        for (var y = 0; y < a.height; y += 2) {
+            for (var x = 0; x < a.width; x += 2) {
+                if (!near(a.image.pixel(a.x + x, a.y + y), b.image.pixel(b.x + x, b.y + y)))
+                    ++count
+            }
+        }
+        return count
+    }
+
+    // With the animations on: whatever the currencies, the theme and the showing of the screen did
+    // (several changes inside and outside the refresh's debounce, a currency gone, the theme
+    // switched, every amount changed by another fiat, the screen shown and hidden as the pie
+    // animates), once it has settled the pie is drawn as a pie freshly made for the same rows.
+    function test_hiddenChangesEndAsAFreshPie_data() {
+        return [
+            { tag: "theme and fiat switched while hidden", steps: [
+                { op: "hide" }, { op: "theme", name: "light" }, { op: "wait", ms: 300 },
+                { op: "theme", name: "dark" }, { op: "wait", ms: 300 }, { op: "scale", factor: 1.1 },
+                { op: "wait", ms: 500 }, { op: "scale", factor: 0.9 }, { op: "wait", ms: 1200 },
+                { op: "show" } ] },
+            { tag: "changes in and out of the debounce, a currency gone", steps: [
+                { op: "hide" }, { op: "set", row: 1, amount: 35000000 }, { op: "wait", ms: 300 },
+                { op: "set", row: 1, amount: 40000000 }, { op: "wait", ms: 1200 },
+                { op: "remove", row: 2 }, { op: "wait", ms: 300 },
+                { op: "set", row: 0, amount: 55000000 }, { op: "show" } ] },
+            { tag: "hidden as it animates, changed, shown, hidden again", steps: [
+                { op: "set", row: 1, amount: 45000000 }, { op: "wait", ms: 300 }, { op: "hide" },
+                { op: "theme", name: "light" }, { op: "set", row: 1, amount: 20000000 },
+                { op: "wait", ms: 200 }, { op: "show" }, { op: "wait", ms: 400 }, { op: "hide" },
+                { op: "remove", row: 0 }, { op: "wait", ms: 100 }, { op: "scale", factor: 1.3 },
+                { op: "show" } ] },
+            { tag: "changed again inside the debounce after showing", steps: [
+                { op: "hide" }, { op: "scale", factor: 1.2 }, { op: "theme", name: "light" },
+                { op: "show" }, { op: "wait", ms: 500 }, { op: "theme", name: "dark" },
+                { op: "scale", factor: 0.5 }, { op: "wait", ms: 300 }, { op: "remove", row: 1 } ] },
+        ]
+    }
+
+    function test_hiddenChangesEndAsAFreshPie(data) {
+        AppSettings.animationSpeedMultiplier = 1
+        var fresh = null
+        try {
+            var amounts = [50000000, 30000000, 20000000]
+            fill(amounts)
+            waitColour(90, Globals.getCurrencyColor("btc"), "the first slice drawn")
+            play(data.steps, amounts)
+            var theme = KtSettings.readSetting("AppSettings.theme", KtInfo.ST_String)
+            // The refresh at showing, the debounced one after it, and their animations.
+            wait(3500)
+            var shown = chartPicture(chart())
+            shown.image.save(ktTest.screenshotPath("portfolio-pie-settled-" + shotName(data.tag, theme)))
+
+            AppSettings.animationSpeedMultiplier = 0
+            screen.visible = false
+            fresh = createTemporaryObject(portfolioComponent, testCase)
+            var freshProxy = UT.find(fresh, function (c) { return c.multiFilter !== undefined && c.refreshPieSeries !== undefined })
+            freshProxy.sourceModel = rows
+            fresh.visible = true
+            fresh.search("")
+            var freshChart = UT.find(fresh, function (c) { return c.objectName === "portfolioChart" })
+            wait(1500)
+            var made = chartPicture(freshChart)
+            made.image.save(ktTest.screenshotPath("portfolio-pie-fresh-" + shotName(data.tag, theme)))
+            compare(shown.width, made.width)
+            compare(shown.height, made.height)
+            var differing = differingPixels(shown, made)
+            verify(differing < 10, differing + " pixels differ from a fresh pie")
+        } finally {
+            if (fresh !== null) {
+                fresh.visible = false
+                fresh.destroy()
+                wait(0)
+                References.graf = pie()
+            }
+            AppSettings.animationSpeedMultiplier = 0
+            DV.setTheme("dark")
+            screen.visible = true
+        }
+    }
+
     // A currency switched off stays out through a search and through the star.
     function test_disabledStaysOut() {
         fill([60000000, 40000000])
