@@ -8,6 +8,9 @@
 //   LogUpload  a 100 MB debug log read, compressed and sent (to a closed local port)
 //   Leave      the device's cable pulled, until its row is gone
 //   Arrive     the device plugged in again, until its row and wallet types are in
+//   ArriveTypes the device plugged in again and made current as soon as its row is in, until its
+//              wallets are loaded and the Bitcoin wallet has every address form of the device's
+//              Bitcoin address types (each network's types held too)
 //   Approve    a WalletConnect session proposed by a dApp (the tests' sign-client on the local
 //              relay) approved with the device's Ethereum wallet, until the dApp has the session
 //   DeviceID   the device list read again (the library's list-changed signal) with the device's
@@ -25,6 +28,7 @@
 #include "application/KtApplication.h"
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
+#include "models/KtCurrencies.h"
 #include "fixtures/WalletConnectRelay.h"
 #include "models/KtDevices.h"
 #include "models/KtWallets.h"
@@ -50,6 +54,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -385,6 +390,57 @@ void OursArrive(benchmark::State &state)
     }
 }
 
+// The Bitcoin wallet's address forms and the Bitcoin row's address types (-1 without either row).
+std::pair<int, int> bitcoinForms()
+{
+    KtWallets *wallets = setup->root->wallets();
+    KtCurrencies *currencies = setup->root->currencies();
+    int forms = -1;
+    for (int row = 0; row < wallets->rowCount() && forms < 0; ++row) {
+        const QModelIndex at = wallets->index(row, 0);
+        if (wallets->data(at, KtWallets::WalletTypeRole).toUInt() == uint(KtInfo::WT_bitCoin))
+            forms = int(wallets->data(at, KtWallets::AllAddressesRole).toList().size());
+    }
+    const int currency = currencies->indexOfType(KtInfo::WT_bitCoin);
+    const int types = currency < 0 ? -1
+                                   : int(currencies->data(currencies->index(currency, 0), KtCurrencies::AddressTypesRole)
+                                             .value<QList<KtInfo::AddressTypeE>>()
+                                             .size());
+    return {forms, types};
+}
+
+void OursArriveTypes(benchmark::State &state)
+{
+    KtWallets *wallets = setup->root->wallets();
+    for (auto _ : state) {
+        setup->leave();
+        bool selected = false;
+        const double stall = longestStall([] { setup->plug(); },
+            [&] {
+                if (!selected) {
+                    // Made current as soon as its row is in, before it told its wallet types: the
+                    // currency rows and the wallets are made for it once it has.
+                    if (setup->root->devices()->rowCount() != 1) {
+                        setup->arrivedOrTellAgain();
+                        return false;
+                    }
+                    setup->id = uchar(setup->root->devices()->dataFromRow(0, "id").toInt());
+                    setup->root->lib()->setCurrentDevice(setup->id);
+                    selected = true;
+                    return false;
+                }
+                const auto [forms, types] = bitcoinForms();
+                return types > 0 && forms == types && !wallets->fetchingWallets();
+            });
+        report(state, stall, "OursArriveTypes");
+        const auto [forms, types] = bitcoinForms();
+        if (!selected || types <= 1 || forms != types) {
+            state.SkipWithError("the Bitcoin wallet did not get its address forms");
+            break;
+        }
+    }
+}
+
 void OursApprove(benchmark::State &state)
 {
     KtWalletConnect *facade = setup->root->walletConnect();
@@ -462,6 +518,7 @@ void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
 void ReferenceLogUpload(benchmark::State &state) { reference(state, "LogUpload"); }
 void ReferenceLeave(benchmark::State &state) { reference(state, "Leave"); }
 void ReferenceArrive(benchmark::State &state) { reference(state, "Arrive"); }
+void ReferenceArriveTypes(benchmark::State &state) { reference(state, "ArriveTypes"); }
 void ReferenceApprove(benchmark::State &state) { reference(state, "Approve"); }
 void ReferenceDeviceID(benchmark::State &state) { reference(state, "DeviceID"); }
 
@@ -477,6 +534,8 @@ BENCHMARK(OursLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(ReferenceLeave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OursArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceArrive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursArriveTypes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReferenceArriveTypes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OursApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReferenceApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OursDeviceID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -496,7 +555,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
-    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "Approve", "DeviceID"}) {
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "ArriveTypes", "Approve", "DeviceID"}) {
         const auto ours = longestMs.find(std::string("Ours") + operation);
         const auto reference = longestMs.find(std::string("Reference") + operation);
         if (ours == longestMs.end())

@@ -157,6 +157,7 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
         connect(lib_, &KtLib::exchangeDetailsFilled, this, &KtCurrencies::onExchangeDetailsFilled);
         connect(lib_, &KtLib::exchangePairsFilled, this, &KtCurrencies::onExchangePairsFilled);
         connect(lib_, &KtLib::tokenSearchFilled, this, &KtCurrencies::onTokenSearchFilled);
+        connect(lib_, &KtLib::addressTypesFilled, this, &KtCurrencies::onAddressTypesFilled);
     }
     if (settings_)
         connect(settings_, &KtSettings::settingChanged, this, &KtCurrencies::onSettingChanged);
@@ -697,28 +698,67 @@ QString KtCurrencies::parentNameOf(KtInfo::WalletTypeE type, const QString &ownN
     return ownName;
 }
 
-QList<KtInfo::AddressTypeE> KtCurrencies::addressTypesOf(KtInfo::WalletTypeE type, const currencyInfoS &info) const
+bool KtCurrencies::fixedAddressTypes(
+    KtInfo::WalletTypeE type, const currencyInfoS &info, QList<KtInfo::AddressTypeE> *types)
 {
     const KtInfo::BaseTypeE base = baseType(quint32(type));
-    if (base == KtInfo::BT_eos)
-        return {KtInfo::AT_EOSAccount, KtInfo::AT_EOSOwner, KtInfo::AT_EOSActive};
-    if (base == KtInfo::BT_solana && info.currencyAddress.isEmpty())
-        return {KtInfo::AT_Solana};
+    if (base == KtInfo::BT_eos) {
+        *types = {KtInfo::AT_EOSAccount, KtInfo::AT_EOSOwner, KtInfo::AT_EOSActive};
+        return true;
+    }
+    if (base == KtInfo::BT_solana && info.currencyAddress.isEmpty()) {
+        *types = {KtInfo::AT_Solana};
+        return true;
+    }
+    return false;
+}
+
+KtInfo::WalletTypeE KtCurrencies::addressTypesKey(KtInfo::WalletTypeE type)
+{
+    // User-added networks share Ethereum's address types.
+    if ((quint32(type) & kFamily) == quint32(KtInfo::BT_ethereumCustom))
+        return KtInfo::WT_ethereum;
+    return parentType(quint32(type));
+}
+
+QList<KtInfo::AddressTypeE> KtCurrencies::addressTypesOf(KtInfo::WalletTypeE type, const currencyInfoS &info) const
+{
+    QList<KtInfo::AddressTypeE> types;
+    if (fixedAddressTypes(type, info, &types))
+        return types;
     if (!lib_ || !devices_)
         return {};
-    KtInfo::WalletTypeE key = parentType(quint32(type));
-    if ((quint32(type) & kFamily) == quint32(KtInfo::BT_ethereumCustom))
-        key = KtInfo::WT_ethereum;
+    const KtInfo::WalletTypeE key = addressTypesKey(type);
     const uchar device = lib_->currentDevice();
     if (devices_->rowOfDevice(device) < 0)
         return {};
-    QList<KtInfo::AddressTypeE> types;
     if (devices_->cachedAddressTypes(device, key, &types))
         return types;
-    // The device's list lock is not held across the device call: the library keeps its answers.
-    types = lib_->WalletAddressTypes(device, key);
-    devices_->storeAddressTypes(device, key, types);
-    return types;
+    // Asked on the bridge's worker (once while a question for the same type is out): the rows of
+    // the type get the answer in onAddressTypesFilled.
+    lib_->WalletAddressTypesAsync(device, key);
+    return {};
+}
+
+void KtCurrencies::onAddressTypesFilled(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+    const QList<KtInfo::AddressTypeE> &addressTypes)
+{
+    // A refusal leaves the rows without the types; the next refresh asks again.
+    if (err != KtInfo::EC_NO_ERROR || addressTypes.isEmpty() || !lib_)
+        return;
+    if (devices_)
+        devices_->storeAddressTypes(device, walletType, addressTypes);
+    if (device != lib_->currentDevice())
+        return;
+    for (int row = 0; row < rows_.size(); ++row) {
+        KtCurrencyDetails *d = rows_[row];
+        QList<KtInfo::AddressTypeE> fixed;
+        if (fixedAddressTypes(d->type_, d->info_, &fixed) || addressTypesKey(d->type_) != walletType
+            || d->addressTypes() == addressTypes)
+            continue;
+        d->setAddressTypes(addressTypes);
+        emit dataChanged(index(row, 0), index(row, 0), {AddressTypesRole});
+    }
 }
 
 void KtCurrencies::setNoCurrencyDetails(KtCurrencyDetails *details)

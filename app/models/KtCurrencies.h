@@ -324,6 +324,10 @@ public slots:
         KtInfo::ErrorCodeE err, const QHash<KtInfo::walletTypeWithAddressS, QList<KtInfo::walletTypeWithAddressS>> &pairs);
     void onTokenSearchFilled(KtInfo::ErrorCodeE err, const KtInfo::fullCustomTypeS &type, const QVariantList &tokenData,
         bool internalCall);
+    // The device's address types of a network: kept in the device list and, for the current
+    // device, given to the rows of that network that lack them.
+    void onAddressTypesFilled(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType,
+        const QList<KtInfo::AddressTypeE> &addressTypes);
 
 protected:
     // The exchange signature kinds the current device accepts (KtInfo::ExchangeSigTypeE values).
@@ -353,7 +357,15 @@ private:
 
     KtCurrencyDetails *detailsAt(int row) const;
     QVariant roleValue(const KtCurrencyDetails *details, int role) const;
+    // The address types a row of the type starts with: the fixed ones of EOS and of Solana's coin,
+    // else those the device list keeps for the current device. Never waits for the device: when
+    // the list has none yet they are asked for on the bridge's worker and the answer reaches the
+    // rows later (onAddressTypesFilled, a dataChanged of AddressTypesRole).
     QList<KtInfo::AddressTypeE> addressTypesOf(KtInfo::WalletTypeE type, const currencyInfoS &info) const;
+    // The fixed address types of a type into *types; false for a type whose types the device gives.
+    static bool fixedAddressTypes(KtInfo::WalletTypeE type, const currencyInfoS &info, QList<KtInfo::AddressTypeE> *types);
+    // The wallet type under which the device gives a type's address types.
+    static KtInfo::WalletTypeE addressTypesKey(KtInfo::WalletTypeE type);
     QString parentNameOf(KtInfo::WalletTypeE type, const QString &ownName) const;
     void sendFirstRequests();
     void restoreFavorites();

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -150,6 +151,9 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     }
     if (settings)
         connect(settings, &KtSettings::settingChanged, this, &KtWallets::onSettingChanged);
+    if (currencies)
+        connect(currencies, &QAbstractItemModel::dataChanged, this,
+            qOverload<const QModelIndex &, const QModelIndex &, const QList<int> &>(&KtWallets::onCurrenciesDataChanged));
     // Emitted on the GUI thread by the end of a load, right before the rows are merged.
     connect(this, &KtWallets::walletInfoToAdd, this, &KtWallets::onWalletInfoToAdd, Qt::DirectConnection);
     validateTimer.setInterval(120000);
@@ -348,12 +352,50 @@ bool KtWallets::allBackedUp() const
     return pendingBackupChangesEmpty();
 }
 
-void KtWallets::onCurrenciesDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &)
+void KtWallets::onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
+    if (!currencies || !lib || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    if (!roles.isEmpty() && !roles.contains(KtCurrencies::AddressTypesRole))
+        return;
+    // The device may tell a network's address types after its wallets were loaded.
+    const rowContextS context = liveContext();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QVariant type = currencies->data(currencies->index(row, 0), KtCurrencies::TypeRole);
+        if (type.isValid())
+            recomputeAddresses(context, KtInfo::WalletTypeE(type.toUInt()));
+    }
 }
 
-void KtWallets::onCurrenciesDataChanged(const QModelIndex &, const QModelIndex &)
+void KtWallets::onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
+    onCurrenciesDataChanged(topLeft, bottomRight, {});
+}
+
+void KtWallets::recomputeAddresses(const rowContextS &context, KtInfo::WalletTypeE walletType)
+{
+    QStringList changed;
+    const QList<int> rows = addressIndex.rowsOfType(quint32(walletType));
+    for (int row : rows) {
+        walletInfo &w = wallets[row];
+        const auto addresses = w.addresses;
+        const QString displayName = w.displayName;
+        const QStringList oldLookup = lookupAddresses(w);
+        computeAddresses(context, w);
+        if (w.addresses == addresses && w.displayName == displayName)
+            continue;
+        addressIndex.change(row, quint32(w.walletType), oldLookup, lookupAddresses(w));
+        // The names too are asked again over every form (now if the currency is selected).
+        w.domainLookupRequested = false;
+        const QModelIndex at = index(row, 0);
+        emit dataChanged(at, at, {DisplayNameRole, AllAddressesRole, QueryAddressesRole, AddressListRole});
+        changed.append(w.publicAddress);
+    }
+    if (changed.isEmpty())
+        return;
+    // The balances are asked again over every form.
+    updateBalance(walletType, changed);
+    requestNames(nameCurrency);
 }
 
 void KtWallets::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE, const QString &)
@@ -521,6 +563,7 @@ KtWallets::loadResultS KtWallets::runLoad(KtLib *lib, const loadSnapshotS &snaps
     loadResultS result;
     result.generation = snapshot.generation;
     result.announceAdded = snapshot.announceAdded;
+    result.facts = snapshot.facts;
     const auto sameTypes = [&snapshot](KtInfo::WalletTypeE type) {
         return snapshot.sameTypes.value(quint32(networkRowType(quint32(parentType(quint32(type))))));
     };
@@ -637,12 +680,28 @@ void KtWallets::onLoadFinished(const KtWallets::loadResultS &result)
             pendingBackupChanges << result.backupChanges;
         }
         if (result.started)
-            emit walletInfoToAdd(result.addrsToCheckValid, result.addrsToCheckBalance, result.groupedWalletsByType);
+            emit walletInfoToAdd(result.addrsToCheckValid, result.addrsToCheckBalance, withLiveAddresses(result));
     }
     if (fetchingCounter.fetchAndSubOrdered(1) == 1)
         emit fetchingWalletsChanged();
     if (current)
         emit walletsAdded(result.announceAdded);
+}
+
+QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>> KtWallets::withLiveAddresses(const loadResultS &result) const
+{
+    // Address types that arrived while the load ran give its rows their forms now.
+    QHash<KtInfo::WalletTypeE, QList<walletInfo>> grouped = result.groupedWalletsByType;
+    std::optional<rowContextS> context;
+    for (auto it = grouped.begin(); it != grouped.end(); ++it) {
+        if (liveFacts(it.key()).addressTypes == result.facts.value(quint32(it.key())).addressTypes)
+            continue;
+        if (!context)
+            context = liveContext();
+        for (walletInfo &row : it.value())
+            computeAddresses(*context, row);
+    }
+    return grouped;
 }
 
 void KtWallets::appendRows(const QList<walletInfo> &rows)

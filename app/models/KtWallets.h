@@ -164,6 +164,7 @@ public:
         QHash<KtInfo::WalletTypeE, QStringList> addrsToCheckBalance;
         QHash<KtInfo::WalletTypeE, QList<walletInfo>> groupedWalletsByType;
         bool announceAdded = false;
+        QHash<quint32, currencyFactsS> facts; // the snapshot's, which the rows' forms were made of
     };
 
     KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *currencies, KtApplication *application, KtSettings *settings);
@@ -386,6 +387,11 @@ private:
     void countRequest();
     void uncountRequest();
     void appendRows(const QList<walletInfo> &rows);
+    // The load's rows, those of a type whose address types changed while it ran made again.
+    QHash<KtInfo::WalletTypeE, QList<walletInfo>> withLiveAddresses(const loadResultS &result) const;
+    // Makes the address forms of the type's rows again (its address types changed): a dataChanged
+    // of each row whose forms changed, and their balances and names asked again over the new forms.
+    void recomputeAddresses(const rowContextS &context, KtInfo::WalletTypeE walletType);
     void copyToSiblingWallets(int row, int role);
     void loadValidatedAddresses();
     void storeValidatedAddresses();

@@ -148,8 +148,13 @@ DeviceCommands::DeviceCommands(Emulator& emulator)
             rapidjson::Document d;
             const uint16_t status
                 = Answer(command, RequestText(request), shared->state, *store, d, shared->violations);
-            return Finish(
+            Reply reply = Finish(
                 *shared, command, status, status != 0x9000 || command == kSetDateTime ? nullptr : &d);
+            if (status != 0x9000 || !shared->state.askUser.count(command))
+                return reply;
+            // Held like a wallet command the user must confirm: the answer comes with the confirmation.
+            OnConfirm([answer = reply]() { return answer; });
+            return Reply{ 0x9000, {}, true };
         });
     }
     // Wallet, PIN, identity, display, exchange-order and device-data commands.

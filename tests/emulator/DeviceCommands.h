@@ -42,7 +42,8 @@ struct DeviceState {
     std::optional<std::string> clockDate, clockTime;
 
     // ---- Wallet, PIN, identity, display, exchange-order and device-data commands ----
-    // Commands that wait for the user's answer on the device (busy until Confirm or Refuse).
+    // Commands that wait for the user's answer on the device (busy until Confirm or Refuse); the
+    // device queries above (wallet and address types ...) wait so too when listed.
     std::set<uint8_t> askUser;
     // The wallet list in the older form (bare addresses); a device that refuses a list request naming
     // more than one type with 0x6A80.

@@ -183,10 +183,16 @@ private slots:
         QCOMPARE(emulator->run("log clear"), QString("ok"));
         QVERIFY(p.select(device));
         QCOMPARE(rowTypes(*p.model), QList<Type>({KtInfo::WT_liteCoin, KtInfo::WT_dash}));
-        // One question per network the device list did not know, the answers kept there.
-        QCOMPARE(emulator->run("log"), QString("12,12"));
-        QCOMPARE(p.devices.cache.value(KtInfo::WT_liteCoin), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_PSH}));
-        QCOMPARE(p.devices.cache.value(KtInfo::WT_dash), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH}));
+        // One question per network the device list did not know, asked on the bridge's worker,
+        // the answers kept there and given to the rows.
+        QTRY_COMPARE_WITH_TIMEOUT(emulator->run("log"), QString("12,12"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.devices.cache.value(KtInfo::WT_dash), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.devices.cache.value(KtInfo::WT_liteCoin),
+            QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_PSH}), 20000);
+        QCOMPARE(p.model->data(p.model->index(0, 0), KtCurrencies::AddressTypesRole).value<QList<KtInfo::AddressTypeE>>(),
+            QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_PSH}));
+        QCOMPARE(p.model->data(p.model->index(1, 0), KtCurrencies::AddressTypesRole).value<QList<KtInfo::AddressTypeE>>(),
+            QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH}));
         QCOMPARE(emulator->run("log clear"), QString("ok"));
         p.model->onRefresh();
         QCOMPARE(p.model->rowCount(), 2);
@@ -292,13 +298,18 @@ private slots:
         QVERIFY(!devices.cachedAddressTypes(device, KtInfo::WT_ripple, &types));
         KtCurrencies model(lib, &settings, &devices);
         std::atomic<bool> inserted{ false };
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { inserted = true; }, Qt::DirectConnection);
+        QList<KtInfo::AddressTypeE> typesAtInsertion{ KtInfo::AT_All };
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] {
+            typesAtInsertion = model.data(model.index(model.indexOfType(KtInfo::WT_ripple), 0), KtCurrencies::AddressTypesRole)
+                                   .value<QList<KtInfo::AddressTypeE>>();
+            inserted = true;
+        }, Qt::DirectConnection);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QCOMPARE(emulator->run("log clear"), QString("ok"));
         QCOMPARE(emulator->run("latency 300"), QString("ok"));
 
-        // Once the device has the refresh's first address-type question, another thread takes the
-        // list's lock: at once, while the refresh still waits for the answer.
-        std::atomic<bool> tookItDuringTheRefresh{ false };
+        // Once the device has the address-type question, another thread takes the list's lock: at
+        // once, while the question is still unanswered.
         std::atomic<qint64> lockMs{ -1 };
         QString seen;
         std::thread other([&] {
@@ -310,18 +321,25 @@ private slots:
             clock.start();
             devices.rowOfDevice(device);
             lockMs = clock.elapsed();
-            tookItDuringTheRefresh = !inserted.load();
         });
         lib->setCurrentDevice(device);
         QTRY_VERIFY_WITH_TIMEOUT(inserted.load(), 20000);
         other.join();
-        QCOMPARE(emulator->run("latency 0"), QString("ok"));
+        // The rows came without waiting for the device: Ripple's had no address types yet.
+        QVERIFY(typesAtInsertion.isEmpty());
         QVERIFY2(seen.split(u',').contains("12"), qPrintable(seen));
-        QVERIFY(tookItDuringTheRefresh.load());
         QVERIFY2(lockMs.load() >= 0 && lockMs.load() < 150, qPrintable(QString::number(lockMs.load())));
-        // The answer went into the list.
-        QVERIFY(devices.cachedAddressTypes(device, KtInfo::WT_ripple, &types));
+        // The answer went into the list and into the row, announced as a change of its types.
+        QTRY_VERIFY_WITH_TIMEOUT(devices.cachedAddressTypes(device, KtInfo::WT_ripple, &types), 20000);
+        QCOMPARE(emulator->run("latency 0"), QString("ok"));
         QCOMPARE(types, lib->WalletAddressTypes(device, KtInfo::WT_ripple));
+        const QModelIndex ripple = model.index(model.indexOfType(KtInfo::WT_ripple), 0);
+        QTRY_COMPARE(model.data(ripple, KtCurrencies::AddressTypesRole).value<QList<KtInfo::AddressTypeE>>(), types);
+        bool announced = false;
+        for (const QList<QVariant> &args : std::as_const(changed))
+            announced = announced
+                || (args.at(0).toModelIndex() == ripple && args.at(2).value<QList<int>>().contains(KtCurrencies::AddressTypesRole));
+        QVERIFY(announced);
         deselect();
         QCOMPARE(listBridge.shutdown(), 0);
     }

@@ -49,9 +49,11 @@ struct Calls {
     };
     QList<endpoint> endpoints;
     uint16_t endpointAnswer = 0x9000;
+    uint16_t addressTypesAnswer = 0x9000;
     void clear()
     {
         std::lock_guard l(lock);
+        addressTypesAnswer = 0x9000;
         addressTypes.clear();
         fees.clear();
         extraInfo.clear();
@@ -73,6 +75,8 @@ uint16_t scriptedAddressTypes(uint8_t device, uint32_t type, uint8_t *out, uint1
 {
     std::lock_guard l(calls.lock);
     calls.addressTypes.append({device, type});
+    if (calls.addressTypesAnswer != 0x9000)
+        return calls.addressTypesAnswer;
     if (!count || *count < 2)
         return 0x6700;
     out[0] = KtInfo::AT_PKH;
@@ -204,6 +208,7 @@ private slots:
     void everyRoleOfEveryRowKind();
     void subModelsAreTested();
     void addressTypesComeFromTheCache();
+    void refusedAddressTypesLeaveTheRowWithout();
     void noDeviceNoRows();
     void aReplacedAnnouncementKeepsTheRows();
     void firstRequests_data();
@@ -507,18 +512,28 @@ void KtCurrenciesCoreTest::addressTypesComeFromTheCache()
     Setup s;
     s.devices.walletTypes = {int(KtInfo::WT_bitCoin), int(KtInfo::WT_ethereum), int(KtInfo::WT_solana), int(KtInfo::WT_eos)};
     s.devices.cache.insert(KtInfo::WT_ethereum, {KtInfo::AT_PKH});
+    QSignalSpy changed(s.model.get(), &QAbstractItemModel::dataChanged);
     QVERIFY(s.refresh());
+    auto typesOf = [&](Type t) {
+        return s.model->data(s.model->index(s.model->indexOfType(t), 0), KtCurrencies::AddressTypesRole)
+            .value<QList<KtInfo::AddressTypeE>>();
+    };
+    // Bitcoin's row is made without waiting for the library, which is asked on a worker; its
+    // answer comes to the row as a change of its address types.
+    QVERIFY(typesOf(KtInfo::WT_bitCoin).isEmpty());
+    QTRY_COMPARE(typesOf(KtInfo::WT_bitCoin), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_P2WPKH}));
+    QList<int> changedRows;
+    for (const QList<QVariant> &args : std::as_const(changed)) {
+        if (args.at(2).value<QList<int>>().contains(KtCurrencies::AddressTypesRole))
+            changedRows.append(args.at(0).toModelIndex().row());
+    }
+    QCOMPARE(changedRows, QList<int>({s.model->indexOfType(KtInfo::WT_bitCoin)}));
     // Ethereum and its tokens read the cache; Bitcoin asked the library once and was stored; EOS
     // and Solana have fixed lists.
     {
         std::lock_guard l(calls.lock);
         QCOMPARE(calls.addressTypes, (QList<QPair<uchar, quint32>>{{kDevice, quint32(KtInfo::WT_bitCoin)}}));
     }
-    auto typesOf = [&](Type t) {
-        return s.model->data(s.model->index(s.model->indexOfType(t), 0), KtCurrencies::AddressTypesRole)
-            .value<QList<KtInfo::AddressTypeE>>();
-    };
-    QCOMPARE(typesOf(KtInfo::WT_bitCoin), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_P2WPKH}));
     QCOMPARE(typesOf(KtInfo::WT_ethereum), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH}));
     QCOMPARE(typesOf(Type(0x23000003)), QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH}));
     QCOMPARE(typesOf(KtInfo::WT_solana), QList<KtInfo::AddressTypeE>({KtInfo::AT_Solana}));
@@ -530,6 +545,39 @@ void KtCurrenciesCoreTest::addressTypesComeFromTheCache()
     s.refreshAgain();
     std::lock_guard l(calls.lock);
     QVERIFY(calls.addressTypes.isEmpty());
+}
+
+void KtCurrenciesCoreTest::refusedAddressTypesLeaveTheRowWithout()
+{
+    Setup s;
+    s.devices.walletTypes = {int(KtInfo::WT_bitCoin)};
+    {
+        std::lock_guard l(calls.lock);
+        calls.addressTypesAnswer = 0x6985;
+    }
+    QSignalSpy changed(s.model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(s.refresh());
+    QTRY_VERIFY([] {
+        std::lock_guard l(calls.lock);
+        return !calls.addressTypes.isEmpty();
+    }());
+    // The refusal reaches the model on its event loop.
+    QTest::qWait(100);
+    const QModelIndex btc = s.model->index(s.model->indexOfType(KtInfo::WT_bitCoin), 0);
+    QVERIFY(s.model->data(btc, KtCurrencies::AddressTypesRole).value<QList<KtInfo::AddressTypeE>>().isEmpty());
+    for (const QList<QVariant> &args : std::as_const(changed))
+        QVERIFY(!args.at(2).value<QList<int>>().contains(KtCurrencies::AddressTypesRole));
+    QVERIFY(!s.devices.cache.contains(KtInfo::WT_bitCoin));
+    // The next refresh asks again, and an answer then reaches the row.
+    {
+        std::lock_guard l(calls.lock);
+        calls.addressTypesAnswer = 0x9000;
+        calls.addressTypes.clear();
+    }
+    s.refreshAgain();
+    const QModelIndex again = s.model->index(s.model->indexOfType(KtInfo::WT_bitCoin), 0);
+    QTRY_COMPARE(s.model->data(again, KtCurrencies::AddressTypesRole).value<QList<KtInfo::AddressTypeE>>(),
+        QList<KtInfo::AddressTypeE>({KtInfo::AT_PKH, KtInfo::AT_P2WPKH}));
 }
 
 void KtCurrenciesCoreTest::noDeviceNoRows()

@@ -29,6 +29,7 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -128,8 +131,10 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
                 for (Type type : lib->SavedWalletTypes(id))
                     devices.walletTypes.append(int(type));
                 devices.walletTypes << int(kNetA) << int(kNetB);
-                for (Type key : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_cardano, Type(7), KtInfo::WT_eos, KtInfo::WT_solana})
-                    devices.cache.insert(key, lib->WalletAddressTypes(id, key));
+                for (Type key : {KtInfo::WT_bitCoin, KtInfo::WT_ethereum, KtInfo::WT_cardano, Type(7), KtInfo::WT_eos, KtInfo::WT_solana}) {
+                    if (!uncached.contains(key))
+                        devices.cache.insert(key, lib->WalletAddressTypes(id, key));
+                }
                 devices.cache.insert(kNetA, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
                 devices.cache.insert(kNetB, lib->WalletAddressTypes(id, KtInfo::WT_ethereum));
             }
@@ -200,6 +205,8 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
         TestDevices devices;
         Type token = KtInfo::WT_err_walletType;
         Type splToken = KtInfo::WT_err_walletType;
+        // The networks whose address types the device list does not know when the device is selected.
+        QList<Type> uncached;
         std::unique_ptr<KtSettings> settings;
         std::unique_ptr<KtCurrencies> currencies;
         std::unique_ptr<KtWallets> wallets;
@@ -760,6 +767,124 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), true, 20000);
         QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
         QTRY_COMPARE_WITH_TIMEOUT(p.value(e, KtWallets::HiddenRole).toBool(), false, 20000);
+    }
+
+    // The device holds its answer to the address-type question of a network the device list does
+    // not know yet (Bitcoin's) for 2 s: the currency list's refresh returns at once, the GUI
+    // thread's timer keeps firing, the Bitcoin row's address types change after the device's
+    // answer, and the Bitcoin wallet then has the forms the device gives. A refused question
+    // gives the library's answer for a device that tells none: the legacy form only.
+    void lateAddressTypesGiveTheWalletsTheirForms_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<int>>("forms");
+        // The library keeps the device's answer: the refusal comes first, so that the tests after
+        // these find the types the device gives.
+        QTest::newRow("refused 6985") << "refuse 6985" << QList<int>({KtInfo::AT_PKH});
+        QTest::newRow("answered") << "confirm" << QList<int>({KtInfo::AT_PKH, KtInfo::AT_PSH, KtInfo::AT_P2WPKH});
+    }
+    void lateAddressTypesGiveTheWalletsTheirForms()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QList<int>, forms);
+        // Plugged in again, the device has a new number and the library has asked it nothing yet.
+        ktest::unplugEmulator("/dev/hidraw61");
+        QTRY_VERIFY_WITH_TIMEOUT(lib->Devices().isEmpty(), 20000);
+        device = ktest::plugEmulator(*emulator, "/dev/hidraw61", true);
+        QVERIFY(device != 0xFF);
+        Program p(lib);
+        p.uncached = {KtInfo::WT_bitCoin};
+        p.source.setId(device, QByteArray::fromHex("01020304"));
+        p.source.select(device);
+        p.prepareCurrencies(device, {});
+        QCOMPARE(emulator->run("requests clear"), QString("ok"));
+        QCOMPARE(emulator->run("ask 12 on"), QString("ok"));
+        const auto askOff = qScopeGuard([this] { emulator->run("ask 12 off"); });
+        std::atomic<bool> asked{false};
+        std::thread holder([this, &asked, answer] {
+            if (emulator->run("wait 1 20000") != QLatin1String("ok"))
+                return;
+            asked = true;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            emulator->run(answer);
+        });
+        const auto joinHolder = qScopeGuard([&holder] { holder.join(); });
+        int ticks = 0;
+        int ticksWhenTyped = -1;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        connect(p.currencies.get(), &QAbstractItemModel::dataChanged, &timer,
+            [&](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.contains(KtCurrencies::AddressTypesRole) && ticksWhenTyped < 0)
+                    ticksWhenTyped = ticks;
+            });
+        timer.start();
+        if (lib->currentDevice() != device) {
+            lib->setCurrentDevice(device);
+            QTRY_COMPARE(lib->currentDevice(), device);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        p.currencies->onRefresh();
+        const qint64 refreshMs = clock.elapsed();
+        const auto typesOf = [&p](Type type) {
+            return p.currencies->data(p.currencies->index(p.currencies->indexOfType(type), 0), KtCurrencies::AddressTypesRole)
+                .value<QList<KtInfo::AddressTypeE>>();
+        };
+        const QList<KtInfo::AddressTypeE> typesAtOnce = typesOf(KtInfo::WT_bitCoin);
+        QVERIFY(p.load());
+        QTRY_VERIFY_WITH_TIMEOUT(ticksWhenTyped >= 0, 60000);
+        timer.stop();
+        QVERIFY(asked.load());
+        QVERIFY2(refreshMs < 500, qPrintable(QString::number(refreshMs)));
+        QVERIFY(typesAtOnce.isEmpty());
+        // A 1 ms timer fires far more than this in 2 s of a thread that never waits.
+        QVERIFY2(ticksWhenTyped >= 50, qPrintable(QString::number(ticksWhenTyped)));
+        QList<int> types;
+        for (KtInfo::AddressTypeE type : typesOf(KtInfo::WT_bitCoin))
+            types.append(int(type));
+        QCOMPARE(types, forms);
+        // The wallet has every form, each one found.
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        QVERIFY(b >= 0);
+        QTRY_COMPARE(addressesOf(p.value(b, KtWallets::AllAddressesRole)).keys(), forms);
+        const QMap<int, QString> shown = addressesOf(p.value(b, KtWallets::AllAddressesRole));
+        QCOMPARE(shown.value(KtInfo::AT_PKH), btc);
+        for (const QString &form : shown)
+            QCOMPARE(p.rowOf(KtInfo::WT_bitCoin, form), b);
+        // The device was asked once.
+        QCOMPARE(emulator->run("requests 12"), QString("1"));
+
+        // Types that change once the wallets are in make the wallet's forms again: the row is
+        // announced and its balance asked over the new forms.
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        server->Clear();
+        p.currencies->onAddressTypesFilled(KtInfo::EC_NO_ERROR, device, KtInfo::WT_bitCoin, {KtInfo::AT_PKH, KtInfo::AT_P2WPKH});
+        const QMap<int, QString> two = addressesOf(p.value(b, KtWallets::AllAddressesRole));
+        QCOMPARE(two.keys(), QList<int>({KtInfo::AT_PKH, KtInfo::AT_P2WPKH}));
+        QVERIFY(two.value(KtInfo::AT_P2WPKH).startsWith("bc1q"));
+        QCOMPARE(p.rowOf(KtInfo::WT_bitCoin, two.value(KtInfo::AT_P2WPKH)), b);
+        bool announced = false;
+        for (const QList<QVariant> &args : std::as_const(changed))
+            announced = announced
+                || (args.at(0).toModelIndex().row() == b && args.at(2).value<QList<int>>().contains(KtWallets::AllAddressesRole));
+        QVERIFY(announced);
+        const auto askedOverSegwit = [this, &two] {
+            const rapidjson::Document log = server->Log();
+            for (const auto &entry : log.GetArray()) {
+                if (entry.HasMember("url") && entry.HasMember("body") && entry["body"].IsString()
+                    && QString::fromUtf8(entry["url"].GetString()).contains("/BTC/getBalances")
+                    && QString::fromUtf8(entry["body"].GetString()).contains(two.value(KtInfo::AT_P2WPKH)))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(askedOverSegwit(), 20000);
+        // The same types again change nothing.
+        changed.clear();
+        p.currencies->onAddressTypesFilled(KtInfo::EC_NO_ERROR, device, KtInfo::WT_bitCoin, {KtInfo::AT_PKH, KtInfo::AT_P2WPKH});
+        QVERIFY(changed.isEmpty());
     }
 
     void conversionsAndLookups()
