@@ -191,14 +191,16 @@ WalletConnectCase {
         return { "top": top, "bottom": top + item.height }
     }
 
-    // The camera area made before the dialog is on screen: by a disconnection while it is hidden,
-    // or by the end of the show before the frame has put it on screen. Once shown, the no-camera
-    // note takes its room: it lies above the link field, the field above the footer, all inside
-    // the card.
+    // The camera area made while its row is not on screen: by a disconnection while the dialog is
+    // hidden, by the end of the show before the frame has put the dialog on screen, or by the
+    // dialog shown again while connected (Disconnect then brings the row). Once the row shows, the
+    // no-camera note takes its room: it lies above the link field, the field above the footer,
+    // all inside the card.
     function test_cameraAreaMadeOffScreen_data() {
         return [
-            { tag: "disconnection while hidden", disconnection: true },
-            { tag: "fully shown before on screen", disconnection: false }
+            { tag: "disconnection while hidden", how: "disconnection" },
+            { tag: "fully shown before on screen", how: "fullyShown" },
+            { tag: "shown again while connected, then Disconnect", how: "connected" }
         ]
     }
 
@@ -206,13 +208,25 @@ WalletConnectCase {
         var loader = findChild(dialog, "camLoader")
         loader.active = false
         verify(!dialog.visible)
-        if (data.disconnection)
+        if (data.how === "disconnection")
             KtWalletConnect.connectionStateChanged(KtInfo.WC_Disconnected)
-        else
+        else if (data.how === "fullyShown")
             dialog.fullyShown()
-        verify(loader.active)
-        verify(loader.item !== null)
-        openDialog()
+        if (data.how === "connected") {
+            openDialog()
+            KtWalletConnect.connectionStateChanged(KtInfo.WC_Connected)
+            verify(!loader.active)
+            dialog.hide(undefined, true)
+            tryVerify(function() { return !dialog.visible }, 5000)
+            openDialog()
+            verify(!loader.visible)
+            verify(loader.item !== null)
+            button("connectButton").clicked()
+            compare(dialog.connectionStatus, "Disconnected")
+        } else {
+            verify(loader.item !== null)
+            openDialog()
+        }
         waitForRendering(testCase)
         var note = findChild(dialog, "cameraContainer")
         verify(note.visible)
