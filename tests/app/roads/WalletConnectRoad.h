@@ -149,6 +149,14 @@ public:
                             { "events", QJsonArray{ "accountsChanged" } } } } } } });
         const QString uri = proposed.value(QLatin1String("uri")).toString();
         QVERIFY2(uri.startsWith(QLatin1String("wc:")), qPrintable(uri));
+        // The click goes to the link field once the field is there: below the camera's note,
+        // which comes a moment after the dialog (its field filled, the card above and below it).
+        const auto fieldAtClick = [this](const QImage& i) {
+            const QRgb field = i.pixel(x(1200), y(616));
+            return colourDistance(field, i.pixel(x(1200), y(590))) > 4
+                && colourDistance(field, i.pixel(x(1200), y(645))) > 4;
+        };
+        QVERIFY(shows(prefix + QStringLiteral("-link-field"), fieldAtClick));
         program_.focus();
         program_.clickAt(x(960), y(616));
         QTest::qWait(300);

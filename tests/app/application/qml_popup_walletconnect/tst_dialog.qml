@@ -185,6 +185,67 @@ WalletConnectCase {
         compare(states.count, 0)
     }
 
+    // The top and bottom of an item of the dialog in the card's coordinates.
+    function span(item) {
+        var top = item.mapToItem(dialog.contentRect, 0, 0).y
+        return { "top": top, "bottom": top + item.height }
+    }
+
+    // The camera area made while its row is not on screen: by a disconnection while the dialog is
+    // hidden, by the end of the show before the frame has put the dialog on screen, or by the
+    // dialog shown again while connected (Disconnect then brings the row). Once the row shows, the
+    // no-camera note takes its room: it lies above the link field, the field above the footer,
+    // all inside the card.
+    function test_cameraAreaMadeOffScreen_data() {
+        return [
+            { tag: "disconnection while hidden", how: "disconnection" },
+            { tag: "fully shown before on screen", how: "fullyShown" },
+            { tag: "shown again while connected, then Disconnect", how: "connected" }
+        ]
+    }
+
+    function test_cameraAreaMadeOffScreen(data) {
+        var loader = findChild(dialog, "camLoader")
+        loader.active = false
+        verify(!dialog.visible)
+        if (data.how === "disconnection")
+            KtWalletConnect.connectionStateChanged(KtInfo.WC_Disconnected)
+        else if (data.how === "fullyShown")
+            dialog.fullyShown()
+        if (data.how === "connected") {
+            openDialog()
+            KtWalletConnect.connectionStateChanged(KtInfo.WC_Connected)
+            verify(!loader.active)
+            dialog.hide(undefined, true)
+            tryVerify(function() { return !dialog.visible }, 5000)
+            openDialog()
+            verify(!loader.visible)
+            verify(loader.item !== null)
+            button("connectButton").clicked()
+            compare(dialog.connectionStatus, "Disconnected")
+        } else {
+            verify(loader.item !== null)
+            openDialog()
+        }
+        waitForRendering(testCase)
+        var note = findChild(dialog, "cameraContainer")
+        verify(note.visible)
+        verify(note.height > 50)
+        compare(loader.height, loader.item.height)
+        verify(loader.height >= note.height)
+        var noteSpan = span(note)
+        var fieldSpan = span(field())
+        var footerSpan = span(findChild(dialog, "footerContainer"))
+        verify(noteSpan.bottom <= fieldSpan.top, "note " + JSON.stringify(noteSpan) + " over field " + JSON.stringify(fieldSpan))
+        verify(fieldSpan.bottom <= footerSpan.top, "field " + JSON.stringify(fieldSpan) + " over footer " + JSON.stringify(footerSpan))
+        verify(footerSpan.bottom <= dialog.contentRect.height, "footer " + JSON.stringify(footerSpan) + " out of the card")
+        // A click at the middle of the field, where it is seen, takes the keys there.
+        mouseClick(testCase, field().mapToItem(testCase, field().width / 2, 0).x,
+                   field().mapToItem(testCase, 0, field().height / 2).y)
+        keyClick("w")
+        compare(field().value, "w")
+    }
+
     function test_qrFrames() {
         openDialog()
         tryVerify(function() { return cameraArea() !== null && cameraArea().output.videoSink !== null }, 5000)

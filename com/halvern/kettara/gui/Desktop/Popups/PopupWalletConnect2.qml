@@ -774,9 +774,12 @@ KtPopup {
             objectName: "camLoader"
             active: false
             width: parent.width
-            // Its parts show only while disconnected; otherwise it takes no room.
+            // Its parts show only while disconnected; otherwise it takes no room (the column passes
+            // over a hidden row). Its height is the area's own: a height given to the loader would
+            // be forced onto the area and replace the area's binding, so an area made while the
+            // dialog was not on screen would keep the height of that moment, 0, and its note would
+            // lie over the link field and the buttons.
             visible: root.disconnected
-            height: item && visible ? item.height : 0
 
             sourceComponent: Item {
                 id: cameraArea
@@ -785,7 +788,6 @@ KtPopup {
                 readonly property alias output: cameraOutput
                 readonly property alias selector: cs
 
-                width: col1.width
                 height: childrenRect.height
 
                 Component.onCompleted: {
