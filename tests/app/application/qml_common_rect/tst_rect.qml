@@ -281,6 +281,77 @@ TestCase {
         verify(!near(image.pixel(301, 301), "#ff0000", 60), "corner " + image.pixel(301, 301))
     }
 
+    // The largest difference of a channel in 1/255 steps between two areas of one grab.
+    function largestDifference(image, ax, ay, bx, by, w, h) {
+        var largest = 0
+        for (var y = 0; y < h; ++y)
+            for (var x = 0; x < w; ++x) {
+                var a = Qt.color(image.pixel(ax + x, ay + y))
+                var b = Qt.color(image.pixel(bx + x, by + y))
+                largest = Math.max(largest, Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+            }
+        return Math.round(largest * 255)
+    }
+
+    // Between opaque colours the panel is drawn in pieces (its middle rows as the image's gradient,
+    // its shadow from a small one); with a colour short of opaque by one step the shadow effect draws
+    // it over its shadow. Both look the same, shadow and corners included, in both themes; a panel
+    // too small for the pieces keeps the effect.
+    function test_panelPiecesLookLikeTheEffect_data() {
+        return [
+            { tag: "card", width: 200, height: 110, radius: 20, shadow: true, pieces: true },
+            { tag: "small corners", width: 120, height: 70, radius: 6, shadow: true, pieces: true },
+            { tag: "no shadow", width: 160, height: 90, radius: 20, shadow: false, pieces: true },
+            { tag: "too small", width: 40, height: 40, radius: 20, shadow: true, pieces: false },
+        ]
+    }
+
+    function test_panelPiecesLookLikeTheEffect(data) {
+        var themes = ["dark", "light"]
+        for (var t = 0; t < themes.length; ++t) {
+            KtThemes.selectKey(themes[t])
+            backdrop.color = Colors.bg
+            var settings = { y: 30, width: data.width, height: data.height, radius: data.radius,
+                             dropShaddow: data.shadow, direction: 30 }
+            settings.x = 30
+            settings.baseId = "opaque " + data.tag
+            settings.gradientStartColor = "#ff3060c0"
+            settings.gradientStopColor = "#ffc06030"
+            var opaque = createTemporaryObject(panelComponent, testCase, settings)
+            settings.x = 30 + data.width + 60
+            settings.baseId = "translucent " + data.tag
+            settings.gradientStartColor = "#fe3060c0"
+            settings.gradientStopColor = "#fec06030"
+            var translucent = createTemporaryObject(panelComponent, testCase, settings)
+            compare(opaque.inPieces, data.pieces)
+            verify(!translucent.inPieces)
+            var image
+            tryVerify(function() {
+                image = grabbed(opaque)
+                return near(image.pixel(30 + data.width / 2, 30 + data.height / 2), "#786078", 20)
+                    && near(image.pixel(90 + 1.5 * data.width, 30 + data.height / 2), "#786078", 20)
+            })
+            wait(50)
+            image = grabbed(opaque)
+            if (t === 0 && data.tag === "card")
+                image.save(ktTest.screenshotPath("panel-pieces-and-effect"))
+            // The panel with its shadow's reach around it.
+            var difference = largestDifference(image, 8, 8, 68 + data.width, 8, data.width + 44, data.height + 44)
+            verify(difference <= 2, themes[t] + ": " + difference + " steps apart")
+            // The shadow is there below the panel (or not).
+            var below = image.pixel(30 + data.width / 2, 30 + data.height + 2)
+            if (data.shadow)
+                verify(brightness(below) < brightness(Colors.bg) - 0.02, themes[t] + " shadow " + below)
+            else
+                verify(near(below, Colors.bg), themes[t] + " no shadow " + below)
+            opaque.destroy()
+            translucent.destroy()
+            wait(0)
+        }
+        KtThemes.selectKey("dark")
+        backdrop.color = "#202020"
+    }
+
     function test_screenshots() {
         var themes = ["dark", "light"]
         for (var t = 0; t < themes.length; ++t) {

@@ -2,7 +2,7 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 
 // The source blurred: blur from 0 to 1 of at most blurMax pixels of radius. Effects are used only
-// through the three wrappers of this folder.
+// through the wrappers of this folder.
 FastBlur {
     property real blur: 0
     property real blurMax: 32

@@ -2,7 +2,7 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 
 // The source drawn where the mask has alpha and cut away where the mask is transparent (the reverse
-// with maskInverted). Effects are used only through the three wrappers of this folder.
+// with maskInverted). Effects are used only through the wrappers of this folder.
 OpacityMask {
     property bool maskInverted: false
 

@@ -4,11 +4,13 @@ import Qt5Compat.GraphicalEffects
 // The drop shadow of controls and panels: the source drawn over its blurred, offset shadow (without
 // the shadow while shadowEnabled is false). The settings are those of a shadow effect with a blur
 // from 0 to 1, which is 0 to 32 pixels of radius.
-// Effects are used only through the three wrappers of this folder, so the choice of effect lives here.
+// With sourceShown false it draws the shadow alone.
+// Effects are used only through the wrappers of this folder, so the choice of effect lives here.
 DropShadow {
     id: shadow
 
     property bool shadowEnabled: true
+    property bool sourceShown: true
     property real shadowBlur: 0.5
     property real shadowHorizontalOffset: 0
     property real shadowVerticalOffset: 4
@@ -24,7 +26,8 @@ DropShadow {
     // A cached shadow is shown from the effect's copy, of one texel a pixel: sampled unfiltered it
     // has the same pixels, and a software rasterizer draws it a third faster than filtered. The copy
     // is the texture source among the children of the effect's base (Qt 6.4's graphical effects); the
-    // blur's own sources below it keep their filtering.
+    // blur's own sources below it keep their filtering. The source is drawn over the shadow by the
+    // blur's child that shows the blur's copy of the source (the blur passes have a direction).
     Component.onCompleted: {
         for (var i = 0; i < shadow.children.length; ++i) {
             var base = shadow.children[i]
@@ -32,6 +35,13 @@ DropShadow {
                 var copy = base.children[j]
                 if (copy.sourceItem !== undefined && copy.hideSource !== undefined)
                     copy.smooth = false
+                if (copy._output === undefined)
+                    continue
+                for (var k = 0; k < copy.children.length; ++k) {
+                    var drawn = copy.children[k]
+                    if (drawn.source === copy._output && drawn.dirstep === undefined)
+                        drawn.visible = Qt.binding(function() { return shadow.sourceShown })
+                }
             }
         }
     }
