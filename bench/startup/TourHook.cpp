@@ -5,6 +5,7 @@
 // menu, as a user going through them would, from the GUI thread, through the interface's own
 // Globals singleton (popupGeneric, the popups' hide, switchView). Each popup stays up until its
 // show has ended and a frame has been drawn, and each view until a frame has been drawn.
+// "gc" collects the QML engine's garbage (to tell what is kept from what is not yet collected).
 // With KETTARA_TOUR_COUNTS naming a file, each round appends the live QObjects per class there,
 // the way to see what a round leaves behind.
 
@@ -236,6 +237,21 @@ bool Tour(bool popupsToo, bool viewsToo)
     return true;
 }
 
+// A full collection of the QML engine's JavaScript heap, then the allocator's free memory handed
+// back: what stays resident is what is still used.
+bool CollectGarbage()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && qmlEngine(quick)) {
+            qmlEngine(quick)->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            malloc_trim(0);
+            return true;
+        }
+    }
+    return false;
+}
+
 __attribute__((constructor)) void Start()
 {
     if (const char* counts = getenv("KETTARA_TOUR_COUNTS"); counts && *counts) {
@@ -259,6 +275,11 @@ __attribute__((constructor)) void Start()
             bool done = false;
             const bool popups = line == "tour" || line == "popups";
             const bool views = line == "tour" || line == "views";
+            if (line == "gc" && QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [&done] { done = CollectGarbage(); },
+                    Qt::BlockingQueuedConnection);
+            }
             if ((popups || views) && QCoreApplication::instance()) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [&done, popups, views] { done = Tour(popups, views); },
