@@ -3,7 +3,9 @@
 // 'n' when the interface is not there). "popups" and "views" do each half of a "tour", which
 // opens and closes every popup id the main window registers and shows every view of the left
 // menu, as a user going through them would, from the GUI thread, through the interface's own
-// Globals singleton (popupGeneric, the popups' hide, switchView).
+// Globals singleton (popupGeneric, the popups' hide, switchView). Each popup stays up until its
+// show has ended and a frame has been drawn, and each view until a frame has been drawn.
+// "gc" collects the QML engine's garbage (to tell what is kept from what is not yet collected).
 // With KETTARA_TOUR_COUNTS naming a file, each round appends the live QObjects per class there,
 // the way to see what a round leaves behind.
 
@@ -114,6 +116,47 @@ void Settle(int ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Runs the event loop until the object emits signal (a SIGNAL() text) or ms have passed; true when
+// the signal came.
+bool WaitForSignal(QObject* object, const char* signal, int ms)
+{
+    if (!object)
+        return false;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    QObject::connect(object, signal, &loop, SLOT(quit()));
+    deadline.start(ms);
+    return loop.exec() == 0;
+}
+
+// Counts the frames the window shows from its making on.
+class FrameCounter {
+public:
+    explicit FrameCounter(QQuickWindow* window)
+        : window_(window)
+    {
+        if (window_)
+            connection_ = QObject::connect(window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
+    }
+    ~FrameCounter() { QObject::disconnect(connection_); }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    // Waits (at most ms) for a frame, unless one has been shown already.
+    void atLeastOne(int ms)
+    {
+        if (frames_ == 0)
+            WaitForSignal(window_, SIGNAL(frameSwapped()), ms);
+    }
+
+private:
+    QQuickWindow* window_;
+    QMetaObject::Connection connection_;
+    int frames_ = 0;
+};
+
 // The interface's Globals singleton, as the interface's own files reach it.
 QObject* GlobalsOf(QQmlEngine* engine)
 {
@@ -134,9 +177,12 @@ QObject* GlobalsOf(QQmlEngine* engine)
 bool Tour(bool popupsToo, bool viewsToo)
 {
     QQmlEngine* engine = nullptr;
+    QQuickWindow* main = nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && !engine)
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && !engine) {
             engine = qmlEngine(quick);
+            main = quick;
+        }
     }
     QObject* globals = engine ? GlobalsOf(engine) : nullptr;
     if (!globals)
@@ -148,14 +194,29 @@ bool Tour(bool popupsToo, bool viewsToo)
         ids.next();
         names.append(ids.name());
     }
+    // Each popup is shown until its show has ended and it has been drawn, and hidden until its hide
+    // has ended, as a user sees it, however busy the machine: every round draws all of them, so the
+    // rounds after the first show what is kept rather than what was drawn late.
     for (const QString& id : popupsToo ? names : QStringList()) {
-        QMetaObject::invokeMethod(
-            globals, "popupGeneric", Q_ARG(QVariant, id), Q_ARG(QVariant, QVariantMap()));
-        Settle(60);
         QJSValue popup = engine->toScriptValue(globals->property("popups")).property(id);
+        QObject* item = popup.toQObject();
+        {
+            FrameCounter frames(main);
+            QMetaObject::invokeMethod(
+                globals, "popupGeneric", Q_ARG(QVariant, id), Q_ARG(QVariant, QVariantMap()));
+            if (item && item->property("state").toString() == QLatin1String("Shown")) {
+                WaitForSignal(item, SIGNAL(fullyShown()), 10000);
+                frames.atLeastOne(5000);
+            } else {
+                Settle(60);
+            }
+        }
         QJSValue hide = popup.property(QStringLiteral("hide"));
+        const bool shown = item && item->property("state").toString() == QLatin1String("Shown");
         if (hide.isCallable())
             hide.callWithInstance(popup, { QJSValue(), QJSValue(true) });
+        if (shown)
+            WaitForSignal(item, SIGNAL(fullyHidden()), 10000);
         Settle(60);
         globals->setProperty("popupQueue", QVariantList());
     }
@@ -163,8 +224,10 @@ bool Tour(bool popupsToo, bool viewsToo)
     for (const char* view : kViews) {
         if (!viewsToo)
             break;
+        FrameCounter frames(main);
         if (switchView.isCallable())
             switchView.call({ QJSValue(QString::fromLatin1(view)) });
+        frames.atLeastOne(5000);
         Settle(150);
     }
     if (switchView.isCallable())
@@ -172,6 +235,21 @@ bool Tour(bool popupsToo, bool viewsToo)
     Settle(150);
     WriteCounts();
     return true;
+}
+
+// A full collection of the QML engine's JavaScript heap, then the allocator's free memory handed
+// back: what stays resident is what is still used.
+bool CollectGarbage()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && qmlEngine(quick)) {
+            qmlEngine(quick)->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            malloc_trim(0);
+            return true;
+        }
+    }
+    return false;
 }
 
 __attribute__((constructor)) void Start()
@@ -197,6 +275,11 @@ __attribute__((constructor)) void Start()
             bool done = false;
             const bool popups = line == "tour" || line == "popups";
             const bool views = line == "tour" || line == "views";
+            if (line == "gc" && QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [&done] { done = CollectGarbage(); },
+                    Qt::BlockingQueuedConnection);
+            }
             if ((popups || views) && QCoreApplication::instance()) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [&done, popups, views] { done = Tour(popups, views); },

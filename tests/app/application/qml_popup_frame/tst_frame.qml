@@ -557,6 +557,57 @@ TestCase {
         fakeRootScaler.scale = 1
     }
 
+    // The card's shadow effect among the popup's items, or null.
+    function cardShadow(popup) {
+        for (var i = 0; i < popup.children.length; ++i) {
+            if (popup.children[i].shadowBlur !== undefined)
+                return popup.children[i]
+        }
+        return null
+    }
+
+    // A hidden popup draws nothing, so once its hide has ended it has no size and its layer keeps no
+    // picture of the window, nor its card's shadow a picture of the card or a blur of its own size;
+    // the next show covers the window again and draws its card and shadow.
+    function test_noSizeWhileHidden() {
+        var popup = makePopup()
+        compare(popup.width, mainWindow.width, "sized before the first show")
+        showAndSettle(popup, {})
+        waitForRendering(popup)
+        popup.hide()
+        compare(popup.width, mainWindow.width, "sized during the hide")
+        settledHidden(popup, 1)
+        compare(popup.width, 0)
+        compare(popup.height, 0)
+        var shadow = cardShadow(popup)
+        verify(shadow !== null)
+        compare(shadow.width, 0)
+        compare(shadow.height, 0)
+        compare(shadow.source.width, 0)
+        compare(shadow.source.height, 0)
+        popup.show({ "titleText": "again" })
+        compare(popup.width, mainWindow.width)
+        compare(popup.height, mainWindow.height)
+        tryCompare(popup, "shownCount", 2, 2000)
+        compare(shadow.width, popup.contentRect.width)
+        compare(shadow.height, popup.contentRect.height)
+        compare(shadow.source.width, popup.contentRect.width)
+        compare(shadow.source.height, popup.contentRect.height)
+        waitForRendering(popup)
+        var card = popup.contentRect
+        var image = grabImage(mainWindow)
+        image.save(ktTest.screenshotPath("frame-shown-again"))
+        verify(Qt.colorEqual(image.pixel(card.x + 10, card.y + card.height - 10), Colors.popup), "card drawn again")
+        // Just below the card's bottom edge its shadow darkens the dim layer; further down it is gone.
+        var below = image.pixel(card.x + card.width / 2, card.y + card.height + 3)
+        var away = image.pixel(card.x + card.width / 2, card.y + card.height + 40)
+        verify(below.r + below.g + below.b < away.r + away.g + away.b - 0.02, "shadow drawn: " + below + " " + away)
+        popup.hide()
+        settledHidden(popup, 2)
+        compare(popup.width, 0)
+        compare(shadow.width, 0)
+    }
+
     function dominant(image, x, y) {
         var p = image.pixel(x, y)
         return p.r > p.g && p.r > p.b ? "r" : (p.g > p.b ? "g" : "b")

@@ -29,6 +29,10 @@ Item {
     property real transitionDelayMs: 250
     // The grab's result: its url holds only while the result lives.
     property var _grabResult: null
+    // False once a hide has ended, until the next show: a popup of no size draws nothing, so its
+    // layer (a texture and a depth buffer of the whole window) and its card's shadow are handed
+    // back while it is hidden.
+    property bool _sized: true
 
     // The configuration keys, each a property of its own.
     property string popupId: ""
@@ -107,12 +111,13 @@ Item {
     signal fullyHidden()
     signal clickedBackground()
 
-    width: _windowWidth
-    height: _windowHeight
+    width: _sized ? _windowWidth : 0
+    height: _sized ? _windowHeight : 0
     opacity: 0
     visible: false
     state: "Hidden"
-    // The layer (a texture of the whole window) lives only while the popup is on screen.
+    // The whole popup fades through one layer. Turning the layer off while hidden would free its
+    // textures too, but the scene renderer then keeps its batch roots; the popup's size does it.
     layer.enabled: true
 
     function beforeShow() {
@@ -243,6 +248,7 @@ Item {
         }
         Globals.allowAnyKtButtons = false
         delayedAction.stop()
+        popup._sized = true
         bgBlack.visible = true
         shader.source = ""
         var grabbed = false
@@ -305,6 +311,9 @@ Item {
             Globals.allowAnyKtButtons = true
             if (!ignoreStackPop)
                 popup._startOldestWaiting()
+            // Last, once every step of the hide has run and unless a waiting request showed it again.
+            if (popup.state === "Hidden")
+                popup._sized = false
         }
         popup.setState("Hidden")
         bgWhiteRect.anchors.verticalCenterOffset = -(popup.parent ? popup.parent.height : popup._windowHeight) / 5
@@ -504,10 +513,14 @@ Item {
     }
 
     // The card's outline alone, the source of its shadow: what the card shows leaves the shadow as
-    // it is, so a changing text (a countdown, a typed field) does not blur the shadow again.
+    // it is, so a changing text (a countdown, a typed field) does not blur the shadow again. While
+    // the popup has no size neither has the outline, and the shadow, of no size either, keeps no
+    // textures of its blur.
     Rectangle {
         id: cardOutline
-        anchors.fill: bgWhiteRect
+        anchors.centerIn: bgWhiteRect
+        width: popup._sized ? bgWhiteRect.width : 0
+        height: popup._sized ? bgWhiteRect.height : 0
         radius: bgWhiteRect.radius
         color: bgWhiteRect.color
         visible: false
@@ -515,7 +528,9 @@ Item {
 
     KtShadowEffect {
         id: shadow
-        anchors.fill: bgWhiteRect
+        anchors.centerIn: bgWhiteRect
+        width: popup._sized ? bgWhiteRect.width : 0
+        height: popup._sized ? bgWhiteRect.height : 0
         source: cardOutline
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
