@@ -80,7 +80,7 @@ private:
             const QImage image(path);
             ktest::saveScreenshot(image, name + "-" + QString::number(result.size() + 1));
             Page page;
-            page.text = QString::fromLatin1(run("zbarimg", { "--raw", "-q", "-Sbinary", path }));
+            page.text = QString::fromLatin1(run("zbarimg", { "--raw", "-q", "-Sdisable", "-Sqrcode.enable", "-Sbinary", path }));
             int top = image.height();
             int left = image.width();
             for (int y = 0; y < image.height(); ++y)

@@ -155,7 +155,7 @@ private slots:
 
         const QString file = ktest::saveScreenshot(onWhite(code), "qr-address");
         QVERIFY(!file.isEmpty());
-        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sbinary", file }), address.toLatin1());
+        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sdisable", "-Sqrcode.enable", "-Sbinary", file }), address.toLatin1());
         QCOMPARE(run("ZXingReader", { "-bytes", file }), address.toLatin1());
         QVERIFY(run("ZXingReader", { file }).simplified().contains("EC Level: M"));
         ktest::saveScreenshot(onWhite(shown, 1), "qr-at-150");
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::white)); // the margin the interface gives
         const QString file2 = dir_.filePath("qml-qr.png");
         QVERIFY(shown.copy(0, 0, 170, 170).save(file2));
-        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sbinary", file2 }), address.toLatin1());
+        QCOMPARE(run("zbarimg", { "--raw", "-q", "-Sdisable", "-Sqrcode.enable", "-Sbinary", file2 }), address.toLatin1());
         const QColor middle = shown.pixelColor(255, 85);
         QVERIFY2(middle.red() > 0x40 && middle.blue() > 0x20, qPrintable(middle.name()));
     }

@@ -147,11 +147,19 @@ inline std::optional<QByteArray> run(const QString& program, const QStringList& 
     return process.readAllStandardOutput();
 }
 
-// zbarimg, with binary QR data kept as bytes (one code in the picture). Without its D-Bus message,
-// whose bus may not answer for over a minute on a busy machine.
+// The arguments of zbarimg that read QR codes alone, with binary data kept as bytes: with every
+// symbology on, the modules of a QR code of random bytes can also read as a bar code (an EAN-13),
+// whose digits zbarimg then adds to the code's bytes.
+inline QStringList zbarimgQrOnly()
+{
+    return { "--raw", "-q", "-Sdisable", "-Sqrcode.enable", "-Sbinary" };
+}
+
+// zbarimg on one QR code in a picture. Without its D-Bus message, whose bus may not answer for
+// over a minute on a busy machine.
 inline std::optional<QByteArray> zbarimg(const QString& path)
 {
-    return run(QStringLiteral("zbarimg"), { "--raw", "-q", "--nodbus", "-Sbinary", path });
+    return run(QStringLiteral("zbarimg"), zbarimgQrOnly() << "--nodbus" << path);
 }
 
 // ZXingReader's "Bytes:" line, hexadecimal.
