@@ -93,11 +93,9 @@ public:
         }));
         const QImage choice = program_.grab();
         program_.clickAt(program_.x(1068), program_.y(646));
-        QVERIFY(program_.showsSteady(shot + QStringLiteral("-dialog"), [&](const QImage& i) {
-            return colourDistance(i.pixel(program_.x(882), program_.y(667)),
-                       choice.pixel(program_.x(882), program_.y(667)))
-                > 40;
-        }));
+        // The file dialog over the File tile: its icon, name and tick hidden.
+        QVERIFY(program_.showsSteady(shot + QStringLiteral("-dialog"),
+            [&](const QImage& i) { return program_.changed(i, choice, 1000, 540, 1140, 700) > 300; }));
         program_.focus();
         program_.clickAt(program_.x(882), program_.y(667));
         QTest::qWait(300);
