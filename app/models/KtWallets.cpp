@@ -426,7 +426,6 @@ void KtWallets::refresh()
         retryQueue.clear();
         pendingRetryCount.storeRelease(0);
     }
-    allBackedUpBefore = pendingBackupChangesEmpty();
     {
         QMutexLocker locker(&backupMutex);
         pendingBackupChanges.clear();
@@ -448,8 +447,6 @@ void KtWallets::refresh()
     snapshot.queryDisabledTypes = true;
     snapshot.announceAdded = true;
     launchLoad(snapshot);
-    if (allBackedUpBefore != pendingBackupChangesEmpty())
-        emit allBackedUpChanged();
 }
 
 void KtWallets::addWalletsOfTypes(uchar device, const QList<KtInfo::WalletTypeE> &types, bool, bool queryDisabledTypes, bool announceAdded)
@@ -676,8 +673,14 @@ void KtWallets::onLoadFinished(const KtWallets::loadResultS &result)
             emit walletsStatusChanged();
         }
         if (!result.backupChanges.isEmpty()) {
-            QMutexLocker locker(&backupMutex);
-            pendingBackupChanges << result.backupChanges;
+            bool wasEmpty = false;
+            {
+                QMutexLocker locker(&backupMutex);
+                wasEmpty = pendingBackupChanges.isEmpty();
+                pendingBackupChanges << result.backupChanges;
+            }
+            if (wasEmpty)
+                emit allBackedUpChanged();
         }
         if (result.started)
             emit walletInfoToAdd(result.addrsToCheckValid, result.addrsToCheckBalance, withLiveAddresses(result));
@@ -768,14 +771,19 @@ void KtWallets::onWalletsAdded(bool disconnectWhenDone)
 {
     if (disconnectWhenDone)
         disconnect(this, &KtWallets::walletsAdded, this, &KtWallets::onWalletsAdded);
+    // Announced against the state before these changes (the interface has heard of every earlier
+    // one), not against the one before the load began.
+    bool wasEmpty = false, isEmpty = false;
     {
         QMutexLocker locker(&backupMutex);
+        wasEmpty = pendingBackupChanges.isEmpty();
         for (const walletInfo &w : std::as_const(wallets)) {
             if (!w.backedUp)
                 pendingBackupChanges.append(backupChangeS{w.walletType, w.publicAddress, 2, QString()});
         }
+        isEmpty = pendingBackupChanges.isEmpty();
     }
-    if (pendingBackupChangesEmpty() != allBackedUpBefore)
+    if (wasEmpty != isEmpty)
         emit allBackedUpChanged();
 }
 

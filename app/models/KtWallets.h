@@ -428,7 +428,6 @@ private:
     // library thread while this model is being destroyed.
     std::shared_ptr<std::atomic<bool>> networkRecovered = std::make_shared<std::atomic<bool>>(true);
     QHash<KtInfo::WalletTypeE, QStringList> validatedAddresses;
-    bool allBackedUpBefore = true;
     std::atomic<int> walletsStatus_{KtInfo::EC_NO_ERROR};
     QTimer validateTimer;
     QTimer recheckTimer;

@@ -940,6 +940,15 @@ private slots:
         QCOMPARE(changes[0].kind, quint8(2));
         QVERIFY(changes[0].text.isEmpty());
         QCOMPARE(p.wallets->allBackedUp(), false);
+
+        // The wallets read again (the device plugged in again): the last change announced leaves
+        // the interface with "not backed up", not with the empty state the reading began from.
+        bool announced = true;
+        connect(p.wallets.get(), &KtWallets::allBackedUpChanged, p.wallets.get(),
+            [&] { announced = p.wallets->allBackedUp(); });
+        QVERIFY(p.load());
+        QCOMPARE(p.wallets->allBackedUp(), false);
+        QCOMPARE(announced, false);
     }
 
     // The rows of the one custom-EVM wallet under the user networks A and B show what each

@@ -113,8 +113,9 @@ public:
 
     // The wallet's funds (one output of 25 ADA on its base address), its unregistered stake
     // address, the pools, the DReps and the chain's deposit and epoch, over the fixture's routes of
-    // kRoutes.
-    void routeCardano() const
+    // kRoutes; the lists of fee levels and of chain data that Cardano's entries join also hold
+    // otherFees and otherChains (those of chains a road adds beside the recorded ones).
+    void routeCardano(const QJsonArray& otherFees = {}, const QJsonArray& otherChains = {}) const
     {
         route(QStringLiteral("blockChain/ADA/getBalances"),
             QJsonArray{ QJsonObject{ { "address", shelley_ }, { "totalBalance", "25000000" },
@@ -147,15 +148,40 @@ public:
         // Cardano's fee levels and chain data beside those of the fixture's other chains.
         QJsonArray fees
             = fixtureEntries(QLatin1String(kRoutes), QStringLiteral("/api-live/rates/feeRecommendation"));
+        for (const QJsonValue& entry : otherFees)
+            fees.append(entry);
         fees.append(QJsonObject{
             { "tag", "ADA" }, { "fees", QJsonObject{ { "min", "40" }, { "avg", "44" }, { "max", "60" } } } });
         route(QStringLiteral("rates/feeRecommendation"), fees);
         QJsonArray chains
             = fixtureEntries(QLatin1String(kRoutes), QStringLiteral("/api-live/rates/CryptoInfoBatch"));
+        for (const QJsonValue& entry : otherChains)
+            chains.append(entry);
         chains.append(
             QJsonObject{ { "currency", "ADA" }, { "headBlockNumber", 1000 }, { "keyDeposit", 2000000 },
                 { "poolDeposit", 500000000 }, { "minPoolCost", 340000000 }, { "curEpoch", kEpoch } });
         route(QStringLiteral("rates/CryptoInfoBatch"), chains);
+    }
+
+    // The device ready for the road: the wallet types supported (Cardano among them), the Cardano
+    // wallet added (addWallet) and signing as Cardano's chain does; the backend answers its routes
+    // (routeCardano, beside the other chains' entries given).
+    void setUp(const QStringList& types, const QJsonArray& otherFees = {}, const QJsonArray& otherChains = {})
+    {
+        QVERIFY(supportCardano(emulator_, types));
+        addWallet();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(emulator_.run(QStringLiteral("signer cardano")), QStringLiteral("ok"));
+        routeCardano(otherFees, otherChains);
+    }
+
+    // Cardano chosen in the header (saved as shot-header), its wallet's card with its balance
+    // (shot-card).
+    bool walletShown(const QString& shot) const
+    {
+        return program_.selectCurrency(shot + QStringLiteral("-header"), cardanoBlue)
+            && cardShown(shot + QStringLiteral("-card"));
     }
 
     // The Cardano blue of its coin.

@@ -41,15 +41,12 @@ private slots:
             QStringList{ QStringLiteral("--pin"), QStringLiteral("road pin") });
         QVERIFY(emulator_->running());
         QCOMPARE(control(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
-        QVERIFY(ktest::StakingRoad::supportCardano(*emulator_, { QStringLiteral("Cardano1") }));
         QCOMPARE(control(QStringLiteral("savedtypes Cardano1")), QStringLiteral("ok"));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         road_ = std::make_unique<ktest::StakingRoad>(*program_, *emulator_, *server_);
-        road_->addWallet();
+        road_->setUp({ QStringLiteral("Cardano1") });
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(control(QStringLiteral("signer cardano")), QStringLiteral("ok"));
-        road_->routeCardano();
         QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("dark")));
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -65,9 +62,8 @@ private slots:
     void unlock()
     {
         QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("staking-unlocked")));
-        QVERIFY(program_->selectCurrency(QStringLiteral("staking-header"), ktest::StakingRoad::cardanoBlue));
         // The wallet's card with its balance.
-        QVERIFY(road_->cardShown(QStringLiteral("staking-card")));
+        QVERIFY(road_->walletShown(QStringLiteral("staking")));
     }
 
     // The stake pools from the wallets page's header, for no wallet chosen: a pool's Delegate asks
@@ -105,9 +101,7 @@ private slots:
         QVERIFY(program_->waitForScreen(
             QStringLiteral("staking-list-cancelled"),
             [this](const QImage& i) { return road_->listRows(i) == 4; }, 20000, 300));
-        QVERIFY(
-            program_->selectCurrency(QStringLiteral("staking-list-header"), ktest::StakingRoad::cardanoBlue));
-        QVERIFY(road_->cardShown(QStringLiteral("staking-list-card")));
+        QVERIFY(road_->walletShown(QStringLiteral("staking-list")));
     }
 
     // Staking, Delegate: the pool list searched, a pool's popup, its Delegate; the broadcast

@@ -10,7 +10,8 @@
 //
 // Each stage is a test function that names itself in the log ("tour: stage N ...") and leaves its
 // screenshots, named after it, under the test's screenshot folder; the stages run in order on one
-// program. Beside them the tour prints (and does not assert) what it measured: start to first
+// program and profile (the settings' import alone starts it on a fresh profile, and then on the
+// tour's again). Beside them the tour prints (and does not assert) what it measured: start to first
 // frame, unlock to all balances shown, the resident memory at the locked screen and after the
 // tour. KETTARA_TOUR_IDLE_SECONDS (unset: none) adds a stay that long unlocked and idle at the end,
 // with the memory after it (scripts/benchmarks sets it to ten minutes).
@@ -18,7 +19,8 @@
 // Beside those peers: ganache (Ethereum's chain id), which funded the device's Ethereum wallet and
 // mines what the backend's broadcast forwards to it, the local WalletConnect relay with a dApp of
 // sign-client on it (the fixture server its verify service), and a second emulated device behind
-// the same hidapi stand-in, unplugged until a backup of the first is restored onto it.
+// the same hidapi stand-in, unplugged until a backup of the first is restored onto it. The staking
+// stage adds the staking road's Cardano wallet to the device, and the backend answers its routes.
 
 #include "CustomNetworkRoad.h"
 #include "HistoryRows.h"
@@ -26,6 +28,8 @@
 #include "QrBackupRoad.h"
 #include "ReceiveRoad.h"
 #include "SendRoad.h"
+#include "SettingsTransferRoad.h"
+#include "StakingRoad.h"
 #include "WalletConnectRoad.h"
 #include "fixtures/GanacheNode.h"
 #include "support/DesktopPeers.h"
@@ -48,6 +52,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -93,6 +98,18 @@ qint64 residentKiB(qint64 pid)
     return match.hasMatch() ? match.captured(1).toLongLong() : 0;
 }
 
+// Litecoin's fee levels (40 litoshi a byte at High) and head block, which the backend lists beside
+// the recorded chains'.
+QJsonObject litecoinFees()
+{
+    return QJsonObject{ { "tag", "LTC" },
+        { "fees", QJsonObject{ { "min", "10000" }, { "avg", "20000" }, { "max", "40000" } } } };
+}
+QJsonObject litecoinChain()
+{
+    return QJsonObject{ { "currency", "LTC" }, { "headBlockNumber", 102 } };
+}
+
 // A measurement, printed for the benchmarks' table.
 void measured(const QString& what, const QString& value)
 {
@@ -136,6 +153,8 @@ class TourRoadTest : public QObject {
     // the backup's pages go to.
     std::unique_ptr<ktest::EmulatorProcess> second_;
     QString pictures_;
+    // The folder the program starts in, where its file dialogs open (the settings file goes there).
+    QString documents_;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
@@ -205,17 +224,30 @@ class TourRoadTest : public QObject {
         return title && button;
     }
 
-    // Whether the middle of the window (where popups have their cards) is as in another picture:
-    // nine in ten of the points of a grid there differ from it by a few levels at most.
-    bool middleAsIn(const QImage& image, const QImage& other) const
+    // Whether an area of the window (given at 1920 x 1080) is as in another picture: nine in ten
+    // of the points of a grid there differ from it by a few levels at most.
+    bool areaAsIn(const QImage& image, const QImage& other, int left, int top, int right, int bottom) const
     {
         int same = 0, points = 0;
-        for (int row = y(420); row < y(660); row += y(10))
-            for (int column = x(660); column < x(1280); column += x(10)) {
+        for (int row = y(top); row < y(bottom); row += y(10))
+            for (int column = x(left); column < x(right); column += x(10)) {
                 ++points;
                 same += ktest::colourDistance(image.pixel(column, row), other.pixel(column, row)) < 12;
             }
         return same * 10 > points * 9;
+    }
+
+    // Whether the middle of the window (where popups have their cards) is as in another picture.
+    bool middleAsIn(const QImage& image, const QImage& other) const
+    {
+        return areaAsIn(image, other, 660, 420, 1280, 660);
+    }
+
+    // Whether the preferences' theme and fiat rows (their names and drop-downs) are as in another
+    // picture of them.
+    bool themeAndFiatAsIn(const QImage& image, const QImage& other) const
+    {
+        return areaAsIn(image, other, 810, 318, 1750, 406);
     }
 
     // How many wallet cards the portfolio shows in its first row: runs of columns (at least 150
@@ -412,6 +444,85 @@ class TourRoadTest : public QObject {
             ms, 300);
     }
 
+    // The program started the package's kettara on a first start (the licence not accepted yet), in
+    // the documents folder, at the log level of KETTARA_TOUR_DEBUG_LEVEL.
+    void runPackaged(ktest::RoadProgram& program) const
+    {
+        program.setProgram(unpacked_ + QStringLiteral("/usr/bin/kettara"),
+            { unpacked_ + QStringLiteral("/usr/lib"), unpacked_ + QStringLiteral("/usr/lib/kettara") });
+        program.setFirstStart(true);
+        program.setWorkingFolder(documents_);
+        program.setDebugLevel(qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL"));
+    }
+
+    // The licence's accept clicked: the locked screen, which has found the device and says so
+    // (saved as name); false when it does not show within 30 s.
+    bool licenceAccepted(const QString& name) const
+    {
+        const QPoint accept = ktest::licenceAccept(program_->size());
+        program_->clickAt(accept.x(), accept.y());
+        return program_->waitForScreen(
+            name,
+            [this](const QImage& i) {
+                return ktest::lockedHalvesClosed(i) && !ktest::licenceShown(i) && deviceConnected(i);
+            },
+            30000);
+    }
+
+    // The fresh profile: the program (program_) started on it with the US dollar and the light
+    // theme, its licence accepted, the device unlocked, the portfolio's pie shown; Settings,
+    // Back up & restore, "Import settings" of the file: the profile stores the euro and the dark
+    // theme, its preferences show them as the tour's profile did (preferences, a picture of its
+    // page), and the portfolio's pie is as there.
+    void importIntoFreshProfile(const QString& file, const QImage& preferences)
+    {
+        const QString theme = QStringLiteral("AppSettings.theme");
+        const QString fiat = QStringLiteral("AppSettings.Fiat");
+        QVERIFY(KtSettings().writeSetting(fiat, QStringLiteral("USD")));
+        QVERIFY(ktest::RoadProgram::useTheme(QStringLiteral("light")));
+        runPackaged(*program_);
+        // The device locked, as a program that starts finds it.
+        QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+        QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+        QVERIFY(program_->start(QSize(1920, 1080)));
+        QVERIFY(program_->waitForScreen(QStringLiteral("stage09-fresh-licence"), ktest::licenceShown, 90000));
+        QVERIFY(licenceAccepted(QStringLiteral("stage09-fresh-locked")));
+        QTRY_COMPARE_WITH_TIMEOUT(control(QStringLiteral("locked")), QStringLiteral("yes"), 20000);
+        QVERIFY(program_->unlock(kPin, QStringLiteral("stage09-fresh-unlocking")));
+        QVERIFY(balancesShown(QStringLiteral("stage09-fresh-portfolio"), 60000));
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-fresh-settings"), 200, 911));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-fresh-preferences"),
+            [&](const QImage& i) { return pageLightness(i) > 180 && !themeAndFiatAsIn(i, preferences); },
+            20000));
+        QCOMPARE(storedText(theme), QStringLiteral("light"));
+        QCOMPARE(storedText(fiat), QStringLiteral("USD"));
+
+        // Back up & restore's heading below the open application settings.
+        const ktest::SettingsTransferRoad transfer(*program_);
+        transfer.chooseImportFile(QStringLiteral("stage09-import"), 706, QFileInfo(file).fileName());
+        if (QTest::currentTestFailed())
+            return;
+        transfer.continueImport();
+        QTRY_COMPARE_WITH_TIMEOUT(storedText(fiat), QStringLiteral("EUR"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedText(theme), QStringLiteral("dark"), 20000);
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-imported"), [this](const QImage& i) { return pageLightness(i) < 60; },
+            20000));
+        // The application settings' group opened again, its Preferences: the theme and the fiat
+        // as in the tour's profile.
+        const QImage imported = program_->grab();
+        program_->clickAt(x(524), y(295));
+        QVERIFY(program_->showsSteady(QStringLiteral("stage09-imported-group"),
+            [&](const QImage& i) { return program_->changed(i, imported, 250, 330, 500, 370) > 200; }));
+        program_->clickAt(x(456), y(349));
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("stage09-imported-preferences"),
+            [&](const QImage& i) { return themeAndFiatAsIn(i, preferences); }, 20000));
+        program_->clickAt(x(106), y(167));
+        QVERIFY(balancesShown(QStringLiteral("stage09-imported-portfolio"), 30000));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -459,6 +570,8 @@ private slots:
         QVERIFY(dapp_->started);
         pictures_ = ktest::RoadProgram::usePicturesFolder(home_);
         QVERIFY(!pictures_.isEmpty());
+        documents_ = home_ + QStringLiteral("/Documents");
+        QVERIFY(QDir().mkpath(documents_));
         second_ = std::make_unique<ktest::EmulatorProcess>(home_, QStringLiteral("second"),
             QStringList{ QStringLiteral("--wallets"), QStringLiteral("BitCoin1,Ethereum"),
                 QStringLiteral("--seed"), QStringLiteral("kettara-second"), QStringLiteral("--pin"), kPin });
@@ -466,12 +579,9 @@ private slots:
         QCOMPARE(second_->run(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
         QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
         program_ = std::make_unique<ktest::RoadProgram>(home_, *emulator_, *server_);
-        program_->setProgram(unpacked_ + QStringLiteral("/usr/bin/kettara"),
-            { unpacked_ + QStringLiteral("/usr/lib"), unpacked_ + QStringLiteral("/usr/lib/kettara") });
-        program_->setFirstStart(true);
+        runPackaged(*program_);
         program_->addDevice(*second_);
         // KETTARA_TOUR_DEBUG_LEVEL: the program's log level; its profile (and log) are then kept.
-        program_->setDebugLevel(qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL"));
         if (qEnvironmentVariableIntValue("KETTARA_TOUR_DEBUG_LEVEL") > 0) {
             work_.setAutoRemove(false);
             qInfo().noquote() << "tour: the profile is kept in" << home_;
@@ -509,12 +619,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ktest::extendRecordedList(*server_, QStringLiteral("emulator-run.json"),
-            QStringLiteral("/api-live/rates/feeRecommendation"),
-            QJsonObject{ { "tag", "LTC" },
-                { "fees", QJsonObject{ { "min", "10000" }, { "avg", "20000" }, { "max", "40000" } } } }));
+            QStringLiteral("/api-live/rates/feeRecommendation"), litecoinFees()));
         QVERIFY(ktest::extendRecordedList(*server_, QStringLiteral("emulator-run.json"),
-            QStringLiteral("/api-live/rates/CryptoInfoBatch"),
-            QJsonObject{ { "currency", "LTC" }, { "headBlockNumber", 102 } }));
+            QStringLiteral("/api-live/rates/CryptoInfoBatch"), litecoinChain()));
     }
 
     void cleanupTestCase()
@@ -545,14 +652,7 @@ private slots:
         measured(QStringLiteral("start to first frame"), QStringLiteral("%1 ms").arg(clock.elapsed()));
         QTest::qWait(900);
         program_->shot(QStringLiteral("stage01-licence"));
-        const QPoint accept = ktest::licenceAccept(program_->size());
-        program_->clickAt(accept.x(), accept.y());
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("stage01-locked"),
-            [this](const QImage& i) {
-                return ktest::lockedHalvesClosed(i) && !ktest::licenceShown(i) && deviceConnected(i);
-            },
-            30000));
+        QVERIFY(licenceAccepted(QStringLiteral("stage01-locked")));
         // The device found: the program has talked to it.
         QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("log")).isEmpty(), 30000);
         QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
@@ -738,6 +838,32 @@ private slots:
         QVERIFY(alertClosed(QStringLiteral("stage05-closed"), QStringLiteral("SSR")));
     }
 
+    // Staking: the device's Cardano wallet (the staking road's, its type supported from here on)
+    // listed once the device is plugged in again; Cardano from the header shows its card with the
+    // balance; the pool list searched, a pool's details, its Delegate, the delegation signed on the
+    // device. The backend received the one Cardano transaction, which the reference library reads
+    // as the stake key registered and delegated to that pool, every witness valid. Then the device
+    // as it was, without Cardano.
+    void stage06Staking()
+    {
+        stage(6, "staking: the stake pools, a pool's details, the delegation signed and broadcast");
+        ktest::StakingRoad staking(*program_, *emulator_, *server_);
+        staking.setUp(kTypes.split(QLatin1Char(' ')) << QStringLiteral("Cardano1"), { litecoinFees() },
+            { litecoinChain() });
+        if (QTest::currentTestFailed())
+            return;
+        pluggedInAgain(QStringLiteral("stage06-ada-plugged"), 4);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(staking.walletShown(QStringLiteral("stage06")));
+        staking.delegateToPool(QStringLiteral("stage06"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ktest::broadcastsOf(*server_, QStringLiteral("ADA")).size(), 1);
+        QCOMPARE(control(QStringLiteral("types ") + kTypes), QStringLiteral("ok"));
+        pluggedInAgain(QStringLiteral("stage06-ada-gone"), 3);
+    }
+
     // WalletConnect: the dApp's pairing link pasted into the dialog's link field, the Ethereum
     // wallet approved; a personal_sign confirmed on the device (ethers recovers the wallet from the
     // dApp's answer) and an eth_sendTransaction signed on the device and mined by ganache. Disconnect
@@ -895,6 +1021,43 @@ private slots:
         // Back to the portfolio, where the euro values share the pie as before.
         program_->clickAt(x(106), y(167));
         QVERIFY(balancesShown(QStringLiteral("stage09-portfolio"), 30000));
+    }
+
+    // The settings exported and imported into a fresh profile: the export page's kinds but the
+    // view-only device saved as Documents/tour.kettaraSettings, and the program ended; started on
+    // an empty profile (the US dollar, the light theme), its licence accepted and the device
+    // unlocked, "Import settings" with that file. Then the tour's profile again, unlocked.
+    void stage09Transfer()
+    {
+        stage(9, "the settings exported and imported into a fresh profile with the same result");
+        const ktest::SettingsTransferRoad transfer(*program_);
+        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-transfer-settings"), 200, 911));
+        // The preferences in the dark theme with the euro.
+        const QImage preferences = program_->shot(QStringLiteral("stage09-transfer-preferences"));
+        transfer.exportToFile(QStringLiteral("stage09-export"), QStringLiteral("tour"),
+            { ktest::SettingsTransferRoad::kViewOnlyDevice });
+        if (QTest::currentTestFailed())
+            return;
+        const QString file = documents_ + QStringLiteral("/tour.kettaraSettings");
+        QVERIFY2(QFileInfo(file).size() > 100, qPrintable(file));
+        measured(QStringLiteral("resident memory before the fresh profile"),
+            QStringLiteral("%1 KiB").arg(residentKiB(program_->processId())));
+        program_->stop();
+
+        // The fresh profile's program is the one driven until it ends.
+        const QString fresh = work_.path() + QStringLiteral("/fresh");
+        ktest::RoadProgram::useHome(fresh);
+        std::unique_ptr<ktest::RoadProgram> tours
+            = std::exchange(program_, std::make_unique<ktest::RoadProgram>(fresh, *emulator_, *server_));
+        importIntoFreshProfile(file, preferences);
+        program_ = std::move(tours);
+        ktest::RoadProgram::useHome(home_);
+
+        program_->setFirstStart(false);
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->unlock(kPin, QStringLiteral("stage09-tour-profile-unlocking")));
+        QVERIFY(balancesShown(QStringLiteral("stage09-tour-profile"), 60000));
+        QCOMPARE(storedText(QStringLiteral("AppSettings.theme")), QStringLiteral("dark"));
     }
 
     // A custom EVM network: the advanced mode switched on in the preferences opens "Add/Modify

@@ -1,4 +1,5 @@
-// The settings transfer road of the real program (support in RoadProgram.h): `kettara` against the
+// The settings transfer road of the real program (support in RoadProgram.h and
+// SettingsTransferRoad.h): `kettara` against the
 // device emulator (a device of a name and a Bitcoin wallet) and the HTTPS fixture server as the
 // maker's backend. The road: unlock; Settings -> Device settings -> View only mode -> "Create View
 // only device", two equal passwords: the copy is stored and the page offers its removal; "Export to
@@ -8,7 +9,7 @@
 // file: its kinds, Continue, the copy's password: the copy is stored again; Log out locks the
 // device and keeps the copy, which the locked screen lists again (no first-use tutorial).
 
-#include "RoadProgram.h"
+#include "SettingsTransferRoad.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +26,7 @@ class TransferRoadTest : public QObject {
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
     std::unique_ptr<ktest::RoadProgram> program_;
+    std::unique_ptr<ktest::SettingsTransferRoad> road_;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
@@ -45,29 +47,17 @@ private slots:
         QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.Animations"), 0));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
         program_->setWorkingFolder(home_.path());
+        road_ = std::make_unique<ktest::SettingsTransferRoad>(*program_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
 
     void cleanupTestCase()
     {
+        road_.reset();
         program_.reset();
         emulator_.reset();
         server_.reset();
     }
-
-    // Clicks at (cx, cy) and waits until the pixel at (px, py) (at 1920 x 1080) changes colour;
-    // the screen is saved as name.
-    bool clickChanges(int cx, int cy, const QString& name, int px, int py, int ms = 15000) const
-    {
-        const QRgb before = program_->grab().pixel(x(px), y(py));
-        program_->clickAt(x(cx), y(cy));
-        return program_->showsSteady(
-            name, [&](const QImage& i) { return ktest::colourDistance(i.pixel(x(px), y(py)), before) > 40; },
-            ms);
-    }
-
-    // The blue of a button's face.
-    static bool buttonBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 170 && qGreen(p) < 190; }
 
     // The white of the list's arrow.
     static bool nearWhite(QRgb p) { return qGray(p) > 180; }
@@ -119,12 +109,13 @@ private slots:
     // make the copy.
     void createTheCopy()
     {
-        QVERIFY(clickChanges(106, 911, QStringLiteral("transfer-settings"), 200, 911));
-        QVERIFY(clickChanges(524, 647, QStringLiteral("transfer-device-group"), 400, 764));
+        QVERIFY(road_->clickChanges(106, 911, QStringLiteral("transfer-settings"), 200, 911));
+        QVERIFY(road_->clickChanges(524, 647, QStringLiteral("transfer-device-group"), 400, 764));
         program_->clickAt(x(471), y(539));
         // "Create View only device" in the accent blue.
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-none"),
-            [this](const QImage& i) { return buttonBlue(i.pixel(x(840), y(935))); }));
+        QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-none"), [this](const QImage& i) {
+            return ktest::SettingsTransferRoad::buttonBlue(i.pixel(x(840), y(935)));
+        }));
         program_->clickAt(x(951), y(935));
         enterPasswords(QStringLiteral("transfer-viewonly-password"), QStringLiteral("copy password"));
         if (QTest::currentTestFailed())
@@ -145,28 +136,17 @@ private slots:
     // the settings and the device's view-only data through the file dialog.
     void exportToFile()
     {
-        program_->clickAt(x(133), y(576));
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-page"),
-            [this](const QImage& i) { return buttonBlue(i.pixel(x(830), y(965))); }));
-        const QImage page = program_->grab();
-        program_->clickAt(x(898), y(965));
-        QVERIFY(program_->saveThroughDialog(QStringLiteral("road"), QStringLiteral("transfer-export"), page));
-        // "Settings file has been saved."
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-saved"), [this](const QImage& i) {
-            return ktest::titleWidth(i) > x(100) && ktest::titleWidth(i) < x(200);
-        }));
+        road_->exportToFile(QStringLiteral("transfer-export"), QStringLiteral("road"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QFile::exists(exported()));
         QVERIFY(QFileInfo(exported()).size() > 100);
-        program_->focus();
-        program_->key(QStringLiteral("Return"));
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-export-closed"),
-            [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
     }
 
     // The copy removed on the view-only page: the confirmation, then "Device removed".
     void removeTheCopy()
     {
-        QVERIFY(clickChanges(524, 353, QStringLiteral("transfer-device-group-again"), 400, 764));
+        QVERIFY(road_->clickChanges(524, 353, QStringLiteral("transfer-device-group-again"), 400, 764));
         program_->clickAt(x(471), y(539));
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-again"),
             [this](const QImage& i) { return removeRed(i.pixel(x(1100), y(935))); }));
@@ -192,7 +172,8 @@ private slots:
             program_->clickAt(confirm.centre().x() + x(133), confirm.centre().y());
         }
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-viewonly-removed"), [this](const QImage& i) {
-            return ktest::blueBands(i).isEmpty() && buttonBlue(i.pixel(x(840), y(935)))
+            return ktest::blueBands(i).isEmpty()
+                && ktest::SettingsTransferRoad::buttonBlue(i.pixel(x(840), y(935)))
                 && !removeRed(i.pixel(x(1100), y(935)));
         }));
         QCOMPARE(storedCopies(), 0);
@@ -201,27 +182,13 @@ private slots:
     // Back up & restore, Import settings: the file chosen through the file dialog.
     void importTheFile()
     {
-        QVERIFY(clickChanges(524, 618, QStringLiteral("transfer-backup-group"), 400, 764));
-        program_->clickAt(x(469), y(686));
-        // The choice: File and PaperQR.
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-choice"), [this](const QImage& i) {
-            return qRed(i.pixel(x(1041), y(593))) > 200 && qBlue(i.pixel(x(1041), y(593))) > 200;
-        }));
-        const QImage choice = program_->grab();
-        program_->clickAt(x(1068), y(646));
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-dialog"), [&](const QImage& i) {
-            return ktest::colourDistance(i.pixel(x(882), y(667)), choice.pixel(x(882), y(667))) > 40;
-        }));
-        program_->focus();
-        program_->clickAt(x(882), y(667));
-        QTest::qWait(300);
-        program_->type(QFileInfo(exported()).fileName());
-        program_->key(QStringLiteral("Return"));
+        // From the view-only page, the device settings' group open.
+        road_->chooseImportFile(QStringLiteral("transfer-import"), 618, QFileInfo(exported()).fileName());
+        if (QTest::currentTestFailed())
+            return;
         // The kinds the file holds: Preferences, Shown/Hidden currencies and View only device
         // ticked; Continue asks for the copy's password, and the import makes the copy again.
-        QVERIFY(program_->showsSteady(QStringLiteral("transfer-import-kinds"),
-            [this](const QImage& i) { return buttonBlue(i.pixel(x(830), y(965))); }));
-        program_->clickAt(x(891), y(965));
+        road_->continueImport();
         enterPasswords(QStringLiteral("transfer-import-password"), QStringLiteral("copy password"));
         if (QTest::currentTestFailed())
             return;
