@@ -32,7 +32,7 @@
 //   holdAccounts(on)       the account answers wait from now on until released
 //   accountQueries()       how many account questions the chains were asked
 //   resolveRequests()      how many name resolutions were asked of the library
-// Built with KETTARA_SEND_KEYRING, each test file also has a Secret Service of its own (a private
+// With a keyring (SendDialogSetup.h), each test file also has a Secret Service of its own (a private
 // session bus with gnome-keyring-daemon, support/PrivateKeyring.h) for the remembered passwords.
 //
 //   debugLog(), clearDebugLog()
@@ -42,14 +42,14 @@
 //                          (a step that the steps before it would reach only through others' answers)
 //   depositReply(deposit)  the backend's signed answer that registers an exchange (below)
 //
-// Built with KETTARA_SEND_BACKEND_FEES as well, the library asks the backend for the chains' fee
+// With the backend's fees as well, the library asks the backend for the chains' fee
 // levels and the unspent outputs of the Bitcoin family and Cardano (the chains that have them),
 // which it answers with the scripted ones above (the same levels for every chain, the same two
 // outputs for every address); failFees(on) and failUnspent(on) make it answer a server error from
 // now on (off: the answers again).
-// Built with KETTARA_SEND_BACKEND_QUOTES and the backend (below), the exchange partners' quotes are
+// With the backend's quotes and the backend (below), the exchange partners' quotes are
 // the backend's answers too (the scripted partner and its hooks above answer nothing).
-// Built with KETTARA_SEND_EXCHANGE_BACKEND, the HTTPS fixture server is the backend (QML reaches it as
+// With the exchange backend, the HTTPS fixture server is the backend (QML reaches it as
 // `backend`, support/QuickBackend.h): the partners' offers and deposits are its answers, and the
 // device emulator makes the exchange orders; the desktop's link handler records (`linkCatcher`).
 //   scriptTransactions(on)  generation, signing and broadcast answered here from now on (off: the
@@ -78,16 +78,12 @@
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 #include "types/WalletTypeTable.h"
-#ifdef KETTARA_SEND_KEYRING
-#include "support/PrivateKeyring.h"
-#endif
-
-#ifdef KETTARA_SEND_EXCHANGE_BACKEND
+#include "SendDialogSetup.h"
 #include "bridge/BridgeTesting.h"
 #include "codec/WalletTypeCodes.h"
 #include "support/LinkCatcher.h"
+#include "support/PrivateKeyring.h"
 #include "support/QuickBackend.h"
-#endif
 
 #include <tamberlib/ExchangeSettings.h>
 
@@ -104,19 +100,29 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace {
 
-// The backend first: the stand-ins start the test again with the environment it leaves.
-#ifdef KETTARA_SEND_EXCHANGE_BACKEND
-[[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
-#else
-const ktest::LoopbackBackend loopbackBackend;
-#endif
-#ifdef KETTARA_SEND_KEYRING
-// A suite that remembers passwords: its own Secret Service (before the stand-ins, see there).
-const ktest::PrivateKeyringSession keyringSession;
-#endif
+const ktest::SendDialogSetup& setup = ktest::kSendDialogSetup;
+
+// What runs before main, in this order: the backend first (the stand-ins start the test again with
+// the environment it leaves), then, for a suite that remembers passwords, its own Secret Service
+// (before the stand-ins, see there).
+struct BeforeStandIns {
+    BeforeStandIns()
+    {
+        if (setup.exchangeBackend)
+            ktest::startBackendAndRunAgain();
+        else
+            loopbackBackend.emplace();
+        if (setup.keyring)
+            keyringSession.emplace();
+    }
+    std::optional<ktest::LoopbackBackend> loopbackBackend;
+    std::optional<ktest::PrivateKeyringSession> keyringSession;
+};
+const BeforeStandIns beforeStandIns;
 const ktest::PreloadedStandIns preloaded;
 
 namespace lib = ktest::interfacelibrary;
@@ -220,13 +226,10 @@ const lib::Wallet kCardano{ KtInfo::WT_cardano,
 // the Bitcoin family's and Cardano's (the program asks for no other chain's).
 bool unspentFromBackend(uint32_t type)
 {
-#ifdef KETTARA_SEND_BACKEND_FEES
+    if (!setup.backendFees)
+        return false;
     const uint32_t family = type & 0x1FE0000u;
     return family == uint32_t(KtInfo::BT_bitcoin) || family == uint32_t(KtInfo::BT_cardano);
-#else
-    Q_UNUSED(type);
-    return false;
-#endif
 }
 
 uint16_t unspent(
@@ -240,7 +243,6 @@ uint16_t unspent(
     return lib::sendFlowUnspent(type, address, out, unconfirmed, info);
 }
 
-#ifdef KETTARA_SEND_BACKEND_FEES
 // The backend's fee levels of every chain: those of the scripted answer (sendFlowFees), for the
 // library to ask as it does.
 QString feeRecommendations()
@@ -277,9 +279,7 @@ void serveFees(bool fail)
         backend->route(
             QStringLiteral("rates/feeRecommendation"), 200, backend->envelope(feeRecommendations()));
 }
-#endif
 
-#ifdef KETTARA_SEND_BACKEND_FEES
 // The backend's unspent outputs of every address of the Bitcoin family's chains and Cardano from
 // now on: those of the scripted answer (sendFlowUnspent), or a server error.
 void serveUnspent(bool fail)
@@ -312,39 +312,34 @@ void serveUnspent(bool fail)
             backend->route(path, 200, body);
     }
 }
-#endif
 
 // Unspent-output requests fail from now on, or are answered again.
 void failUnspentFromNow(bool on)
 {
     unspentFails = on;
-#ifdef KETTARA_SEND_BACKEND_FEES
-    serveUnspent(on);
-#endif
+    if (setup.backendFees)
+        serveUnspent(on);
 }
 
 // Fee requests fail from now on, or are answered again.
 void failFeesFromNow(bool on)
 {
     feesFail = on;
-#ifdef KETTARA_SEND_BACKEND_FEES
-    serveFees(on);
-#endif
+    if (setup.backendFees)
+        serveFees(on);
 }
 
 uint16_t fees(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> completion)
 {
-#ifdef KETTARA_SEND_BACKEND_FEES
-    // The library asks the backend.
-    return ::tl_MinMaxFees(types, completion);
-#else
+    // With the backend's fees, the library asks the backend.
+    if (setup.backendFees)
+        return ::tl_MinMaxFees(types, completion);
     if (feesFail) {
         completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     }
     return lib::sendFlowFees(types, completion);
-#endif
 }
 
 const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
@@ -367,23 +362,14 @@ uint16_t walletsOfTypes(
     return lib::walletListOf(list, device, types, typeCount, out, size);
 }
 
-#ifdef KETTARA_SEND_BACKEND_QUOTES
-constexpr bool quotesFromBackend = true;
-#else
-constexpr bool quotesFromBackend = false;
-#endif
-
 uint16_t exchangeDetails(const char* fromCurrencies, const char* toCurrencies, const uint256_t& fromAmount,
     int32_t txType, uint64_t exchangeId, uint8_t offer, pairExchangeDetailS* out, uint32_t* count)
 {
-#ifdef KETTARA_SEND_EXCHANGE_BACKEND
-    // The partner's offers are the backend's (with KETTARA_SEND_BACKEND_QUOTES its quotes too).
-    if (offer || quotesFromBackend)
+    // With the exchange backend, the partner's offers are the backend's (with the backend's quotes,
+    // its quotes too).
+    if (setup.exchangeBackend && (offer || setup.backendQuotes))
         return ::tl_ExchangeDetails(
             fromCurrencies, toCurrencies, fromAmount, txType, exchangeId, offer, out, count);
-#else
-    Q_UNUSED(offer);
-#endif
     ++exchangeAsked;
     {
         std::unique_lock<std::mutex> lock(holdLock);
@@ -733,12 +719,13 @@ private:
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-#ifdef KETTARA_SEND_KEYRING
-    // The keyring of each test file, stopped by its pid with the file's engine.
-    auto daemon = std::make_shared<ktest::KeyringDaemon>("keyring-send");
-    if (!daemon->ready)
-        qFatal("gnome-keyring-daemon did not start");
-#endif
+    // With a keyring, the keyring of each test file, stopped by its pid with the file's engine.
+    std::shared_ptr<ktest::KeyringDaemon> daemon;
+    if (setup.keyring) {
+        daemon = std::make_shared<ktest::KeyringDaemon>("keyring-send");
+        if (!daemon->ready)
+            qFatal("gnome-keyring-daemon did not start");
+    }
     unspentFails = false;
     feesFail = false;
     exchangeStatus = KtInfo::EC_NO_ERROR;
@@ -760,19 +747,19 @@ void kettaraQuickSetup(QQmlEngine* engine)
     ktest::installQuickRoot(engine, api);
     ktest::installQuickEmulator(engine, process);
     engine->rootContext()->setContextProperty(QStringLiteral("dialogPeer"), new DialogPeer(engine));
-#ifdef KETTARA_SEND_EXCHANGE_BACKEND
-    ktest::installQuickBackend(engine);
-    ktest::installLinkCatcher(engine);
-#endif
-#ifdef KETTARA_SEND_BACKEND_FEES
-    feeBackend = engine->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>();
-    serveFees(false);
-    serveUnspent(false);
-#endif
-#ifdef KETTARA_SEND_KEYRING
-    // After the composition root, which goes first.
-    QObject::connect(engine, &QObject::destroyed, [daemon]() mutable { daemon.reset(); });
-#endif
+    if (setup.exchangeBackend) {
+        ktest::installQuickBackend(engine);
+        ktest::installLinkCatcher(engine);
+    }
+    if (setup.backendFees) {
+        feeBackend = engine->rootContext()->contextProperty(QStringLiteral("backend")).value<QObject*>();
+        serveFees(false);
+        serveUnspent(false);
+    }
+    if (daemon) {
+        // After the composition root, which goes first.
+        QObject::connect(engine, &QObject::destroyed, [daemon]() mutable { daemon.reset(); });
+    }
 }
 
 #include "QuickSetupRoot.moc"
