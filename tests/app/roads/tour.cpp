@@ -196,15 +196,32 @@ class TourRoadTest : public QObject {
 
     // Waits for the unlocked screen's pie to share the total as Python's decimal does; false when
     // it does not within ms.
+    // The portfolio's pie draws its slices anew (animated) a second after any change of the
+    // currencies' data, which balances and rates can bring at any moment: the pie counts as shown
+    // once it has held for 2.5 s, and a picture caught as it is drawn again starts the wait anew.
     bool balancesShown(const QString& shot, int ms)
     {
-        return program_->waitForScreen(
-            shot,
-            [this](const QImage& i) {
-                const ktest::PieRing ring = ktest::pieRing(i, ktest::otherSliceColour(currencies_));
-                return ring.ether > 1000 && ring.other > 50 && qAbs(ring.otherShare() - otherShare_) < 0.01;
-            },
-            ms, 300);
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer held;
+        bool holding = false;
+        const auto shown = [&](const QImage& i) {
+            const ktest::PieRing ring = ktest::pieRing(i, ktest::otherSliceColour(currencies_));
+            if (!(ring.ether > 1000 && ring.other > 50 && qAbs(ring.otherShare() - otherShare_) < 0.01)) {
+                holding = false;
+                return false;
+            }
+            if (!holding) {
+                holding = true;
+                held.start();
+            }
+            return held.elapsed() >= 2500;
+        };
+        do {
+            if (program_->waitForScreen(shot, shown, int(qMax<qint64>(ms - clock.elapsed(), 0)), 300))
+                return true;
+        } while (clock.elapsed() < ms);
+        return false;
     }
 
     // The alert "Incorrect password or PIN": its title in the accent blue, as wide as that text
@@ -907,7 +924,9 @@ private slots:
                         [this](const ktest::BlueBand& b) { return qAbs(b.centre().y() - y(641)) < y(12); });
             },
             20000));
-        program_->clickAt(x(1029), y(640));
+        // Disconnected, the dialog shows the note of the missing camera again above the link
+        // field, which moves its footer down.
+        program_->clickAt(x(1029), y(699));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("stage07-closed"), [&](const QImage& i) { return middleAsIn(i, before); }, 20000));
     }
