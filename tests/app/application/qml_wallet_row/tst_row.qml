@@ -63,6 +63,8 @@ TestCase {
     }
 
     property var shown: null
+    // The window as the program set it; a test may put a stand-in of another height.
+    property var savedWindow: Globals.mainWindow
 
     function amount(text) {
         return WT.amount(scratch, text)
@@ -152,6 +154,7 @@ TestCase {
 
     function cleanup() {
         away()
+        Globals.mainWindow = savedWindow
         if (shown) {
             shown.view.destroy()
             shown = null
@@ -568,6 +571,103 @@ TestCase {
         }
         menu.closeMenu()
         tryVerify(function () { return !popup.visible }, 5000)
+    }
+
+    // The wallet menu is made at its first opening: before it the row holds no menu of its own (only
+    // the icon), hovering makes none, and the first click shows the whole panel in the frame that
+    // follows it, placed as every later opening places it.
+    function test_m_menuMadeAtFirstOpening() {
+        // A window too short below the row for the panel: it opens upwards, kept inside the window.
+        Globals.mainWindow = { height: 300, contentItem: testCase }
+        var r = listRow({})
+        var menu = part(r, "sub")
+        var isMenu = function (c) { return UT.typeName(c) === "WalletSubMenu" || UT.typeName(c) === "KtMenuImage" }
+        compare(UT.find(r, isMenu), null)
+        compare(UT.ofType(r, "MoreButtonMenuButton"), null)
+        // The pointer comes onto the icon and moves over it (the menu places its panel from where
+        // the pointer last moved).
+        var p = centre(menu)
+        mouseMove(testCase, p.x - 2, p.y)
+        mouseMove(testCase, p.x, p.y)
+        wait(0)
+        compare(UT.find(r, isMenu), null)
+
+        // The panel's place and size in the first frame drawn after the click.
+        var geometry = function (popup) { return [popup.x, popup.y, popup.width, popup.height].join(",") }
+        var window = testCase.Window.window
+        var first = ""
+        var popup = null
+        var atFrame = function () {
+            if (first === "" && popup !== null)
+                first = geometry(popup)
+        }
+        window.afterAnimating.connect(atFrame)
+        click(menu)
+        var made = UT.find(r, isMenu)
+        verify(made !== null)
+        popup = UT.ofType(made, "KtQuickPopup")
+        verify(popup !== null)
+        verify(popup.visible)
+        tryVerify(function () { return first !== "" }, 5000)
+        window.afterAnimating.disconnect(atFrame)
+        tryVerify(function () { return popup.opened }, 5000)
+        // Whole: every entry made, the shown ones inside the panel's background, the background
+        // inside the window.
+        verify(menu.entryList.length > 5)
+        var background = UT.ofType(popup.contentItem, "QQuickRectangle")
+        verify(background !== null)
+        var shownEntries = 0
+        for (var i = 0; i < menu.entryList.length; ++i) {
+            var entry = menu.entryList[i]
+            if (!entry.visible || entry.height === 0)
+                continue
+            ++shownEntries
+            var top = entry.mapToItem(background, 0, 0).y
+            verify(top >= 0 && top + entry.height <= background.height, entry.objectName)
+        }
+        verify(shownEntries >= 5)
+        compare(first, geometry(popup))
+        var corner = background.mapToItem(null, 0, 0)
+        var far = background.mapToItem(null, background.width, background.height)
+        verify(corner.y >= 0 && far.y <= 300 && corner.x >= 0 && far.x <= window.width, [corner.y, far.y].join(","))
+        // The icon takes the hover colour while the panel is open, as a click on the menu's own icon gives.
+        compare(String(made.source).indexOf(String(Colors.menuMouseHover)) > 0, true)
+        DV.shotBothThemes(testCase, testCase, "row-menu-open")
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+
+        // A second opening, from the menu's own icon now, places the panel alike.
+        wait(150)
+        mouseMove(testCase, p.x - 2, p.y)
+        click(menu)
+        tryVerify(function () { return popup.opened }, 5000)
+        compare(geometry(popup), first)
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+    }
+
+    // A wallet found with every coin on Byron addresses (the stake address unregistered) keeps the
+    // menu's "no Shelley funds" text when its funds change before the menu first opens.
+    function test_m_byronFindingKept() {
+        WT.select(testCase, KtInfo.WT_cardano)
+        var savedPools = Globals.selectedCurencyStakePoolData
+        Globals.selectedCurencyStakePoolData = { "isEmpty": false }
+        var byron = { "byronAmount": amount("3000000"), "registered": false, "delegationBusy": false }
+        var r = listRow({ "fullAmount": amount("3000000"), "availableAmount": amount("3000000"), "extraBalances": extra(byron) })
+        var menu = part(r, "sub")
+        compare(menu.menu, null)
+        byron.byronAmount = amount("1000000")
+        r.extraBalances = extra(byron)
+        click(menu)
+        var popup = UT.ofType(menu, "KtQuickPopup")
+        tryVerify(function () { return popup.opened }, 5000)
+        var staking = findChild(menu, "subMenu")
+        verify(staking.visible)
+        compare(staking.text, "Staking (no Shelley funds available)")
+        verify(staking.enabled)
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+        Globals.selectedCurencyStakePoolData = savedPools
     }
 
     // Texts that do not fit are elided and, for the address and the amount, shown whole above.

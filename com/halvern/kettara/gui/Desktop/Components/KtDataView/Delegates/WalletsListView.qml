@@ -475,13 +475,84 @@ Item {
                 }
             }
 
-            WalletSubMenu {
+            // The wallet menu, made at its first opening: a list shows one per row, and most never
+            // open. Until then its icon stands alone with the menu's click area, which follows the
+            // pointer as the menu's does so that the first panel opens where the menu would place it.
+            Item {
                 id: sub
                 objectName: "sub"
-                parentRef: root
-                opensLeft: true
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.trunc(16 * root.s)
+                height: Math.trunc(4 * root.s)
                 visible: !Globals.currencyIsRemoved
+
+                // The menu once made (null before).
+                readonly property var menu: walletMenu.item
+                readonly property var entryList: menu ? menu.entryList : []
+                property real curPos: 0
+                // The staking rule's "no Shelley funds" finding, kept from before the menu was made:
+                // the menu's Staking text keeps it as it would have (only checked where staking is).
+                property bool noShelleySeen: false
+                readonly property bool _noShelleyNow: !walletMenu.item && Globals.selectedCurencyStakePoolData !== null
+                                                      && Rules.stakingState(Globals, KtApplication, root) === "noShelley"
+                on_NoShelleyNowChanged: {
+                    if (_noShelleyNow)
+                        noShelleySeen = true
+                }
+
+                function make() {
+                    walletMenu.active = true
+                    return walletMenu.item
+                }
+                function makeEntries() { return make().makeEntries() }
+                function open(x, y) { make().open(x, y) }
+                function closeMenu() {
+                    if (menu)
+                        menu.closeMenu()
+                }
+                function forgetWallet() {
+                    noShelleySeen = _noShelleyNow
+                    if (menu)
+                        menu.forgetWallet()
+                }
+                function revealPrivateKey(address) { make().revealPrivateKey(address) }
+
+                Image {
+                    objectName: "subIcon"
+                    visible: !walletMenu.item
+                    anchors.fill: parent
+                    source: visible ? "image://icons/pikice#" + Colors.white : ""
+                    sourceSize.width: sub.width
+                    sourceSize.height: sub.height
+                }
+                MakeClickable {
+                    id: subMA
+                    objectName: "subMA"
+                    anchors.margins: -10
+                    visible: !walletMenu.item
+                    onPositionChanged: function (mouse) {
+                        if (Globals.mainWindow)
+                            sub.curPos = subMA.mapToItem(Globals.mainWindow.contentItem, mouse.x, mouse.y).y
+                    }
+                    onClicked: {
+                        var menu = sub.make()
+                        menu.curPos = sub.curPos
+                        menu.openFromIcon()
+                    }
+                }
+                Loader {
+                    id: walletMenu
+                    active: false
+                    sourceComponent: WalletSubMenu {
+                        objectName: "walletMenu"
+                        parentRef: root
+                        opensLeft: true
+                        Component.onCompleted: {
+                            if (sub.noShelleySeen)
+                                _noShelleyFunds = true
+                        }
+                    }
+                }
             }
 
             // The removed-currency menu, made only while the currency is removed: most rows never show it.
