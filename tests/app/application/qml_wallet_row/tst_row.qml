@@ -248,15 +248,21 @@ TestCase {
             fields["extraBalances"] = extra(data.extra)
         var r = listRow(fields)
         var all = ["isHid", "staking", "stakingMADrep", "noGoverence", "byronFix", "reward", "nft"]
-        for (var i = 0; i < all.length; ++i)
-            compare(part(r, all[i]).visible, data.shown.indexOf(all[i]) >= 0, all[i])
+        // The status icons are made only while they show; the hidden marker stands, empty, in any case.
+        for (var i = 0; i < all.length; ++i) {
+            var found = findChild(r, all[i])
+            compare(found !== null && found.visible, data.shown.indexOf(all[i]) >= 0, all[i])
+            if (all[i] !== "isHid")
+                compare(found !== null, data.shown.indexOf(all[i]) >= 0, all[i] + " made")
+        }
         if (data.secured !== undefined)
             verify(String(part(r, "img").source).indexOf(String(data.secured ? Colors.green : Colors.red)) > 0)
         // The shown ones close up from the column's left edge, 5 apart, in the row's order.
         var x = 0
+        var statusRow = part(r, "statusRow")
         for (var j = 0; j < data.shown.length; ++j) {
             var icon = part(r, data.shown[j])
-            tryCompare(icon, "x", x, 2000, data.shown[j])
+            tryVerify(function () { return icon.mapToItem(statusRow, 0, 0).x === x }, 2000, data.shown[j])
             x += icon.width + 5
         }
         var isHid = part(r, "isHid")
@@ -277,19 +283,22 @@ TestCase {
             tryVerify(function () { return !icon2.tooltip.visible }, 2000, name)
         }
         if (data.shown.indexOf("byronFix") >= 0)
-            compare(part(r, "byronFix").y, 0)
+            compare(part(r, "byronFix").mapToItem(statusRow, 0, 0).y, 0)
     }
 
-    // A reward icon stands whenever hasRewards does, even for a zero reward; its tooltip stays empty
-    // while no reward value is set.
+    // A reward icon stands whenever hasRewards does, even for a zero reward (and is gone again when
+    // it ends); its tooltip stays empty while no reward value is set.
     function test_d_rewardWithoutAmount() {
         var r = createTemporaryObject(bareRowComponent, testCase)
+        compare(findChild(r, "reward"), null)
         r.hasRewards = true
         verify(part(r, "reward").visible)
         compare(part(r, "reward").tip, "")
         zeroReward.number = amount("0")
         r.rewardAmountKtValue = zeroReward
         compare(part(r, "reward").tip, "Staking rewards amount: 0 " + Globals.selectedWalletTicker)
+        r.hasRewards = false
+        tryVerify(function () { var icon = findChild(r, "reward"); return icon === null || !icon.visible }, 2000)
     }
 
     function test_e_statusClicks() {
@@ -329,17 +338,22 @@ TestCase {
 
     function test_f_sourceSizes(data) {
         Globals.pixelScaleFactor = data.scale
-        var r = listRow({ "hidden": true })
+        WT.select(testCase, KtInfo.WT_cardano)
+        // A wallet without a vote shows the no-governance icon (which it alone shows of these).
+        var noVote = listRow({ "extraBalances": extra({ "delegatedRepresentativeType": KtInfo.DRT_None }) })
+        compare(part(noVote, "noGoverence").sourceSize.width, data.small)
+        // A hidden wallet that shows every other status icon.
+        var r = listRow({ "hidden": true, "extraBalances": extra({ "byronAmount": amount("1000000"), "nftItemsCount": 1 }) })
         compare(r.width, 1290)
         compare(part(r, "img").sourceSize.width, data.secured)
         compare(part(r, "img").width, data.securedWidth)
         compare(part(r, "staking").sourceSize.width, data.secured)
+        compare(part(r, "stakingMADrep").sourceSize.width, data.secured)
         compare(part(r, "addressCopyToClipboard").sourceSize.width, data.copy)
         var seventeen = ["reward", "nft", "snd", "exc"]
         for (var i = 0; i < seventeen.length; ++i)
             compare(part(r, seventeen[i]).sourceSize.width, data.action, seventeen[i])
         compare(part(r, "byronFix").sourceSize.width, data.small)
-        compare(part(r, "noGoverence").sourceSize.width, data.small)
         compare(part(r, "isHid").font.pixelSize, data.marker)
         compare(part(r, "statusRow").spacing, 5 * data.scale)
         // The removed-currency menu, which the row makes while the currency is removed.

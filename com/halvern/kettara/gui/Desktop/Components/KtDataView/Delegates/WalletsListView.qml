@@ -237,75 +237,97 @@ Item {
                     acceptedButtons: Qt.NoButton
                 }
             }
-            WalletStatusIcon {
-                id: staking
-                objectName: "staking"
-                iconName: "staking"
-                tint: Colors.blue
-                size: 18
-                visible: root.isStaked
-                // Layered only while shown: a layer is made with its item, and most wallets show
-                // neither icon.
-                layer.enabled: visible
-                clip: true
-                tip: visible ? Rules.stakingTip(Globals, root.extraBalances) : ""
-                onClicked: {
-                    Globals.isWalletSelected = false
-                    root.walletClicked("staking")
+            // Each status icon is made only while it shows: a list shows many rows, and most wallets
+            // show few of the icons.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.isStaked
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: staking
+                    objectName: "staking"
+                    iconName: "staking"
+                    tint: Colors.blue
+                    size: 18
+                    layer.enabled: true
+                    clip: true
+                    tip: Rules.stakingTip(Globals, root.extraBalances)
+                    onClicked: {
+                        Globals.isWalletSelected = false
+                        root.walletClicked("staking")
+                    }
                 }
             }
-            WalletStatusIcon {
-                id: drep
-                objectName: "stakingMADrep"
-                iconName: "dreps"
-                tint: Colors.yellow
-                size: 18
-                visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                // Layered only while shown: a layer is made with its item, and most wallets show
-                // neither icon.
-                layer.enabled: visible
-                clip: true
-                tip: visible ? Rules.drepTip(Globals, root.voted, root.extraBalances) : ""
-                onClicked: root.walletClicked("dRep")
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: Globals.isCardano && root.hasDrep && root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: drep
+                    objectName: "stakingMADrep"
+                    iconName: "dreps"
+                    tint: Colors.yellow
+                    size: 18
+                    layer.enabled: true
+                    clip: true
+                    tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
+                    onClicked: root.walletClicked("dRep")
+                }
             }
-            WalletStatusIcon {
-                id: noGoverence
-                objectName: "noGoverence"
-                iconName: "byronfix"
-                tint: Colors.yellow
-                size: 16
-                visible: Globals.isCardano && !root.voted && root.hasRewards
-                tip: Rules.governanceTip()
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: Globals.isCardano && !root.voted && root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: noGoverence
+                    objectName: "noGoverence"
+                    iconName: "byronfix"
+                    tint: Colors.yellow
+                    size: 16
+                    tip: Rules.governanceTip()
+                }
             }
-            WalletStatusIcon {
-                id: byronFix
-                objectName: "byronFix"
-                iconName: "byronfix"
-                tint: Colors.transactionOut
-                size: 16
-                atTop: true
-                visible: root.shouldFixByron && !Globals.isViewOnlyMode
-                tip: visible ? Rules.byronTip(root.byronAmount) : ""
-                onClicked: root.walletClicked("fixByron")
+            // At the top of the row, as the icon itself stands.
+            Loader {
+                active: root.shouldFixByron && !Globals.isViewOnlyMode
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: byronFix
+                    objectName: "byronFix"
+                    iconName: "byronfix"
+                    tint: Colors.transactionOut
+                    size: 16
+                    atTop: true
+                    tip: Rules.byronTip(root.byronAmount)
+                    onClicked: root.walletClicked("fixByron")
+                }
             }
-            WalletStatusIcon {
-                id: reward
-                objectName: "reward"
-                iconName: "reward"
-                tint: Colors.yellowBright
-                size: 17
-                visible: root.hasRewards
-                tip: visible ? Rules.rewardTip(Globals, root.rewardAmountKtValue) : ""
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: reward
+                    objectName: "reward"
+                    iconName: "reward"
+                    tint: Colors.yellowBright
+                    size: 17
+                    tip: Rules.rewardTip(Globals, root.rewardAmountKtValue)
+                }
             }
-            WalletStatusIcon {
-                id: nft
-                objectName: "nft"
-                iconName: "gallery"
-                tint: Colors.violet
-                size: 17
-                visible: root.hasNFT
-                tip: qsTr("NFTs")
-                onClicked: root.walletClicked("NFT")
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.hasNFT
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: nft
+                    objectName: "nft"
+                    iconName: "gallery"
+                    tint: Colors.violet
+                    size: 17
+                    tip: qsTr("NFTs")
+                    onClicked: root.walletClicked("NFT")
+                }
             }
         }
 
