@@ -63,6 +63,8 @@ TestCase {
     }
 
     property var shown: null
+    // The window as the program set it; a test may put a stand-in of another height.
+    property var savedWindow: Globals.mainWindow
 
     function amount(text) {
         return WT.amount(scratch, text)
@@ -152,6 +154,7 @@ TestCase {
 
     function cleanup() {
         away()
+        Globals.mainWindow = savedWindow
         if (shown) {
             shown.view.destroy()
             shown = null
@@ -245,15 +248,21 @@ TestCase {
             fields["extraBalances"] = extra(data.extra)
         var r = listRow(fields)
         var all = ["isHid", "staking", "stakingMADrep", "noGoverence", "byronFix", "reward", "nft"]
-        for (var i = 0; i < all.length; ++i)
-            compare(part(r, all[i]).visible, data.shown.indexOf(all[i]) >= 0, all[i])
+        // The status icons are made only while they show; the hidden marker stands, empty, in any case.
+        for (var i = 0; i < all.length; ++i) {
+            var found = findChild(r, all[i])
+            compare(found !== null && found.visible, data.shown.indexOf(all[i]) >= 0, all[i])
+            if (all[i] !== "isHid")
+                compare(found !== null, data.shown.indexOf(all[i]) >= 0, all[i] + " made")
+        }
         if (data.secured !== undefined)
             verify(String(part(r, "img").source).indexOf(String(data.secured ? Colors.green : Colors.red)) > 0)
         // The shown ones close up from the column's left edge, 5 apart, in the row's order.
         var x = 0
+        var statusRow = part(r, "statusRow")
         for (var j = 0; j < data.shown.length; ++j) {
             var icon = part(r, data.shown[j])
-            tryCompare(icon, "x", x, 2000, data.shown[j])
+            tryVerify(function () { return icon.mapToItem(statusRow, 0, 0).x === x }, 2000, data.shown[j])
             x += icon.width + 5
         }
         var isHid = part(r, "isHid")
@@ -274,19 +283,22 @@ TestCase {
             tryVerify(function () { return !icon2.tooltip.visible }, 2000, name)
         }
         if (data.shown.indexOf("byronFix") >= 0)
-            compare(part(r, "byronFix").y, 0)
+            compare(part(r, "byronFix").mapToItem(statusRow, 0, 0).y, 0)
     }
 
-    // A reward icon stands whenever hasRewards does, even for a zero reward; its tooltip stays empty
-    // while no reward value is set.
+    // A reward icon stands whenever hasRewards does, even for a zero reward (and is gone again when
+    // it ends); its tooltip stays empty while no reward value is set.
     function test_d_rewardWithoutAmount() {
         var r = createTemporaryObject(bareRowComponent, testCase)
+        compare(findChild(r, "reward"), null)
         r.hasRewards = true
         verify(part(r, "reward").visible)
         compare(part(r, "reward").tip, "")
         zeroReward.number = amount("0")
         r.rewardAmountKtValue = zeroReward
         compare(part(r, "reward").tip, "Staking rewards amount: 0 " + Globals.selectedWalletTicker)
+        r.hasRewards = false
+        tryVerify(function () { var icon = findChild(r, "reward"); return icon === null || !icon.visible }, 2000)
     }
 
     function test_e_statusClicks() {
@@ -326,17 +338,22 @@ TestCase {
 
     function test_f_sourceSizes(data) {
         Globals.pixelScaleFactor = data.scale
-        var r = listRow({ "hidden": true })
+        WT.select(testCase, KtInfo.WT_cardano)
+        // A wallet without a vote shows the no-governance icon (which it alone shows of these).
+        var noVote = listRow({ "extraBalances": extra({ "delegatedRepresentativeType": KtInfo.DRT_None }) })
+        compare(part(noVote, "noGoverence").sourceSize.width, data.small)
+        // A hidden wallet that shows every other status icon.
+        var r = listRow({ "hidden": true, "extraBalances": extra({ "byronAmount": amount("1000000"), "nftItemsCount": 1 }) })
         compare(r.width, 1290)
         compare(part(r, "img").sourceSize.width, data.secured)
         compare(part(r, "img").width, data.securedWidth)
         compare(part(r, "staking").sourceSize.width, data.secured)
+        compare(part(r, "stakingMADrep").sourceSize.width, data.secured)
         compare(part(r, "addressCopyToClipboard").sourceSize.width, data.copy)
         var seventeen = ["reward", "nft", "snd", "exc"]
         for (var i = 0; i < seventeen.length; ++i)
             compare(part(r, seventeen[i]).sourceSize.width, data.action, seventeen[i])
         compare(part(r, "byronFix").sourceSize.width, data.small)
-        compare(part(r, "noGoverence").sourceSize.width, data.small)
         compare(part(r, "isHid").font.pixelSize, data.marker)
         compare(part(r, "statusRow").spacing, 5 * data.scale)
         // The removed-currency menu, which the row makes while the currency is removed.
@@ -568,6 +585,103 @@ TestCase {
         }
         menu.closeMenu()
         tryVerify(function () { return !popup.visible }, 5000)
+    }
+
+    // The wallet menu is made at its first opening: before it the row holds no menu of its own (only
+    // the icon), hovering makes none, and the first click shows the whole panel in the frame that
+    // follows it, placed as every later opening places it.
+    function test_m_menuMadeAtFirstOpening() {
+        // A window too short below the row for the panel: it opens upwards, kept inside the window.
+        Globals.mainWindow = { height: 300, contentItem: testCase }
+        var r = listRow({})
+        var menu = part(r, "sub")
+        var isMenu = function (c) { return UT.typeName(c) === "WalletSubMenu" || UT.typeName(c) === "KtMenuImage" }
+        compare(UT.find(r, isMenu), null)
+        compare(UT.ofType(r, "MoreButtonMenuButton"), null)
+        // The pointer comes onto the icon and moves over it (the menu places its panel from where
+        // the pointer last moved).
+        var p = centre(menu)
+        mouseMove(testCase, p.x - 2, p.y)
+        mouseMove(testCase, p.x, p.y)
+        wait(0)
+        compare(UT.find(r, isMenu), null)
+
+        // The panel's place and size in the first frame drawn after the click.
+        var geometry = function (popup) { return [popup.x, popup.y, popup.width, popup.height].join(",") }
+        var window = testCase.Window.window
+        var first = ""
+        var popup = null
+        var atFrame = function () {
+            if (first === "" && popup !== null)
+                first = geometry(popup)
+        }
+        window.afterAnimating.connect(atFrame)
+        click(menu)
+        var made = UT.find(r, isMenu)
+        verify(made !== null)
+        popup = UT.ofType(made, "KtQuickPopup")
+        verify(popup !== null)
+        verify(popup.visible)
+        tryVerify(function () { return first !== "" }, 5000)
+        window.afterAnimating.disconnect(atFrame)
+        tryVerify(function () { return popup.opened }, 5000)
+        // Whole: every entry made, the shown ones inside the panel's background, the background
+        // inside the window.
+        verify(menu.entryList.length > 5)
+        var background = UT.ofType(popup.contentItem, "QQuickRectangle")
+        verify(background !== null)
+        var shownEntries = 0
+        for (var i = 0; i < menu.entryList.length; ++i) {
+            var entry = menu.entryList[i]
+            if (!entry.visible || entry.height === 0)
+                continue
+            ++shownEntries
+            var top = entry.mapToItem(background, 0, 0).y
+            verify(top >= 0 && top + entry.height <= background.height, entry.objectName)
+        }
+        verify(shownEntries >= 5)
+        compare(first, geometry(popup))
+        var corner = background.mapToItem(null, 0, 0)
+        var far = background.mapToItem(null, background.width, background.height)
+        verify(corner.y >= 0 && far.y <= 300 && corner.x >= 0 && far.x <= window.width, [corner.y, far.y].join(","))
+        // The icon takes the hover colour while the panel is open, as a click on the menu's own icon gives.
+        compare(String(made.source).indexOf(String(Colors.menuMouseHover)) > 0, true)
+        DV.shotBothThemes(testCase, testCase, "row-menu-open")
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+
+        // A second opening, from the menu's own icon now, places the panel alike.
+        wait(150)
+        mouseMove(testCase, p.x - 2, p.y)
+        click(menu)
+        tryVerify(function () { return popup.opened }, 5000)
+        compare(geometry(popup), first)
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+    }
+
+    // A wallet found with every coin on Byron addresses (the stake address unregistered) keeps the
+    // menu's "no Shelley funds" text when its funds change before the menu first opens.
+    function test_m_byronFindingKept() {
+        WT.select(testCase, KtInfo.WT_cardano)
+        var savedPools = Globals.selectedCurencyStakePoolData
+        Globals.selectedCurencyStakePoolData = { "isEmpty": false }
+        var byron = { "byronAmount": amount("3000000"), "registered": false, "delegationBusy": false }
+        var r = listRow({ "fullAmount": amount("3000000"), "availableAmount": amount("3000000"), "extraBalances": extra(byron) })
+        var menu = part(r, "sub")
+        compare(menu.menu, null)
+        byron.byronAmount = amount("1000000")
+        r.extraBalances = extra(byron)
+        click(menu)
+        var popup = UT.ofType(menu, "KtQuickPopup")
+        tryVerify(function () { return popup.opened }, 5000)
+        var staking = findChild(menu, "subMenu")
+        verify(staking.visible)
+        compare(staking.text, "Staking (no Shelley funds available)")
+        verify(staking.enabled)
+        menu.closeMenu()
+        tryVerify(function () { return !popup.visible }, 5000)
+        Globals.selectedCurencyStakePoolData = savedPools
     }
 
     // Texts that do not fit are elided and, for the address and the amount, shown whole above.

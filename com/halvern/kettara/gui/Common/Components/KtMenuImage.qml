@@ -25,7 +25,8 @@ Image {
     default property alias contents: columnLayout.children
 
     signal open(real x, real y)
-    // Raised as the popup is about to show, before it is placed.
+    // Raised as the popup is about to show, before it is placed: entries made then lay themselves out
+    // at once (a Column's forceLayout()), as the panel is placed by its height.
     signal opening()
 
     // Colours are bound, not frozen, so that a theme switch recolours the icon.
@@ -37,6 +38,13 @@ Image {
     function _popup() {
         panel.active = true
         return panel.item.popup
+    }
+
+    // What a left click on the icon does: the panel opens and the icon takes the hover colour while
+    // it stays open.
+    function openFromIcon() {
+        moreButton._popup().open()
+        moreButton._setIconColor("menuMouseHover")
     }
 
     function closeMenu() {
@@ -70,10 +78,7 @@ Image {
             if (Globals.mainWindow)
                 moreButton.curPos = backMa.mapToItem(Globals.mainWindow.contentItem, mouse.x, mouse.y).y
         }
-        onClicked: {
-            moreButton._popup().open()
-            moreButton._setIconColor("menuMouseHover")
-        }
+        onClicked: moreButton.openFromIcon()
     }
 
     // The entries' column; the panel takes it when it is made. Until then its entries are hidden, as
@@ -106,6 +111,8 @@ Image {
 
                 onAboutToShow: {
                     moreButton.opening()
+                    // Entries made just now are laid out at once: the panel is placed by its height.
+                    columnLayout.forceLayout()
                     moreButtonShadow.active = true
                     backMa.enabled = false
                     var windowHeight = Globals.mainWindow ? Globals.mainWindow.height : 0

@@ -56,29 +56,9 @@ KtMenuImage {
         return Globals.versionToInt(Globals.selectedDeviceVersion)
     }
 
-    // The staking rule: "disabled", "noShelley" (disabled, every coin on Byron addresses with the
-    // stake address unregistered) or "enabled". For Cardano the withdrawable reward is not part of
-    // the balance that can be staked.
+    // The staking rule over the host (walletRules.js).
     function stakingState() {
-        var host = parentRef
-        if (!host || host.isHidden)
-            return "disabled"
-        if (host.amount && host.amount.isZero)
-            return "disabled"
-        var extra = host.extraBalances
-        if (!extra)
-            return "disabled"
-        if (extra.delegationBusy === undefined || extra.delegationBusy)
-            return "disabled"
-        var balance = host.amount ? host.amount.number : Globals.zero.number
-        if (Globals.isCardano)
-            balance = KtApplication.sub256(balance, extra.stakeReward)
-        if (KtApplication.compare256(balance, Globals.zero.number) === 0 || KtApplication.isNegative256(balance))
-            return "disabled"
-        if (Globals.selectedCurencyStakePoolData !== null && extra.byronAmount !== undefined && host.amount
-                && KtApplication.compare256(extra.byronAmount, host.amount.number) === 0 && !extra.registered)
-            return "noShelley"
-        return "enabled"
+        return Rules.stakingState(Globals, KtApplication, parentRef)
     }
 
     // The wallet's row in the wallets model with its available amount loaded into currentBalance.
@@ -197,7 +177,7 @@ KtMenuImage {
         return entries.item
     }
 
-    onOpening: makeEntries()
+    onOpening: makeEntries().forceLayout()
 
     // The host now shows another wallet: the former one's staking finding and pending visibility
     // change are dropped (the device's answer still reaches the wallet model).

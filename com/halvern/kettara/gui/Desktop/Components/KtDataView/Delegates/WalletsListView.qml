@@ -237,75 +237,97 @@ Item {
                     acceptedButtons: Qt.NoButton
                 }
             }
-            WalletStatusIcon {
-                id: staking
-                objectName: "staking"
-                iconName: "staking"
-                tint: Colors.blue
-                size: 18
-                visible: root.isStaked
-                // Layered only while shown: a layer is made with its item, and most wallets show
-                // neither icon.
-                layer.enabled: visible
-                clip: true
-                tip: visible ? Rules.stakingTip(Globals, root.extraBalances) : ""
-                onClicked: {
-                    Globals.isWalletSelected = false
-                    root.walletClicked("staking")
+            // Each status icon is made only while it shows: a list shows many rows, and most wallets
+            // show few of the icons.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.isStaked
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: staking
+                    objectName: "staking"
+                    iconName: "staking"
+                    tint: Colors.blue
+                    size: 18
+                    layer.enabled: true
+                    clip: true
+                    tip: Rules.stakingTip(Globals, root.extraBalances)
+                    onClicked: {
+                        Globals.isWalletSelected = false
+                        root.walletClicked("staking")
+                    }
                 }
             }
-            WalletStatusIcon {
-                id: drep
-                objectName: "stakingMADrep"
-                iconName: "dreps"
-                tint: Colors.yellow
-                size: 18
-                visible: Globals.isCardano && root.hasDrep && root.hasRewards
-                // Layered only while shown: a layer is made with its item, and most wallets show
-                // neither icon.
-                layer.enabled: visible
-                clip: true
-                tip: visible ? Rules.drepTip(Globals, root.voted, root.extraBalances) : ""
-                onClicked: root.walletClicked("dRep")
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: Globals.isCardano && root.hasDrep && root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: drep
+                    objectName: "stakingMADrep"
+                    iconName: "dreps"
+                    tint: Colors.yellow
+                    size: 18
+                    layer.enabled: true
+                    clip: true
+                    tip: Rules.drepTip(Globals, root.voted, root.extraBalances)
+                    onClicked: root.walletClicked("dRep")
+                }
             }
-            WalletStatusIcon {
-                id: noGoverence
-                objectName: "noGoverence"
-                iconName: "byronfix"
-                tint: Colors.yellow
-                size: 16
-                visible: Globals.isCardano && !root.voted && root.hasRewards
-                tip: Rules.governanceTip()
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: Globals.isCardano && !root.voted && root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: noGoverence
+                    objectName: "noGoverence"
+                    iconName: "byronfix"
+                    tint: Colors.yellow
+                    size: 16
+                    tip: Rules.governanceTip()
+                }
             }
-            WalletStatusIcon {
-                id: byronFix
-                objectName: "byronFix"
-                iconName: "byronfix"
-                tint: Colors.transactionOut
-                size: 16
-                atTop: true
-                visible: root.shouldFixByron && !Globals.isViewOnlyMode
-                tip: visible ? Rules.byronTip(root.byronAmount) : ""
-                onClicked: root.walletClicked("fixByron")
+            // At the top of the row, as the icon itself stands.
+            Loader {
+                active: root.shouldFixByron && !Globals.isViewOnlyMode
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: byronFix
+                    objectName: "byronFix"
+                    iconName: "byronfix"
+                    tint: Colors.transactionOut
+                    size: 16
+                    atTop: true
+                    tip: Rules.byronTip(root.byronAmount)
+                    onClicked: root.walletClicked("fixByron")
+                }
             }
-            WalletStatusIcon {
-                id: reward
-                objectName: "reward"
-                iconName: "reward"
-                tint: Colors.yellowBright
-                size: 17
-                visible: root.hasRewards
-                tip: visible ? Rules.rewardTip(Globals, root.rewardAmountKtValue) : ""
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.hasRewards
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: reward
+                    objectName: "reward"
+                    iconName: "reward"
+                    tint: Colors.yellowBright
+                    size: 17
+                    tip: Rules.rewardTip(Globals, root.rewardAmountKtValue)
+                }
             }
-            WalletStatusIcon {
-                id: nft
-                objectName: "nft"
-                iconName: "gallery"
-                tint: Colors.violet
-                size: 17
-                visible: root.hasNFT
-                tip: qsTr("NFTs")
-                onClicked: root.walletClicked("NFT")
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.hasNFT
+                visible: active
+                sourceComponent: WalletStatusIcon {
+                    id: nft
+                    objectName: "nft"
+                    iconName: "gallery"
+                    tint: Colors.violet
+                    size: 17
+                    tip: qsTr("NFTs")
+                    onClicked: root.walletClicked("NFT")
+                }
             }
         }
 
@@ -475,13 +497,84 @@ Item {
                 }
             }
 
-            WalletSubMenu {
+            // The wallet menu, made at its first opening: a list shows one per row, and most never
+            // open. Until then its icon stands alone with the menu's click area, which follows the
+            // pointer as the menu's does so that the first panel opens where the menu would place it.
+            Item {
                 id: sub
                 objectName: "sub"
-                parentRef: root
-                opensLeft: true
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.trunc(16 * root.s)
+                height: Math.trunc(4 * root.s)
                 visible: !Globals.currencyIsRemoved
+
+                // The menu once made (null before).
+                readonly property var menu: walletMenu.item
+                readonly property var entryList: menu ? menu.entryList : []
+                property real curPos: 0
+                // The staking rule's "no Shelley funds" finding, kept from before the menu was made:
+                // the menu's Staking text keeps it as it would have (only checked where staking is).
+                property bool noShelleySeen: false
+                readonly property bool _noShelleyNow: !walletMenu.item && Globals.selectedCurencyStakePoolData !== null
+                                                      && Rules.stakingState(Globals, KtApplication, root) === "noShelley"
+                on_NoShelleyNowChanged: {
+                    if (_noShelleyNow)
+                        noShelleySeen = true
+                }
+
+                function make() {
+                    walletMenu.active = true
+                    return walletMenu.item
+                }
+                function makeEntries() { return make().makeEntries() }
+                function open(x, y) { make().open(x, y) }
+                function closeMenu() {
+                    if (menu)
+                        menu.closeMenu()
+                }
+                function forgetWallet() {
+                    noShelleySeen = _noShelleyNow
+                    if (menu)
+                        menu.forgetWallet()
+                }
+                function revealPrivateKey(address) { make().revealPrivateKey(address) }
+
+                Image {
+                    objectName: "subIcon"
+                    visible: !walletMenu.item
+                    anchors.fill: parent
+                    source: visible ? "image://icons/pikice#" + Colors.white : ""
+                    sourceSize.width: sub.width
+                    sourceSize.height: sub.height
+                }
+                MakeClickable {
+                    id: subMA
+                    objectName: "subMA"
+                    anchors.margins: -10
+                    visible: !walletMenu.item
+                    onPositionChanged: function (mouse) {
+                        if (Globals.mainWindow)
+                            sub.curPos = subMA.mapToItem(Globals.mainWindow.contentItem, mouse.x, mouse.y).y
+                    }
+                    onClicked: {
+                        var menu = sub.make()
+                        menu.curPos = sub.curPos
+                        menu.openFromIcon()
+                    }
+                }
+                Loader {
+                    id: walletMenu
+                    active: false
+                    sourceComponent: WalletSubMenu {
+                        objectName: "walletMenu"
+                        parentRef: root
+                        opensLeft: true
+                        Component.onCompleted: {
+                            if (sub.noShelleySeen)
+                                _noShelleyFunds = true
+                        }
+                    }
+                }
             }
 
             // The removed-currency menu, made only while the currency is removed: most rows never show it.

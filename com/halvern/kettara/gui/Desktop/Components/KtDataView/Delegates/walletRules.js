@@ -1,7 +1,7 @@
 .pragma library
 
 // What the wallet card and the wallet row decide alike: the flagged address, the trade rule, the
-// status icons' tooltip texts and the address copy with its warning. A library script sees none of
+// status icons' tooltip texts, the address copy with its warning and the wallet menu's staking rule. A library script sees none of
 // the module's singletons: the callers hand in Globals (g) and KtApplication (app).
 
 // The address that must not be copied without a warning nor traded from; empty when there is none.
@@ -159,4 +159,28 @@ function dRepRequest(g, wallets, addressFull, extra) {
 function hoverTip(component, anchor, name, shown, text) {
     return component.createObject(anchor, { "objectName": name, "anchorTo": anchor,
                                             "showCondition": Qt.binding(shown), "context": Qt.binding(text) })
+}
+
+// The wallet menu's staking rule over its host (a card or row): "disabled", "noShelley" (disabled,
+// every coin on Byron addresses with the stake address unregistered) or "enabled". For Cardano the
+// withdrawable reward is not part of the balance that can be staked.
+function stakingState(g, app, host) {
+    if (!host || host.isHidden)
+        return "disabled"
+    if (host.amount && host.amount.isZero)
+        return "disabled"
+    var extra = host.extraBalances
+    if (!extra)
+        return "disabled"
+    if (extra.delegationBusy === undefined || extra.delegationBusy)
+        return "disabled"
+    var balance = host.amount ? host.amount.number : g.zero.number
+    if (g.isCardano)
+        balance = app.sub256(balance, extra.stakeReward)
+    if (app.compare256(balance, g.zero.number) === 0 || app.isNegative256(balance))
+        return "disabled"
+    if (g.selectedCurencyStakePoolData !== null && extra.byronAmount !== undefined && host.amount
+            && app.compare256(extra.byronAmount, host.amount.number) === 0 && !extra.registered)
+        return "noShelley"
+    return "enabled"
 }
