@@ -2,6 +2,8 @@
 
 #include "quick/KtQuickBusyIndicatorNode.h"
 
+#include <QtQuick/private/qquickitem_p.h>
+
 #include <QtMath>
 
 #include <atomic>
@@ -43,6 +45,69 @@ void KtQuickBusyIndicator::setFill(const QColor &fill)
     update();
 }
 
+void KtQuickBusyIndicator::setCoveredBy(QQuickItem *cover)
+{
+    if (cover == coveredBy_)
+        return;
+    disconnect(coverWatch_);
+    coveredBy_ = cover;
+    // A cover destroyed is a cover gone.
+    if (cover)
+        coverWatch_ = connect(cover, &QObject::destroyed, this, &KtQuickBusyIndicator::updateHeld);
+    emit coveredByChanged();
+    updateHeld();
+}
+
+bool KtQuickBusyIndicator::drawnAbove(const QQuickItem *cover, const QQuickItem *item)
+{
+    if (!cover || !item || cover->window() != item->window())
+        return false;
+    // Each one's ancestors, the root first.
+    auto chainOf = [](const QQuickItem *of) {
+        QList<const QQuickItem *> chain;
+        for (const QQuickItem *p = of; p; p = p->parentItem())
+            chain.prepend(p);
+        return chain;
+    };
+    const QList<const QQuickItem *> coverChain = chainOf(cover);
+    const QList<const QQuickItem *> itemChain = chainOf(item);
+    qsizetype split = 0;
+    while (split < coverChain.size() && split < itemChain.size() && coverChain.at(split) == itemChain.at(split))
+        ++split;
+    // Different roots, or one inside the other.
+    if (split == 0 || split == coverChain.size() || split == itemChain.size())
+        return false;
+    const QList<QQuickItem *> order
+        = QQuickItemPrivate::get(const_cast<QQuickItem *>(coverChain.at(split - 1)))->paintOrderChildItems();
+    return order.indexOf(coverChain.at(split)) > order.indexOf(itemChain.at(split));
+}
+
+void KtQuickBusyIndicator::watchAncestors()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(watched_))
+        disconnect(connection);
+    watched_.clear();
+    for (QQuickItem *p = parentItem(); p; p = p->parentItem()) {
+        watched_.append(connect(p, &QQuickItem::opacityChanged, this, &KtQuickBusyIndicator::updateHeld));
+        watched_.append(connect(p, &QQuickItem::parentChanged, this, [this] {
+            watchAncestors();
+            updateHeld();
+        }));
+    }
+}
+
+void KtQuickBusyIndicator::updateHeld()
+{
+    bool held = drawnAbove(coveredBy_, this);
+    for (const QQuickItem *p = parentItem(); p && !held; p = p->parentItem())
+        held = qFuzzyIsNull(p->opacity());
+    if (held == held_)
+        return;
+    held_ = held;
+    emit heldChanged();
+    update();
+}
+
 bool KtQuickBusyIndicator::isRunning() const
 {
     return isVisible();
@@ -60,16 +125,20 @@ void KtQuickBusyIndicator::setRunning(bool running)
 void KtQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged)
+    if (change == ItemVisibleHasChanged) {
         update();
-    else if (change == ItemOpacityHasChanged && qAbs(data.realValue) <= 1e-12 && !running_)
+    } else if (change == ItemParentHasChanged || change == ItemSceneChange) {
+        watchAncestors();
+        updateHeld();
+    } else if (change == ItemOpacityHasChanged && qAbs(data.realValue) <= 1e-12 && !running_) {
         setVisible(false);
+    }
 }
 
 QSGNode *KtQuickBusyIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<KtQuickBusyIndicatorNode *>(oldNode);
-    if (!isVisible() || width() <= 0 || height() <= 0) {
+    if (!isVisible() || held_ || width() <= 0 || height() <= 0) {
         if (node) {
             savedTime_ = node->currentTime();
             delete node;

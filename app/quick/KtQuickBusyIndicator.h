@@ -2,9 +2,14 @@
 // The program's busy animation as a Qt Quick item: ten dots on a circle that fill one after another
 // clockwise and empty again, in an endless two-second cycle, drawn straight into the scene graph
 // (KtQuickBusyIndicatorNode). Running means shown: stopping hides the item and keeps the cycle's
-// position, so that the next start continues where it stopped.
+// position, so that the next start continues where it stopped. A spinner nobody can see is held: one
+// under a fully transparent item, or under the item set as coveredBy (an opaque cover of the whole
+// window, such as a popup's still backdrop) when that item is drawn above it. A held spinner draws
+// nothing and asks the window for no frames; it goes on from the same position once uncovered.
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,6 +19,8 @@ class KtQuickBusyIndicator : public QQuickItem {
     Q_PROPERTY(QColor pen READ pen WRITE setPen)
     Q_PROPERTY(QColor fill READ fill WRITE setFill)
     Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(QQuickItem *coveredBy READ coveredBy WRITE setCoveredBy NOTIFY coveredByChanged)
+    Q_PROPERTY(bool held READ isHeld NOTIFY heldChanged)
 
 public:
     explicit KtQuickBusyIndicator(QQuickItem *parent = nullptr);
@@ -26,6 +33,14 @@ public:
     bool isRunning() const;
     void setRunning(bool running);
 
+    QQuickItem *coveredBy() const { return coveredBy_; }
+    void setCoveredBy(QQuickItem *cover);
+    // Whether the spinner is out of sight (see above), drawing nothing.
+    bool isHeld() const { return held_; }
+
+    // Whether cover is drawn above item in their window (neither inside the other).
+    static bool drawnAbove(const QQuickItem *cover, const QQuickItem *item);
+
     // The cycle's position kept while no scene-graph node exists.
     int savedTime() const { return savedTime_; }
 
@@ -37,13 +52,22 @@ public:
 
 signals:
     void runningChanged();
+    void coveredByChanged();
+    void heldChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
+    void watchAncestors();
+    void updateHeld();
+
     bool running_ = false;
+    bool held_ = false;
+    QPointer<QQuickItem> coveredBy_;
+    QMetaObject::Connection coverWatch_;
+    QList<QMetaObject::Connection> watched_;
     int savedTime_ = 0;
     QColor pen_;
     QColor fill_;

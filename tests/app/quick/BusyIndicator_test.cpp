@@ -1,5 +1,6 @@
 // The busy indicator: where its ten dots go, which of them are filled over the two-second cycle,
-// when a scene-graph node exists, how the cycle's position survives a stop, and how it looks.
+// when a scene-graph node exists, how the cycle's position survives a stop, when it is held out of
+// sight, and how it looks.
 
 #include "support/ProgramTesting.h"
 
@@ -73,6 +74,9 @@ private slots:
     void nodeOnlyWhileShownWithArea();
     void timeKeptOverStopAndStart();
     void runningReadsEffectiveVisibility();
+    void heldUnderCover_data();
+    void heldUnderCover();
+    void heldDrawsNothingAndGoesOn();
     void stillDotsAllFilledWithoutFrames();
     void looksLikeDotsOnACircle();
 
@@ -308,6 +312,101 @@ void BusyIndicatorTest::runningReadsEffectiveVisibility()
     item_->setOpacity(0.5);
     item_->setOpacity(0);
     QVERIFY(!item_->isVisible());
+}
+
+void BusyIndicatorTest::heldUnderCover_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("sibling made later") << "sibling" << 0.0 << true;
+    QTest::newRow("sibling stacked below") << "sibling" << -1.0 << false;
+    QTest::newRow("inside a later sibling") << "nested" << 0.0 << true;
+    QTest::newRow("inside a sibling stacked below") << "nested" << -1.0 << false;
+    QTest::newRow("its own ancestor") << "ancestor" << 0.0 << false;
+    QTest::newRow("inside the spinner") << "child" << 0.0 << false;
+    QTest::newRow("another window") << "window" << 0.0 << false;
+}
+
+// Held only while the cover is drawn above it in its own window.
+void BusyIndicatorTest::heldUnderCover()
+{
+    QFETCH(QString, where);
+    QFETCH(double, z);
+    QFETCH(bool, held);
+
+    QQuickWindow other;
+    QQuickItem *root = window_->contentItem();
+    QQuickItem *cover = nullptr;
+    if (where == "sibling") {
+        cover = new QQuickItem(root);
+    } else if (where == "nested") {
+        cover = new QQuickItem(new QQuickItem(root));
+        cover->parentItem()->setZ(z);
+    } else if (where == "ancestor") {
+        cover = root;
+    } else if (where == "child") {
+        cover = new QQuickItem(item_);
+    } else {
+        cover = new QQuickItem(other.contentItem());
+    }
+    if (where == "sibling")
+        cover->setZ(z);
+    QSignalSpy changed(item_, &KtQuickBusyIndicator::heldChanged);
+    item_->setCoveredBy(cover);
+    QCOMPARE(item_->isHeld(), held);
+    QCOMPARE(changed.count(), held ? 1 : 0);
+    item_->setCoveredBy(nullptr);
+    QVERIFY(!item_->isHeld());
+}
+
+// Held, under a cover or a fully transparent item, the spinner has no node and the window draws no
+// frames for it; freed, it goes on from where it was.
+void BusyIndicatorTest::heldDrawsNothingAndGoesOn()
+{
+    auto *holder = new QQuickItem(window_->contentItem());
+    item_->setParentItem(holder);
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    QTRY_VERIFY(static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_))->currentTime() >= 300);
+
+    auto *cover = new QQuickItem(window_->contentItem());
+    item_->setCoveredBy(cover);
+    QVERIFY(item_->isHeld());
+    QVERIFY(renderFrame());
+    QVERIFY(!paintNode(item_));
+    const int saved = item_->savedTime();
+    QVERIFY2(saved >= 300, qPrintable(QString::number(saved)));
+    QSignalSpy swapped(window_.get(), &QQuickWindow::frameSwapped);
+    QVERIFY(!swapped.wait(500));
+    QVERIFY(item_->isRunning());
+
+    // The cover gone (destroyed), it turns again from where it stopped.
+    delete cover;
+    QCOMPARE(item_->coveredBy(), nullptr);
+    QVERIFY(!item_->isHeld());
+    QVERIFY(renderFrame());
+    auto *node = static_cast<KtQuickBusyIndicatorNode *>(paintNode(item_));
+    QVERIFY(node);
+    QVERIFY(node->isRunning());
+    QVERIFY(node->currentTime() >= saved);
+
+    // Under a fully transparent ancestor, and one it is moved under, it is held too.
+    holder->setOpacity(0);
+    QVERIFY(item_->isHeld());
+    QVERIFY(renderFrame());
+    QVERIFY(!paintNode(item_));
+    holder->setOpacity(0.5);
+    QVERIFY(!item_->isHeld());
+    auto *clear = new QQuickItem(window_->contentItem());
+    clear->setOpacity(0);
+    holder->setParentItem(clear);
+    QVERIFY(item_->isHeld());
+    clear->setOpacity(1);
+    QVERIFY(!item_->isHeld());
+    QVERIFY(renderFrame());
+    QVERIFY(paintNode(item_));
 }
 
 void BusyIndicatorTest::looksLikeDotsOnACircle()

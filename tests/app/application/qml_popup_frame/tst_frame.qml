@@ -58,6 +58,24 @@ TestCase {
         }
     }
 
+    Component {
+        id: spinnerComponent
+        KtBusyIndicator {
+            isBusy: true
+            visible: isBusy
+        }
+    }
+
+    // The frames the window draws over the time.
+    function framesOver(ms) {
+        var frames = 0
+        var onFrame = function() { ++frames }
+        mainWindow.Window.window.frameSwapped.connect(onFrame)
+        wait(ms)
+        mainWindow.Window.window.frameSwapped.disconnect(onFrame)
+        return frames
+    }
+
     function makePopup() {
         return createTemporaryObject(popupComponent, mainWindow)
     }
@@ -638,5 +656,61 @@ TestCase {
         compare(dominant(image, 50, 20), "r")
         compare(dominant(image, 150, 20), "g")
         compare(dominant(image, 250, 20), "b")
+    }
+
+    // A turning spinner under the popup's still backdrop is held while the popup is up: it draws
+    // nothing and the window draws no frames; one on the popup's card turns on; once the popup hides,
+    // the covered one turns again.
+    function test_coveredSpinnerHeld() {
+        ktTest.turnSpinners(true)
+        try {
+            var under = createTemporaryObject(spinnerComponent, fakeRootScaler, { "x": 20, "y": 20 })
+            var popup = makePopup()
+            verify(!under.held)
+            verify(framesOver(500) > 5, "the spinner turns")
+            showAndSettle(popup, {})
+            tryVerify(function() { return popup.covering }, 3000, "the backdrop up")
+            verify(Globals.coveringPopup === popup)
+            verify(under.held)
+            wait(300)
+            var frames = framesOver(2000)
+            verify(frames <= 1, frames + " frames under the backdrop")
+            var onCard = createTemporaryObject(spinnerComponent, popup.body)
+            verify(!onCard.held)
+            verify(framesOver(500) > 5, "the card's spinner turns")
+            onCard.destroy()
+            popup.hide()
+            compare(Globals.coveringPopup, null)
+            verify(!under.held)
+            settledHidden(popup, 1)
+            verify(framesOver(500) > 5, "the uncovered spinner turns again")
+        } finally {
+            ktTest.turnSpinners(false)
+        }
+    }
+
+    // A popup parked aside (hidden with forceVisible off) stays visible at no opacity: the spinner on
+    // its card is held until the popup shows again.
+    function test_parkedSpinnerHeld() {
+        ktTest.turnSpinners(true)
+        try {
+            var popup = makePopup()
+            var onCard = createTemporaryObject(spinnerComponent, popup.body)
+            showAndSettle(popup, {})
+            verify(!onCard.held)
+            popup.forceVisible = false
+            popup.hide()
+            settledHidden(popup, 1)
+            verify(popup.visible)
+            verify(onCard.visible && onCard.held)
+            wait(300)
+            var frames = framesOver(1000)
+            verify(frames <= 1, frames + " frames with the popup parked")
+            showAndSettle(popup, false)
+            verify(!onCard.held)
+            verify(framesOver(500) > 5, "the card's spinner turns again")
+        } finally {
+            ktTest.turnSpinners(false)
+        }
     }
 }

@@ -55,6 +55,55 @@ ExchangeCase {
         shot("send-exchange-confirmation-" + data.tag)
     }
 
+    // The spinners under an item: the items with the spinner's busy flag.
+    function spinnersIn(parent) {
+        var found = []
+        for (var i = 0; i < parent.children.length; ++i) {
+            var child = parent.children[i]
+            if (child.isBusy !== undefined && child.busyColor !== undefined)
+                found.push(child)
+            found = found.concat(spinnersIn(child))
+        }
+        return found
+    }
+
+    // While the confirmation is up over the parked dialog, the turning spinner of the dialog's Send
+    // button is held: over two seconds the window draws only what the confirmation's countdown
+    // changes (two frames at most for each second it counts), where a turning spinner draws dozens.
+    // Once the confirmation is cancelled the spinner is free again.
+    function test_coveredSpinnerStill() {
+        ktTest.turnSpinners(true)
+        try {
+            openConfirmation({})
+            var spinners = spinnersIn(item("sendButton"))
+            verify(spinners.length > 0, "the Send button's spinner")
+            var spinner = spinners[0]
+            verify(spinner.isBusy && spinner.visible, "the dialog is still checking the transaction")
+            tryVerify(function () { return Globals.allowAnyKtButtons }, 5000, "the confirmation settled")
+            tryVerify(function () { return spinner.held }, 5000, "the parked dialog's spinner held")
+            wait(300)
+            var frames = 0
+            var ticks = 0
+            var onFrame = function () { ++frames }
+            var onTick = function () { ++ticks }
+            var countdown = findChild(details, "validUntil")
+            dialog.Window.window.frameSwapped.connect(onFrame)
+            countdown.valueChanged.connect(onTick)
+            wait(2000)
+            dialog.Window.window.frameSwapped.disconnect(onFrame)
+            countdown.valueChanged.disconnect(onTick)
+            console.log("frames over 2 s under the confirmation: " + frames + " (countdown changes: " + ticks + ")")
+            verify(ticks >= 1, "the countdown went on")
+            verify(frames <= 2 * ticks + 1, frames + " frames for " + ticks + " countdown changes")
+            // Cancelled, the dialog comes back and its spinner is held no more.
+            details.actionCancel()
+            waitForm()
+            verify(!spinner.held)
+        } finally {
+            ktTest.turnSpinners(false)
+        }
+    }
+
     // Signing follows the confirmation: refused on the device, the send ends there, its alert shown.
     function refuseSigning() {
         tryVerify(function () { return Number(emulator.run("pending")) > 0 || !dialog.inTheMidleOfTransaction }, 20000,

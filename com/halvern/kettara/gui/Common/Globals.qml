@@ -164,6 +164,9 @@ Item {
     property bool popupActive: false
     // The popup whose show set popupActive; only it releases the flag (null: nobody holds it).
     property var popupActiveOwner: null
+    // The popup whose still backdrop covers the whole window while it is fully shown (null: none);
+    // what it covers draws nothing that moves.
+    property Item coveringPopup: null
     property int objectIndex: 0
 
     // ---- locale separators and validators ----

@@ -17,6 +17,14 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
+    // Whether every popup's loader has its popup.
+    readonly property bool popupsLoaded: {
+        for (var id in popupLoaders) {
+            if (popupLoaders[id].status !== Loader.Ready)
+                return false
+        }
+        return true
+    }
     title: qsTr("Kettara")
     visible: false
     color: "transparent"
@@ -150,8 +158,27 @@ Window {
         restoreGeometry()
         KtApplication.refreshCaps()
         showLicences.input()
+        // A popup shown while the window was being made.
+        if (Globals.popupActive || popupsLoaded)
+            placePopups()
     }
     Component.onDestruction: storeGeometry()
+
+    // Puts the popups into the window, above the main content (once).
+    function placePopups() {
+        if (popupShelf.parent !== mainWindow.contentItem)
+            popupShelf.parent = mainWindow.contentItem
+    }
+
+    onPopupsLoadedChanged: if (popupsLoaded) placePopups()
+
+    Connections {
+        target: Globals
+        function onPopupActiveChanged() {
+            if (Globals.popupActive)
+                mainWindow.placePopups()
+        }
+    }
 
     Connections {
         target: KtWallets
@@ -379,255 +406,260 @@ Window {
         }
     }
 
-    Loader {
-        id: popupSaveQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSaveQR { id: popupSaveQRC }
-    }
+    // The popups, kept out of the window while they load: each popup completing inside the shown
+    // window would have it draw a whole frame again for items nobody sees yet. They join the window in
+    // one step once every popup is loaded, or at once when a popup is about to show before that.
+    property Item popupShelf: Item {
+        Loader {
+            id: popupSaveQRLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSaveQR { id: popupSaveQRC }
+        }
 
-    Loader {
-        id: popupSignMessageLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSignMessage { id: popupSignMessagesC }
-    }
+        Loader {
+            id: popupSignMessageLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSignMessage { id: popupSignMessagesC }
+        }
 
-    Loader {
-        id: popupSignMessageResultLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
-    }
+        Loader {
+            id: popupSignMessageResultLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
+        }
 
-    Loader {
-        id: popupUploadLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSendFileToSupport { id: popupUplopad }
-    }
+        Loader {
+            id: popupUploadLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSendFileToSupport { id: popupUplopad }
+        }
 
-    Loader {
-        id: popupS2Loader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSend3 { id: popupS2 }
-    }
+        Loader {
+            id: popupS2Loader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSend3 { id: popupS2 }
+        }
 
-    Loader {
-        id: exportSettingsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupExportSettings { id: exportSettings }
-    }
+        Loader {
+            id: exportSettingsLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupExportSettings { id: exportSettings }
+        }
 
-    Loader {
-        id: popupRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupReceive { id: popupR }
-    }
+        Loader {
+            id: popupRLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupReceive { id: popupR }
+        }
 
-    Loader {
-        id: popupSLLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupShowLicenses { id: popupSL }
-    }
+        Loader {
+            id: popupSLLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupShowLicenses { id: popupSL }
+        }
 
-    Loader {
-        id: popupSPPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
-    }
+        Loader {
+            id: popupSPPLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
+        }
 
-    Loader {
-        id: popupUDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupEditWalletUserData { id: popupUD }
-    }
+        Loader {
+            id: popupUDLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupEditWalletUserData { id: popupUD }
+        }
 
-    Loader {
-        id: popupANWLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupNewWallet { id: popupANW }
-    }
+        Loader {
+            id: popupANWLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupNewWallet { id: popupANW }
+        }
 
-    Loader {
-        id: popupAGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: PopupAlertGeneric { id: popupAG }
-    }
+        Loader {
+            id: popupAGLoader
+            active: mainWindow.loadPopups
+            asynchronous: false
+            sourceComponent: PopupAlertGeneric { id: popupAG }
+        }
 
-    Loader {
-        id: popupCGLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: PopupConfirmGeneric { id: popupCG }
-    }
+        Loader {
+            id: popupCGLoader
+            active: mainWindow.loadPopups
+            asynchronous: false
+            sourceComponent: PopupConfirmGeneric { id: popupCG }
+        }
 
-    Loader {
-        id: popupPGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupPasswordGeneric { id: popupPG }
-    }
+        Loader {
+            id: popupPGLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupPasswordGeneric { id: popupPG }
+        }
 
-    Loader {
-        id: popupNPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupNewPassword { id: popupNP }
-    }
+        Loader {
+            id: popupNPLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupNewPassword { id: popupNP }
+        }
 
-    Loader {
-        id: popupICLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupImportChoice { id: popupIC }
-    }
+        Loader {
+            id: popupICLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupImportChoice { id: popupIC }
+        }
 
-    Loader {
-        id: popupNGPLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupNewGlobalPin { id: popupNGP }
-    }
+        Loader {
+            id: popupNGPLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupNewGlobalPin { id: popupNGP }
+        }
 
-    Loader {
-        id: popupQRLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupRestoreQR { id: popupQR }
-    }
+        Loader {
+            id: popupQRLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupRestoreQR { id: popupQR }
+        }
 
-    Loader {
-        id: popupRSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupRestoreSD { id: popupRS }
-    }
+        Loader {
+            id: popupRSLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupRestoreSD { id: popupRS }
+        }
 
-    Loader {
-        id: popupUSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupUpdateStatus { id: popupUS }
-    }
+        Loader {
+            id: popupUSLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupUpdateStatus { id: popupUS }
+        }
 
-    Loader {
-        id: popupIGLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupInputGeneric { id: popupIG }
-    }
+        Loader {
+            id: popupIGLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupInputGeneric { id: popupIG }
+        }
 
-    Loader {
-        id: popupTDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupTransactionDetails { id: popupTD }
-    }
+        Loader {
+            id: popupTDLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupTransactionDetails { id: popupTD }
+        }
 
-    Loader {
-        id: popupUALoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupUpdateAvailable { id: popupUA }
-    }
+        Loader {
+            id: popupUALoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupUpdateAvailable { id: popupUA }
+        }
 
-    Loader {
-        id: popupEXSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupExchangeSelect { id: popupEXS }
-    }
+        Loader {
+            id: popupEXSLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupExchangeSelect { id: popupEXS }
+        }
 
-    Loader {
-        id: popupSDLoader
-        active: mainWindow.loadPopups
-        asynchronous: false
-        sourceComponent: PopupSendTransactionDetails { id: popupSD }
-    }
+        Loader {
+            id: popupSDLoader
+            active: mainWindow.loadPopups
+            asynchronous: false
+            sourceComponent: PopupSendTransactionDetails { id: popupSD }
+        }
 
-    Loader {
-        id: popupSPDLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupStakePoolDetails { id: popupSPD }
-    }
+        Loader {
+            id: popupSPDLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupStakePoolDetails { id: popupSPD }
+        }
 
-    Loader {
-        id: popupCopyToTypeLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupCopyToType { id: popupCopyToType }
-    }
+        Loader {
+            id: popupCopyToTypeLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupCopyToType { id: popupCopyToType }
+        }
 
-    Loader {
-        id: popupFixByronLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupFixByron { id: popupFixByron }
-    }
+        Loader {
+            id: popupFixByronLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupFixByron { id: popupFixByron }
+        }
 
-    Loader {
-        id: popupWalletConnectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
-    }
+        Loader {
+            id: popupWalletConnectLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
+        }
 
-    Loader {
-        id: popupWalletConnectLiabilityLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
-    }
+        Loader {
+            id: popupWalletConnectLiabilityLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
+        }
 
-    Loader {
-        id: popupWalletSelectLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupWalletSelect { id: popupWalletSelect }
-    }
+        Loader {
+            id: popupWalletSelectLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupWalletSelect { id: popupWalletSelect }
+        }
 
-    Loader {
-        id: popupCSLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupCurrencySelect { id: popupCS }
-    }
+        Loader {
+            id: popupCSLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupCurrencySelect { id: popupCS }
+        }
 
-    Loader {
-        id: popupNFTLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupNFT { id: popupNFT }
-    }
+        Loader {
+            id: popupNFTLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupNFT { id: popupNFT }
+        }
 
-    Loader {
-        id: popupExportWalletsMobileLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
-    }
+        Loader {
+            id: popupExportWalletsMobileLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
+        }
 
-    Loader {
-        id: popupMissingTokensLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
-    }
+        Loader {
+            id: popupMissingTokensLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
+        }
 
-    Loader {
-        id: popupDrepsLoader
-        active: mainWindow.loadPopups
-        asynchronous: true
-        sourceComponent: PopupDReps { id: popupDreps }
+        Loader {
+            id: popupDrepsLoader
+            active: mainWindow.loadPopups
+            asynchronous: true
+            sourceComponent: PopupDReps { id: popupDreps }
+        }
     }
 }

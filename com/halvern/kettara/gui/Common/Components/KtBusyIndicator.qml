@@ -20,6 +20,8 @@ KtQuickBusyIndicator {
     fill: control.palette.dark
     pen: Colors.transparent
     running: isBusy
+    // Held, drawing nothing, while the popup that is up covers it with its still backdrop.
+    coveredBy: Globals.coveringPopup
     // The item's running state follows its visibility, which the running flag changes only after it
     // has announced the change, and its users switch visible from the same flag as isBusy: the
     // opacity follows isBusy itself, so it is 1 whenever the spinner runs, whatever order the two

@@ -33,6 +33,12 @@ Item {
     // layer (a texture and a depth buffer of the whole window) and its card's shadow are handed
     // back while it is hidden.
     property bool _sized: true
+    // True from the end of a show until the next hide starts.
+    property bool _settled: false
+    // Whether the popup covers the whole window with an opaque still backdrop: shown, settled and
+    // over its blurred picture of the main content. It is then Globals.coveringPopup.
+    readonly property bool covering: visible && _settled && state === "Shown" && opacity === 1
+                                     && blurLoader.status === Loader.Ready
 
     // The configuration keys, each a property of its own.
     property string popupId: ""
@@ -110,6 +116,17 @@ Item {
     signal fullyShown()
     signal fullyHidden()
     signal clickedBackground()
+
+    onCoveringChanged: {
+        if (popup.covering)
+            Globals.coveringPopup = popup
+        else if (Globals.coveringPopup === popup)
+            Globals.coveringPopup = null
+    }
+    Component.onDestruction: {
+        if (Globals.coveringPopup === popup)
+            Globals.coveringPopup = null
+    }
 
     width: _sized ? _windowWidth : 0
     height: _sized ? _windowHeight : 0
@@ -248,6 +265,7 @@ Item {
         }
         Globals.allowAnyKtButtons = false
         delayedAction.stop()
+        popup._settled = false
         popup._sized = true
         bgBlack.visible = true
         shader.source = ""
@@ -272,6 +290,7 @@ Item {
             Globals.allowAnyKtButtons = true
             if (endStep)
                 popup._guarded(endStep, "The show's callback")
+            popup._settled = true
             popup.fullyShown()
         }
         popup.setState("Shown")
@@ -293,6 +312,7 @@ Item {
         }
         Globals.allowAnyKtButtons = false
         delayedAction.stop()
+        popup._settled = false
         var endStep = typeof callback === "function" ? callback : null
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function() {
