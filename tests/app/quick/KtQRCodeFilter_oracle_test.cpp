@@ -8,6 +8,7 @@
 #include "support/ProgramTesting.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -51,8 +52,15 @@ void KtQRCodeFilterOracleTest::readAlike(const QString& path, const QByteArray& 
     KtQRCodeFilter filter;
     QSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     QVERIFY(filter.addImageFromPath(QUrl::fromLocalFile(path).toString()));
-    QCOMPARE(codes.count(), 1);
-    QCOMPARE(codes.at(0).at(0).toByteArray(), data);
+    // The modules of a code of random bytes can also read as a one-dimensional bar code, which
+    // ZBar reports beside it (its digits): the code's bytes come once, anything else is digits.
+    QByteArrayList found;
+    for (const QList<QVariant>& code : codes)
+        found.append(code.at(0).toByteArray());
+    QCOMPARE(found.count(data), 1);
+    for (const QByteArray& other : found)
+        QVERIFY2(other == data || QRegularExpression(QStringLiteral("^[0-9]+$")).match(QString::fromLatin1(other)).hasMatch(),
+            other.toHex().constData());
 }
 
 void KtQRCodeFilterOracleTest::backupPartsReadAlike()
