@@ -50,29 +50,29 @@ KtPieSliceData keyRecord(const KtPieSliceAnimation* animation, qreal step)
 }
 
 // A slice as the pies below hold it: value, colour, label.
-struct SliceSpec {
+struct SliceLook {
     qreal value;
     QColor color;
     QString label;
 };
 
-void appendSlices(KtPieSeries* series, const QList<SliceSpec>& specs)
+void appendSlices(KtPieSeries* series, const QList<SliceLook>& looks)
 {
-    for (const SliceSpec& spec : specs) {
-        KtPieSlice* slice = series->append(spec.label, spec.value);
-        slice->setColor(spec.color);
+    for (const SliceLook& look : looks) {
+        KtPieSlice* slice = series->append(look.label, look.value);
+        slice->setColor(look.color);
         slice->setBorderColor(Qt::white);
         slice->setLabelVisible(true);
     }
 }
 
-// The slices of the series as specs.
-QList<SliceSpec> specsOf(KtPieSeries* series)
+// The slices of the series as they stand.
+QList<SliceLook> looksOf(KtPieSeries* series)
 {
-    QList<SliceSpec> specs;
+    QList<SliceLook> looks;
     for (KtPieSlice* slice : series->slices())
-        specs.append({ slice->value(), slice->color(), slice->label() });
-    return specs;
+        looks.append({ slice->value(), slice->color(), slice->label() });
+    return looks;
 }
 
 // The pixels of two renderings that differ by more than a small tolerance.
@@ -91,13 +91,13 @@ int differingPixels(const QImage& a, const QImage& b)
 }
 
 // What a pie made at once with these slices renders (the same hole, no animation).
-QImage freshRendering(const QList<SliceSpec>& specs)
+QImage freshRendering(const QList<SliceLook>& looks)
 {
     PieWindow fresh;
     fresh.series->setHoleSize(0.5);
     if (!fresh.exposed() || !fresh.laidOut())
         return QImage();
-    appendSlices(fresh.series, specs);
+    appendSlices(fresh.series, looks);
     return fresh.render();
 }
 
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(w.chart->sceneImage() != nullptr);
         const QImage shown = w.chart->sceneImage()->copy();
         ktest::saveScreenshot(shown, QStringLiteral("hidden-then-shown"));
-        const QImage fresh = freshRendering(specsOf(w.series));
+        const QImage fresh = freshRendering(looksOf(w.series));
         QVERIFY(!fresh.isNull());
         ktest::saveScreenshot(fresh, QStringLiteral("hidden-then-shown-fresh"));
         QCOMPARE(differingPixels(shown, fresh), 0);
@@ -340,7 +340,7 @@ private slots:
             QCOMPARE(drawn.sliceBrush.color(), slice->color());
         }
         const QImage image = w.render();
-        const QImage fresh = freshRendering(specsOf(w.series));
+        const QImage fresh = freshRendering(looksOf(w.series));
         QCOMPARE(differingPixels(image, fresh), 0);
     }
 
