@@ -43,6 +43,23 @@ TestCase {
         }
     }
 
+    // A two-way switch declared as screens declare theirs (its range and a handler among its own
+    // settings), over the default position 1.
+    Component {
+        id: declaredTwoWay
+        Item {
+            property var updates: []
+            property alias slider: declared
+            PopupSliderNew {
+                id: declared
+                from: 0
+                to: 1
+                instanceName: "declared"
+                onUpdate: function(pos) { parent.updates = parent.updates.concat([pos]) }
+            }
+        }
+    }
+
     function make(props) {
         var holder = createTemporaryObject(sliderComponent, testCase)
         for (var key in props)
@@ -130,6 +147,17 @@ TestCase {
         Globals.moveSliderToPosition(2, "portfolio")
         compare(a.slider.sliderPos, 1)
         compare(a.updates.slice(-2), [0, 1])
+    }
+
+    // The positions a switch passes while it is made are not reported: a screen that stores its
+    // view from update would otherwise store the default position when it is made while shown. The
+    // first move after that is reported.
+    function test_noUpdateWhileMade() {
+        var holder = createTemporaryObject(declaredTwoWay, testCase)
+        compare(holder.updates, [])
+        compare(holder.slider.sliderPos, 1)
+        Globals.moveSliderToPosition(0, "declared")
+        compare(holder.updates, [0])
     }
 
     // The frozen fee chooser of a fixed-fee currency: no input, "Fixed fee" in the centre, side texts

@@ -235,6 +235,30 @@ TestCase {
         compare(stored("showListViewNFTs", KtInfo.ST_Bool), false)
     }
 
+    Component { id: shownScreenComponent; BigNFTlist { width: 1600; height: 900 } }
+
+    // A screen made while it is already shown (not first made hidden and then shown, as the unlocked
+    // screen does): the view switch's own starting position is not the user's choice, so the stored
+    // grid stays the grid and the stored value is left as it was.
+    function test_madeShownKeepsStoredView() {
+        var kept = References.nftScreen
+        KtSettings.writeSetting("AppSettings.showListViewNFTs", false)
+        var made = createTemporaryObject(shownScreenComponent, screens.window.contentItem)
+        verify(made !== null)
+        References.nftScreen = kept
+        made.initDisplay(-1, "")
+        verify(made.visible)
+        wait(200)
+        var view = UT.find(made, function (c) { return c.objectName === "nftDataView" })
+        compare(view.windowType, KtDataView.DisplayWindowType.KtIconView)
+        compare(view.delegateType, KtDataView.UseDelegateType.NFTGridView)
+        compare(stored("showListViewNFTs", KtInfo.ST_Bool), false)
+        compare(UT.find(made, function (c) { return c.objectName === "nftViewSlider" }).sliderPos, 0)
+        made.destroy()
+        wait(50)
+        References.nftScreen = kept
+    }
+
     function tile(name) {
         var grid = DV.grid(dataView())
         var found = null

@@ -4,7 +4,8 @@ import com.halvern.kettara
 
 // A segmented switch of two (to: 1) or three (to: 2) equal segments with a coloured handle over the
 // selected one. sliderPos and update(pos) report the position; the amounts lowest, recommended and
-// highest belong to positions 0, 1 and 2, and the current one is written into value.number.
+// highest belong to positions 0, 1 and 2, and the current one is written into value.number. update
+// reports moves after the switch is made, not the positions it passes while it is being made.
 // Globals.moveSliderToPosition(position, instanceName) moves every instance of that name, frozen or
 // not. On "sendScreen" with a fixed-fee currency the unselected side texts vanish.
 Item {
@@ -50,8 +51,18 @@ Item {
     width: 50 + (slider.to >= 2 ? 3 * Math.max(leftLabel.contentWidth, centerLabel.contentWidth, rightLabel.contentWidth)
                                 : 2 * Math.max(leftLabel.contentWidth, centerLabel.contentWidth))
 
-    onSliderPosChanged: root.update(root.sliderPos)
-    Component.onCompleted: root.rebindValue()
+    // Set once the switch is made: the positions it takes while its own settings are applied are not
+    // moves, and are not reported.
+    property bool _made: false
+
+    onSliderPosChanged: {
+        if (root._made)
+            root.update(root.sliderPos)
+    }
+    Component.onCompleted: {
+        root.rebindValue()
+        root._made = true
+    }
 
     KtValue {
         id: ownValue
