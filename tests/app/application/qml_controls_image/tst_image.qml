@@ -47,6 +47,12 @@ TestCase {
                 return image.children[i]
         return null
     }
+    function maskOf(image) {
+        for (var i = 0; i < image.children.length; ++i)
+            if (image.children[i].maskSource !== undefined)
+                return image.children[i]
+        return null
+    }
     function spinnerOf(image) {
         for (var i = 0; i < image.children.length; ++i)
             if (image.children[i].maskSource !== undefined)
@@ -148,6 +154,18 @@ TestCase {
         verify(!spinner.visible)
         var empty = createTemporaryObject(imageComponent, testCase, {})
         verify(!empty.busy)
+    }
+
+    // A frame with no address draws nothing of its own; given one, it shows the picture.
+    function test_emptyFrameDrawsNothing() {
+        var empty = createTemporaryObject(imageComponent, testCase, { x: 200 })
+        verify(!maskOf(empty).visible)
+        compare(grabImage(backdrop).pixel(250, 70), Qt.rgba(0, 0, 0, 1))
+        empty.imageURL = imageServer.url("good", "/red.png")
+        tryVerify(function() { return Qt.colorEqual(grabImage(backdrop).pixel(250, 70), "#ff0000") }, 10000)
+        verify(maskOf(empty).visible)
+        empty.imageURL = ""
+        verify(!maskOf(empty).visible)
     }
 
     // Crop fills the frame; fit leaves bands; a ring of the gradient runs over the edge.

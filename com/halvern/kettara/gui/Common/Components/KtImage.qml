@@ -98,6 +98,8 @@ Item {
         source: imgSource
         maskSource: mask
         z: imageSource.z - 1
+        // Without an address there is nothing to mask: an empty frame draws nothing.
+        visible: imgSource.status !== Image.Null
 
         KtBusyIndicator {
             id: indicator
