@@ -661,7 +661,6 @@ KtPopup {
                         pixelSize: 14
                         color: Colors.textlowkey
                         horizontalAlignment: Text.AlignRight
-                        textFormat: Text.RichText
                         text: qsTr("Site:")
                         visible: !root.disconnected
                         width: siteData.labelWidth
