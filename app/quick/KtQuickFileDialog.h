@@ -1,9 +1,14 @@
 #pragma once
 // The interface's file dialog: Qt Quick's file dialog under the module's name, with the options of
 // Qt's file dialogs as an enumeration QML can name (KtQuickFileDialog.DontUseNativeDialog). Its bases
-// are registered as not creatable, so QML creates only this one.
+// are registered as not creatable, so QML creates only this one. Where Qt draws the dialog itself,
+// the highlighted entry's name is readable (KtQuickDialogPalette.h).
+
+#include "quick/KtQuickDialogPalette.h"
 
 #include <QtQuickDialogs2/private/qquickfiledialog_p.h>
+#include <QtQuickDialogs2QuickImpl/private/qquickfiledialogimpl_p.h>
+#include <QtQuickDialogs2QuickImpl/private/qquickplatformfiledialog_p.h>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -26,6 +31,14 @@ public:
     explicit KtQuickFileDialog(QObject *parent = nullptr)
         : QQuickFileDialog(parent)
     {
+    }
+
+protected:
+    void onCreate(QPlatformDialogHelper *dialog) override
+    {
+        QQuickFileDialog::onCreate(dialog);
+        if (auto *own = qobject_cast<QQuickPlatformFileDialog *>(dialog))
+            kettara::readableHighlightedNames(own->dialog());
     }
 };
 

@@ -279,4 +279,35 @@ TestCase {
         for (key in forbidden)
             compare(JSON.stringify(KtSettings.readSetting(key)), before[key], key)
     }
+
+    // The dialog Qt draws itself: the highlighted file's name stands out from its background as much as
+    // any other name does (not white on the highlight's pale tint).
+    function test_91_highlightedNameReadable() {
+        verify(ktTest.writeFile(folder + "/readable.kettaraSettings", "{}"))
+        mouseClick(item("fileTile"))
+        var dialog = item("fileDialogOpenFile")
+        dialog.currentFolder = "file://" + folder
+        tryVerify(function() { return dialog.visible }, 5000, "open dialog")
+        var entry = null
+        tryVerify(function() {
+            entry = UT.find(screens.window.contentItem, function(c) {
+                return String(c.objectName).indexOf("fileDialogDelegate") === 0 && c.highlighted === true
+            })
+            return entry !== null
+        }, 5000, "a highlighted entry")
+        wait(100)
+        var shot = grabImage(screens.window.contentItem)
+        var at = entry.mapToItem(screens.window.contentItem, 0, 0)
+        shot.save(ktTest.screenshotPath("import-file-dialog-" + KtThemes.selectedKey()))
+        // The entry's name and its background, as the palette gives them.
+        var name = entry.icon.color
+        var back = entry.background.color
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+        var a = luminance(name), b = luminance(back)
+        var contrast = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
+        verify(contrast >= 4.5, "name " + name + " on " + back + ": contrast " + contrast.toFixed(2) + " at " + at.x + "," + at.y)
+    }
 }
