@@ -25,7 +25,8 @@ Item {
     // A rectangle's border shows once a width or a colour is given; the picture has none, so a
     // panel with one (other than the unset one pixel of black) keeps the effect.
     readonly property bool bordered: rect.border.width !== 1 ? rect.border.width > 0 : !Qt.colorEqual(rect.border.color, "#000000")
-    readonly property bool fromPicture: rect.color.a >= 0.999 && !bordered
+    // The picture has one texel a pixel of a screen of ratio 1.
+    readonly property bool fromPicture: rect.color.a >= 0.999 && !bordered && Screen.devicePixelRatio === 1
                                         && width >= 2 * (corner + shadowReach) && height >= 2 * (corner + shadowReach)
                                         && shadowVerticalOffset >= 0 && shadowVerticalOffset <= shadowReach
                                         && Math.round(shadowVerticalOffset) === shadowVerticalOffset
