@@ -88,6 +88,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
             QStringLiteral("cryptoIcons"), new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
         engine->addImageProvider(
             QStringLiteral("icons"), new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
+        engine->addImageProvider(QStringLiteral("panels"), new PanelImageProvider);
     }
 
     filter_ = new KtNativeEventFilter;

@@ -363,3 +363,135 @@ QImage CryptoImageProvider::requestImage(const QString &id, QSize *size, const Q
         *size = target;
     return image;
 }
+
+QImage panelImage(const PanelLook &look)
+{
+    const double radius = look.radius;
+    const int reach = look.reach;
+    const int offset = look.offset;
+    if (!(radius >= 0 && radius <= 64) || reach < 0 || reach > 32 || offset < 0 || offset > reach
+        || !look.shadow.isValid() || !look.fill.isValid() || look.fill.alpha() != 255)
+        return QImage();
+    const int corner = int(std::ceil(radius));
+    const int side = 2 * (corner + reach) + 1;
+    const int width = side + 2 * reach;
+    const int height = width + offset;
+    const QRectF outline(reach, reach, side, side);
+
+    // The rectangle's coverage about as the scene graph draws a rounded rectangle: a ramp one pixel
+    // wide across its edge, taken at the pixel's centre.
+    const auto coverage = [](double x, double y, const QRectF &box, double corner) {
+        const double qx = std::abs(x - box.center().x()) - (box.width() / 2 - corner);
+        const double qy = std::abs(y - box.center().y()) - (box.height() / 2 - corner);
+        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
+        return std::clamp(0.5 - outside, 0.0, 1.0);
+    };
+    QImage mask(width, height, QImage::Format_Alpha8);
+    const QRectF shadowOutline = outline.translated(0, offset);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = mask.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            line[x] = uchar(std::lround(coverage(x + 0.5, y + 0.5, shadowOutline, radius) * 255));
+    }
+
+    // The weights of one pass, and how a pass takes its sum (the effect's thickness for no spread).
+    const double deviation = (reach + 1.0) / 3.3333;
+    std::vector<double> weights(std::size_t(2 * reach + 1));
+    double sum = 0;
+    for (int k = -reach; k <= reach; ++k) {
+        const double w = std::exp(-double(k) * k / (2 * deviation * deviation));
+        weights[std::size_t(k + reach)] = w;
+        sum += w;
+    }
+    for (double &w : weights)
+        w /= sum;
+    constexpr double thickness = 0.98;
+    const auto level = [](double alpha) { return std::clamp(alpha / thickness, 0.0, 1.0); };
+
+    std::vector<double> across(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            double total = 0;
+            for (int k = std::max(-reach, -x); k <= std::min(reach, width - 1 - x); ++k)
+                total += weights[std::size_t(k + reach)] * line[x + k];
+            // Kept in 8 bits between the passes.
+            across[std::size_t(y) * std::size_t(width) + std::size_t(x)] = std::round(level(total / 255) * 255) / 255;
+        }
+    }
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const QColor &color = look.shadow;
+    const double red = color.redF() * color.alphaF();
+    const double green = color.greenF() * color.alphaF();
+    const double blue = color.blueF() * color.alphaF();
+    const double alpha = color.alphaF();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            double total = 0;
+            for (int k = std::max(-reach, -y); k <= std::min(reach, height - 1 - y); ++k)
+                total += weights[std::size_t(k + reach)] * across[std::size_t(y + k) * std::size_t(width) + std::size_t(x)];
+            const double t = level(total);
+            line[x] = qRgba(int(std::lround(red * t * 255)), int(std::lround(green * t * 255)),
+                int(std::lround(blue * t * 255)), int(std::lround(alpha * t * 255)));
+        }
+    }
+    // The rectangle over its shadow.
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const double cover = coverage(x + 0.5, y + 0.5, outline, radius);
+            if (cover <= 0)
+                continue;
+            const QRgb under = line[x];
+            const auto channel = [cover](double fill, int below) {
+                return int(std::lround(fill * cover * 255 + below * (1 - cover)));
+            };
+            line[x] = qRgba(channel(look.fill.redF(), qRed(under)), channel(look.fill.greenF(), qGreen(under)),
+                channel(look.fill.blueF(), qBlue(under)), channel(1.0, qAlpha(under)));
+        }
+    }
+    return image;
+}
+
+PanelImageProvider::PanelImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+namespace {
+
+// A colour of an id: 6 or 8 hexadecimal digits (any case).
+bool idColor(const QString &text, QColor *color)
+{
+    const QString digits = text.toLower();
+    if ((digits.size() != 6 && digits.size() != 8) || !isHexDigits(digits))
+        return false;
+    *color = QColor(u'#' + digits);
+    return color->isValid();
+}
+
+} // namespace
+
+QImage PanelImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
+{
+    QImage image;
+    const QStringList parts = id.split(u'/');
+    PanelLook look;
+    if (parts.size() == 5) {
+        bool radiusRead = false;
+        bool reachRead = false;
+        bool offsetRead = false;
+        look.radius = parts[0].toDouble(&radiusRead);
+        look.reach = parts[1].toInt(&reachRead);
+        look.offset = parts[2].toInt(&offsetRead);
+        if (radiusRead && reachRead && offsetRead && idColor(parts[3], &look.shadow) && idColor(parts[4], &look.fill))
+            image = panelImage(look);
+    }
+    if (size)
+        *size = image.size();
+    return image;
+}

@@ -46,6 +46,34 @@ private:
     QRecursiveMutex *lock_;
 };
 
+// A panel's picture: an opaque rounded rectangle in its fill over its soft shadow moved down by the
+// offset as the controls' shadow effect draws it (the rectangle's alpha blurred across and then down
+// with the effect's Gaussian weights, reach pixels to each side, deviation (reach + 1) / 3.3333, an
+// 8-bit picture between the passes, each pass's sum taken as full from 0.98 up), in the shadow
+// colour. The rectangle is a square of side 2 * (ceil(radius) + reach) + 1 at (reach, reach) in a
+// picture reach pixels larger on every side and offset pixels taller: its middle column and the row
+// offset pixels below its middle are those of any larger panel's straight edges, so the picture is a
+// nine-patch of every such panel. Premultiplied ARGB; null for a radius outside 0..64, a reach
+// outside 0..32, an offset outside 0..reach, an invalid colour or a fill short of opaque.
+struct PanelLook
+{
+    double radius = 0;
+    int reach = 0;
+    int offset = 0;
+    QColor shadow;
+    QColor fill;
+};
+QImage panelImage(const PanelLook &look);
+
+// Serves panelImage for "<radius>/<reach>/<offset>/<shadow colour>/<fill colour>", each colour as
+// AARRGGBB or RRGGBB hexadecimal digits; a null image for anything else.
+class PanelImageProvider : public QQuickImageProvider
+{
+public:
+    PanelImageProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+};
+
 // Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"
 // in the colour; a name "<currency>_<suffix>" is a token of that currency, drawn from the
 // currency's icon and, with the token mask on, cut by the base path's token_only.svg.

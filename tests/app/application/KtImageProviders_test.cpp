@@ -1,8 +1,8 @@
 // The images the program makes and the providers that serve them: QR codes decoded by ZBar
 // (zbarimg) and zxing-cpp (ZXingReader) once composited on white with a quiet zone, the caches'
 // requests at a size and for unknown ids, SVG icons recoloured with an alpha, lower-cased into
-// one cache entry, cut by the token mask, missing or with a foreign colour; and gradients, plain,
-// dithered and rotated. The QR, icon and gradient images are saved as screenshots.
+// one cache entry, cut by the token mask, missing or with a foreign colour; gradients, plain,
+// dithered and rotated; and the panels' picture. The QR, icon and gradient images are saved as screenshots.
 
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
@@ -419,6 +419,55 @@ private slots:
         painter.drawImage(210, 105, provider.requestImage("tilted", &size, QSize(-1, -1)));
         painter.end();
         ktest::saveScreenshot(sheet, "gradients");
+    }
+
+    // A panel's picture: its size from the corner, the reach and the offset; the fill in the middle
+    // and up to the edge, the shadow colour below the rectangle, nothing at the picture's edge, the
+    // same along a straight edge's middle; ids it does not read give nothing.
+    void panels()
+    {
+        PanelImageProvider provider;
+        QSize size;
+        const QImage panel = provider.requestImage("20/16/4/1a0f172a/F5F7FA", &size, QSize(-1, -1));
+        // A square of 2 * (20 + 16) + 1, 16 more on each side, 4 more below.
+        QCOMPARE(panel.size(), QSize(105, 109));
+        QCOMPARE(size, panel.size());
+        const QColor fill(0xf5, 0xf7, 0xfa);
+        QCOMPARE(panel.pixelColor(52, 52), fill);
+        QCOMPARE(panel.pixelColor(52, 16), fill);
+        QCOMPARE(panel.pixelColor(16, 56), fill);
+        // Below the rectangle the shadow fades out, in its colour (premultiplied).
+        const int bottom = 16 + 73;
+        QVERIFY(qAlpha(panel.pixel(52, bottom)) > 0);
+        QVERIFY(qAlpha(panel.pixel(52, bottom)) < 0x1a);
+        QVERIFY(qAlpha(panel.pixel(52, bottom + 8)) < qAlpha(panel.pixel(52, bottom)));
+        QCOMPARE(qAlpha(panel.pixel(52, 108)), 0);
+        QCOMPARE(qAlpha(panel.pixel(0, 56)), 0);
+        const QRgb shade = panel.pixel(52, bottom);
+        QVERIFY(qAbs(qBlue(shade) * 255 - 0x2a * qAlpha(shade)) <= 255);
+        // Above the rectangle the shadow, 4 lower, is weaker than below it.
+        QVERIFY(qAlpha(panel.pixel(52, 12)) < qAlpha(panel.pixel(52, bottom + 4)));
+        // The outer corner stays clear of the fill.
+        QVERIFY(qAlpha(panel.pixel(17, 17)) < 0x1a);
+        for (int y = 0; y <= 108; ++y)
+            QCOMPARE(panel.pixel(51, y), panel.pixel(52, y));
+        for (int x = 0; x <= 104; ++x)
+            QCOMPARE(panel.pixel(x, 55 + 4), panel.pixel(x, 56 + 4));
+        QCOMPARE(provider.requestImage("20/16/4/1A0F172A/f5f7fa", &size, QSize(-1, -1)), panel);
+        // Without a reach, a corner or a shadow: the rectangle itself, sharp.
+        const QImage sharp = provider.requestImage("0/0/0/00000000/ff0000", &size, QSize(-1, -1));
+        QCOMPARE(sharp.size(), QSize(1, 1));
+        QCOMPARE(sharp.pixelColor(0, 0), QColor(Qt::red));
+
+        for (const char *id : { "", "20/16/4/000000", "20/16/4/000000/", "x/16/4/000000/ffffff", "20/x/4/000000/ffffff",
+                 "20/16/x/000000/ffffff", "-1/16/4/000000/ffffff", "65/16/4/000000/ffffff", "20/33/4/000000/ffffff",
+                 "20/-1/0/000000/ffffff", "20/16/-1/000000/ffffff", "20/16/17/000000/ffffff", "20/16/4/#00000/ffffff",
+                 "20/16/4/000000/fffff", "20/16/4/000000/fffffg", "20/16/4/000000/feffffff", "20/16/4/000000/ffffff/1" }) {
+            size = QSize(-5, -5);
+            QVERIFY2(provider.requestImage(QString::fromLatin1(id), &size, QSize(-1, -1)).isNull(), id);
+            QCOMPARE(size, QSize(0, 0));
+        }
+        ktest::saveScreenshot(panel, "panel");
     }
 };
 

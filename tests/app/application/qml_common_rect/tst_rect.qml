@@ -293,6 +293,29 @@ TestCase {
         return Math.round(largest * 255)
     }
 
+    // The largest difference of a channel in 1/255 steps between two areas of one grab, apart and on
+    // the antialiased edge of a rounded rectangle's corners (of the corner radius, at x, y of the first
+    // area, which is of its size).
+    function differencesOffCorners(image, ax, ay, bx, by, w, h, rx, ry, rw, rh, radius) {
+        var result = { elsewhere: 0, corners: 0 }
+        for (var y = 0; y < h; ++y)
+            for (var x = 0; x < w; ++x) {
+                var a = Qt.color(image.pixel(ax + x, ay + y))
+                var b = Qt.color(image.pixel(bx + x, by + y))
+                var d = Math.round(255 * Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b)))
+                var px = ax + x + 0.5 - rx
+                var py = ay + y + 0.5 - ry
+                var cx = px < radius ? radius : px > rw - radius ? rw - radius : px
+                var cy = py < radius ? radius : py > rh - radius ? rh - radius : py
+                var onCorner = cx !== px && cy !== py && Math.abs(Math.hypot(px - cx, py - cy) - radius) < 1
+                if (onCorner)
+                    result.corners = Math.max(result.corners, d)
+                else
+                    result.elsewhere = Math.max(result.elsewhere, d)
+            }
+        return result
+    }
+
     // Between opaque colours the panel is drawn in pieces (its middle rows as the image's gradient,
     // its shadow from a small one); with a colour short of opaque by one step the shadow effect draws
     // it over its shadow. Both look the same, shadow and corners included, in both themes; a panel
@@ -346,6 +369,112 @@ TestCase {
                 verify(near(below, Colors.bg), themes[t] + " no shadow " + below)
             opaque.destroy()
             translucent.destroy()
+            wait(0)
+        }
+        KtThemes.selectKey("dark")
+        backdrop.color = "#202020"
+    }
+
+    // The panel as the shadow effect alone draws it: the rectangle over its blurred shadow.
+    Component {
+        id: effectPanelComponent
+        Item {
+            id: effectPanel
+            property alias color: effectRect.color
+            property alias radius: effectRect.radius
+            property alias border: effectRect.border
+            property color shadowColor: Colors.shadowColor10
+            property real shadowVerticalOffset: 4
+            property bool shadowEnabled: true
+            Rectangle {
+                id: effectRect
+                width: effectPanel.width
+                height: effectPanel.height
+                visible: false
+            }
+            KtShadowEffect {
+                anchors.fill: effectRect
+                source: effectRect
+                cached: true
+                shadowEnabled: effectPanel.shadowEnabled
+                shadowColor: effectPanel.shadowColor
+                shadowBlur: 0.5
+                shadowVerticalOffset: effectPanel.shadowVerticalOffset
+            }
+        }
+    }
+
+    // A shaded panel beside the effect's own drawing of it, in both themes: large enough, opaque and
+    // without a border it shows the shared picture, which looks as the effect (its shadow, a colour
+    // change and no shadow at all included) but for the antialiased edge of its corners, a few steps
+    // apart (more against a black shadow); smaller than the picture's pieces, see-through or with a
+    // border it keeps the effect.
+    function test_shadedPanelLooksLikeTheEffect_data() {
+        return [
+            { tag: "tile", width: 234, height: 112, radius: 20, picture: true },
+            { tag: "row", width: 220, height: 64, radius: 8, picture: true },
+            { tag: "twice the reach", width: 32, height: 32, radius: 0, picture: true },
+            { tag: "small corners", width: 60, height: 44, radius: 5, picture: true },
+            { tag: "too small", width: 60, height: 40, radius: 5, picture: false },
+            { tag: "bordered", width: 160, height: 80, radius: 12, picture: false, border: 2 },
+            { tag: "larger offset", width: 160, height: 80, radius: 12, picture: true, offset: 10 },
+            { tag: "no shadow", width: 160, height: 80, radius: 12, picture: true, disabled: true },
+            { tag: "see-through", width: 160, height: 80, radius: 12, picture: false, alpha: 0.8 },
+            { tag: "black shadow", width: 234, height: 112, radius: 20, picture: true, shadow: "#ff000000", cornerSteps: 24 },
+            { tag: "half black shadow", width: 120, height: 70, radius: 6, picture: true, shadow: "#80000000", cornerSteps: 12 },
+        ]
+    }
+
+    function test_shadedPanelLooksLikeTheEffect(data) {
+        var themes = ["dark", "light"]
+        for (var t = 0; t < themes.length; ++t) {
+            KtThemes.selectKey(themes[t])
+            backdrop.color = Colors.bg
+            var fill = Qt.rgba(Colors.sideMenuBG.r, Colors.sideMenuBG.g, Colors.sideMenuBG.b, data.alpha || 1)
+            var settings = { x: 30, y: 30, width: data.width, height: data.height, radius: data.radius, color: fill,
+                             shadowColor: data.shadow || Colors.shadowColor10, shadowEnabled: !data.disabled, shadowVerticalOffset: data.offset || 4 }
+            var shaded = createTemporaryObject(shadedComponent, testCase, settings)
+            settings.x = 30 + data.width + 60
+            var effect = createTemporaryObject(effectPanelComponent, testCase, settings)
+            if (data.border) {
+                shaded.border.width = data.border
+                shaded.border.color = Colors.menuMouseHover
+                effect.border.width = data.border
+                effect.border.color = Colors.menuMouseHover
+            }
+            compare(shaded.fromPicture, data.picture)
+            var image
+            var compared = function(what) {
+                tryVerify(function() {
+                    image = grabbed(shaded)
+                    var drawn = image.pixel(30 + data.width / 2, 30 + data.height / 2)
+                    var drawnByEffect = image.pixel(90 + 1.5 * data.width, 30 + data.height / 2)
+                    return !near(drawnByEffect, Colors.bg) && near(drawn, drawnByEffect, 2)
+                })
+                wait(50)
+                image = grabbed(shaded)
+                if (data.tag === "tile" || data.tag === "bordered" || data.tag === "black shadow")
+                    image.save(ktTest.screenshotPath("shaded-panel-and-effect-" + data.tag + "-" + what + "-" + themes[t]))
+                // The panel with its shadow's reach around it (the offset below included); the
+                // antialiased edge of its corners is drawn a little apart.
+                var reach = 16 + (data.offset || 4)
+                var difference = differencesOffCorners(image, 30 - reach, 30 - reach, 90 + data.width - reach, 30 - reach,
+                                                       data.width + 2 * reach, data.height + 2 * reach,
+                                                       30, 30, data.width, data.height, data.radius)
+                verify(difference.elsewhere <= 2, themes[t] + " " + what + ": " + difference.elsewhere + " steps apart")
+                verify(difference.corners <= (data.cornerSteps || 5), themes[t] + " " + what + ": corners "
+                       + difference.corners + " steps apart")
+            }
+            compared("first")
+            // A colour change: the hovered colour of the tiles.
+            shaded.color = Colors.portfolioItemHovered
+            effect.color = Colors.portfolioItemHovered
+            compared("hovered")
+            var below = image.pixel(30 + data.width / 2, 30 + data.height + 3)
+            if (data.disabled)
+                verify(near(below, Colors.bg), themes[t] + " no shadow " + below)
+            shaded.destroy()
+            effect.destroy()
             wait(0)
         }
         KtThemes.selectKey("dark")
