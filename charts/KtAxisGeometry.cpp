@@ -3,6 +3,7 @@
 // the minor ticks.
 #include "KtAxis.h"
 #include "KtChartPresenter.h"
+#include "KtLabel.h"
 #include "KtHorizontalAxis.h"
 #include "KtValueAxis.h"
 #include "KtVerticalAxis.h"
@@ -71,14 +72,23 @@ QGraphicsRectItem* rectAt(const QList<QGraphicsItem*>& list, qsizetype i)
 QSizeF applyLabel(QGraphicsTextItem* label, const QString& text, const QFont& font, int angle, qreal maxWidth,
     qreal maxHeight)
 {
+    auto* own = dynamic_cast<KtLabel*>(label);
     if (text.isEmpty()) {
-        label->setHtml(text);
+        if (own != nullptr)
+            own->setLabel(text, label->textWidth());
+        else
+            label->setHtml(text);
         return QSizeF(0, 0);
     }
     QRectF rect;
     const QString shortened = KtChartPresenter::truncatedText(font, text, angle, maxWidth, maxHeight, rect);
-    label->setTextWidth(KtChartPresenter::textBoundingRect(font, shortened, 0).width());
-    label->setHtml(shortened);
+    const qreal width = KtChartPresenter::textBoundingRect(font, shortened, 0).width();
+    if (own != nullptr) {
+        own->setLabel(shortened, width);
+    } else {
+        label->setTextWidth(width);
+        label->setHtml(shortened);
+    }
     return rect.size();
 }
 

@@ -10,6 +10,9 @@
 #include "KtXYDomain.h"
 
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTimer>
@@ -125,6 +128,27 @@ void KtChartPresenter::startAnimation(KtChartAnimation* animation)
     QTimer::singleShot(0, animation, &KtChartAnimation::startChartAnimation);
 }
 
+namespace {
+
+// What a measurement depends on: the font as it resolves against the application's, the text, and
+// the resolution text is laid out at.
+struct MeasureKey {
+    QFont font;
+    QString text;
+    int dpi = 0;
+    bool operator==(const MeasureKey& other) const
+    {
+        return dpi == other.dpi && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const MeasureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.text, key.dpi);
+}
+
+} // namespace
+
 QRectF KtChartPresenter::textBoundingRect(const QFont& font, const QString& text, qreal angle)
 {
     // One item and document for every measurement; created once, kept for the life of the program.
@@ -133,9 +157,25 @@ QRectF KtChartPresenter::textBoundingRect(const QFont& font, const QString& text
         item->document()->setDocumentMargin(0.5);
         return item;
     }();
-    measure->setFont(font);
-    measure->setHtml(text);
-    QRectF rect = measure->boundingRect();
+    // A layout pass measures each label several times (its fit, its width, the axis' size), and a
+    // chart shown again measures the labels it had: laying rich text out costs far more than a look-up.
+    static QHash<MeasureKey, QRectF> measured;
+    constexpr qsizetype kMeasuredMost = 512;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    MeasureKey key { font.resolve(QGuiApplication::font()), text,
+        screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 0 };
+    QRectF rect;
+    const auto found = measured.constFind(key);
+    if (found != measured.constEnd()) {
+        rect = found.value();
+    } else {
+        measure->setFont(font);
+        measure->setHtml(text);
+        rect = measure->boundingRect();
+        if (measured.size() >= kMeasuredMost)
+            measured.clear();
+        measured.insert(std::move(key), rect);
+    }
     if (angle != 0.0)
         rect = QTransform().rotate(angle).mapRect(rect);
     return rect;

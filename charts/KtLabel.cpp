@@ -13,6 +13,17 @@ KtLabel::KtLabel(QGraphicsItem* parent)
 {
 }
 
+void KtLabel::setLabel(const QString& html, qreal width)
+{
+    if (width != textWidth())
+        setTextWidth(width);
+    if (m_htmlRevision == document()->revision() && m_html == html)
+        return;
+    setHtml(html);
+    m_html = html;
+    m_htmlRevision = document()->revision();
+}
+
 void KtLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QPainterPath& path = textPath();

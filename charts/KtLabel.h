@@ -12,6 +12,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // Shows html laid out at width. The document lays its text out again at each call that sets
+    // either, even to what it already has: a label that shows them already is left as it is.
+    void setLabel(const QString& html, qreal width);
+
 private:
     // The text's outline, built again only when the text, its font or its layout width changes:
     // turning glyphs into a path costs more than filling it.
@@ -22,4 +26,8 @@ private:
     QFont m_pathFont;
     qreal m_pathWidth = 0;
     int m_pathRevision = -1;
+
+    // The html setLabel last gave, and the document's revision just after.
+    QString m_html;
+    int m_htmlRevision = -1;
 };

@@ -7,6 +7,9 @@
 #include "support/ProgramTesting.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +125,44 @@ private slots:
         QVERIFY(got.endsWith(QLatin1String("...")));
         QVERIFY(rect.height() <= flat.width() * 0.6);
         QVERIFY(rect.height() > rect.width());
+    }
+
+    // Each measurement is the one a document laid out afresh gives: for the same text in another
+    // font, for the same font again, and for a font that takes what it leaves open from the
+    // application's font after that has changed.
+    void measuresAsAFreshDocument()
+    {
+        const auto fresh = [](const QFont& font, const QString& text) {
+            QGraphicsTextItem item;
+            item.document()->setDocumentMargin(0.5);
+            item.setFont(font);
+            item.setHtml(text);
+            return item.boundingRect();
+        };
+        QFont small;
+        small.setPointSize(9);
+        QFont large = small;
+        large.setPointSize(18);
+        QFont bold = small;
+        bold.setBold(true);
+        const QString price = QStringLiteral("1,555.92 \u20ac");
+        for (const QFont& font : { small, large, small, bold, small }) {
+            QCOMPARE(KtChartPresenter::textBoundingRect(font, price, 0), fresh(font, price));
+            QCOMPARE(KtChartPresenter::textBoundingRect(font, "<b>" + price + "</b>", 0),
+                fresh(font, "<b>" + price + "</b>"));
+        }
+        QVERIFY(measure(price).width() > 0);
+        const QFont application = QGuiApplication::font();
+        const qreal before = measure(price).width();
+        QFont larger = application;
+        larger.setPointSizeF(application.pointSizeF() * 2);
+        QGuiApplication::setFont(larger);
+        const QRectF after = measure(price);
+        const QRectF expected = fresh(QFont(), price);
+        QGuiApplication::setFont(application);
+        QCOMPARE(after, expected);
+        QVERIFY(after.width() > before * 1.5);
+        QCOMPARE(measure(price).width(), before);
     }
 
     void randomTextsShortenStepByStep()

@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(inkedRows(0, lineHeight, QFontMetrics(font).horizontalAdvance(QStringLiteral("COIN")) + 2), 0);
     }
 
+    // A label given its text again shows it at the width asked for, also after something else
+    // edited its document, and paints it as a label freshly given it does.
+    void labelGivenItsTextAgain()
+    {
+        QFont font;
+        font.setPixelSize(24);
+        KtLabel label;
+        label.setFont(font);
+        label.setDefaultTextColor(QColor(200, 30, 60));
+        label.setLabel(QStringLiteral("<b>5</b> %"), 40);
+        QCOMPARE(label.toPlainText(), QStringLiteral("5 %"));
+        QCOMPARE(label.textWidth(), 40.0);
+        label.setLabel(QStringLiteral("<b>5</b> %"), 70);
+        QCOMPARE(label.textWidth(), 70.0);
+        label.setPlainText(QStringLiteral("edited"));
+        label.setLabel(QStringLiteral("<b>5</b> %"), 70);
+        QCOMPARE(label.toPlainText(), QStringLiteral("5 %"));
+
+        KtLabel fresh;
+        fresh.setFont(font);
+        fresh.setDefaultTextColor(QColor(200, 30, 60));
+        fresh.setTextWidth(70);
+        fresh.setHtml(QStringLiteral("<b>5</b> %"));
+        QCOMPARE(label.boundingRect(), fresh.boundingRect());
+        QCOMPARE(paintLabel(label), paintLabel(fresh));
+        label.setLabel(QStringLiteral("7 %"), 70);
+        QCOMPARE(label.toPlainText(), QStringLiteral("7 %"));
+    }
+
     void transparentColourPaintsNothing()
     {
         KtLabel label;

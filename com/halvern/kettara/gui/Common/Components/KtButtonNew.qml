@@ -44,11 +44,14 @@ Item {
     height: 33 * Globals.pixelScaleFactor
     clip: false
 
-    // Drawn behind the background; it draws the background once more under the real one.
+    // Drawn behind the background; it draws the background once more under the real one. Kept until
+    // the background changes: blurred again at every frame, the shadows of a row of buttons cost a
+    // software rasterizer more than the rest of a card around them.
     KtShadowEffect {
         id: shadow
         anchors.fill: bgRect
         source: bgRect
+        cached: true
         z: -1
         visible: root.showShadow
         enabled: root.showShadow
