@@ -57,9 +57,9 @@ QGraphicsLineItem* lineAt(const QList<QGraphicsItem*>& list, qsizetype i)
     return i < list.size() ? static_cast<QGraphicsLineItem*>(list.at(i)) : nullptr;
 }
 
-QGraphicsTextItem* textAt(const QList<QGraphicsItem*>& list, qsizetype i)
+KtLabel* labelAt(const QList<QGraphicsItem*>& list, qsizetype i)
 {
-    return i < list.size() ? static_cast<QGraphicsTextItem*>(list.at(i)) : nullptr;
+    return i < list.size() ? static_cast<KtLabel*>(list.at(i)) : nullptr;
 }
 
 QGraphicsRectItem* rectAt(const QList<QGraphicsItem*>& list, qsizetype i)
@@ -69,26 +69,16 @@ QGraphicsRectItem* rectAt(const QList<QGraphicsItem*>& list, qsizetype i)
 
 // Shortens a label to the room and gives the item the text: the returned size is the shortened
 // text's rotated rectangle, (0, 0) for an empty text.
-QSizeF applyLabel(QGraphicsTextItem* label, const QString& text, const QFont& font, int angle, qreal maxWidth,
+QSizeF applyLabel(KtLabel* label, const QString& text, const QFont& font, int angle, qreal maxWidth,
     qreal maxHeight)
 {
-    auto* own = dynamic_cast<KtLabel*>(label);
     if (text.isEmpty()) {
-        if (own != nullptr)
-            own->setLabel(text, label->textWidth());
-        else
-            label->setHtml(text);
+        label->setLabel(text, label->textWidth());
         return QSizeF(0, 0);
     }
     QRectF rect;
     const QString shortened = KtChartPresenter::truncatedText(font, text, angle, maxWidth, maxHeight, rect);
-    const qreal width = KtChartPresenter::textBoundingRect(font, shortened, 0).width();
-    if (own != nullptr) {
-        own->setLabel(shortened, width);
-    } else {
-        label->setTextWidth(width);
-        label->setHtml(shortened);
-    }
+    label->setLabel(shortened, KtChartPresenter::textBoundingRect(font, shortened, 0).width());
     return rect.size();
 }
 
@@ -198,7 +188,7 @@ void KtVerticalAxis::updateGeometry()
                 tick->setLine(A.x(), y, A.x() + 4, y);
             tick->setVisible(onPlot);
         }
-        if (QGraphicsTextItem* label = textAt(items.labels, i)) {
+        if (KtLabel* label = labelAt(items.labels, i)) {
             const QSizeF t = applyLabel(
                 label, i < m_labels.size() ? m_labels.at(i) : QString(), font, angle, room, A.height() / n - 8);
             const QRectF r = label->boundingRect();
@@ -300,7 +290,7 @@ void KtHorizontalAxis::updateGeometry()
                 tick->setLine(x, A.y(), x, A.y() + 4);
             tick->setVisible(onPlot);
         }
-        if (QGraphicsTextItem* label = textAt(items.labels, i)) {
+        if (KtLabel* label = labelAt(items.labels, i)) {
             const QSizeF t = applyLabel(
                 label, i < m_labels.size() ? m_labels.at(i) : QString(), font, angle, A.width() / n - 8, room);
             const QRectF r = label->boundingRect();

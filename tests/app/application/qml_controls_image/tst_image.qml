@@ -54,10 +54,8 @@ TestCase {
         return null
     }
     function spinnerOf(image) {
-        for (var i = 0; i < image.children.length; ++i)
-            if (image.children[i].maskSource !== undefined)
-                return image.children[i].children[image.children[i].children.length - 1]
-        return null
+        var mask = maskOf(image)
+        return mask ? mask.children[mask.children.length - 1] : null
     }
 
     function test_goodPicture() {

@@ -248,7 +248,6 @@ TestCase {
         References.nftScreen = kept
         made.initDisplay(-1, "")
         verify(made.visible)
-        wait(200)
         var view = UT.find(made, function (c) { return c.objectName === "nftDataView" })
         compare(view.windowType, KtDataView.DisplayWindowType.KtIconView)
         compare(view.delegateType, KtDataView.UseDelegateType.NFTGridView)
@@ -256,7 +255,6 @@ TestCase {
         compare(UT.find(made, function (c) { return c.objectName === "nftViewSlider" }).sliderPos, 0)
         made.destroy()
         wait(50)
-        References.nftScreen = kept
     }
 
     function tile(name) {
