@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr quint32 kCustomTokenFlag = 0x20000000;
 constexpr quint32 kTokenKind = 0x1E000000;
 constexpr quint32 kFiatBits = 0x1FE0000;
 constexpr quint32 kVariantFlag = 0x40000000;

@@ -87,7 +87,7 @@ void Downloader::download(const QString &address, const QMap<QString, QString> &
     QNetworkReply *reply = reply_;
     reply->setProperty("downloaderAddress", address);
     connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::downloadProgress);
-    connect(reply, &QNetworkReply::redirected, this, [this, reply, url](const QUrl &target) {
+    connect(reply, &QNetworkReply::redirected, this, [reply, url](const QUrl &target) {
         const QUrl next = url.resolved(target);
         if (next.scheme() == url.scheme() && next.host().compare(url.host(), Qt::CaseInsensitive) == 0
             && next.port(443) == url.port(443))

@@ -166,7 +166,6 @@ bool IsTriggerContract(const std::vector<uint8_t>& contract)
 // Step 6 of the reader: the message of a known contract kind, up to anyEnd.
 bool ReadContractMessage(Reader& r, size_t anyEnd, tronTransactionS& t, const std::vector<uint8_t>& whole)
 {
-    uint256_t unused;
     switch (t.contractKind) {
     case TRON_Transfer:
         t.assetOrData.clear();

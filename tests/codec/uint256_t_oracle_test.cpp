@@ -111,7 +111,9 @@ TEST(Uint256Oracle, OperatorsAgreeWithPython)
 {
     auto& rng = ktest::Rng();
     std::vector<Case> cases;
-    for (const auto& [name, op] : Operators256()) {
+    for (const auto& entry : Operators256()) {
+        const std::string& name = entry.first;
+        const Op256& op = entry.second;
         const bool shift = name == "<<" || name == ">>";
         const bool division = name == "/" || name == "%";
         for (int i = 0; i < 400; ++i) {
@@ -142,7 +144,8 @@ TEST(Uint256Oracle, CompoundAssignmentsAgreeWithPython)
         { ">>", [](auto& a, auto& b) { a >>= b; } },
     };
     std::vector<Case> cases;
-    for (const auto& [name, op] : ops) {
+    for (const auto& [name, assign] : ops) {
+        const Assign& op = assign; // a lambda cannot name a structured binding in every compiler
         for (int i = 0; i < 100; ++i) {
             uint256_t a = RandomValue();
             const uint256_t b = (name == "<<" || name == ">>") ? RandomShift() : RandomValue();
@@ -248,7 +251,8 @@ TEST(Unsigned128Oracle, OperatorsAgreeWithPython)
     };
     auto& rng = ktest::Rng();
     std::vector<Case> cases;
-    for (const auto& [name, op] : ops) {
+    for (const auto& [name, operation] : ops) {
+        const auto& op = operation; // a lambda cannot name a structured binding in every compiler
         const bool shift = name == "<<" || name == ">>";
         for (int i = 0; i < 300; ++i) {
             const Unsigned128 a = RandomValue128();

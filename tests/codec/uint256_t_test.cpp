@@ -271,7 +271,14 @@ TEST(Uint256, MoveLeavesTheSourceZero)
     c = std::move(b);
     EXPECT_EQ(b, uint256_t(0)); // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(c, uint256_t(1, 2, 3, 4));
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wself-move"
+#endif
     c = std::move(c); // moving onto itself keeps the value
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     EXPECT_EQ(c, uint256_t(1, 2, 3, 4));
     const uint256_t copy = c;
     EXPECT_EQ(copy, c) << "a copy leaves the source alone";

@@ -224,7 +224,7 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
                 if (outcome.status == kOk && shared->state.askUser.count(command)) {
                     // Busy now; the effect and the reply come once the user confirmed.
                     auto data = outcome.withData ? std::optional<std::string>(Compact(reply)) : std::nullopt;
-                    OnConfirm([shared, command, effect = outcome.onConfirm, data]() {
+                    OnConfirm([shared, effect = outcome.onConfirm, data]() {
                         std::lock_guard again(shared->lock);
                         if (effect)
                             effect();

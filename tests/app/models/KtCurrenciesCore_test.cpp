@@ -416,7 +416,7 @@ void KtCurrenciesCoreTest::rowRoles_data()
     row("coin network", btc, 319, QVariant::fromValue(KtInfo::NS_OK));
     row("coin no errors", btc, 320, QVariant(QVariantList()));
     row("role outside the table", btc, 321, none);
-    row("network custom kinds", eth, 317, QVariant(QVariantList({int(KtInfo::CCT_Erc20)})));
+    row("network custom kinds", eth, 317, QVariant(QVariantList({ QVariant(int(KtInfo::CCT_Erc20)) })));
     row("network gas limit", eth, 299, QVariant(true));
     row("token parent", salt, 259, QVariant(uint(eth)));
     row("token parent name", salt, 260, QVariant("Ethereum"));

@@ -395,6 +395,9 @@ private slots:
 
     void removalTakesTheWalletsFirstAndEveryEntry()
     {
+        // Before the program: its model clears its rows as it goes, and the handlers below see that.
+        bool removingRow = false;
+        bool walletsBeforeRow = false;
         auto p = start();
         QCOMPARE(p->model->addCustomCurrency(KtInfo::WT_ethereum, KtInfo::CCT_Erc20, "Gone", "GN", kContractA, 18), KtInfo::EC_NO_ERROR);
         const int row = p->row(kFirstCustomErc20);
@@ -402,8 +405,6 @@ private slots:
         const QString shown = fullTypeString(WT(Type(0x23000000), kContractA, QString()));
         QVERIFY(p->settings->writeSetting("programSettings.availableCurrencies." + shown, true));
         QVERIFY(p->setting("programSettings.favoriteCurrencies." + shown).toBool());
-        bool removingRow = false;
-        bool walletsBeforeRow = false;
         p->wallets.onRemove = [&] { walletsBeforeRow = !removingRow; };
         connect(p->model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [&] { removingRow = true; });
         QSignalSpy removed(p->model.get(), &KtCurrencies::customCurrencyRemoved);

@@ -33,8 +33,6 @@ namespace {
 
 constexpr auto kEthNft = Type(0x2B000000);
 constexpr auto kPolygonNft = Type(0x2B002000);
-constexpr auto kCardanoNft = Type(0x300E0000);
-constexpr auto kSolanaNft = Type(0x2C120000);
 
 const QString kOwnerA = QStringLiteral("0x1111111111111111111111111111111111111111");
 const QString kOwnerB = QStringLiteral("0x2222222222222222222222222222222222222222");

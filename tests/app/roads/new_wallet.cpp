@@ -32,7 +32,7 @@ class NewWalletRoadTest : public QObject {
     {
         return program_->waitForScreen(
             name,
-            [this, now](const QImage& i) {
+            [now](const QImage& i) {
                 const auto rows = ktest::cardRows(i);
                 return rows.first >= 0 && rows != now;
             },
@@ -75,7 +75,7 @@ private slots:
     {
         program_->clickAt(x(116), y(473));
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("currencies"), [this](const QImage& i) { return ktest::hasCard(i); }));
+            QStringLiteral("currencies"), [](const QImage& i) { return ktest::hasCard(i); }));
         program_->clickAt(x(959), y(556));
         QTest::qWait(1000);
         program_->type(QStringLiteral("Lite"));

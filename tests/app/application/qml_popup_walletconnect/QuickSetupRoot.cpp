@@ -96,6 +96,7 @@ public:
         return dapp().send(QJsonDocument::fromJson(command.toUtf8()).object());
     }
     Q_INVOKABLE QString answer(const QString& tag, int ms) { return text(dapp().answer(tag, ms)); }
+    using QObject::event; // the one below is QML's, beside the event handler
     Q_INVOKABLE QString event(const QString& name, int ms) { return text(dapp().event(name, ms)); }
 
 private:
