@@ -97,6 +97,30 @@ TEST_F(SocketTest, DeviceNamedByTheEnvironment)
     fakehid::RemoveDevice(found);
 }
 
+// A device that restarts makes its socket again at the same path, often within the stand-in's look
+// at it: the new socket is told from the old one even where the file system gives it the same inode.
+TEST(SocketIdentity, ASocketMadeAgainAtOnceIsAnotherOne)
+{
+    const std::string socketPath = "/tmp/kettara-emulator-again-" + std::to_string(::getpid()) + ".sock";
+    fakehid::SocketIdentity before, after;
+    {
+        emu::Emulator emulator;
+        emu::EmulatorServer server(emulator, socketPath);
+        ASSERT_TRUE(server.Listening());
+        ASSERT_TRUE(fakehid::SocketPresent(socketPath, &before));
+    }
+    EXPECT_FALSE(fakehid::SocketPresent(socketPath, &after));
+    EXPECT_EQ(after, fakehid::SocketIdentity{});
+    // The removal takes the file system's clock past the first socket's making.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    emu::Emulator emulator;
+    emu::EmulatorServer server(emulator, socketPath);
+    ASSERT_TRUE(server.Listening());
+    ASSERT_TRUE(fakehid::SocketPresent(socketPath, &after));
+    EXPECT_NE(after, before);
+    EXPECT_NE(after, fakehid::SocketIdentity{});
+}
+
 // A real other process: the child serves the emulator, the test talks to it over the socket.
 TEST(SocketProcess, EmulatorInAnotherProcess)
 {

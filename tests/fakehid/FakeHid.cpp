@@ -145,13 +145,16 @@ std::vector<std::pair<std::string, std::string>> EnvironmentDevices()
     return devices;
 }
 
-bool SocketPresent(const std::string& socketPath, std::pair<unsigned long, unsigned long>* identity)
+bool SocketPresent(const std::string& socketPath, SocketIdentity* identity)
 {
     struct stat info {};
     const bool present = ::stat(socketPath.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-    if (identity)
-        *identity = present ? std::pair<unsigned long, unsigned long>(info.st_dev, info.st_ino)
-                            : std::pair<unsigned long, unsigned long>(0, 0);
+    if (identity) {
+        *identity = present ? SocketIdentity{ static_cast<unsigned long>(info.st_dev),
+                                  static_cast<unsigned long>(info.st_ino),
+                                  static_cast<long long>(info.st_ctim.tv_sec), info.st_ctim.tv_nsec }
+                            : SocketIdentity{};
+    }
     return present;
 }
 

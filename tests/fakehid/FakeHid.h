@@ -47,9 +47,17 @@ void RemoveDevice(const std::string& path);
 void RemoveAllDevices();
 // The devices KETTARA_FAKEHID_SOCKET names, as (path, socket path), in its order.
 std::vector<std::pair<std::string, std::string>> EnvironmentDevices();
-// Whether a Unix socket exists at socketPath; identity, when given, receives something that changes
-// when a new socket is made there.
-bool SocketPresent(const std::string& socketPath, std::pair<unsigned long, unsigned long>* identity = nullptr);
+// What tells one socket made at a path from the next: a file system may give the new one the inode
+// number of the one removed just before, so the time of its making is part of it. All zero: none.
+struct SocketIdentity {
+    unsigned long device = 0;
+    unsigned long inode = 0;
+    long long madeSeconds = 0;
+    long madeNanoseconds = 0;
+    bool operator==(const SocketIdentity&) const = default;
+};
+// Whether a Unix socket exists at socketPath; identity, when given, receives its identity.
+bool SocketPresent(const std::string& socketPath, SocketIdentity* identity = nullptr);
 // Handles of path that are open now.
 int OpenHandles(const std::string& path);
 

@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    using Identity = std::pair<unsigned long, unsigned long>;
+    using Identity = fakehid::SocketIdentity;
     void Run()
     {
         const auto devices = fakehid::EnvironmentDevices();
@@ -80,7 +80,7 @@ private:
                 const bool present = fakehid::SocketPresent(devices[i].second, &now);
                 if (now == seen[i])
                     continue;
-                const bool was = seen[i] != Identity(0, 0);
+                const bool was = seen[i] != Identity{};
                 seen[i] = now;
                 if (was)
                     kettara_fakeudev_post("remove", devices[i].first.c_str());
