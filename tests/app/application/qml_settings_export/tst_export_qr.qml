@@ -72,6 +72,9 @@ TestCase {
         compare(emulator.run("pin 1234"), "ok")
         compare(emulator.run("name QR Export"), "ok")
         testCase.screens = SP.openUnlocked(testCase, UT, mainComponent, "1234")
+        // The currency list, made in one go once the wallets are read: the documents compared
+        // below are taken from it at different moments.
+        tryVerify(function() { return KtCurrencies.rowCount() > 0 }, 30000, "currency list")
     }
 
     function cleanupTestCase() {
