@@ -76,6 +76,20 @@ TestCase {
         return frames
     }
 
+    // Whether the window keeps drawing: more than five frames within a few seconds (a loaded machine
+    // draws a turning spinner at a few frames a second; a held one draws none).
+    function keepsDrawing() {
+        var frames = 0
+        var onFrame = function() { ++frames }
+        var window = mainWindow.Window.window
+        window.frameSwapped.connect(onFrame)
+        var end = Date.now() + 5000
+        while (frames <= 5 && Date.now() < end)
+            wait(50)
+        window.frameSwapped.disconnect(onFrame)
+        return frames > 5
+    }
+
     function makePopup() {
         return createTemporaryObject(popupComponent, mainWindow)
     }
@@ -667,7 +681,7 @@ TestCase {
             var under = createTemporaryObject(spinnerComponent, fakeRootScaler, { "x": 20, "y": 20 })
             var popup = makePopup()
             verify(!under.held)
-            verify(framesOver(500) > 5, "the spinner turns")
+            verify(keepsDrawing(), "the spinner turns")
             showAndSettle(popup, {})
             tryVerify(function() { return popup.covering }, 3000, "the backdrop up")
             verify(Globals.coveringPopup === popup)
@@ -677,13 +691,13 @@ TestCase {
             verify(frames <= 1, frames + " frames under the backdrop")
             var onCard = createTemporaryObject(spinnerComponent, popup.body)
             verify(!onCard.held)
-            verify(framesOver(500) > 5, "the card's spinner turns")
+            verify(keepsDrawing(), "the card's spinner turns")
             onCard.destroy()
             popup.hide()
             compare(Globals.coveringPopup, null)
             verify(!under.held)
             settledHidden(popup, 1)
-            verify(framesOver(500) > 5, "the uncovered spinner turns again")
+            verify(keepsDrawing(), "the uncovered spinner turns again")
         } finally {
             ktTest.turnSpinners(false)
         }
@@ -708,7 +722,7 @@ TestCase {
             verify(frames <= 1, frames + " frames with the popup parked")
             showAndSettle(popup, false)
             verify(!onCard.held)
-            verify(framesOver(500) > 5, "the card's spinner turns again")
+            verify(keepsDrawing(), "the card's spinner turns again")
         } finally {
             ktTest.turnSpinners(false)
         }

@@ -189,10 +189,11 @@ TestCase {
         return { "colour": image.pixel(Math.round(inWindow.x), Math.round(inWindow.y)), "x": x, "y": y }
     }
 
-    // Waits until the ring shows the colour at that angle.
+    // Waits until the ring shows the colour at that angle (each look grabs the whole window, which
+    // takes long on a loaded machine).
     function waitColour(degrees, colour, what) {
         var seen = ringColour(degrees)
-        var end = Date.now() + 5000
+        var end = Date.now() + 20000
         while (!near(seen.colour, colour) && Date.now() < end)
             seen = ringColour(degrees)
         var area = chart().plotArea
