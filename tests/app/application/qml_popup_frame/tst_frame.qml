@@ -66,12 +66,14 @@ TestCase {
         }
     }
 
-    // The frames the window draws over the time.
-    function framesOver(ms) {
+    // The frames the window draws over the time, or until it has drawn more than `enough`.
+    function framesOver(ms, enough) {
         var frames = 0
         var onFrame = function() { ++frames }
         mainWindow.Window.window.frameSwapped.connect(onFrame)
-        wait(ms)
+        var end = Date.now() + ms
+        while ((enough === undefined || frames <= enough) && Date.now() < end)
+            wait(Math.min(50, Math.max(0, end - Date.now())))
         mainWindow.Window.window.frameSwapped.disconnect(onFrame)
         return frames
     }
@@ -79,15 +81,7 @@ TestCase {
     // Whether the window keeps drawing: more than five frames within a few seconds (a loaded machine
     // draws a turning spinner at a few frames a second; a held one draws none).
     function keepsDrawing() {
-        var frames = 0
-        var onFrame = function() { ++frames }
-        var window = mainWindow.Window.window
-        window.frameSwapped.connect(onFrame)
-        var end = Date.now() + 5000
-        while (frames <= 5 && Date.now() < end)
-            wait(50)
-        window.frameSwapped.disconnect(onFrame)
-        return frames > 5
+        return framesOver(5000, 5) > 5
     }
 
     function makePopup() {
