@@ -66,13 +66,14 @@ function openWindow(testCase, component) {
     KtSettings.writeSetting("AppSettings.ScreenDimensions",
                             JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
     var window = component.createObject(testCase)
-    // The popups load in the background: every one is there before a test asks for one. They load
-    // before the window is shown: each item they add to a shown window has all of it drawn again.
+    // The unlocked screen is made ahead of the unlock here, and the popups that follow it load in the
+    // background: every one is there before a test asks for one. They load before the window is
+    // shown: each item they add to a shown window has all of it drawn again.
+    var unlocked = window.makeUnlocked()
     testCase.tryVerify(function() { return Object.keys(Globals.popups).length >= 36 }, 30000, "popups loaded")
     window.visible = true
     var scaler = Globals.mainWindowScaler
     var locked = find(scaler, function(child) { return typeof child.unlockAction === "function" })
-    var unlocked = find(scaler, function(child) { return typeName(child) === "UnlockedScreen" })
     testCase.verify(locked !== null && unlocked !== null)
     testCase.tryVerify(function() { return locked.inputArea.selectedDevice >= 0 }, 20000)
     return { "window": window, "locked": locked, "unlocked": unlocked }

@@ -60,7 +60,7 @@ TestCase {
         testCase.window.visible = true
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
-        testCase.screen = childWith(Globals.mainWindowScaler, "openExternalLink")
+        testCase.screen = testCase.window.makeUnlocked()
         verify(testCase.screen)
         tryVerify(function() { return KtDevices.rowCount() === 1 }, 20000)
     }

@@ -126,7 +126,7 @@ TestCase {
         testCase.window.visible = true
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
-        testCase.screen = childWith(Globals.mainWindowScaler, "openExternalLink")
+        testCase.screen = testCase.window.makeUnlocked()
         testCase.locked = childWith(Globals.mainWindowScaler, "unlockAction")
         verify(testCase.screen)
         verify(testCase.locked)

@@ -77,7 +77,6 @@ TestCase {
         }
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
-        tryVerify(function() { return Globals.popups["showLicenses"] !== undefined }, 10000)
         var closed = 0
         var query = data.value === undefined ? {} : { "acceptRequired": data.value }
         Globals.popupGeneric("showLicenses", { "titleText": "Licences", "bodyText": Globals.licenses, "query": query,

@@ -60,6 +60,8 @@ TestCase {
             return version !== undefined && version !== null && version.minor === 1
         }, 10000, "the device's firmware is 3.1")
         tryCompare(locked.inputArea, "selectedDevice", 1, 20000)
+        // The popups follow the unlocked screen.
+        testCase.window.makeUnlocked()
         tryVerify(function() { return Object.keys(Globals.popups).length >= 36 }, 30000, "popups loaded")
     }
 

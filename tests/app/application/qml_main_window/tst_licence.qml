@@ -37,9 +37,9 @@ TestCase {
         window.destroy()
         wait(50)
         var again = createTemporaryObject(mainComponent, testCase)
-        // The new window's popup registers (on a loaded machine that takes a while), and stays hidden.
-        tryVerify(function() { var p = Globals.popups["showLicenses"]; return p && p.state === "Hidden" }, 10000)
+        // The new window does not ask again: the licence popup is not even made while locked.
         wait(600)
-        compare(Globals.popups["showLicenses"].state, "Hidden")
+        var p = Globals.popups["showLicenses"]
+        verify(!p || p.state !== "Shown")
     }
 }

@@ -4,8 +4,10 @@ import QtTest
 import com.halvern.kettara
 
 // The popup loaders: every id registers one instance, the three synchronous popups before the
-// window's completion ends; a request for a popup still loading completes that popup at once and
-// shows the request; an id no loader serves is logged and shows nothing.
+// window's completion ends, the others once the unlocked screen is made (nothing else while
+// locked); a request for a popup not loaded yet completes that popup at once and shows the request;
+// a view asked for while locked makes the unlocked screen at once; an id no loader serves is logged
+// and shows nothing.
 TestCase {
     id: testCase
     name: "PopupLoaders"
@@ -74,9 +76,29 @@ TestCase {
         verify(shown === undefined || shown.thisObj === send)
     }
 
+    // While locked, nothing else loads: no unlocked screen, no popup but the three and the one asked
+    // for.
+    function test_2_lockedLoadsNothingMore() {
+        wait(1000)
+        compare(registeredIds(), ["alert", "confirm", "send2", "sendDetails"])
+        compare(testCase.window.loadUnlocked, false)
+        compare(testCase.window.popupsLoaded, false)
+    }
+
+    // A view asked for while locked makes the unlocked screen on the spot, which installs its own
+    // switch and shows that view; the popups then load in the background.
+    function test_3_viewMakesUnlockedScreen() {
+        var before = Globals.switchView
+        Globals.switchView("settings")
+        compare(testCase.window.loadUnlocked, true)
+        verify(Globals.switchView !== before, "the unlocked screen's own switch")
+        compare(Globals.activeView, "settings")
+        compare(testCase.window.loadPopups, true)
+    }
+
     // Each of the 36 ids ends registered, with the instance its loader holds, each a different one;
     // a stand-in registers under its own id.
-    function test_2_everyIdOnce() {
+    function test_4_everyIdOnce() {
         tryVerify(function() { return registeredIds().length === 36 }, 20000, registeredIds().join(","))
         compare(registeredIds(), allIds.slice().sort())
         // A popup registers in its own completion, just before its loader reports it ready.
@@ -101,7 +123,7 @@ TestCase {
 
     // No loader serves it: nothing is shown or loaded again, the request stays waiting. (The debug
     // line goes through Globals.logIfDebug, silent in this build.)
-    function test_3_unknownPopup() {
+    function test_5_unknownPopup() {
         var before = {}
         for (var i = 0; i < allIds.length; ++i)
             before[allIds[i]] = loaderOf(allIds[i]).asynchronous
@@ -114,7 +136,7 @@ TestCase {
     }
 
     // A tray notification makes the icon appear for good.
-    function test_4_trayMessage() {
+    function test_6_trayMessage() {
         var tray = null
         for (var i = 0; i < testCase.window.data.length; ++i) {
             if (typeof testCase.window.data[i].kettaraMessage === "function")

@@ -3,10 +3,10 @@ import QtQuick.Window
 import QtTest
 import com.halvern.kettara
 
-// The popups load without the shown window drawing a frame for each: from the window's first frame
-// until every popup is loaded it draws only the main content's own first frames and the popups'
-// arrival (a popup a frame would be some forty), and the popups are in the window, above the main
-// content, by then.
+// The unlocked screen and the popups load without the shown window drawing a frame for each: from
+// the start of an unlock (the locked screen says one is under way) until every popup is loaded it
+// draws only the main content's own frames and the popups' arrival (a popup a frame would be some
+// forty), and the popups are in the window, above the main content, by then.
 TestCase {
     id: testCase
     name: "PopupLoadFrames"
@@ -23,8 +23,30 @@ TestCase {
         window.frameSwapped.connect(onFrame)
         window.visible = true
         tryVerify(function() { return frames > 0 }, 10000, "the first frame")
+        var locked = null
+        var slider = null
+        var walk = function(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (typeof child.unlockAction === "function")
+                    locked = child
+                if (child.ticking !== undefined && child.animated !== undefined)
+                    slider = child
+                walk(child)
+            }
+        }
+        walk(Globals.mainWindowScaler)
+        verify(locked !== null)
+        // The locked screen's slide show moves on its own every few seconds: held still here, so
+        // that only the loading is counted.
+        verify(slider !== null)
+        slider.animated = false
+        wait(1000)
         var firstAt = Date.now()
         var atFirst = frames
+        locked.unlockAhead()
+        tryVerify(function() { return window.loadPopups }, 30000, "the unlocked screen made")
+        console.log("frames until the unlocked screen was made: " + (frames - atFirst) + " in " + (Date.now() - firstAt) + " ms")
         tryVerify(function() { return window.popupsLoaded }, 30000, "every popup loaded")
         var loading = frames - atFirst
         var took = Date.now() - firstAt

@@ -157,7 +157,9 @@ TestCase {
         verify(Globals.mainWindowScaler !== null && Globals.mainWindowScaler !== undefined)
         verify(Globals.globalOverlay !== null)
         verify(Globals.transactionGenerator !== null)
-        compare(window.loadPopups, true)
+        // The locked screen only: the unlocked screen and the popups that follow it wait for an unlock.
+        compare(window.loadUnlocked, false)
+        compare(window.loadPopups, false)
         compare(window.title, "Kettara")
         compare(window.minimumWidth, 683)
         compare(window.minimumHeight, 384)

@@ -29,6 +29,8 @@ TestCase {
         testCase.window.visible = true
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
+        // The popups follow the unlocked screen.
+        testCase.window.makeUnlocked()
         tryVerify(function() { return status() !== undefined && Globals.popups["updateAvailable"] !== undefined }, 30000)
     }
 

@@ -110,10 +110,12 @@ TestCase {
         testCase.window.visible = true
         testCase.window.requestActivate()
         tryCompare(testCase.window, "active", true, 5000)
-        testCase.screen = findScreen(Globals.mainWindowScaler)
-        verify(testCase.screen)
-        // The check at start is answered before the first test forgets the routes.
+        // The check at start is answered before the first test forgets the routes. It is answered while
+        // locked, before the unlocked screen (which answers the checks) is made: the answer makes it.
         tryCompare(checkedSpy, "count", 1, 20000)
+        testCase.screen = testCase.window.makeUnlocked()
+        verify(testCase.screen)
+        verify(findScreen(Globals.mainWindowScaler) === null, "the unlocked screen comes in its loader")
     }
 
     function cleanupTestCase() {

@@ -7,6 +7,11 @@ import com.halvern.kettara
 // 1920 x 900 at least and scaled down as a whole to fit smaller windows; its own geometry restored
 // from and stored to the settings; the wallet-status and theme alerts, tray notifications, the
 // shared tooltip overlay, the transaction generator and the loaders of every popup.
+//
+// The window starts with the locked screen only. The unlocked screen is made in the background once
+// an unlock is under way (the user types the password, or the device is asked for its PIN), and at
+// once when anything asks for one of its views before that; the popups load in the background once
+// it is made, and each one at once when it is asked for before then.
 Window {
     id: mainWindow
 
@@ -17,6 +22,7 @@ Window {
     width: defaultWidth
     height: defaultHeight
     property bool loadPopups: false
+    property bool loadUnlocked: false
     // Whether every popup's loader has its popup.
     readonly property bool popupsLoaded: {
         for (var id in popupLoaders) {
@@ -148,12 +154,24 @@ Window {
     // Shown again after a close, the window stores what it then shows.
     onVisibleChanged: if (visible) closingGeometry = null
 
+    // The unlocked screen, made now if it is not yet (a load under way completes at once).
+    function makeUnlocked() {
+        unlockedLoader.asynchronous = false
+        loadUnlocked = true
+        return unlockedLoader.item
+    }
+
     Component.onCompleted: {
+        // Until the unlocked screen installs its own, a view asked for makes the screen first.
+        Globals.switchView = function(view, query, goingBack) {
+            var screen = mainWindow.makeUnlocked()
+            if (screen)
+                screen.switchView(view, query, goingBack)
+        }
         AppSettings.loadSettings()
         Globals.mainWindowScaler = fakeRootScaler
         Globals.mainWindow = mainWindow
         updateScale()
-        mainWindow.loadPopups = true
         KtApplication.alertsCheck(KtInfo.UC_app)
         restoreGeometry()
         KtApplication.refreshCaps()
@@ -237,7 +255,21 @@ Window {
                 Globals.logIfDebug("Unknown popup:" + p)
                 return
             }
+            // Made now: a load under way completes at once, a loader not yet active loads in one step.
             loader.asynchronous = false
+            loader.active = true
+        }
+    }
+
+    // The unlocked screen answers the update checks: one answered before it is made (the program's
+    // check at start, while locked) makes it now and is handed to it.
+    Connections {
+        target: KtApplication
+        enabled: unlockedLoader.status !== Loader.Ready
+        function onUpdateChecked(err, updatePath, component, version, releaseNotes) {
+            var screen = mainWindow.makeUnlocked()
+            if (screen)
+                screen.updateChecked(err, updatePath, component, version, releaseNotes)
         }
     }
 
@@ -298,34 +330,23 @@ Window {
             width: Math.max(fakeRoot.width / Globals.scaleRatio, mainWindow.defaultWidth, fakeRoot.width)
             height: Math.max(fakeRoot.height / Globals.scaleRatio, mainWindow.defaultHeight, fakeRoot.height)
 
-            UnlockedScreen {
-                id: unlocked
-                z: 1
-                anchors.fill: parent
-                onLock: locked.lock()
-
-                Connections {
-                    target: KtDevices
-                    function onCurrentRemoved() {
-                        Globals.selectedDevice = -1
-                        locked.lock()
-                    }
-                }
-            }
-
             LockedScreenClassic {
                 id: locked
                 z: 5
                 anchors.fill: parent
+                onUnlockAhead: mainWindow.loadUnlocked = true
                 onUnlock: {
                     mouseAreaCapture.enabled = false
-                    unlocked.visible = true
+                    mainWindow.makeUnlocked().visible = true
                 }
                 onTotallyHidden: {
                     mouseAreaCapture.enabled = false
-                    unlocked.unlocked()
+                    mainWindow.makeUnlocked().unlocked()
                 }
-                onTotallyOpaque: unlocked.visible = false
+                onTotallyOpaque: {
+                    if (unlockedLoader.item)
+                        unlockedLoader.item.visible = false
+                }
             }
 
             Item {
@@ -402,6 +423,38 @@ Window {
                 id: trxGen
                 z: 0
                 Component.onCompleted: Globals.transactionGenerator = trxGen
+            }
+        }
+    }
+
+    // The unlocked screen, kept out of the window while it is made, for the same reason as the popups
+    // below: each item it adds to the shown window would have a whole frame drawn again.
+    property Item unlockedShelf: Item {
+        width: fakeRootScaler.width
+        height: fakeRootScaler.height
+
+        Loader {
+            id: unlockedLoader
+            z: 1
+            anchors.fill: parent
+            active: mainWindow.loadUnlocked
+            asynchronous: true
+            sourceComponent: UnlockedScreen {
+                onLock: locked.lock()
+
+                Connections {
+                    target: KtDevices
+                    function onCurrentRemoved() {
+                        Globals.selectedDevice = -1
+                        locked.lock()
+                    }
+                }
+            }
+            // Into the window, under the locked screen; the popups follow it, from the event loop:
+            // loaders made active inside this load's completion would be made with it, at once.
+            onLoaded: {
+                unlockedLoader.parent = fakeRootScaler
+                Qt.callLater(function() { mainWindow.loadPopups = true })
             }
         }
     }
@@ -489,14 +542,16 @@ Window {
 
         Loader {
             id: popupAGLoader
-            active: mainWindow.loadPopups
+            // Made with the window.
+            active: true
             asynchronous: false
             sourceComponent: PopupAlertGeneric { id: popupAG }
         }
 
         Loader {
             id: popupCGLoader
-            active: mainWindow.loadPopups
+            // Made with the window.
+            active: true
             asynchronous: false
             sourceComponent: PopupConfirmGeneric { id: popupCG }
         }
@@ -580,7 +635,8 @@ Window {
 
         Loader {
             id: popupSDLoader
-            active: mainWindow.loadPopups
+            // Made with the window.
+            active: true
             asynchronous: false
             sourceComponent: PopupSendTransactionDetails { id: popupSD }
         }

@@ -25,6 +25,9 @@ Rectangle {
     // The attempt waiting for its device's answer: { device, popup, savePass }; null when none.
     property var pendingAttempt: null
 
+    // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
+    // unlocked screen can be made now.
+    signal unlockAhead()
     signal unlock()
     signal totallyHidden()
     signal totallyOpaque()
@@ -176,6 +179,7 @@ Rectangle {
         var savePass = mainWindow.biometrySavePass && Handlers.availabilityBio && mainWindow.pass !== ""
         mainWindow.pendingAttempt = { "device": device, "popup": request,
                                       "savePass": savePass ? String(mainWindow.pass) : "" }
+        mainWindow.unlockAhead()
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()
         Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
@@ -373,6 +377,8 @@ Rectangle {
                         err: !inputAreaModern.deviceSelected
                         placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available") : qsTr("Enter your global password")
                         onSearchQuery: function(query) {
+                            if (query !== "")
+                                mainWindow.unlockAhead()
                             savePas.input()
                             mainWindow.bioPassAvailable = false
                             mainWindow.temporaryDisableBiometry = false

@@ -752,6 +752,12 @@ Rectangle {
 
     // Called by the root window once the locked screen is out of sight: a link that came while the
     // program was locked is opened now.
+    // An update check's answer that came before this screen was made.
+    function updateChecked(err, updatePath, component, version, releaseNotes) {
+        ktAppConnections.onUpdateChecked(err, updatePath, component, version, releaseNotes)
+        ktAppConnectionsSoftware.onUpdateChecked(err, updatePath, component, version, releaseNotes)
+    }
+
     function unlocked() {
         unlockedScreen.isUnlocked = true
         if (KtApplication.openedLinkUrl !== "")
