@@ -93,7 +93,7 @@ TestCase {
         compare(testCase.window.loadUnlocked, true)
         verify(Globals.switchView !== before, "the unlocked screen's own switch")
         compare(Globals.activeView, "settings")
-        compare(testCase.window.loadPopups, true)
+        tryCompare(testCase.window, "loadPopups", true, 5000)
     }
 
     // Each of the 36 ids ends registered, with the instance its loader holds, each a different one;
