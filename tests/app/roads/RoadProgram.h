@@ -401,9 +401,20 @@ public:
             QTest::qWait(200);
         if (device.run(QStringLiteral("locked")) != QLatin1String("no"))
             return false;
-        QTest::qWait(3000);
-        shot(name);
+        // The program has the device's yes: its locked screen slides away once the unlocked screen
+        // is there (made while the PIN was typed, or then).
+        if (!waitForScreen(name, lockedScreenParted, 30000, 3000))
+            return false;
         return true;
+    }
+
+    // Whether the locked screen's halves have parted: near the top its dark and blue halves are far
+    // apart in colour while it is closed, alike once it has slid away.
+    static bool lockedScreenParted(const QImage& image)
+    {
+        return colourDistance(image.pixel(image.width() / 4, image.height() / 20),
+                   image.pixel(image.width() * 3 / 4, image.height() / 20))
+            < 8;
     }
 
     // Waits until the screen shows what check wants on two grabs 300 ms apart (a frame caught in

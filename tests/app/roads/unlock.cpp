@@ -87,12 +87,7 @@ class UnlockRoadTest : public QObject
         const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
         return colourDistance(left, right) > 40;
     }
-    bool halvesParted(const QImage &image) const
-    {
-        const QRgb left = image.pixel(image.width() / 4, image.height() / 20);
-        const QRgb right = image.pixel(image.width() * 3 / 4, image.height() / 20);
-        return colourDistance(left, right) < 8;
-    }
+    bool halvesParted(const QImage &image) const { return ktest::RoadProgram::lockedScreenParted(image); }
 
     // Waits until the screen settles into what check wants, and saves it; false when it does not.
     // The halves slide for 750 ms: the picture is taken once they rest.
