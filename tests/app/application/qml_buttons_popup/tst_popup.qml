@@ -142,8 +142,9 @@ TestCase {
         compare(button.clicks, 3)
     }
 
-    // A second start keeps the running timer's phase: the next step comes less than a second later.
-    function test_countdownKeepsItsPhase() {
+    // A second start counts from its own moment: each of its seconds is a whole one, however far
+    // the first count had gone; done, the count's timer stops.
+    function test_countdownStartsOver() {
         var popup = createTemporaryObject(popupComponent, testCase)
         showPopup(popup)
         var button = popup.button
@@ -151,10 +152,20 @@ TestCase {
         wait(600)
         compare(inner(button).btnText, "OK (5)")
         var again = Date.now()
-        button.startTimer(3)
-        compare(inner(button).btnText, "OK (3)")
-        tryCompare(inner(button), "btnText", "OK (2)", 1500)
-        verify(Date.now() - again < 800, "next step after " + (Date.now() - again) + " ms")
+        button.startTimer(2)
+        compare(inner(button).btnText, "OK (2)")
+        tryCompare(inner(button), "btnText", "OK (1)", 3000)
+        verify(Date.now() - again >= 950, "next step after " + (Date.now() - again) + " ms")
+        tryCompare(inner(button), "btnText", "OK", 3000)
+        verify(Date.now() - again >= 1950, "enabled after " + (Date.now() - again) + " ms")
+        var timer = null
+        for (var i = 0; i < inner(button).data.length; ++i) {
+            var d = inner(button).data[i]
+            if (d.interval === 1000 && d.repeat === true)
+                timer = d
+        }
+        verify(timer !== null, "no countdown timer")
+        compare(timer.running, false)
     }
 
     function test_countdownEndsWhenHidden() {

@@ -26,10 +26,14 @@ Item {
 
     signal clicked()
 
-    // Starts a countdown of seconds; a running timer keeps its phase.
+    // Starts a countdown of seconds, its first second from now: a countdown already running starts
+    // over, so the button is always held for the whole time asked.
     function startTimer(seconds) {
-        button.buttonTimerSeconds = seconds
-        btnDisabledTime.start()
+        button.buttonTimerSeconds = Math.max(0, seconds)
+        if (button.buttonTimerSeconds > 0)
+            btnDisabledTime.restart()
+        else
+            btnDisabledTime.stop()
     }
 
     // By ids only, so that a stored reference works when called without an object.
@@ -82,6 +86,10 @@ Item {
             onTriggered: {
                 if (button.buttonTimerSeconds > 0)
                     --button.buttonTimerSeconds
+                // Done, it stops: a popup that is hidden keeps its buttons shown, and a timer left
+                // running would wake the program every second for nothing.
+                if (button.buttonTimerSeconds <= 0)
+                    stop()
             }
         }
     }
