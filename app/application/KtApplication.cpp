@@ -220,9 +220,11 @@ QString KtApplication::writableLocation()
     }
     if (location.isEmpty())
         return {};
-    // The debug log may ask from a worker's thread: the property changes in the object's own.
+    // The debug log may ask from a worker's thread: the property changes in the object's own. Read
+    // first on the object's thread, the value is the answer itself: nobody has seen another, and a
+    // change announced inside the read would reach the very binding that reads it.
     if (QThread::currentThread() == thread())
-        onWritableLocation(location);
+        writableLocation_ = location;
     else
         QMetaObject::invokeMethod(this, [this, location] { onWritableLocation(location); }, Qt::QueuedConnection);
     return location;

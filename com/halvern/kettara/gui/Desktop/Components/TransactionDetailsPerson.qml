@@ -320,7 +320,9 @@ Item {
                     pixelSize: 12
                     color: Colors.transactionIn
                     visible: AppSettings.addressDomainLookup === true && text !== ""
-                    height: visible ? implicitHeight : 0
+                    // While shown, its own height (reset, not bound: the text lays itself out again at a
+                    // change of height, which a binding to its implicit height would loop through).
+                    height: visible ? undefined : 0
                     text: root.resolveAddress(root.address, root.isOutside)
                 }
 

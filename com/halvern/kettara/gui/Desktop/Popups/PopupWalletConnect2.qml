@@ -764,7 +764,9 @@ KtPopup {
             clip: true
             visible: root.query !== undefined && root.query !== null && root.query.publicAddress !== undefined
                      && root.query.publicAddress !== null && root.query.publicAddress !== ""
-            height: visible ? implicitHeight : 0
+            // While shown, its own height (reset, not bound: the text lays itself out again at a
+            // change of height, which a binding to its implicit height would loop through).
+            height: visible ? undefined : 0
             text: visible ? qsTr("Wallet: %1").arg(Globals.filterHTMLUserInput(Globals.decorateAddress(String(root.query.publicAddress)))) : ""
         }
 
@@ -1138,7 +1140,9 @@ KtPopup {
         textFormat: Text.PlainText
         text: root.globalError
         visible: root.globalError !== ""
-        height: visible ? implicitHeight : 0
+        // While shown, its own height (reset, not bound: the text lays itself out again at a
+        // change of height, which a binding to its implicit height would loop through).
+        height: visible ? undefined : 0
     }
 
     PopupFooter {

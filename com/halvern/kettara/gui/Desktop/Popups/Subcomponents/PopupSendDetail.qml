@@ -48,6 +48,8 @@ Column {
         color: popupSendDetail.textColor
         pixelSize: 18
         visible: text !== ""
-        height: visible ? implicitHeight : 0
+        // While shown, its own height (reset, not bound: the text lays itself out again at a
+        // change of height, which a binding to its implicit height would loop through).
+        height: visible ? undefined : 0
     }
 }
