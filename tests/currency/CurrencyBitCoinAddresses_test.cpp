@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // The key hash 751e76e8199196d454941c45d1b3a323f1433bd6 (the BIP-173 example) in every form used
@@ -13,6 +15,13 @@ struct TypeCase {
     const char* address;
     uint8_t type;
 };
+
+// A case prints as its texts, so that the test's listed name is the same in every build (gtest
+// would otherwise print the case's bytes, pointers among them).
+void PrintTo(const TypeCase& c, std::ostream* out)
+{
+    *out << c.coin << " " << (*c.address != '\0' ? c.address : "(no text)") << " " << int(c.type);
+}
 
 class AddressTypeTest : public ::testing::TestWithParam<TypeCase> { };
 
@@ -76,6 +85,11 @@ struct ConversionCase {
     uint8_t target;
     const char* expected; // empty: no such form
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* out)
+{
+    *out << c.coin << " " << c.from << " to " << int(c.target);
+}
 
 class AddressForTypeTest : public ::testing::TestWithParam<ConversionCase> { };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct EnvelopeCase {
     BackendBodyCheck check;
     uint16_t expected;
 };
+
+// Named by its case, so that the test's listed name is the same in every build (gtest would
+// otherwise print the case's bytes, pointers among them).
+void PrintTo(const EnvelopeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class EnvelopeTable : public ::testing::TestWithParam<EnvelopeCase> {};
 
