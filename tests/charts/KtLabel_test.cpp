@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
+
 class KtLabelTest : public QObject {
     Q_OBJECT
 
@@ -120,6 +122,64 @@ private slots:
         QCOMPARE(paintLabel(label), paintLabel(fresh));
         label.setLabel(QStringLiteral("7 %"), 70);
         QCOMPARE(label.toPlainText(), QStringLiteral("7 %"));
+    }
+
+    // Painted from the glyphs' kept outlines, a label is what the text's own outline paints, for
+    // texts of several fonts (the symbols come from fallback faces), sizes and weights, the first
+    // time and again once every glyph is kept; a wider image takes the longer texts.
+    void paintsWhatTheTextOutlinePaints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("digit") << QStringLiteral("0") << 11.0 << false;
+        QTest::newRow("price") << QStringLiteral("12,345.67 €") << 13.0 << false;
+        QTest::newRow("small change") << QStringLiteral("-0.0%") << 10.0 << false;
+        QTest::newRow("infinity") << QStringLiteral("∞") << 24.0 << false;
+        QTest::newRow("bitcoin sign") << QStringLiteral("1 234,5 ₿") << 16.0 << true;
+        QTest::newRow("other scripts") << QStringLiteral("日本 Ünï 100") << 14.0 << false;
+        QTest::newRow("right to left") << QStringLiteral("שקל 5") << 15.0 << false;
+        QTest::newRow("fractional size") << QStringLiteral("98.76 $") << 13.5 << false;
+        QTest::newRow("bold") << QStringLiteral("1,000.00") << 12.0 << true;
+        QTest::newRow("spaces only") << QStringLiteral("   ") << 12.0 << false;
+    }
+
+    void paintsWhatTheTextOutlinePaints()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, pixelSize);
+        QFETCH(bool, bold);
+        QFont font;
+        font.setPixelSize(qRound(pixelSize));
+        if (pixelSize != qRound(pixelSize))
+            font.setPointSizeF(pixelSize * 0.75);
+        font.setBold(bold);
+        const QColor colour(30, 120, 200);
+        auto paint = [](const std::function<void(QPainter&)>& draw) {
+            QImage image(260, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter);
+            return image;
+        };
+        const QImage expected = paint([&](QPainter& painter) {
+            QPainterPath path;
+            path.addText(0, QFontMetrics(font).ascent(), font, text);
+            painter.fillPath(path, colour);
+        });
+        for (int round = 0; round < 2; ++round) {
+            KtLabel label;
+            label.setFont(font);
+            label.setDefaultTextColor(colour);
+            label.setPlainText(text);
+            const QImage painted = paint([&](QPainter& painter) { label.paint(&painter, nullptr, nullptr); });
+            QCOMPARE(painted, expected);
+        }
+        if (text.trimmed().isEmpty())
+            QCOMPARE(inked(expected), 0);
+        else
+            QVERIFY(inked(expected) > 10);
     }
 
     void transparentColourPaintsNothing()
