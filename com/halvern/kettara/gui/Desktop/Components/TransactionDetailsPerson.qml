@@ -320,9 +320,7 @@ Item {
                     pixelSize: 12
                     color: Colors.transactionIn
                     visible: AppSettings.addressDomainLookup === true && text !== ""
-                    // While shown, its own height (reset, not bound: the text lays itself out again at a
-                    // change of height, which a binding to its implicit height would loop through).
-                    height: visible ? undefined : 0
+                    height: visible ? implicitHeight : 0
                     text: root.resolveAddress(root.address, root.isOutside)
                 }
 

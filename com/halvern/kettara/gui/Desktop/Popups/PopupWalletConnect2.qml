@@ -764,9 +764,7 @@ KtPopup {
             clip: true
             visible: root.query !== undefined && root.query !== null && root.query.publicAddress !== undefined
                      && root.query.publicAddress !== null && root.query.publicAddress !== ""
-            // While shown, its own height (reset, not bound: the text lays itself out again at a
-            // change of height, which a binding to its implicit height would loop through).
-            height: visible ? undefined : 0
+            height: visible ? implicitHeight : 0
             text: visible ? qsTr("Wallet: %1").arg(Globals.filterHTMLUserInput(Globals.decorateAddress(String(root.query.publicAddress)))) : ""
         }
 
@@ -1140,9 +1138,7 @@ KtPopup {
         textFormat: Text.PlainText
         text: root.globalError
         visible: root.globalError !== ""
-        // While shown, its own height (reset, not bound: the text lays itself out again at a
-        // change of height, which a binding to its implicit height would loop through).
-        height: visible ? undefined : 0
+        height: visible ? implicitHeight : 0
     }
 
     PopupFooter {

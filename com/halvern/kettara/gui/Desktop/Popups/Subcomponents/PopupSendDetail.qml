@@ -48,8 +48,6 @@ Column {
         color: popupSendDetail.textColor
         pixelSize: 18
         visible: text !== ""
-        // While shown, its own height (reset, not bound: the text lays itself out again at a
-        // change of height, which a binding to its implicit height would loop through).
-        height: visible ? undefined : 0
+        height: visible ? implicitHeight : 0
     }
 }
