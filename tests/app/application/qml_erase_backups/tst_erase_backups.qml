@@ -103,13 +103,14 @@ TestCase {
         compare(popup("confirm").timedConfirm, true)
         var counting = UT.find(popup("confirm"), function(c) { return c.buttonTimerSeconds !== undefined && c.buttonTimerSeconds > 0 })
         verify(counting !== null, "no countdown")
-        // Counting down from 3 in whole seconds (timers run late under load, never early).
+        // Counting down from 3 in whole seconds (timers run late under load; a coarse one may tick a
+        // twentieth of its second early).
         var first = counting.buttonTimerSeconds
         verify(first <= 3, first)
         verify(counting.btnText.indexOf(" (" + first + ")") > 0, counting.btnText)
         var started = Date.now()
         tryVerify(function() { return counting.buttonTimerSeconds === 0 }, 10000)
-        verify(Date.now() - started >= (first - 1) * 1000 - 50, Date.now() - started)
+        verify(Date.now() - started >= (first - 1) * 1000 - 150, Date.now() - started)
         popup("confirm").actionConfirm()
         waitShown("alert", "Device action required")
         compare(popup("alert").bodyText, "Confirm removing backup(s) on your Kettara.")
