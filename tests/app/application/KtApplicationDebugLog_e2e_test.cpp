@@ -15,9 +15,13 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 namespace {
@@ -177,6 +181,45 @@ private slots:
         QCOMPARE(info.value("path").toString(), QDir(home_.path()).filePath(QStringLiteral("Kt_DebugLog.txt")));
         QCOMPARE(info.value("size").toLongLong(), qint64(root->currentLog().size()));
         QVERIFY(info.value("size").toLongLong() > 3000);
+    }
+
+    // The log folder read first by a binding is answered at once, with no change announced from
+    // inside the read (which the binding would take for a loop); read first from a worker's thread
+    // it is announced on the program's thread once known.
+    void theLogFolderReadFirstIsAnswered()
+    {
+        const QString folder = QUrl::fromLocalFile(home_.path()).toString();
+        {
+            QQmlEngine engine;
+            auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+            QCOMPARE(root->initResult(), 0);
+            KtApplication *app = root->application();
+            QSignalSpy changed(app, &KtApplication::writableLocationChanged);
+            engine.rootContext()->setContextProperty(QStringLiteral("app"), app);
+            QQmlComponent component(&engine);
+            component.setData("import QtQml\nQtObject { property string folder: app.writableLocation;"
+                              " property bool known: app.writableLocation !== \"\" }\n",
+                QUrl(QStringLiteral("qrc:/tests/LogFolder.qml")));
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
+            std::unique_ptr<QObject> reader(component.create());
+            QVERIFY2(reader, qPrintable(component.errorString()));
+            QCOMPARE(reader->property("folder").toString(), folder);
+            QCOMPARE(reader->property("known").toBool(), true);
+            QCoreApplication::processEvents();
+            QCOMPARE(changed.count(), 0);
+        }
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_None, nullptr);
+        QCOMPARE(root->initResult(), 0);
+        KtApplication *app = root->application();
+        QSignalSpy changed(app, &KtApplication::writableLocationChanged);
+        QString read;
+        std::unique_ptr<QThread> worker(QThread::create([app, &read] { read = app->writableLocation(); }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QCOMPARE(read, folder);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(app->writableLocation(), folder);
     }
 
     // The log folder opens in the file browser only when it is a folder that exists.
