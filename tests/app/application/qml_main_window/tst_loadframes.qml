@@ -46,7 +46,6 @@ TestCase {
         var atFirst = frames
         locked.unlockAhead()
         tryVerify(function() { return window.loadPopups }, 30000, "the unlocked screen made")
-        console.log("frames until the unlocked screen was made: " + (frames - atFirst) + " in " + (Date.now() - firstAt) + " ms")
         tryVerify(function() { return window.popupsLoaded }, 30000, "every popup loaded")
         var loading = frames - atFirst
         var took = Date.now() - firstAt

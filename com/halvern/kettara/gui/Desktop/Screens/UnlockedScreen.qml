@@ -750,14 +750,14 @@ Rectangle {
 
     readonly property string _walletConnectHelpUrl: Globals.webHost + "/ktapplink/walletconnect.html"
 
-    // Called by the root window once the locked screen is out of sight: a link that came while the
-    // program was locked is opened now.
     // An update check's answer that came before this screen was made.
     function updateChecked(err, updatePath, component, version, releaseNotes) {
         ktAppConnections.onUpdateChecked(err, updatePath, component, version, releaseNotes)
         ktAppConnectionsSoftware.onUpdateChecked(err, updatePath, component, version, releaseNotes)
     }
 
+    // Called by the root window once the locked screen is out of sight: a link that came while the
+    // program was locked is opened now.
     function unlocked() {
         unlockedScreen.isUnlocked = true
         if (KtApplication.openedLinkUrl !== "")
