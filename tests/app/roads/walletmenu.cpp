@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
         QCOMPARE(control(QStringLiteral("lastsigning")),
             QStringLiteral("SDTDefau ") + QString::fromLatin1(kMessage.toUtf8().toHex()));
-        program_->shot(QStringLiteral("walletmenu-sign-device"));
+        // "Device action required" until the signing is confirmed on the device.
+        QVERIFY(titledCard(QStringLiteral("walletmenu-sign-device"), 340));
         QCOMPARE(control(QStringLiteral("confirm")), QStringLiteral("ok"));
         // "Message signature".
         QVERIFY(titledCard(QStringLiteral("walletmenu-sign-result"), 310, 360));
