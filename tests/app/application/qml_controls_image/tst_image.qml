@@ -49,13 +49,15 @@ TestCase {
     }
     function maskOf(image) {
         for (var i = 0; i < image.children.length; ++i)
-            if (image.children[i].maskSource !== undefined)
+            if (image.children[i].cornerRadius !== undefined)
                 return image.children[i]
         return null
     }
     function spinnerOf(image) {
-        var mask = maskOf(image)
-        return mask ? mask.children[mask.children.length - 1] : null
+        for (var i = 0; i < image.children.length; ++i)
+            if (image.children[i].isBusy !== undefined)
+                return image.children[i]
+        return null
     }
 
     function test_goodPicture() {
@@ -164,6 +166,63 @@ TestCase {
         verify(maskOf(empty).visible)
         empty.imageURL = ""
         verify(!maskOf(empty).visible)
+    }
+
+    Component {
+        id: plainImage
+        Image {
+            y: 20
+            width: 100
+            height: 100
+        }
+    }
+
+    // The picture lands where a plain Image of the same fill mode puts it, pixel for pixel away from
+    // the edges: crop shows the middle two bands over the whole frame, fit all four in a band across
+    // the middle; a frame with corners cuts them and leaves the rest as it is.
+    function test_placedAsAnImage_data() {
+        return [
+            { tag: "crop", fitImage: true, mode: Image.PreserveAspectCrop, radius: 0 },
+            { tag: "fit", fitImage: false, mode: Image.PreserveAspectFit, radius: 0 },
+            { tag: "crop, round corners", fitImage: true, mode: Image.PreserveAspectCrop, radius: 30 },
+        ]
+    }
+
+    function test_placedAsAnImage(data) {
+        var address = imageServer.url("good", "/bands.png")
+        var framed = createTemporaryObject(imageComponent, testCase, { imageURL: address, borderRadius: data.radius, fitImage: data.fitImage })
+        var plain = createTemporaryObject(plainImage, testCase, { x: 240, source: address, fillMode: data.mode })
+        tryVerify(function() { return inner(framed).status === Image.Ready && plain.status === Image.Ready }, 10000)
+        tryVerify(function() { return Qt.colorEqual(grabImage(backdrop).pixel(70, 70), grabImage(backdrop).pixel(290, 70)) }, 3000)
+        var shot = grabImage(backdrop)
+        shot.save(ktTest.screenshotPath("image-placed-" + data.tag.replace(/[ ,]+/g, "-")))
+        var differing = []
+        for (var y = 22; y < 118; y += 3) {
+            for (var x = 22; x < 118; x += 3) {
+                // Inside the rounded corners only (a circle of the radius at each corner, one pixel in).
+                var cx = Math.min(Math.max(x, 20 + data.radius), 120 - data.radius)
+                var cy = Math.min(Math.max(y, 20 + data.radius), 120 - data.radius)
+                if (Math.hypot(x - cx, y - cy) > data.radius - 1.5)
+                    continue
+                var ours = shot.pixel(x, y)
+                var theirs = shot.pixel(x + 220, y)
+                if (!Qt.colorEqual(ours, theirs))
+                    differing.push(x + "," + y + ": " + ours + " against " + theirs)
+            }
+        }
+        compare(differing.length, 0, differing.slice(0, 5).join("; "))
+        if (data.fitImage) {
+            verify(Qt.colorEqual(shot.pixel(40, 70), "#00ff00"), "crop: the second band on the left")
+            verify(Qt.colorEqual(shot.pixel(100, 70), "#0000ff"), "crop: the third on the right")
+        } else {
+            verify(Qt.colorEqual(shot.pixel(30, 70), "#ff0000"), "fit: the first band on the left")
+            verify(Qt.colorEqual(shot.pixel(110, 70), "#ffff00"), "fit: the last on the right")
+            verify(Qt.colorEqual(shot.pixel(70, 30), "#000000"), "fit: a band of the background above")
+        }
+        if (data.radius > 0) {
+            verify(Qt.colorEqual(shot.pixel(22, 22), "#000000"), "a corner cut")
+            verify(Qt.colorEqual(shot.pixel(117, 117), "#000000"), "the opposite corner cut")
+        }
     }
 
     // Crop fills the frame; fit leaves bands; a ring of the gradient runs over the edge.

@@ -72,18 +72,11 @@ Item {
         layer.enabled: borderWidth > 0
     }
 
-    Rectangle {
-        id: mask
-        anchors.fill: imageSource
-        radius: root.borderRadius
-        color: Colors.white
-        visible: false
-    }
-
     Image {
         id: imgSource
-        anchors.fill: mask
+        anchors.fill: parent
         fillMode: root.fitImage ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+        // Drawn by the effect below, with its corners cut.
         visible: false
         source: root._allowed(root.imageURL) ? root.imageURL : ""
         onStatusChanged: {
@@ -92,21 +85,21 @@ Item {
         }
     }
 
-    KtOpacityMask {
+    KtRoundedImageEffect {
         id: opM
-        anchors.fill: imgSource
+        anchors.fill: parent
         source: imgSource
-        maskSource: mask
+        radius: root.borderRadius
         z: imageSource.z - 1
-        // Without an address there is nothing to mask: an empty frame draws nothing.
-        visible: imgSource.status !== Image.Null
+        // Only a loaded picture is drawn: without one there is nothing to show.
+        visible: imgSource.status === Image.Ready
+    }
 
-        KtBusyIndicator {
-            id: indicator
-            anchors.centerIn: parent
-            size: Math.trunc(opM.height * 0.75)
-            isBusy: root.busy || imgSource.status === Image.Loading
-            visible: root.busy || imgSource.status === Image.Loading
-        }
+    KtBusyIndicator {
+        id: indicator
+        anchors.centerIn: parent
+        size: Math.trunc(root.height * 0.75)
+        isBusy: root.busy || imgSource.status === Image.Loading
+        visible: root.busy || imgSource.status === Image.Loading
     }
 }
