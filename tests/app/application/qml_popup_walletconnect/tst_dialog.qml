@@ -499,7 +499,18 @@ WalletConnectCase {
         KtWalletConnect.connectionStateChanged(KtInfo.WC_Disconnected)
         openDialog()
         verify(!findChild(dialog, "addressFrom").visible)
-        compare(findChild(dialog, "addressFrom").height, 0)
+        // The hidden line takes no room: its column is as tall as its shown rows.
+        var column = findChild(dialog, "col1")
+        var shown = 0
+        var rows = 0
+        for (var i = 0; i < column.children.length; ++i) {
+            var child = column.children[i]
+            if (child.visible && child.height > 0 && child.width > 0) {
+                shown += child.height
+                ++rows
+            }
+        }
+        compare(column.height, shown + column.spacing * Math.max(0, rows - 1))
     }
 
     // A broadcast the facade made for a send-after request: its result alert, whose button brings

@@ -71,7 +71,6 @@ TestCase {
         compare(p[1].text, "1.5 ETH")
         d.subtext = ""
         verify(!p[2].visible)
-        compare(p[2].height, 0)
         tryCompare(d, "height", p[0].height + p[1].height)
     }
 

@@ -320,7 +320,6 @@ Item {
                     pixelSize: 12
                     color: Colors.transactionIn
                     visible: AppSettings.addressDomainLookup === true && text !== ""
-                    height: visible ? implicitHeight : 0
                     text: root.resolveAddress(root.address, root.isOutside)
                 }
 

@@ -764,7 +764,6 @@ KtPopup {
             clip: true
             visible: root.query !== undefined && root.query !== null && root.query.publicAddress !== undefined
                      && root.query.publicAddress !== null && root.query.publicAddress !== ""
-            height: visible ? implicitHeight : 0
             text: visible ? qsTr("Wallet: %1").arg(Globals.filterHTMLUserInput(Globals.decorateAddress(String(root.query.publicAddress)))) : ""
         }
 
@@ -1138,7 +1137,6 @@ KtPopup {
         textFormat: Text.PlainText
         text: root.globalError
         visible: root.globalError !== ""
-        height: visible ? implicitHeight : 0
     }
 
     PopupFooter {

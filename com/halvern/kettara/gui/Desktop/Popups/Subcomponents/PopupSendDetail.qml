@@ -48,6 +48,5 @@ Column {
         color: popupSendDetail.textColor
         pixelSize: 18
         visible: text !== ""
-        height: visible ? implicitHeight : 0
     }
 }
