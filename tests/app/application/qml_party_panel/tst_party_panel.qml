@@ -341,10 +341,15 @@ TestCase {
         panel.address = ownBtc
         compare(panel.domain, name51.substring(0, 25) + "..." + name51.substring(26))
         // Not while delegating, nor for an address that is no wallet of the user, nor with lookups off.
+        // The hidden line takes no room (the rows are laid out as a frame is drawn).
+        var column = domainLine(panel).parent
+        grabImage(h)
+        var shownHeight = column.height
         h.delegating = true
         compare(panel.domain, "")
         verify(!domainLine(panel).visible)
-        compare(domainLine(panel).height, 0)
+        grabImage(h)
+        compare(column.height, shownHeight - domainLine(panel).height - column.spacing)
         h.delegating = false
         compare(panel.domain.length, 53)
         panel.address = "bc1qxy2kgdygjrsqtzq2n0yrf2493p83kkfjhx0wlh"
