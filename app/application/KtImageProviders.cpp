@@ -459,6 +459,7 @@ QImage panelImage(const PanelLook &look)
 
 PanelImageProvider::PanelImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
+    , pictures_(cacheBytes)
 {
 }
 
@@ -481,15 +482,38 @@ QImage PanelImageProvider::requestImage(const QString &id, QSize *size, const QS
     QImage image;
     const QStringList parts = id.split(u'/');
     PanelLook look;
-    if (parts.size() == 5) {
+    if (parts.size() == 5 || parts.size() == 6) {
         bool radiusRead = false;
         bool reachRead = false;
         bool offsetRead = false;
         look.radius = parts[0].toDouble(&radiusRead);
         look.reach = parts[1].toInt(&reachRead);
         look.offset = parts[2].toInt(&offsetRead);
-        if (radiusRead && reachRead && offsetRead && idColor(parts[3], &look.shadow) && idColor(parts[4], &look.fill))
-            image = panelImage(look);
+        if (radiusRead && reachRead && offsetRead && idColor(parts[3], &look.shadow) && idColor(parts[4], &look.fill)) {
+            // Kept by what it shows, whatever the case of its digits.
+            const QString key = QString::number(look.radius) % u'/' % QString::number(look.reach) % u'/'
+                % QString::number(look.offset) % u'/' % QString::number(look.shadow.rgba(), 16) % u'/'
+                % QString::number(look.fill.rgba(), 16);
+            QMutexLocker locked(&lock_);
+            if (const QImage *kept = pictures_.object(key)) {
+                image = *kept;
+            } else {
+                image = panelImage(look);
+                if (!image.isNull())
+                    pictures_.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+            }
+        }
+        if (!image.isNull() && parts.size() == 6) {
+            const QStringList numbers = parts[5].split(u',');
+            bool read = numbers.size() == 4;
+            int values[4] = {};
+            for (int i = 0; read && i < 4; ++i)
+                values[i] = numbers[i].toInt(&read);
+            const auto [x, y, width, height] = values;
+            const bool inside = read && x >= 0 && y >= 0 && width > 0 && height > 0 && width <= image.width() - x
+                && height <= image.height() - y;
+            image = inside ? image.copy(x, y, width, height) : QImage();
+        }
     }
     if (size)
         *size = image.size();

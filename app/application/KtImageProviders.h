@@ -66,12 +66,21 @@ struct PanelLook
 QImage panelImage(const PanelLook &look);
 
 // Serves panelImage for "<radius>/<reach>/<offset>/<shadow colour>/<fill colour>", each colour as
-// AARRGGBB or RRGGBB hexadecimal digits; a null image for anything else.
+// AARRGGBB or RRGGBB hexadecimal digits, or a part of it with "/<x>,<y>,<width>,<height>" after them
+// (in the picture's pixels, inside it); a null image for anything else. The last pictures made are
+// kept, so that the parts of one picture make it once.
 class PanelImageProvider : public QQuickImageProvider
 {
 public:
     PanelImageProvider();
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+    // The kept pictures' cost limit in bytes of image data.
+    static constexpr qsizetype cacheBytes = 4 * 1024 * 1024;
+
+private:
+    QMutex lock_;
+    QCache<QString, QImage> pictures_;
 };
 
 // Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"

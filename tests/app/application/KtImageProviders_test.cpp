@@ -423,7 +423,7 @@ private slots:
 
     // A panel's picture: its size from the corner, the reach and the offset; the fill in the middle
     // and up to the edge, the shadow colour below the rectangle, nothing at the picture's edge, the
-    // same along a straight edge's middle; ids it does not read give nothing.
+    // same along a straight edge's middle; a part of it; ids it does not read give nothing.
     void panels()
     {
         PanelImageProvider provider;
@@ -454,6 +454,24 @@ private slots:
         for (int x = 0; x <= 104; ++x)
             QCOMPARE(panel.pixel(x, 55 + 4), panel.pixel(x, 56 + 4));
         QCOMPARE(provider.requestImage("20/16/4/1A0F172A/f5f7fa", &size, QSize(-1, -1)), panel);
+        // Parts of the picture, inside it; anything else gives nothing.
+        struct Part {
+            const char *suffix;
+            QRect rect;
+        };
+        for (const Part &part : { Part { "0,0,52,56", QRect(0, 0, 52, 56) }, Part { "52,0,1,17", QRect(52, 0, 1, 17) },
+                 Part { "53,57,52,52", QRect(53, 57, 52, 52) }, Part { "0,0,105,109", panel.rect() } }) {
+            const QImage cut = provider.requestImage(QStringLiteral("20/16/4/1a0f172a/F5F7FA/") + QLatin1String(part.suffix), &size, QSize(-1, -1));
+            QCOMPARE(cut, panel.copy(part.rect));
+            QCOMPARE(size, part.rect.size());
+        }
+        for (const char *suffix : { "", "1", "0,0,52", "0,0,52,56,1", "-1,0,5,5", "0,-1,5,5", "0,0,0,5", "0,0,5,0",
+                 "0,0,106,5", "0,0,5,110", "100,0,6,5", "0,105,5,5", "0,0,2147483647,5", "a,0,5,5", "0,0,5,5/0,0,1,1" }) {
+            size = QSize(-5, -5);
+            const QString id = QStringLiteral("20/16/4/1a0f172a/F5F7FA/") + QLatin1String(suffix);
+            QVERIFY2(provider.requestImage(id, &size, QSize(-1, -1)).isNull(), suffix);
+            QCOMPARE(size, QSize(0, 0));
+        }
         // Without a reach, a corner or a shadow: the rectangle itself, sharp.
         const QImage sharp = provider.requestImage("0/0/0/00000000/ff0000", &size, QSize(-1, -1));
         QCOMPARE(sharp.size(), QSize(1, 1));

@@ -481,6 +481,78 @@ TestCase {
         backdrop.color = "#202020"
     }
 
+    // The panel's picture as one nine-patch over the panel and its shadow (its corners whole, the
+    // middle column and row stretched), as it draws in one piece.
+    Component {
+        id: nineComponent
+        BorderImage {
+            property real radius: 0
+            property int offset: 4
+            property color fill
+            readonly property int corner: Math.ceil(radius)
+            smooth: false
+            border.left: corner + 32
+            border.right: corner + 32
+            border.top: corner + 32 + offset
+            border.bottom: corner + 32
+            source: "image://panels/" + radius + "/16/" + offset + "/" + String(Colors.shadowColor10).slice(1) + "/" + String(fill).slice(1)
+        }
+    }
+
+    // Drawn in pieces (the corners and the edges' shadow from the picture, the inside as opaque
+    // rectangles), the panel shows what the picture stretched over it shows, pixel for pixel, the
+    // shadow's reach around it included, in both themes and hovered.
+    function test_piecesDrawTheNinePatch_data() {
+        return [
+            { tag: "tile", width: 234, height: 112, radius: 20 },
+            { tag: "row", width: 220, height: 64, radius: 8 },
+            { tag: "twice the reach", width: 32, height: 32, radius: 0 },
+            { tag: "a little larger", width: 35, height: 33, radius: 0 },
+            { tag: "larger offset", width: 160, height: 80, radius: 12, offset: 10 },
+            { tag: "fractional corner", width: 150, height: 90, radius: 9.5 },
+        ]
+    }
+
+    function test_piecesDrawTheNinePatch(data) {
+        var themes = ["dark", "light"]
+        var offset = data.offset || 4
+        for (var t = 0; t < themes.length; ++t) {
+            KtThemes.selectKey(themes[t])
+            backdrop.color = Colors.bg
+            var colours = [Colors.sideMenuBG, Colors.portfolioItemHovered]
+            for (var c = 0; c < colours.length; ++c) {
+                var shaded = createTemporaryObject(shadedComponent, testCase, { x: 30, y: 30, width: data.width, height: data.height,
+                    radius: data.radius, color: colours[c], shadowColor: Colors.shadowColor10, shadowVerticalOffset: offset })
+                var nine = createTemporaryObject(nineComponent, testCase, { x: 90 + data.width - 16, y: 30 - 16,
+                    width: data.width + 32, height: data.height + 32 + offset, radius: data.radius, offset: offset, fill: colours[c] })
+                verify(shaded.inPieces)
+                tryVerify(function() { return nine.status === Image.Ready })
+                var image
+                var apart = []
+                tryVerify(function() {
+                    image = grabbed(shaded)
+                    apart = []
+                    for (var y = 0; y < data.height + 32 + offset; ++y)
+                        for (var x = 0; x < data.width + 32; ++x) {
+                            var ours = image.pixel(30 - 16 + x, 30 - 16 + y)
+                            var theirs = image.pixel(90 + data.width - 16 + x, 30 - 16 + y)
+                            if (!Qt.colorEqual(ours, theirs) && apart.length < 5)
+                                apart.push((x - 16) + "," + (y - 16) + ": " + ours + " against " + theirs)
+                        }
+                    return apart.length === 0
+                }, 3000)
+                compare(apart.length, 0, themes[t] + " " + apart.join("; "))
+                if (data.tag === "tile" && c === 0)
+                    image.save(ktTest.screenshotPath("shaded-panel-pieces-" + themes[t]))
+                shaded.destroy()
+                nine.destroy()
+                wait(0)
+            }
+        }
+        KtThemes.selectKey("dark")
+        backdrop.color = "#202020"
+    }
+
     function test_screenshots() {
         var themes = ["dark", "light"]
         for (var t = 0; t < themes.length; ++t) {

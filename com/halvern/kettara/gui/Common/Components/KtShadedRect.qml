@@ -35,30 +35,98 @@ Item {
         return String(colour).slice(1)
     }
 
-    // The picture: the rectangle at (reach, reach), the pieces' borders its corner and the reach on
-    // both sides of its edge, the lower ones below its shadow's middle row.
-    BorderImage {
-        id: picture
-        x: -root.shadowReach
-        y: -root.shadowReach
-        width: root.width + 2 * root.shadowReach
-        height: root.height + 2 * root.shadowReach + root.shadowVerticalOffset
-        visible: root.shadowShown && root.fromPicture
-        border.left: root.corner + 2 * root.shadowReach
-        border.right: root.corner + 2 * root.shadowReach
-        border.top: root.corner + 2 * root.shadowReach + root.shadowVerticalOffset
-        border.bottom: root.corner + 2 * root.shadowReach
-        // One texel a pixel (stretched only along an edge, where it does not change).
+    // The picture's layout (panelImage): the rectangle at (reach, reach), its corner slices edge
+    // pixels wide (and the lower ones edge pixels tall, the upper ones the offset taller), between them
+    // one column and one row that a larger panel's straight edges repeat.
+    readonly property bool inPieces: shadowShown && fromPicture
+    readonly property int edge: corner + 2 * shadowReach
+    readonly property int upperEdge: edge + shadowVerticalOffset
+    readonly property string pictureSource: inPieces ? "image://panels/" + rect.radius + "/" + shadowReach + "/" + shadowVerticalOffset
+                                                       + "/" + digits(shadowColor) + "/" + digits(rect.color) : ""
+
+    // A part of the picture, in its pixels, drawn one texel a pixel (stretched only along an edge).
+    component Piece: Image {
+        property Item panel
+        property rect slice
+        visible: panel ? panel.inPieces : false
+        source: panel && panel.pictureSource !== "" ? panel.pictureSource + "/" + slice.x + "," + slice.y + "," + slice.width + ","
+                                                      + slice.height : ""
         smooth: false
-        source: visible ? "image://panels/" + rect.radius + "/" + root.shadowReach + "/" + root.shadowVerticalOffset
-                          + "/" + root.digits(root.shadowColor) + "/" + root.digits(rect.color) : ""
+    }
+    // A part of the panel's inside, where the picture shows the fill alone.
+    component Inside: Rectangle {
+        property Item panel
+        visible: panel ? panel.inPieces : false
+        color: panel ? panel.color : "transparent"
+        antialiasing: false
+    }
+
+    // Drawn as the picture stretched over the panel and its shadow would be, in pieces that leave the
+    // inside alone: the four corners and the shadow along the edges from the picture, the inside as two
+    // opaque rectangles. What lies on the panel then overlaps none of its see-through pieces, and the
+    // same things on many panels are drawn together.
+    Piece {
+        panel: root
+        x: -root.shadowReach; y: -root.shadowReach; width: root.edge; height: root.upperEdge
+        slice: Qt.rect(0, 0, root.edge, root.upperEdge)
+    }
+    Piece {
+        panel: root
+        x: root.width - root.edge + root.shadowReach; y: -root.shadowReach; width: root.edge; height: root.upperEdge
+        slice: Qt.rect(root.edge + 1, 0, root.edge, root.upperEdge)
+    }
+    Piece {
+        panel: root
+        x: -root.shadowReach; y: root.height - root.edge + root.shadowReach + root.shadowVerticalOffset
+        width: root.edge; height: root.edge
+        slice: Qt.rect(0, root.upperEdge + 1, root.edge, root.edge)
+    }
+    Piece {
+        panel: root
+        x: root.width - root.edge + root.shadowReach; y: root.height - root.edge + root.shadowReach + root.shadowVerticalOffset
+        width: root.edge; height: root.edge
+        slice: Qt.rect(root.edge + 1, root.upperEdge + 1, root.edge, root.edge)
+    }
+    Piece {
+        panel: root
+        x: root.edge - root.shadowReach; y: -root.shadowReach
+        width: root.width - 2 * x; height: root.shadowReach + 1
+        slice: Qt.rect(root.edge, 0, 1, root.shadowReach + 1)
+    }
+    Piece {
+        panel: root
+        x: root.edge - root.shadowReach; y: root.height - 1
+        width: root.width - 2 * x; height: root.shadowReach + 1 + root.shadowVerticalOffset
+        slice: Qt.rect(root.edge, 2 * root.edge - root.shadowReach, 1, root.shadowReach + 1 + root.shadowVerticalOffset)
+    }
+    Piece {
+        panel: root
+        x: -root.shadowReach; y: root.upperEdge - root.shadowReach
+        width: root.shadowReach + 1; height: root.height - 2 * (root.edge - root.shadowReach)
+        slice: Qt.rect(0, root.upperEdge, root.shadowReach + 1, 1)
+    }
+    Piece {
+        panel: root
+        x: root.width - 1; y: root.upperEdge - root.shadowReach
+        width: root.shadowReach + 1; height: root.height - 2 * (root.edge - root.shadowReach)
+        slice: Qt.rect(2 * root.edge - root.shadowReach, root.upperEdge, root.shadowReach + 1, 1)
+    }
+    Inside {
+        panel: root
+        x: root.edge - root.shadowReach; y: 1
+        width: root.width - 2 * x; height: root.height - 2
+    }
+    Inside {
+        panel: root
+        x: 1; y: root.upperEdge - root.shadowReach
+        width: root.width - 2; height: root.height - 2 * (root.edge - root.shadowReach)
     }
 
     Rectangle {
         id: rect
         width: root.width
         height: root.height
-        visible: !effect.active && !picture.visible
+        visible: !effect.active && !root.inPieces
     }
 
     Loader {
