@@ -64,6 +64,20 @@ class PasswordsRoadTest : public QObject {
         return shown;
     }
 
+    // Clicks the shown card's one button until the card goes, saving the screen without it under
+    // name: a popup takes clicks only once its opening has ended, which a loaded machine can hold
+    // back past the picture that shows it in place, and a click it did not take changed nothing.
+    // False when the card is still there after three clicks.
+    bool closeCard(const QString& name)
+    {
+        for (int click = 0; click < 3; ++click) {
+            program_->clickAt(x(960), card_.second - y(38));
+            if (program_->waitForScreen(name, [this](const QImage& i) { return cardRows(i).first < 0; }, 4000))
+                return true;
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -135,9 +149,7 @@ private slots:
         QVERIFY(nextCard(QStringLiteral("success")));
         QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("0"));
-        program_->clickAt(x(960), card_.second - y(38));
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("success-closed"), [this](const QImage& i) { return cardRows(i).first < 0; }));
+        QVERIFY(closeCard(QStringLiteral("success-closed")));
     }
 
     // Another password does not open the device: the device refuses it before it asks for the
@@ -150,9 +162,7 @@ private slots:
         QCOMPARE(control(QStringLiteral("requests 51")), QStringLiteral("1"));
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("0"));
         QCOMPARE(control(QStringLiteral("locked")), QStringLiteral("yes"));
-        program_->clickAt(x(960), card_.second - y(38));
-        QVERIFY(program_->waitForScreen(QStringLiteral("unlock-refused-closed"),
-            [this](const QImage& i) { return cardRows(i).first < 0; }));
+        QVERIFY(closeCard(QStringLiteral("unlock-refused-closed")));
         card_ = { -1, -1 };
     }
 
