@@ -41,6 +41,8 @@ Item {
     readonly property bool inPieces: shadowShown && fromPicture
     readonly property int edge: corner + 2 * shadowReach
     readonly property int upperEdge: edge + shadowVerticalOffset
+    // Where the stretched middle starts on the panel: past its corner and the reach inside its edge.
+    readonly property int inset: corner + shadowReach
     readonly property string pictureSource: inPieces ? "image://panels/" + rect.radius + "/" + shadowReach + "/" + shadowVerticalOffset
                                                        + "/" + digits(shadowColor) + "/" + digits(rect.color) : ""
 
@@ -89,37 +91,37 @@ Item {
     }
     Piece {
         panel: root
-        x: root.edge - root.shadowReach; y: -root.shadowReach
+        x: root.inset; y: -root.shadowReach
         width: root.width - 2 * x; height: root.shadowReach + 1
         slice: Qt.rect(root.edge, 0, 1, root.shadowReach + 1)
     }
     Piece {
         panel: root
-        x: root.edge - root.shadowReach; y: root.height - 1
+        x: root.inset; y: root.height - 1
         width: root.width - 2 * x; height: root.shadowReach + 1 + root.shadowVerticalOffset
         slice: Qt.rect(root.edge, 2 * root.edge - root.shadowReach, 1, root.shadowReach + 1 + root.shadowVerticalOffset)
     }
     Piece {
         panel: root
-        x: -root.shadowReach; y: root.upperEdge - root.shadowReach
-        width: root.shadowReach + 1; height: root.height - 2 * (root.edge - root.shadowReach)
+        x: -root.shadowReach; y: root.inset + root.shadowVerticalOffset
+        width: root.shadowReach + 1; height: root.height - 2 * root.inset
         slice: Qt.rect(0, root.upperEdge, root.shadowReach + 1, 1)
     }
     Piece {
         panel: root
-        x: root.width - 1; y: root.upperEdge - root.shadowReach
-        width: root.shadowReach + 1; height: root.height - 2 * (root.edge - root.shadowReach)
+        x: root.width - 1; y: root.inset + root.shadowVerticalOffset
+        width: root.shadowReach + 1; height: root.height - 2 * root.inset
         slice: Qt.rect(2 * root.edge - root.shadowReach, root.upperEdge, root.shadowReach + 1, 1)
     }
     Inside {
         panel: root
-        x: root.edge - root.shadowReach; y: 1
+        x: root.inset; y: 1
         width: root.width - 2 * x; height: root.height - 2
     }
     Inside {
         panel: root
-        x: 1; y: root.upperEdge - root.shadowReach
-        width: root.width - 2; height: root.height - 2 * (root.edge - root.shadowReach)
+        x: 1; y: root.inset + root.shadowVerticalOffset
+        width: root.width - 2; height: root.height - 2 * root.inset
     }
 
     Rectangle {
