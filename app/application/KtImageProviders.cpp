@@ -370,7 +370,7 @@ QImage panelImage(const PanelLook &look)
     const int reach = look.reach;
     const int offset = look.offset;
     if (!(radius >= 0 && radius <= 64) || reach < 0 || reach > 32 || offset < 0 || offset > reach
-        || !look.shadow.isValid() || !look.fill.isValid() || look.fill.alpha() != 255)
+        || !look.shadow.isValid() || !look.fill.isValid() || (look.fill.alpha() != 255 && look.fill.alpha() != 0))
         return QImage();
     const int corner = int(std::ceil(radius));
     const int side = 2 * (corner + reach) + 1;
@@ -439,8 +439,8 @@ QImage panelImage(const PanelLook &look)
                 int(std::lround(blue * t * 255)), int(std::lround(alpha * t * 255)));
         }
     }
-    // The rectangle over its shadow.
-    for (int y = 0; y < height; ++y) {
+    // The rectangle over its shadow; a clear fill leaves the shadow alone.
+    for (int y = 0; y < height && look.fill.alpha() == 255; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double cover = coverage(x + 0.5, y + 0.5, outline, radius);

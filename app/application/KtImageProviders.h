@@ -53,8 +53,10 @@ private:
 // colour. The rectangle is a square of side 2 * (ceil(radius) + reach) + 1 at (reach, reach) in a
 // picture reach pixels larger on every side and offset pixels taller: its middle column and the row
 // offset pixels below its middle are those of any larger panel's straight edges, so the picture is a
-// nine-patch of every such panel. Premultiplied ARGB; null for a radius outside 0..64, a reach
-// outside 0..32, an offset outside 0..reach, an invalid colour or a fill short of opaque.
+// nine-patch of every such panel. A fully transparent fill gives the shadow alone, the rectangle's
+// place included (for a panel drawn on its own over it). Premultiplied ARGB; null for a radius outside
+// 0..64, a reach outside 0..32, an offset outside 0..reach, an invalid colour or a fill neither opaque
+// nor fully transparent.
 struct PanelLook
 {
     double radius = 0;

@@ -472,6 +472,24 @@ private slots:
             QVERIFY2(provider.requestImage(id, &size, QSize(-1, -1)).isNull(), suffix);
             QCOMPARE(size, QSize(0, 0));
         }
+        // A clear fill: the shadow alone, of the same size; outside the rectangle it is the panel's
+        // picture, inside it the shadow goes on under where the rectangle would be.
+        const QImage shadow = provider.requestImage("20/16/4/1a0f172a/00000000", &size, QSize(-1, -1));
+        QCOMPARE(shadow.size(), panel.size());
+        QCOMPARE(size, panel.size());
+        for (int y = 0; y <= 108; ++y) {
+            for (int x = 0; x <= 104; ++x) {
+                const bool outside = x < 15 || x > 89 || y < 15 || y > 89
+                    || std::hypot(std::max({ 35.5 - x, x - 68.5, 0.0 }), std::max({ 35.5 - y, y - 68.5, 0.0 })) > 20.6;
+                if (outside)
+                    QVERIFY2(shadow.pixel(x, y) == panel.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        // The shadow's full strength in the middle (0x1a of alpha, the colour premultiplied).
+        QCOMPARE(qAlpha(shadow.pixel(52, 56)), 0x1a);
+        QVERIFY(qAbs(qBlue(shadow.pixel(52, 56)) * 255 - 0x2a * 0x1a) <= 255);
+        QVERIFY(qAlpha(shadow.pixel(52, 16)) < 0x1a);
+
         // Without a reach, a corner or a shadow: the rectangle itself, sharp.
         const QImage sharp = provider.requestImage("0/0/0/00000000/ff0000", &size, QSize(-1, -1));
         QCOMPARE(sharp.size(), QSize(1, 1));
