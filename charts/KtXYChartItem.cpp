@@ -169,7 +169,12 @@ void KtXYChartItem::scheduleAnimationStart()
 {
     KtXYAnimation* animation = m_animation.data();
     animation->stop();
+    if (m_startQueuedFor == animation)
+        return;
+    m_startQueuedFor = animation;
     QTimer::singleShot(0, animation, [this, animation] {
+        if (m_startQueuedFor == animation)
+            m_startQueuedFor = nullptr;
         flushChanges();
         animation->startChartAnimation();
     });

@@ -83,7 +83,8 @@ protected:
     virtual void completeChange(const QList<QPointF>& newPoints);
     // Whether the new list of a change may be left to the end of the burst.
     virtual bool canDefer(qsizetype newCount) const;
-    // Starts the animation on the next event-loop turn, the burst's changes applied first.
+    // Starts the animation on the next event-loop turn, the burst's changes applied first; the
+    // changes of one turn (a list set point by point) queue one start.
     void scheduleAnimationStart();
 
     // A press, a release and a double click carry the value of the pressed position.
@@ -117,4 +118,6 @@ private:
     bool m_pending = false;
     bool m_flushQueued = false;
     qsizetype m_pendingCount = 0;
+    // The animation whose start is queued for the next turn (null once it started or went).
+    QPointer<KtXYAnimation> m_startQueuedFor;
 };
