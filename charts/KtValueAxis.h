@@ -34,7 +34,9 @@ public:
     void createAxisElement(QGraphicsItem* parent) override;
     void setMin(const QVariant& value) override;
     void setMax(const QVariant& value) override;
-    void setRange(qreal min, qreal max) override;
+    // Both ends at once (nothing while min > max): one change of the range, where setting min and
+    // then max lays the axis out for each.
+    Q_INVOKABLE void setRange(qreal min, qreal max) override;
     void setRange(const QVariant& min, const QVariant& max) override;
     qreal min() const override { return m_min; }
     qreal max() const override { return m_max; }

@@ -145,6 +145,23 @@ private slots:
         QCOMPARE(recorder.take(), QStringList());
     }
 
+    // Both ends in one call, as QML makes it (a method of the meta-object): one change of the range,
+    // where setting the two ends makes two.
+    void bothEndsInOneCall()
+    {
+        KtValueAxis axis;
+        Recorder recorder(&axis);
+        axis.setMin(2.0);
+        axis.setMax(8.0);
+        QCOMPARE(recorder.take().filter(QStringLiteral("range")), (QStringList { "range 2 2", "range 2 8" }));
+        QVERIFY(QMetaObject::invokeMethod(&axis, "setRange", Q_ARG(qreal, -1.5), Q_ARG(qreal, 3)));
+        QCOMPARE(recorder.take(), (QStringList { "min -1.5", "max 3", "range -1.5 3" }));
+        QVERIFY(QMetaObject::invokeMethod(&axis, "setRange", Q_ARG(qreal, 5), Q_ARG(qreal, 4)));
+        QCOMPARE(recorder.take(), QStringList());
+        QCOMPARE(axis.min(), -1.5);
+        QCOMPARE(axis.max(), 3.0);
+    }
+
     void colourOnUnsetPenAlwaysAnnounced()
     {
         KtValueAxis axis;

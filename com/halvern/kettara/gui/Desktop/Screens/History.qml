@@ -48,11 +48,10 @@ Item {
         var last = currency.lastUpdate
         root.updateTime = last instanceof Date && !isNaN(last.getTime())
                 ? String(last.toLocaleString(Qt.locale(), Locale.ShortFormat)) : "N/A"
-        axisX.min = area.left
-        axisX.max = area.right
+        // Each range in one step: a step per end would lay the axis and its labels out twice.
+        axisX.setRange(area.left, area.right)
         var margin = (area.bottom - area.top) * 0.1
-        axisY.min = area.top - margin
-        axisY.max = area.bottom + margin
+        axisY.setRange(area.top - margin, area.bottom + margin)
     }
 
     // The change c in percent as its text with one decimal, its icon and colour set on icon and text.
