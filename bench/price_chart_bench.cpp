@@ -248,7 +248,7 @@ int main(int argc, char** argv)
         "  QtObject { id: market; property date lastUpdate: new Date(1730000000000);"
         "    property real changePercent24h: 1.5; property real changePercentBtc24h: 0;"
         "    property var tradingVol24h: Globals.zero.number; property var dilutedValuation: "
-        "Globals.zero.number }\n"
+        "Globals.zero.number; property var marketCap: Globals.zero.number }\n"
         "  function useYear(points) { Globals.historyYear = points }\n"
         "  Component.onCompleted: { AppSettings.animationSpeedMultiplier = 0; Globals.currentCurrency = "
         "market }\n"
