@@ -97,6 +97,21 @@ TestCase {
         testCase.grabImage(testCase).save(ktTest.screenshotPath("text-input-menu"))
     }
 
+    // A field whose menu never opens never makes its panel; the first opening makes it, and it stays.
+    function test_panelMadeAtFirstOpen() {
+        var input = makeInput({ text: "abc" })
+        var menu = menuOf(input)
+        compare(findChild(menu, "menuPanel"), null)
+        compare(menu.height, 0)
+        openMenu(input, 30, 20)
+        var panel = findChild(menu, "menuPanel")
+        verify(panel)
+        compare(menu.height, panel.height)
+        verify(panel.height > 0)
+        choose(input, "copy")
+        compare(findChild(menu, "menuPanel"), panel)
+    }
+
     function test_readOnlyKeepsItClosed() {
         var input = makeInput({ text: "fixed", readOnly: true })
         var area = findChild(input, "msarea")

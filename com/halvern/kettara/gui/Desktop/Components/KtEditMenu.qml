@@ -31,68 +31,83 @@ KtQuickPopup {
         moreMenu.open()
     }
 
+    // The panel is made when the menu first opens: most text fields never show their menu, and its
+    // entries cost more to make than the field itself.
+    property bool _panelWanted: false
+    onAboutToShow: _panelWanted = true
+
     background: Item {}
     padding: 0
     scale: Globals.scaleRatio
     transformOrigin: Item.TopLeft
     implicitWidth: 100
-    height: rectangleMoreButtonBg.height
+    height: panelLoader.item ? panelLoader.item.height : 0
 
-    Rectangle {
-        id: rectangleMoreButtonBg
-        objectName: "menuPanel"
-        radius: 5
-        color: moreMenu.panelColor
-        border.width: 2
-        border.color: moreMenu.panelBorderColor
-        width: columnLayout.width + 4
-        height: columnLayout.implicitHeight + 2 * radius
+    Loader {
+        id: panelLoader
+        active: moreMenu._panelWanted
+        sourceComponent: panelComponent
+    }
 
-        ColumnLayout {
-            id: columnLayout
-            width: Math.max(cut.implicitWidth, copy.implicitWidth, paste.implicitWidth)
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: rectangleMoreButtonBg.radius
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: rectangleMoreButtonBg.radius
-            spacing: 0
+    Component {
+        id: panelComponent
 
-            MoreButtonMenuButton {
-                id: cut
-                objectName: "cut"
-                visible: moreMenu.showCut
-                text: qsTr("Cut %1").arg(KtApplication.shortcutName(StandardKey.Cut))
-                bgColor: moreMenu.entryColor
-                fgColor: moreMenu.entryTextColor
-                bgColorHover: moreMenu.entryHoverColor
-                Layout.preferredWidth: columnLayout.width
-                leftOffset: 3 * rectangleMoreButtonBg.radius
-                onActivated: moreMenu.run(function () { moreMenu.target.cut() })
-            }
-            MoreButtonMenuButton {
-                id: copy
-                objectName: "copy"
-                visible: moreMenu.showCopy
-                text: qsTr("Copy %1").arg(KtApplication.shortcutName(StandardKey.Copy))
-                bgColor: moreMenu.entryColor
-                fgColor: moreMenu.entryTextColor
-                bgColorHover: moreMenu.entryHoverColor
-                Layout.preferredWidth: columnLayout.width
-                leftOffset: 3 * rectangleMoreButtonBg.radius
-                onActivated: moreMenu.run(function () { moreMenu.target.copy() })
-            }
-            MoreButtonMenuButton {
-                id: paste
-                objectName: "paste"
-                visible: moreMenu.showPaste
-                text: qsTr("Paste %1").arg(KtApplication.shortcutName(StandardKey.Paste))
-                bgColor: moreMenu.entryColor
-                fgColor: moreMenu.entryTextColor
-                bgColorHover: moreMenu.entryHoverColor
-                Layout.preferredWidth: columnLayout.width
-                leftOffset: 3 * rectangleMoreButtonBg.radius
-                onActivated: moreMenu.run(function () { moreMenu.target.paste() })
+        Rectangle {
+            id: rectangleMoreButtonBg
+            objectName: "menuPanel"
+            radius: 5
+            color: moreMenu.panelColor
+            border.width: 2
+            border.color: moreMenu.panelBorderColor
+            width: columnLayout.width + 4
+            height: columnLayout.implicitHeight + 2 * radius
+
+            ColumnLayout {
+                id: columnLayout
+                width: Math.max(cut.implicitWidth, copy.implicitWidth, paste.implicitWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: rectangleMoreButtonBg.radius
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: rectangleMoreButtonBg.radius
+                spacing: 0
+
+                MoreButtonMenuButton {
+                    id: cut
+                    objectName: "cut"
+                    visible: moreMenu.showCut
+                    text: qsTr("Cut %1").arg(KtApplication.shortcutName(StandardKey.Cut))
+                    bgColor: moreMenu.entryColor
+                    fgColor: moreMenu.entryTextColor
+                    bgColorHover: moreMenu.entryHoverColor
+                    Layout.preferredWidth: columnLayout.width
+                    leftOffset: 3 * rectangleMoreButtonBg.radius
+                    onActivated: moreMenu.run(function () { moreMenu.target.cut() })
+                }
+                MoreButtonMenuButton {
+                    id: copy
+                    objectName: "copy"
+                    visible: moreMenu.showCopy
+                    text: qsTr("Copy %1").arg(KtApplication.shortcutName(StandardKey.Copy))
+                    bgColor: moreMenu.entryColor
+                    fgColor: moreMenu.entryTextColor
+                    bgColorHover: moreMenu.entryHoverColor
+                    Layout.preferredWidth: columnLayout.width
+                    leftOffset: 3 * rectangleMoreButtonBg.radius
+                    onActivated: moreMenu.run(function () { moreMenu.target.copy() })
+                }
+                MoreButtonMenuButton {
+                    id: paste
+                    objectName: "paste"
+                    visible: moreMenu.showPaste
+                    text: qsTr("Paste %1").arg(KtApplication.shortcutName(StandardKey.Paste))
+                    bgColor: moreMenu.entryColor
+                    fgColor: moreMenu.entryTextColor
+                    bgColorHover: moreMenu.entryHoverColor
+                    Layout.preferredWidth: columnLayout.width
+                    leftOffset: 3 * rectangleMoreButtonBg.radius
+                    onActivated: moreMenu.run(function () { moreMenu.target.paste() })
+                }
             }
         }
     }
