@@ -440,7 +440,9 @@ QImage panelImage(const PanelLook &look)
         }
     }
     // The rectangle over its shadow; a clear fill leaves the shadow alone.
-    for (int y = 0; y < height && look.fill.alpha() == 255; ++y) {
+    if (look.fill.alpha() == 0)
+        return image;
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double cover = coverage(x + 0.5, y + 0.5, outline, radius);
