@@ -11,6 +11,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The outlines of the glyphs labels have shown, each at the origin, by font engine (the raw font,
@@ -44,8 +47,9 @@ const QPainterPath& glyphOutline(const QRawFont& font, quint32 glyph)
 }
 
 // What QPainterPath::addText(x, baseline, font, text) adds, from the glyphs' kept outlines: the
-// text laid out as one line in font, each glyph's outline moved to its place on that baseline.
-void addLine(QPainterPath& path, qreal x, qreal baseline, const QFont& font, const QString& text)
+// text laid out as one line in font, each glyph's outline moved to its place on that baseline, one
+// piece a glyph.
+void addLine(QList<KtLabel::Glyph>& glyphs, qreal x, qreal baseline, const QFont& font, const QString& text)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -63,15 +67,57 @@ void addLine(QPainterPath& path, qreal x, qreal baseline, const QFont& font, con
     const QList<QGlyphRun> runs = layout.glyphRuns();
     for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<quint32> glyphIndexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QPainterPath& outline = glyphOutline(raw, glyphs[i]);
+        for (qsizetype i = 0; i < glyphIndexes.size() && i < positions.size(); ++i) {
+            const QPainterPath& outline = glyphOutline(raw, glyphIndexes[i]);
             if (outline.isEmpty())
                 continue;
-            path.addPath(outline.translated(x + positions[i].x(), baseline + (positions[i].y() - ascent)));
+            KtLabel::Glyph placed;
+            placed.outline = outline.translated(x + positions[i].x(), baseline + (positions[i].y() - ascent));
+            const QRectF bounds = placed.outline.controlPointRect();
+            placed.left = bounds.left();
+            placed.right = bounds.right();
+            glyphs.append(placed);
         }
     }
+}
+
+// Fills the glyphs in groups that share no column of pixels where the painter puts them, x in the
+// item going to x * sx + dx on the device: the rasterizer's work for one filled path grows faster
+// than its outline (every cell of a row is sorted in among the row's others), and pixels that only
+// one group reaches get the same coverage from that group alone as from the whole text, so the
+// picture is the same as one fill's.
+void fillInGroups(QPainter* painter, const QList<KtLabel::Glyph>& glyphs, const QBrush& brush, qreal sx, qreal dx)
+{
+    // A glyph reaches the columns from floor(left) to floor(right) on the device, give or take the
+    // rasterizer's rounding to its fixed-point grid.
+    constexpr qreal kRounding = 1.0 / 32;
+    struct Reach {
+        const KtLabel::Glyph* glyph;
+        qreal first;
+        qreal last;
+    };
+    QList<Reach> order;
+    order.reserve(glyphs.size());
+    for (const KtLabel::Glyph& glyph : glyphs) {
+        const qreal a = glyph.left * sx + dx;
+        const qreal b = glyph.right * sx + dx;
+        order.append({ &glyph, std::floor(std::min(a, b) - kRounding), std::floor(std::max(a, b) + kRounding) });
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Reach& a, const Reach& b) { return a.first < b.first; });
+    QPainterPath group;
+    qreal lastColumn = 0;
+    for (const Reach& reach : order) {
+        if (!group.isEmpty() && reach.first > lastColumn) {
+            painter->fillPath(group, brush);
+            group.clear();
+        }
+        lastColumn = group.isEmpty() ? reach.last : std::max(lastColumn, reach.last);
+        group.addPath(reach.glyph->outline);
+    }
+    if (!group.isEmpty())
+        painter->fillPath(group, brush);
 }
 
 } // namespace
@@ -98,7 +144,12 @@ void KtLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     const QBrush brush(defaultTextColor(), Qt::SolidPattern);
     painter->setBrush(brush);
     painter->setPen(QPen(brush, 0, Qt::NoPen, Qt::SquareCap, Qt::BevelJoin));
-    painter->fillPath(path, brush);
+    // Where the item's points land on the device (a picture's pixel ratio included).
+    const QTransform& device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxScale)
+        fillInGroups(painter, m_glyphs, brush, device.m11(), device.dx());
+    else
+        painter->fillPath(path, brush);
 }
 
 const QPainterPath& KtLabel::textPath()
@@ -114,12 +165,12 @@ const QPainterPath& KtLabel::textPath()
     m_pathFont = f;
     m_pathText = text;
     const int ascent = QFontMetrics(f).ascent();
-    QPainterPath path;
+    QList<Glyph> glyphs;
     int lines = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         lines += block.layout() ? block.layout()->lineCount() : 0;
     if (lines <= 1) {
-        addLine(path, 0, ascent, f, text);
+        addLine(glyphs, 0, ascent, f, text);
     } else {
         // A text of several lines (a "<br>" in a slice label) paints each line where the document
         // lays it out, so it fills the rectangle it was measured by.
@@ -135,10 +186,14 @@ const QPainterPath& KtLabel::textPath()
                 part.remove(QChar::LineSeparator);
                 const qreal x = origin.x() + line.cursorToX(line.textStart()) - margin;
                 const qreal y = origin.y() + line.y() + ascent - margin;
-                addLine(path, x, y, f, part);
+                addLine(glyphs, x, y, f, part);
             }
         }
     }
+    QPainterPath path;
+    for (const Glyph& glyph : std::as_const(glyphs))
+        path.addPath(glyph.outline);
     m_path = path;
+    m_glyphs = glyphs;
     return m_path;
 }

@@ -16,12 +16,20 @@ public:
     // either, even to what it already has: a label that shows them already is left as it is.
     void setLabel(const QString& html, qreal width);
 
+    // One glyph of the painted text: its outline where the text puts it, and its horizontal reach.
+    struct Glyph {
+        QPainterPath outline;
+        qreal left = 0;
+        qreal right = 0;
+    };
+
 private:
     // The text's outline, built again only when the text, its font or its layout width changes:
     // turning glyphs into a path costs more than filling it.
     const QPainterPath& textPath();
 
     QPainterPath m_path;
+    QList<Glyph> m_glyphs;
     QString m_pathText;
     QFont m_pathFont;
     qreal m_pathWidth = 0;

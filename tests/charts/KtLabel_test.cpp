@@ -126,7 +126,8 @@ private slots:
 
     // Painted from the glyphs' kept outlines, a label is what the text's own outline paints, for
     // texts of several fonts (the symbols come from fallback faces), sizes and weights, the first
-    // time and again once every glyph is kept; a wider image takes the longer texts.
+    // time and again once every glyph is kept, wherever the painter puts it; a wider image takes the
+    // longer texts.
     void paintsWhatTheTextOutlinePaints_data()
     {
         QTest::addColumn<QString>("text");
@@ -141,6 +142,8 @@ private slots:
         QTest::newRow("right to left") << QStringLiteral("שקל 5") << 15.0 << false;
         QTest::newRow("fractional size") << QStringLiteral("98.76 $") << 13.5 << false;
         QTest::newRow("bold") << QStringLiteral("1,000.00") << 12.0 << true;
+        QTest::newRow("long price") << QStringLiteral("88,888,888.8888 €") << 11.0 << false;
+        QTest::newRow("touching letters") << QStringLiteral("WAVY ffi Tj") << 17.0 << false;
         QTest::newRow("spaces only") << QStringLiteral("   ") << 12.0 << false;
     }
 
@@ -155,26 +158,46 @@ private slots:
             font.setPointSizeF(pixelSize * 0.75);
         font.setBold(bold);
         const QColor colour(30, 120, 200);
-        auto paint = [](const std::function<void(QPainter&)>& draw) {
-            QImage image(260, 60, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
+        // Over a see-through ground, at whole and fractional places, scaled, mirrored and turned: a
+        // pixel that got paint twice, or coverage cut at a place, shows.
+        QList<QTransform> places { QTransform(), QTransform::fromTranslate(3.25, 1.5),
+            QTransform::fromTranslate(7.61, 2.37), QTransform::fromTranslate(12, 20).rotate(-30),
+            QTransform(1.5, 0, 0, 1.5, 2.3, 0.4), QTransform(-1, 0, 0, 1, 250.6, 3) };
+        for (int sixteenth = 1; sixteenth < 16; ++sixteenth)
+            places.append(QTransform::fromTranslate(5 + sixteenth / 16.0, 0.5));
+        for (const QTransform& place : places) {
+            auto paint = [&place](const std::function<void(QPainter&)>& draw) {
+                QImage image(260, 60, QImage::Format_ARGB32_Premultiplied);
+                image.fill(QColor(200, 40, 40, 90));
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setTransform(place);
+                draw(painter);
+                return image;
+            };
+            const QImage expected = paint([&](QPainter& painter) {
+                QPainterPath path;
+                path.addText(0, QFontMetrics(font).ascent(), font, text);
+                painter.fillPath(path, colour);
+            });
+            for (int round = 0; round < 2; ++round) {
+                KtLabel label;
+                label.setFont(font);
+                label.setDefaultTextColor(colour);
+                label.setPlainText(text);
+                const QImage painted = paint([&](QPainter& painter) { label.paint(&painter, nullptr, nullptr); });
+                QVERIFY2(painted == expected,
+                    qPrintable(QStringLiteral("at %1, %2").arg(place.dx()).arg(place.dy())));
+            }
+        }
+        QImage expected(260, 60, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
             painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter);
-            return image;
-        };
-        const QImage expected = paint([&](QPainter& painter) {
             QPainterPath path;
             path.addText(0, QFontMetrics(font).ascent(), font, text);
             painter.fillPath(path, colour);
-        });
-        for (int round = 0; round < 2; ++round) {
-            KtLabel label;
-            label.setFont(font);
-            label.setDefaultTextColor(colour);
-            label.setPlainText(text);
-            const QImage painted = paint([&](QPainter& painter) { label.paint(&painter, nullptr, nullptr); });
-            QCOMPARE(painted, expected);
         }
         if (text.trimmed().isEmpty())
             QCOMPARE(inked(expected), 0);
