@@ -22,6 +22,9 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
 - resources/cryptoIcons/Images/crypto/token_only.svg: the mask of token icons (the "cryptoIcons"
   provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
   right, so a token reads apart from its network's coin.
+- resources/cryptoIcons/Images/crypto/bbank.svg, cro.svg, crorg.svg, cxo.svg, ftm.svg, trac.svg and
+  vlx.svg: the logos of the currencies the icon set has none for, a disc with the ticker's first letter cut out, in "#fff" for
+  the provider's recolouring as the set's own logos.
 """
 
 import pathlib
@@ -40,6 +43,28 @@ LETTERS = {
     "A": "M0 14L5 0L10 14M1.9 8.7H8.1",
     "R": "M0 14V0H5.6Q10 0 10 4Q10 8 5.6 8H0M5.2 8L10 14",
 }
+
+
+# Block letters cut out of a currency's disc in the 32 x 32 logo box (x 10 to 22, y 8 to 24), each
+# one closed outline, a letter's counters within it, so that the even-odd rule makes it a hole.
+LOGO_LETTERS = {
+    "B": "M11 8H18Q21.6 8 21.6 11.8Q21.6 14.4 19.6 15.4Q22.4 16.4 22.4 19.6Q22.4 24 18 24H11Z"
+         "M14.3 11H17.4Q18.4 11 18.4 12.5Q18.4 14 17.4 14H14.3Z"
+         "M14.3 17H17.9Q19.1 17 19.1 18.9Q19.1 20.9 17.9 20.9H14.3Z",
+    "C": "M22.16 10.34A8 8 0 1 0 22.16 21.66L19.89 19.39A4.8 4.8 0 1 1 19.89 12.61Z",
+    "F": "M11 8H22V11.2H14.4V14.6H20.5V17.8H14.4V24H11Z",
+    "T": "M10 8H22V11.2H17.6V24H14.4V11.2H10Z",
+    "V": "M9.5 8H12.9L16 19.6L19.1 8H22.5L17.8 24H14.2Z",
+}
+# The tickers the icon set has no logo for, and the letter each one shows.
+OWN_LOGOS = {"bbank": "B", "cro": "C", "crorg": "C", "cxo": "C", "ftm": "F", "trac": "T", "vlx": "V"}
+
+
+def letter_logo(letter: str) -> str:
+    """A currency logo: the round disc of the icon set's logos with a letter cut out of it."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
+            '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
+            f'{LOGO_LETTERS[letter]}"/></svg>\n')
 
 
 def render(svg: str, target: pathlib.Path, width: int, height: int) -> None:
@@ -214,6 +239,8 @@ def main() -> None:
     mask.write_text('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">'
                     '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
                     'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
+    for ticker, letter in OWN_LOGOS.items():
+        (mask.parent / f"{ticker}.svg").write_text(letter_logo(letter))
 
     restore_sources()
     render(astronaut(), OUT / "Common/Images/astro.png", 426, 559)

@@ -14,8 +14,8 @@ afterwards), and only the files the interface uses are copied, each set with its
   arcs and keep the others grey.
 - resources/cryptoIcons/Images/crypto/: the white currency logos of cryptocurrency-icons (CC0) under the
   lower-case tickers the interface asks the "cryptoIcons" provider for, their fill set to "#fff" for
-  the provider's recolouring. Tickers the set has no logo for are left out (the provider then gives an
-  empty image); token_only.svg, the token mask, is our own (scripts/draw_images.py).
+  the provider's recolouring. The logos of the tickers the set has none for and token_only.svg, the
+  token mask, are our own (scripts/draw_images.py).
 
 Running it again gives the same files.
 """

@@ -6,6 +6,7 @@
 
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
+#include "models/CurrencyInfo.h"
 
 #include "support/ProgramTesting.h"
 
@@ -285,6 +286,29 @@ private slots:
             painter.drawImage(i * 96, 0, scaledUp(shown[i], 4));
         painter.end();
         ktest::saveScreenshot(sheet, "icons");
+    }
+
+    // Every currency the program knows has its logo among the program's own, drawn in the colour
+    // asked for; the token mask still cuts a token of it.
+    void everyCurrencyHasItsLogo()
+    {
+        CurrencyInfoTable table;
+        addBuiltInCurrencies(table);
+        QVERIFY(table.size() > 20);
+        CryptoImageProvider logos(QStringLiteral(":/cryptoIcons/Images/crypto/"), true);
+        QSize size;
+        for (const currencyInfoS &info : std::as_const(table)) {
+            QVERIFY2(!info.fontTicker.isEmpty(), qPrintable(info.name));
+            for (const QString &id : { info.fontTicker, info.fontTicker + QStringLiteral("_token") }) {
+                const QImage logo = logos.requestImage(id + QStringLiteral("##ff0000"), &size, QSize(32, 32));
+                QVERIFY2(!logo.isNull(), qPrintable(id));
+                int red = 0;
+                for (int y = 0; y < logo.height(); ++y)
+                    for (int x = 0; x < logo.width(); ++x)
+                        red += logo.pixelColor(x, y) == QColor(255, 0, 0);
+                QVERIFY2(red > 150, qPrintable(id + QStringLiteral(": ") + QString::number(red)));
+            }
+        }
     }
 
     void iconColors()

@@ -70,7 +70,8 @@ TestCase {
     }
 
     // Currency logos of the "cryptoIcons" provider: a coin, and a token of its network cut by the token mask.
-    readonly property var logos: ["btc", "eth", "eth_token", "bsc"]
+    // The last four are our own, for the currencies the icon set has no logo for.
+    readonly property var logos: ["btc", "eth", "eth_token", "bsc", "vlx", "ftm", "cro", "crorg"]
     Rectangle {
         id: logoRow
         anchors.top: glyphRow.bottom
