@@ -140,37 +140,42 @@ void KtLabel::setLabel(const QString& html, qreal width)
 
 void KtLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QPainterPath& path = textPath();
+    const QList<Glyph>& placed = glyphs();
     const QBrush brush(defaultTextColor(), Qt::SolidPattern);
     painter->setBrush(brush);
     painter->setPen(QPen(brush, 0, Qt::NoPen, Qt::SquareCap, Qt::BevelJoin));
     // Where the item's points land on the device (a picture's pixel ratio included).
     const QTransform& device = painter->deviceTransform();
-    if (device.type() <= QTransform::TxScale)
-        fillInGroups(painter, m_glyphs, brush, device.m11(), device.dx());
-    else
-        painter->fillPath(path, brush);
+    if (device.type() <= QTransform::TxScale) {
+        fillInGroups(painter, placed, brush, device.m11(), device.dx());
+        return;
+    }
+    // Turned or sheared, the columns a glyph reaches are not its own: the whole text in one fill.
+    QPainterPath path;
+    for (const Glyph& glyph : placed)
+        path.addPath(glyph.outline);
+    painter->fillPath(path, brush);
 }
 
-const QPainterPath& KtLabel::textPath()
+const QList<KtLabel::Glyph>& KtLabel::glyphs()
 {
     QTextDocument* doc = document();
     const QFont f = font();
     const QString text = toPlainText();
     if (m_pathRevision == doc->revision() && m_pathWidth == doc->textWidth() && m_pathFont == f
         && m_pathText == text)
-        return m_path;
+        return m_glyphs;
     m_pathRevision = doc->revision();
     m_pathWidth = doc->textWidth();
     m_pathFont = f;
     m_pathText = text;
     const int ascent = QFontMetrics(f).ascent();
-    QList<Glyph> glyphs;
+    QList<Glyph> placed;
     int lines = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         lines += block.layout() ? block.layout()->lineCount() : 0;
     if (lines <= 1) {
-        addLine(glyphs, 0, ascent, f, text);
+        addLine(placed, 0, ascent, f, text);
     } else {
         // A text of several lines (a "<br>" in a slice label) paints each line where the document
         // lays it out, so it fills the rectangle it was measured by.
@@ -186,14 +191,10 @@ const QPainterPath& KtLabel::textPath()
                 part.remove(QChar::LineSeparator);
                 const qreal x = origin.x() + line.cursorToX(line.textStart()) - margin;
                 const qreal y = origin.y() + line.y() + ascent - margin;
-                addLine(glyphs, x, y, f, part);
+                addLine(placed, x, y, f, part);
             }
         }
     }
-    QPainterPath path;
-    for (const Glyph& glyph : std::as_const(glyphs))
-        path.addPath(glyph.outline);
-    m_path = path;
-    m_glyphs = glyphs;
-    return m_path;
+    m_glyphs = placed;
+    return m_glyphs;
 }

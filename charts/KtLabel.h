@@ -24,11 +24,10 @@ public:
     };
 
 private:
-    // The text's outline, built again only when the text, its font or its layout width changes:
-    // turning glyphs into a path costs more than filling it.
-    const QPainterPath& textPath();
+    // The text's glyphs in place, built again only when the text, its font or its layout width
+    // changes: turning glyphs into outlines costs more than filling them.
+    const QList<Glyph>& glyphs();
 
-    QPainterPath m_path;
     QList<Glyph> m_glyphs;
     QString m_pathText;
     QFont m_pathFont;

@@ -23,8 +23,8 @@ Each picture is written as SVG and rendered with rsvg-convert (librsvg2-bin):
   provider keeps a token's drawing where the mask is opaque): the round logo with a notch at its lower
   right, so a token reads apart from its network's coin.
 - resources/cryptoIcons/Images/crypto/bbank.svg, cro.svg, crorg.svg, cxo.svg, ftm.svg, trac.svg and
-  vlx.svg: the logos of the currencies the icon set has none for, a disc with the ticker's first letter cut out, in "#fff" for
-  the provider's recolouring as the set's own logos.
+  vlx.svg: the logos of the currencies the icon set has none for, a disc with the ticker's first
+  letter cut out, in "#fff" for the provider's recolouring as the set's own logos.
 """
 
 import pathlib
@@ -45,6 +45,8 @@ LETTERS = {
 }
 
 
+# The round disc of the icon set's logos in their 32 x 32 box, as the start of a path.
+LOGO_DISC = "M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z"
 # Block letters cut out of a currency's disc in the 32 x 32 logo box (x 10 to 22, y 8 to 24), each
 # one closed outline, a letter's counters within it, so that the even-odd rule makes it a hole.
 LOGO_LETTERS = {
@@ -63,8 +65,7 @@ OWN_LOGOS = {"bbank": "B", "cro": "C", "crorg": "C", "cxo": "C", "ftm": "F", "tr
 def letter_logo(letter: str) -> str:
     """A currency logo: the round disc of the icon set's logos with a letter cut out of it."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
-            '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
-            f'{LOGO_LETTERS[letter]}"/></svg>\n')
+            f'<path fill="#fff" fill-rule="evenodd" d="{LOGO_DISC}{LOGO_LETTERS[letter]}"/></svg>\n')
 
 
 def render(svg: str, target: pathlib.Path, width: int, height: int) -> None:
@@ -237,7 +238,7 @@ def main() -> None:
     mask = ROOT / "resources/cryptoIcons/Images/crypto/token_only.svg"
     mask.parent.mkdir(parents=True, exist_ok=True)
     mask.write_text('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">'
-                    '<path fill="#fff" fill-rule="evenodd" d="M16 0A16 16 0 1 0 16 32A16 16 0 1 0 16 0Z'
+                    f'<path fill="#fff" fill-rule="evenodd" d="{LOGO_DISC}'
                     'M26 19A7 7 0 1 0 26 33A7 7 0 1 0 26 19Z"/></svg>\n')
     for ticker, letter in OWN_LOGOS.items():
         (mask.parent / f"{ticker}.svg").write_text(letter_logo(letter))
