@@ -1,7 +1,8 @@
 // The standard library and Qt headers that nearly every program test reads, compiled once for all of
 // them (tests/app/CMakeLists.txt reuses one precompiled copy in every test program). Only headers whose
 // contents do not depend on the Qt modules a test links may stand here: QtTest's do (QTEST_MAIN picks
-// the application class by them), so each test includes it itself.
+// the application class by them), so each test includes it itself; its test functions and signal
+// spies, which depend on none, stand here.
 #pragma once
 
 #include <algorithm>
@@ -36,3 +37,5 @@
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtestcase.h>
