@@ -84,7 +84,7 @@ private slots:
         const auto before = ktest::cardRows(program_->grab());
         program_->clickAt(x(761), y(588));
         // The form is the taller card.
-        QVERIFY(program_->waitForScreen(QStringLiteral("form"), [this, before](const QImage& i) {
+        QVERIFY(program_->waitForScreen(QStringLiteral("form"), [before](const QImage& i) {
             const auto rows = ktest::cardRows(i);
             return rows.first >= 0 && rows.second - rows.first > before.second - before.first + 100;
         }));
@@ -139,7 +139,7 @@ private slots:
         program_->key(QStringLiteral("Return"));
         // Litecoin's wallets view, where the new wallet's entry goes.
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("wallets"), [this](const QImage& i) { return !ktest::hasCard(i); }));
+            QStringLiteral("wallets"), [](const QImage& i) { return !ktest::hasCard(i); }));
         QCOMPARE(control(QStringLiteral("requests 35")), QStringLiteral("1"));
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("0"));
         QCOMPARE(control(QStringLiteral("addresses LiteCoi1")), address_);

@@ -102,7 +102,7 @@ private slots:
     void offer()
     {
         program_->clickAt(x(934), y(365));
-        QVERIFY(program_->waitForScreen(QStringLiteral("offer"), [this](const QImage& i) { return ktest::hasCard(i); }, 20000));
+        QVERIFY(program_->waitForScreen(QStringLiteral("offer"), [](const QImage& i) { return ktest::hasCard(i); }, 20000));
         const QImage offer = program_->grab();
         program_->key(QStringLiteral("Return"));
         QVERIFY(program_->waitForScreen(QStringLiteral("backed-up"),

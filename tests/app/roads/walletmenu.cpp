@@ -274,7 +274,7 @@ private slots:
         // The list's one network; its password field then takes the keyboard.
         program_->clickAt(x(814), y(591));
         QVERIFY(shows(QStringLiteral("walletmenu-copy-chosen"),
-            [this](const QImage& i) { return blueBands(i).size() >= 2; }));
+            [](const QImage& i) { return blueBands(i).size() >= 2; }));
         program_->focus();
         program_->type(kNewPassword);
         QTest::qWait(300);
