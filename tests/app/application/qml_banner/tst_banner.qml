@@ -250,7 +250,7 @@ TestCase {
         linkCatcher.clear()
         showAgain()
         mouseClick(strip, 300, 50)
-        tryCompare(linkCatcher.opened(), "length", 1, 3000)
+        tryVerify(function() { return linkCatcher.opened().length === 1 }, 3000, "linkCatcher.opened() has one entry")
         compare(linkCatcher.opened()[0], "https://halvern.test/offer?id=7")
         // The model drops a link that is not https: a click on that banner opens nothing.
         tryCompare(indicator(strip), "currentIndex", 1, 8000)

@@ -341,7 +341,7 @@ TestCase {
         try {
             var info = part(function (c) { return c.source !== undefined && String(c.source).indexOf("image://icons/info") === 0 })
             mouseClick(info, info.width / 2, info.height / 2)
-            tryCompare(linkCatcher.opened(), "length", 1)
+            tryVerify(function() { return linkCatcher.opened().length === 1 }, 5000, "linkCatcher.opened() has one entry")
             var parts = marketBackend.pageParts(linkCatcher.opened()[0])
             compare(parts.scheme, "https")
             compare(parts.host, marketBackend.host())

@@ -226,7 +226,7 @@ TestCase {
         AppSettings.addressDomainLookup = data.lookup
         var query = RT.open(mainWindow, receive, KtInfo.WT_bitCoin, receiveWallets.bitcoin)
         click("mailButton")
-        tryCompare(linkCatcher.opened(), "length", 1, 10000)
+        tryVerify(function() { return linkCatcher.opened().length === 1 }, 10000, "linkCatcher.opened() has one entry")
         var link = linkCatcher.opened()[0]
         verify(link.indexOf("mailto:?body=") === 0, link)
         var parsed = JSON.parse(ktTest.runPython(

@@ -202,7 +202,7 @@ TestCase {
         waitImported(1)
         compare(imported, [KtInfo.EC_NO_ERROR])
         tryCompare(item("page3"), "text", "Your settings were imported successfully!", 5000)
-        tryCompare(SP.viewOnlyDevices(), "length", 1, 20000)
+        tryVerify(function() { return SP.viewOnlyDevices().length === 1 }, 20000, "SP.viewOnlyDevices() has one entry")
     }
 
     // The wallet section of the file names an identifier that is no Base58: its import fails, and the

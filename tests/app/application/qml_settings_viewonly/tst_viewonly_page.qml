@@ -130,7 +130,7 @@ TestCase {
 
     function test_3_createWithTwoEqualEntries() {
         create("view password", "view password")
-        tryCompare(SP.viewOnlyDevices(), "length", 1, 20000)
+        tryVerify(function() { return SP.viewOnlyDevices().length === 1 }, 20000, "SP.viewOnlyDevices() has one entry")
         compare(Globals.viewOnlyDeviceID, SP.viewOnlyDevices()[0])
         compare(item("crateSnapshot").btnText, "Update View only device")
         verify(item("deleteSnapshot").visible)
@@ -189,7 +189,7 @@ TestCase {
 
     function test_7_pageLeftDuringTheRemoval() {
         create("again", "again")
-        tryCompare(SP.viewOnlyDevices(), "length", 1, 20000)
+        tryVerify(function() { return SP.viewOnlyDevices().length === 1 }, 20000, "SP.viewOnlyDevices() has one entry")
         confirmRemoval()
         tryVerify(function() { return holdValues.length > 0 }, 5000)
         compare(Globals.temporaryDisableDeviceInit, true)
