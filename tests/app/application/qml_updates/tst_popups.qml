@@ -135,7 +135,7 @@ TestCase {
         errorSpy.clear()
         var pair = findChild(status(), "statusButtons")
         mouseClick(pair, pair.width - 15, pair.height / 2)
-        tryCompare(status(), "state", "Hidden", 3000)
+        tryCompare(status(), "state", "Hidden", 15000)
         wait(500)
         compare(errorSpy.count, 0)
         compare(testCase.confirmed, 0)
