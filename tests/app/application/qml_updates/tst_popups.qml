@@ -48,7 +48,9 @@ TestCase {
         Globals.popupGeneric("updateStatus", { "closable": false, "noButtons": false,
                                                "confirmCallback": function() { ++testCase.confirmed } })
         tryCompare(status(), "state", "Shown", 3000)
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        // Drawn (once the picture of the window behind it is taken) and past the settle period: a
+        // click reaches its buttons.
+        tryVerify(function() { return status().visible && Globals.allowAnyKtButtons }, 15000, "the status popup drawn and settled")
     }
 
     function cleanup() {
@@ -163,7 +165,7 @@ TestCase {
                                                       "confirmCallback": function(query) { confirmed.push(query.version) } })
             var offer = Globals.popups["updateAvailable"]
             tryCompare(offer, "state", "Shown", 3000)
-            tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+            tryVerify(function() { return offer.visible && Globals.allowAnyKtButtons }, 15000, "the offer drawn and settled")
             compare(offer.queryNotesJoined, data.notes.join("<br/>"))
             var view = findChild(offer, "notesView")
             var notes = findChild(offer, "queryNotes")

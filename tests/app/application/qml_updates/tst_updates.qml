@@ -62,10 +62,13 @@ TestCase {
         tryCompare(checkedSpy, "count", 1, 20000)
     }
 
-    function waitShown(id) {
+    // Past the settle period the buttons answer; a popup that keys or clicks go to must be drawn as
+    // well (once the picture of the window behind it is taken). A popup that may be hidden again by
+    // then (the status popup of a download that fails at once) is not waited for to be drawn.
+    function waitShown(id, mayHideAtOnce) {
         tryVerify(function() { return popup(id) !== undefined && popup(id).state === "Shown" }, 5000, id + " shown")
-        // Past the settle period the buttons answer.
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        tryVerify(function() { return (mayHideAtOnce || popup(id).visible) && Globals.allowAnyKtButtons }, 15000,
+                  id + " drawn and settled")
     }
 
     function hideAll() {
@@ -231,7 +234,7 @@ TestCase {
         partSpy.clear()
         downloadedSpy.clear()
         keyClick(Qt.Key_Return)
-        waitShown("updateStatus")
+        waitShown("updateStatus", true)
         verify(screen.updateStatus.thisObj === popup("updateStatus"))
         return popup("updateStatus")
     }

@@ -35,8 +35,9 @@ function requests() {
 function open(testCase) {
     Kt.Globals.popupGeneric("upload", {})
     testCase.tryCompare(popup(), "state", "Shown", 5000)
-    // Buttons take clicks once the show's transition is over.
-    testCase.tryVerify(function() { return Kt.Globals.allowAnyKtButtons && Kt.Globals.popupActiveOwner === popup() }, 5000)
+    // Buttons take clicks once it is drawn (once the picture of the window behind it is taken) and
+    // the show's settle period is over.
+    testCase.tryVerify(function() { return popup().visible && Kt.Globals.allowAnyKtButtons && Kt.Globals.popupActiveOwner === popup() }, 15000)
     testCase.wait(50)
 }
 

@@ -45,7 +45,7 @@ function gone(test, popup) {
 
 // The alert showing that title, settled.
 function alertShows(test, alert, title) {
-    test.tryVerify(function () { return alert.state === "Shown" && alert.titleText === title && Globals.allowAnyKtButtons }, 30000)
+    test.tryVerify(function () { return alert.state === "Shown" && alert.titleText === title && alert.visible && Globals.allowAnyKtButtons }, 30000)
 }
 
 // Hides every popup given and empties the queue.
