@@ -38,7 +38,8 @@ TestCase {
     // change, as it should while closed; the popup is given it again here.)
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        // Drawn (once the picture of the window behind it is taken) and past the settle period.
+        tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
         wait(50)
         popup(id).forceActiveFocus()
     }

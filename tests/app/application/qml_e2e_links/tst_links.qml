@@ -41,7 +41,8 @@ TestCase {
 
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        // Drawn (once the picture of the window behind it is taken) and past the settle period.
+        tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
         wait(50)
     }
 

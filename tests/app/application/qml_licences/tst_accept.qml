@@ -17,7 +17,8 @@ TestCase {
         var window = createTemporaryObject(mainComponent, testCase)
         window.visible = true
         tryVerify(function() { return licences() && licences().state === "Shown" }, 5000)
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 3000)
+        // Drawn (once the picture of the window behind it is taken) and past the settle period.
+        tryVerify(function() { return licences().visible && Globals.allowAnyKtButtons }, 15000, "the licences drawn and settled")
         var accept = findChild(licences(), "acceptButton")
         mouseClick(accept)
         // A second click changes nothing.

@@ -38,10 +38,14 @@ TestCase {
     function popup(id) { return Globals.popups[id] }
     function sd() { return popup("restoreSD") }
     function shown(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
-    function waitShown(id, title) {
+    // A popup that keys or clicks go to is drawn (once the picture of the window behind it is taken)
+    // and past the settle period; one that may be hidden again at once (the restore popup that finds
+    // no readable card) is not waited for to be drawn.
+    function waitShown(id, title, mayHideAtOnce) {
         tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
                   id + " " + title + " (up: " + UT.shownPopups() + ")")
-        tryVerify(function() { return Globals.allowAnyKtButtons }, 5000)
+        tryVerify(function() { return (mayHideAtOnce || popup(id).visible) && Globals.allowAnyKtButtons }, 15000,
+                  id + " drawn and settled")
     }
     function closeShown() {
         for (var id in Globals.popups) {
@@ -98,7 +102,7 @@ TestCase {
         tryVerify(function() { return page() && UT.typeName(page()) === "KtRestore" }, 3000)
         doneSpy.clear()
         mouseClick(findChild(page(), "restoreSDTile"))
-        waitShown("restoreSD")
+        waitShown("restoreSD", undefined, true)
     }
 
     function waitListed(count) {
