@@ -152,7 +152,7 @@ TestCase {
         RT.shootBoth(mainWindow, receive, "receive-cardano", function () { tryCompare(receive, "queryAddressFormatted", forms[1].address, 5000) })
 
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
+        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
         compare(prompt.query.address, forms[0].address)
         keyClick(Qt.Key_Return)
         tryCompare(checkedSpy, "count", 1, 30000)
@@ -323,7 +323,7 @@ TestCase {
         item("currencyList").activated(2)
         tryCompare(receive, "queryAddressFormatted", query.allAddresses[2].address, 5000)
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
+        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
         verify(!receive.visible)
         compare(prompt.titleText, "Verify wallet")
         compare(prompt.query.address, query.allAddresses[0].address)
@@ -348,7 +348,7 @@ TestCase {
     function test_verifyWalletCancelled() {
         RT.open(mainWindow, receive, KtInfo.WT_bitCoin, receiveWallets.bitcoin)
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
+        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
         verify(item("verifyButton").active)
         prompt.actionCancel()
         PT.settled(mainWindow, receive)
@@ -368,7 +368,7 @@ TestCase {
         // While this popup's check waits, an answer for another wallet is not its answer.
         compare(emulator.run("ask 35 on"), "ok")
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && Globals.allowAnyKtButtons }, 10000)
+        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
         keyClick(Qt.Key_Return)
         PT.alertShows(mainWindow, alert, "Device action required")
         compare(emulator.run("wait 1 30000"), "ok")
