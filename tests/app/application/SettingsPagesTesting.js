@@ -52,8 +52,7 @@ function shown(id) {
 function waitShown(testCase, id, title) {
     testCase.tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
                        30000, id + " " + title + " (up: " + UT.shownPopups() + ")")
-    // Drawn (once the picture of the window behind it is taken) and past the settle period.
-    testCase.tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
+    UT.drawnAndSettled(testCase, popup(id), id)
 }
 
 // Waits for the alert of that title and gives its body.

@@ -106,6 +106,13 @@ function shownPopups() {
     return "[" + shown.join(", ") + "], " + Globals.popupQueue.length + " waiting"
 }
 
+// Waits until a shown popup is drawn (once its picture of the window behind it is taken) and past
+// its settle period: what a click or a key on it needs. A popup is made visible only when that
+// picture is ready, which on a loaded machine can come after the settle period has ended.
+function drawnAndSettled(testCase, popup, what) {
+    testCase.tryVerify(function() { return popup.visible && Globals.allowAnyKtButtons }, 15000, what + " drawn and settled")
+}
+
 // Saves the window once what it shows has settled.
 function shot(testCase, window, name) {
     testCase.wait(150)

@@ -84,8 +84,7 @@ TestCase {
 
     function waitAlert(title) {
         tryVerify(function() { return alert().state === "Shown" && alert().titleText === title }, 5000, title)
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return alert().visible && Globals.allowAnyKtButtons }, 15000, title + " drawn and settled")
+        UT.drawnAndSettled(testCase, alert(), title)
     }
 
     function confirmAlert() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // The firmware road inside the real root window, on the device emulator: the update service offers
 // 3.9.1 to the device's 3.3 firmware, the user accepts the offer and the backup question, the
@@ -38,8 +39,7 @@ TestCase {
     // change, as it should while closed; the popup is given it again here.)
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
+        UT.drawnAndSettled(testCase, popup(id), id)
         wait(50)
         popup(id).forceActiveFocus()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // Links handed to the program from outside, answered by the unlocked screen inside the real root
 // window: the pairing URIs are made by the WalletConnect reference libraries, the links reach the
@@ -41,8 +42,7 @@ TestCase {
 
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
+        UT.drawnAndSettled(testCase, popup(id), id)
         wait(50)
     }
 

@@ -67,8 +67,7 @@ TestCase {
     function waitShown(popup, title) {
         tryVerify(function() { return popup.state === "Shown" && popup.titleText === title }, 20000,
                   title + " shown; up: " + UT.shownPopups())
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return popup.visible && Globals.allowAnyKtButtons }, 15000, title + " drawn and settled")
+        UT.drawnAndSettled(testCase, popup, title)
         wait(50)
     }
 

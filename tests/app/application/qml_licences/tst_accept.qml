@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // The licence gate of the root window, accepted with "I ACCEPT": the popup goes, the acceptance is
 // stored, the program does not end, and the next start shows no gate.
@@ -17,8 +18,7 @@ TestCase {
         var window = createTemporaryObject(mainComponent, testCase)
         window.visible = true
         tryVerify(function() { return licences() && licences().state === "Shown" }, 5000)
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return licences().visible && Globals.allowAnyKtButtons }, 15000, "the licences drawn and settled")
+        UT.drawnAndSettled(testCase, licences(), "the licences")
         var accept = findChild(licences(), "acceptButton")
         mouseClick(accept)
         // A second click changes nothing.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 import "../qml_wallet_passwords/PasswordTesting.js" as PT
 import "ReceiveTesting.js" as RT
 
@@ -152,7 +153,8 @@ TestCase {
         RT.shootBoth(mainWindow, receive, "receive-cardano", function () { tryCompare(receive, "queryAddressFormatted", forms[1].address, 5000) })
 
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
+        tryCompare(prompt, "state", "Shown", 10000)
+        UT.drawnAndSettled(mainWindow, prompt, "the password prompt")
         compare(prompt.query.address, forms[0].address)
         keyClick(Qt.Key_Return)
         tryCompare(checkedSpy, "count", 1, 30000)
@@ -323,7 +325,8 @@ TestCase {
         item("currencyList").activated(2)
         tryCompare(receive, "queryAddressFormatted", query.allAddresses[2].address, 5000)
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
+        tryCompare(prompt, "state", "Shown", 10000)
+        UT.drawnAndSettled(mainWindow, prompt, "the password prompt")
         verify(!receive.visible)
         compare(prompt.titleText, "Verify wallet")
         compare(prompt.query.address, query.allAddresses[0].address)
@@ -348,7 +351,8 @@ TestCase {
     function test_verifyWalletCancelled() {
         RT.open(mainWindow, receive, KtInfo.WT_bitCoin, receiveWallets.bitcoin)
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
+        tryCompare(prompt, "state", "Shown", 10000)
+        UT.drawnAndSettled(mainWindow, prompt, "the password prompt")
         verify(item("verifyButton").active)
         prompt.actionCancel()
         PT.settled(mainWindow, receive)
@@ -368,7 +372,8 @@ TestCase {
         // While this popup's check waits, an answer for another wallet is not its answer.
         compare(emulator.run("ask 35 on"), "ok")
         click("verifyButton")
-        tryVerify(function () { return prompt.state === "Shown" && prompt.visible && Globals.allowAnyKtButtons }, 15000, "the password prompt drawn and settled")
+        tryCompare(prompt, "state", "Shown", 10000)
+        UT.drawnAndSettled(mainWindow, prompt, "the password prompt")
         keyClick(Qt.Key_Return)
         PT.alertShows(mainWindow, alert, "Device action required")
         compare(emulator.run("wait 1 30000"), "ok")

@@ -64,8 +64,7 @@ TestCase {
     function waitShown(id, title) {
         tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
                   id + " " + title + " (up: " + UT.shownPopups() + ")")
-        // Drawn (once the picture of the window behind it is taken) and past the settle period.
-        tryVerify(function() { return popup(id).visible && Globals.allowAnyKtButtons }, 15000, id + " drawn and settled")
+        UT.drawnAndSettled(testCase, popup(id), id)
     }
     function closeShown() {
         for (var id in Globals.popups) {

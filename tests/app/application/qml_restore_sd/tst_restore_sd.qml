@@ -44,8 +44,10 @@ TestCase {
     function waitShown(id, title, mayHideAtOnce) {
         tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
                   id + " " + title + " (up: " + UT.shownPopups() + ")")
-        tryVerify(function() { return (mayHideAtOnce || popup(id).visible) && Globals.allowAnyKtButtons }, 15000,
-                  id + " drawn and settled")
+        if (mayHideAtOnce)
+            tryVerify(function() { return Globals.allowAnyKtButtons }, 15000, id + " settled")
+        else
+            UT.drawnAndSettled(testCase, popup(id), id)
     }
     function closeShown() {
         for (var id in Globals.popups) {

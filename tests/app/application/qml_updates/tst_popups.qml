@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // The update popups in the root window. The offer: its notes joined line by line, a scroll area at
 // most 500 high, only the first link in the link colour. The progress, fed the application object's
@@ -48,9 +49,7 @@ TestCase {
         Globals.popupGeneric("updateStatus", { "closable": false, "noButtons": false,
                                                "confirmCallback": function() { ++testCase.confirmed } })
         tryCompare(status(), "state", "Shown", 3000)
-        // Drawn (once the picture of the window behind it is taken) and past the settle period: a
-        // click reaches its buttons.
-        tryVerify(function() { return status().visible && Globals.allowAnyKtButtons }, 15000, "the status popup drawn and settled")
+        UT.drawnAndSettled(testCase, status(), "the status popup")
     }
 
     function cleanup() {
@@ -165,7 +164,7 @@ TestCase {
                                                       "confirmCallback": function(query) { confirmed.push(query.version) } })
             var offer = Globals.popups["updateAvailable"]
             tryCompare(offer, "state", "Shown", 3000)
-            tryVerify(function() { return offer.visible && Globals.allowAnyKtButtons }, 15000, "the offer drawn and settled")
+            UT.drawnAndSettled(testCase, offer, "the offer")
             compare(offer.queryNotesJoined, data.notes.join("<br/>"))
             var view = findChild(offer, "notesView")
             var notes = findChild(offer, "queryNotes")

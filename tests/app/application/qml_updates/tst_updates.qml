@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // Update checks answered by the unlocked screen inside the real root window, with the real
 // application object and library asking the fixture server as the update service: the check at
@@ -67,8 +68,10 @@ TestCase {
     // then (the status popup of a download that fails at once) is not waited for to be drawn.
     function waitShown(id, mayHideAtOnce) {
         tryVerify(function() { return popup(id) !== undefined && popup(id).state === "Shown" }, 5000, id + " shown")
-        tryVerify(function() { return (mayHideAtOnce || popup(id).visible) && Globals.allowAnyKtButtons }, 15000,
-                  id + " drawn and settled")
+        if (mayHideAtOnce)
+            tryVerify(function() { return Globals.allowAnyKtButtons }, 15000, id + " settled")
+        else
+            UT.drawnAndSettled(testCase, popup(id), id)
     }
 
     function hideAll() {
