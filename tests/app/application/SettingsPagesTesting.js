@@ -22,8 +22,8 @@ function openPage(testCase, screens, dialogType, typeName) {
         return shown && UT.typeName(shown) === typeName
     }, 3000, typeName)
     // Clicks count once no popup is up or on its way out.
-    testCase.tryVerify(function() { return !Globals.popupActive && Globals.allowAnyKtButtons }, 10000,
-                       "popups gone: " + UT.shownPopups())
+    UT.waitUntil(testCase, function() { return !Globals.popupActive && Globals.allowAnyKtButtons },
+                 10000, function () { return "popups gone: " + UT.shownPopups() })
     return page(testCase, screens)
 }
 
@@ -50,8 +50,8 @@ function shown(id) {
 
 // Waits until the popup shows (with that title when given) and takes clicks.
 function waitShown(testCase, id, title) {
-    testCase.tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
-                       30000, id + " " + title + " (up: " + UT.shownPopups() + ")")
+    UT.waitUntil(testCase, function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
+                       30000, function () { return id + " " + title + " (up: " + UT.shownPopups() + ")" })
     UT.drawnAndSettled(testCase, popup(id), id)
 }
 

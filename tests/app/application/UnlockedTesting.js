@@ -106,6 +106,22 @@ function shownPopups() {
     return "[" + shown.join(", ") + "], " + Globals.popupQueue.length + " waiting"
 }
 
+// Waits up to timeout ms for condition() to hold, as TestCase.tryVerify does; on failure the message
+// is describe() as it reads then (a message computed before the wait tells what was true at its start),
+// followed by the caller's place, which the failure's own location (this function) does not give.
+function waitUntil(testCase, condition, timeout, describe) {
+    var end = Date.now() + timeout
+    while (!condition() && Date.now() < end)
+        testCase.wait(50)
+    if (condition())
+        return
+    var message = typeof describe === "function" ? describe() : String(describe)
+    var frames = String(new Error().stack).split("\n")
+    if (frames.length > 1)
+        message += " (waited at " + frames[1].replace(/^.*\//, "") + ")"
+    testCase.verify(false, message)
+}
+
 // Waits until a shown popup is drawn (once its picture of the window behind it is taken) and past
 // its settle period: what a click or a key on it needs. A popup is made visible only when that
 // picture is ready, which on a loaded machine can come after the settle period has ended.
@@ -153,13 +169,13 @@ function dismissPopups(testCase) {
             p.hide(undefined, true)
         }
     }
-    testCase.tryVerify(function () {
+    waitUntil(testCase, function () {
         for (var id in Globals.popups) {
             if (Globals.popups[id] && Globals.popups[id].visible)
                 return false
         }
         return true
-    }, 10000, "popups hidden: " + shownPopups())
+    }, 10000, function () { return "popups hidden: " + shownPopups() })
     Globals.popupQueue = []
     Globals.popupActive = false
     Globals.popupActiveOwner = null

@@ -95,7 +95,8 @@ TestCase {
 
     function shownPopup(id) {
         var popup = Globals.popups[id]
-        tryVerify(function () { return popup && popup.visible && popup.state === "Shown" }, 10000, id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return popup && popup.visible && popup.state === "Shown" },
+                     10000, function () { return id + " shown, " + UT.shownPopups() })
         return popup
     }
 
@@ -539,7 +540,8 @@ TestCase {
             resize(sizes[0])
         }
         actionsDevice.answer()
-        tryVerify(function () { return notice.visible && notice.titleText === data.title }, 10000, UT.shownPopups())
+        UT.waitUntil(testCase, function () { return notice.visible && notice.titleText === data.title },
+                     10000, function () { return UT.shownPopups() })
         compare(notice.bodyText, data.text)
         compare(Handlers.unclosableSetDataPopup, null)
         var stored = data.title === "SUCCESS" ? data.name : "Savings"
@@ -566,7 +568,8 @@ TestCase {
         typeName(popup, "Resorted")
         tryVerify(function () { return KtWallets.dataFromRow(walletRow(KtInfo.WT_bitCoin, btcAddress), "userData") === "Resorted" }, 10000)
         compare(actionsDevice.lastRenamedWallet(), btcAddress)
-        tryVerify(function () { return Globals.popups["alert"].titleText === "SUCCESS" }, 10000, UT.shownPopups())
+        UT.waitUntil(testCase, function () { return Globals.popups["alert"].titleText === "SUCCESS" },
+                     10000, function () { return UT.shownPopups() })
         deviceWallets.sortAscending = true
     }
 

@@ -26,8 +26,8 @@ TestCase {
 
     function shown(id) {
         var p = popup(id)
-        tryVerify(function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 30000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
+                     30000, function () { return id + " shown, " + UT.shownPopups() })
         return p
     }
 
@@ -86,7 +86,8 @@ TestCase {
         var confirmation = popup("confirm")
         var up = function (p) { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }
         for (var asked = 0; asked < 3 && !up(prompt); ++asked) {
-            tryVerify(function () { return up(prompt) || up(confirmation) }, 30000, "the password or a warning, " + UT.shownPopups())
+            UT.waitUntil(testCase, function () { return up(prompt) || up(confirmation) },
+                         30000, function () { return "the password or a warning, " + UT.shownPopups() })
             if (up(confirmation))
                 confirmation.actionConfirm()
         }
@@ -140,10 +141,10 @@ TestCase {
         details.stateChanged.connect(noteDetails)
         clickSend(dialog)
         givePassword()
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             var alert = popup("alert")
             return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
-        }, 60000, "the end of the send, " + UT.shownPopups())
+        }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
         compare(popup("alert").titleText, "Success", popup("alert").bodyText)
         compare(popup("alert").bodyText, "Transaction sent successfully!")
         details.stateChanged.disconnect(noteDetails)

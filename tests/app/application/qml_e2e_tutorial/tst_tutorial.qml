@@ -65,8 +65,8 @@ TestCase {
     }
 
     function waitShown(popup, title) {
-        tryVerify(function() { return popup.state === "Shown" && popup.titleText === title }, 20000,
-                  title + " shown; up: " + UT.shownPopups())
+        UT.waitUntil(testCase, function() { return popup.state === "Shown" && popup.titleText === title },
+                     20000, function () { return title + " shown; up: " + UT.shownPopups() })
         UT.drawnAndSettled(testCase, popup, title)
         wait(50)
     }
@@ -77,8 +77,9 @@ TestCase {
                                                        && c.visible })
         }
         // The card shows once its still picture of the window is taken.
-        tryVerify(function() { return find() !== null }, 5000, "button " + text + " on " + popup.titleText + "; up: "
-                  + UT.shownPopups())
+        UT.waitUntil(testCase, function() { return find() !== null },
+                     5000, function () { return "button " + text + " on " + popup.titleText + "; up: "
+                  + UT.shownPopups() })
         return find()
     }
 

@@ -49,13 +49,14 @@ TestCase {
 
     function shown(id) {
         var p = popup(id)
-        tryVerify(function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
+                     20000, function () { return id + " shown, " + UT.shownPopups() })
         return p
     }
 
     function gone(id) {
-        tryVerify(function () { return !popup(id).visible }, 20000, id + " hidden, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return !popup(id).visible },
+                     20000, function () { return id + " hidden, " + UT.shownPopups() })
     }
 
     // Types the password into the prompt as a user does and confirms with Enter.
@@ -83,8 +84,8 @@ TestCase {
         var confirm = shown("confirm")
         var body = confirm.bodyText
         confirm.actionConfirm(confirm.query)
-        tryVerify(function () { return !confirm.visible || (confirm.state === "Shown" && confirm.bodyText !== body) },
-                  20000, "confirm answered, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return !confirm.visible || (confirm.state === "Shown" && confirm.bodyText !== body) },
+                  20000, function () { return "confirm answered, " + UT.shownPopups() })
     }
 
     function dismissPopups() {
@@ -95,13 +96,13 @@ TestCase {
                 p.hide(undefined, true)
             }
         }
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             for (var id in Globals.popups) {
                 if (Globals.popups[id] && Globals.popups[id].visible)
                     return false
             }
             return true
-        }, 10000, "popups hidden: " + UT.shownPopups())
+        }, 10000, function () { return "popups hidden: " + UT.shownPopups() })
         Globals.popupQueue = []
         Globals.popupActive = false
         Globals.popupActiveOwner = null

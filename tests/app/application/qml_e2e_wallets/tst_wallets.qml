@@ -29,8 +29,8 @@ TestCase {
 
     function shown(id) {
         var p = popup(id)
-        tryVerify(function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
+                     20000, function () { return id + " shown, " + UT.shownPopups() })
         return p
     }
 
@@ -217,7 +217,8 @@ TestCase {
         compare(notice.titleText, "Device action required")
         compare(emulator.run("wait 1 20000"), "ok")
         compare(emulator.run(data.answer), "ok")
-        tryVerify(function () { return notice.visible && notice.titleText === data.title }, 20000, UT.shownPopups())
+        UT.waitUntil(testCase, function () { return notice.visible && notice.titleText === data.title },
+                     20000, function () { return UT.shownPopups() })
         compare(notice.bodyText, data.text)
         if (data.tag === "confirmed") {
             tryVerify(function () { return userData(firstAddress) === data.name }, 10000)

@@ -29,14 +29,16 @@ TestCase {
     function inPopup(name) { return UT.find(popup(), function (c) { return c.objectName === name }) }
 
     function shown() {
-        tryVerify(function () { return popup().visible && popup().state === "Shown" }, 10000, "dReps shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return popup().visible && popup().state === "Shown" },
+                     10000, function () { return "dReps shown, " + UT.shownPopups() })
         // Its buttons answer once it is fully shown.
         tryVerify(function () { return Globals.allowAnyKtButtons }, 5000)
         return popup()
     }
 
     function hidden() {
-        tryVerify(function () { return !popup().visible }, 10000, "dReps hidden, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return !popup().visible },
+                     10000, function () { return "dReps hidden, " + UT.shownPopups() })
     }
 
     // The registry's entry for id replaced by one that records each request.
@@ -311,7 +313,8 @@ TestCase {
             openRow("Delta")
             mouseClick(UT.find(inPopup("delegateButton"), function (c) { return c.btnText === "Delegate" }))
             var picker = saved["walletSelect"]
-            tryVerify(function () { return picker.visible && picker.state === "Shown" }, 10000, "picker, " + UT.shownPopups())
+            UT.waitUntil(testCase, function () { return picker.visible && picker.state === "Shown" },
+                         10000, function () { return "picker, " + UT.shownPopups() })
             tryVerify(function () { return Globals.allowAnyKtButtons }, 5000)
             var list = findChild(picker, "walletsList")
             var at = -1

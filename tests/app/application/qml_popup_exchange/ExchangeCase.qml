@@ -126,11 +126,16 @@ TestCase {
     }
 
     function waitShown(p) {
-        tryVerify(function () { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000, "shown, " + UT.shownPopups())
+        UT.waitUntil(exchangeCase, function () { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000, function () {
+            return "\"" + p.titleText + "\" shown (visible " + p.visible + ", " + p.state + ", buttons allowed " + Globals.allowAnyKtButtons
+                    + "); up: " + UT.shownPopups()
+        })
     }
 
     function waitHidden(p) {
-        tryVerify(function () { return !p.visible && p.state === "Hidden" }, 20000, "hidden, " + UT.shownPopups())
+        UT.waitUntil(exchangeCase, function () { return !p.visible && p.state === "Hidden" }, 20000, function () {
+            return "\"" + p.titleText + "\" hidden (visible " + p.visible + ", " + p.state + "); up: " + UT.shownPopups()
+        })
     }
 
     // Opens the popup as the wallet card does (resetAll) or the wallet list (not), with extra query members.

@@ -32,13 +32,14 @@ TestCase {
 
     function shown(id) {
         var p = Globals.popups[id]
-        tryVerify(function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
+                     20000, function () { return id + " shown, " + UT.shownPopups() })
         return p
     }
 
     function gone(id) {
-        tryVerify(function () { return !Globals.popups[id].visible }, 20000, id + " hidden, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return !Globals.popups[id].visible },
+                     20000, function () { return id + " hidden, " + UT.shownPopups() })
     }
 
     // The query the list screen hands over for a pool, with changes.
@@ -73,12 +74,12 @@ TestCase {
     // rewrite its own address members).
     function receivedBySend() {
         var config = null
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             var r = Globals.currentPopup
             if (r && r.thisObj === Globals.popups["send2"] && r.state === "Shown")
                 config = r.paramObject
             return config !== null
-        }, 20000, "send2 shown, " + UT.shownPopups())
+        }, 20000, function () { return "send2 shown, " + UT.shownPopups() })
         return config
     }
 

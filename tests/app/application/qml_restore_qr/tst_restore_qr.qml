@@ -62,8 +62,8 @@ TestCase {
     function qr() { return popup("restoreQR") }
     function shown(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
     function waitShown(id, title) {
-        tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
-                  id + " " + title + " (up: " + UT.shownPopups() + ")")
+        UT.waitUntil(testCase, function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
+                     30000, function () { return id + " " + title + " (up: " + UT.shownPopups() + ")" })
         UT.drawnAndSettled(testCase, popup(id), id)
     }
     function closeShown() {

@@ -42,8 +42,8 @@ TestCase {
     // and past the settle period; one that may be hidden again at once (the restore popup that finds
     // no readable card) is not waited for to be drawn.
     function waitShown(id, title, mayHideAtOnce) {
-        tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 30000,
-                  id + " " + title + " (up: " + UT.shownPopups() + ")")
+        UT.waitUntil(testCase, function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
+                     30000, function () { return id + " " + title + " (up: " + UT.shownPopups() + ")" })
         if (mayHideAtOnce)
             tryVerify(function() { return Globals.allowAnyKtButtons }, 15000, id + " settled")
         else

@@ -22,8 +22,8 @@ TestCase {
 
     function shownPopup(id) {
         var popup = Globals.popups[id]
-        tryVerify(function () { return popup && popup.visible && popup.state === "Shown" }, 10000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return popup && popup.visible && popup.state === "Shown" },
+                     10000, function () { return id + " shown, " + UT.shownPopups() })
         return popup
     }
 
@@ -35,12 +35,12 @@ TestCase {
                 popup.hide(undefined, true)
             }
         }
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             for (var id in Globals.popups)
                 if (Globals.popups[id] && Globals.popups[id].visible)
                     return false
             return true
-        }, 10000, "popups gone: " + UT.shownPopups())
+        }, 10000, function () { return "popups gone: " + UT.shownPopups() })
     }
 
     // The "Device action required" notice a device action holds while it runs.

@@ -349,18 +349,18 @@ TestCase {
                 popup.hide(undefined, true)
             }
         }
-        tryVerify(function () {
+        UT.waitUntil(testCase, function () {
             for (var id in Globals.popups)
                 if (Globals.popups[id] && Globals.popups[id].visible)
                     return false
             return true
-        }, 10000, "popups gone: " + UT.shownPopups())
+        }, 10000, function () { return "popups gone: " + UT.shownPopups() })
     }
 
     function shownPopup(id) {
         var popup = Globals.popups[id]
-        tryVerify(function () { return popup && popup.visible && popup.state === "Shown" }, 10000,
-                  id + " shown, " + UT.shownPopups())
+        UT.waitUntil(testCase, function () { return popup && popup.visible && popup.state === "Shown" },
+                     10000, function () { return id + " shown, " + UT.shownPopups() })
         return popup
     }
 

@@ -25,8 +25,8 @@ TestCase {
     function popup(id) { return Globals.popups[id] }
     function shown(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
     function waitShown(id, title) {
-        tryVerify(function() { return shown(id) && (title === undefined || popup(id).titleText === title) }, 20000,
-                  id + " " + title + " (up: " + UT.shownPopups() + ")")
+        UT.waitUntil(testCase, function() { return shown(id) && (title === undefined || popup(id).titleText === title) },
+                     20000, function () { return id + " " + title + " (up: " + UT.shownPopups() + ")" })
         UT.drawnAndSettled(testCase, popup(id), id)
     }
     function waitAlert(title) { waitShown("alert", title) }

@@ -51,8 +51,8 @@ TestCase {
     }
 
     function waitForAlert(title) {
-        tryVerify(function() { return Up.alert().state === "Shown" && Up.alert().titleText === title }, 30000,
-                  "alert " + title + ": " + UT.shownPopups())
+        UT.waitUntil(testCase, function() { return Up.alert().state === "Shown" && Up.alert().titleText === title },
+                     30000, function () { return "alert " + title + ": " + UT.shownPopups() })
         compare(Up.popup().state, "Hidden")
     }
 

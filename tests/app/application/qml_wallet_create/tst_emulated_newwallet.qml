@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
 
 // The new wallet popup over the device emulator: a wallet made without a password, the description's
 // limit, a bad private key refused after the debounce and at Create, a fresh key imported as an
@@ -99,9 +100,9 @@ TestCase {
     // ---- helpers ----
 
     function settled(popup) {
-        tryVerify(function () { return popup.visible && popup.state === "Shown" && popup.ready }, 20000,
-                  "visible " + popup.visible + ", " + popup.state + ", buttons " + Globals.allowAnyKtButtons
-                  + ", active " + Globals.popupActive + ", queued " + Globals.popupQueue.length + ", force " + popup.forceVisible + ", owner " + (Globals.popupActiveOwner === popup) + ", alert " + alert.state + " " + alert.titleText + ", confirm " + confirm.state)
+        UT.waitUntil(mainWindow, function () { return popup.visible && popup.state === "Shown" && popup.ready }, 20000,
+                     function () { return "visible " + popup.visible + ", " + popup.state + ", buttons " + Globals.allowAnyKtButtons
+                                          + ", active " + Globals.popupActive + ", queued " + Globals.popupQueue.length + ", force " + popup.forceVisible + ", owner " + (Globals.popupActiveOwner === popup) + ", alert " + alert.state + " " + alert.titleText + ", confirm " + confirm.state })
     }
 
     function item(name) {
@@ -143,9 +144,16 @@ TestCase {
         for (var i = 0; i < text.length; ++i)
             keyClick(text[i])
     }
+    // The keys go to the field once it has the focus; what it holds afterwards is checked (up to its
+    // length limit), so that keys lost or taken by another field fail here rather than at a later step.
     function typeInto(name, text) {
-        item(name).forceFocus()
+        var field = item(name)
+        var expected = String(field.value) + text
+        field.forceFocus()
         typeText(text)
+        if (field.maxLength > 0)
+            expected = expected.substring(0, field.maxLength)
+        compare(String(field.value), expected, name + " typed into")
     }
 
     // Advanced mode on, the drawer opened and "Import wallet" switched on.
