@@ -128,7 +128,7 @@ TestCase {
     function waitShown(p) {
         UT.waitUntil(exchangeCase, function () { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000, function () {
             return "\"" + p.titleText + "\" shown (visible " + p.visible + ", " + p.state + ", buttons allowed " + Globals.allowAnyKtButtons
-                    + "); up: " + UT.shownPopups()
+                    + ", a popup active " + Globals.popupActive + ", device " + Globals.selectedDevice + "); up: " + UT.shownPopups()
         })
     }
 
