@@ -119,6 +119,8 @@ TestCase {
     }
 
     function test_feeMapAborted() {
+        // The state set from inside the fee binding does not start the binding again.
+        failOnWarning(/Binding loop detected for property "feeMap"/)
         Globals.selectWallet(KtInfo.WT_bitCoin, true, true)
         var s = createTemporaryObject(scopeComponent, testCase, { "queryAmount": "0" })
         s.vars.initialInit = true

@@ -41,8 +41,9 @@ function showAbortedAlert() {
     })
 }
 
-// Called from the fee calculator's binding: it writes dialog state only where a value changes, so
-// that the binding cannot start itself again.
+// Called from the fee calculator's binding. The dialog state it sets is written without being read
+// first: a property read here would become a dependency of the binding, and the write would then
+// start the binding again while it is being evaluated (a binding loop).
 function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
     try {
         if (!root.visible || !addr || !feeMapCalculator.hasUnspent)
@@ -71,12 +72,9 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         if (wc)
             return map
         if (vars.maxAmountKtValue.isZero || vars.maxAmountKtValue.isNegative || !map["valid"]) {
-            if (!root.hideAsSoonAsVisible)
-                root.hideAsSoonAsVisible = true
-            if (!root.forceVisible)
-                root.forceVisible = true
-            if (root.hideFunction !== showAbortedAlert)
-                root.hideFunction = showAbortedAlert
+            root.hideAsSoonAsVisible = true
+            root.forceVisible = true
+            root.hideFunction = showAbortedAlert
             return undefined
         }
         // A failed fee request's warning stays until the next successful fee answer clears it:
