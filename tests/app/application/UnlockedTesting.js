@@ -106,12 +106,14 @@ function shownPopups() {
     return "[" + shown.join(", ") + "], " + Globals.popupQueue.length + " waiting"
 }
 
-// Waits up to timeout ms for condition() to hold, as TestCase.tryVerify does; on failure the message
-// is describe() as it reads then (a message computed before the wait tells what was true at its start),
-// followed by the caller's place, which the failure's own location (this function) does not give.
+// Waits for condition() as TestCase.tryVerify does (timeout counted in its 50 ms steps, which a
+// loaded machine stretches); on failure the message is describe() as it reads then (a message
+// computed before the wait tells what was true at its start), followed by the caller's place, which
+// the failure's own location (this function) does not give.
 function waitUntil(testCase, condition, timeout, describe) {
-    var end = Date.now() + timeout
-    while (!condition() && Date.now() < end)
+    if (!condition())
+        testCase.wait(0)
+    for (var waited = 0; waited < timeout && !condition(); waited += 50)
         testCase.wait(50)
     if (condition())
         return

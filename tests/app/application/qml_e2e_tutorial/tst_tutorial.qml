@@ -77,9 +77,9 @@ TestCase {
                                                        && c.visible })
         }
         // The card shows once its still picture of the window is taken.
-        UT.waitUntil(testCase, function() { return find() !== null },
-                     5000, function () { return "button " + text + " on " + popup.titleText + "; up: "
-                  + UT.shownPopups() })
+        UT.waitUntil(testCase, function() { return find() !== null }, 5000, function () {
+            return "button " + text + " on " + popup.titleText + "; up: " + UT.shownPopups()
+        })
         return find()
     }
 

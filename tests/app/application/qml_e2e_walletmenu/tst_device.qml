@@ -85,7 +85,7 @@ TestCase {
         var body = confirm.bodyText
         confirm.actionConfirm(confirm.query)
         UT.waitUntil(testCase, function () { return !confirm.visible || (confirm.state === "Shown" && confirm.bodyText !== body) },
-                  20000, function () { return "confirm answered, " + UT.shownPopups() })
+                     20000, function () { return "confirm answered, " + UT.shownPopups() })
     }
 
     function dismissPopups() {
