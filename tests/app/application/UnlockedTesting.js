@@ -108,7 +108,7 @@ function shownPopups() {
 
 // Waits for condition() as TestCase.tryVerify does (timeout counted in its 50 ms steps, which a
 // loaded machine stretches); on failure the message is describe() as it reads then (a message
-// computed before the wait tells what was true at its start), followed by the caller's place, which
+// computed before the wait tells what was true at its start), followed by its callers' places, which
 // the failure's own location (this function) does not give.
 function waitUntil(testCase, condition, timeout, describe) {
     if (!condition())
@@ -118,9 +118,11 @@ function waitUntil(testCase, condition, timeout, describe) {
     if (condition())
         return
     var message = typeof describe === "function" ? describe() : String(describe)
-    var frames = String(new Error().stack).split("\n")
-    if (frames.length > 1)
-        message += " (waited at " + frames[1].replace(/^.*\//, "") + ")"
+    // Two callers (a test's own helper, then the line that called it), QtTest's own left out.
+    var frames = String(new Error().stack).split("\n").slice(1, 3).map(function (frame) { return frame.replace(/^.*\//, "") })
+                                                     .filter(function (frame) { return frame.indexOf("TestCase.qml") !== 0 })
+    if (frames.length > 0)
+        message += " (waited at " + frames.join(", called from ") + ")"
     testCase.verify(false, message)
 }
 

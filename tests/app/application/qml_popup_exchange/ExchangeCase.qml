@@ -125,16 +125,32 @@ TestCase {
         return found
     }
 
+    // The popup's id in the registry.
+    function popupName(p) {
+        for (var id in Globals.popups) {
+            if (Globals.popups[id] === p)
+                return id
+        }
+        return "a popup"
+    }
+
+    // The send dialog's state, and whether it stopped its own set-up (it then hides with no message).
+    function sendState() {
+        var send = Globals.popups["send2"]
+        return send ? send.state + (send.stop ? ", stopped" : "") : "not made"
+    }
+
     function waitShown(p) {
         UT.waitUntil(exchangeCase, function () { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }, 20000, function () {
-            return "\"" + p.titleText + "\" shown (visible " + p.visible + ", " + p.state + ", buttons allowed " + Globals.allowAnyKtButtons
-                    + ", a popup active " + Globals.popupActive + ", device " + Globals.selectedDevice + "); up: " + UT.shownPopups()
+            return popupName(p) + " shown (visible " + p.visible + ", " + p.state + ", buttons allowed " + Globals.allowAnyKtButtons
+                    + ", a popup active " + Globals.popupActive + ", device " + Globals.selectedDevice
+                    + ", send dialog " + sendState() + "); up: " + UT.shownPopups()
         })
     }
 
     function waitHidden(p) {
         UT.waitUntil(exchangeCase, function () { return !p.visible && p.state === "Hidden" }, 20000, function () {
-            return "\"" + p.titleText + "\" hidden (visible " + p.visible + ", " + p.state + "); up: " + UT.shownPopups()
+            return popupName(p) + " hidden (visible " + p.visible + ", " + p.state + "); up: " + UT.shownPopups()
         })
     }
 
