@@ -117,7 +117,7 @@ function waitUntil(testCase, condition, timeout, describe) {
         testCase.wait(50)
     if (condition())
         return
-    var message = typeof describe === "function" ? describe() : String(describe)
+    var message = describe()
     // Two callers (a test's own helper, then the line that called it), QtTest's own left out.
     var frames = String(new Error().stack).split("\n").slice(1, 3).map(function (frame) { return frame.replace(/^.*\//, "") })
                                                      .filter(function (frame) { return frame.indexOf("TestCase.qml") !== 0 })
