@@ -439,22 +439,29 @@ Window {
             anchors.fill: parent
             active: mainWindow.loadUnlocked
             asynchronous: true
-            sourceComponent: UnlockedScreen {
-                onLock: locked.lock()
-
-                Connections {
-                    target: KtDevices
-                    function onCurrentRemoved() {
-                        Globals.selectedDevice = -1
-                        locked.lock()
-                    }
-                }
-            }
+            // By its file: its types (and the popups' below) are loaded only when it is asked for,
+            // not with the window's own before its first frame.
+            source: "Screens/UnlockedScreen.qml"
             // Into the window, under the locked screen; the popups follow it, from the event loop:
             // loaders made active inside this load's completion would be made with it, at once.
             onLoaded: {
                 unlockedLoader.parent = fakeRootScaler
                 Qt.callLater(function() { mainWindow.loadPopups = true })
+            }
+        }
+
+        // The unlocked screen asks for the lock; the current device gone locks as well.
+        Connections {
+            target: unlockedLoader.item
+            function onLock() { locked.lock() }
+        }
+
+        Connections {
+            target: KtDevices
+            enabled: unlockedLoader.status === Loader.Ready
+            function onCurrentRemoved() {
+                Globals.selectedDevice = -1
+                locked.lock()
             }
         }
     }
@@ -467,77 +474,77 @@ Window {
             id: popupSaveQRLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSaveQR { id: popupSaveQRC }
+            source: "Popups/PopupSaveQR.qml"
         }
 
         Loader {
             id: popupSignMessageLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSignMessage { id: popupSignMessagesC }
+            source: "Popups/PopupSignMessage.qml"
         }
 
         Loader {
             id: popupSignMessageResultLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSignMessageResult { id: popupSignMessagesResultC }
+            source: "Popups/PopupSignMessageResult.qml"
         }
 
         Loader {
             id: popupUploadLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSendFileToSupport { id: popupUplopad }
+            source: "Popups/PopupSendFileToSupport.qml"
         }
 
         Loader {
             id: popupS2Loader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSend3 { id: popupS2 }
+            source: "Popups/PopupSend3.qml"
         }
 
         Loader {
             id: exportSettingsLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupExportSettings { id: exportSettings }
+            source: "Popups/PopupExportSettings.qml"
         }
 
         Loader {
             id: popupRLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupReceive { id: popupR }
+            source: "Popups/PopupReceive.qml"
         }
 
         Loader {
             id: popupSLLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupShowLicenses { id: popupSL }
+            source: "Popups/PopupShowLicenses.qml"
         }
 
         Loader {
             id: popupSPPLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupSendPasswordPrompt { id: popupSPP }
+            source: "Popups/PopupSendPasswordPrompt.qml"
         }
 
         Loader {
             id: popupUDLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupEditWalletUserData { id: popupUD }
+            source: "Popups/PopupEditWalletUserData.qml"
         }
 
         Loader {
             id: popupANWLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupNewWallet { id: popupANW }
+            source: "Popups/PopupNewWallet.qml"
         }
 
         Loader {
@@ -545,7 +552,7 @@ Window {
             // Made with the window.
             active: true
             asynchronous: false
-            sourceComponent: PopupAlertGeneric { id: popupAG }
+            source: "Popups/PopupAlertGeneric.qml"
         }
 
         Loader {
@@ -553,84 +560,84 @@ Window {
             // Made with the window.
             active: true
             asynchronous: false
-            sourceComponent: PopupConfirmGeneric { id: popupCG }
+            source: "Popups/PopupConfirmGeneric.qml"
         }
 
         Loader {
             id: popupPGLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupPasswordGeneric { id: popupPG }
+            source: "Popups/PopupPasswordGeneric.qml"
         }
 
         Loader {
             id: popupNPLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupNewPassword { id: popupNP }
+            source: "Popups/PopupNewPassword.qml"
         }
 
         Loader {
             id: popupICLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupImportChoice { id: popupIC }
+            source: "Popups/PopupImportChoice.qml"
         }
 
         Loader {
             id: popupNGPLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupNewGlobalPin { id: popupNGP }
+            source: "Popups/PopupNewGlobalPin.qml"
         }
 
         Loader {
             id: popupQRLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupRestoreQR { id: popupQR }
+            source: "Popups/PopupRestoreQR.qml"
         }
 
         Loader {
             id: popupRSLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupRestoreSD { id: popupRS }
+            source: "Popups/PopupRestoreSD.qml"
         }
 
         Loader {
             id: popupUSLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupUpdateStatus { id: popupUS }
+            source: "Popups/PopupUpdateStatus.qml"
         }
 
         Loader {
             id: popupIGLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupInputGeneric { id: popupIG }
+            source: "Popups/PopupInputGeneric.qml"
         }
 
         Loader {
             id: popupTDLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupTransactionDetails { id: popupTD }
+            source: "Popups/PopupTransactionDetails.qml"
         }
 
         Loader {
             id: popupUALoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupUpdateAvailable { id: popupUA }
+            source: "Popups/PopupUpdateAvailable.qml"
         }
 
         Loader {
             id: popupEXSLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupExchangeSelect { id: popupEXS }
+            source: "Popups/PopupExchangeSelect.qml"
         }
 
         Loader {
@@ -638,84 +645,84 @@ Window {
             // Made with the window.
             active: true
             asynchronous: false
-            sourceComponent: PopupSendTransactionDetails { id: popupSD }
+            source: "Popups/PopupSendTransactionDetails.qml"
         }
 
         Loader {
             id: popupSPDLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupStakePoolDetails { id: popupSPD }
+            source: "Popups/PopupStakePoolDetails.qml"
         }
 
         Loader {
             id: popupCopyToTypeLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupCopyToType { id: popupCopyToType }
+            source: "Popups/PopupCopyToType.qml"
         }
 
         Loader {
             id: popupFixByronLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupFixByron { id: popupFixByron }
+            source: "Popups/PopupFixByron.qml"
         }
 
         Loader {
             id: popupWalletConnectLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupWalletConnect2 { id: popupWalletConnect }
+            source: "Popups/PopupWalletConnect2.qml"
         }
 
         Loader {
             id: popupWalletConnectLiabilityLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupWalletConnectLiability { id: popupWalletConnectLiability }
+            source: "Popups/PopupWalletConnectLiability.qml"
         }
 
         Loader {
             id: popupWalletSelectLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupWalletSelect { id: popupWalletSelect }
+            source: "Popups/PopupWalletSelect.qml"
         }
 
         Loader {
             id: popupCSLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupCurrencySelect { id: popupCS }
+            source: "Popups/PopupCurrencySelect.qml"
         }
 
         Loader {
             id: popupNFTLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupNFT { id: popupNFT }
+            source: "Popups/PopupNFT.qml"
         }
 
         Loader {
             id: popupExportWalletsMobileLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupExportWalletsMobile { id: popupExportWalletsMobile }
+            source: "Popups/PopupExportWalletsMobile.qml"
         }
 
         Loader {
             id: popupMissingTokensLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupAddMissingTokens { id: popupMissingTokens }
+            source: "Popups/PopupAddMissingTokens.qml"
         }
 
         Loader {
             id: popupDrepsLoader
             active: mainWindow.loadPopups
             asynchronous: true
-            sourceComponent: PopupDReps { id: popupDreps }
+            source: "Popups/PopupDReps.qml"
         }
     }
 }
