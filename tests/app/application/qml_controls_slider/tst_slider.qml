@@ -42,6 +42,15 @@ TestCase {
     }
 
     function swipe(s) { return s.children[0] }
+    // The page of slides[i] (the swipe view orders its pages as it likes).
+    function page(s, i) {
+        var pages = swipe(s).contentItem.contentItem.children
+        for (var k = 0; k < pages.length; ++k)
+            if (pages[k].modelData && pages[k].modelData.image === slides[i].image)
+                return pages[k]
+        return null
+    }
+    function picture(s, i) { return page(s, i).children[1] }
     function dots(s) { return s.children[1] }
     function dot(s, i) { return dots(s).children[i] }
     function whiteDot(s) {
@@ -76,6 +85,7 @@ TestCase {
         compare(swipe(s).currentIndex, 2)
         compare(whiteDot(s), 2)
         tryCompare(swipe(s).contentItem, "contentX", 800, 2000)
+        tryCompare(picture(s, 2), "status", Image.Ready, 5000)
         waitForRendering(testCase)
         grabImage(testCase).save(ktTest.screenshotPath("image-slider-third"))
         // Started again, the next tick wraps from the last slide to the first.
@@ -96,6 +106,19 @@ TestCase {
         tryCompare(dots(s), "currentIndex", 1, 1000)
     }
 
+    // The first slide's picture is there as the slider is made, for its first frame; the others
+    // are read meanwhile and are there before they are shown.
+    function test_firstPictureAtOnce() {
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
+        compare(picture(s, 0).status, Image.Ready)
+        compare(picture(s, 0).asynchronous, false)
+        for (var i = 1; i < slides.length; ++i) {
+            compare(picture(s, i).asynchronous, true, "slide " + i)
+            tryCompare(picture(s, i), "status", Image.Ready, 5000)
+            compare(picture(s, i).sourceSize, Qt.size(640, 640))
+        }
+    }
+
     function test_slideParts() {
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
         waitForRendering(s)
@@ -104,20 +127,13 @@ TestCase {
         compare(dots(s).spacing, 16)
         compare(dot(s, 1).width, 15)
         compare(dot(s, 1).color, Qt.color("#BFD4FC"))
-        var pages = swipe(s).contentItem.contentItem.children
-        var page = function(i) {
-            for (var k = 0; k < pages.length; ++k)
-                if (pages[k].modelData && pages[k].modelData.image === slides[i].image)
-                    return pages[k]
-            return null
-        }
-        var first = page(0)
+        var first = page(s, 0)
         var texts = first.children[0]
         compare(texts.children[0].text, "Your keys")
         compare(texts.children[1].text, "-Kettara")
         compare(texts.children[1].height, 20)
         compare(first.children[1].height, 280 - 40 - 20)
-        var last = page(2)
+        var last = page(s, 2)
         verify(!last.children[0].children[0].visible)
         verify(!last.children[0].children[1].visible)
         compare(last.children[1].height, 280)

@@ -31,6 +31,7 @@ Item {
             Item {
                 id: del
                 required property var modelData
+                required property int index
                 readonly property string _qoute: modelData && modelData.qoute ? modelData.qoute : ""
                 readonly property string _signature: modelData && modelData.signature ? modelData.signature : ""
                 width: slider.width
@@ -69,6 +70,9 @@ Item {
                     height: del.height - quo.height - sig.height
                     source: del.modelData && del.modelData.image ? del.modelData.image : ""
                     fillMode: Image.PreserveAspectFit
+                    // The first slide's picture is in the first frame; the others are read on a
+                    // thread of their own meanwhile.
+                    asynchronous: del.index !== 0
                 }
             }
         }
