@@ -5,7 +5,8 @@
 // interface from inside). The time column is the resident memory, 1 ms for 1 MB, so that the ratio
 // table gives ours / empty window; "growth_pct" is the growth from the end of the first round to
 // the end of the last (KETTARA_TOUR_ROUNDS, 50 unless set; KETTARA_TOUR=popups or views for half a
-// round). Run under
+// round). Each side is started once unmeasured first, so the profile's caches are filled as a
+// returning user's are. Run under
 // xvfb-run -a -s "-screen 0 1920x1080x24".
 
 #include "Ratio.h"
@@ -44,11 +45,22 @@ void ReportMegabytes(benchmark::State& state, long long bytes)
 std::unique_ptr<DrawingProcess> program;
 std::unique_ptr<DrawingProcess> reference;
 
+// A returning user's profile has its caches filled (the shaders the effects build at their first
+// use, the compiled pipelines): each side starts once to its first frame and a moment after it
+// before it is measured, as the start benchmark does, so neither side pays the empty profile.
+void StartOnceUnmeasured(const std::string& program, const std::string& preload)
+{
+    DrawingProcess once(SharedProfile(), program, preload);
+    if (once.settle(0, 60000))
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+}
+
 void OursFirstFrame(benchmark::State& state)
 {
+    const std::string preload = std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD;
+    StartOnceUnmeasured(KETTARA_PROGRAM, preload);
     program = std::make_unique<DrawingProcess>(SharedProfile(), KETTARA_PROGRAM,
-        std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD + ":" + KETTARA_TOUR_HOOK,
-        kCommandFd);
+        preload + ":" + KETTARA_TOUR_HOOK, kCommandFd);
     if (!program->settle(0, 60000)) {
         state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
         return;
@@ -104,6 +116,7 @@ void OursTour(benchmark::State& state)
 
 void ReferenceFirstFrame(benchmark::State& state)
 {
+    StartOnceUnmeasured(KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
     reference = std::make_unique<DrawingProcess>(SharedProfile(), KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
     if (!reference->settle(0, 60000)) {
         state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
