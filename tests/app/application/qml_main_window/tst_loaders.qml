@@ -3,8 +3,8 @@ import QtQuick.Window
 import QtTest
 import com.halvern.kettara
 
-// The popup loaders: every id registers one instance, the three synchronous popups before the
-// window's completion ends, the others once the unlocked screen is made (nothing else while
+// The popup loaders: every id registers one instance, the three synchronous popups once the
+// window's first frame is on screen, the others once the unlocked screen is made (nothing else while
 // locked); a request for a popup not loaded yet completes that popup at once and shows the request;
 // a view asked for while locked makes the unlocked screen at once; an id no loader serves is logged
 // and shows nothing.
@@ -60,11 +60,13 @@ TestCase {
     // the spot and shown with the request's configuration.
     function test_1_send2AtOnce() {
         testCase.window = mainComponent.createObject(testCase)
+        // Before its first frame the window makes only what that frame shows: not even the three
+        // popups the program asks for early.
+        var early = ["alert", "confirm", "sendDetails"]
+        for (var i = 0; i < early.length; ++i)
+            verify(!Globals.popups[early[i]], early[i] + " before the first frame")
+        compare(testCase.window.firstFrameShown, false)
         testCase.window.visible = true
-        // The synchronous three are there before anything else ran.
-        verify(Globals.popups["alert"])
-        verify(Globals.popups["confirm"])
-        verify(Globals.popups["sendDetails"])
         var shown = Globals.popupGeneric("send2", { "titleText": "Send BTC", "query": { "amount": "0.5" } })
         var send = Globals.popups["send2"]
         verify(send, "registered during the request")
@@ -74,6 +76,10 @@ TestCase {
         compare(send.query.amount, "0.5")
         compare(Globals._waitingForPopup, "")
         verify(shown === undefined || shown.thisObj === send)
+        // The three come as soon as the first frame is on screen.
+        tryCompare(testCase.window, "firstFrameShown", true, 5000)
+        for (var j = 0; j < early.length; ++j)
+            verify(Globals.popups[early[j]], early[j] + " after the first frame")
     }
 
     // While locked, nothing else loads: no unlocked screen, no popup but the three and the one asked

@@ -29,6 +29,8 @@ TestCase {
         KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
         testCase.window = mainComponent.createObject(testCase)
         testCase.window.visible = true
+        // Made once the window's first frame is on screen.
+        tryCompare(testCase.window, "firstFrameShown", true, 5000)
         verify(Globals.popups["alert"])
         verify(Globals.popups["confirm"])
     }

@@ -11,7 +11,8 @@ import com.halvern.kettara
 // The window starts with the locked screen only. The unlocked screen is made in the background once
 // an unlock is under way (the user types the password, or the device is asked for its PIN), and at
 // once when anything asks for one of its views before that; the popups load in the background once
-// it is made, and each one at once when it is asked for before then.
+// it is made (the alert, the confirmation and the send details as soon as the first frame is on
+// screen), and each one at once when it is asked for before then.
 Window {
     id: mainWindow
 
@@ -23,6 +24,9 @@ Window {
     height: defaultHeight
     property bool loadPopups: false
     property bool loadUnlocked: false
+    // Set once the window's first frame is on screen: the three popups the program asks for early
+    // (the alert, the confirmation, the send details) are made then, not before that frame.
+    property bool firstFrameShown: false
     // Whether every popup's loader has its popup.
     readonly property bool popupsLoaded: {
         for (var id in popupLoaders) {
@@ -162,6 +166,7 @@ Window {
     }
 
     Component.onCompleted: {
+        mainWindow.frameSwapped.connect(mainWindow._firstFrameSwapped)
         // Until the unlocked screen installs its own, a view asked for makes the screen first.
         Globals.switchView = function(view, query, goingBack) {
             var screen = mainWindow.makeUnlocked()
@@ -176,6 +181,10 @@ Window {
         restoreGeometry()
         KtApplication.refreshCaps()
         showLicences.input()
+        // Requests made before the window existed: their popups are made now, at once.
+        var parked = Globals._parkedRequests.slice()
+        for (var i = 0; i < parked.length; ++i)
+            Globals.forceLoad(parked[i].id)
         // A popup shown while the window was being made.
         if (Globals.popupActive || popupsLoaded)
             placePopups()
@@ -189,6 +198,13 @@ Window {
     }
 
     onPopupsLoadedChanged: if (popupsLoaded) placePopups()
+
+    // The first frame's swap, connected once and undone at once: the signal comes from the render
+    // thread, and a declared handler would stay connected and be handed every later frame.
+    function _firstFrameSwapped() {
+        mainWindow.frameSwapped.disconnect(mainWindow._firstFrameSwapped)
+        mainWindow.firstFrameShown = true
+    }
 
     Connections {
         target: Globals
@@ -549,16 +565,16 @@ Window {
 
         Loader {
             id: popupAGLoader
-            // Made with the window.
-            active: true
+            // Made once the first frame is on screen.
+            active: mainWindow.firstFrameShown || mainWindow.loadPopups
             asynchronous: false
             source: "Popups/PopupAlertGeneric.qml"
         }
 
         Loader {
             id: popupCGLoader
-            // Made with the window.
-            active: true
+            // Made once the first frame is on screen.
+            active: mainWindow.firstFrameShown || mainWindow.loadPopups
             asynchronous: false
             source: "Popups/PopupConfirmGeneric.qml"
         }
@@ -642,8 +658,8 @@ Window {
 
         Loader {
             id: popupSDLoader
-            // Made with the window.
-            active: true
+            // Made once the first frame is on screen.
+            active: mainWindow.firstFrameShown || mainWindow.loadPopups
             asynchronous: false
             source: "Popups/PopupSendTransactionDetails.qml"
         }
