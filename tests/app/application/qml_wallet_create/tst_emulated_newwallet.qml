@@ -123,9 +123,22 @@ TestCase {
         }
         return null
     }
+    // As a user clicks: once the button takes the click (no popup between its show and its end,
+    // the button not held).
     function clickAction(root) {
-        var button = buttonsOf(root).children[0]
+        var buttons = buttonsOf(root)
+        UT.waitUntil(mainWindow, function () { return Globals.allowAnyKtButtons && !buttons.btnDisabled }, 20000,
+                     function () { return "the action button takes no click: " + formState() })
+        var button = buttons.children[0]
         mouseClick(button, 20, button.height / 2)
+    }
+    // What the form and the popups around it show, for a failed wait's message.
+    function formState() {
+        var create = findChild(newWallet, "addNewKettara")
+        return "form " + newWallet.state + (newWallet.ready ? " ready" : "") + ", buttons " + Globals.allowAnyKtButtons
+               + ", create " + (create ? (create.btnDisabled ? "held" : "free") + (create.listenActive ? ", listening" : "") : "-")
+               + ", alert " + alert.state + " '" + alert.titleText + "', confirm " + confirm.state + " '" + confirm.titleText
+               + "', created " + createdSpy.count + ", up: " + UT.shownPopups()
     }
     function clickCancel(root) {
         var button = buttonsOf(root).children[1]
@@ -169,7 +182,8 @@ TestCase {
 
     // The device message of a creation is up and the device waits for the user.
     function deviceWaits(body) {
-        tryVerify(function () { return alert.state === "Shown" && alert.titleText === "Device action required" }, 20000)
+        UT.waitUntil(mainWindow, function () { return alert.state === "Shown" && alert.titleText === "Device action required" }, 20000,
+                     function () { return "no device message: " + formState() })
         compare(alert.bodyText, body)
         verify(!alert.closable)
         compare(emulator.run("wait 1 20000"), "ok")
@@ -205,7 +219,8 @@ TestCase {
     }
 
     function alertShown(title) {
-        tryVerify(function () { return alert.state === "Shown" && alert.titleText === title && alert.ready }, 60000)
+        UT.waitUntil(mainWindow, function () { return alert.state === "Shown" && alert.titleText === title && alert.ready }, 60000,
+                     function () { return "no alert '" + title + "': " + formState() })
     }
 
     function formBackEmpty() {
@@ -311,8 +326,9 @@ TestCase {
         compare(item("privateKeyField").value, "")
         verify(!item("privateKeyField").err)
 
-        // Create before the debounce has run.
-        typeInto("privateKeyField", "nokey")
+        // Create before the debounce has run (the text set at once: typed key by key on a loaded
+        // machine, it could take longer than the debounce).
+        item("privateKeyField").value = "nokey"
         verify(!item("addNewKettara").invalidInput)
         clickAction(newWallet)
         verify(item("privateKeyField").err)
