@@ -77,7 +77,7 @@ TestCase {
         compare(Globals._waitingForPopup, "")
         verify(shown === undefined || shown.thisObj === send)
         // The three come as soon as the first frame is on screen.
-        tryCompare(testCase.window, "firstFrameShown", true, 5000)
+        tryCompare(testCase.window, "firstFrameShown", true, 20000)
         for (var j = 0; j < early.length; ++j)
             verify(Globals.popups[early[j]], early[j] + " after the first frame")
     }

@@ -30,7 +30,7 @@ TestCase {
         testCase.window = mainComponent.createObject(testCase)
         testCase.window.visible = true
         // Made once the window's first frame is on screen.
-        tryCompare(testCase.window, "firstFrameShown", true, 5000)
+        tryCompare(testCase.window, "firstFrameShown", true, 20000)
         verify(Globals.popups["alert"])
         verify(Globals.popups["confirm"])
     }

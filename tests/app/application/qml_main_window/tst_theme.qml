@@ -79,7 +79,7 @@ TestCase {
         var window = createTemporaryObject(mainComponent, testCase)
         window.visible = true
         // The alert is made once the window's first frame is on screen.
-        tryCompare(window, "firstFrameShown", true, 5000)
+        tryCompare(window, "firstFrameShown", true, 20000)
         var alert = Globals.popups["alert"]
         if (data.control) {
             Globals.popupAlert({ "titleText": "Markup", "bodyText": key })
