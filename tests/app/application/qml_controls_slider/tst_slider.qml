@@ -42,15 +42,17 @@ TestCase {
     }
 
     function swipe(s) { return s.children[0] }
-    // The page of slides[i] (the swipe view orders its pages as it likes).
-    function page(s, i) {
+    // The page of slide i of the list (the test's slides unless given; the swipe view orders its
+    // pages as it likes).
+    function page(s, i, list) {
+        var image = (list || slides)[i].image
         var pages = swipe(s).contentItem.contentItem.children
         for (var k = 0; k < pages.length; ++k)
-            if (pages[k].modelData && pages[k].modelData.image === slides[i].image)
+            if (pages[k].modelData && pages[k].modelData.image === image)
                 return pages[k]
         return null
     }
-    function picture(s, i) { return page(s, i).children[1] }
+    function picture(s, i, list) { return page(s, i, list).children[1] }
     function dots(s) { return s.children[1] }
     function dot(s, i) { return dots(s).children[i] }
     function whiteDot(s) {
@@ -108,14 +110,17 @@ TestCase {
 
     // The first slide's picture is there as the slider is made, for its first frame; the others
     // are read meanwhile and are there before they are shown.
+    // (Pictures the earlier tests have not read, so that none comes from the picture cache.)
     function test_firstPictureAtOnce() {
-        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
-        compare(picture(s, 0).status, Image.Ready)
-        compare(picture(s, 0).asynchronous, false)
-        for (var i = 1; i < slides.length; ++i) {
-            compare(picture(s, i).asynchronous, true, "slide " + i)
-            tryCompare(picture(s, i), "status", Image.Ready, 5000)
-            compare(picture(s, i).sourceSize, Qt.size(640, 640))
+        var fresh = slides.map(function (slide) { return { "image": slide.image + "?first-picture" } })
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: fresh, animated: false })
+        var pictureOf = function (i) { return picture(s, i, fresh) }
+        compare(pictureOf(0).status, Image.Ready)
+        for (var i = 1; i < fresh.length; ++i)
+            compare(pictureOf(i).status, Image.Loading, "slide " + i + " read on the reader's thread")
+        for (var j = 1; j < fresh.length; ++j) {
+            tryCompare(pictureOf(j), "status", Image.Ready, 5000)
+            compare(pictureOf(j).sourceSize, Qt.size(640, 640))
         }
     }
 
