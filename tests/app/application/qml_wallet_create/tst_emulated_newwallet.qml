@@ -101,8 +101,9 @@ TestCase {
 
     function settled(popup) {
         UT.waitUntil(mainWindow, function () { return popup.visible && popup.state === "Shown" && popup.ready }, 20000,
-                     function () { return "visible " + popup.visible + ", " + popup.state + ", buttons " + Globals.allowAnyKtButtons
-                                          + ", active " + Globals.popupActive + ", queued " + Globals.popupQueue.length + ", force " + popup.forceVisible + ", owner " + (Globals.popupActiveOwner === popup) + ", alert " + alert.state + " " + alert.titleText + ", confirm " + confirm.state })
+                     function () { return "visible " + popup.visible + ", " + popup.state + ", active " + Globals.popupActive
+                                          + ", queued " + Globals.popupQueue.length + ", force " + popup.forceVisible
+                                          + ", owner " + (Globals.popupActiveOwner === popup) + "; " + formState() })
     }
 
     function item(name) {
