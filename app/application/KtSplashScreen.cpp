@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPainter>
 
 #include <cstdlib>
@@ -81,9 +82,12 @@ std::unique_ptr<KtSplashScreen> KtSplashScreen::showStartupSplash(KtSettings *se
     font.setPixelSize(17);
     const bool advanced = settings && settings->readSetting(QStringLiteral("AppSettings.AdvancedMode")).toBool();
 
-    const QPixmap picture(QStringLiteral(":/splash/Images/plsholdon.png"));
-    auto splash = std::make_unique<KtSplashScreen>(
-        picture.isNull() ? picture : picture.scaledToWidth(int(picture.width() * 0.5), Qt::FastTransformation));
+    // Read as an image, not a pixmap: a pixmap read from a file stays in the process's pixmap cache,
+    // and the splash keeps only the picture at half its width.
+    const QImage picture(QStringLiteral(":/splash/Images/plsholdon.png"));
+    auto splash = std::make_unique<KtSplashScreen>(picture.isNull()
+            ? QPixmap()
+            : QPixmap::fromImage(picture.scaledToWidth(int(picture.width() * 0.5), Qt::FastTransformation)));
     splash->setMessageRect(QRect(46, 97, 367, 40), Qt::AlignHCenter | Qt::TextWordWrap);
     splash->setFont(font);
 
