@@ -118,9 +118,26 @@ TestCase {
         compare(pictureOf(0).status, Image.Ready)
         for (var i = 1; i < fresh.length; ++i)
             compare(pictureOf(i).status, Image.Loading, "slide " + i + " read on the reader's thread")
-        for (var j = 1; j < fresh.length; ++j) {
+        for (var j = 1; j < fresh.length; ++j)
             tryCompare(pictureOf(j), "status", Image.Ready, 5000)
-            compare(pictureOf(j).sourceSize, Qt.size(640, 640))
+    }
+
+    // A picture is read at the height its slide shows it, keeping its shape: the 640 x 640 pictures
+    // are scaled down as they are read, so neither they nor their textures hold unshown pixels.
+    function test_pictureReadAtShownHeight() {
+        var list = slides.map(function (slide) {
+            return { "qoute": slide.qoute, "signature": slide.signature, "image": slide.image + "?shown-height" }
+        })
+        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: list, animated: false })
+        // The slides' pictures are 220, 240 and 280 high in a slider 280 high (a quote line is 40, a
+        // signature 20).
+        var heights = [220, 240, 280]
+        for (var i = 0; i < list.length; ++i) {
+            var shown = picture(s, i, list)
+            tryCompare(shown, "status", Image.Ready, 5000)
+            compare(shown.height, heights[i])
+            compare(shown.implicitHeight, heights[i], "slide " + i + " read " + shown.implicitHeight + " high")
+            compare(shown.implicitWidth, heights[i], "slide " + i + " keeps its shape")
         }
     }
 

@@ -70,6 +70,9 @@ Item {
                     height: del.height - quo.height - sig.height
                     source: del.modelData && del.modelData.image ? del.modelData.image : ""
                     fillMode: Image.PreserveAspectFit
+                    // Read at the height it is shown at (scaled as it is read, keeping its shape),
+                    // so neither the picture nor its texture holds pixels the slide never shows.
+                    sourceSize.height: Math.ceil(height)
                     // The first slide's picture is in the first frame; the others are read on a
                     // thread of their own meanwhile.
                     asynchronous: del.index !== 0
