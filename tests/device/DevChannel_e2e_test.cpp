@@ -396,15 +396,16 @@ TEST_F(BusyTest, WithoutWaitingForTheUserTheBusyStatusReturns)
     const CommandResult result = Start(channel).get();
     EXPECT_EQ(result.status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
     EXPECT_LT(MsSince(start), 1000);
-    // The poll thread goes on asking; the device's final answer is filed.
-    emulator->Confirm();
+    // The poll thread goes on asking; the device's final answer is fetched by a poll after the
+    // user's answer (the count is read first: the poll that fetches it may come at once).
     const auto polls = emulator->PollsSeen();
+    emulator->Confirm();
     // A loaded machine may delay the next poll; it must come all the same.
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while ((emulator->PollsSeen() <= polls || emulator->Pending() != 0) && Clock::now() < deadline)
+    while (emulator->Unanswered() != 0 && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(emulator->Unanswered(), 0u);
     EXPECT_GT(emulator->PollsSeen(), polls);
-    EXPECT_EQ(emulator->Pending(), 0u);
 }
 
 TEST_F(BusyTest, CancelEndsTheWait)

@@ -769,6 +769,12 @@ size_t Emulator::Pending() const
     return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return !p.resolved; }));
 }
 
+size_t Emulator::Unanswered() const
+{
+    std::lock_guard lock(lock_);
+    return pending_.size();
+}
+
 bool Emulator::WaitForPending(size_t count, int timeoutMs) const
 {
     std::unique_lock lock(lock_);

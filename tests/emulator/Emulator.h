@@ -130,6 +130,8 @@ public:
 
     // Requests waiting for the user's answer.
     size_t Pending() const;
+    // Requests whose final reply the host has not fetched yet (answered by the user or not).
+    size_t Unanswered() const;
     bool WaitForPending(size_t count, int timeoutMs) const;
     void Confirm(); // the oldest pending request gets its reply
     void Refuse(uint16_t status = 0x6982); // ... or this status
