@@ -239,15 +239,29 @@ private slots:
             std::uniform_int_distribution<qsizetype> index(0, n - 1);
             std::uniform_real_distribution<double> off(-4, 4);
             int inside = 0;
+            int judged = 0;
+            // A point whose answer changes within a hundredth of a pixel is on the outline's edge,
+            // where the whole curve's stroke and the stroke of the segments near the point may
+            // differ (the stroker leaves slivers a thousandth of a pixel thin where many short
+            // segments join): such a point is not judged.
+            const auto onEdge = [&shape](const QPointF& p, bool answer) {
+                for (const QPointF d : { QPointF(0.01, 0), QPointF(-0.01, 0), QPointF(0, 0.01), QPointF(0, -0.01) })
+                    if (shape.contains(p + d) != answer)
+                        return true;
+                return false;
+            };
             for (int i = 0; i < 300; ++i) {
                 const QPointF p = s.item()->geometryPoints()[index(rng)] + QPointF(off(rng), off(rng));
                 const bool expected = shape.contains(p);
+                if (onEdge(p, expected))
+                    continue;
+                ++judged;
                 inside += expected;
                 QVERIFY2(s.item()->contains(p) == expected,
                     qPrintable(QStringLiteral("%1 points at %2,%3").arg(n).arg(p.x()).arg(p.y())));
             }
-            // Both answers occur.
-            QVERIFY(inside > 0 && inside < 300);
+            // Both answers occur, on nearly every point.
+            QVERIFY(judged > 290 && inside > 0 && inside < judged);
         }
     }
 
