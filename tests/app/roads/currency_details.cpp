@@ -69,6 +69,18 @@ class CurrencyDetailsRoadTest : public QObject {
         return blue > 150;
     }
 
+    // The selected wallet's coin, left of its name above the balance, drawn in the colour: the screen
+    // shows that currency (after a click in the header, the last currency's chart stays up until the
+    // screen has taken the new one).
+    bool coinShown(const QImage& image, bool (*colour)(QRgb)) const
+    {
+        int seen = 0;
+        for (int row = y(143); row < y(173); ++row)
+            for (int column = x(334); column < x(364); ++column)
+                seen += colour(image.pixel(column, row));
+        return seen > 100;
+    }
+
     // Moves the pointer off the card: a hovered button shows its hover look, not the selected one.
     void pointerAside() const { xdotool({ "mousemove", "--window", program_->window(), "600", "900" }); }
     static void xdotool(const QStringList& arguments) { ktest::xdotool(arguments); }
@@ -148,7 +160,8 @@ private slots:
         pointerAside();
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-ether-year-dark"),
-            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000, 1500));
+            [this](const QImage& i) { return coinShown(i, ktest::etherBlue) && curveShown(i) && yearSelected(i); },
+            20000, 1500));
     }
 
     // Bitcoin's info icon, right of its name, hands the market page of BTC to the desktop.
@@ -158,7 +171,8 @@ private slots:
             QStringLiteral("details-header-bitcoin-again-dark"), ktest::bitcoinOrange));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-bitcoin-again-dark"),
-            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 20000));
+            [this](const QImage& i) { return coinShown(i, ktest::bitcoinOrange) && curveShown(i) && yearSelected(i); },
+            20000, 1500));
         QVERIFY(ktest::RoadProgram::markerLines(marker_).isEmpty());
         program_->clickAt(x(1112), y(194));
         QTRY_VERIFY_WITH_TIMEOUT(!ktest::RoadProgram::markerLines(marker_).isEmpty(), 20000);
