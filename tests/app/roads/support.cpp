@@ -96,18 +96,20 @@ private slots:
         const QImage form = program_->grab();
         program_->clickAt(x(901), y(758));
         QTRY_VERIFY_WITH_TIMEOUT(submitted().size() == 2, 60000);
-        QVERIFY(program_->waitForScreen(
-            QStringLiteral("success"), [&](const QImage& i) { return ktest::hasCard(i) && i != form; },
-            20000));
         // "SUCCESS" rather than an error: only the success alert draws its ticket link in the accent
-        // blue in the body's second line.
-        const QImage alert = program_->grab();
-        bool link = false;
-        for (int at = x(820); at < x(1100) && !link; ++at) {
-            const QColor c = QColor::fromRgb(alert.pixel(at, y(565)));
-            link = c.blue() > c.red() + 80;
-        }
-        QVERIFY2(link, "no ticket link in the alert");
+        // blue in the body's second line. Waited for as such: the upload's card closing is a card
+        // too, and the alert comes after it.
+        const auto ticketLink = [this](const QImage& i) {
+            for (int at = x(820); at < x(1100); ++at) {
+                const QColor c = QColor::fromRgb(i.pixel(at, y(565)));
+                if (c.blue() > c.red() + 80)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(program_->waitForScreen(QStringLiteral("success"),
+                     [&](const QImage& i) { return ktest::hasCard(i) && i != form && ticketLink(i); }, 20000),
+            "no ticket link in the alert");
         const QList<QJsonObject> bodies = submitted();
         QCOMPARE(bodies[0].value("ticketId").toString(), QStringLiteral("4711"));
         QCOMPARE(bodies[0].value("debugLog").toString(), QString());
