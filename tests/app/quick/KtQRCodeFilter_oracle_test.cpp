@@ -1,6 +1,7 @@
 // The QR-code filter beside two independent readers: backup parts of random data, each drawn by
 // libqrencode as an 8-bit PNG, are read by zbarimg and by ZXingReader (zxing-cpp's command-line
-// reader) and by the filter, and all three must give the part's bytes.
+// reader) and by the filter, and all three must give the part's bytes; so must addresses' codes as a
+// screen shows them in either theme, cut from the screen as the interface's tests cut them.
 
 #include "quick/KtQRBackupProcessor.h"
 #include "quick/KtQRCodeFilter.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,8 @@ private slots:
     void initTestCase();
     void backupPartsReadAlike();
     void randomPartsReadAlike();
+    void screenCodesReadAlike_data();
+    void screenCodesReadAlike();
 
 private:
     void readAlike(const QString& path, const QByteArray& data);
@@ -95,6 +100,53 @@ void KtQRCodeFilterOracleTest::randomPartsReadAlike()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void KtQRCodeFilterOracleTest::screenCodesReadAlike_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("dark");
+    // The first address's code has more dark modules than light (56 %), the second fewer (46 %).
+    const QByteArray mostlyDark("bc1ql4ascxu2jhk6lrh72eskly00n7kzqkruh3ucn0");
+    const QByteArray mostlyLight("bc1qqd36a2g9ucseys994msuqnvhn0s9a2cfr4mh8v");
+    QTest::newRow("mostly dark modules, light theme") << mostlyDark << false;
+    QTest::newRow("mostly dark modules, dark theme") << mostlyDark << true;
+    QTest::newRow("mostly light modules, light theme") << mostlyLight << false;
+    QTest::newRow("mostly light modules, dark theme") << mostlyLight << true;
+}
+
+void KtQRCodeFilterOracleTest::screenCodesReadAlike()
+{
+    // A code as a screen shows it: its modules stretched to 150 pixels without smoothing, on the
+    // background of the theme (the dark theme draws the dark modules light), with no quiet zone of
+    // its own; cut from the screen with 8 pixels of background around it and turned dark on light.
+    QFETCH(QByteArray, address);
+    QFETCH(bool, dark);
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeData(int(address.size()), reinterpret_cast<const unsigned char*>(address.constData()), 0,
+            QR_ECLEVEL_M),
+        &QRcode_free);
+    QVERIFY(code);
+    const int width = code->width;
+    int darkModules = 0;
+    for (int i = 0; i < width * width; ++i)
+        darkModules += code->data[i] & 1;
+    QCOMPARE(2 * darkModules > width * width, address.startsWith("bc1ql4"));
+    const uchar background = dark ? 31 : 255;
+    const uchar ink = dark ? 255 : 31;
+    QImage screen(300, 300, QImage::Format_Grayscale8);
+    screen.fill(background);
+    for (int y = 0; y < 150; ++y) {
+        uchar* line = screen.scanLine(75 + y);
+        for (int x = 0; x < 150; ++x)
+            if (code->data[(y * width / 150) * width + x * width / 150] & 1)
+                line[75 + x] = ink;
+    }
+    const QImage framed = qrtest::darkOnLight(screen, QRect(67, 67, 166, 166), 40);
+    QVERIFY(!framed.isNull());
+    const QString path = dir.filePath(QStringLiteral("screen-%1-%2.png").arg(QString::fromLatin1(address.left(6))).arg(dark));
+    QVERIFY(framed.save(path));
+    readAlike(path, address);
 }
 
 QTEST_GUILESS_MAIN(KtQRCodeFilterOracleTest)

@@ -95,22 +95,23 @@ inline QImage qrImage(const QByteArray& data, int scale, QSize canvas = {})
     return image;
 }
 
-// The area of a picture in grey, turned dark on light when it is mostly dark (a code drawn light on
-// a dark background) and cut to the box of its dark pixels, inside a white border of that many
-// pixels: what the readers read a code on the screen from. A null image when the area holds no
-// dark pixel.
+// The area of a picture in grey, turned dark on light when its edge is mostly dark (a code drawn
+// light on a dark background; the area holds some background around the code) and cut to the box of
+// its dark pixels, inside a white border of that many pixels: what the readers read a code on the
+// screen from. The edge decides, not the whole area: a code with more dark modules than light would
+// otherwise tip the balance and stay inverted. A null image when the area holds no dark pixel.
 inline QImage darkOnLight(const QImage& picture, const QRect& area, int border)
 {
     QImage grey = picture.copy(area).convertToFormat(QImage::Format_Grayscale8);
     if (grey.isNull())
         return {};
     qint64 sum = 0;
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            sum += line[x];
-    }
-    if (sum < qint64(grey.width()) * grey.height() * 128)
+    const int w = grey.width(), h = grey.height();
+    for (int x = 0; x < w; ++x)
+        sum += grey.constScanLine(0)[x] + grey.constScanLine(h - 1)[x];
+    for (int y = 1; y < h - 1; ++y)
+        sum += grey.constScanLine(y)[0] + grey.constScanLine(y)[w - 1];
+    if (sum < qint64(2 * (w + h) - 4) * 128)
         grey.invertPixels();
     // Only the code itself: the box of its dark modules.
     int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
