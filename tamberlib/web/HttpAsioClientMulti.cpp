@@ -17,8 +17,11 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <dirent.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +49,8 @@ constexpr long kLongestRetryPauseSecs = 3600;
 constexpr int kDefaultTimeoutSecs = 30;
 // How long a caller waits for the loop thread to take its request over.
 constexpr auto kStartWait = std::chrono::seconds(15);
+// At most this many host names are looked up at once.
+constexpr int kLookupThreads = 4;
 
 int DeadlineSecs(int timeoutSecs)
 {
@@ -147,7 +152,91 @@ void FillTrustStore(SSL_CTX* context)
     }
 }
 
+// The header fields of a request: its host, the closing of its connection, its content type and
+// the caller's own. False when the HTTP library refuses one (a line break in it, say).
+bool AddHeaders(evhttp_request* request, const AsioReplyS& record)
+{
+    evkeyvalq* out = evhttp_request_get_output_headers(request);
+    bool ok = evhttp_add_header(out, "Host", record.host.c_str()) == 0
+        && evhttp_add_header(out, "Connection", "close") == 0;
+    if (ok && !record.contentType.empty())
+        ok = evhttp_add_header(out, "Content-Type", record.contentType.c_str()) == 0;
+    for (const auto& [name, value] : record.extraHeaders)
+        ok = ok && evhttp_add_header(out, name.c_str(), value.c_str()) == 0;
+    return ok;
+}
+
 } // namespace
+
+// What the loop and its lookup threads share. A thread takes jobs until none is left, then ends;
+// its answers wake the loop. Once the loop is gone (wake null) answers are dropped, and a thread
+// still inside a slow lookup ends on its own afterwards.
+struct HttpAsioClientMulti::Lookups {
+    struct Job {
+        uint64_t id;
+        std::string host;
+        int port;
+        HostLookup lookup;
+    };
+    struct Answer {
+        uint64_t id;
+        bool found;
+        std::string address;
+    };
+    std::mutex mutex;
+    event* wake = nullptr;
+    std::deque<Job> jobs;
+    std::deque<Answer> answers;
+    int threads = 0;
+
+    static void Run(std::shared_ptr<Lookups> lookups)
+    {
+        std::unique_lock<std::mutex> lock(lookups->mutex);
+        while (lookups->wake && !lookups->jobs.empty()) {
+            Job job = std::move(lookups->jobs.front());
+            lookups->jobs.pop_front();
+            lock.unlock();
+            std::string address;
+            bool found = false;
+            try {
+                found = job.lookup && job.lookup(job.host, job.port, address) && !address.empty();
+            } catch (...) {
+                found = false;
+            }
+            lock.lock();
+            if (lookups->wake) {
+                lookups->answers.push_back(Answer{ job.id, found, std::move(address) });
+                event_active(lookups->wake, EV_READ, 1);
+            }
+        }
+        --lookups->threads;
+    }
+};
+
+bool HttpAsioClientMulti::SystemLookup(const std::string& host, int port, std::string& address)
+{
+    // The hints a connection to a named host has always used: any family, a stream over TCP, the
+    // resolver's first answer.
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
+        return false;
+    char text[NI_MAXHOST];
+    const bool numeric = getnameinfo(found->ai_addr, found->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0;
+    freeaddrinfo(found);
+    if (numeric)
+        address = text;
+    return numeric;
+}
+
+void HttpAsioClientMulti::SetHostLookup(HostLookup lookup)
+{
+    std::lock_guard<std::mutex> lock(lookupMutex_);
+    hostLookup_ = std::move(lookup);
+}
 
 HttpAsioClientMulti* HttpAsioClientMulti::Instance()
 {
@@ -155,7 +244,10 @@ HttpAsioClientMulti* HttpAsioClientMulti::Instance()
     return instance;
 }
 
-HttpAsioClientMulti::HttpAsioClientMulti() = default;
+HttpAsioClientMulti::HttpAsioClientMulti()
+    : hostLookup_(&HttpAsioClientMulti::SystemLookup)
+{
+}
 
 std::chrono::milliseconds HttpAsioClientMulti::LongestRequest(int timeoutSecs, int retries)
 {
@@ -303,6 +395,9 @@ void HttpAsioClientMulti::RunLoop(std::atomic<uint8_t>& started)
         if (!wakeEvent_) {
             event_base_free(base);
             base = nullptr;
+        } else {
+            lookups_ = std::make_shared<Lookups>();
+            lookups_->wake = wakeEvent_;
         }
     }
     eventBase_.store(base);
@@ -340,9 +435,11 @@ void HttpAsioClientMulti::OnWake(int, short, void* self)
             started = client->StartRequest(task.record, task.group);
         task.started.set_value(started);
     }
-    if (!client->stopping_)
+    if (!client->stopping_) {
+        client->TakeLookups();
         for (uint64_t group : cancelled)
             client->FailGroup(group);
+    }
     client->FreeDeadConnections();
     if (shutdown && !client->stopping_) {
         client->stopping_ = true;
@@ -482,6 +579,15 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     // The loop's clock is read once per round; after a handler that kept the loop busy it lags, and
     // the timeouts set below would be over before the connection is even tried.
     event_base_update_cache_time(base);
+    if (!record->hostIsAddress && record->connectAddress.empty()) {
+        // A request the HTTP library would refuse (a header that would split it) is refused before
+        // its host is looked up, as it is for an address.
+        evhttp_request* check = evhttp_request_new(nullptr, nullptr);
+        const bool acceptable = check && AddHeaders(check, *record);
+        if (check)
+            evhttp_request_free(check);
+        return acceptable && BeginLookup(record);
+    }
     record->handshakeDone = false;
     bufferevent* transport = nullptr;
     SSL* ssl = nullptr;
@@ -517,8 +623,12 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
             return false;
     }
 
+    // A name was looked up for this attempt (the next one looks it up again); an address is used
+    // as it stands. The session still checks the certificate against the name.
+    const std::string address = record->hostIsAddress ? record->connectHost : record->connectAddress;
+    record->connectAddress.clear();
     evhttp_connection* connection = evhttp_connection_base_bufferevent_new(
-        base, nullptr, transport, record->connectHost.c_str(), uint16_t(record->port));
+        base, nullptr, transport, address.c_str(), uint16_t(record->port));
     if (!connection) {
         if (ssl)
             SSL_set_app_data(ssl, nullptr);
@@ -532,16 +642,10 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     evhttp_connection_set_max_body_size(connection, ev_ssize_t(record->maxBodyBytes));
 
     evhttp_request* request = evhttp_request_new(&HttpAsioClientMulti::OnReply, record);
-    bool ok = request != nullptr;
+    bool ok = request != nullptr && AddHeaders(request, *record);
     if (ok) {
         evkeyvalq* out = evhttp_request_get_output_headers(request);
-        ok = evhttp_add_header(out, "Host", record->host.c_str()) == 0
-            && evhttp_add_header(out, "Connection", "close") == 0;
-        if (ok && !record->contentType.empty())
-            ok = evhttp_add_header(out, "Content-Type", record->contentType.c_str()) == 0;
-        for (const auto& [name, value] : record->extraHeaders)
-            ok = ok && evhttp_add_header(out, name.c_str(), value.c_str()) == 0;
-        if (ok && !record->postData.empty()) {
+        if (!record->postData.empty()) {
             ok = evbuffer_add(evhttp_request_get_output_buffer(request), record->postData.data(),
                      record->postData.size())
                     == 0
@@ -574,13 +678,90 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
     }
     // The whole attempt (connection, request, reply) has its deadline; the reply callback may run
     // before this, so only the timer is touched here.
+    ArmDeadline(record);
+    return true;
+}
+
+void HttpAsioClientMulti::ArmDeadline(AsioReplyS* record)
+{
     if (!record->deadlineTimer)
-        record->deadlineTimer = evtimer_new(base, &HttpAsioClientMulti::OnDeadline, record);
+        record->deadlineTimer = evtimer_new(eventBase_.load(), &HttpAsioClientMulti::OnDeadline, record);
     if (record->deadlineTimer) {
         timeval limit{ DeadlineSecs(record->timeoutSecs), 0 };
         evtimer_add(record->deadlineTimer, &limit);
     }
+}
+
+bool HttpAsioClientMulti::BeginLookup(AsioReplyS* record)
+{
+    if (!lookups_)
+        return false;
+    HostLookup lookup;
+    {
+        std::lock_guard<std::mutex> lock(lookupMutex_);
+        lookup = hostLookup_;
+    }
+    const uint64_t id = ++lastLookup_;
+    bool newThread = false;
+    {
+        std::lock_guard<std::mutex> lock(lookups_->mutex);
+        lookups_->jobs.push_back(Lookups::Job{ id, record->connectHost, record->port, std::move(lookup) });
+        newThread = lookups_->threads < kLookupThreads;
+        if (newThread)
+            ++lookups_->threads;
+    }
+    if (newThread) {
+        try {
+            std::thread(&Lookups::Run, lookups_).detach();
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(lookups_->mutex);
+            --lookups_->threads;
+            if (lookups_->threads == 0) {
+                // No thread to look the name up: the attempt cannot be made.
+                lookups_->jobs.pop_back();
+                return false;
+            }
+        }
+    }
+    record->lookup = id;
+    resolving_[id] = record;
+    // The lookup counts against the attempt's deadline.
+    ArmDeadline(record);
     return true;
+}
+
+void HttpAsioClientMulti::TakeLookups()
+{
+    std::deque<Lookups::Answer> answers;
+    if (lookups_) {
+        std::lock_guard<std::mutex> lock(lookups_->mutex);
+        answers.swap(lookups_->answers);
+    }
+    for (Lookups::Answer& answer : answers) {
+        const auto waiting = resolving_.find(answer.id);
+        if (waiting == resolving_.end())
+            continue; // the request ended meanwhile (cancelled, past its deadline)
+        AsioReplyS* record = waiting->second;
+        resolving_.erase(waiting);
+        record->lookup = 0;
+        if (record->deadlineTimer)
+            evtimer_del(record->deadlineTimer);
+        if (answer.found) {
+            record->connectAddress = std::move(answer.address);
+            if (StartAttempt(record))
+                continue;
+            record->connectAddress.clear();
+        }
+        // A name that cannot be looked up is a connection that could not be set up.
+        if (!stopping_ && record->failedConnects < record->retries) {
+            ScheduleRetry(record);
+            continue;
+        }
+        record->body.clear();
+        record->headers.clear();
+        record->statusCode = kNoReplyStatus;
+        Deliver(record, false);
+    }
 }
 
 void HttpAsioClientMulti::DetachAttempt(AsioReplyS* record)
@@ -673,7 +854,7 @@ void HttpAsioClientMulti::OnDeadline(int, short, void* arg)
 {
     auto* record = static_cast<AsioReplyS*>(arg);
     HttpAsioClientMulti* client = record->client;
-    if (client->stopping_ || !record->connection)
+    if (client->stopping_ || (!record->connection && !record->lookup))
         return;
     // Not a failed connection: the request ends here, without another attempt.
     client->FailPending(record);
@@ -705,6 +886,8 @@ void HttpAsioClientMulti::Deliver(AsioReplyS* record, bool replied)
 
 void HttpAsioClientMulti::Finish(AsioReplyS* record)
 {
+    if (record->lookup)
+        resolving_.erase(record->lookup);
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         pending_.erase(record);
@@ -740,6 +923,11 @@ void HttpAsioClientMulti::FailPending(AsioReplyS* record)
         record->connection = nullptr;
     }
     record->request = nullptr;
+    if (record->lookup) {
+        // Its answer, should it still come, is dropped.
+        resolving_.erase(record->lookup);
+        record->lookup = 0;
+    }
     if (record->retryTimer)
         evtimer_del(record->retryTimer);
     if (record->deadlineTimer)
@@ -877,6 +1065,14 @@ void HttpAsioClientMulti::Shutdown()
     stopping_ = true;
     FailAllPending();
     FreeDeadConnections();
+    if (lookups_) {
+        std::lock_guard<std::mutex> lock(lookups_->mutex);
+        lookups_->wake = nullptr;
+        lookups_->jobs.clear();
+        lookups_->answers.clear();
+    }
+    lookups_.reset();
+    resolving_.clear();
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         if (wakeEvent_)

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -56,6 +57,16 @@ public:
         bool noLog) override;
 
     void SetLogSink(LogSink sink);
+
+    // Turns a host name and port into the numeric address to connect to (true), or fails (false).
+    // Runs on a lookup thread of the engine, never on its loop: the system's resolver blocks, for
+    // seconds when the name server is slow or out of reach, and the loop must go on serving the
+    // other requests and taking new ones meanwhile.
+    using HostLookup = std::function<bool(const std::string& host, int port, std::string& address)>;
+    // The system's resolver (getaddrinfo, as configured for the machine, and its first address).
+    static bool SystemLookup(const std::string& host, int port, std::string& address);
+    // The lookup for the attempts started from now on; SystemLookup unless set.
+    void SetHostLookup(HostLookup lookup);
     // Writes title + " - Data: " + printable payload + " (" + logTag + ")", and " - " + status when
     // the status is not negative, to the log sink; nothing without a sink.
     void LogData(int level, std::string_view title, std::string_view payload, int16_t status,
@@ -137,6 +148,9 @@ private:
     void WakeLoop();
     bool StartRequest(AsioReplyS* record, uint64_t group);
     bool StartAttempt(AsioReplyS* record);
+    bool BeginLookup(AsioReplyS* record);
+    void TakeLookups();
+    void ArmDeadline(AsioReplyS* record);
     bool ConfigureSession(ssl_st* ssl, AsioReplyS* record);
     void DetachAttempt(AsioReplyS* record);
     void Complete(AsioReplyS* record, evhttp_request* reply);
@@ -163,6 +177,14 @@ private:
     std::unordered_map<AsioReplyS*, uint64_t> groupOf_; // pending requests of a group
     std::set<uint64_t> cancelledGroups_;
     std::atomic<event_base*> eventBase_{ nullptr };
+    // The host-name lookups of the current loop, shared with the threads that make them; made
+    // with the loop. The two members below it are the loop thread's alone.
+    struct Lookups;
+    std::shared_ptr<Lookups> lookups_;
+    std::unordered_map<uint64_t, AsioReplyS*> resolving_; // attempts waiting for their lookup
+    uint64_t lastLookup_ = 0;
+    std::mutex lookupMutex_; // guards hostLookup_
+    HostLookup hostLookup_;
 
     std::thread loopThread_;
     std::atomic<std::thread::id> loopThreadId_{};

@@ -713,6 +713,142 @@ TEST_F(HttpsEngine, ACallerIsNotHeldByABusyLoop)
     EXPECT_EQ(probe.client.PendingCount(), 0u);
 }
 
+// A host-name lookup held until the test lets it go, then answered by the system's resolver (or
+// failed); shared with the engine's lookup thread, which may outlive the test's own objects.
+struct HeldLookup {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    bool fail = false;
+    int calls = 0;
+
+    static tamber::HttpAsioClientMulti::HostLookup For(const std::shared_ptr<HeldLookup>& held)
+    {
+        return [held](const std::string& host, int port, std::string& address) {
+            std::unique_lock<std::mutex> lock(held->mutex);
+            ++held->calls;
+            held->changed.notify_all();
+            held->changed.wait(lock, [&] { return held->open; });
+            return !held->fail && HttpAsioClientMulti::SystemLookup(host, port, address);
+        };
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    int Calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls;
+    }
+    bool WaitCalls(int n)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return calls >= n; });
+    }
+};
+
+TEST_F(HttpsEngine, ASlowLookupHoldsUpOnlyItsOwnRequest)
+{
+    server->Route(R"("method":"GET","path":"/named","reply":{"body":"named"})");
+    server->Route(R"("method":"GET","path":"/address","reply":{"body":"address"})");
+    Probe probe;
+    auto held = std::make_shared<HeldLookup>();
+    probe.client.SetHostLookup(HeldLookup::For(held));
+    ASSERT_TRUE(probe.Send(server->Url("good", "/named"), Opt()));
+    ASSERT_TRUE(held->WaitCalls(1));
+    // While the name is being looked up, other requests are taken at once and answered.
+    for (int i = 0; i < 3; ++i) {
+        auto start = Clock::now();
+        Seen s = probe.One(server->Url("good", "/address", "127.0.0.1"));
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(s.status, 200);
+        EXPECT_EQ(s.body, "address");
+    }
+    EXPECT_EQ(probe.Finished(), 3);
+    // A finished request leaves the engine just after its handler returns.
+    auto settled = Clock::now() + std::chrono::seconds(5);
+    while (probe.client.PendingCount() > 1 && Clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(probe.client.PendingCount(), 1u);
+    // Once looked up, the named request connects to the address and its certificate is still
+    // checked against the name.
+    held->Open();
+    ASSERT_TRUE(probe.WaitFinished(4));
+    EXPECT_EQ(probe.seen.back().status, 200);
+    EXPECT_EQ(probe.seen.back().body, "named");
+    EXPECT_EQ(probe.One(server->Url("wronghost", "/named")).verifyError, 62);
+}
+
+TEST_F(HttpsEngine, NamesNotFoundFailLikeRefusedConnections)
+{
+    struct Case {
+        int retries;
+        int lookups;
+        int minSecs;
+        int maxSecs;
+    };
+    const Case cases[] = { { 0, 1, 0, 2 }, { 1, 2, 2, 4 }, { 2, 3, 6, 8 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("retries " + std::to_string(c.retries));
+        server->Clear();
+        Probe probe;
+        auto held = std::make_shared<HeldLookup>();
+        held->open = true;
+        held->fail = true;
+        probe.client.SetHostLookup(HeldLookup::For(held));
+        auto start = Clock::now();
+        Seen s = probe.One(server->Url("good", "/"), Opt().Retries(c.retries));
+        auto took = Clock::now() - start;
+        EXPECT_EQ(s.status, 408);
+        EXPECT_EQ(probe.seen.size(), 1u);
+        EXPECT_EQ(held->Calls(), c.lookups);
+        EXPECT_GE(took, std::chrono::seconds(c.minSecs));
+        EXPECT_LT(took, std::chrono::seconds(c.maxSecs));
+        EXPECT_EQ(Connects(server->Log(), "good"), 0);
+    }
+}
+
+TEST_F(HttpsEngine, ARequestWaitingForItsLookupEndsOnce)
+{
+    // Its deadline, its group called off, the engine stopped: each ends the request while the
+    // lookup still runs, and the lookup's late answer is dropped.
+    for (const std::string how : { "deadline", "group", "shutdown" }) {
+        SCOPED_TRACE(how);
+        server->Clear();
+        auto probe = std::make_unique<Probe>();
+        auto held = std::make_shared<HeldLookup>();
+        probe->client.SetHostLookup(HeldLookup::For(held));
+        const uint64_t group = HttpAsioClientMulti::NewRequestGroup();
+        {
+            HttpAsioClientMulti::GroupScope scope(group);
+            ASSERT_TRUE(probe->Send(server->Url("good", "/"), Opt().Timeout(how == "deadline" ? 1 : 60).Retries(3)));
+        }
+        ASSERT_TRUE(held->WaitCalls(1));
+        auto start = Clock::now();
+        if (how == "group")
+            probe->client.CancelGroup(group);
+        if (how == "shutdown")
+            probe->client.Shutdown();
+        ASSERT_TRUE(probe->WaitFinished(1, std::chrono::seconds(20)));
+        auto took = Clock::now() - start;
+        EXPECT_LT(took, std::chrono::seconds(how == "deadline" ? 8 : 2));
+        if (how == "deadline")
+            EXPECT_GE(took, std::chrono::seconds(3));
+        held->Open();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(probe->seen.size(), 1u);
+        EXPECT_EQ(probe->seen[0].status, 408);
+        EXPECT_TRUE(probe->seen[0].onLoopThread);
+        EXPECT_EQ(probe->client.PendingCount(), 0u);
+        EXPECT_EQ(held->Calls(), 1) << "no further attempt after the request ended";
+        EXPECT_EQ(Connects(server->Log(), "good"), 0);
+        probe->client.ForgetGroup(group);
+    }
+}
+
 TEST_F(HttpsEngine, RepeatedHeaderKeepsItsLastValue)
 {
     server->Route(
