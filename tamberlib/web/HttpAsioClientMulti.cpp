@@ -677,8 +677,11 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
         return false;
     }
     // The whole attempt (connection, request, reply) has its deadline; the reply callback may run
-    // before this, so only the timer is touched here.
-    ArmDeadline(record);
+    // before this, so only the timer is touched here. For a name the deadline set when its lookup
+    // began goes on running: the lookup and the connection share it, so that no attempt takes
+    // longer than LongestRequest counts with.
+    if (record->hostIsAddress)
+        ArmDeadline(record);
     return true;
 }
 
@@ -725,7 +728,7 @@ bool HttpAsioClientMulti::BeginLookup(AsioReplyS* record)
     }
     record->lookup = id;
     resolving_[id] = record;
-    // The lookup counts against the attempt's deadline.
+    // The attempt's deadline starts with its lookup.
     ArmDeadline(record);
     return true;
 }
@@ -744,14 +747,14 @@ void HttpAsioClientMulti::TakeLookups()
         AsioReplyS* record = waiting->second;
         resolving_.erase(waiting);
         record->lookup = 0;
-        if (record->deadlineTimer)
-            evtimer_del(record->deadlineTimer);
         if (answer.found) {
             record->connectAddress = std::move(answer.address);
             if (StartAttempt(record))
                 continue;
             record->connectAddress.clear();
         }
+        if (record->deadlineTimer)
+            evtimer_del(record->deadlineTimer);
         // A name that cannot be looked up is a connection that could not be set up.
         if (!stopping_ && record->failedConnects < record->retries) {
             ScheduleRetry(record);

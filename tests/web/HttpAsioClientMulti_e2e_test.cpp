@@ -782,6 +782,28 @@ TEST_F(HttpsEngine, ASlowLookupHoldsUpOnlyItsOwnRequest)
     EXPECT_EQ(probe.One(server->Url("wronghost", "/named")).verifyError, 62);
 }
 
+TEST_F(HttpsEngine, ALookupAndItsConnectionShareTheDeadline)
+{
+    // A lookup of 2.5 s, then a server that keeps the 1 s inactivity timeout from running out: the
+    // attempt still ends at its deadline of 4 s from its start, not 4 s after the lookup.
+    server->Route(R"("method":"GET","path":"/drip","reply":{"fault":"trickle","intervalMs":500,"body":")"
+        + std::string(30, 'd') + R"("})");
+    Probe probe;
+    auto held = std::make_shared<HeldLookup>();
+    probe.client.SetHostLookup(HeldLookup::For(held));
+    auto start = Clock::now();
+    ASSERT_TRUE(probe.Send(server->Url("good", "/drip"), Opt().Timeout(1)));
+    ASSERT_TRUE(held->WaitCalls(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    held->Open();
+    ASSERT_TRUE(probe.WaitFinished(1));
+    auto took = Clock::now() - start;
+    EXPECT_EQ(probe.seen.at(0).status, 408);
+    EXPECT_GE(took, std::chrono::milliseconds(3900));
+    EXPECT_LT(took, std::chrono::milliseconds(5500));
+    EXPECT_EQ(Requests(server->Log(), "good").size(), 1u) << "the connection was made";
+}
+
 TEST_F(HttpsEngine, NamesNotFoundFailLikeRefusedConnections)
 {
     struct Case {
