@@ -192,7 +192,9 @@ private slots:
         enterPasswords(QStringLiteral("transfer-import-password"), QStringLiteral("copy password"));
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(storedCopies(), 1, 30000);
+        // Making the copy reads the device's data again: on two processors busy with other roads
+        // it has taken 30 s.
+        QTRY_COMPARE_WITH_TIMEOUT(storedCopies(), 1, 120000);
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-imported"),
             [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
     }
