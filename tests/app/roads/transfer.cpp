@@ -192,8 +192,8 @@ private slots:
         enterPasswords(QStringLiteral("transfer-import-password"), QStringLiteral("copy password"));
         if (QTest::currentTestFailed())
             return;
-        // Making the copy reads the device's data again: on two processors busy with other roads
-        // it has taken 30 s.
+        // The import makes the copy again: on two processors busy with other roads that has taken
+        // just over 30 s.
         QTRY_COMPARE_WITH_TIMEOUT(storedCopies(), 1, 120000);
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-imported"),
             [](const QImage& i) { return ktest::blueBands(i).isEmpty(); }));
