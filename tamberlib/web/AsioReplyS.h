@@ -52,7 +52,6 @@ struct AsioReplyS {
     struct event* retryTimer = nullptr;
     struct event* deadlineTimer = nullptr; // ends an attempt that takes too long in all
     uint64_t lookup = 0; // the host-name lookup the current attempt waits for (0: none)
-    std::string connectAddress; // the looked-up address the current attempt connects to
 };
 
 } // namespace tamber

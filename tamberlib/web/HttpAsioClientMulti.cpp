@@ -493,6 +493,15 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
             LogData(kLevelVerbose, "POST DATA", postData, -1, record->logTag);
     }
 
+    // A request the HTTP library would refuse (a header that would split it) is refused here, once,
+    // before any attempt or lookup.
+    {
+        std::unique_ptr<evhttp_request, void (*)(evhttp_request*)> check(
+            evhttp_request_new(nullptr, nullptr), evhttp_request_free);
+        if (!check || !AddHeaders(check.get(), *record))
+            return nullptr;
+    }
+
     AsioReplyS* raw = record.release();
     if (IsLoopThread()) {
         // A handler asking for a further request: create it right here.
@@ -573,21 +582,18 @@ bool HttpAsioClientMulti::ConfigureSession(SSL* ssl, AsioReplyS* record)
 
 bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
 {
+    // A name is looked up first, beside the loop; an address is connected to as it stands.
+    return record->hostIsAddress ? Connect(record, record->connectHost) : BeginLookup(record);
+}
+
+bool HttpAsioClientMulti::Connect(AsioReplyS* record, const std::string& address)
+{
     event_base* base = eventBase_.load();
     if (!base)
         return false;
     // The loop's clock is read once per round; after a handler that kept the loop busy it lags, and
     // the timeouts set below would be over before the connection is even tried.
     event_base_update_cache_time(base);
-    if (!record->hostIsAddress && record->connectAddress.empty()) {
-        // A request the HTTP library would refuse (a header that would split it) is refused before
-        // its host is looked up, as it is for an address.
-        evhttp_request* check = evhttp_request_new(nullptr, nullptr);
-        const bool acceptable = check && AddHeaders(check, *record);
-        if (check)
-            evhttp_request_free(check);
-        return acceptable && BeginLookup(record);
-    }
     record->handshakeDone = false;
     bufferevent* transport = nullptr;
     SSL* ssl = nullptr;
@@ -623,10 +629,7 @@ bool HttpAsioClientMulti::StartAttempt(AsioReplyS* record)
             return false;
     }
 
-    // A name was looked up for this attempt (the next one looks it up again); an address is used
-    // as it stands. The session still checks the certificate against the name.
-    const std::string address = record->hostIsAddress ? record->connectHost : record->connectAddress;
-    record->connectAddress.clear();
+    // The session checks the certificate against the name, whatever address was looked up for it.
     evhttp_connection* connection = evhttp_connection_base_bufferevent_new(
         base, nullptr, transport, address.c_str(), uint16_t(record->port));
     if (!connection) {
@@ -728,7 +731,9 @@ bool HttpAsioClientMulti::BeginLookup(AsioReplyS* record)
     }
     record->lookup = id;
     resolving_[id] = record;
-    // The attempt's deadline starts with its lookup.
+    // The attempt's deadline starts with its lookup (on the loop's clock read now, as for a
+    // connection).
+    event_base_update_cache_time(eventBase_.load());
     ArmDeadline(record);
     return true;
 }
@@ -747,12 +752,8 @@ void HttpAsioClientMulti::TakeLookups()
         AsioReplyS* record = waiting->second;
         resolving_.erase(waiting);
         record->lookup = 0;
-        if (answer.found) {
-            record->connectAddress = std::move(answer.address);
-            if (StartAttempt(record))
-                continue;
-            record->connectAddress.clear();
-        }
+        if (answer.found && Connect(record, answer.address))
+            continue;
         if (record->deadlineTimer)
             evtimer_del(record->deadlineTimer);
         // A name that cannot be looked up is a connection that could not be set up.

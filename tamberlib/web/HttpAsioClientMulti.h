@@ -148,6 +148,7 @@ private:
     void WakeLoop();
     bool StartRequest(AsioReplyS* record, uint64_t group);
     bool StartAttempt(AsioReplyS* record);
+    bool Connect(AsioReplyS* record, const std::string& address);
     bool BeginLookup(AsioReplyS* record);
     void TakeLookups();
     void ArmDeadline(AsioReplyS* record);

@@ -105,14 +105,15 @@ void KtQRCodeFilterOracleTest::randomPartsReadAlike()
 void KtQRCodeFilterOracleTest::screenCodesReadAlike_data()
 {
     QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("mostlyDark");
     QTest::addColumn<bool>("dark");
     // The first address's code has more dark modules than light (56 %), the second fewer (46 %).
     const QByteArray mostlyDark("bc1ql4ascxu2jhk6lrh72eskly00n7kzqkruh3ucn0");
     const QByteArray mostlyLight("bc1qqd36a2g9ucseys994msuqnvhn0s9a2cfr4mh8v");
-    QTest::newRow("mostly dark modules, light theme") << mostlyDark << false;
-    QTest::newRow("mostly dark modules, dark theme") << mostlyDark << true;
-    QTest::newRow("mostly light modules, light theme") << mostlyLight << false;
-    QTest::newRow("mostly light modules, dark theme") << mostlyLight << true;
+    QTest::newRow("mostly dark modules, light theme") << mostlyDark << true << false;
+    QTest::newRow("mostly dark modules, dark theme") << mostlyDark << true << true;
+    QTest::newRow("mostly light modules, light theme") << mostlyLight << false << false;
+    QTest::newRow("mostly light modules, dark theme") << mostlyLight << false << true;
 }
 
 void KtQRCodeFilterOracleTest::screenCodesReadAlike()
@@ -121,6 +122,7 @@ void KtQRCodeFilterOracleTest::screenCodesReadAlike()
     // background of the theme (the dark theme draws the dark modules light), with no quiet zone of
     // its own; cut from the screen with 8 pixels of background around it and turned dark on light.
     QFETCH(QByteArray, address);
+    QFETCH(bool, mostlyDark);
     QFETCH(bool, dark);
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
         QRcode_encodeData(int(address.size()), reinterpret_cast<const unsigned char*>(address.constData()), 0,
@@ -131,7 +133,8 @@ void KtQRCodeFilterOracleTest::screenCodesReadAlike()
     int darkModules = 0;
     for (int i = 0; i < width * width; ++i)
         darkModules += code->data[i] & 1;
-    QCOMPARE(2 * darkModules > width * width, address.startsWith("bc1ql4"));
+    // The fixture still is what its row says.
+    QCOMPARE(2 * darkModules > width * width, mostlyDark);
     const uchar background = dark ? 31 : 255;
     const uchar ink = dark ? 255 : 31;
     QImage screen(300, 300, QImage::Format_Grayscale8);
