@@ -9,15 +9,17 @@
 # Only for headers of shared libraries' code: a static library's functions (GoogleTest's, say) would
 # then be in the programs twice, each copy with globals of its own.
 #
-# kettara_header_code(<target> <library> [LIBRARIES <libraries>...])
+# kettara_header_code(<target> [LIBRARIES <libraries>...])
 #   <target> makes the precompiled header (target_precompile_headers(<target> PRIVATE ...));
-#   <library> is a shared library with the header's code (linked with <libraries>, whose functions the
-#   code calls), or, with another compiler or KETTARA_HEADER_CODE off, an empty interface library.
-# kettara_reuse_header_code(<program> <target> <library>)
-#   <program> reuses <target>'s precompiled header and links <library>.
+#   <target>_code is a shared library with the header's code (linked with <libraries>, whose
+#   functions the code calls), or, with another compiler or KETTARA_HEADER_CODE off, an empty
+#   interface library.
+# kettara_reuse_header_code(<program> <target>)
+#   <program> reuses <target>'s precompiled header and links <target>_code.
 option(KETTARA_HEADER_CODE "Compile the code of the program tests' precompiled headers once (clang)" ON)
 
-function(kettara_header_code target library)
+function(kettara_header_code target)
+  set(library ${target}_code)
   cmake_parse_arguments(arg "" "" "LIBRARIES" ${ARGN})
   if(NOT KETTARA_HEADER_CODE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_GENERATOR MATCHES "Ninja")
     add_library(${library} INTERFACE)
@@ -33,7 +35,7 @@ function(kettara_header_code target library)
   get_property(options DIRECTORY PROPERTY COMPILE_OPTIONS)
   list(FILTER options EXCLUDE REGEX "\\$<")
   add_custom_command(OUTPUT ${object}
-    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${options} -std=c++20 -fPIC -c ${header} -o ${object}
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${options} -std=c++${CMAKE_CXX_STANDARD} -fPIC -c ${header} -o ${object}
     DEPENDS ${header}
     COMMENT "Compiling the code of ${target}'s precompiled header"
     COMMAND_EXPAND_LISTS VERBATIM)
@@ -48,7 +50,7 @@ function(kettara_header_code target library)
   target_link_options(${library} INTERFACE LINKER:--allow-shlib-undefined)
 endfunction()
 
-function(kettara_reuse_header_code program target library)
+function(kettara_reuse_header_code program target)
   target_precompile_headers(${program} REUSE_FROM ${target})
-  target_link_libraries(${program} PRIVATE ${library})
+  target_link_libraries(${program} PRIVATE ${target}_code)
 endfunction()
