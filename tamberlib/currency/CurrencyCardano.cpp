@@ -35,6 +35,10 @@ constexpr int64_t kByteString = 0x40;
 constexpr int64_t kArray = 0x80;
 constexpr int64_t kMap = 0xA0;
 
+// The shortest Byron address: the tag-24 head (4 bytes and the length), the payload's array head,
+// its 28-byte root, an empty attributes map and the address type, and a CRC below 24.
+constexpr size_t kShortestByronBytes = 5 + 3 + 28 + 1 + 1 + 1;
+
 void WriteHead(std::vector<uint8_t>& out, int64_t major, uint64_t value)
 {
     CborWriteHead({ major, value }, out);
@@ -165,8 +169,11 @@ uint8_t CurrencyCardano::ClassifyCardanoAddress(const std::vector<uint8_t>& raw)
         return kTypeEnterprise;
     if (n == 29 && raw[0] == NetworkHeader(0xE1))
         return AT_CardanoShelleyJustStake;
-    if (n <= 42 || raw[0] != 0x82 || raw[1] != 0xD8 || raw[2] != 0x18 || raw[3] != 0x58 || raw[5] != 0x83
-        || raw[6] != 0x58 || raw[7] != 0x1C || raw[n - 6] != 0x00 || raw[n - 5] != 0x1A)
+    // A Byron address: the payload as a tag-24 byte string (the root, the attributes, the address
+    // type 0), then the payload's CRC-32 as an unsigned integer. Wallets write the CRC in its
+    // shortest form; the four-byte form of a smaller CRC reads as well.
+    if (n < kShortestByronBytes || raw[0] != 0x82 || raw[1] != 0xD8 || raw[2] != 0x18 || raw[3] != 0x58
+        || raw[5] != 0x83 || raw[6] != 0x58 || raw[7] != 0x1C)
         return AT_errType;
     std::map<uint64_t, std::vector<uint8_t>> attributes;
     const uint8_t* begin = raw.data();
@@ -182,12 +189,14 @@ uint8_t CurrencyCardano::ClassifyCardanoAddress(const std::vector<uint8_t>& raw)
         return AT_errType;
     }
     const size_t mapEnd = static_cast<size_t>(*after - begin);
-    if (n - mapEnd < 5)
+    if (mapEnd >= n || raw[mapEnd] != 0x00)
+        return AT_errType;
+    const uint8_t* crcAt = begin + mapEnd + 1;
+    const CborHead stored = CborReadHead(crcAt, begin + n);
+    if (stored.major != kUnsigned || crcAt != begin + n)
         return AT_errType;
     const uint32_t crc = Crc32Reflected(begin + 5, mapEnd + 1 - 5, kCrc32Polynomial);
-    const uint32_t stored = uint32_t(raw[n - 4]) << 24 | uint32_t(raw[n - 3]) << 16
-        | uint32_t(raw[n - 2]) << 8 | uint32_t(raw[n - 1]);
-    return crc == stored ? AT_CardanoByron : AT_errType;
+    return crc == stored.value ? AT_CardanoByron : AT_errType;
 }
 
 CurrencyCardano::DecodedAddress CurrencyCardano::DecodeCardanoAddress(const std::string& text) const
@@ -285,10 +294,7 @@ std::string CurrencyCardano::AddressFromKeyText(const std::vector<uint8_t>& key,
         payload.push_back(0x00);
         std::vector<uint8_t> raw{ 0x82, 0xD8, 0x18, 0x58, static_cast<uint8_t>(payload.size()) };
         raw.insert(raw.end(), payload.begin(), payload.end());
-        raw.push_back(0x1A);
-        const uint32_t crc = Crc32Reflected(payload.data(), payload.size(), kCrc32Polynomial);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            raw.push_back(static_cast<uint8_t>(crc >> shift));
+        WriteHead(raw, kUnsigned, Crc32Reflected(payload.data(), payload.size(), kCrc32Polynomial));
         return Base58Encode(raw.data(), raw.size(), 0);
     }
     default:

@@ -97,6 +97,59 @@ TEST(CardanoAddresses, ConversionsAndValidation)
     EXPECT_EQ(cardano.DestinationAddressTypes(), (Bytes{ AT_CardanoByron, AT_CardanoShelley, 17 }));
 }
 
+// Wallets write a Byron address's CRC-32 as CBOR's shortest unsigned integer, so a key whose CRC is
+// small has a shorter address. The addresses are the reference library's (the key and chain code's
+// address on the main network); the CRC's head byte says its form.
+TEST(CardanoAddresses, ByronCrcInItsShortestForm)
+{
+    struct Case {
+        const char* keyAndChainCode;
+        const char* address;
+        uint8_t crcHead;
+    };
+    const Case cases[] = {
+        { "949374d9fd9aa73586c7cb2a64ab1dfbe3075e4e79c70a10cc47dcf0efc4270a"
+          "3d33202542c1b6f6d585239447db6c75f4b1c99b45a341eb3d371d144d3de447",
+            "VhLXUZmS1gXXHB6UPbbRhvjfoo4cMbEZrZmxS7GQwKSG43Jp9sKApYG9", 0x19 },
+        { "538bc6afac7d736d5f3360ad1dd370b6b4c01ed8c1998209e4b78b3b3b91ef82"
+          "0c74e1b1a006a39d538d11cde7d63b43841cffe117cb5b6936b0fe3d97903db6",
+            "7W5RaS6Y3RMukcRGH5CcKbdu1QskVBLe3uA3XdhY5PNBT3zkqRTZx6u", 0x18 },
+    };
+    tamber::CurrencyCardano cardano;
+    const auto typeOf = [&cardano](const Bytes& raw) {
+        return cardano.AddressType(tamber::Base58Encode(raw.data(), raw.size(), 0).c_str());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::vector<unsigned char> hex = ktest::FromHex(c.keyAndChainCode);
+        Bytes key(hex.begin(), hex.end());
+        key.resize(96);
+        EXPECT_EQ(cardano.AddressForType(KeyText(key), AT_CardanoByron, nullptr), c.address);
+        EXPECT_EQ(cardano.AddressType(c.address), AT_CardanoByron);
+        Bytes raw;
+        ASSERT_TRUE(tamber::Base58Decode(std::string_view(c.address), raw, 0));
+        const size_t crcAt = 5 + size_t(raw[4]);
+        ASSERT_LT(crcAt, raw.size());
+        EXPECT_EQ(raw[crcAt], c.crcHead);
+        uint32_t crc = c.crcHead < 0x18 ? c.crcHead : 0;
+        for (size_t i = crcAt + 1; i < raw.size(); ++i)
+            crc = crc << 8 | raw[i];
+        // The same CRC in four bytes reads as the same address.
+        Bytes wide(raw.begin(), raw.begin() + crcAt);
+        wide.push_back(0x1A);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            wide.push_back(static_cast<uint8_t>(crc >> shift));
+        EXPECT_EQ(typeOf(wide), AT_CardanoByron);
+        // Another CRC, or a byte after it, is no address.
+        Bytes wrong = raw;
+        wrong.back() ^= 1;
+        EXPECT_EQ(typeOf(wrong), AT_errType);
+        Bytes longer = raw;
+        longer.push_back(0x00);
+        EXPECT_EQ(typeOf(longer), AT_errType);
+    }
+}
+
 TEST(CardanoAddresses, ByronAttributesMaps)
 {
     struct Case {
