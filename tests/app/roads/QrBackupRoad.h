@@ -124,13 +124,24 @@ public:
             image.section(QLatin1Char(' '), 1, 1));
     }
 
-    // The restore page's PaperQR tile opens the popup of the QR restore.
+    // The restore page's PaperQR tile opens the popup of the QR restore. Its camera area comes a
+    // moment after the popup (on a loaded machine seconds after): without a camera it says so, which
+    // moves the buttons down, "Import Image" (blue) to where the pages' import clicks it.
     void openRestorePopup() const
     {
         toBackupAndRestoreEntry(kRestoreEntry);
         shot(QStringLiteral("restore-page"));
-        click(1538, 646, 2500);
-        shot(QStringLiteral("qr-popup"));
+        click(1538, 646, 0);
+        QVERIFY(program_.waitForScreen(
+            named(QStringLiteral("qr-popup")), [this](const QImage& i) { return blueAt(i, 963, 689); },
+            30000));
+    }
+
+    // Whether a button is blue (enabled and on offer) at the point (at 1920 x 1080).
+    bool blueAt(const QImage& i, int at1920, int at1080) const
+    {
+        const QRgb p = i.pixel(x(at1920), y(at1080));
+        return qBlue(p) > 200 && qRed(p) < 130;
     }
 
     // How many points of a grid over the area (at 1920 x 1080) differ between two pictures by more
@@ -170,11 +181,7 @@ public:
                 [&](const QImage& i) { return changedShare(i, popup, 660, 300, 1260, 660) < 5; }, 30000));
         }
         QVERIFY(program_.waitForScreen(
-            named(QStringLiteral("pages-imported")),
-            [this](const QImage& i) {
-                const QRgb p = i.pixel(x(803), y(689));
-                return qBlue(p) > 200 && qRed(p) < 130;
-            },
+            named(QStringLiteral("pages-imported")), [this](const QImage& i) { return blueAt(i, 803, 689); },
             30000));
     }
 
