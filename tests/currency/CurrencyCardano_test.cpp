@@ -1,6 +1,7 @@
 #include "CardanoTesting.h"
 
 #include "codec/Bech32.h"
+#include "codec/BinaryCodecs.h"
 #include "currency/CurrencyCardanoCustom.h"
 #include "currency/RuleHelpers.h"
 
@@ -131,22 +132,26 @@ TEST(CardanoAddresses, ByronCrcInItsShortestForm)
         const size_t crcAt = 5 + size_t(raw[4]);
         ASSERT_LT(crcAt, raw.size());
         EXPECT_EQ(raw[crcAt], c.crcHead);
-        uint32_t crc = c.crcHead < 0x18 ? c.crcHead : 0;
-        for (size_t i = crcAt + 1; i < raw.size(); ++i)
-            crc = crc << 8 | raw[i];
+        const uint8_t* cursor = raw.data() + crcAt;
+        const tamber::CborHead crc = tamber::CborReadHead(cursor, raw.data() + raw.size());
+        ASSERT_EQ(crc.major, 0x00);
+        ASSERT_EQ(cursor, raw.data() + raw.size());
         // The same CRC in four bytes reads as the same address.
         Bytes wide(raw.begin(), raw.begin() + crcAt);
         wide.push_back(0x1A);
         for (int shift = 24; shift >= 0; shift -= 8)
-            wide.push_back(static_cast<uint8_t>(crc >> shift));
+            wide.push_back(static_cast<uint8_t>(crc.value >> shift));
         EXPECT_EQ(typeOf(wide), AT_CardanoByron);
-        // Another CRC, or a byte after it, is no address.
+        // Another CRC, a CRC cut short or not an unsigned integer, or a byte after it, is no address.
         Bytes wrong = raw;
         wrong.back() ^= 1;
-        EXPECT_EQ(typeOf(wrong), AT_errType);
+        Bytes cut(raw.begin(), raw.end() - 1);
+        Bytes notUnsigned = raw;
+        notUnsigned[crcAt] |= 0x40;
         Bytes longer = raw;
         longer.push_back(0x00);
-        EXPECT_EQ(typeOf(longer), AT_errType);
+        for (const Bytes& bad : { wrong, cut, notUnsigned, longer })
+            EXPECT_EQ(typeOf(bad), AT_errType) << tamber::Base58Encode(bad.data(), bad.size(), 0);
     }
 }
 
