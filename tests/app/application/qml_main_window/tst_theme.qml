@@ -104,9 +104,9 @@ TestCase {
         wait(1500)
         compare(ktTest.listenerConnections(), before)
         compare(KtThemes.selectedKey(), "classic")
-        // Grabbed at once: a result handed to a callback is deleted later, and a file whose last wait
-        // is over by then ends with it still there.
-        grabImage(window.contentItem).save(ktTest.screenshotPath("theme-markup-" + testCase.round))
+        var done = false
+        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("theme-markup-" + testCase.round)); done = true })
+        tryVerify(function() { return done }, 3000)
         // Whatever else the change asked for comes after it, as text as well.
         tryVerify(function() {
             var current = Globals.currentPopup
