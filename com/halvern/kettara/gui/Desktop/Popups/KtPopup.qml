@@ -126,6 +126,15 @@ Item {
     Component.onDestruction: {
         if (Globals.coveringPopup === popup)
             Globals.coveringPopup = null
+        // A popup taken down while it is up or waits (its window goes) gives up its place: the flag
+        // it holds would keep every later popup waiting, and the buttons it held off stay off.
+        if (Globals.currentPopup && Globals.currentPopup.thisObj === popup)
+            Globals.currentPopup = null
+        Globals.popupQueue = Globals.popupQueue.filter(function(entry) { return entry.thisObj !== popup })
+        if (Globals.popupActiveOwner === popup) {
+            popup._releaseActive()
+            Globals.allowAnyKtButtons = true
+        }
     }
 
     width: _sized ? _windowWidth : 0
