@@ -41,6 +41,29 @@ TestCase {
         }, 15000, title)
     }
 
+    // No update check at the window's start: its failing answer here would be one more alert,
+    // coming whenever the check gives up.
+    function initTestCase() {
+        KtSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
+    }
+
+    // Closes what is up and what waits until no popup shows. A popup's show grabs the window for
+    // its background; a window taken down before its next frame leaves that grab unfinished, and
+    // Qt never deletes it. So each test's window goes only after its popups are done.
+    function closeAll(ms) {
+        tryVerify(function() {
+            var current = Globals.currentPopup
+            if (current && current.thisObj.state === "Shown" && Globals.allowAnyKtButtons)
+                current.thisObj.hide()
+            return !Globals.popupActive && Globals.popupQueue.length === 0
+        }, ms)
+    }
+
+    // Before the test's window is taken down (its temporary objects go after this).
+    function cleanup() {
+        closeAll(10000)
+    }
+
     function escaped(text) { return text.replace(/</g, "&lt;").replace(/>/g, "&gt;") }
 
     // A theme file's id (and so the selected key) carrying a picture of a local listener: each alert
@@ -86,7 +109,7 @@ TestCase {
             waitShown("Markup")
             tryVerify(function() { return ktTest.listenerConnections() > before }, 10000)
             alert.hide()
-            tryVerify(function() { return !Globals.popupActive && Globals.popupQueue.length === 0 }, 5000)
+            closeAll(5000)
             return
         }
         if (data.change !== "") {
@@ -108,12 +131,7 @@ TestCase {
         window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("theme-markup-" + testCase.round)); done = true })
         tryVerify(function() { return done }, 3000)
         // Whatever else the change asked for comes after it, as text as well.
-        tryVerify(function() {
-            var current = Globals.currentPopup
-            if (current && current.thisObj.state === "Shown" && Globals.allowAnyKtButtons)
-                current.thisObj.hide()
-            return !Globals.popupActive && Globals.popupQueue.length === 0
-        }, 10000)
+        closeAll(10000)
         compare(ktTest.listenerConnections(), before)
         verify(testCase.shownBodies.length > 0)
         for (var i = 0; i < testCase.shownBodies.length; ++i)
