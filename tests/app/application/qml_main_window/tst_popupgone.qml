@@ -24,8 +24,8 @@ TestCase {
         return String(current.paramObject.titleText)
     }
 
-    // Shows an alert of this title over the window's own (an update check that fails here may come
-    // first: each of those is closed) and waits until its show has settled.
+    // Shows an alert of this title, closing any other that comes first, and waits until its show
+    // has settled.
     function showSettled(title) {
         Globals.popupAlert({ "titleText": title, "bodyText": "Up." })
         tryVerify(function() {
