@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "WindowTesting.js" as WT
 
 // A window taken down while one of its popups is up or waits: the next window's popups still show,
 // and its buttons answer.
@@ -70,10 +71,6 @@ TestCase {
         var second = window()
         showSettled("Second")
         // Its window goes once nothing shows or waits any more.
-        tryVerify(function() {
-            if (shownTitle() !== "" && Globals.allowAnyKtButtons)
-                Globals.currentPopup.thisObj.hide()
-            return !Globals.popupActive && Globals.popupQueue.length === 0
-        }, 15000)
+        WT.closeAll(testCase, 15000)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.halvern.kettara
+import "WindowTesting.js" as WT
 
 // The selected theme's file changes under the running window: when the theme is gone (its file now
 // holds another theme), the "THEME ERROR" alert says why, and the colours and
@@ -47,21 +48,9 @@ TestCase {
         KtSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
     }
 
-    // Closes what is up and what waits until no popup shows. A popup's show grabs the window for
-    // its background; a window taken down before its next frame leaves that grab unfinished, and
-    // Qt never deletes it. So each test's window goes only after its popups are done.
-    function closeAll(ms) {
-        tryVerify(function() {
-            var current = Globals.currentPopup
-            if (current && current.thisObj.state === "Shown" && Globals.allowAnyKtButtons)
-                current.thisObj.hide()
-            return !Globals.popupActive && Globals.popupQueue.length === 0
-        }, ms)
-    }
-
     // Before the test's window is taken down (its temporary objects go after this).
     function cleanup() {
-        closeAll(10000)
+        WT.closeAll(testCase, 10000)
     }
 
     function escaped(text) { return text.replace(/</g, "&lt;").replace(/>/g, "&gt;") }
@@ -109,7 +98,7 @@ TestCase {
             waitShown("Markup")
             tryVerify(function() { return ktTest.listenerConnections() > before }, 10000)
             alert.hide()
-            closeAll(5000)
+            WT.closeAll(testCase, 5000)
             return
         }
         if (data.change !== "") {
@@ -131,7 +120,7 @@ TestCase {
         window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath("theme-markup-" + testCase.round)); done = true })
         tryVerify(function() { return done }, 3000)
         // Whatever else the change asked for comes after it, as text as well.
-        closeAll(10000)
+        WT.closeAll(testCase, 10000)
         compare(ktTest.listenerConnections(), before)
         verify(testCase.shownBodies.length > 0)
         for (var i = 0; i < testCase.shownBodies.length; ++i)
