@@ -178,13 +178,20 @@ TestCase {
         return { "places": places.sort(function(a, b) { return a - b }), "texts": texts.sort() }
     }
 
+    // Waits until the pages stand at these places. The swipe view lays its pages out when it is next
+    // polished: a frame already under way when the list changed can come back before that.
+    function settlePlaces(s, expected) {
+        tryVerify(function() { return JSON.stringify(pagePlaces(s).places) === JSON.stringify(expected) }, 5000,
+                  "pages at " + JSON.stringify(pagePlaces(s).places) + ", not " + JSON.stringify(expected))
+    }
+
     // Every page has its own place, one beside the other, none over the first: at the start, with
     // the slides given anew (a change of language gives a new list) and with a list of another
     // length.
     function test_pagesSideBySide() {
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
         waitForRendering(s)
-        compare(pagePlaces(s).places, [0, 400, 800])
+        settlePlaces(s, [0, 400, 800])
         var again = []
         for (var i = 0; i < slides.length; ++i) {
             var copy = {}
@@ -196,16 +203,17 @@ TestCase {
         }
         s.qoutes = again
         waitForRendering(s)
-        compare(pagePlaces(s).places, [0, 400, 800])
+        settlePlaces(s, [0, 400, 800])
         compare(pagePlaces(s).texts, ["", "Sign (2)", "Your (2)"])
         compare(swipe(s).currentIndex, 0)
         compare(swipe(s).contentItem.contentX, 0)
         s.qoutes = again.slice(0, 2)
         waitForRendering(s)
+        settlePlaces(s, [0, 400])
         compare(pagePlaces(s), { "places": [0, 400], "texts": ["Sign (2)", "Your (2)"] })
         s.qoutes = again.concat([{ "qoute": "Fourth", "image": "qrc:/Common/Images/quelby.png" }])
         waitForRendering(s)
-        compare(pagePlaces(s).places, [0, 400, 800, 1200])
+        settlePlaces(s, [0, 400, 800, 1200])
         waitForRendering(testCase)
         grabImage(testCase).save(ktTest.screenshotPath("image-slider-again"))
     }
