@@ -50,7 +50,7 @@ class PasswordsRoadTest : public QObject {
 
     // Waits for a card of another size than the one up now (the next popup of the road), saved as
     // name; it is then the card up now.
-    bool nextCard(const QString& name)
+    bool nextCard(const QString& name, int timeoutMs = 30000)
     {
         const auto now = card_;
         const bool shown = program_->waitForScreen(
@@ -59,9 +59,26 @@ class PasswordsRoadTest : public QObject {
                 const auto rows = cardRows(i);
                 return rows.first > 0 && rows.second - rows.first > 100 && rows != now;
             },
-            30000);
+            timeoutMs);
         card_ = cardRows(program_->grab());
         return shown;
+    }
+
+    // Clicks a button of the shown card (at x, at a height above the card's bottom edge) until the
+    // next card comes, saved under name. As in closeCard, a popup takes clicks only once its opening
+    // has ended: the click is made again while the same card still stands as it was, at most three
+    // times; once the screen has changed, the click was taken and only the wait goes on.
+    bool clickForNextCard(int atX, int aboveBottom, const QString& name)
+    {
+        const auto before = card_;
+        for (int click = 0; click < 3; ++click) {
+            program_->clickAt(x(atX), before.second - y(aboveBottom));
+            if (nextCard(name, 4000))
+                return true;
+            if (card_ != before)
+                break;
+        }
+        return nextCard(name);
     }
 
     // Clicks the shown card's one button until the card goes, saving the screen without it under
@@ -114,16 +131,14 @@ private slots:
     // Its one button, "Next" (the alert cannot be closed otherwise), opens "SECURITY".
     void security()
     {
-        program_->clickAt(x(960), card_.second - y(38));
-        QVERIFY(nextCard(QStringLiteral("security")));
+        QVERIFY(clickForNextCard(960, 38, QStringLiteral("security")));
     }
 
     // Its "Next" (beside "Back") opens the popup that sets the global password and PIN: no old
     // password, the new one and its confirmation.
     void firstSetting()
     {
-        program_->clickAt(x(903), card_.second - y(38));
-        QVERIFY(nextCard(QStringLiteral("new-global-pin")));
+        QVERIFY(clickForNextCard(903, 38, QStringLiteral("new-global-pin")));
         program_->focus();
         program_->clickAt(x(1042), y(547));
         QTest::qWait(300);
