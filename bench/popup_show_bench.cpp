@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 void qml_register_types_com_halvern_kettara();
 
@@ -100,12 +101,17 @@ QQuickItem *makePopup(QQmlContext *context)
     return popup;
 }
 
-// The popup's blurred background (the frame's blur effect), or null.
-QQuickItem *blurOf(QQuickItem *popup)
+// The popup's blurred background (the frame's blur effect, made by its loader only while the popup
+// has a picture to blur, somewhere below the popup's own children), or null while there is none.
+QQuickItem *blurOf(QQuickItem *item, int depth = 0)
 {
-    for (QQuickItem *child : popup->childItems()) {
-        if (QByteArray(child->metaObject()->className()).startsWith("KtBlurEffect"))
-            return child;
+    if (depth > 0 && QByteArray(item->metaObject()->className()).startsWith("KtBlurEffect"))
+        return item;
+    if (depth == 4)
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *blur = blurOf(child, depth + 1))
+            return blur;
     }
     return nullptr;
 }
@@ -125,11 +131,6 @@ void spin(int ms)
 void showUntilVisible(benchmark::State &state, QQmlContext *context, bool screenshot)
 {
     QQuickItem *popup = makePopup(context);
-    QQuickItem *blur = blurOf(popup);
-    if (!blur) {
-        state.SkipWithError("the popup has no blurred background");
-        return;
-    }
     std::atomic<bool> armed { false }, synced { false }, done { false };
     std::chrono::steady_clock::time_point end;
     auto sync = QObject::connect(bench->window, &QQuickWindow::afterSynchronizing, bench->window, [&] {
@@ -143,11 +144,17 @@ void showUntilVisible(benchmark::State &state, QQmlContext *context, bool screen
         }
     }, Qt::DirectConnection);
     auto arm = [&] {
-        if (popup->isVisible() && (!screenshot || blur->isVisible()))
+        if (!popup->isVisible())
+            return;
+        QQuickItem *blur = screenshot ? blurOf(popup) : nullptr;
+        if (!screenshot || (blur && blur->isVisible()))
             armed.store(true);
     };
-    auto onPopup = QObject::connect(popup, &QQuickItem::visibleChanged, popup, arm);
-    auto onBlur = QObject::connect(blur, &QQuickItem::visibleChanged, popup, arm);
+    // The blur comes into its loader (a child of the popup) once the picture is read.
+    std::vector<QMetaObject::Connection> watched;
+    watched.push_back(QObject::connect(popup, &QQuickItem::visibleChanged, popup, arm));
+    for (QQuickItem *child : popup->childItems())
+        watched.push_back(QObject::connect(child, &QQuickItem::childrenChanged, popup, arm));
     const QVariantMap config { { QStringLiteral("titleText"), QStringLiteral("Transaction sent") },
                                { QStringLiteral("bodyText"), QStringLiteral("Your transaction was broadcast to the network. It can take a few minutes to show in your history.") } };
     // One show: seconds until the popup is on screen, or a negative number; hidden again after.
@@ -191,8 +198,8 @@ void showUntilVisible(benchmark::State &state, QQmlContext *context, bool screen
         state.counters["frames"] = total * 1000.0 / kFrameMs / double(state.iterations());
     QObject::disconnect(sync);
     QObject::disconnect(swap);
-    QObject::disconnect(onPopup);
-    QObject::disconnect(onBlur);
+    for (const QMetaObject::Connection &connection : watched)
+        QObject::disconnect(connection);
     delete popup;
     spin(50);
 }
