@@ -583,18 +583,22 @@ TestCase {
         fakeRootScaler.scale = 1
     }
 
-    // The card's shadow effect among the popup's items, or null.
-    function cardShadow(popup) {
+    // The card's shadows among the popup's items: the one put together from pieces (no source) and
+    // the shadow effect (which blurs its source), or null where there is none.
+    function cardShadows(popup) {
+        var found = { "pieces": null, "effect": null }
         for (var i = 0; i < popup.children.length; ++i) {
-            if (popup.children[i].shadowBlur !== undefined)
-                return popup.children[i]
+            var child = popup.children[i]
+            if (child.shadowBlur !== undefined)
+                found[child.source !== undefined ? "effect" : "pieces"] = child
         }
-        return null
+        return found
     }
 
     // A hidden popup draws nothing, so once its hide has ended it has no size and its layer keeps no
     // picture of the window, nor its card's shadow a picture of the card or a blur of its own size;
-    // the next show covers the window again and draws its card and shadow.
+    // the next show covers the window again and draws its card and shadow. The opaque card's shadow
+    // is drawn in pieces, and the shadow effect, which would blur the card's outline, keeps no size.
     function test_noSizeWhileHidden() {
         var popup = makePopup()
         compare(popup.width, mainWindow.width, "sized before the first show")
@@ -605,20 +609,23 @@ TestCase {
         settledHidden(popup, 1)
         compare(popup.width, 0)
         compare(popup.height, 0)
-        var shadow = cardShadow(popup)
-        verify(shadow !== null)
-        compare(shadow.width, 0)
-        compare(shadow.height, 0)
-        compare(shadow.source.width, 0)
-        compare(shadow.source.height, 0)
+        var shadows = cardShadows(popup)
+        verify(shadows.pieces !== null)
+        verify(shadows.effect !== null)
+        compare(shadows.pieces.width, 0)
+        compare(shadows.pieces.height, 0)
+        compare(shadows.effect.width, 0)
+        compare(shadows.effect.source.width, 0)
         popup.show({ "titleText": "again" })
         compare(popup.width, mainWindow.width)
         compare(popup.height, mainWindow.height)
         tryCompare(popup, "shownCount", 2, 2000)
-        compare(shadow.width, popup.contentRect.width)
-        compare(shadow.height, popup.contentRect.height)
-        compare(shadow.source.width, popup.contentRect.width)
-        compare(shadow.source.height, popup.contentRect.height)
+        compare(shadows.pieces.width, popup.contentRect.width)
+        compare(shadows.pieces.height, popup.contentRect.height)
+        verify(shadows.pieces.visible)
+        verify(!shadows.effect.visible)
+        compare(shadows.effect.width, 0)
+        compare(shadows.effect.source.width, 0)
         waitForRendering(popup)
         var card = popup.contentRect
         var image = grabImage(mainWindow)
@@ -631,7 +638,47 @@ TestCase {
         popup.hide()
         settledHidden(popup, 2)
         compare(popup.width, 0)
-        compare(shadow.width, 0)
+        compare(shadows.pieces.width, 0)
+    }
+
+    // The two shadows draw the same: the card's shadow in pieces beside the shadow effect's, each
+    // below an opaque card of the same size, compared along the card's bottom and side edges.
+    function test_shadowPiecesAsEffect() {
+        var popup = makePopup()
+        showAndSettle(popup, {})
+        waitForRendering(popup)
+        var card = popup.contentRect
+        var pieces = grabImage(mainWindow)
+        // A see-through card keeps the effect: the same colour a hair from opaque.
+        var opaque = String(Colors.popup)
+        var colour = Colors.popup
+        var shadows = cardShadows(popup)
+        var effect = null
+        Colors.popup = Qt.rgba(colour.r, colour.g, colour.b, 0.998)
+        try {
+            tryVerify(function() { return shadows.effect.visible && shadows.effect.width === card.width })
+            verify(!shadows.pieces.visible)
+            waitForRendering(mainWindow)
+            effect = grabImage(mainWindow)
+        } finally {
+            Colors.popup = opaque
+        }
+        pieces.save(ktTest.screenshotPath("frame-shadow-pieces"))
+        effect.save(ktTest.screenshotPath("frame-shadow-effect"))
+        var worst = 0
+        var points = []
+        for (var d = 1; d <= 24; d += 2) {
+            points.push([card.x + card.width / 2, card.y + card.height + d])
+            points.push([card.x - d, card.y + card.height / 2])
+            points.push([card.x + card.width + d, card.y + card.height / 2])
+            points.push([card.x + card.width + d * 0.7, card.y + card.height + d * 0.7])
+        }
+        for (var i = 0; i < points.length; ++i) {
+            var a = pieces.pixel(points[i][0], points[i][1])
+            var b = effect.pixel(points[i][0], points[i][1])
+            worst = Math.max(worst, Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+        }
+        verify(worst <= 3 / 255, "the shadows differ by " + Math.round(worst * 255) + " of 255")
     }
 
     function dominant(image, x, y) {

@@ -466,21 +466,35 @@ Item {
 
     // The blur and its textures exist only while there is a picture to blur: made for each showing
     // (its still source renders the picture once, when made), dropped with the picture on the hide.
+    // The blur works at the picture's half size and is shown scaled up to the window: its passes,
+    // and the still copy of its result that each later frame draws, cover a quarter of the pixels.
+    // Its radius there is the one that looks as the window-sized blur of 0.6 of 48 pixels did.
     Loader {
         id: blurLoader
         anchors.fill: bgBlack
         active: shader.status === Image.Ready
-        sourceComponent: KtBlurEffect {
-            id: blurry
-            source: ShaderEffectSource {
-                sourceItem: shader
-                textureSize: Qt.size(Math.ceil(blurry.width / 2), Math.ceil(blurry.height / 2))
-                hideSource: true
-                live: false
-                recursive: false
+        sourceComponent: Item {
+            id: backdrop
+
+            KtBlurEffect {
+                id: blurry
+                width: Math.ceil(backdrop.width / 2)
+                height: Math.ceil(backdrop.height / 2)
+                transform: Scale {
+                    xScale: blurry.width > 0 ? backdrop.width / blurry.width : 1
+                    yScale: blurry.height > 0 ? backdrop.height / blurry.height : 1
+                }
+                source: ShaderEffectSource {
+                    sourceItem: shader
+                    textureSize: Qt.size(blurry.width, blurry.height)
+                    hideSource: true
+                    live: false
+                    recursive: false
+                }
+                cached: true
+                blur: 0.6
+                blurMax: 26
             }
-            blur: 0.6
-            blurMax: 48
         }
     }
 
@@ -541,15 +555,35 @@ Item {
         }
     }
 
-    // The card's outline alone, the source of its shadow: what the card shows leaves the shadow as
-    // it is, so a changing text (a countdown, a typed field) does not blur the shadow again. While
-    // the popup has no size neither has the outline, and the shadow, of no size either, keeps no
-    // textures of its blur.
-    Rectangle {
-        id: cardOutline
+    // An opaque card's shadow is put together from the shared picture of a small rectangle's shadow
+    // (its corners, and its edges stretched), so a show blurs nothing. A see-through card keeps the
+    // shadow effect below.
+    readonly property bool _cardInPieces: bgWhiteRect.color.a >= 0.999 && pieceShadow.fits
+
+    KtRectShadow {
+        id: pieceShadow
         anchors.centerIn: bgWhiteRect
         width: popup._sized ? bgWhiteRect.width : 0
         height: popup._sized ? bgWhiteRect.height : 0
+        visible: popup._cardInPieces
+        radius: bgWhiteRect.radius
+        shadowColor: shadow.shadowColor
+        shadowBlur: shadow.shadowBlur
+        shadowHorizontalOffset: shadow.shadowHorizontalOffset
+        shadowVerticalOffset: shadow.shadowVerticalOffset
+        scale: bgWhiteRect.scale
+        z: 0
+    }
+
+    // The card's outline alone, the source of its shadow effect: what the card shows leaves the
+    // shadow as it is, so a changing text (a countdown, a typed field) does not blur the shadow
+    // again. While the popup has no size, or its shadow is drawn in pieces, neither the outline nor
+    // the shadow has a size, and the shadow keeps no textures of its blur.
+    Rectangle {
+        id: cardOutline
+        anchors.centerIn: bgWhiteRect
+        width: shadow.width
+        height: shadow.height
         radius: bgWhiteRect.radius
         color: bgWhiteRect.color
         visible: false
@@ -558,8 +592,9 @@ Item {
     KtShadowEffect {
         id: shadow
         anchors.centerIn: bgWhiteRect
-        width: popup._sized ? bgWhiteRect.width : 0
-        height: popup._sized ? bgWhiteRect.height : 0
+        width: popup._sized && !popup._cardInPieces ? bgWhiteRect.width : 0
+        height: popup._sized && !popup._cardInPieces ? bgWhiteRect.height : 0
+        visible: !popup._cardInPieces
         source: cardOutline
         shadowColor: Colors.shadowColor25
         shadowBlur: 0.5
