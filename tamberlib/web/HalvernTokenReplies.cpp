@@ -59,6 +59,16 @@ bool ReadToken(const rapidjson::Value& element, tokenSearchResultS& token)
     return true;
 }
 
+// An address of the naming services' replies without its "0x". Their addresses are of every chain:
+// a text without "0x" is kept as it stands (a Bitcoin address can have an odd number of characters);
+// a text with "0x" and an odd number of digits names no address and gives empty text.
+std::string NamedAddress(const std::string& text)
+{
+    if (text.size() >= 2 && text[0] == '0' && text[1] == 'x')
+        return StripHexPrefix(text);
+    return text;
+}
+
 } // namespace
 
 std::string TokenSearchBody(const std::string& typeText, const tokenSearchFilterS& filter)
@@ -177,7 +187,7 @@ void ReadResolvedNames(const rapidjson::Value& list, std::vector<std::pair<std::
         auto name = JsonString(element, "name");
         auto address = JsonString(element, "address");
         if (crypto && name && address)
-            pairs.emplace_back(std::move(*name), StripHexPrefix(*address));
+            pairs.emplace_back(std::move(*name), NamedAddress(*address));
     }
 }
 
@@ -190,7 +200,7 @@ void ReadResolvedAddresses(const rapidjson::Value& list, std::vector<resolveAddr
         if (!name || !address || !provider)
             continue;
         resolveAddressS record;
-        record.address = StripHexPrefix(*address);
+        record.address = NamedAddress(*address);
         record.name = std::move(*name);
         record.provider = *provider == "UNSTDOM1" ? NP_unstoppableDomains
             : *provider == "ENS____1"             ? NP_ethereumNameService

@@ -218,6 +218,38 @@ TEST(ResolveNameReply, PairsWithTheAddressWithoutItsPrefix)
             std::make_pair(std::string("odd.eth"), std::string())));
 }
 
+// The services name addresses of every chain: only a "0x" text is hexadecimal, and only one of an odd
+// number of digits names nothing. A Bitcoin address of 33 characters keeps its names.
+TEST(ResolvedAddressText, OddLengthOnlyEmptiesAHexText)
+{
+    const struct {
+        const char* given;
+        const char* kept;
+    } cases[] = {
+        { "0x00112233445566778899aabbccddeeff00112233", "00112233445566778899aabbccddeeff00112233" },
+        { "0x123", "" },
+        { "1ic73387Nv6mG5RghQqZheYMCPYFpRh4c", "1ic73387Nv6mG5RghQqZheYMCPYFpRh4c" },
+        { "19djFf5CjfpNdHYuziYNioM3XdEdX8ANoS", "19djFf5CjfpNdHYuziYNioM3XdEdX8ANoS" },
+        { "bc1qql09hx3nd88zlptqqsqhq0vj9ewy7z6n4pcqru", "bc1qql09hx3nd88zlptqqsqhq0vj9ewy7z6n4pcqru" },
+        { "abc", "abc" },
+        { "0X12", "0X12" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const std::string element = std::string(R"({"crypto":"BTC","name":"n","address":")") + c.given
+            + R"(","provider":"UNSTDOM1"})";
+        const backendReplyS reply = Reply(Envelope("[" + element + "]"));
+        std::vector<resolveAddressS> records;
+        ReadResolvedAddresses(*reply.body, records);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].address, c.kept);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        ReadResolvedNames(*reply.body, pairs);
+        ASSERT_EQ(pairs.size(), 1u);
+        EXPECT_EQ(pairs[0].second, c.kept);
+    }
+}
+
 TEST(ResolveAddressReply, ProviderIds)
 {
     const std::string list = R"([{"name":"a","address":"0xab","provider":"UNSTDOM1"},

@@ -12,7 +12,7 @@ enum namingProviderE : int32_t {
 };
 
 struct resolveAddressS {
-    std::string address; // without a leading "0x"; empty when the backend's text had odd length
+    std::string address; // without a leading "0x"; empty when a "0x" text had an odd number of digits
     std::string name;
     int32_t provider = NP_unknown; // namingProviderE
 };
