@@ -96,12 +96,14 @@ function unlock(testCase, screens, password) {
     testCase.verify(!Globals.popupActive, "popups still up: " + shownPopups())
 }
 
-// The ids of the popups shown and the number of requests waiting, for a failure's message.
+// The ids of the popups shown (with their titles and texts) and the number of requests waiting, for
+// a failure's message.
 function shownPopups() {
     var shown = []
     for (var id in Globals.popups) {
         if (Globals.popups[id] && Globals.popups[id].state === "Shown")
-            shown.push(id + " (" + Globals.popups[id].titleText + ")")
+            shown.push(id + " (" + Globals.popups[id].titleText
+                       + (Globals.popups[id].bodyText ? ": " + Globals.popups[id].bodyText : "") + ")")
     }
     return "[" + shown.join(", ") + "], " + Globals.popupQueue.length + " waiting"
 }
