@@ -74,6 +74,10 @@ TestCase {
         backend.delayedRoute(exchangePath, 200, partnersReply([]), "\"fromCurrency\":\"XRP\"", 4000)
         backend.route(exchangePath, 500, "no", "\"fromCurrency\":\"XLM\"")
         backend.route(exchangePath, 200, partnersReply([]), "\"ETH\", \"toCurrency\":\"FIAT~")
+        // The send dialog that an offer hands over to asks for the Bitcoin wallet's unspent outputs:
+        // it has none. Without an answer it would close with its warning, at a time that depends on
+        // the machine's load.
+        backend.route("blockChain/BTC/getUnspent", 200, backend.envelope("[]"))
     }
 
     // The public address of the wallet the emulator made, or of the type's first wallet when it was
