@@ -67,7 +67,8 @@ class PasswordsRoadTest : public QObject {
     // Clicks a button of the shown card (at x, at a height above the card's bottom edge) until the
     // next card comes, saved under name. As in closeCard, a popup takes clicks only once its opening
     // has ended: the click is made again while the same card still stands as it was, at most three
-    // times; once the screen has changed, the click was taken and only the wait goes on.
+    // times; once the screen has changed, the click was taken and only the wait goes on, for a card
+    // other than the clicked one (what the screen showed in between may already be the next card).
     bool clickForNextCard(int atX, int aboveBottom, const QString& name)
     {
         const auto before = card_;
@@ -78,6 +79,7 @@ class PasswordsRoadTest : public QObject {
             if (card_ != before)
                 break;
         }
+        card_ = before;
         return nextCard(name);
     }
 
