@@ -4,6 +4,7 @@
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
 #include "models/KtLanguages.h"
+#include "platform/GraphicsWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
 
@@ -41,6 +42,11 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    // The window draws with OpenGL unless told otherwise: the server's side of it is set up while
+    // the program starts (held until the window is made).
+    std::unique_ptr<graphics::WarmUp> graphicsWarmUp;
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        graphicsWarmUp = graphics::warmUpGlxInBackground();
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
@@ -127,6 +133,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                 }
             });
         engine->load(QUrl(kMainUrl));
+        graphicsWarmUp.reset();
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
         else

@@ -1,0 +1,24 @@
+#pragma once
+// The X server's OpenGL set-up (GLX), asked for on a thread of its own while the program starts.
+//
+// The first GLX call on a display connection loads the graphics driver and fetches the server's
+// frame buffer configurations, which the connection keeps; made while the window is created, it
+// holds the window's creation up for as long as the server takes to answer. Asked for early, the
+// answer comes while the program reads its settings, starts the library and loads its QML.
+
+#include <memory>
+
+namespace graphics {
+
+class WarmUp;
+
+// Starts the set-up when the program runs on X11 (the caller knows it draws with OpenGL); nothing
+// otherwise. The returned object waits for the thread when it goes: hold it while the window is made.
+std::unique_ptr<WarmUp> warmUpGlxInBackground();
+
+class WarmUp {
+public:
+    virtual ~WarmUp() = default;
+};
+
+} // namespace graphics
