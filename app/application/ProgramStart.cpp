@@ -42,11 +42,6 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     auto application = std::make_unique<QApplication>(argc, argv);
-    // The window draws with OpenGL unless told otherwise: the server's side of it is set up while
-    // the program starts (held until the window is made).
-    std::unique_ptr<graphics::WarmUp> graphicsWarmUp;
-    if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-        graphicsWarmUp = graphics::warmUpGlxInBackground();
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
@@ -78,6 +73,14 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         return 1;
     }
 
+    // The window draws with OpenGL unless told otherwise: the server's side of it is set up while
+    // the program starts (past the single-instance check: a second start never draws), and waited
+    // for before the window makes its own context (Qt's context creation watches the connection's
+    // errors for a while, and must see only its own).
+    std::unique_ptr<graphics::WarmUp> graphicsWarmUp;
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        graphicsWarmUp = graphics::warmUpGlxInBackground();
+
     // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
     auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
@@ -96,6 +99,8 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
     QQuickStyle::setStyle(QStringLiteral("KtStyle"));
+
+    graphicsWarmUp.reset();
 
     int exitCode = 0;
     if (root->initResult() != 0) {
@@ -133,7 +138,6 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                 }
             });
         engine->load(QUrl(kMainUrl));
-        graphicsWarmUp.reset();
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
         else

@@ -4,6 +4,7 @@
 
 #include <GL/glx.h>
 
+#include <system_error>
 #include <thread>
 
 namespace graphics {
@@ -59,7 +60,12 @@ std::unique_ptr<WarmUp> warmUpGlxInBackground()
     Display* display = x11 ? x11->display() : nullptr;
     if (!display)
         return nullptr;
-    return std::make_unique<GlxWarmUp>(display);
+    try {
+        return std::make_unique<GlxWarmUp>(display);
+    } catch (const std::system_error &) {
+        // No thread to be had: the window sets it up itself, as without this.
+        return nullptr;
+    }
 }
 
 } // namespace graphics

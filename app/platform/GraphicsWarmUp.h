@@ -4,7 +4,7 @@
 // The first GLX call on a display connection loads the graphics driver and fetches the server's
 // frame buffer configurations, which the connection keeps; made while the window is created, it
 // holds the window's creation up for as long as the server takes to answer. Asked for early, the
-// answer comes while the program reads its settings, starts the library and loads its QML.
+// answer comes while the program reads its settings, shows its splash and starts the library.
 
 #include <memory>
 
@@ -13,7 +13,8 @@ namespace graphics {
 class WarmUp;
 
 // Starts the set-up when the program runs on X11 (the caller knows it draws with OpenGL); nothing
-// otherwise. The returned object waits for the thread when it goes: hold it while the window is made.
+// otherwise, or when no thread can be started. The returned object waits for the thread when it
+// goes: drop it before the first window makes its OpenGL context.
 std::unique_ptr<WarmUp> warmUpGlxInBackground();
 
 class WarmUp {
