@@ -368,6 +368,36 @@ TestCase {
         grabImage(testCase).save(ktTest.screenshotPath("combo-box-chosen"))
     }
 
+    // The list's shadow is made when the list first opens, not with the box: open, it darkens what
+    // lies just below the list; closed, it is hidden and kept for the next opening.
+    function test_shadowMadeOnFirstOpen() {
+        var c = makeCombo({ inputModel: proxyOver(coins) })
+        var shadow = findChild(c.popup.background, "listShadow")
+        verify(shadow, "the list's shadow")
+        compare(shadow.item, null, "no shadow before the list opens")
+        for (var round = 0; round < 2; ++round) {
+            mouseClick(c, c.width / 2, c.height / 2)
+            tryVerify(function() { return c.popup.opened })
+            verify(shadow.item !== null && shadow.visible)
+            var list = c.popup.contentItem
+            tryVerify(function() { return list.count === 9 })
+            var bottom = c.popup.background.mapToItem(testCase, c.popup.background.width / 2, c.popup.background.height)
+            tryVerify(function() {
+                var image = grabImage(testCase)
+                return !Qt.colorEqual(image.pixel(bottom.x, bottom.y + 2), image.pixel(bottom.x, bottom.y + 40))
+            }, 5000, "the shadow darkens what lies just below the open list")
+            var made = shadow.item
+            c.popup.close()
+            tryVerify(function() { return !c.popup.visible })
+            verify(!shadow.visible)
+            compare(shadow.item, made, "kept for the next opening")
+            waitForRendering(testCase)
+            var closed = grabImage(testCase)
+            verify(Qt.colorEqual(closed.pixel(bottom.x, bottom.y + 2), closed.pixel(bottom.x, bottom.y + 40)),
+                   "no shadow while the list is closed")
+        }
+    }
+
     function test_hintsAndIndexes() {
         var c = makeCombo({ inputModel: proxyOver(coins), hint: "Solana" })
         compare(c.currentIndex, 4)

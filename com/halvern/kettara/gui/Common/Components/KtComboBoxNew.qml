@@ -339,6 +339,7 @@ KtQuickComboBox {
         padding: 0
 
         onAboutToShow: {
+            popupShadow.active = true
             if (!control.fullHeight || !Globals.mainWindow)
                 return
             var yPos = control.mapToItem(Globals.mainWindow.contentItem, 0, 0).y
@@ -364,15 +365,21 @@ KtQuickComboBox {
                 color: control._fieldColor
                 radius: 7
             }
-            KtShadowEffect {
+            // Made as the list first opens and kept.
+            Loader {
+                id: popupShadow
+                objectName: "listShadow"
                 anchors.fill: popupRect
-                source: popupRect
+                active: false
                 visible: control.popup.opened
-                shadowEnabled: true
-                shadowColor: Colors.shadowColor10
-                shadowHorizontalOffset: 0
-                shadowVerticalOffset: 4
-                shadowBlur: 0.5
+                sourceComponent: KtShadowEffect {
+                    source: popupRect
+                    shadowEnabled: true
+                    shadowColor: Colors.shadowColor10
+                    shadowHorizontalOffset: 0
+                    shadowVerticalOffset: 4
+                    shadowBlur: 0.5
+                }
             }
         }
     }
