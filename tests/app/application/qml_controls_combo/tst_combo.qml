@@ -369,13 +369,15 @@ TestCase {
     }
 
     // The list's shadow is made when the list first opens, not with the box: open, it darkens what
-    // lies just below the list; closed, it is hidden and kept for the next opening.
+    // lies just below the list (in either theme); closed, it is hidden and kept for the next opening.
     function test_shadowMadeOnFirstOpen() {
         var c = makeCombo({ inputModel: proxyOver(coins) })
         var shadow = findChild(c.popup.background, "listShadow")
         verify(shadow, "the list's shadow")
         compare(shadow.item, null, "no shadow before the list opens")
-        for (var round = 0; round < 2; ++round) {
+        var themes = ["dark", "light"]
+        for (var t = 0; t < themes.length; ++t) {
+            KtThemes.selectKey(themes[t])
             mouseClick(c, c.width / 2, c.height / 2)
             tryVerify(function() { return c.popup.opened })
             verify(shadow.item !== null && shadow.visible)
@@ -385,7 +387,8 @@ TestCase {
             tryVerify(function() {
                 var image = grabImage(testCase)
                 return !Qt.colorEqual(image.pixel(bottom.x, bottom.y + 2), image.pixel(bottom.x, bottom.y + 40))
-            }, 5000, "the shadow darkens what lies just below the open list")
+            }, 5000, "the shadow darkens what lies just below the open list (" + themes[t] + ")")
+            grabImage(testCase).save(ktTest.screenshotPath("combo-list-shadow-" + themes[t]))
             var made = shadow.item
             c.popup.close()
             tryVerify(function() { return !c.popup.visible })
@@ -394,8 +397,9 @@ TestCase {
             waitForRendering(testCase)
             var closed = grabImage(testCase)
             verify(Qt.colorEqual(closed.pixel(bottom.x, bottom.y + 2), closed.pixel(bottom.x, bottom.y + 40)),
-                   "no shadow while the list is closed")
+                   "no shadow while the list is closed (" + themes[t] + ")")
         }
+        KtThemes.selectKey("dark")
     }
 
     function test_hintsAndIndexes() {
