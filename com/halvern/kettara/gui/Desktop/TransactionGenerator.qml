@@ -8,7 +8,9 @@ Item {
     id: transactionGenerator
 
     property string queryAddress: ""
-    property KtPopup unclosable: null
+    // The unclosable popup shown while the device works (a KtPopup). Typed as an item: the generator
+    // is made with the window, and naming the popup's type would read it and its effects then.
+    property Item unclosable: null
 
     visible: false
 

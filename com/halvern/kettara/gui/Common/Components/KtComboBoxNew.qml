@@ -339,7 +339,7 @@ KtQuickComboBox {
         padding: 0
 
         onAboutToShow: {
-            popupShadow.active = true
+            popupShadow.make()
             if (!control.fullHeight || !Globals.mainWindow)
                 return
             var yPos = control.mapToItem(Globals.mainWindow.contentItem, 0, 0).y
@@ -365,21 +365,25 @@ KtQuickComboBox {
                 color: control._fieldColor
                 radius: 7
             }
-            // Made as the list first opens and kept.
+            // Made as the list first opens and kept. Named by its file, so that a box does not read
+            // the effect's types (and their module) before a list is opened.
             Loader {
                 id: popupShadow
                 objectName: "listShadow"
                 anchors.fill: popupRect
-                active: false
                 visible: control.popup.opened
-                sourceComponent: KtShadowEffect {
-                    source: popupRect
-                    shadowEnabled: true
-                    shadowColor: Colors.shadowColor10
-                    shadowHorizontalOffset: 0
-                    shadowVerticalOffset: 4
-                    shadowBlur: 0.5
+
+                function make() {
+                    if (status === Loader.Null)
+                        setSource("../Effects/KtShadowEffect.qml", { "source": popupRect, "shadowEnabled": true,
+                                      "shadowHorizontalOffset": 0, "shadowVerticalOffset": 4, "shadowBlur": 0.5 })
                 }
+            }
+            Binding {
+                target: popupShadow.item
+                property: "shadowColor"
+                value: Colors.shadowColor10
+                when: popupShadow.item !== null
             }
         }
     }
