@@ -381,6 +381,7 @@ TestCase {
             mouseClick(c, c.width / 2, c.height / 2)
             tryVerify(function() { return c.popup.opened })
             verify(shadow.item !== null && shadow.visible)
+            compare(shadow.item.shadowColor, Colors.shadowColor10, "the theme's shadow colour (" + themes[t] + ")")
             var list = c.popup.contentItem
             tryVerify(function() { return list.count === 9 })
             var bottom = c.popup.background.mapToItem(testCase, c.popup.background.width / 2, c.popup.background.height)
