@@ -77,7 +77,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // the program starts (past the single-instance check: a second start never draws), and waited
     // for before the window makes its own context (Qt's context creation watches the connection's
     // errors for a while, and must see only its own).
-    std::unique_ptr<graphics::WarmUp> graphicsWarmUp;
+    std::jthread graphicsWarmUp;
     if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
         graphicsWarmUp = graphics::warmUpGlxInBackground();
 
@@ -100,7 +100,8 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
     QQuickStyle::setStyle(QStringLiteral("KtStyle"));
 
-    graphicsWarmUp.reset();
+    if (graphicsWarmUp.joinable())
+        graphicsWarmUp.join();
 
     int exitCode = 0;
     if (root->initResult() != 0) {

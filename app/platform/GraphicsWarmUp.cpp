@@ -39,19 +39,19 @@ void setUpOnce(Display* display)
 
 } // namespace
 
-std::unique_ptr<WarmUp> warmUpGlxInBackground()
+std::jthread warmUpGlxInBackground()
 {
     if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
+        return {};
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 ? x11->display() : nullptr;
     if (!display)
-        return nullptr;
+        return {};
     try {
-        return std::make_unique<WarmUp>(std::thread([display] { setUpOnce(display); }));
+        return std::jthread([display] { setUpOnce(display); });
     } catch (const std::system_error &) {
         // No thread to be had: the window sets it up itself, as without this.
-        return nullptr;
+        return {};
     }
 }
 

@@ -57,10 +57,10 @@ private slots:
         QFETCH(bool, waitFirst);
         const std::array<QColor, 3> colours{ QColor(200, 40, 10), QColor(10, 180, 60), QColor(30, 60, 220) };
         for (const QColor& colour : colours) {
-            std::unique_ptr<graphics::WarmUp> warmUp = graphics::warmUpGlxInBackground();
-            QVERIFY(warmUp);
+            std::jthread warmUp = graphics::warmUpGlxInBackground();
+            QVERIFY(warmUp.joinable());
             if (waitFirst)
-                warmUp.reset();
+                warmUp.join();
             const QColor drawn = drawnColour(colour);
             QVERIFY2(drawn.isValid(), "the window's context could not be made current");
             QCOMPARE(drawn, colour);
@@ -71,8 +71,8 @@ private slots:
     {
         // Made and dropped at once, again and again: each waits for its thread, none crashes.
         for (int i = 0; i < 5; ++i) {
-            std::unique_ptr<graphics::WarmUp> warmUp = graphics::warmUpGlxInBackground();
-            QVERIFY(warmUp);
+            std::jthread warmUp = graphics::warmUpGlxInBackground();
+            QVERIFY(warmUp.joinable());
         }
         QCOMPARE(drawnColour(QColor(90, 90, 90)), QColor(90, 90, 90));
     }
