@@ -74,7 +74,7 @@ function show(testCase, component, wallets, proxy, rows, asRows, headers) {
         var entry = DV.entryAt(items, j)
         made.push(asRows ? entry.row : entry)
     }
-    testCase.waitForRendering(view, 5000)
+    testCase.verify(quickFrames.next(view, 5000))
     return { "view": view, "entries": made, "items": items }
 }
 

@@ -2,16 +2,42 @@
 // is registered before the first test; the chart module registers through its linked static plugin.
 // A folder may add its own engine setup by defining kettaraQuickSetup in a QuickSetup*.cpp file.
 // Like the program, the runner is a widgets application: the charts draw through a graphics scene.
+// Every test file sees quickFrames, whose next(item) asks the item's window for a frame and waits
+// until that frame is on the screen: TestCase's waitForRendering() only waits for a frame that
+// something else asked for, and when nothing on the window changes it waits out its whole timeout.
 
 #include <QApplication>
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQuickTest>
 
 #ifdef KETTARA_QML_MODULE
 void qml_register_types_com_halvern_kettara();
 #endif
 void kettaraQuickSetup(QQmlEngine *engine) __attribute__((weak));
+
+class QuickFrames : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // True once the window has shown a frame drawn after the call.
+    Q_INVOKABLE bool next(QQuickItem *item, int timeout = 5000)
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return false;
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return !swapped.isEmpty() || swapped.wait(timeout);
+    }
+};
 
 class KettaraQuickTestSetup : public QObject
 {
@@ -29,6 +55,7 @@ public slots:
         }();
         Q_UNUSED(registered);
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("quickFrames"), new QuickFrames(engine));
         if (kettaraQuickSetup)
             kettaraQuickSetup(engine);
     }

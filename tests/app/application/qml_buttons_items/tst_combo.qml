@@ -249,12 +249,12 @@ TestCase {
         row.icon = "new"
         compare(tag(row).x, mainText(row).width + 5)
         compare(tag(row).y, 0)
-        waitForRendering(combo)
+        verify(quickFrames.next(combo))
         var shots = []
         var values = [true, false]
         for (var i = 0; i < values.length; ++i) {
             row.clip = values[i]
-            waitForRendering(combo)
+            verify(quickFrames.next(combo))
             shots.push(grabImage(combo))
         }
         verify(shots[0].equals(shots[1]))

@@ -244,7 +244,7 @@ TestCase {
     function test_screenshot() {
         mouseMove(memo, 10, 5)
         tryVerify(function() { return overlay.shown })
-        waitForRendering(scaler)
+        verify(quickFrames.next(scaler))
         var image = grabImage(scaler)
         image.save(ktTest.screenshotPath("overflow-overlay"))
         // The white frame over the memo, wider than the memo, with dark-enough text pixels in it.

@@ -104,7 +104,7 @@ TestCase {
         bar.position = 0.5
         tryCompare(list, "contentY", 400)
         // A drag on the handle scrolls too.
-        waitForRendering(stage)
+        verify(quickFrames.next(stage))
         var handle = bar.contentItem
         verify(handle.height > 10)
         var from = handle.mapToItem(stage, 5, 5)
@@ -113,7 +113,7 @@ TestCase {
         mouseMove(stage, from.x, from.y + 50)
         mouseRelease(stage, from.x, from.y + 50)
         tryVerify(function() { return list.contentY > 400 })
-        waitForRendering(stage)
+        verify(quickFrames.next(stage))
         var image = grabImage(stage)
         image.save(ktTest.screenshotPath("external-scroll-bar"))
         // Everything of the bar is drawn at 0.2 over the black: the grey groove at 0.2 of 0.5, the

@@ -157,7 +157,7 @@ TestCase {
     }
 
     function test_screenshot() {
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("label-marker-watermark"))
         // The marker: red on the item's edge pixels, the backdrop one pixel inside and outside.

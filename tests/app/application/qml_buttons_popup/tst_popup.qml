@@ -380,21 +380,21 @@ TestCase {
             var o = button.mapToItem(backdrop, 0, 0)
             return image.pixel(Math.round(o.x + 16), Math.round(o.y + pill(button).height / 2))
         }
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("disabled-" + data.theme))
         verify(Qt.colorEqual(fillAt(image, action), Colors.disabled), "disabled fill " + fillAt(image, action))
         verify(Qt.colorEqual(fillAt(image, exportSegment), Colors.menuMouseHover), "enabled fill")
         pairShown.btnDisabled = false
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         image = grabImage(backdrop)
         verify(Qt.colorEqual(fillAt(image, action), Colors.menuMouseHover), "enabled again " + fillAt(image, action))
         countdownShown.startTimer(2)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         image = grabImage(backdrop)
         verify(Qt.colorEqual(fillAt(image, countdownShown), Colors.disabled), "during the countdown")
         tryCompare(label(countdownShown), "text", "OK", 5000)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         image = grabImage(backdrop)
         verify(Qt.colorEqual(fillAt(image, countdownShown), Colors.menuMouseHover), "after the countdown")
         pairShown.btnDisabled = true
@@ -405,7 +405,7 @@ TestCase {
     // and beneath the target's curved end; a running countdown shows its seconds.
     function test_screenshot() {
         countdownShown.startTimer(3)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("segmented-chain-and-countdown"))
         var segments = [[exportSegment, Colors.menuMouseHover], [removeSegment, Colors.red], [closeSegment, Colors.buttonGray]]

@@ -193,14 +193,14 @@ TestCase {
     // The properties nothing reads change nothing on screen.
     function test_noEffectProperties() {
         var button = createTemporaryObject(buttonComponent, testCase, { overrideBGColor: Colors.menuMouseHover })
-        waitForRendering(button)
+        verify(quickFrames.next(button))
         var before = grabImage(button)
         var width = button.width
         var values = { textColor: "red", colorDisabled: false, btnTextFont: "Serif", pointSize: 40,
                        iconPointSize: 30, bgColorGradTop: "green", bgColorGradBottom: "blue" }
         for (var key in values)
             button[key] = values[key]
-        waitForRendering(button)
+        verify(quickFrames.next(button))
         var after = grabImage(button)
         compare(button.width, width)
         compare(label(button).color, Colors.black)
@@ -270,7 +270,7 @@ TestCase {
         var literal = createTemporaryObject(buttonComponent, testCase, { btnText: "<b>CONFIRM</b>", iconText: "", y: 300 })
         label(literal).textFormat = Text.PlainText
         verify(label(bold).contentWidth < label(literal).contentWidth * 0.8)
-        waitForRendering(bold)
+        verify(quickFrames.next(bold))
         var inks = []
         var buttons = [plain, bold]
         var light = function(c) { return c.r + c.g + c.b > 1.5 }
@@ -303,7 +303,7 @@ TestCase {
         mouseMove(shownHovered, 30, 10)
         tryVerify(function() { return shownHovered.containsMouse })
         tryCompare(spinner(shownBusy), "opacity", 1, 1000)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("button-states"))
         // Every button is inside the picture.

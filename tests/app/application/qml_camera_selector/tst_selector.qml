@@ -167,12 +167,12 @@ TestCase {
         var keys = ["dark", "light"]
         for (var i = 0; i < keys.length; ++i) {
             KtThemes.selectKey(keys[i])
-            waitForRendering(testCase)
+            verify(quickFrames.next(testCase))
             grabImage(testCase).save(ktTest.screenshotPath("camera-selector-" + keys[i]))
             combo(s).popup.open()
             tryVerify(function() { return combo(s).popup.opened }, 5000)
             tryVerify(function() { return combo(s).popup.contentItem.count === 3 }, 5000)
-            waitForRendering(testCase)
+            verify(quickFrames.next(testCase))
             grabImage(testCase).save(ktTest.screenshotPath("camera-selector-open-" + keys[i]))
             combo(s).popup.close()
             tryVerify(function() { return !combo(s).popup.visible }, 5000)

@@ -185,7 +185,7 @@ TestCase {
         var box = createTemporaryObject(boxComponent, testCase, {
             richText: true, label: "<a href=\"" + data.link + "\">the terms of use</a>" })
         var label = rightLabel(box)
-        waitForRendering(label)
+        verify(quickFrames.next(label))
         mouseClick(label, label.width / 2, label.height / 2)
         compare(linkCatcher.opened(), data.opened)
         verify(!box.checked)
@@ -193,7 +193,7 @@ TestCase {
     }
 
     function test_screenshotOfCheckBoxes() {
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         tryCompare(knob(shownOn), "x", 15)
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("check-boxes"))

@@ -185,7 +185,7 @@ TestCase {
         var filled = createTemporaryObject(fieldComponent, testCase, { x: 20, y: 80, text: "Savings" })
         var focused = createTemporaryObject(fieldComponent, testCase, { x: 20, y: 140, placeholderText: "Focused" })
         focused.forceActiveFocus()
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("text-fields-" + theme))
         // The frames: 1 pixel of the mid colour, 2 of the highlight colour while focused, the base inside.

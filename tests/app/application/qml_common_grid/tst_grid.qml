@@ -160,7 +160,7 @@ TestCase {
         var themes = ["dark", "light"]
         for (var t = 0; t < themes.length; ++t) {
             KtThemes.selectKey(themes[t])
-            waitForRendering(backdrop)
+            verify(quickFrames.next(backdrop))
             var image = grabImage(backdrop)
             image.save(ktTest.screenshotPath("grid-" + themes[t]))
             verify(Qt.colorEqual(image.pixel(25, 25), Colors.menuMouseHover), "header " + image.pixel(25, 25))

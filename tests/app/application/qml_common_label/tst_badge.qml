@@ -73,7 +73,7 @@ TestCase {
 
     function test_screenshotOfBadges() {
         tryCompare(Style.faSolid, "status", FontLoader.Ready)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("badges"))
         var badges = [[notSecure, Colors.red], [secure, Colors.green]]

@@ -202,7 +202,7 @@ TestCase {
         verify(bar.visible)
         compare(bar.contentItem.opacity, 0.75)
         verify(bar.contentItem.height >= 5, "handle " + bar.contentItem.height)
-        waitForRendering(bar)
+        verify(quickFrames.next(bar))
         var image = grabImage(backdrop)
         var expected = over(Colors.scrollBar, 0.75, Colors.scrollBarBGColor)
         verify(near(image.pixel(42, 152), expected, 3), "handle " + image.pixel(42, 152) + " " + expected)
@@ -249,7 +249,7 @@ TestCase {
         var list = createTemporaryObject(listComponent, testCase, { rows: 12 })
         var view = createTemporaryObject(viewComponent, testCase)
         view.column.height = 600
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("scroll-" + theme))
         // The list's handle at the top of its bar: the handle over the groove, both at 0.8.

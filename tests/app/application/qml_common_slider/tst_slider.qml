@@ -268,7 +268,7 @@ TestCase {
         var fiat = createTemporaryObject(overriddenComponent, testCase)
         fiat.slider.sliderType = KtSlider.SliderType.Fiat
         fiat.slider.rightText = "Amount: "
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("sliders-" + theme))
         var control = parts(item.slider).control

@@ -107,7 +107,7 @@ TestCase {
             var view = createTemporaryObject(swipeComponent, testCase)
             view.currentIndex = 1
             tryCompare(view.contentItem, "contentX", 200)
-            waitForRendering(backdrop)
+            verify(quickFrames.next(backdrop))
             var image = grabImage(backdrop)
             image.save(ktTest.screenshotPath("swipe-" + themes[t]))
             verify(Qt.colorEqual(image.pixel(60, 60), "#30c030"), "page 2 " + image.pixel(60, 60))

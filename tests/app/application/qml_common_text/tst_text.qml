@@ -166,7 +166,7 @@ TestCase {
     }
 
     function test_screenshotOfFaces() {
-        waitForRendering(faces)
+        verify(quickFrames.next(faces))
         var image = grabImage(faces)
         image.save(ktTest.screenshotPath("faces"))
         // Every line is drawn, light over the dark background (the thin face only in grey).

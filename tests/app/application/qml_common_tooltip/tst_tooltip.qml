@@ -220,7 +220,7 @@ TestCase {
         verify(item.tip.contentItem.contentWidth <= item.tip.maximumWidth + 0.5, String(item.tip.contentItem.contentWidth))
         compare(item.tip.x, Math.round(50 - item.tip.width / 2))
         if (data.tag === "sentence") {
-            waitForRendering(testCase)
+            verify(quickFrames.next(testCase))
             grabImage(testCase).save(ktTest.screenshotPath("tooltip-wrapped"))
         }
     }
@@ -258,7 +258,7 @@ TestCase {
         item.tip.context = "Copy **address**"
         item.tip.direction = item.tip.topDirection
         tryVerify(function() { return item.tip.opened && item.tip.width > 20 })
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("tooltip-above"))
         // The box is drawn centred above the anchor: its background in the padding, the text inside.

@@ -160,7 +160,7 @@ TestCase {
         compare(steps, ["image://icons/wifi2##00ff00", "image://icons/wifi3##00ff00", "image://icons/wifi4##00ff00"])
         wait(400)
         compare(logo.source.toString(), "image://icons/wifi4##00ff00")
-        waitForRendering(logo)
+        verify(quickFrames.next(logo))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("loading-animation"))
         var green = 0

@@ -211,7 +211,7 @@ TestCase {
         var plain = makeButton({ bgColor: "#2060c0", title: "Check for update" })
         var busy = createTemporaryObject(buttonComponent, testCase, { x: 300, y: 100, bgColor: "#2060c0", busy: true, title: "Busy" })
         var flat = createTemporaryObject(buttonComponent, testCase, { x: 60, y: 170, bgColor: "#2060c0", showShadow: false })
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         tryVerify(function() {
             var im = grabImage(testCase)
             return Qt.colorEqual(im.pixel(plain.x + 20, plain.y + 16), plain.bgColor)

@@ -346,7 +346,7 @@ TestCase {
         verify(!displayLabel(c).visible)
         var list = c.popup.contentItem
         tryVerify(function() { return list.count === 9 })
-        waitForRendering(list)
+        verify(quickFrames.next(list))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("combo-box-open"))
         var row = list.itemAtIndex(1)
@@ -364,7 +364,7 @@ TestCase {
         tryVerify(function() { return !c.popup.visible })
         verify(displayLabel(c).visible)
         compare(displayLabel(c).text, "Ethereum")
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("combo-box-chosen"))
     }
 
@@ -395,7 +395,7 @@ TestCase {
             tryVerify(function() { return !c.popup.visible })
             verify(!shadow.visible)
             compare(shadow.item, made, "kept for the next opening")
-            waitForRendering(testCase)
+            verify(quickFrames.next(testCase))
             var closed = grabImage(testCase)
             verify(Qt.colorEqual(closed.pixel(bottom.x, bottom.y + 2), closed.pixel(bottom.x, bottom.y + 40)),
                    "no shadow while the list is closed (" + themes[t] + ")")

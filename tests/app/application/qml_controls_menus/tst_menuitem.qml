@@ -187,7 +187,7 @@ TestCase {
         m.isActive = true
         compare(ikona(m).source.toString(), "image://icons/wifi4#" + Colors.activeMenuColor)
         verify(Object.keys(frames).length >= 3, JSON.stringify(frames))
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("menu-items"))
     }
 
@@ -209,7 +209,7 @@ TestCase {
         col.settings.showText = true
         col.plain.showText = true
         Globals.activeView = "portfolio"
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         wait(100)
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("side-menu"))

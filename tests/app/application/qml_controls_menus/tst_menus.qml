@@ -104,7 +104,7 @@ TestCase {
         compare(popup.width, 120)
         compare(popup.y, data.popupY)
         var panel = popup.contentItem.children[0]
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         compare(panel.mapToItem(testCase, 0, 0).y, data.panelTop)
         compare(panel.mapToItem(testCase, 0, 0).x, 200)
         menu.closeMenu()
@@ -139,7 +139,7 @@ TestCase {
         compare(menu.first.parent.parent, popup.contentItem.children[0])
         verify(menu.first.visible)
         compare(menu.iconColor, Colors.menuMouseHover)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("image-menu-open"))
         // On the icon, above the popup's own area (which starts 5 pixels down).
         mouseClick(menu, 10, 2)
@@ -241,7 +241,7 @@ TestCase {
         compare(openedSpy.count, 1)
         verify(menu.selected)
         compare(menu.color, menu.backColorHover)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("sort-menu-open"))
         // The press that closes the panel does not open it again.
         mouseClick(menu, 20, 10)
@@ -294,7 +294,7 @@ TestCase {
         menu.open(0, 0)
         var popup = popupOf(menu)
         tryVerify(function() { return popup.opened })
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         compare(item.width, 152)
         compare(menu.byValue.width, 152)
         compare(item.height, 20)

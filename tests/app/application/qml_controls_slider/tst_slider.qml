@@ -79,7 +79,7 @@ TestCase {
 
     function test_dotClickAndStartAgain() {
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         var d = dot(s, 2)
         var p = d.mapToItem(testCase, 7, 7)
         mouseClick(testCase, p.x, p.y)
@@ -88,7 +88,7 @@ TestCase {
         compare(whiteDot(s), 2)
         tryCompare(swipe(s).contentItem, "contentX", 800, 2000)
         tryCompare(picture(s, 2), "status", Image.Ready, 5000)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("image-slider-third"))
         // Started again, the next tick wraps from the last slide to the first.
         s.interval = 50
@@ -143,7 +143,7 @@ TestCase {
 
     function test_slideParts() {
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         compare(dots(s).y, 280 + 20)
         compare(dots(s).x, (400 - dots(s).width) / 2)
         compare(dots(s).spacing, 16)
@@ -160,7 +160,7 @@ TestCase {
         verify(!last.children[0].children[1].visible)
         compare(last.children[1].height, 280)
         compare(last.children[1].fillMode, Image.PreserveAspectFit)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("image-slider"))
     }
 
@@ -190,7 +190,7 @@ TestCase {
     // length.
     function test_pagesSideBySide() {
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: slides, animated: false })
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         settlePlaces(s, [0, 400, 800])
         var again = []
         for (var i = 0; i < slides.length; ++i) {
@@ -202,19 +202,19 @@ TestCase {
             again.push(copy)
         }
         s.qoutes = again
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         settlePlaces(s, [0, 400, 800])
         compare(pagePlaces(s).texts, ["", "Sign (2)", "Your (2)"])
         compare(swipe(s).currentIndex, 0)
         compare(swipe(s).contentItem.contentX, 0)
         s.qoutes = again.slice(0, 2)
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         settlePlaces(s, [0, 400])
         compare(pagePlaces(s), { "places": [0, 400], "texts": ["Sign (2)", "Your (2)"] })
         s.qoutes = again.concat([{ "qoute": "Fourth", "image": "qrc:/Common/Images/quelby.png" }])
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         settlePlaces(s, [0, 400, 800, 1200])
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("image-slider-again"))
     }
 

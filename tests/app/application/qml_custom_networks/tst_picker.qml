@@ -59,7 +59,7 @@ TestCase {
     function openPicker() {
         mouseClick(f("popupEVM"))
         tryCompare(f("evmList"), "visible", true, 3000)
-        waitForRendering(f("evmList"))
+        verify(quickFrames.next(f("evmList")))
     }
     function pick(name) {
         tryVerify(function() { return chains().indexOf(name) >= 0 }, 3000)

@@ -108,7 +108,7 @@ TestCase {
         view.inputModel = model
         view.windowType = KtDataView.DisplayWindowType.KtIconView
         view.delegateType = delegateType
-        waitForRendering(view, 5000)
+        verify(quickFrames.next(view, 5000))
         return view
     }
 

@@ -107,7 +107,7 @@ TestCase {
         view.windowType = KtDataView.DisplayWindowType.KtListView
         view.delegateType = KtDataView.UseDelegateType.None
         view.delegateType = delegateType
-        waitForRendering(view, 5000)
+        verify(quickFrames.next(view, 5000))
         return view
     }
 
@@ -306,7 +306,7 @@ TestCase {
         var view = listView(currencies, KtDataView.UseDelegateType.PortfolioListView, { height: 200 })
         var items = DV.list(view)
         firstRow(view)
-        waitForRendering(items, 5000)
+        verify(quickFrames.next(items, 5000))
         verify(items.contentHeight > items.height)
         items.contentY = items.originY + 100
         compare(items.contentY, items.originY + 100)

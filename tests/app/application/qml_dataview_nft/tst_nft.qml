@@ -116,7 +116,7 @@ TestCase {
         }
         made.windowType = windowType
         made.delegateType = delegateType
-        waitForRendering(made, 5000)
+        verify(quickFrames.next(made, 5000))
         made.selectNFT.connect(function (id, nftName, icon, nftCat, busy) {
             reports.push({ "id": id, "name": nftName, "icon": icon, "cat": nftCat, "busy": busy, "at": Date.now() })
         })

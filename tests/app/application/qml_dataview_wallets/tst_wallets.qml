@@ -310,8 +310,7 @@ TestCase {
         view.delegateType = KtDataView.UseDelegateType.WalletsListView
         var items = DV.list(view)
         tryVerify(function () { return items.count === 6 && DV.entryAt(items, 5) !== null }, 5000)
-        waitForRendering(view, 5000)
-
+        verify(quickFrames.next(view, 5000))
         var first = DV.entryAt(items, 0).row
         // What the menu's hiding does while the device's answer is on its way.
         first.isHidden = true
@@ -325,7 +324,7 @@ TestCase {
         tryVerify(function () { return !popup.visible }, 5000, "the menu of a row out of sight closes")
         listedProxy.multiFilter = {}
         tryVerify(function () { return items.count === 6 && DV.entryAt(items, 5) !== null }, 5000)
-        waitForRendering(view, 5000)
+        verify(quickFrames.next(view, 5000))
         for (var j = 0; j < 6; ++j) {
             var row = DV.entryAt(items, j).row
             compare(row.walletDescription, "Listed " + j)

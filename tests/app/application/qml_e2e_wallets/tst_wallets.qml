@@ -154,7 +154,7 @@ TestCase {
         // It comes once the device's Bitcoin wallets are in.
         tryVerify(function () { return bitcoinIcon() !== null }, 20000, "the header's Bitcoin icon")
         var icon = bitcoinIcon()
-        waitForRendering(icon, 5000)
+        verify(quickFrames.next(icon, 5000))
         mouseClick(icon)
         tryCompare(Globals, "selectedWalletType", KtInfo.WT_bitCoin, 5000)
         tryCompare(Globals, "activeView", "wallets", 5000)

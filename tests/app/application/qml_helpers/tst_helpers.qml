@@ -133,7 +133,7 @@ TestCase {
         var solid = createTemporaryObject(iconText, testCase, { "text": Globals.icon(Style.faSolid.font.family, "\uf004") })
         var regular = createTemporaryObject(iconText, testCase, {
             "x": 80, "text": "<span style=\"font-family: '" + Style.faSolid.font.family + "'\">\uf004</span>" })
-        waitForRendering(solid)
+        verify(quickFrames.next(solid))
         var solidImage = grabImage(solid)
         var regularImage = grabImage(regular)
         solidImage.save(ktTest.screenshotPath("solid-heart"))
@@ -211,11 +211,11 @@ TestCase {
             from = found
         }
         var page = createTemporaryObject(textPage, testCase, { "text": Globals.eula })
-        waitForRendering(page)
+        verify(quickFrames.next(page))
         verify(page.contentHeight > 400, page.contentHeight)
         grabImage(page).save(ktTest.screenshotPath("eula"))
         page.text = Globals.licenses.substring(0, 6000)
-        waitForRendering(page)
+        verify(quickFrames.next(page))
         grabImage(page).save(ktTest.screenshotPath("licences"))
     }
 

@@ -96,7 +96,7 @@ TestCase {
             walk(root)
             return pending === 0
         })
-        waitForRendering(root)
+        verify(quickFrames.next(root))
     }
 
     function pixelAt(image, item, x, y) {

@@ -180,7 +180,7 @@ TestCase {
         var securePicture = fixtureServer.url("good", "/nft-picture-tls.png")
         var description = "Rare <img src=\"" + picture + "\"> and <img src=\"" + securePicture + "\"> art"
         var view = makeView({ text: Globals.filterHTMLUserInput(description) })
-        waitForRendering(view)
+        verify(quickFrames.next(view))
         wait(500)
         compare(view.getText(0, view.length), description, "shown as the text it is")
         compare(fixtureServer.requests(), [])

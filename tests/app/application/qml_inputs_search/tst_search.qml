@@ -358,7 +358,7 @@ TestCase {
         if (data.eye) {
             tryCompare(part(field, "showPasswordButton"), "status", Image.Ready)
             tryCompare(part(field, "lupa"), "status", Image.Ready)
-            waitForRendering(field)
+            verify(quickFrames.next(field))
             testCase.grabImage(testCase).save(ktTest.screenshotPath("search-disabled-tooltip"))
         }
         // The overlay takes the clicks.

@@ -38,7 +38,7 @@ TestCase {
             return false
         }, 15000, title)
         // A frame after the settled show, so that its grab of the window has come back.
-        waitForRendering(Globals.mainWindow.contentItem)
+        verify(quickFrames.next(Globals.mainWindow.contentItem))
     }
 
     function window() {

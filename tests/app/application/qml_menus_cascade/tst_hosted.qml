@@ -129,7 +129,7 @@ TestCase {
         menu.open(0, 0)
         var popup = popupOf(menu)
         tryVerify(function() { return popup.opened })
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         return menu
     }
 
@@ -186,7 +186,7 @@ TestCase {
         var p = menu.plain.mapToItem(testCase, 20, menu.plain.height / 2)
         mouseMove(testCase, p.x, p.y)
         tryCompare(menu.plain, "containsMouse", true)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var shot = grabImage(testCase)
         shot.save(ktTest.screenshotPath("menus-" + data.theme + "-" + data.scale))
         // The nested menu lies right of the first cascade, the left one left of the host.

@@ -199,12 +199,12 @@ TestCase {
         column.check.visible = false
         entry.iconColor = "#ff0000"
         tryCompare(arrow, "status", Image.Ready)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var opaque = strongestRed(grabImage(testCase), entry, arrow)
         entry.iconColor = "#66ff0000"
         compare(arrow.source.toString(), "image://icons/arrow##66ff0000")
         tryCompare(arrow, "status", Image.Ready)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var translucent = strongestRed(grabImage(testCase), entry, arrow)
         // 0x66 of 0xff: 40 % of the opaque arrow's red.
         verify(opaque > 230, "opaque " + opaque)
@@ -246,7 +246,7 @@ TestCase {
         mouseMove(entry, 30, entry.height / 2)
         mouseMove(column.other, 30, column.other.height / 2)
         mouseMove(entry, 40, entry.height / 2)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         compare(entry.overs, 1)
         compare(entry.outs, 1)
     }
@@ -258,11 +258,11 @@ TestCase {
         mouseMove(entry, 30, entry.height / 2)
         tryCompare(entry, "containsMouse", true)
         compare(entry.fgColor, Colors.activeMenuColor)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var before = grabImage(testCase)
         entry.fgColor = "#00ff00"
         entry.bgColor = "#0000ff"
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var after = grabImage(testCase)
         verify(before.equals(after))
         compare(part(entry, "buttonText").color, Colors.activeMenuColor)

@@ -77,7 +77,7 @@ TestCase {
         mouseClick(button, button.width / 2, button.height / 2)
         var popup = popupOf(button)
         tryVerify(function() { return popup.opened })
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         return popup
     }
 
@@ -156,7 +156,7 @@ TestCase {
         var button = make({ opensUp: false })
         var popup = openByClick(button)
         mouseClick(button, button.width / 2, button.height / 2)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         verify(popup.visible, "a second click does not close it")
         var entry = button.spam
         var p = entry.mapToItem(testCase, entry.width - 12, entry.height / 2)
@@ -229,7 +229,7 @@ TestCase {
         popupOf(over).open()
         tryVerify(function() { return popupOf(over).opened })
         verify(first.visible)
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         grabImage(testCase).save(ktTest.screenshotPath("more-popup-" + data.theme + "-" + data.scale))
     }
 }

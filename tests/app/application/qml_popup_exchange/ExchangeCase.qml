@@ -243,7 +243,7 @@ TestCase {
     function termsShown() {
         var text = item("termsText")
         tryVerify(function () { return item("agreeRow").visible && text.height > 20 && text.width > 100 }, 5000, "the terms")
-        waitForRendering(screens.window.contentItem)
+        verify(quickFrames.next(screens.window.contentItem))
     }
 
     function next() {

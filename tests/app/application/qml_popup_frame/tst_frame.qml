@@ -603,7 +603,7 @@ TestCase {
         var popup = makePopup()
         compare(popup.width, mainWindow.width, "sized before the first show")
         showAndSettle(popup, {})
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         popup.hide()
         compare(popup.width, mainWindow.width, "sized during the hide")
         settledHidden(popup, 1)
@@ -626,7 +626,7 @@ TestCase {
         verify(!shadows.effect.visible)
         compare(shadows.effect.width, 0)
         compare(shadows.effect.source.width, 0)
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         var card = popup.contentRect
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("frame-shown-again"))
@@ -646,7 +646,7 @@ TestCase {
     function test_shadowPiecesAsEffect() {
         var popup = makePopup()
         showAndSettle(popup, {})
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         var card = popup.contentRect
         var pieces = grabImage(mainWindow)
         // A see-through card keeps the effect: the same colour a hair from opaque.
@@ -658,7 +658,7 @@ TestCase {
         try {
             tryVerify(function() { return shadows.effect.visible && shadows.effect.width === card.width })
             verify(!shadows.pieces.visible)
-            waitForRendering(mainWindow)
+            verify(quickFrames.next(mainWindow))
             effect = grabImage(mainWindow)
         } finally {
             Colors.popup = opaque
@@ -697,7 +697,7 @@ TestCase {
     function test_screenshot(data) {
         var popup = makePopup()
         showAndSettle(popup, { "inverted": data.inverted })
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("frame-" + data.tag.replace(" ", "-")))
         var card = popup.contentRect

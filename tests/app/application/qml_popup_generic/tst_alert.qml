@@ -297,7 +297,7 @@ TestCase {
             Globals.popupAlert(config)
         var popup = data.confirm ? confirm : alert
         settled(popup)
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath(data.tag))
         var card = popup.contentRect

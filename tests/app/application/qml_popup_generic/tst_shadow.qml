@@ -60,7 +60,7 @@ TestCase {
     function test_mask(data) {
         var holder = createTemporaryObject(shadedComponent, testCase)
         holder.shadow.inverted = data.inverted
-        waitForRendering(holder)
+        verify(quickFrames.next(holder))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("input-shadow-" + data.tag))
         var inside = image.pixel(180, 110)
@@ -84,11 +84,11 @@ TestCase {
     function test_cached(data) {
         var holder = createTemporaryObject(shadedComponent, testCase)
         holder.shadow.cached = data.cached
-        waitForRendering(holder)
+        verify(quickFrames.next(holder))
         wait(50)
         holder.field.color = "red"
         wait(100)
-        waitForRendering(holder)
+        verify(quickFrames.next(holder))
         var p = grabImage(testCase).pixel(180, 110)
         if (data.follows)
             verify(p.r > 0.9 && p.g < 0.1, "red shows: " + p)

@@ -161,7 +161,7 @@ TestCase {
         else
             Globals.popupGeneric("importChoice", {})
         settled(popup)
-        waitForRendering(popup)
+        verify(quickFrames.next(popup))
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath(data.tag))
         var card = popup.contentRect

@@ -190,7 +190,7 @@ TestCase {
         Globals.moveSliderToPosition(2, "")
         var two = make({ to: 1, lowText: "Icons", normalText: "List", handleColor: "#3a7bd5" })
         two.y = 80
-        waitForRendering(holder)
+        verify(quickFrames.next(holder))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("slider"))
         var s = holder.slider

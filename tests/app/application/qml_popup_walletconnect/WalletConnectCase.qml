@@ -88,7 +88,7 @@ TestCase {
     function restoreTheme() {
         reset()
         KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         wait(300)
     }
 
@@ -223,7 +223,7 @@ TestCase {
     }
 
     function shot(name) {
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         wait(300)
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath(name + "-" + KtThemes.selectedKey()))

@@ -227,7 +227,7 @@ WalletConnectCase {
             verify(loader.item !== null)
             openDialog()
         }
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         var note = findChild(dialog, "cameraContainer")
         verify(note.visible)
         verify(note.height > 50)

@@ -39,7 +39,7 @@ function readShown(test, popup, name) {
     var read = { "zbar": "", "zxing": "" }
     for (var attempt = 0; attempt < 40; ++attempt) {
         test.tryVerify(function () { return qrcode.status === Image.Ready }, 10000)
-        test.waitForRendering(popup)
+        test.verify(quickFrames.next(popup))
         test.wait(50)
         test.grabImage(test).save(grabbed)
         var at = qrcode.mapToItem(test, 0, 0)
@@ -80,7 +80,7 @@ function shootBoth(test, popup, name, after) {
         var qrcode = test.findChild(popup, "qrcode")
         if (qrcode)
             test.tryVerify(function () { return qrcode.status === Image.Ready }, 10000)
-        test.waitForRendering(popup)
+        test.verify(quickFrames.next(popup))
         test.wait(100)
         test.grabImage(test).save(ktTest.screenshotPath(name + "-" + themes[i]))
     }

@@ -139,7 +139,7 @@ TestCase {
             }
             return true
         }, 10000)
-        waitForRendering(sheet)
+        verify(quickFrames.next(sheet))
         var image = grabImage(sheet)
         image.save(ktTest.screenshotPath("icon-sheet"))
         var lit = {}
@@ -205,7 +205,7 @@ TestCase {
     }
 
     function test_glyphs() {
-        waitForRendering(glyphRow)
+        verify(quickFrames.next(glyphRow))
         var image = grabImage(glyphRow)
         image.save(ktTest.screenshotPath("glyphs"))
         var shapes = []

@@ -471,7 +471,7 @@ TestCase {
         DV.shotBothThemes(testCase, testCase, "portfolio-pie-other-darkened", function () {
             screen.search("")
             part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
-            waitForRendering(chart(), 3000)
+            verify(quickFrames.next(chart(), 3000))
         })
         part("portfolioDataView").deSelectGraph()
     }

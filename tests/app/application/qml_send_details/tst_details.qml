@@ -506,7 +506,7 @@ TestCase {
                 ++seen
         }
         compare(seen, 4)
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         // The same picture in a rich text of our own is fetched: the server would have seen it.
         var control = richText.createObject(mainWindow, { "text": img })
         tryVerify(function () { return imageServer.requests("/hostile.png") > 0 }, 20000)
@@ -515,14 +515,14 @@ TestCase {
         details.hide(undefined, true)
         tryVerify(function () { return !details.visible }, 5000)
         deviceWait({ "queryDisplayAddress": img, "destinationAddress": anchor })
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(1000)
         compare(imageServer.requests("/hostile.png"), before)
         compare(linkCatcher.opened(), [])
     }
 
     function shot(name) {
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath(name))

@@ -161,7 +161,7 @@ TestCase {
     }
 
     function shot(name) {
-        waitForRendering(testCase)
+        verify(quickFrames.next(testCase))
         wait(300)
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath(name))

@@ -347,7 +347,7 @@ TestCase {
     }
 
     function shot(name) {
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath(name))

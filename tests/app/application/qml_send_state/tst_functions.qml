@@ -674,7 +674,7 @@ TestCase {
         s.feeCountField.changeValueTo("20999")
         s.amtField.changeValueTo("2")
         s.call("gasLimitCheck", [s.feeCountField.value])
-        waitForRendering(s)
+        verify(quickFrames.next(s))
         var image = grabImage(s)
         image.save(ktTest.screenshotPath("send-state-marks-" + theme))
         compare(mark(s.amtField), "Error: You currently only have 1 ETH available to send from this wallet.")

@@ -221,13 +221,13 @@ TestCase {
         AppSettings.advancedMode = true
         mouseMove(valueLines(hovered).block, 2, 2)
         tryCompare(valueLines(hovered).overlay, "opacity", 1)
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         grabImage(backdrop).save(ktTest.screenshotPath("send-fee-slider-" + data.tag))
         select(KtInfo.WT_ripple, KtInfo.FT_Fixed)
         var fixed = make({ y: 180 })
         mouseMove(fixed.slider, 50, fixed.slider.height / 2)
         tryVerify(function () { return findChild(fixed.slider, "fixedFeeTooltip").showCondition })
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         grabImage(backdrop).save(ktTest.screenshotPath("send-fee-slider-fixed-" + data.tag))
         KtThemes.selectKey(saved !== "" ? saved : "dark")
     }

@@ -94,7 +94,7 @@ TestCase {
         make({ title: "To", value: "0x52908400098527886E0F7030069857D2E4169EE7000000000000000000000000", subtext: "Velas EVM" })
         make({ title: "Fee", value: "&lt;0.01 BTC" })
         make({ title: "Please confirm the transaction on your device", showDvopicje: false })
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("send-detail-" + data.tag))
         KtThemes.selectKey(saved !== "" ? saved : "dark")

@@ -176,10 +176,10 @@ TestCase {
                              feeAmountCrypto: "0.17 ADA" })
         make({ isExchange: true, totalString: "From", exchangeString: "To", totalAmountCrypto: "12 ADA", totalAmountFiat: "4.10 EUR",
                exchangeAmountCrypto: "Loading live rate...", feeAmountCrypto: "0.17 ADA" })
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         mouseMove(cardano.children[1].children[0].children[1], 5, 5)
         tryVerify(function () { return findChild(cardano, "cardanoTooltip").showCondition })
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         var image = grabImage(backdrop)
         image.save(ktTest.screenshotPath("send-totals-" + theme))
         // The theme's own background and text colours are drawn.

@@ -160,7 +160,7 @@ TestCase {
         verify(iconOf(menu.second).indexOf("coin##") > 0)
         mouseMove(menu.second, menu.second.width / 2, menu.second.height / 2)
         wait(100)
-        waitForRendering(menu)
+        verify(quickFrames.next(menu))
         var image = grabImage(testCase)
         image.save(ktTest.screenshotPath("menu-" + data.tag))
         // The active entry's background and the hover marker at the right edge.

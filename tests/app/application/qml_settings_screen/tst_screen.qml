@@ -381,7 +381,7 @@ TestCase {
         var times = []
         for (var round = 0; round < 7; ++round) {
             unl().switchView("portfolio")
-            waitForRendering(screens.window.contentItem)
+            verify(quickFrames.next(screens.window.contentItem))
             wait(50)
             var swapped = false
             var onSwap = function() { swapped = true }

@@ -305,7 +305,7 @@ TestCase {
         References.expandedRight = true
         tryCompare(list, "count", 12)
         // The view settles on the reloaded rows in its next frame.
-        waitForRendering(list)
+        verify(quickFrames.next(list))
         compare(list.currentIndex, -1)
         compare(rowItem(0).modelData.hash, "TXLATE")
         // Back to the collapsed form when the expanded row is clicked.

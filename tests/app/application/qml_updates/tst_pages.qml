@@ -116,7 +116,7 @@ TestCase {
         var software = softwareComponent.createObject(backdrop.column)
         firmware.height = 120
         software.height = 120
-        waitForRendering(backdrop)
+        verify(quickFrames.next(backdrop))
         grabImage(backdrop).save(ktTest.screenshotPath("update-pages-" + data.tag))
         KtThemes.selectKey(saved !== "" ? saved : "dark")
     }

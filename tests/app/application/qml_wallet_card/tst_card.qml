@@ -98,7 +98,7 @@ TestCase {
             DV.loaderAt(grid, j).model = rows[j]
             made.push(DV.entryAt(grid, j))
         }
-        waitForRendering(view, 5000)
+        verify(quickFrames.next(view, 5000))
         return made
     }
 

@@ -242,7 +242,7 @@ TestCase {
     }
 
     function shot(name) {
-        waitForRendering(newWallet)
+        verify(quickFrames.next(newWallet))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath(name))
@@ -662,7 +662,7 @@ TestCase {
         compare(emulator.run("confirm"), "ok")
         created()
         successShown()
-        waitForRendering(confirm)
+        verify(quickFrames.next(confirm))
         wait(300)
         grabImage(mainWindow).save(ktTest.screenshotPath("newwallet-success-" + data.tag))
         clickCancel(confirm)

@@ -247,7 +247,7 @@ TestCase {
         settled(prompt)
         keyClick(Qt.Key_P)
         keyClick(Qt.Key_W)
-        waitForRendering(prompt)
+        verify(quickFrames.next(prompt))
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("password-" + data.tag))
         var card = prompt.contentRect

@@ -99,7 +99,7 @@ function storeOn(test) {
 }
 
 function shot(test, window, name) {
-    test.waitForRendering(window)
+    test.verify(quickFrames.next(window))
     test.wait(300)
     var image = test.grabImage(window)
     image.save(ktTest.screenshotPath(name))

@@ -193,7 +193,7 @@ TestCase {
         var icon = findChild(findChild(resultPopup, "signatureCopy"), "copyIcon")
         mouseMove(icon, icon.width / 2, icon.height / 2)
         mouseClick(icon, icon.width / 2, icon.height / 2)
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("sign-result-cardano-" + data.tag))

@@ -142,7 +142,7 @@ TestCase {
     function test_screenshots(data) {
         verify(KtThemes.selectKey(data.theme))
         open({ "balance": "1,234.567891", "userData": "Cold", "sendTo": shelley })
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("fix-byron-" + data.tag))

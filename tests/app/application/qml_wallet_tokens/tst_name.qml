@@ -146,7 +146,7 @@ TestCase {
     function test_screenshots(data) {
         verify(KtThemes.selectKey(data.theme))
         open("Main account", [])
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("wallet-name-" + data.tag))

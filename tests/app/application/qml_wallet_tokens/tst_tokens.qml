@@ -264,7 +264,7 @@ TestCase {
         compare(list.height, 250)
         verify(list.contentHeight > list.height)
         list.positionViewAtBeginning()
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         var image = grabImage(mainWindow)
         image.save(ktTest.screenshotPath("tokens-ten-" + data.tag))
@@ -272,7 +272,7 @@ TestCase {
         compare(card.width, 700)
         verify(Qt.colorEqual(image.pixel(card.x + 5, card.y + card.height / 2), Colors.popup))
         list.positionViewAtEnd()
-        waitForRendering(mainWindow)
+        verify(quickFrames.next(mainWindow))
         wait(300)
         grabImage(mainWindow).save(ktTest.screenshotPath("tokens-ten-scrolled-" + data.tag))
     }
