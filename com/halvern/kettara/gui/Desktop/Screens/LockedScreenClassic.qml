@@ -478,6 +478,7 @@ Rectangle {
                         id: img
                         width: 30
                         height: 30
+                        sourceSize: Qt.size(30, 30)
                         source: "image://icons/" + oneDevice.icon + "#" + oneDevice.textColor
                     }
 
@@ -610,6 +611,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
+                    sourceSize: Qt.size(24, 24)
                     source: "image://icons/play#" + Colors.white
                 }
                 MakeClickable { onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/security.html") }
