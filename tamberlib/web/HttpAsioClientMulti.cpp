@@ -16,6 +16,9 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <dirent.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -51,6 +54,11 @@ constexpr int kDefaultTimeoutSecs = 30;
 constexpr auto kStartWait = std::chrono::seconds(15);
 // At most this many host names are looked up at once.
 constexpr int kLookupThreads = 4;
+// How long the engine's shutdown waits for the name lookups under way: their threads run the
+// library's code, which must still be there when they end (a library unloaded after the shutdown
+// is not). A lookup ends within milliseconds, or a thread just started begins; one that the
+// system's resolver keeps longer (it cannot be called off) is let go.
+constexpr auto kLookupEndWait = std::chrono::milliseconds(500);
 
 int DeadlineSecs(int timeoutSecs)
 {
@@ -188,6 +196,32 @@ struct HttpAsioClientMulti::Lookups {
     std::deque<Job> jobs;
     std::deque<Answer> answers;
     int threads = 0;
+    // Every lookup thread not joined yet, and those of them that have ended their work.
+    std::vector<std::thread> workers;
+    std::vector<std::thread::id> finished;
+    std::condition_variable ended;
+
+    ~Lookups()
+    {
+        for (std::thread& worker : workers) {
+            if (worker.joinable())
+                worker.detach();
+        }
+    }
+
+    // Joins the threads that have ended; under mutex.
+    void JoinFinished()
+    {
+        for (auto it = workers.begin(); it != workers.end();) {
+            if (std::find(finished.begin(), finished.end(), it->get_id()) == finished.end()) {
+                ++it;
+                continue;
+            }
+            finished.erase(std::find(finished.begin(), finished.end(), it->get_id()));
+            it->join();
+            it = workers.erase(it);
+        }
+    }
 
     static void Run(std::shared_ptr<Lookups> lookups)
     {
@@ -210,6 +244,8 @@ struct HttpAsioClientMulti::Lookups {
             }
         }
         --lookups->threads;
+        lookups->finished.push_back(std::this_thread::get_id());
+        lookups->ended.notify_all();
     }
 };
 
@@ -711,6 +747,7 @@ bool HttpAsioClientMulti::BeginLookup(AsioReplyS* record)
     bool newThread = false;
     {
         std::lock_guard<std::mutex> lock(lookups_->mutex);
+        lookups_->JoinFinished();
         lookups_->jobs.push_back(Lookups::Job{ id, record->connectHost, record->port, std::move(lookup) });
         newThread = lookups_->threads < kLookupThreads;
         if (newThread)
@@ -718,7 +755,8 @@ bool HttpAsioClientMulti::BeginLookup(AsioReplyS* record)
     }
     if (newThread) {
         try {
-            std::thread(&Lookups::Run, lookups_).detach();
+            std::lock_guard<std::mutex> lock(lookups_->mutex);
+            lookups_->workers.emplace_back(&Lookups::Run, lookups_);
         } catch (...) {
             std::lock_guard<std::mutex> lock(lookups_->mutex);
             --lookups_->threads;
@@ -1070,10 +1108,24 @@ void HttpAsioClientMulti::Shutdown()
     FailAllPending();
     FreeDeadConnections();
     if (lookups_) {
-        std::lock_guard<std::mutex> lock(lookups_->mutex);
-        lookups_->wake = nullptr;
-        lookups_->jobs.clear();
-        lookups_->answers.clear();
+        std::vector<std::thread> workers;
+        std::vector<std::thread::id> finished;
+        {
+            std::unique_lock<std::mutex> lock(lookups_->mutex);
+            lookups_->wake = nullptr;
+            lookups_->jobs.clear();
+            lookups_->answers.clear();
+            // Each lookup thread leaves after the name it looks up; its answer is dropped.
+            lookups_->ended.wait_for(lock, kLookupEndWait, [this] { return lookups_->threads == 0; });
+            workers.swap(lookups_->workers);
+            finished.swap(lookups_->finished);
+        }
+        for (std::thread& worker : workers) {
+            if (std::find(finished.begin(), finished.end(), worker.get_id()) != finished.end())
+                worker.join();
+            else
+                worker.detach(); // a resolver that does not answer: its thread is let go
+        }
     }
     lookups_.reset();
     resolving_.clear();

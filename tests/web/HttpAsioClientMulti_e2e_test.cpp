@@ -871,6 +871,37 @@ TEST_F(HttpsEngine, ARequestWaitingForItsLookupEndsOnce)
     }
 }
 
+// The threads of this process.
+size_t ThreadCount()
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+TEST_F(HttpsEngine, ALookupThatEndsSoonEndsBeforeTheShutdownReturns)
+{
+    // A lookup's thread runs the engine's code, which a library unloaded after the shutdown no
+    // longer has: one that ends within a moment is waited for (one that hangs is let go; the case
+    // above stops the engine promptly under such a lookup).
+    Probe probe;
+    const size_t running = ThreadCount(); // the engine's loop thread among them
+    auto held = std::make_shared<HeldLookup>();
+    probe.client.SetHostLookup(HeldLookup::For(held));
+    ASSERT_TRUE(probe.Send(server->Url("good", "/"), Opt().Timeout(60)));
+    ASSERT_TRUE(held->WaitCalls(1));
+    EXPECT_EQ(ThreadCount(), running + 1);
+    std::thread answer([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        held->Open();
+    });
+    probe.client.Shutdown();
+    answer.join();
+    EXPECT_EQ(ThreadCount(), running - 1) << "the loop thread and the lookup's have ended";
+    EXPECT_TRUE(probe.WaitFinished(1, std::chrono::seconds(5)));
+}
+
 TEST_F(HttpsEngine, RepeatedHeaderKeepsItsLastValue)
 {
     server->Route(
