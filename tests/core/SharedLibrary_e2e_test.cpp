@@ -391,8 +391,20 @@ TEST(SharedLibrary, AProgramListsUsesPlugsAndUnplugsDevices)
     EXPECT_EQ(child.Wait(), 0);
 }
 
+// The shared memory of this test process and its children: a tmpfs of their own on /dev/shm, so
+// that no other program's library on the machine marks the children. False where the system does
+// not allow it; the shared table of the user is used then.
+bool PrivateSharedMemory()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount("tmpfs", "/dev/shm", "tmpfs", 0, "mode=1777") == 0;
+}
+
 TEST(SharedLibrary, TheEntryOfAProcessThatDiedIsReclaimed)
 {
+    // Alone on its table where the system allows it: any other process that loads the library
+    // reclaims the dead child's entry too.
+    PrivateSharedMemory();
     Child crashed = Start("hold");
     ASSERT_TRUE(crashed.WaitReady());
     const pid_t crashedPid = crashed.pid;
@@ -408,15 +420,6 @@ TEST(SharedLibrary, TheEntryOfAProcessThatDiedIsReclaimed)
     const pid_t nextPid = next.pid;
     EXPECT_EQ(next.Wait(), 0);
     EXPECT_FALSE(HasEntryOf(nextPid)); // left at unload
-}
-
-// The shared memory of this test process and its children: a tmpfs of their own on /dev/shm, so
-// that no other program's library on the machine marks the children. False where the system does
-// not allow it; the shared table of the user is used then.
-bool PrivateSharedMemory()
-{
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-        && ::mount("tmpfs", "/dev/shm", "tmpfs", 0, "mode=1777") == 0;
 }
 
 TEST(SharedLibrary, TwoProcessesMarkEachOtherChanged)
