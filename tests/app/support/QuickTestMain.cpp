@@ -27,7 +27,7 @@ class QuickFrames : public QObject
 public:
     using QObject::QObject;
 
-    // True once the window has shown a frame drawn after the call.
+    // True once the window has put a frame on the screen after the call (it asks for one).
     Q_INVOKABLE bool next(QQuickItem *item, int timeout = 5000)
     {
         QQuickWindow *window = item ? item->window() : nullptr;
