@@ -209,18 +209,17 @@ struct HttpAsioClientMulti::Lookups {
         }
     }
 
-    // Joins the threads that have ended; under mutex.
+    // Joins the threads that have ended; under mutex (a thread is listed as ended only once it has
+    // let the mutex go for the last time).
     void JoinFinished()
     {
-        for (auto it = workers.begin(); it != workers.end();) {
-            if (std::find(finished.begin(), finished.end(), it->get_id()) == finished.end()) {
-                ++it;
-                continue;
-            }
-            finished.erase(std::find(finished.begin(), finished.end(), it->get_id()));
-            it->join();
-            it = workers.erase(it);
+        for (const std::thread::id id : finished) {
+            const auto worker = std::find_if(workers.begin(), workers.end(),
+                [id](const std::thread& thread) { return thread.get_id() == id; });
+            worker->join();
+            workers.erase(worker);
         }
+        finished.clear();
     }
 
     static void Run(std::shared_ptr<Lookups> lookups)
@@ -1108,24 +1107,17 @@ void HttpAsioClientMulti::Shutdown()
     FailAllPending();
     FreeDeadConnections();
     if (lookups_) {
-        std::vector<std::thread> workers;
-        std::vector<std::thread::id> finished;
-        {
-            std::unique_lock<std::mutex> lock(lookups_->mutex);
-            lookups_->wake = nullptr;
-            lookups_->jobs.clear();
-            lookups_->answers.clear();
-            // Each lookup thread leaves after the name it looks up; its answer is dropped.
-            lookups_->ended.wait_for(lock, kLookupEndWait, [this] { return lookups_->threads == 0; });
-            workers.swap(lookups_->workers);
-            finished.swap(lookups_->finished);
-        }
-        for (std::thread& worker : workers) {
-            if (std::find(finished.begin(), finished.end(), worker.get_id()) != finished.end())
-                worker.join();
-            else
-                worker.detach(); // a resolver that does not answer: its thread is let go
-        }
+        std::unique_lock<std::mutex> lock(lookups_->mutex);
+        lookups_->wake = nullptr;
+        lookups_->jobs.clear();
+        lookups_->answers.clear();
+        // Each lookup thread leaves after the name it looks up; its answer is dropped.
+        lookups_->ended.wait_for(lock, kLookupEndWait, [this] { return lookups_->threads == 0; });
+        lookups_->JoinFinished();
+        // What is left waits for a resolver that does not answer: its thread is let go.
+        for (std::thread& worker : lookups_->workers)
+            worker.detach();
+        lookups_->workers.clear();
     }
     lookups_.reset();
     resolving_.clear();
