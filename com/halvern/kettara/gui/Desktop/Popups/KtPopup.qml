@@ -30,8 +30,7 @@ Item {
     // The grab's result: its url holds only while the result lives.
     property var _grabResult: null
     // False once a hide has ended, until the next show: a popup of no size draws nothing, so its
-    // layer (a texture and a depth buffer of the whole window) and its card's shadow are handed
-    // back while it is hidden.
+    // card's shadow is handed back while it is hidden.
     property bool _sized: true
     // True from the end of a show until the next hide starts.
     property bool _settled: false
@@ -139,12 +138,12 @@ Item {
 
     width: _sized ? _windowWidth : 0
     height: _sized ? _windowHeight : 0
+    // The popup is drawn straight into the window: it is at opacity 0 or 1, never between, so a
+    // layer of its own (a texture and a depth buffer the size of the window, drawn over the window
+    // again in every frame while the popup is up) would change nothing on screen.
     opacity: 0
     visible: false
     state: "Hidden"
-    // The whole popup fades through one layer. Turning the layer off while hidden would free its
-    // textures too, but the scene renderer then keeps its batch roots; the popup's size does it.
-    layer.enabled: true
 
     function beforeShow() {
         return true
