@@ -212,7 +212,11 @@ private slots:
     void theDebianPackageDependsOnWhatItLoads()
     {
         const QString out = work_.path() + QStringLiteral("/package");
-        const Run pack = run(QStringLiteral("cpack"), { "--config", kBuild + "/CPackConfig.cmake", "-G", "DEB", "-B", out },
+        // The programs of a sanitizer build make a package of about half a gigabyte: it is left
+        // uncompressed (a quarter of the packaging's processor time), which changes nothing that is
+        // read from it here.
+        const Run pack = run(QStringLiteral("cpack"),
+            { "--config", kBuild + "/CPackConfig.cmake", "-G", "DEB", "-B", out, "-D", "CPACK_DEBIAN_COMPRESSION_TYPE=none" },
             QProcessEnvironment::systemEnvironment(), 500000);
         QVERIFY2(pack.code == 0, pack.output.constData());
         const QStringList packages = QDir(out).entryList({ "kettara_*.deb" });
