@@ -100,21 +100,23 @@ uint16_t Wallet::InitViewOnlyDevice(const std::string& name, const std::vector<u
             added = true;
         }
     }
-    if (added)
-        Callback(CBM_DeviceAdded, &id);
     if (deviceId)
         *deviceId = id;
-    auto* viewOnly = dynamic_cast<DeviceModuleViewOnly*>(device.get());
-    if (!viewOnly)
-        return EC_WRONG_DATA;
-    uint16_t status = viewOnly->InitViewOnly(uniqueId);
-    if (status != EC_NO_ERROR)
-        return status;
-    status = viewOnly->EnterGlobalPin(nullptr, 0);
-    if (status != EC_NO_ERROR)
-        return status;
-    return viewOnly->ChangeWalletPassword(
-        uint32_t(-1), "", nullptr, 0, newPassword.data(), uint16_t(newPassword.size()));
+    uint16_t status = EC_WRONG_DATA;
+    if (auto* viewOnly = dynamic_cast<DeviceModuleViewOnly*>(device.get())) {
+        status = viewOnly->InitViewOnly(uniqueId);
+        if (status == EC_NO_ERROR)
+            status = viewOnly->EnterGlobalPin(nullptr, 0);
+        if (status == EC_NO_ERROR)
+            status = viewOnly->ChangeWalletPassword(
+                uint32_t(-1), "", nullptr, 0, newPassword.data(), uint16_t(newPassword.size()));
+    }
+    // A new copy is told once it is initialised and unlocked: whoever reads it on hearing of it (the
+    // program's device list does, on another thread) finds the copy it now is, its identifier among
+    // what it answers, not one half made.
+    if (added)
+        Callback(CBM_DeviceAdded, &id);
+    return status;
 }
 
 std::vector<uint32_t> Wallet::SupportedWalletTypes()

@@ -5,6 +5,7 @@
 #include "CoreFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -108,6 +109,45 @@ TEST_F(ViewOnlyDevicesTest, BeforeInitNothingHappens)
     EXPECT_EQ(tl_InitViewOnlyDevice("copy", {}, kUniqueId, &id), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_EQ(tl_RemoveViewOnlyDevice(1), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_FALSE(fs::exists(DeviceFile("copy")));
+}
+
+// Whoever hears of a new copy may read it at once, from the callback or from another thread: by then
+// it is initialised and unlocked, and answers with the identifier it was made with.
+TEST_F(ViewOnlyDevicesTest, ANewCopyIsToldOnceItAnswers)
+{
+    struct Heard {
+        std::atomic<bool> watching{ false };
+        std::atomic<int> copies{ 0 };
+        std::atomic<uint16_t> status{ 0xFFFF };
+        std::vector<uint8_t> identifier;
+    };
+    static Heard heard;
+    heard.watching = false;
+    heard.copies = 0;
+    const auto callback = [](void* context, uint32_t kind, void* data) {
+        CoreTest::Record(context, kind, data);
+        if (kind != CBM_DeviceAdded || !heard.watching)
+            return;
+        ++heard.copies;
+        heard.status = tl_DeviceID(*static_cast<uint8_t*>(data), &heard.identifier);
+    };
+    Plug("hid:hardware");
+    ASSERT_EQ(tl_Init(callback, this, 1, 0, 0), 0);
+    EXPECT_THAT(DeviceIds(), ElementsAre(1));
+
+    heard.watching = true;
+    const uint8_t copy = InitCopy("deviceSnapShot", "copy password", kUniqueId);
+    heard.watching = false;
+    EXPECT_EQ(copy, 2);
+    EXPECT_EQ(heard.copies.load(), 1);
+    EXPECT_EQ(heard.status.load(), EC_NO_ERROR);
+    EXPECT_EQ(heard.identifier, kUniqueId);
+
+    // Made again, the copy is not told anew.
+    heard.watching = true;
+    EXPECT_EQ(InitCopy("deviceSnapShot", "other password", kUniqueId), copy);
+    heard.watching = false;
+    EXPECT_EQ(heard.copies.load(), 1);
 }
 
 TEST_F(ViewOnlyDevicesTest, ACopyIsInitialisedUsedAndRemoved)
