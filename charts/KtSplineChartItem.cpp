@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr qreal kMaxPathExtent = 2147483647.0;
+constexpr qreal kSplineMaxPathExtent = 2147483647.0;
 // Half the width of the band around the vertical line that finds its crossing with the curve.
 constexpr qreal kBandHalfWidth = 0.7;
 
-bool storable(const QRectF& rect)
+bool splineStorable(const QRectF& rect)
 {
-    return rect.width() <= kMaxPathExtent && rect.height() <= kMaxPathExtent;
+    return rect.width() <= kSplineMaxPathExtent && rect.height() <= kSplineMaxPathExtent;
 }
 
 // Inserts the point twice into a control list, where the two control points of the segment
@@ -277,7 +277,7 @@ void KtSplineChartItem::rebuildPath()
     // costs more than drawing it. The bounds hold it: no stroke reaches further than strokeReach.
     const qreal reach = strokeReach();
     const QRectF bounds = path.boundingRect().adjusted(-reach, -reach, reach, reach);
-    if (storable(bounds) && storable(path.boundingRect())) {
+    if (splineStorable(bounds) && splineStorable(path.boundingRect())) {
         m_path = path;
         prepareGeometryChange();
         m_outlineStale = true;

@@ -19,9 +19,9 @@ namespace {
 
 // The room the library writes a transaction into.
 constexpr size_t kTransactionCapacity = 5 * 1024 * 1024;
-constexpr quint32 kFamilyMask = 0x1FE0000;
+constexpr quint32 kTransactionFamilyMask = 0x1FE0000;
 constexpr quint32 kVelasEvm = 0xC0000;
-constexpr quint32 kKindMask = 0x3E000000;
+constexpr quint32 kTransactionKindMask = 0x3E000000;
 constexpr quint32 kTrc10 = 0x2E000000;
 constexpr size_t kTickerField = 33;
 
@@ -34,7 +34,7 @@ QString hexText(quint64 value)
 // travels in the parameters), else the type without its token index.
 quint32 transactionWalletType(quint32 code)
 {
-    const quint32 family = code & kFamilyMask;
+    const quint32 family = code & kTransactionFamilyMask;
     if (family == KtInfo::BT_ethereum || family == KtInfo::BT_ethereumCustom || family == KtInfo::BT_tron
         || family == kVelasEvm)
         return quint32(parentType(code));
@@ -376,7 +376,7 @@ KtInfo::ErrorCodeE KtLib::TransactionSize(uchar device, KtInfo::WalletTypeE wall
         p.ripple.size = fee;
         break;
     case KtInfo::BT_tron: {
-        const quint32 kind = (code & 0x20000000) ? code & kKindMask : 0;
+        const quint32 kind = (code & 0x20000000) ? code & kTransactionKindMask : 0;
         p.tron.signedData = signedData;
         p.tron.contractKind = kind == 0 ? 0 : kind == kTrc10 ? 3 : 1;
         p.tron.size = fee;

@@ -20,7 +20,7 @@ const std::string kClientId = "KETTARA_DESKTOP_V2";
 // The largest debug-log payload (Base64 of the gzip stream) the backend takes.
 constexpr qsizetype kMaxDebugLogPayload = 19500000;
 
-std::string utf8(const QString& text)
+std::string requestUtf8(const QString& text)
 {
     return text.toStdString();
 }
@@ -30,7 +30,7 @@ std::vector<std::string> utf8List(const QStringList& list)
     std::vector<std::string> texts;
     texts.reserve(size_t(list.size()));
     for (const QString& text : list)
-        texts.push_back(utf8(text));
+        texts.push_back(requestUtf8(text));
     return texts;
 }
 
@@ -72,7 +72,7 @@ void KtLib::TokenDetailsInfo(KtInfo::WalletTypeE walletType, const QList<QPair<Q
     std::vector<std::pair<std::string, std::vector<std::string>>> contracts;
     contracts.reserve(size_t(requestInfo.size()));
     for (const auto& [contract, tokens] : requestInfo)
-        contracts.emplace_back(utf8(contract), utf8List(tokens));
+        contracts.emplace_back(requestUtf8(contract), utf8List(tokens));
     answerOnce(this, completion::tokenDetailsInfo(this, walletType), [this, walletType, &contracts](auto done) {
         return api.TokenDetailsInfo(quint32(typeWithoutTokenIndex(quint32(walletType))), contracts, done);
     });
@@ -112,7 +112,7 @@ void KtLib::EvmChainList(const QString& testnets)
 {
     if (isFinishing())
         return;
-    const std::string filter = utf8(testnets);
+    const std::string filter = requestUtf8(testnets);
     answerOnce(this, completion::evmChainList(this), [this, &filter](auto done) { return api.EvmChainList(filter, done); });
 }
 
@@ -158,8 +158,8 @@ void KtLib::submitDebugLogBody(
         }
         payload.assign(base64.constData(), size_t(base64.size()));
     }
-    const std::string ticket = utf8(ticketId);
-    const std::string text = utf8(description);
+    const std::string ticket = requestUtf8(ticketId);
+    const std::string text = requestUtf8(description);
     answerOnce(this, completion::submitDebugLog(this, ticketId, testOnly),
         [this, &ticket, &text, &payload](auto done) { return api.SubmitDebugLog(ticket, text, payload, done); });
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr qsizetype kMaxDataUrlLength = 8 * 1024 * 1024;
 constexpr int kMaxImageSide = 4096;
-constexpr quint32 kFamilyMask = 0x1FE0000;
+constexpr quint32 kConversionFamilyMask = 0x1FE0000;
 
 QString text(const std::string& utf8)
 {
@@ -163,7 +163,7 @@ QList<KtInfo::evmChainInfoS> evmChainsFromLibrary(const std::vector<evmChainInfo
 
 bool isCardanoType(quint32 walletType)
 {
-    return (walletType & kFamilyMask) == quint32(KtInfo::BT_cardano);
+    return (walletType & kConversionFamilyMask) == quint32(KtInfo::BT_cardano);
 }
 
 QHash<QString, KtInfo::walletStakingInfoS> stakingInfoFromLibrary(

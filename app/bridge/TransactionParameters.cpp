@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr quint32 kFamilyMask = 0x1FE0000;
+constexpr quint32 kParametersFamilyMask = 0x1FE0000;
 constexpr quint32 kTokenKindBits = 0x1E000000;
 constexpr uint64_t kAllBits = ~0ull;
 
@@ -158,7 +158,7 @@ int parameterFamily(quint32 walletType)
     case KtInfo::BT_ethereumCustom:
         return family;
     default:
-        return (walletType & kFamilyMask) == 0xC0000 ? KtInfo::BT_ethereum : -1;
+        return (walletType & kParametersFamilyMask) == 0xC0000 ? KtInfo::BT_ethereum : -1;
     }
 }
 

@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr quint32 kCustomTokenFlag = 0x20000000;
-constexpr quint32 kTokenKind = 0x1E000000;
+constexpr quint32 kCustomListTokenFlag = 0x20000000;
+constexpr quint32 kCustomListTokenKind = 0x1E000000;
 constexpr quint32 kKindBits = 0x3E000000;
-constexpr quint32 kVariantFlag = 0x40000000;
-constexpr quint32 kFamily = 0x1FE0000;
+constexpr quint32 kCustomListVariantFlag = 0x40000000;
+constexpr quint32 kCustomListFamily = 0x1FE0000;
 constexpr quint32 kTokenIndexLimit = 4096;
 constexpr int kMaxDecimalPlaces = 76; // 10^77 does not fit a signed 256-bit amount
-constexpr uchar kNoDevice = 0xFF;
+constexpr uchar kCustomListNoDevice = 0xFF;
 
 const QString kCustomRoot = QStringLiteral("programSettings.customCurrencies");
 const QString kAvailableRoot = QStringLiteral("programSettings.availableCurrencies");
@@ -39,12 +39,12 @@ const QString kFavoriteRoot = QStringLiteral("programSettings.favoriteCurrencies
 const QString kLegacyGroup = QStringLiteral("erc20");
 const QString kFieldSeparator = QStringLiteral(";;");
 
-QString withoutHexPrefix(const QString &address)
+QString customWithoutHexPrefix(const QString& address)
 {
     return address.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? address.mid(2) : address;
 }
 
-bool isEvmFamily(quint32 type)
+bool customIsEvmFamily(quint32 type)
 {
     const KtInfo::BaseTypeE base = baseType(type);
     return base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom;
@@ -53,7 +53,7 @@ bool isEvmFamily(quint32 type)
 // The token kind of a type (flag and kind bits), 0 for a type without one.
 KtInfo::CustomizableCurrencyTypeE kindOf(quint32 type)
 {
-    if ((type & kCustomTokenFlag) == 0 || (type & kTokenKind) == 0)
+    if ((type & kCustomListTokenFlag) == 0 || (type & kCustomListTokenKind) == 0)
         return KtInfo::CCT_None;
     return KtInfo::CustomizableCurrencyTypeE(type & kKindBits);
 }
@@ -63,7 +63,7 @@ bool listsKind(const QVariantList &kinds, KtInfo::CustomizableCurrencyTypeE kind
     return std::any_of(kinds.cbegin(), kinds.cend(), [kind](const QVariant &k) { return k.toUInt() == quint32(kind); });
 }
 
-QVariant unsignedType(quint32 type)
+QVariant customUnsignedType(quint32 type)
 {
     return QVariant::fromValue<uint>(type);
 }
@@ -154,7 +154,7 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
         if (quint32(newType) - first >= kTokenIndexLimit)
             return KtInfo::EC_INSUFFICIENT_MEMORY;
     }
-    const QString stored = isEvmFamily(quint32(type)) ? withoutHexPrefix(address) : address;
+    const QString stored = customIsEvmFamily(quint32(type)) ? customWithoutHexPrefix(address) : address;
 
     if (!isNetwork) {
         const CurrencyInfoTable table = currencyInfo();
@@ -177,7 +177,8 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
     currencyInfoS info;
     info.name = name;
     info.shortName = shortName;
-    const KtInfo::WalletTypeE iconType = KtInfo::WalletTypeE(quint32(parentType(quint32(newType))) & ~kVariantFlag);
+    const KtInfo::WalletTypeE iconType
+        = KtInfo::WalletTypeE(quint32(parentType(quint32(newType))) & ~kCustomListVariantFlag);
     const QString suffix = address.isEmpty() ? QString() : QStringLiteral("_token");
     currencyInfoS iconRecord;
     info.fontTicker = currencyRecord(iconType, &iconRecord)
@@ -232,7 +233,7 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
                     || map.value(QStringLiteral("customType")).toUInt() != quint32(customType)
                     || map.value(QStringLiteral("address")).toString().compare(address, Qt::CaseInsensitive) != 0)
                     continue;
-                map.insert(QStringLiteral("type"), unsignedType(quint32(newType)));
+                map.insert(QStringLiteral("type"), customUnsignedType(quint32(newType)));
                 target = map;
                 changed = true;
             }
@@ -245,7 +246,7 @@ KtInfo::ErrorCodeE KtCurrencies::insertCurrency(KtInfo::WalletTypeE type, KtInfo
     }
 
     const KtInfo::walletTypeWithAddressS identity(newType, details->info_.currencyAddress, details->info_.networkId);
-    if (lib_ && lib_->currentDevice() != kNoDevice && wallets_)
+    if (lib_ && lib_->currentDevice() != kCustomListNoDevice && wallets_)
         wallets_->addWalletsOfNewTypes({newType});
     if (lib_) {
         lib_->MinMaxFees({newType});
@@ -281,7 +282,7 @@ KtInfo::ErrorCodeE KtCurrencies::changeCustomCurrency(KtInfo::WalletTypeE wallet
     }
     if (decimalPlaces < 0 || decimalPlaces > kMaxDecimalPlaces)
         return KtInfo::EC_WRONG_PARAMETER_VALUE;
-    const QString stored = withoutHexPrefix(address);
+    const QString stored = customWithoutHexPrefix(address);
     if (!unchecked) {
         const CurrencyInfoTable table = currencyInfo();
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
@@ -305,7 +306,7 @@ KtInfo::ErrorCodeE KtCurrencies::changeCustomCurrency(KtInfo::WalletTypeE wallet
     currencyInfoS info;
     info.name = name;
     info.shortName = shortName;
-    const KtInfo::WalletTypeE iconType = KtInfo::WalletTypeE(quint32(network) & ~kVariantFlag);
+    const KtInfo::WalletTypeE iconType = KtInfo::WalletTypeE(quint32(network) & ~kCustomListVariantFlag);
     info.fontTicker = fullTypeString(KtInfo::walletTypeWithAddressS(iconType, QString(), QString())).toLower()
         + (address.isEmpty() ? QString() : QStringLiteral("_token"));
     info.currencyAddress = stored;
@@ -442,7 +443,9 @@ void KtCurrencies::removeLegacyEntries(const QString &contract)
         const QStringList parts = settings_->readSetting(group + QLatin1Char('.') + key, KtInfo::ST_Default)
                                       .toString()
                                       .split(kFieldSeparator, Qt::KeepEmptyParts);
-        if (parts.size() >= 2 && withoutHexPrefix(parts[1]).compare(withoutHexPrefix(contract), Qt::CaseInsensitive) == 0)
+        if (parts.size() >= 2
+            && customWithoutHexPrefix(parts[1]).compare(customWithoutHexPrefix(contract), Qt::CaseInsensitive)
+                == 0)
             settings_->removeSetting(group + QLatin1Char('.') + key);
     }
 }
@@ -479,11 +482,11 @@ void KtCurrencies::importCustomCurrencies(const QJsonObject &object)
         if (group.customType == KtInfo::CCT_None)
             continue;
         KtInfo::WalletTypeE parent = group.parent;
-        if ((quint32(parent) & kFamily) == quint32(KtInfo::BT_ethereumCustom)) {
+        if ((quint32(parent) & kCustomListFamily) == quint32(KtInfo::BT_ethereumCustom)) {
             // Network types are handed out per installation: the id names the network.
             const CurrencyInfoTable table = currencyInfo();
             for (auto it = table.cbegin(); it != table.cend(); ++it) {
-                if ((quint32(it.key()) & kFamily) == quint32(KtInfo::BT_ethereumCustom)
+                if ((quint32(it.key()) & kCustomListFamily) == quint32(KtInfo::BT_ethereumCustom)
                     && parentType(quint32(it.key())) == it.key() && it->networkId == group.networkId) {
                     parent = it.key();
                     break;
@@ -497,7 +500,7 @@ void KtCurrencies::importCustomCurrencies(const QJsonObject &object)
         if (decimals < 0)
             continue;
         insertCurrency(parent, group.customType, unescapeKeyPart(keyParts[1]), unescapeKeyPart(fields[0]),
-            withoutHexPrefix(fields[1]), decimals, false, group.networkId, now(), true);
+            customWithoutHexPrefix(fields[1]), decimals, false, group.networkId, now(), true);
     }
 }
 
@@ -591,8 +594,8 @@ QVariantList KtCurrencies::missingTokens() const
     QVariantList list;
     for (const missingTokenS &t : missingTokens_) {
         QVariantMap map;
-        map.insert(QStringLiteral("parentType"), unsignedType(quint32(t.parentType)));
-        map.insert(QStringLiteral("customType"), unsignedType(quint32(t.customType)));
+        map.insert(QStringLiteral("parentType"), customUnsignedType(quint32(t.parentType)));
+        map.insert(QStringLiteral("customType"), customUnsignedType(quint32(t.customType)));
         map.insert(QStringLiteral("name"), t.name);
         map.insert(QStringLiteral("shortName"), t.shortName);
         map.insert(QStringLiteral("address"), t.address);
@@ -643,17 +646,19 @@ QVariantList KtCurrencies::canTransferToTargets(const QVariantMap &token) const
         if (q.walletType == KtInfo::WT_err_walletType)
             continue;
         const KtInfo::WalletTypeE network = parentType(quint32(q.walletType));
-        if ((quint32(network) & ~kVariantFlag) == quint32(KtInfo::BT_bnb) || indexOfType(network) < 0)
+        if ((quint32(network) & ~kCustomListVariantFlag) == quint32(KtInfo::BT_bnb)
+            || indexOfType(network) < 0)
             continue;
         // Contracts are kept without "0x" on the EVM chains: the same form finds the row.
-        if (isEvmFamily(quint32(q.walletType)))
-            q.address = withoutHexPrefix(q.address);
+        if (customIsEvmFamily(quint32(q.walletType)))
+            q.address = customWithoutHexPrefix(q.address);
         QVariantMap target;
-        target.insert(QStringLiteral("parentType"), unsignedType(quint32(network)));
-        target.insert(QStringLiteral("customType"), unsignedType(quint32(kindOf(quint32(q.walletType)))));
+        target.insert(QStringLiteral("parentType"), customUnsignedType(quint32(network)));
+        target.insert(
+            QStringLiteral("customType"), customUnsignedType(quint32(kindOf(quint32(q.walletType)))));
         target.insert(QStringLiteral("address"), q.address);
         if (const KtCurrencyDetails *row = detailsAt(findCurrencyIdx(q)))
-            target.insert(QStringLiteral("type"), unsignedType(quint32(row->type_)));
+            target.insert(QStringLiteral("type"), customUnsignedType(quint32(row->type_)));
         targets.append(target);
     }
     return targets;
@@ -678,8 +683,8 @@ void KtCurrencies::onTokenSearchFilled(
             const QVariantMap m = entry.toMap();
             KtInfo::walletTypeWithAddressS r = fullTypeFromString(
                 QString::fromStdString(typeKey) + QLatin1Char('~') + m.value(QStringLiteral("contractAddress")).toString());
-            if (isEvmFamily(quint32(r.walletType)))
-                r.address = withoutHexPrefix(r.address);
+            if (customIsEvmFamily(quint32(r.walletType)))
+                r.address = customWithoutHexPrefix(r.address);
             const QVariantList targets = canTransferToTargets(m);
             const int row = findCurrencyIdx(r);
             if (!targets.isEmpty() && row >= 0) {

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr quint32 kTokenKind = 0x1E000000;
+constexpr quint32 kUpdatesTokenKind = 0x1E000000;
 constexpr quint32 kFiatBits = 0x1FE0000;
-constexpr quint32 kVariantFlag = 0x40000000;
+constexpr quint32 kUpdatesVariantFlag = 0x40000000;
 constexpr quint64 kBnbRelayFee = 400000;
-const char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
+const char kUpdatesDateFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 template <typename T>
 void appendOnce(QList<T> &list, const T &value)
@@ -188,7 +188,7 @@ void KtCurrencies::onCurrencyExtraInfoFilled(
                     emit d->accountCreationFeeChanged();
                     roles.append(AccountCreationFeeRole);
                 }
-                if ((type & kTokenKind) == 0 && store(d->minSendAmount_, r.minSendAmount)) {
+                if ((type & kUpdatesTokenKind) == 0 && store(d->minSendAmount_, r.minSendAmount)) {
                     emit d->minSendAmountChanged();
                     roles.append(MinSendAmountRole);
                 }
@@ -256,7 +256,7 @@ void KtCurrencies::onCurrencyExtraInfoFilled(
                 case KtInfo::BT_ethereum:
                 case KtInfo::BT_ethereumCustom: {
                     setNetworkId(QString::number(r.family.evm.chainId));
-                    if ((quint32(d->parentType()) & ~kVariantFlag) == quint32(KtInfo::WT_bsc)) {
+                    if ((quint32(d->parentType()) & ~kUpdatesVariantFlag) == quint32(KtInfo::WT_bsc)) {
                         const KtAmount stored = extra.value(QStringLiteral("transferRelayFee")).value<KtAmount>();
                         if (low64(stored) != r.family.evm.relayFee || !stored.isValid()) {
                             extra.insert(
@@ -904,10 +904,12 @@ void KtCurrencies::selectCurrency(KtInfo::WalletTypeE currency)
 {
     if (currency != KtInfo::WT_err_walletType) {
         const QDateTime when = now();
-        const QDateTime stamp = QDateTime::fromString(when.toString(QLatin1String(kDateFormat)), QLatin1String(kDateFormat));
+        const QDateTime stamp = QDateTime::fromString(
+            when.toString(QLatin1String(kUpdatesDateFormat)), QLatin1String(kUpdatesDateFormat));
         if (settings_)
-            settings_->writeSetting(QStringLiteral("curDevice.currencies.") + QString::number(quint32(currency)),
-                when.toString(QLatin1String(kDateFormat)));
+            settings_->writeSetting(
+                QStringLiteral("curDevice.currencies.") + QString::number(quint32(currency)),
+                when.toString(QLatin1String(kUpdatesDateFormat)));
         const int row = indexOfType(currency);
         if (KtCurrencyDetails *d = detailsAt(row)) {
             selectedType_ = int(currency);

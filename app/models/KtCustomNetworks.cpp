@@ -45,7 +45,7 @@ QHash<int, QByteArray> networkRoles()
     };
 }
 
-quint32 familyOf(quint32 type)
+quint32 familyBits(quint32 type)
 {
     return type & 0x1FE0000u;
 }
@@ -53,7 +53,7 @@ quint32 familyOf(quint32 type)
 // The families whose chain ids are EVM chain ids.
 bool isEvmFamily(quint32 type)
 {
-    const quint32 family = familyOf(type);
+    const quint32 family = familyBits(type);
     return family == 0xC0000u || family == 0x1000000u || family == 0x1020000u;
 }
 
@@ -61,7 +61,7 @@ bool isEvmFamily(quint32 type)
 // Solana with Velas Native, and Ripple.
 bool isTrackedFamily(quint32 type)
 {
-    quint32 family = familyOf(type);
+    quint32 family = familyBits(type);
     if (family == 0xC0000u)
         family = 0x1000000u;
     if (family == 0) {

@@ -15,7 +15,14 @@
 
 namespace {
 
-enum Role { TypeRole = 257, NameRole, ShortNameRole, SymbolRole, MultiplierRole, LastUsedRole };
+enum FiatRole {
+    FiatTypeRole = 257,
+    FiatNameRole,
+    FiatShortNameRole,
+    FiatSymbolRole,
+    FiatMultiplierRole,
+    FiatLastUsedRole
+};
 
 // The code and symbol of every fiat currency (symbols as UTF-8).
 struct FiatRecord {
@@ -54,9 +61,10 @@ bool isNegative(const uint256_t &value)
 
 } // namespace
 
-KtFiatCurrencies::KtFiatCurrencies(KtLib *bridge, KtSettings *settings, KtCurrencies *currencies)
-    : KtItemModel({{TypeRole, "type"}, {NameRole, "name"}, {ShortNameRole, "shortName"}, {SymbolRole, "symbol"},
-          {MultiplierRole, "multiplier"}, {LastUsedRole, "lastUsed"}})
+KtFiatCurrencies::KtFiatCurrencies(KtLib* bridge, KtSettings* settings, KtCurrencies* currencies)
+    : KtItemModel({ { FiatTypeRole, "type" }, { FiatNameRole, "name" }, { FiatShortNameRole, "shortName" },
+        { FiatSymbolRole, "symbol" }, { FiatMultiplierRole, "multiplier" },
+        { FiatLastUsedRole, "lastUsed" } })
     , lib_(bridge)
     , settings_(settings)
     , currencies_(currencies)
@@ -157,17 +165,17 @@ QVariant KtFiatCurrencies::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case NameRole:
+    case FiatNameRole:
         return row.name;
-    case TypeRole:
+    case FiatTypeRole:
         return QVariant::fromValue(uint(row.type));
-    case ShortNameRole:
+    case FiatShortNameRole:
         return row.shortName;
-    case SymbolRole:
+    case FiatSymbolRole:
         return row.symbol;
-    case MultiplierRole:
+    case FiatMultiplierRole:
         return QVariant::fromValue(KtAmount(std::uint64_t(row.multiplier)));
-    case LastUsedRole:
+    case FiatLastUsedRole:
         return row.lastUsed;
     default:
         return {};
@@ -431,7 +439,7 @@ void KtFiatCurrencies::onSettingChanged(const QString &key, const QVariant &valu
         for (fiatCurrencyS &row : rows_)
             row.name = QCoreApplication::translate(kContext, row.englishName.toLatin1().constData());
         if (!rows_.isEmpty())
-            emit dataChanged(index(0), index(int(rows_.size()) - 1), {NameRole});
+            emit dataChanged(index(0), index(int(rows_.size()) - 1), { FiatNameRole });
     }
 }
 

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr quint32 kFamilyMask = 0x1FE0000;
-constexpr quint32 kCardano = 0xE0000;
-constexpr quint32 kSolana = 0x120000;
-constexpr quint32 kVelasEvm = 0xC0000;
-constexpr quint32 kEthereum = 0x1000000;
-constexpr quint32 kEthereumCustom = 0x1020000;
-constexpr quint32 kRipple = 0x40000;
-constexpr quint32 kStellar = 0x20000;
+constexpr quint32 kNftFamilyMask = 0x1FE0000;
+constexpr quint32 kNftCardano = 0xE0000;
+constexpr quint32 kNftSolana = 0x120000;
+constexpr quint32 kNftVelasEvm = 0xC0000;
+constexpr quint32 kNftEthereum = 0x1000000;
+constexpr quint32 kNftEthereumCustom = 0x1020000;
+constexpr quint32 kNftRipple = 0x40000;
+constexpr quint32 kNftStellar = 0x20000;
 
 QHash<int, QByteArray> nftRoleNames()
 {
@@ -458,16 +458,16 @@ void KtNFTs::removeAll()
 KtInfo::WalletTypeE KtNFTs::nftTypeOf(KtInfo::WalletTypeE walletType)
 {
     const quint32 p = quint32(parentType(quint32(walletType)));
-    const quint32 f = quint32(walletType) & kFamilyMask;
+    const quint32 f = quint32(walletType) & kNftFamilyMask;
     switch (f) {
-    case kCardano:
+    case kNftCardano:
         return KtInfo::WalletTypeE(p | 0x30000000u);
-    case kSolana:
+    case kNftSolana:
         return KtInfo::WalletTypeE(p | 0x2C000000u);
-    case kVelasEvm:
-    case kEthereum:
-    case kEthereumCustom:
-        if ((p & 0xBFFFFFFFu) == kVelasEvm)
+    case kNftVelasEvm:
+    case kNftEthereum:
+    case kNftEthereumCustom:
+        if ((p & 0xBFFFFFFFu) == kNftVelasEvm)
             return KtInfo::WT_err_walletType;
         return KtInfo::WalletTypeE(p | 0x2A000000u);
     default:
@@ -920,14 +920,14 @@ void KtNFTs::refreshType(KtInfo::WalletTypeE walletType)
         return;
     const QStringList addresses = wallets->walletAddresses(walletType);
     const quint32 code = quint32(walletType);
-    quint32 family = code & kFamilyMask;
-    if (family == kVelasEvm)
-        family = kEthereum;
+    quint32 family = code & kNftFamilyMask;
+    if (family == kNftVelasEvm)
+        family = kNftEthereum;
     else if (family == 0 && (code & 0xFFF) == 6)
-        family = kRipple;
+        family = kNftRipple;
     else if (family == 0 && (code & 0xFFF) == 7)
-        family = kStellar;
-    if (!addresses.isEmpty() && family == kEthereum)
+        family = kNftStellar;
+    if (!addresses.isEmpty() && family == kNftEthereum)
         fetchTokens(walletType, addresses, false);
 }
 

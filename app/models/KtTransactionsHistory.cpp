@@ -21,8 +21,8 @@
 namespace {
 
 constexpr quint32 kCustomTokenBit = 0x20000000;
-constexpr int kSelectionTypeRole = 257;
-constexpr int kSelectionAddressRole = 260;
+constexpr int kHistorySelectionTypeRole = 257;
+constexpr int kHistorySelectionAddressRole = 260;
 constexpr int kWalletLastUsedRole = 269;
 
 bool isEvmBase(quint32 type)
@@ -31,7 +31,7 @@ bool isEvmBase(quint32 type)
     return base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom;
 }
 
-void appendOnce(QStringList &list, const QString &value)
+void historyAppendOnce(QStringList& list, const QString& value)
 {
     if (!value.isEmpty() && !list.contains(value))
         list.append(value);
@@ -295,7 +295,7 @@ void KtTransactions::mergeCachedHistory(KtInfo::WalletTypeE walletType, const QS
     const mergeHooksS hooks = hooksOf(this, wallets, currencies);
     QStringList refresh;
     for (const transactionRowS &row : std::as_const(cached))
-        appendOnce(refresh, mergeRow(rows, index, row, work, hooks));
+        historyAppendOnce(refresh, mergeRow(rows, index, row, work, hooks));
     appendRows(work.queued, false);
     emitRoleChanges(work.changedRoles);
     relinkExchangeRows(true, {});
@@ -403,7 +403,7 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
                     row.tag = stored->tag;
                     idsToShow.removeAll(row.hash);
                     if (row.transactionDirection == KtInfo::TD_Sent && row.status == KtInfo::TS_Pending)
-                        appendOnce(statusChecks, row.hash);
+                        historyAppendOnce(statusChecks, row.hash);
                 }
             }
             quint64 &latest = latestTime[row.ownerAddress];
@@ -446,7 +446,7 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         const RowMergeIndex index(rows);
         const mergeHooksS hooks = hooksOf(this, wallets, currencies);
         for (const transactionRowS &row : std::as_const(newRows))
-            appendOnce(refresh, mergeRow(rows, index, row, work, hooks));
+            historyAppendOnce(refresh, mergeRow(rows, index, row, work, hooks));
         refresh.append(appendRows(work.queued, true));
         emitRoleChanges(work.changedRoles);
         relinkExchangeRows(true, {});
@@ -463,9 +463,10 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
     if (selection && !latestTime.isEmpty()) {
         for (int i = 0; i < selection->rowCount(); ++i) {
             const QModelIndex at = selection->index(i, 0);
-            if (selection->data(at, kSelectionTypeRole).toLongLong() != qint64(qint32(code)))
+            if (selection->data(at, kHistorySelectionTypeRole).toLongLong() != qint64(qint32(code)))
                 continue;
-            const QString publicAddress = addressCaseForType(code, selection->data(at, kSelectionAddressRole).toString());
+            const QString publicAddress
+                = addressCaseForType(code, selection->data(at, kHistorySelectionAddressRole).toString());
             const auto latest = latestTime.constFind(publicAddress);
             if (latest == latestTime.constEnd())
                 continue;

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kWalletExistsRole = 277;
-constexpr quint32 kCustomTokenBit = 0x20000000;
+constexpr quint32 kUnspentCustomTokenBit = 0x20000000;
 
 bool sameFullType(const KtInfo::walletTypeWithAddressS &a, const KtInfo::walletTypeWithAddressS &b)
 {
@@ -58,7 +58,8 @@ void KtTransactions::onCustomCurrencyRemoved(KtInfo::WalletTypeE walletType)
 
 void KtTransactions::onCustomCurrencyAdded(KtInfo::walletTypeWithAddressS walletType)
 {
-    if (walletType.walletType != KtInfo::WT_any_walletType && (quint32(walletType.walletType) & kCustomTokenBit))
+    if (walletType.walletType != KtInfo::WT_any_walletType
+        && (quint32(walletType.walletType) & kUnspentCustomTokenBit))
         walletType.walletType = KtInfo::WalletTypeE(quint32(walletType.walletType) & ~0xFFFu);
     applyCustomCurrencyChange(KtInfo::WalletTypeE(-1), walletType, false);
 }

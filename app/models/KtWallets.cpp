@@ -38,7 +38,7 @@ const QString kValidatedRoot = QStringLiteral("curDevice.validatedAddresses");
 
 // The family bits of a type, with XRP and Stellar (codes 6 and 7 of the Bitcoin range) given
 // their own families.
-quint32 familyOf(KtInfo::WalletTypeE type)
+quint32 walletFamilyOf(KtInfo::WalletTypeE type)
 {
     const quint32 code = quint32(type);
     const quint32 family = code & kFamilyMask;
@@ -53,7 +53,7 @@ quint32 familyOf(KtInfo::WalletTypeE type)
 
 bool isBitcoinFamily(KtInfo::WalletTypeE type)
 {
-    return familyOf(type) == 0;
+    return walletFamilyOf(type) == 0;
 }
 
 void removeRepeatsAndFirstEmpty(QStringList &list)
@@ -794,7 +794,7 @@ void KtWallets::computeAddresses(const rowContextS &context, walletInfo &row)
     row.addresses.clear();
     const currencyFactsS facts = context.facts ? context.facts(row.walletType) : currencyFactsS();
     if (facts.known) {
-        const quint32 family = familyOf(row.walletType);
+        const quint32 family = walletFamilyOf(row.walletType);
         for (KtInfo::AddressTypeE a : facts.addressTypes) {
             if (a == KtInfo::AT_Base)
                 continue;
@@ -825,7 +825,7 @@ void KtWallets::computeAddresses(const rowContextS &context, walletInfo &row)
 void KtWallets::updateDisplayName(quint32 displayAddressType, walletInfo &row)
 {
     row.displayName = row.publicAddress;
-    const quint32 family = familyOf(row.walletType);
+    const quint32 family = walletFamilyOf(row.walletType);
     switch (family) {
     case 0:
         if (const auto it = row.addresses.constFind(quint8(displayAddressType)); it != row.addresses.cend())
@@ -851,7 +851,7 @@ void KtWallets::updateDisplayName(quint32 displayAddressType, walletInfo &row)
 void KtWallets::initExtraBalances(const rowContextS &context, walletInfo &row)
 {
     QVariantMap &x = row.extraBalances;
-    switch (familyOf(row.walletType)) {
+    switch (walletFamilyOf(row.walletType)) {
     case kCardano:
         x.insert(QStringLiteral("stakeReward"), QVariant::fromValue(KtAmount()));
         x.insert(QStringLiteral("byronAmount"), QVariant::fromValue(KtAmount()));
@@ -955,7 +955,7 @@ QStringList KtWallets::walletAddresses(KtInfo::WalletTypeE walletType) const
 
 QStringList KtWallets::queryAddresses(const walletInfo &wallet) const
 {
-    const quint32 family = familyOf(wallet.walletType);
+    const quint32 family = walletFamilyOf(wallet.walletType);
     switch (family) {
     case kSolana: {
         const bool token = currencies && !currencies->currencyAddress(wallet.walletType).isEmpty();
@@ -1148,7 +1148,7 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
             continue;
         }
         walletInfo &w = wallets[row];
-        quint32 family = familyOf(w.walletType);
+        quint32 family = walletFamilyOf(w.walletType);
         if (family == kVelasEvm)
             family = kEthereum;
         uint256_t full, available;
@@ -1272,7 +1272,7 @@ void KtWallets::checkAddressExists(const walletInfo &row, const QString &address
 {
     if (!lib)
         return;
-    const quint32 family = familyOf(row.walletType);
+    const quint32 family = walletFamilyOf(row.walletType);
     if (family == kStellar || family == kRipple || family == kBnb
         || (family == kSolana && (quint32(row.walletType) & 0x1E000000u) != 0)) {
         lib->AddressExists(row.walletType, address, true, true);
@@ -1355,7 +1355,7 @@ QString KtWallets::convertAddressToRole(KtInfo::WalletTypeE walletType, const QS
     if (id != DisplayNameRole && id != PublicAddressRole)
         return address;
     if (id == DisplayNameRole) {
-        const quint32 family = familyOf(walletType);
+        const quint32 family = walletFamilyOf(walletType);
         if (family != 0 && family != kEos && family != kCardano && family != kCryptoOrg)
             return address;
     }

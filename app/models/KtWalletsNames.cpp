@@ -11,7 +11,7 @@
 
 namespace {
 
-QString withoutHexPrefix(const QString &address)
+QString namesWithoutHexPrefix(const QString& address)
 {
     return address.startsWith(QLatin1String("0x")) ? address.mid(2) : address;
 }
@@ -70,7 +70,7 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
         const QString address = requested.value(0);
         if (err != KtInfo::EC_NO_ERROR || requested.isEmpty())
             emit addressResolved(err, type, address, {});
-        const auto found = resolved.constFind(withoutHexPrefix(address));
+        const auto found = resolved.constFind(namesWithoutHexPrefix(address));
         if (found != resolved.cend())
             emit addressResolved(err, type, address, domainNameList(found.value()));
         else
@@ -91,7 +91,7 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
     QHash<QString, QList<KtLib::resolvedAddressS>> byKey;
     for (auto it = resolved.cbegin(); it != resolved.cend(); ++it) {
         if (!it.value().isEmpty())
-            byKey.insert(withoutHexPrefix(it.key()).toLower(), it.value());
+            byKey.insert(namesWithoutHexPrefix(it.key()).toLower(), it.value());
     }
     const KtInfo::WalletTypeE network = parentType(quint32(type));
     QList<int> listed;
@@ -100,7 +100,7 @@ void KtWallets::onResolveAddressFilled(KtInfo::ErrorCodeE err, const KtInfo::wal
         if (parentType(quint32(w.walletType)) != network)
             continue;
         for (const QString &address : queryAddresses(w)) {
-            const auto found = byKey.constFind(withoutHexPrefix(address).toLower());
+            const auto found = byKey.constFind(namesWithoutHexPrefix(address).toLower());
             if (found == byKey.cend())
                 continue;
             if (w.walletType == type || w.domainNames.isEmpty()) {

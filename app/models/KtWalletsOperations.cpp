@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uchar kNoDevice = 0xFF;
+constexpr uchar kOperationsNoDevice = 0xFF;
 // The library's answer to a status read it could not complete.
 constexpr quint16 kIncompleteStatus = 0xFFFF;
 
@@ -46,7 +46,7 @@ void KtWallets::connectOperations()
 
 uchar KtWallets::currentDeviceId() const
 {
-    return lib ? lib->currentDevice() : kNoDevice;
+    return lib ? lib->currentDevice() : kOperationsNoDevice;
 }
 
 void KtWallets::readOnWorker(

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr quint32 kFamilyMask = 0x1FE0000;
-constexpr quint32 kCardano = 0xE0000;
+constexpr quint32 kStakingFamilyMask = 0x1FE0000;
+constexpr quint32 kStakingCardano = 0xE0000;
 
 bool isCardano(KtInfo::WalletTypeE type)
 {
-    return (quint32(type) & kFamilyMask) == kCardano;
+    return (quint32(type) & kStakingFamilyMask) == kStakingCardano;
 }
 
 KtAmount storedAmount(const QVariant &value)

@@ -27,29 +27,29 @@ const ExtraEscape kExtraEscapes[] = {
     {QLatin1Char('|'), QLatin1StringView("\\7c")},
 };
 
-enum class Family { None, Bitcoin, Eos, Cardano, Polkadot, Solana, CryptoOrg, Evm };
+enum class CacheFamily { None, Bitcoin, Eos, Cardano, Polkadot, Solana, CryptoOrg, Evm };
 
-Family familyOf(quint32 type)
+CacheFamily cacheFamilyOf(quint32 type)
 {
     switch (quint32(baseType(type))) {
     case KtInfo::BT_bitcoin:
-        return Family::Bitcoin;
+        return CacheFamily::Bitcoin;
     case KtInfo::BT_eos:
-        return Family::Eos;
+        return CacheFamily::Eos;
     case KtInfo::BT_cardano:
-        return Family::Cardano;
+        return CacheFamily::Cardano;
     case KtInfo::BT_polkadot:
-        return Family::Polkadot;
+        return CacheFamily::Polkadot;
     case KtInfo::BT_solana:
-        return Family::Solana;
+        return CacheFamily::Solana;
     case KtInfo::BT_cryptoOrg:
-        return Family::CryptoOrg;
+        return CacheFamily::CryptoOrg;
     case KtInfo::BT_ethereum:
     case KtInfo::BT_ethereumCustom:
     case 0xC0000:
-        return Family::Evm;
+        return CacheFamily::Evm;
     default:
-        return Family::None;
+        return CacheFamily::None;
     }
 }
 
@@ -269,35 +269,35 @@ QString transactionCacheValue(const StoredTransaction &r)
     f << amountText(r.amount) << number(r.fee) << number(r.feePrice);
     f << escapeCacheText(r.memo);
     f << number(quint32(r.transactionType)) + kPartSep + number(quint32(r.status));
-    switch (familyOf(type)) {
-    case Family::Bitcoin: {
+    switch (cacheFamilyOf(type)) {
+    case CacheFamily::Bitcoin: {
         QStringList inputs;
         for (const txInputS &in : r.inputs)
             inputs << inputText(in);
         f << inputs.join(kInputSep);
         break;
     }
-    case Family::Eos:
+    case CacheFamily::Eos:
         f << signedNumber(r.cpuStake) << signedNumber(r.netStake) << signedNumber(r.ramBytesValue) << signedNumber(r.ramValue);
         break;
-    case Family::Cardano:
+    case CacheFamily::Cardano:
         f << number(quint32(r.delegation)) << number(r.registrationFee) << escapeCacheText(r.delegatedTo) << number(r.withdrawAmount)
           << number(r.delegatedRepType) << escapeCacheText(r.delegatedRep);
         break;
-    case Family::Polkadot:
+    case CacheFamily::Polkadot:
         f << number(r.dotNonce) << number(quint32(r.dotFunction)) << amountText(r.tip);
         break;
-    case Family::Solana:
+    case CacheFamily::Solana:
         f << number(quint32(r.solFunction)) << escapeCacheText(r.solBlockHash);
         break;
-    case Family::CryptoOrg:
+    case CacheFamily::CryptoOrg:
         f << number(quint64(r.croNonce));
         break;
-    case Family::Evm:
+    case CacheFamily::Evm:
         f << QStringList{number(quint64(r.nonce)), signedNumber(r.chainId), number(quint32(r.callFunction)), escapeCacheText(r.contract)}.join(
             kPartSep);
         break;
-    case Family::None:
+    case CacheFamily::None:
         break;
     }
     return f.join(kFieldSep);
@@ -350,8 +350,8 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
         r.status = KtInfo::TS_Pending;
     }
 
-    switch (familyOf(type)) {
-    case Family::Bitcoin:
+    switch (cacheFamilyOf(type)) {
+    case CacheFamily::Bitcoin:
         if (!has(10) || field(10).isEmpty())
             break;
         for (const QString &text : splitOutsideEscapes(field(10), kInputSep)) {
@@ -367,13 +367,13 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
             r.inputs.append(in);
         }
         break;
-    case Family::Eos:
+    case CacheFamily::Eos:
         r.cpuStake = readSigned(field(10));
         r.netStake = readSigned(field(11));
         r.ramBytesValue = readSigned(field(12));
         r.ramValue = readSigned(field(13));
         break;
-    case Family::Cardano: {
+    case CacheFamily::Cardano: {
         const quint64 bits = readUnsigned(field(10), std::numeric_limits<quint32>::max());
         r.delegation = (bits & ~quint64(kKnownDelegationBits)) == 0 ? qint32(bits) : 0;
         r.registrationFee = readUnsigned(field(11));
@@ -383,19 +383,19 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
         r.delegatedRep = unescapeCacheText(field(15));
         break;
     }
-    case Family::Polkadot:
+    case CacheFamily::Polkadot:
         r.dotNonce = has(10) ? readUnsigned(field(10)) : std::numeric_limits<quint64>::max();
         r.dotFunction = has(11) ? readEnum(field(11), KtInfo::DF_BalanceSendKeepAlive) : KtInfo::DF_BalanceSendKeepAlive;
         r.tip = KtAmount(has(12) ? read256(field(12)) : uint256_t());
         break;
-    case Family::Solana:
+    case CacheFamily::Solana:
         r.solFunction = has(10) ? readEnum(field(10), KtInfo::SF_Transfer) : KtInfo::SF_Transfer;
         r.solBlockHash = unescapeCacheText(field(11));
         break;
-    case Family::CryptoOrg:
+    case CacheFamily::CryptoOrg:
         r.croNonce = has(10) ? readSignedOrUnsigned(field(10)) : -1;
         break;
-    case Family::Evm: {
+    case CacheFamily::Evm: {
         const QStringList p = has(10) ? splitOutsideEscapes(field(10), kPartSep) : QStringList();
         r.nonce = p.size() > 0 ? readSignedOrUnsigned(p.at(0)) : -1;
         r.chainId = p.size() > 1 ? readSigned(p.at(1)) : std::numeric_limits<qint64>::max();
@@ -405,7 +405,7 @@ StoredTransaction transactionFromCacheValue(const QString &value, const CacheTyp
         r.to = stripHexPrefix(r.to.toLower());
         break;
     }
-    case Family::None:
+    case CacheFamily::None:
         break;
     }
     return r;

@@ -51,7 +51,7 @@ KtInfo::TransactionTypeE eosTypeOfAction(const QString &action)
     return KtInfo::TT_Unknown;
 }
 
-KtAmount validAmount(const uint256_t &value)
+KtAmount decodedValidAmount(const uint256_t& value)
 {
     KtAmount a;
     a.value = value;
@@ -309,13 +309,13 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
         row.transactionType = KtInfo::TT_Transfer;
 
     if (row.transactionDirection != KtInfo::TD_Sent) {
-        row.amount = validAmount(accumulated);
+        row.amount = decodedValidAmount(accumulated);
         row.from = record.inputs.empty() ? QStringLiteral("Mining") : caseOf(record.inputs.front().address);
     } else if (row.transactionType == KtInfo::TT_SellRam) {
         row.to.clear();
     } else {
         for (const transactionIoS &entry : record.outputs) {
-            row.amount = validAmount(entry.amount);
+            row.amount = decodedValidAmount(entry.amount);
             row.to = caseOf(entry.address);
             row.memo = text(entry.note);
             if (!allOwn && row.to == row.from && row.transactionType == KtInfo::TT_Transfer)
@@ -323,7 +323,7 @@ transactionRowS rowFromTransactionData(const transactionDataS &record, KtInfo::W
             break;
         }
         if (!row.tokenAddress.isEmpty())
-            row.amount = validAmount(accumulated);
+            row.amount = decodedValidAmount(accumulated);
     }
 
     row.status = statusOfLibraryCode(record.status, row, context.confirmationsForConfirmed);
@@ -359,5 +359,5 @@ KtAmount amountOfRecordText(const QString &text)
             return invalid;
         v = next;
     }
-    return validAmount(v);
+    return decodedValidAmount(v);
 }

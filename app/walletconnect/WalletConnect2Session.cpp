@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr quint32 kFamilyBits = 0x1FE0000;
+constexpr quint32 kSessionFamilyBits = 0x1FE0000;
 constexpr qint64 kSettleLifetimeS = 604800; // 7 days
 
 // A proposal on the pairing topic of a settled session.
@@ -400,7 +400,7 @@ void WalletConnect2::signDataReply(QVariant sessionId, QString topic, KtInfo::Wa
         replyError(sessionId, topic, 5002, kRejectedSigning, wctag::kSessionRequestResponse);
         return;
     }
-    const quint32 family = quint32(currency) & kFamilyBits;
+    const quint32 family = quint32(currency) & kSessionFamilyBits;
     if (family == quint32(KtInfo::BT_ethereum) || family == quint32(KtInfo::BT_ethereumCustom)
         || family == quint32(KtInfo::WT_velas)) {
         sendReply(sessionId, topic, hex0x(signature), false, wctag::kSessionRequestResponse);
@@ -422,7 +422,7 @@ void WalletConnect2::generateTransactionReply(
 {
     requestFinished();
     const QString pendingKey = sessionId.toString() + topic;
-    const quint32 family = quint32(currency) & kFamilyBits;
+    const quint32 family = quint32(currency) & kSessionFamilyBits;
     if (signedTxData.isEmpty()) {
         pendingTronTransactions.remove(pendingKey);
         replyError(sessionId, topic, 5002, kRejectedSigning, wctag::kSessionRequestResponse);

@@ -19,7 +19,7 @@ QByteArray base64Url(const QByteArray &bytes)
 }
 
 // A text as a JSON string, quotes included.
-QByteArray jsonString(const QString &text)
+QByteArray jwtJsonString(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
@@ -68,8 +68,8 @@ QString WcRelayLogin::makeToken(const QString &audience, std::int64_t issuedAt)
     if (!randomBytes(sub, sizeof sub))
         return QString();
     const QByteArray subject = QByteArray(reinterpret_cast<const char *>(sub), sizeof sub).toHex();
-    const QByteArray claims = "{\"iss\":" + jsonString(issuer()) + ",\"sub\":\"" + subject
-        + "\",\"aud\":" + jsonString(audience) + ",\"iat\":" + QByteArray::number(qint64(issuedAt))
+    const QByteArray claims = "{\"iss\":" + jwtJsonString(issuer()) + ",\"sub\":\"" + subject
+        + "\",\"aud\":" + jwtJsonString(audience) + ",\"iat\":" + QByteArray::number(qint64(issuedAt))
         + ",\"exp\":" + QByteArray::number(qint64(issuedAt + kTokenLifetime)) + "}";
     const QByteArray input = base64Url(QByteArrayLiteral("{\"alg\":\"EdDSA\",\"typ\":\"JWT\"}")) + "."
         + base64Url(claims);
