@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes B(const std::string& hex)
+Bytes AesBytes(const std::string& hex)
 {
     return ktest::FromHex(hex);
 }
@@ -63,7 +63,7 @@ TEST_P(Aes256, KeyScheduleOfFips197)
     tamber::Aes256Context ctx;
     std::memset(ctx.iv, 0x5A, sizeof ctx.iv);
     tamber::Aes256ExpandKey(
-        ctx, B("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4").data());
+        ctx, AesBytes("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4").data());
     EXPECT_EQ(ktest::ToHex(Bytes(ctx.roundKeys, ctx.roundKeys + 240)), hex);
     EXPECT_EQ(Iv(ctx), Bytes(16, 0x5A)) << "key expansion must leave the iv alone";
 }
@@ -72,8 +72,8 @@ TEST_P(Aes256, KeyScheduleOfFips197)
 TEST_P(Aes256, BlockOfFips197)
 {
     const auto ctx
-        = Context(B("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"), Bytes(16));
-    Bytes block = B("00112233445566778899aabbccddeeff");
+        = Context(AesBytes("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"), Bytes(16));
+    Bytes block = AesBytes("00112233445566778899aabbccddeeff");
     tamber::Aes256EncryptBlock(block.data(), ctx);
     EXPECT_EQ(ktest::ToHex(block), "8ea2b7ca516745bfeafc49904b496089");
     tamber::Aes256DecryptBlock(block.data(), ctx);
@@ -84,16 +84,16 @@ TEST_P(Aes256, BlockOfFips197)
 // to the cipher in pieces of every whole-block size: the chain carries over from call to call.
 TEST_P(Aes256, CbcOfSp800_38a)
 {
-    const Bytes key = B("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-    const Bytes iv = B("000102030405060708090a0b0c0d0e0f");
-    const Bytes plain = B("6bc1bee22e409f96e93d7e117393172a"
-                          "ae2d8a571e03ac9c9eb76fac45af8e51"
-                          "30c81c46a35ce411e5fbc1191a0a52ef"
-                          "f69f2445df4f9b17ad2b417be66c3710");
-    const Bytes cipher = B("f58c4c04d6e5f1ba779eabfb5f7bfbd6"
-                           "9cfc4e967edb808d679f777bc6702c7d"
-                           "39f23369a9d9bacfa530e26304231461"
-                           "b2eb05e2c39be9fcda6c19078c6a9d1b");
+    const Bytes key = AesBytes("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const Bytes iv = AesBytes("000102030405060708090a0b0c0d0e0f");
+    const Bytes plain = AesBytes("6bc1bee22e409f96e93d7e117393172a"
+                                 "ae2d8a571e03ac9c9eb76fac45af8e51"
+                                 "30c81c46a35ce411e5fbc1191a0a52ef"
+                                 "f69f2445df4f9b17ad2b417be66c3710");
+    const Bytes cipher = AesBytes("f58c4c04d6e5f1ba779eabfb5f7bfbd6"
+                                  "9cfc4e967edb808d679f777bc6702c7d"
+                                  "39f23369a9d9bacfa530e26304231461"
+                                  "b2eb05e2c39be9fcda6c19078c6a9d1b");
     const Bytes lastBlock(cipher.end() - 16, cipher.end());
 
     for (uint32_t piece : { 64u, 32u, 16u, 48u }) {
@@ -137,7 +137,7 @@ TEST_P(Aes256, LengthsThatAreNoWholeBlocksChangeNothing)
 }
 
 // OpenSSL's EVP form of a cipher over data, without padding.
-Bytes OpenSsl(const EVP_CIPHER* cipher, bool encrypt, const Bytes& key, const Bytes& iv, Bytes data)
+Bytes OpenSslCipher(const EVP_CIPHER* cipher, bool encrypt, const Bytes& key, const Bytes& iv, Bytes data)
 {
     EVP_CIPHER_CTX* evp = EVP_CIPHER_CTX_new();
     int n = 0;
@@ -158,10 +158,10 @@ TEST_P(Aes256, AgreesWithOpenSsl)
         const auto ctx = Context(key, iv);
 
         Bytes block = ktest::RandomBytes(16);
-        const Bytes encrypted = OpenSsl(EVP_aes_256_ecb(), true, key, {}, block);
+        const Bytes encrypted = OpenSslCipher(EVP_aes_256_ecb(), true, key, {}, block);
         tamber::Aes256EncryptBlock(block.data(), ctx);
         ASSERT_EQ(block, encrypted) << "key " << ktest::ToHex(key);
-        const Bytes decrypted = OpenSsl(EVP_aes_256_ecb(), false, key, {}, block);
+        const Bytes decrypted = OpenSslCipher(EVP_aes_256_ecb(), false, key, {}, block);
         tamber::Aes256DecryptBlock(block.data(), ctx);
         ASSERT_EQ(block, decrypted) << "key " << ktest::ToHex(key);
 
@@ -169,12 +169,12 @@ TEST_P(Aes256, AgreesWithOpenSsl)
         Bytes buf = plain;
         auto enc = Context(key, iv);
         ASSERT_TRUE(tamber::Aes256CbcEncrypt(enc, buf.data(), static_cast<uint32_t>(buf.size())));
-        ASSERT_EQ(buf, OpenSsl(EVP_aes_256_cbc(), true, key, iv, plain)) << "key " << ktest::ToHex(key);
+        ASSERT_EQ(buf, OpenSslCipher(EVP_aes_256_cbc(), true, key, iv, plain)) << "key " << ktest::ToHex(key);
         const Bytes cipherText = buf;
         auto dec = Context(key, iv);
         ASSERT_TRUE(tamber::Aes256CbcDecrypt(dec, buf.data(), static_cast<uint32_t>(buf.size())));
         ASSERT_EQ(buf, plain);
-        ASSERT_EQ(buf, OpenSsl(EVP_aes_256_cbc(), false, key, iv, cipherText));
+        ASSERT_EQ(buf, OpenSslCipher(EVP_aes_256_cbc(), false, key, iv, cipherText));
     }
 }
 
@@ -188,7 +188,7 @@ TEST_P(Aes256, LongChainsAgreeWithOpenSsl)
     for (uint32_t blocks : blockCounts) {
         const Bytes key = ktest::RandomBytes(32), iv = ktest::RandomBytes(16);
         const Bytes plain = ktest::RandomBytes(16 * blocks);
-        const Bytes cipher = OpenSsl(EVP_aes_256_cbc(), true, key, iv, plain);
+        const Bytes cipher = OpenSslCipher(EVP_aes_256_cbc(), true, key, iv, plain);
         const Bytes lastBlock(cipher.end() - 16, cipher.end());
         using Cbc = bool (*)(tamber::Aes256Context&, uint8_t*, uint32_t);
         for (bool encrypt : { true, false }) {

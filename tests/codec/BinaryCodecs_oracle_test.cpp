@@ -18,14 +18,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string Hex(const Bytes& bytes)
+std::string HexText(const Bytes& bytes)
 {
     return ktest::ToHex(bytes);
 }
 
 std::string TextField(const std::string& text)
 {
-    return "x" + Hex(Bytes(text.begin(), text.end()));
+    return "x" + HexText(Bytes(text.begin(), text.end()));
 }
 
 void AppendUtf8(std::string& out, uint32_t cp)
@@ -49,7 +49,7 @@ void AppendUtf8(std::string& out, uint32_t cp)
 
 // Valid UTF-8 with the characters JSON must escape (quotes, backslashes, control characters,
 // NUL) well represented, and characters beyond the basic plane (surrogate pairs when escaped).
-std::string RandomText()
+std::string RandomJsonText()
 {
     auto& rng = ktest::Rng();
     std::string out;
@@ -80,7 +80,7 @@ TextMap RandomMap()
     TextMap map;
     const size_t n = 1 + ktest::RandomLength(8);
     while (map.size() < n)
-        map[RandomText()] = RandomText();
+        map[RandomJsonText()] = RandomJsonText();
     return map;
 }
 
@@ -92,7 +92,7 @@ std::string Canonical(const TextMap& map)
     for (const auto& [k, v] : sorted) {
         if (!out.empty())
             out += ',';
-        out += Hex(Bytes(k.begin(), k.end())) + ":" + Hex(Bytes(v.begin(), v.end()));
+        out += HexText(Bytes(k.begin(), k.end())) + ":" + HexText(Bytes(v.begin(), v.end()));
     }
     return out;
 }
@@ -107,7 +107,7 @@ TEST(Crc32Oracle, AgreesWithPython)
     for (int i = 0; i < 900; ++i) {
         const uint32_t polynomial = polynomials[i % 3];
         const Bytes data = ktest::RandomBytes(ktest::RandomLength(i % 50 == 0 ? 20000 : 600));
-        lines.push_back("crc " + std::to_string(polynomial) + " " + Hex(data));
+        lines.push_back("crc " + std::to_string(polynomial) + " " + HexText(data));
         ours.push_back(Crc32Reflected(data.data(), data.size(), polynomial));
     }
     const auto answers = ktest::RunOracle("binary.py", lines);

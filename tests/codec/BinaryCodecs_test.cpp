@@ -19,12 +19,12 @@ Bytes H(const std::string& hex)
     return ktest::FromHex(hex);
 }
 
-std::string Hex(const Bytes& bytes)
+std::string HexText(const Bytes& bytes)
 {
     return ktest::ToHex(bytes);
 }
 
-const uint256_t kMax(~0ull, ~0ull, ~0ull, ~0ull);
+const uint256_t kMaxUint256(~0ull, ~0ull, ~0ull, ~0ull);
 
 } // namespace
 
@@ -46,7 +46,7 @@ TEST(VarUInt, Appends)
     for (const auto& c : cases) {
         Bytes out = { 0xEE }; // appended after what is there
         AppendVarUInt(out, c.value);
-        EXPECT_EQ(Hex(out), std::string("ee") + c.hex) << c.value.str();
+        EXPECT_EQ(HexText(out), std::string("ee") + c.hex) << c.value.str();
     }
 }
 
@@ -67,7 +67,7 @@ TEST(VarUInt, Reads)
         { "80808080808080808001", uint256_t(1) << 63, 10 },
         { "8080808080808080808001", uint256_t(1) << 70, 11 }, // beyond 64 bits is kept
         // 37 groups of seven ones and a last group at bit 259: everything above bit 255 vanishes
-        { "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff01", kMax, 38 },
+        { "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff01", kMaxUint256, 38 },
     };
     for (const auto& c : cases) {
         const Bytes in = H(c.hex);
@@ -142,7 +142,7 @@ TEST(CompactSize, Appends)
     for (const auto& c : cases) {
         Bytes out = { 0xEE };
         AppendCompactSize(out, c.n);
-        EXPECT_EQ(Hex(out), std::string("ee") + c.hex) << c.n;
+        EXPECT_EQ(HexText(out), std::string("ee") + c.hex) << c.n;
     }
 }
 
@@ -195,12 +195,12 @@ TEST(CompactSize, WritesLists)
             "00" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Hex(WriteCompactSizeList(c.texts, c.hex)), c.out);
+        EXPECT_EQ(HexText(WriteCompactSizeList(c.texts, c.hex)), c.out);
 
     // A long element and a long list take the three-byte forms.
     const std::vector<std::string> many(300, std::string(253, 'x'));
     const Bytes out = WriteCompactSizeList(many, false);
-    EXPECT_EQ(Hex(Bytes(out.begin(), out.begin() + 6)), "fd2c01fdfd00");
+    EXPECT_EQ(HexText(Bytes(out.begin(), out.begin() + 6)), "fd2c01fdfd00");
     const CompactSizeList back = ReadCompactSizeList(out.data(), out.data() + out.size());
     ASSERT_EQ(back.size(), 300u);
     EXPECT_EQ(back[299], Bytes(253, 'x'));
@@ -329,7 +329,7 @@ TEST(CborHead, Writes)
     for (const auto& c : cases) {
         Bytes out = { 0xEE };
         CborWriteHead(c.head, out);
-        EXPECT_EQ(Hex(out), std::string("ee") + c.hex) << c.head.major << " " << c.head.value;
+        EXPECT_EQ(HexText(out), std::string("ee") + c.hex) << c.head.major << " " << c.head.value;
     }
 }
 
@@ -355,15 +355,15 @@ TEST(TaggedBlob, Appends)
 {
     Bytes out = { 0xEE };
     AppendTaggedBlob({}, out, 0x11223344);
-    EXPECT_EQ(Hex(out), "ee");
+    EXPECT_EQ(HexText(out), "ee");
     AppendTaggedBlob({ 0x01, 0x02 }, out, 0x11223344);
-    EXPECT_EQ(Hex(out),
+    EXPECT_EQ(HexText(out),
         "ee"
         "44332211"
         "02000000"
         "0102");
     AppendTaggedBlob(Bytes(300, 0xAB), out, 7);
-    EXPECT_EQ(Hex(Bytes(out.begin() + 11, out.begin() + 19)),
+    EXPECT_EQ(HexText(Bytes(out.begin() + 11, out.begin() + 19)),
         "07000000"
         "2c010000");
     EXPECT_EQ(out.size(), 11u + 8 + 300);

@@ -32,7 +32,7 @@ KeyPair Create(const Bytes& seed)
     return k;
 }
 
-Bytes Sign(const KeyPair& k, const Bytes& message)
+Bytes SignMessage(const KeyPair& k, const Bytes& message)
 {
     Bytes sig(64);
     Ed25519Sign(sig.data(), message.data(), message.size(), k.publicKey.data(), k.expanded.data());
@@ -71,9 +71,10 @@ TEST(Ed25519Sign, Rfc8032Vectors)
         EXPECT_EQ(k.expanded[0] & 7, 0);
         EXPECT_EQ(k.expanded[31] & 0xC0, 0x40);
         const Bytes message = FromHex(v.message);
-        const Bytes sig = Sign(k, message);
+        const Bytes sig = SignMessage(k, message);
         EXPECT_EQ(ToHex(sig), v.signature);
-        EXPECT_EQ(Sign(k, message), sig) << "the nonce is derived, so signing again gives the same bytes";
+        EXPECT_EQ(SignMessage(k, message), sig)
+            << "the nonce is derived, so signing again gives the same bytes";
     }
 }
 
@@ -82,7 +83,7 @@ TEST(Ed25519Sign, AgreesWithOpenSslAndVerifies)
     for (int i = 0; i < 150; ++i) {
         const Bytes seed = ktest::RandomBytes(32), message = ktest::RandomBytes(ktest::RandomLength(300));
         const KeyPair k = Create(seed);
-        const Bytes sig = Sign(k, message);
+        const Bytes sig = SignMessage(k, message);
         ASSERT_EQ(ToHex(k.publicKey) + ToHex(sig), OpenSslSign(seed, message)) << ToHex(seed);
         EXPECT_EQ(Ed25519Verify(sig.data(), message.data(), message.size(), k.publicKey.data()), 1);
     }

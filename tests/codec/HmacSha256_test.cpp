@@ -18,7 +18,7 @@ Bytes Repeat(unsigned char b, std::size_t n)
     return Bytes(n, b);
 }
 
-Bytes Range(unsigned from, unsigned to)
+Bytes ByteRange(unsigned from, unsigned to)
 {
     Bytes b;
     for (unsigned v = from; v < to; ++v)
@@ -77,7 +77,7 @@ TEST(HmacSha256, Rfc4231Cases)
         { TextBytes("Jefe"), TextBytes("what do ya want for nothing?"),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843" },
         { Repeat(0xaa, 20), Repeat(0xdd, 50), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe" },
-        { Range(1, 26), Repeat(0xcd, 50), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b" },
+        { ByteRange(1, 26), Repeat(0xcd, 50), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b" },
         { Repeat(0x0c, 20), TextBytes("Test With Truncation"), "a3b6167473100ee06e0c796c2955552b" },
         { Repeat(0xaa, 131), TextBytes("Test Using Larger Than Block-Size Key - Hash Key First"),
             "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54" },
@@ -107,10 +107,10 @@ TEST(HmacSha256, Rfc5869Cases)
         std::string prk, okm;
     };
     const Case cases[] = {
-        { Repeat(0x0b, 22), Range(0, 13), Range(0xf0, 0xfa),
+        { Repeat(0x0b, 22), ByteRange(0, 13), ByteRange(0xf0, 0xfa),
             "077709362c2e32df0ddc3f0dc47bba6390b6c73bb50f9c3122ec844ad7c2b3e5",
             "3cb25f25faacd57a90434f64d0362f2a2d2d0a90cf1a5a4c5db02d56ecc4c5bf34007208d5b887185865" },
-        { Range(0, 80), Range(0x60, 0xb0), Range(0xb0, 0x100),
+        { ByteRange(0, 80), ByteRange(0x60, 0xb0), ByteRange(0xb0, 0x100),
             "06a6b88c5853361a06104c9ceb35b45cef760014904671014a193f40c15fc244",
             "b11e398dc80327a1c8e7f78c596a49344f012eda2d4efad8a050cc4c19afa97c59045a99cac7827271cb41c65e590e09da327560"
             "0c2f09b8367793a9aca3db71cc30c58179ec3e87c14c01d5c1f3434f1d87" },

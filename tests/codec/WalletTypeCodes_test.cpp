@@ -13,7 +13,7 @@ using namespace tamber;
 
 namespace {
 
-walletTypeE W(uint32_t code)
+walletTypeE WalletType(uint32_t code)
 {
     return walletTypeE(code);
 }
@@ -51,7 +51,7 @@ TEST(WalletTypeTable, EveryRowFitsTheCodeLayout)
     for (unsigned i = 0; i < walletTypeTableSize; ++i) {
         const walletTypeInfoS& row = walletTypeTable[i];
         SCOPED_TRACE("row " + std::to_string(i));
-        const walletTypeE code = W(row.code);
+        const walletTypeE code = WalletType(row.code);
         EXPECT_TRUE(codes.insert(row.code).second) << "code used twice";
         EXPECT_EQ(Row(row.code), &row) << "an earlier row shadows this one";
 
@@ -79,7 +79,7 @@ TEST(WalletTypeTable, EveryRowFitsTheCodeLayout)
             // The network of a token row is a row of its own, with the same multiplier, and the
             // token's ticker is the network's.
             const walletTypeE network = parentType(code);
-            EXPECT_EQ(network, W(row.code & ~(WTM_customFlag | WTM_kind)));
+            EXPECT_EQ(network, WalletType(row.code & ~(WTM_customFlag | WTM_kind)));
             const walletTypeInfoS* networkRow = Row(network);
             ASSERT_NE(networkRow, nullptr);
             EXPECT_FALSE(IsCustom(networkRow->code));
@@ -174,7 +174,7 @@ TEST(WalletTypeCodes, BaseType)
         { 0x101000, 0x100000 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(baseType(W(c.code)), c.base) << std::hex << c.code;
+        EXPECT_EQ(baseType(WalletType(c.code)), c.base) << std::hex << c.code;
 }
 
 TEST(WalletTypeCodes, ParentAndNetworkRow)
@@ -204,8 +204,8 @@ TEST(WalletTypeCodes, ParentAndNetworkRow)
         { 5, 5, 5 },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(parentType(W(c.code)), W(c.parent)) << std::hex << c.code;
-        EXPECT_EQ(networkRowType(W(c.code)), W(c.networkRow)) << std::hex << c.code;
+        EXPECT_EQ(parentType(WalletType(c.code)), WalletType(c.parent)) << std::hex << c.code;
+        EXPECT_EQ(networkRowType(WalletType(c.code)), WalletType(c.networkRow)) << std::hex << c.code;
     }
 }
 
@@ -217,7 +217,7 @@ TEST(WalletTypeCodes, RandomCodesKeepTheLaws)
         // Favour codes near the table: a row's code with random low, kind and flag bits.
         if (i % 2)
             code = walletTypeTable[code % walletTypeTableSize].code ^ (uint32_t(ktest::Rng()()) & 0x3E01FFFF);
-        const walletTypeE type = W(code);
+        const walletTypeE type = WalletType(code);
         const walletTypeE parent = parentType(type);
         SCOPED_TRACE(std::to_string(code));
         EXPECT_EQ(parentType(parent), parent);
@@ -226,7 +226,7 @@ TEST(WalletTypeCodes, RandomCodesKeepTheLaws)
         EXPECT_EQ(baseType(parent), baseType(type));
         EXPECT_EQ(networkRowType(parent), networkRowType(type));
         if ((code & WTM_family) == BT_ethereumCustom) {
-            EXPECT_EQ(networkRowType(type), W(code & 0xC1FE0000u));
+            EXPECT_EQ(networkRowType(type), WalletType(code & 0xC1FE0000u));
         }
         if (Row(networkRowType(type)) != nullptr) {
             EXPECT_EQ(WalletTicker(type), Row(networkRowType(type))->secondTicker);
@@ -259,7 +259,7 @@ TEST(WalletTypeCodes, WalletTicker)
         { 0x102000, "" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WalletTicker(W(c.code)), c.ticker) << std::hex << c.code;
+        EXPECT_EQ(WalletTicker(WalletType(c.code)), c.ticker) << std::hex << c.code;
 }
 
 TEST(WalletTypeCodes, KindNames)
@@ -285,7 +285,7 @@ TEST(WalletTypeCodes, KindNames)
         { 0x300E0000, "NATIVENFT" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(customKindName(W(c.code)), c.name) << std::hex << c.code;
+        EXPECT_EQ(customKindName(WalletType(c.code)), c.name) << std::hex << c.code;
 
     const struct {
         const char* name;
@@ -328,10 +328,10 @@ TEST(WalletTypeCodes, NativeTickerMap)
         { 0x23003000, "BSC" },
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(map.count(W(c.code))) << std::hex << c.code;
-        EXPECT_EQ(map.at(W(c.code)), c.ticker);
+        ASSERT_TRUE(map.count(WalletType(c.code))) << std::hex << c.code;
+        EXPECT_EQ(map.at(WalletType(c.code)), c.ticker);
     }
     // Looked up by the exact code: no custom network, no TON, no unlisted token code.
     for (uint32_t code : { 0x1020000u, 0x1021000u, 0x160000u, 0x2B002000u, 0x23000001u, 0x300E0000u })
-        EXPECT_FALSE(map.count(W(code))) << std::hex << code;
+        EXPECT_FALSE(map.count(WalletType(code))) << std::hex << code;
 }

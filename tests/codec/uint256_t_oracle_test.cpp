@@ -28,24 +28,24 @@ std::string WordsHex(std::initializer_list<std::uint64_t> words)
     return first == std::string::npos ? "0" : out.substr(first);
 }
 
-std::string Hex(const uint256_t& v)
+std::string ValueHex(const uint256_t& v)
 {
     return WordsHex({ v.upper().upper(), v.upper().lower(), v.lower().upper(), v.lower().lower() });
 }
 
-std::string Hex(const Unsigned128& v)
+std::string ValueHex(const Unsigned128& v)
 {
     return WordsHex({ v.upper(), v.lower() });
 }
 
-uint256_t RandomValue()
+uint256_t RandomOperand()
 {
     return ktest::RandomValue(ktest::Rng());
 }
 
 Unsigned128 RandomValue128()
 {
-    return RandomValue().lower();
+    return RandomOperand().lower();
 }
 
 uint256_t RandomShift()
@@ -55,7 +55,7 @@ uint256_t RandomShift()
     case 0:
         return uint256_t(rng() % 512);
     case 1:
-        return RandomValue(); // almost always far beyond the width
+        return RandomOperand(); // almost always far beyond the width
     default:
         return uint256_t(rng() % 257);
     }
@@ -117,12 +117,12 @@ TEST(Uint256Oracle, OperatorsAgreeWithPython)
         const bool shift = name == "<<" || name == ">>";
         const bool division = name == "/" || name == "%";
         for (int i = 0; i < 400; ++i) {
-            const uint256_t a = RandomValue();
-            uint256_t b = shift ? RandomShift() : RandomValue();
+            const uint256_t a = RandomOperand();
+            uint256_t b = shift ? RandomShift() : RandomOperand();
             if (division && i % 3 == 0)
                 b = a >> uint256_t(rng() % 70); // divisor close to the dividend in size
-            cases.push_back(
-                { "256 " + name + " " + Hex(a) + " " + Hex(b), Answer([&] { return Hex(op(a, b)); }) });
+            cases.push_back({ "256 " + name + " " + ValueHex(a) + " " + ValueHex(b),
+                Answer([&] { return ValueHex(op(a, b)); }) });
         }
     }
     CompareWithOracle(cases);
@@ -147,12 +147,12 @@ TEST(Uint256Oracle, CompoundAssignmentsAgreeWithPython)
     for (const auto& [name, assign] : ops) {
         const Assign& op = assign; // a lambda cannot name a structured binding in every compiler
         for (int i = 0; i < 100; ++i) {
-            uint256_t a = RandomValue();
-            const uint256_t b = (name == "<<" || name == ">>") ? RandomShift() : RandomValue();
-            const std::string line = "256 " + name + " " + Hex(a) + " " + Hex(b);
+            uint256_t a = RandomOperand();
+            const uint256_t b = (name == "<<" || name == ">>") ? RandomShift() : RandomOperand();
+            const std::string line = "256 " + name + " " + ValueHex(a) + " " + ValueHex(b);
             cases.push_back({ line, Answer([&] {
                                  op(a, b);
-                                 return Hex(a);
+                                 return ValueHex(a);
                              }) });
         }
     }
@@ -163,16 +163,16 @@ TEST(Uint256Oracle, ComparisonsAndBitsAgreeWithPython)
 {
     std::vector<Case> cases;
     for (int i = 0; i < 500; ++i) {
-        const uint256_t a = RandomValue();
+        const uint256_t a = RandomOperand();
         // Equal operands and operands that differ in one low word are the interesting ones.
-        const uint256_t b = i % 4 == 0 ? a : i % 4 == 1 ? a ^ uint256_t(1) : RandomValue();
+        const uint256_t b = i % 4 == 0 ? a : i % 4 == 1 ? a ^ uint256_t(1) : RandomOperand();
         const int cmp = a < b ? -1 : a > b ? 1 : 0;
         // Every operator must agree with the three-way answer.
         const bool consistent = (a == b) == (cmp == 0) && (a != b) == (cmp != 0) && (a <= b) == (cmp <= 0)
             && (a >= b) == (cmp >= 0) && (b < a) == (cmp > 0);
-        cases.push_back(
-            { "256 cmp " + Hex(a) + " " + Hex(b), consistent ? std::to_string(cmp) : "inconsistent" });
-        cases.push_back({ "256 bits " + Hex(a), std::to_string(a.bits()) });
+        cases.push_back({ "256 cmp " + ValueHex(a) + " " + ValueHex(b),
+            consistent ? std::to_string(cmp) : "inconsistent" });
+        cases.push_back({ "256 bits " + ValueHex(a), std::to_string(a.bits()) });
     }
     CompareWithOracle(cases);
 }
@@ -183,10 +183,10 @@ TEST(Uint256Oracle, TextInEveryBaseAgreesWithPython)
     std::vector<Case> cases;
     for (unsigned base = 2; base <= 16; ++base) {
         for (int i = 0; i < 60; ++i) {
-            const uint256_t a = i == 0 ? uint256_t() : RandomValue();
+            const uint256_t a = i == 0 ? uint256_t() : RandomOperand();
             const unsigned minimum = i % 3 == 0 ? unsigned(rng() % 300) : 0;
             cases.push_back(
-                { "256 str " + Hex(a) + " " + std::to_string(base) + " " + std::to_string(minimum),
+                { "256 str " + ValueHex(a) + " " + std::to_string(base) + " " + std::to_string(minimum),
                     a.str(base, minimum) });
         }
     }
@@ -226,15 +226,15 @@ TEST(Uint256Oracle, ReadingTextAgreesWithPython)
     std::vector<Case> cases;
     for (int i = 0; i < 1500; ++i) {
         const std::string text = RandomNumberText();
-        cases.push_back({ "256 text " + BytesHex(text), Hex(uint256_t(text)) });
-        cases.push_back({ "128 text " + BytesHex(text), Hex(Unsigned128(text)) });
+        cases.push_back({ "256 text " + BytesHex(text), ValueHex(uint256_t(text)) });
+        cases.push_back({ "128 text " + BytesHex(text), ValueHex(Unsigned128(text)) });
     }
     // The text of a value reads back as the same value.
     for (int i = 0; i < 200; ++i) {
-        const uint256_t a = RandomValue();
+        const uint256_t a = RandomOperand();
         const std::string dec = a.str(), hex = "0x" + a.str(16);
-        cases.push_back({ "256 text " + BytesHex(dec), Hex(uint256_t(dec)) });
-        cases.push_back({ "256 text " + BytesHex(hex), Hex(uint256_t(hex)) });
+        cases.push_back({ "256 text " + BytesHex(dec), ValueHex(uint256_t(dec)) });
+        cases.push_back({ "256 text " + BytesHex(hex), ValueHex(uint256_t(hex)) });
     }
     CompareWithOracle(cases);
 }
@@ -258,18 +258,18 @@ TEST(Unsigned128Oracle, OperatorsAgreeWithPython)
             const Unsigned128 a = RandomValue128();
             const Unsigned128 b
                 = shift ? (i % 8 == 0 ? RandomValue128() : Unsigned128(rng() % 130)) : RandomValue128();
-            cases.push_back(
-                { "128 " + name + " " + Hex(a) + " " + Hex(b), Answer([&] { return Hex(op(a, b)); }) });
+            cases.push_back({ "128 " + name + " " + ValueHex(a) + " " + ValueHex(b),
+                Answer([&] { return ValueHex(op(a, b)); }) });
         }
     }
     for (int i = 0; i < 300; ++i) {
         const Unsigned128 a = RandomValue128();
         const Unsigned128 b = i % 4 == 0 ? a : RandomValue128();
         const int cmp = a < b ? -1 : a > b ? 1 : 0;
-        cases.push_back({ "128 cmp " + Hex(a) + " " + Hex(b), std::to_string(cmp) });
-        cases.push_back({ "128 bits " + Hex(a), std::to_string(a.bits()) });
+        cases.push_back({ "128 cmp " + ValueHex(a) + " " + ValueHex(b), std::to_string(cmp) });
+        cases.push_back({ "128 bits " + ValueHex(a), std::to_string(a.bits()) });
         const unsigned minimum = unsigned(rng() % 50);
-        cases.push_back({ "128 str " + Hex(a) + " 10 " + std::to_string(minimum), a.str(minimum) });
+        cases.push_back({ "128 str " + ValueHex(a) + " 10 " + std::to_string(minimum), a.str(minimum) });
     }
     CompareWithOracle(cases);
 }

@@ -25,7 +25,7 @@ namespace {
 
 using ctest::Tokens;
 
-const std::vector<uint8_t> kPassword = { 'p', 'w', '1' };
+const std::vector<uint8_t> kBitcoinPassword = { 'p', 'w', '1' };
 
 class BitcoinGeneration : public ktest::CoreTest {
 protected:
@@ -62,7 +62,8 @@ protected:
     {
         const emu::SecretKey secret = ktest::RandomSecret();
         emu::StoredWallet added;
-        EXPECT_EQ(commands->Store().Add(typeId, secret, emu::PasswordDigest(kPassword), {}, {}, &added),
+        EXPECT_EQ(
+            commands->Store().Add(typeId, secret, emu::PasswordDigest(kBitcoinPassword), {}, {}, &added),
             emu::WalletStore::AddResult::added);
         ktest::SpendKey key = ktest::MakeSpendKey(coin, secret);
         // The program names the wallet by the address the device shows.
@@ -81,8 +82,8 @@ protected:
     uint16_t Sign(walletTypeE type, const std::string& from, std::vector<uint8_t>& tx)
     {
         auto device = tamber::LibraryCore()->Device(id);
-        return device->GenerateTransaction(type, from.c_str(), kPassword.data(), uint16_t(kPassword.size()),
-            &tx, uint256_t(100000000), nullptr, nullptr);
+        return device->GenerateTransaction(type, from.c_str(), kBitcoinPassword.data(),
+            uint16_t(kBitcoinPassword.size()), &tx, uint256_t(100000000), nullptr, nullptr);
     }
 
     // The backend answers the previous-transaction request with these transactions, in order.
@@ -131,7 +132,7 @@ unspentInputS Given(const unspentOutputS& o)
 }
 
 // The record points into outputs and inputs, which must outlive it.
-generateTransactionParameters Parameters(const std::vector<transactionOutputRequestS>& outputs,
+generateTransactionParameters BitcoinParameters(const std::vector<transactionOutputRequestS>& outputs,
     const std::vector<unspentInputS>& inputs, uint64_t fee, const char* changeAddress = nullptr)
 {
     generateTransactionParameters p;
@@ -189,7 +190,7 @@ TEST_F(BitcoinGeneration, SpendsGivenOutputsInKeyOrderSignedByTheDevice)
         const std::vector<const ktest::SpendableOutput*> spent(byKey.begin(), byKey.begin() + long(c.inputs));
         backend->Clear();
         ServePrevious("BTC", spent);
-        auto parameters = Parameters(outputs, inputs, c.fee);
+        auto parameters = BitcoinParameters(outputs, inputs, c.fee);
         std::vector<uint8_t> tx;
         ASSERT_EQ(Prepare(WT_bitCoin, key.source, parameters, tx), EC_NO_ERROR);
         EXPECT_EQ(parameters.bitcoin.fee, c.fee);
@@ -231,7 +232,7 @@ TEST_F(BitcoinGeneration, DustChangeIsFoldedIntoTheFeeWrittenBack)
         = { Request(RandomAddress(btc, 2), 100000 - 1500 - 546) };
     const std::vector<unspentInputS> inputs = { Given(held[0].record) };
     ServePrevious("BTC", { &held[0] });
-    auto parameters = Parameters(outputs, inputs, 1500);
+    auto parameters = BitcoinParameters(outputs, inputs, 1500);
     std::vector<uint8_t> tx;
     ASSERT_EQ(Prepare(WT_bitCoin, key.source, parameters, tx), EC_NO_ERROR);
     EXPECT_EQ(parameters.bitcoin.fee, 1500u + 546u);
@@ -272,7 +273,7 @@ TEST_P(DefaultChange, FollowsTheFormsTheDeviceLists)
     ServePrevious(coin->Ticker(), { &held[0] });
     const std::vector<transactionOutputRequestS> outputs = { Request(RandomAddress(*coin, 2), 100000) };
     const std::vector<unspentInputS> inputs = { Given(held[0].record) };
-    auto parameters = Parameters(outputs, inputs, 1000);
+    auto parameters = BitcoinParameters(outputs, inputs, 1000);
     std::vector<uint8_t> tx;
     ASSERT_EQ(Prepare(c.type, key.source, parameters, tx), EC_NO_ERROR);
     transactionDataS decoded;
@@ -321,7 +322,7 @@ TEST_F(BitcoinGeneration, RefusedRequestsLeaveTheFeeAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<unspentInputS> inputs = { Given(held) };
-        auto parameters = Parameters(c.outputs, inputs, 1000, c.changeAddress);
+        auto parameters = BitcoinParameters(c.outputs, inputs, 1000, c.changeAddress);
         std::vector<uint8_t> tx;
         EXPECT_EQ(Prepare(WT_bitCoin, key.source, parameters, tx), c.status);
         EXPECT_EQ(parameters.bitcoin.fee, 1000u);
@@ -361,7 +362,7 @@ TEST_F(BitcoinGeneration, PreviousTransactionsThatDoNotMatchAreRefused)
         std::vector<unspentInputS> inputs;
         for (const auto& o : held)
             inputs.push_back(Given(o.record));
-        auto parameters = Parameters(outputs, inputs, 1000);
+        auto parameters = BitcoinParameters(outputs, inputs, 1000);
         std::vector<uint8_t> tx;
         const uint16_t status = Prepare(WT_bitCoin, key.source, parameters, tx);
         if (c.status != 0)
@@ -384,7 +385,7 @@ TEST_F(BitcoinGeneration, WithoutGivenOutputsTheWalletsFormsAreAskedFor)
             + "\",\"vOut\":" + std::to_string(held[0].record.index) + ",\"amount\":\"80000\",\"type\":21}]");
     ServePrevious("BTC", { &held[0] });
     const std::vector<transactionOutputRequestS> outputs = { Request(RandomAddress(btc, 2), 50000) };
-    auto parameters = Parameters(outputs, {}, 1000);
+    auto parameters = BitcoinParameters(outputs, {}, 1000);
     std::vector<uint8_t> tx;
     ASSERT_EQ(Prepare(WT_bitCoin, key.source, parameters, tx), EC_NO_ERROR);
 

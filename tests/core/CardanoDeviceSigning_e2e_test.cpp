@@ -22,7 +22,7 @@ namespace {
 
 using cardanotest::Bytes;
 
-const Bytes kPassword = { 'a', 'd', 'a', '-', 'p', 'a', 's', 's' };
+const Bytes kCardanoPassword = { 'a', 'd', 'a', '-', 'p', 'a', 's', 's' };
 
 class CardanoDeviceSigning : public ktest::CoreTest {
 protected:
@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(Init(), TLI_Ok);
         id = DeviceIds().at(0);
         ASSERT_EQ(device.commands.Store().Add(
-                      "Cardano1", std::nullopt, emu::PasswordDigest(kPassword), {}, {}, &wallet),
+                      "Cardano1", std::nullopt, emu::PasswordDigest(kCardanoPassword), {}, {}, &wallet),
             emu::WalletStore::AddResult::added);
         keyText = tamber::CurrencyCardano().DecodeCardanoAddress(wallet.address).raw;
         ASSERT_EQ(keyText.size(), 96u);
@@ -50,8 +50,8 @@ protected:
     uint16_t Sign(const Bytes& unsignedForm, Bytes& out)
     {
         uint64_t words[4] = { 1000000, 0, 0, 0 };
-        return tl_SignTransactionData(id, WT_cardano, wallet.address.c_str(), kPassword.data(),
-            uint16_t(kPassword.size()), &unsignedForm, &out, words, nullptr, nullptr);
+        return tl_SignTransactionData(id, WT_cardano, wallet.address.c_str(), kCardanoPassword.data(),
+            uint16_t(kCardanoPassword.size()), &unsignedForm, &out, words, nullptr, nullptr);
     }
 
     std::unique_ptr<emu::SigningCommands> signing;

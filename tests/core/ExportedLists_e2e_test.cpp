@@ -22,7 +22,7 @@ using ktest::JsonQuote;
 
 std::unique_ptr<ktest::HttpsFixture> server;
 
-using ktest::Completion;
+using ktest::CompletionWait;
 
 class ExportedListsTest : public ktest::CoreTest {
 protected:
@@ -71,10 +71,10 @@ std::string DevSign(const std::string& message)
 
 TEST_F(ExportedListsTest, BeforeInitCompletionsAreNeverCalled)
 {
-    Completion<signedEventListT> events;
-    Completion<bannersInfoS> banners;
-    Completion<std::vector<evmChainInfoS>> networks;
-    Completion<std::string> upload;
+    CompletionWait<signedEventListT> events;
+    CompletionWait<bannersInfoS> banners;
+    CompletionWait<std::vector<evmChainInfoS>> networks;
+    CompletionWait<std::string> upload;
     EXPECT_EQ(tl_FetchEvents("KETTARA_DESKTOP_V2", events.Function()), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_EQ(tl_FetchBanners("KETTARA_DESKTOP_V2", banners.Function()), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_EQ(tl_EvmChainList("", networks.Function()), EC_CONDITIONS_NOT_SATISFIED);
@@ -107,8 +107,8 @@ TEST_F(ExportedListsTest, EventsAndBannersReachTheProgram)
         ktest::BannerListBody({ ktest::BannerJson(banner, signature) }, DevSign(signature)));
     ASSERT_EQ(Init(), 0);
 
-    Completion<signedEventListT> eventsDone;
-    Completion<bannersInfoS> bannersDone;
+    CompletionWait<signedEventListT> eventsDone;
+    CompletionWait<bannersInfoS> bannersDone;
     ASSERT_EQ(tl_FetchEvents("KETTARA_DESKTOP_V2", eventsDone.Function()), EC_NO_ERROR);
     ASSERT_EQ(tl_FetchBanners("KETTARA_DESKTOP_V2", bannersDone.Function()), EC_NO_ERROR);
     uint16_t status = 0;
@@ -134,8 +134,8 @@ TEST_F(ExportedListsTest, ChainListAndDebugLog)
     Reply("application/submitDebugLog", R"({"errorCode":3005,"responseBody":"too many submissions"})");
     ASSERT_EQ(Init(), 0);
 
-    Completion<std::vector<evmChainInfoS>> chainsDone;
-    Completion<std::string> uploadDone;
+    CompletionWait<std::vector<evmChainInfoS>> chainsDone;
+    CompletionWait<std::string> uploadDone;
     ASSERT_EQ(tl_EvmChainList("", chainsDone.Function()), EC_NO_ERROR);
     ASSERT_EQ(tl_SubmitDebugLog("T-9", "it broke", "SGVsbG8=", uploadDone.Function()), EC_NO_ERROR);
     uint16_t status = 0;
@@ -152,7 +152,7 @@ TEST_F(ExportedListsTest, ChainListAndDebugLog)
         ::testing::ElementsAre(
             "{ \"ticketId\":\"T-9\", \"description\":\"it broke\", \"debugLog\":\"SGVsbG8=\"}"));
 
-    Completion<std::vector<evmChainInfoS>> never;
+    CompletionWait<std::vector<evmChainInfoS>> never;
     EXPECT_EQ(tl_EvmChainList("{\"a\":1}}", never.Function()), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(never.Calls(), 0);
 }

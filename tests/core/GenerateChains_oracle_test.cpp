@@ -37,14 +37,14 @@ const std::string kInfo = "/api-live/rates/CryptoInfoBatch";
 const std::string kChain = "/api-live/blockChain/";
 const std::vector<uint8_t> kUntouched = { 0xEE, 0xEE }; // what the output vector holds before a call
 
-std::string Hex(const std::vector<uint8_t>& bytes)
+std::string BytesHex(const std::vector<uint8_t>& bytes)
 {
     return tamber::HexEncode(bytes, true);
 }
 
 std::string FieldHex(const uint8_t* bytes, size_t size)
 {
-    return Hex(std::vector<uint8_t>(bytes, bytes + size));
+    return BytesHex(std::vector<uint8_t>(bytes, bytes + size));
 }
 
 std::string Quoted(const std::string& text)
@@ -171,7 +171,7 @@ protected:
         Reply(kInfo,
             ktest::Envelope(R"([{"currency":"TRX","headBlockTime":)" + std::to_string(kBlockTime)
                 + R"(,"headBlockNumber":)" + std::to_string(kBlockNumber) + R"(,"headBlockId32":")"
-                + Hex(blockId) + R"("}])"));
+                + BytesHex(blockId) + R"("}])"));
     }
 
     // The raw data of an unsigned transaction: what follows it must be the token block of the
@@ -180,11 +180,11 @@ protected:
     {
         tamber::tronTransactionS t;
         EXPECT_TRUE(tamber::TronParseTransaction(bytes.data(), uint32_t(bytes.size()), t, false));
-        EXPECT_EQ(Hex(t.tokenRecord), Hex(record));
+        EXPECT_EQ(BytesHex(t.tokenRecord), BytesHex(record));
         EXPECT_LT(t.totalLength, bytes.size());
         EXPECT_TRUE(std::all_of(bytes.begin() + std::min<size_t>(t.totalLength, bytes.size()), bytes.end(),
             [](uint8_t b) { return b == 0; }));
-        return Hex(std::vector<uint8_t>(
+        return BytesHex(std::vector<uint8_t>(
             bytes.begin(), bytes.begin() + std::min<size_t>(t.bodyLength, bytes.size())));
     }
 
@@ -274,11 +274,11 @@ TEST_F(GenerateTronTest, TrxTransferTakesItsBlockReferenceFromTheNetworkRecord)
         EXPECT_EQ(p.timeStamp, c.timeStampAfter);
         EXPECT_EQ(p.expiration, c.expirationAfter);
         EXPECT_EQ(p.refBlockBytes, c.refAfter);
-        EXPECT_EQ(FieldHex(p.refBlockHash, 8), Hex(c.hashAfter));
+        EXPECT_EQ(FieldHex(p.refBlockHash, 8), BytesHex(c.hashAfter));
         EXPECT_EQ(AskedSoFar(), c.asks ? Asked{ InfoRequest("TRX") } : Asked{});
         lines.push_back("decode " + RawData(bytes));
         expected.push_back("TransferContract type.googleapis.com/protocol.TransferContract " + from + " " + to
-            + " 1500000 " + RefBytes(c.refAfter) + " " + Hex(c.hashAfter) + " "
+            + " 1500000 " + RefBytes(c.refAfter) + " " + BytesHex(c.hashAfter) + " "
             + std::to_string(c.expirationAfter) + " " + std::to_string(c.timeStampAfter) + " 0 -");
     }
     EXPECT_EQ(ktest::RunOracle("tron.js", lines), expected);
@@ -367,12 +367,12 @@ TEST_F(GenerateTronTest, Trc10TransferNamesTheAssetAndTakesTheOpenFieldsFromTheN
         EXPECT_EQ(p.timeStamp, c.timeStampAfter);
         EXPECT_EQ(p.expiration, c.expirationAfter);
         EXPECT_EQ(p.refBlockBytes, c.refAfter);
-        EXPECT_EQ(FieldHex(p.refBlockHash, 8), Hex(c.hashAfter));
+        EXPECT_EQ(FieldHex(p.refBlockHash, 8), BytesHex(c.hashAfter));
         const Asked asked = c.open ? Asked{ search, InfoRequest("TRX") } : Asked{ search };
         EXPECT_EQ(AskedSoFar(), asked);
         lines.push_back("decode " + RawData(bytes));
         expected.push_back("TransferAssetContract type.googleapis.com/protocol.TransferAssetContract " + from
-            + " " + to + " 777000 " + RefBytes(c.refAfter) + " " + Hex(c.hashAfter) + " "
+            + " " + to + " 777000 " + RefBytes(c.refAfter) + " " + BytesHex(c.hashAfter) + " "
             + std::to_string(c.expirationAfter) + " " + std::to_string(c.timeStampAfter) + " 0 " + asset);
     }
     EXPECT_EQ(ktest::RunOracle("tron.js", lines), expected);
@@ -399,8 +399,8 @@ TEST_F(GenerateTronTest, Trc20TokenRecordSignedByTheMakerIsCarriedAfterTheRawDat
         backend->Clear();
         backend->Success("POST", kChain + "token/search",
             R"([{"contractAddress":)" + Quoted(contract)
-                + R"(,"name":"Tether USD","shortName":"USDT","decimals":6,"signedBlob":")" + Hex(c.answered)
-                + R"("}])");
+                + R"(,"name":"Tether USD","shortName":"USDT","decimals":6,"signedBlob":")"
+                + BytesHex(c.answered) + R"("}])");
         AnswerNetwork();
         generateTransactionParameters block = OpenTransfer(to, 3000000, &contract);
         auto& p = block.tron;
@@ -567,10 +567,10 @@ TEST_F(GenerateCryptoOrgTest, SequenceAccountNumberTimeoutAndChainIdComeFromTheB
         // The sign document, then the zero room of the signature.
         ASSERT_GT(bytes.size(), 64u);
         EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 64, bytes.end()), std::vector<uint8_t>(64, 0));
-        lines.push_back("signdoc " + Hex(std::vector<uint8_t>(bytes.begin(), bytes.end() - 64)));
+        lines.push_back("signdoc " + BytesHex(std::vector<uint8_t>(bytes.begin(), bytes.end() - 64)));
         expected.push_back(chain + "|4711|" + sender + "|" + to + "|basecro:123456789|"
-            + Hex({ 'k', 'e', 't', 't', 'a', 'r', 'a' }) + "|" + std::to_string(c.timeoutAfter)
-            + "|/cosmos.bank.v1beta1.MsgSend,/cosmos.crypto.secp256k1.PubKey|" + Hex(key) + "|1|"
+            + BytesHex({ 'k', 'e', 't', 't', 'a', 'r', 'a' }) + "|" + std::to_string(c.timeoutAfter)
+            + "|/cosmos.bank.v1beta1.MsgSend,/cosmos.crypto.secp256k1.PubKey|" + BytesHex(key) + "|1|"
             + std::to_string(c.sequenceAfter) + "|basecro:5000|200000");
     }
     EXPECT_EQ(ktest::RunOracle("cosmos.js", lines), expected);
@@ -639,7 +639,7 @@ protected:
     std::string NetworkRecord(const std::string& runtime) const
     {
         return ktest::Envelope(R"([{"currency":")" + code + R"(","headBlockNumber":)"
-            + std::to_string(kBlockNumber) + R"(,"headBlockId32":")" + Hex(blockHash)
+            + std::to_string(kBlockNumber) + R"(,"headBlockId32":")" + BytesHex(blockHash)
             + R"(","specVersion":1003000,"genesisHash":"0x)" + genesis + R"(")"
             + (runtime == "-" ? "" : R"(,"runtimeData":")" + runtime + R"(")") + "}]");
     }
@@ -696,7 +696,7 @@ protected:
         for (const TransferCase& c : cases) {
             SCOPED_TRACE(c.what);
             backend->Clear();
-            Reply(kInfo, NetworkRecord(Hex(table)));
+            Reply(kInfo, NetworkRecord(BytesHex(table)));
             Reply(kChain + code + "/getNonce",
                 ktest::Envelope(R"([{"from":)" + Quoted(from) + R"(,"nonce":"12"}])"));
             generateTransactionParameters block = Transfer(to, c.kind, c.nonce, c.tip);
@@ -707,10 +707,11 @@ protected:
             if (c.nonce == -1)
                 asked.push_back(NonceRequest(code, from));
             EXPECT_EQ(AskedSoFar(), asked);
-            lines.push_back("payload mode " + Hex(bytes) + " " + std::to_string(Rules().Ss58Prefix()));
+            lines.push_back("payload mode " + BytesHex(bytes) + " " + std::to_string(Rules().Ss58Prefix()));
             expected.push_back(std::string(c.call) + " " + to + " 25000000000 64 "
                 + std::to_string(kBlockNumber % 64) + " " + std::to_string(c.nonceAfter) + " "
-                + std::to_string(c.tip) + " 1003000 26 " + genesis + " " + Hex(blockHash) + " " + Hex(table));
+                + std::to_string(c.tip) + " 1003000 26 " + genesis + " " + BytesHex(blockHash) + " "
+                + BytesHex(table));
         }
         EXPECT_EQ(ktest::RunOracle("polkadot.js", lines), expected);
     }
@@ -739,7 +740,7 @@ TEST_F(GeneratePolkadotTest, FailuresBuildNothing)
 {
     const auto payload = dtest::CallTablePayload(26, { { 1, { 0x05, 0x03 }, { 0, 1 } } }, {});
     const std::string foreignTable
-        = Hex(ktest::Blob(payload, ktest::Sign(payload, ktest::RandomPrivateKey())));
+        = BytesHex(ktest::Blob(payload, ktest::Sign(payload, ktest::RandomPrivateKey())));
     const std::string nonce = kChain + "DOT/getNonce";
     ExpectFailures({
         { "a Kusama destination", dtest::kKusamaAddress, -1, {}, EC_WRONG_PARAMETER_VALUE, 0 },
@@ -747,7 +748,7 @@ TEST_F(GeneratePolkadotTest, FailuresBuildNothing)
             { { kInfo, ktest::Envelope(R"([{"currency":"KSM","headBlockNumber":5}])") } },
             EC_REFERENCED_DATA_NOT_FOUND, 1 },
         { "nonce refused", "", -1,
-            { { kInfo, NetworkRecord(Hex(table)) }, { nonce, ktest::Envelope("null", "3009") } },
+            { { kInfo, NetworkRecord(BytesHex(table)) }, { nonce, ktest::Envelope("null", "3009") } },
             EC_BAD_CURRENCY, 2 },
         { "no runtime data", "", 3, { { kInfo, NetworkRecord("-") } }, EC_FILE_INVALID, 1 },
         { "runtime data not signed by the maker", "", 3, { { kInfo, NetworkRecord(foreignTable) } },
@@ -792,7 +793,7 @@ TEST_F(GenerateKusamaTest, FailuresBuildNothing)
             { { kInfo, ktest::Envelope(R"([{"currency":"DOT","headBlockNumber":5}])") } },
             EC_REFERENCED_DATA_NOT_FOUND, 1 },
         { "nonce refused", "", -1,
-            { { kInfo, NetworkRecord(Hex(table)) },
+            { { kInfo, NetworkRecord(BytesHex(table)) },
                 { kChain + "KSM/getNonce", ktest::Envelope("null", "3009") } },
             EC_BAD_CURRENCY, 2 },
     });

@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::vector<uint8_t> kPassword = { 'p', 'w', '1', '2' };
+const std::vector<uint8_t> kEvmPassword = { 'p', 'w', '1', '2' };
 
 class GenerateEvmTest : public ktest::CoreTest {
 protected:
@@ -73,7 +73,7 @@ protected:
         const auto bytes = tamber::HexDecode(node->Accounts().at(n).key.substr(2));
         std::copy(bytes.begin(), bytes.end(), key.begin());
         emu::StoredWallet added;
-        device->commands.Store().Add("Ethereum", key, emu::PasswordDigest(kPassword), {}, "", &added);
+        device->commands.Store().Add("Ethereum", key, emu::PasswordDigest(kEvmPassword), {}, "", &added);
         return added.address;
     }
 
@@ -217,8 +217,8 @@ TEST_F(GenerateEvmTest, CoinTransferSignedByTheDeviceMovesTheBalance)
     const uint256_t before = Balance(to);
     auto p = Transfer(to, 1000000007);
     std::vector<uint8_t> transaction;
-    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethereum, &transaction, from.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), Block(p), nullptr),
+    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethereum, &transaction, from.c_str(), kEvmPassword.data(),
+                  uint16_t(kEvmPassword.size()), Block(p), nullptr),
         EC_NO_ERROR);
     EXPECT_EQ(uint64_t(p.nonce), Nonce(node->Accounts()[0].address));
     ASSERT_NO_FATAL_FAILURE(Broadcast(transaction));
@@ -247,8 +247,8 @@ TEST_F(GenerateEvmTest, TokenTransferSignedByTheDeviceMovesTheTokens)
     p.customData = reinterpret_cast<const uint8_t*>(contract.data());
     p.customDataLength = uint32_t(contract.size());
     std::vector<uint8_t> transaction;
-    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethErc20Custom, &transaction, from.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), Block(p), nullptr),
+    ASSERT_EQ(tl_GenerateTransaction(1, WT_ethErc20Custom, &transaction, from.c_str(), kEvmPassword.data(),
+                  uint16_t(kEvmPassword.size()), Block(p), nullptr),
         EC_NO_ERROR);
     // The record now names the contract, carries no coin and holds the encoded call.
     std::string destination = p.destination;

@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::vector<uint8_t> kPassword = { 'l', 't', 'c' };
+const std::vector<uint8_t> kLitecoinPassword = { 'l', 't', 'c' };
 
 class LitecoinGeneration : public ktest::CoreTest {
 protected:
@@ -134,7 +134,8 @@ TEST_F(LitecoinGeneration, NodeAcceptsAndMinesTheSignedTransaction)
 {
     const emu::SecretKey secret = ktest::RandomSecret();
     emu::StoredWallet added;
-    ASSERT_EQ(commands->Store().Add("LiteCoi1", secret, emu::PasswordDigest(kPassword), {}, {}, &added),
+    ASSERT_EQ(
+        commands->Store().Add("LiteCoi1", secret, emu::PasswordDigest(kLitecoinPassword), {}, {}, &added),
         emu::WalletStore::AddResult::added);
     tamber::CurrencyLiteCoin ltc;
     const ktest::SpendKey key = ktest::MakeSpendKey(ltc, secret);
@@ -201,8 +202,9 @@ TEST_F(LitecoinGeneration, NodeAcceptsAndMinesTheSignedTransaction)
             EC_NO_ERROR);
         const uint64_t fee = parameters.bitcoin.fee;
         EXPECT_EQ(fee, c.outputs == 1 ? c.fee + ltc.DustLimit() : c.fee);
-        ASSERT_EQ(core->Device(id)->GenerateTransaction(WT_liteCoin, added.address.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &tx, uint256_t(100000000), nullptr, nullptr),
+        ASSERT_EQ(core->Device(id)->GenerateTransaction(WT_liteCoin, added.address.c_str(),
+                      kLitecoinPassword.data(), uint16_t(kLitecoinPassword.size()), &tx, uint256_t(100000000),
+                      nullptr, nullptr),
             EC_NO_ERROR);
         const std::string hex = ctest::Hex(tx);
 

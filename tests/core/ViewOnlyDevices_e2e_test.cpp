@@ -16,7 +16,7 @@ using ktest::Event;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<uint8_t> Bytes(const std::string& text)
+std::vector<uint8_t> TextBytes(const std::string& text)
 {
     return { text.begin(), text.end() };
 }
@@ -56,7 +56,7 @@ protected:
         const std::string& name, const std::string& password, const std::vector<uint8_t>& uniqueId)
     {
         uint8_t id = 0;
-        EXPECT_EQ(tl_InitViewOnlyDevice(name, Bytes(password), uniqueId, &id), EC_NO_ERROR);
+        EXPECT_EQ(tl_InitViewOnlyDevice(name, TextBytes(password), uniqueId, &id), EC_NO_ERROR);
         return id;
     }
 
@@ -233,8 +233,8 @@ TEST_F(ViewOnlyDevicesTest, InitialisingAgainReusesTheDeviceAndClearsIt)
     ASSERT_EQ(Init(), 0);
     const uint8_t copy = InitCopy("deviceSnapShot", "first", kUniqueId);
     ASSERT_EQ(ImportEthereum(copy, kAddress), EC_NO_ERROR);
-    ASSERT_EQ(
-        tl_SetWalletUserData(copy, uint32_t(-1), "", Bytes("device name").data(), 11, nullptr), EC_NO_ERROR);
+    ASSERT_EQ(tl_SetWalletUserData(copy, uint32_t(-1), "", TextBytes("device name").data(), 11, nullptr),
+        EC_NO_ERROR);
     ClearEvents();
 
     const std::vector<uint8_t> otherId = { 9, 9, 9 };

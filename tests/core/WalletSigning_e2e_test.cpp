@@ -24,7 +24,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const Bytes kPassword = { 's', 'e', 'c', 'r', 'e', 't', '-', '1' };
+const Bytes kSigningPassword = { 's', 'e', 'c', 'r', 'e', 't', '-', '1' };
 
 // One family's transaction: the unsigned form the library is handed, the signed form an honest
 // device answers, and a signed form with one amount changed.
@@ -136,7 +136,8 @@ protected:
     emu::StoredWallet AddWallet(const std::string& typeId)
     {
         emu::StoredWallet added;
-        EXPECT_EQ(commands->Store().Add(typeId, std::nullopt, emu::PasswordDigest(kPassword), {}, {}, &added),
+        EXPECT_EQ(commands->Store().Add(
+                      typeId, std::nullopt, emu::PasswordDigest(kSigningPassword), {}, {}, &added),
             emu::WalletStore::AddResult::added)
             << typeId;
         return added;
@@ -153,8 +154,8 @@ protected:
     {
         uint64_t words[4];
         AmountToWords(c.multiplier, words);
-        return tl_SignTransactionData(id, c.walletType, wallet.c_str(), kPassword.data(),
-            uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, exchange);
+        return tl_SignTransactionData(id, c.walletType, wallet.c_str(), kSigningPassword.data(),
+            uint16_t(kSigningPassword.size()), &c.unsignedForm, &out, words, nullptr, exchange);
     }
 
     std::shared_ptr<emu::Emulator> emulator;
@@ -208,21 +209,21 @@ TEST_F(SigningCoreTest, RefusedBeforeTheDeviceIsAsked)
 
     // An unsigned form the rules cannot read.
     const std::vector<uint8_t> garbage = { 0xC0 };
-    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &garbage, &out, words, nullptr, nullptr),
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &garbage, &out, words, nullptr, nullptr),
         EC_WRONG_DATA);
     // No output vector, no multiplier, a type without rules, an unknown device.
-    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &c.unsignedForm, nullptr, words, nullptr, nullptr),
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &c.unsignedForm, nullptr, words, nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &c.unsignedForm, &out, nullptr, nullptr, nullptr),
+    EXPECT_EQ(tl_SignTransactionData(id, WT_ethereum, wallet.c_str(), kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &c.unsignedForm, &out, nullptr, nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(tl_SignTransactionData(id, 0x7FFFFFF0u, wallet.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
+    EXPECT_EQ(tl_SignTransactionData(id, 0x7FFFFFF0u, wallet.c_str(), kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(tl_SignTransactionData(uint8_t(id + 1), WT_ethereum, wallet.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
+    EXPECT_EQ(tl_SignTransactionData(uint8_t(id + 1), WT_ethereum, wallet.c_str(), kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &c.unsignedForm, &out, words, nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
 
     // An exchange signature type the device does not offer (it lists the first two partners).
@@ -243,8 +244,8 @@ TEST_F(SigningCoreTest, FamiliesWithoutARuleReaderAreNotSigned)
              std::pair<uint32_t, std::string>{ WT_bnb, "bnb1grpf0955h0ykzq3ar5nmum7y6gdfl6lxfn46h2" } }) {
         SCOPED_TRACE(wallet);
         Bytes out = { 7 };
-        EXPECT_EQ(tl_SignTransactionData(id, walletType, wallet.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &transaction, &out, words, nullptr, nullptr),
+        EXPECT_EQ(tl_SignTransactionData(id, walletType, wallet.c_str(), kSigningPassword.data(),
+                      uint16_t(kSigningPassword.size()), &transaction, &out, words, nullptr, nullptr),
             EC_INS_NOT_SUPPORTED);
         EXPECT_EQ(out, Bytes{ 7 });
     }
@@ -293,16 +294,16 @@ TEST_F(SigningCoreTest, DataSignedInEachChainsForm)
         const emu::StoredWallet wallet = AddWallet(c.typeId);
         const emu::WalletKey key{ c.typeId, wallet.address, wallet.key, emu::CurveOf(c.typeId) };
         std::vector<uint8_t> signature, publicKey = { 0xAA };
-        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &message, &signature, &publicKey),
+        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kSigningPassword.data(),
+                      uint16_t(kSigningPassword.size()), &message, &signature, &publicKey),
             EC_NO_ERROR);
         EXPECT_EQ(signature, emu::SignWithKey(key, message));
         EXPECT_EQ(publicKey, c.withKey ? emu::PublicKeyOf(key.curve, key.key) : Bytes{ 0xAA });
         EXPECT_EQ(signing->Seen().back().signatureType, c.kindId);
         // Without a public-key vector the signature still comes.
         signature.clear();
-        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &message, &signature, nullptr),
+        ASSERT_EQ(tl_SignData(id, c.walletType, c.kind, wallet.address.c_str(), kSigningPassword.data(),
+                      uint16_t(kSigningPassword.size()), &message, &signature, nullptr),
             EC_NO_ERROR);
         EXPECT_EQ(signature, emu::SignWithKey(key, message));
     }
@@ -312,17 +313,18 @@ TEST_F(SigningCoreTest, DataSignedInEachChainsForm)
     std::vector<uint8_t> signature;
     for (size_t items : { size_t(1), size_t(3) }) {
         signing->SetHook(DataHook(items));
-        EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &message, &signature, nullptr),
+        EXPECT_EQ(
+            tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kSigningPassword.data(),
+                uint16_t(kSigningPassword.size()), &message, &signature, nullptr),
             EC_WRONG_CHECKSUM)
             << items;
     }
     signing->SetHook(emu::hooks::Refuse(0x6982));
-    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &message, &signature, nullptr),
+    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(),
+                  kSigningPassword.data(), uint16_t(kSigningPassword.size()), &message, &signature, nullptr),
         0x6982);
-    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(), kPassword.data(),
-                  uint16_t(kPassword.size()), &message, nullptr, nullptr),
+    EXPECT_EQ(tl_SignData(id, WT_cardano, SDT_CardanoShelley, cardano.address.c_str(),
+                  kSigningPassword.data(), uint16_t(kSigningPassword.size()), &message, nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
 }
 

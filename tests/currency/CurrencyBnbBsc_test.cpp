@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace bnb_bsc_test {
+
 using namespace etest;
 
 TEST(CurrencyBnbBsc, CrossChainOperations)
@@ -37,3 +40,5 @@ TEST(CurrencyBnbBsc, CrossChainOperations)
     EXPECT_EQ(bsc.CrossChainAddressFromHex(Upper(Hex(hash))), mainnet);
     EXPECT_EQ(bsc.CrossChainAddressToHex(bsc.CrossChainAddressFromHex(Upper(Hex(hash)))), Upper(Hex(hash)));
 }
+
+} // namespace bnb_bsc_test

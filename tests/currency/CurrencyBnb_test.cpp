@@ -14,13 +14,13 @@
 
 namespace {
 
-std::vector<uint8_t> Random(size_t n)
+std::vector<uint8_t> RandomHashBytes(size_t n)
 {
     const auto v = ktest::RandomBytes(n);
     return std::vector<uint8_t>(v.begin(), v.end());
 }
 
-std::string Upper(std::string s)
+std::string UpperText(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return s;
@@ -36,19 +36,19 @@ TEST(BnbRules, AddressesRoundTrip)
     EXPECT_EQ(testnet.Ticker(), "BNB-T");
     EXPECT_EQ(testnet.AddressPrefix(), "tbnb");
     for (int i = 0; i < 50; ++i) {
-        const std::vector<uint8_t> hash = Random(20);
+        const std::vector<uint8_t> hash = RandomHashBytes(20);
         const std::string address = bnb.AddressFromHash(hash);
         EXPECT_EQ(address.rfind("bnb1", 0), 0u);
         EXPECT_EQ(bnb.HashFromAddress(address), hash);
-        EXPECT_EQ(bnb.HashFromAddress(Upper(address)), hash);
+        EXPECT_EQ(bnb.HashFromAddress(UpperText(address)), hash);
         EXPECT_EQ(bnb.ValidatedAddress(address.c_str()), address);
         EXPECT_TRUE(testnet.HashFromAddress(address).empty());
         EXPECT_EQ(testnet.HashFromAddress(testnet.AddressFromHash(hash)), hash);
     }
-    std::vector<uint8_t> longer = Random(25);
+    std::vector<uint8_t> longer = RandomHashBytes(25);
     EXPECT_EQ(bnb.HashFromAddress(bnb.AddressFromHash(longer)),
         std::vector<uint8_t>(longer.begin(), longer.begin() + 20));
-    EXPECT_EQ(bnb.AddressFromHash(Random(19)), "");
+    EXPECT_EQ(bnb.AddressFromHash(RandomHashBytes(19)), "");
     EXPECT_TRUE(bnb.HashFromAddress("").empty());
     EXPECT_TRUE(bnb.HashFromAddress("bn").empty());
     EXPECT_TRUE(bnb.HashFromAddress("bnb1notbech32").empty());
@@ -60,7 +60,7 @@ TEST(BnbRules, AddressesAgreeWithTheBech32Reference)
     std::vector<std::vector<uint8_t>> hashes;
     std::vector<std::string> lines;
     for (int i = 0; i < 50; ++i) {
-        hashes.push_back(Random(20));
+        hashes.push_back(RandomHashBytes(20));
         lines.push_back(
             "tw " + ktest::ToHex(std::vector<unsigned char>(hashes.back().begin(), hashes.back().end())));
     }

@@ -6,6 +6,9 @@
 #include <random>
 #include <utility>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace cardano_oracle_test {
+
 using namespace cardanotest;
 
 TEST(CardanoOracle, AddressesOfKeyTextsInEveryForm)
@@ -242,3 +245,5 @@ TEST(CardanoOracle, IdsOfBodiesWithNonCanonicalIntegerHeads)
         ExpectReferenceId(cardano, signedForms[i], answers[i]);
     }
 }
+
+} // namespace cardano_oracle_test

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <map>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace cardano_test {
+
 using namespace cardanotest;
 using tamber::parsedTransactionS;
 
@@ -185,18 +188,18 @@ TEST(CardanoAddresses, ByronAttributesMaps)
 
 namespace {
 
-struct Build {
+struct CardanoBuilt {
     uint16_t status;
     Bytes bytes;
 };
 
-Build BuildWith(tamber::CurrencyCardano& cardano, const Wallet& w, std::vector<uint64_t> spend,
+CardanoBuilt BuildWith(tamber::CurrencyCardano& cardano, const Wallet& w, std::vector<uint64_t> spend,
     std::vector<transactionIoS> outputs, const cardanoTransactionParametersS& p)
 {
     std::vector<unspentOutputS> unspent;
     for (uint64_t amount : spend)
         unspent.push_back(Unspent(amount, Shelley(cardano, w)));
-    Build b{ 0, {} };
+    CardanoBuilt b{ 0, {} };
     b.status = cardano.BuildUnsignedTransaction(w.text.c_str(), &b.bytes, outputs, unspent, p, {});
     return b;
 }
@@ -263,7 +266,7 @@ TEST(CardanoBuilder, UnsignedLayoutTokenOutputAndPadding)
     const Wallet w, to;
     const Bytes policy = Random(28);
     cardanoTransactionParametersS p = Parameters(3400000);
-    const Build b = BuildWith(
+    const CardanoBuilt b = BuildWith(
         cardano, w, { 5000000 }, { Output(Shelley(cardano, to), 123456, Hex(policy) + "4142") }, p);
     ASSERT_EQ(b.status, EC_NO_ERROR);
     tamber::cardanoTransactionS tx;
@@ -289,7 +292,7 @@ TEST(CardanoBuilder, CertificatesInOrder)
     const Wallet w;
     cardanoTransactionParametersS p = Parameters(3000000, DT_Register | DT_Delegate);
     p.deposit = 2000000;
-    const Build b = BuildWith(cardano, w, { 5000000 }, {}, p);
+    const CardanoBuilt b = BuildWith(cardano, w, { 5000000 }, {}, p);
     ASSERT_EQ(b.status, EC_NO_ERROR);
     tamber::cardanoTransactionS tx;
     ASSERT_TRUE(
@@ -344,7 +347,7 @@ TEST(CardanoTransactionId, CapacityBodyAndWitnesses)
 {
     tamber::CurrencyCardano cardano;
     const Wallet w, to;
-    const Build b
+    const CardanoBuilt b
         = BuildWith(cardano, w, { 5000000 }, { Output(Shelley(cardano, to), 3000000) }, Parameters(2000000));
     ASSERT_EQ(b.status, EC_NO_ERROR);
     const Bytes signature = Random(64);
@@ -367,7 +370,7 @@ TEST(CardanoTransactionId, CapacityBodyAndWitnesses)
         EC_NO_ERROR);
     EXPECT_EQ(std::string(id), first);
 
-    const Build other
+    const CardanoBuilt other
         = BuildWith(cardano, w, { 5000001 }, { Output(Shelley(cardano, to), 3000000) }, Parameters(2000001));
     const Bytes otherSigned = SignedForm(cardano, other.bytes, signature);
     ASSERT_EQ(cardano.TransactionIdFromData(otherSigned.data(), uint32_t(otherSigned.size()), id, &capacity),
@@ -406,7 +409,7 @@ TEST(CardanoReading, StakingTexts)
         p.withdrawAmount = 1500000;
         std::memcpy(p.poolHash, pool.data(), 28);
         p.delegatedRep[0] = c.drep;
-        const Build b = BuildWith(cardano, w, { 5000000 }, {}, p);
+        const CardanoBuilt b = BuildWith(cardano, w, { 5000000 }, {}, p);
         ASSERT_EQ(b.status, EC_NO_ERROR) << c.name;
         parsedTransactionS parsed;
         ASSERT_NE(cardano.ParseTransaction(b.bytes.data(), uint32_t(b.bytes.size()), &parsed, false, nullptr,
@@ -423,7 +426,7 @@ TEST(CardanoReading, StakingTexts)
     cardanoTransactionParametersS p = Parameters(5000000, DT_DelegateRep);
     p.delegatedRep[0] = DRT_KeyHash;
     std::memcpy(p.delegatedRep + 1, rep.data(), 28);
-    const Build b = BuildWith(cardano, w, { 5000000 }, {}, p);
+    const CardanoBuilt b = BuildWith(cardano, w, { 5000000 }, {}, p);
     parsedTransactionS parsed;
     ASSERT_NE(cardano.ParseTransaction(
                   b.bytes.data(), uint32_t(b.bytes.size()), &parsed, false, nullptr, uint256_t(1000000), ""),
@@ -439,7 +442,7 @@ TEST(CardanoReading, OutputsSizesAndSignedLength)
     const std::string dest = Shelley(cardano, to);
     const Bytes policy = Random(28);
     cardanoTransactionParametersS p = Parameters(3400000);
-    const Build b = BuildWith(cardano, w, { 5000000 }, { Output(dest, 9, Hex(policy) + "4142") }, p);
+    const CardanoBuilt b = BuildWith(cardano, w, { 5000000 }, { Output(dest, 9, Hex(policy) + "4142") }, p);
     ASSERT_EQ(b.status, EC_NO_ERROR);
     parsedTransactionS parsed;
     const uint32_t figure = cardano.ParseTransaction(
@@ -463,7 +466,8 @@ TEST(CardanoReading, OutputsSizesAndSignedLength)
     EXPECT_EQ(parsed.multiplier, uint256_t(100));
 
     // Plain output: 33 + 40 + 69 + 136 + 584
-    const Build plain = BuildWith(cardano, w, { 5000000 }, { Output(dest, 3000000) }, Parameters(2000000));
+    const CardanoBuilt plain
+        = BuildWith(cardano, w, { 5000000 }, { Output(dest, 3000000) }, Parameters(2000000));
     EXPECT_EQ(cardano.ParseTransaction(plain.bytes.data(), uint32_t(plain.bytes.size()), nullptr, false,
                   nullptr, uint256_t(1), ""),
         862u);
@@ -489,7 +493,7 @@ TEST(CardanoReading, RefusedLayouts)
 {
     tamber::CurrencyCardano cardano;
     const Wallet w, to;
-    const Build plain
+    const CardanoBuilt plain
         = BuildWith(cardano, w, { 5000000 }, { Output(Shelley(cardano, to), 3000000) }, Parameters(2000000));
     ASSERT_EQ(plain.status, EC_NO_ERROR);
     tamber::cardanoTransactionS tx;
@@ -532,3 +536,5 @@ TEST(CardanoReading, RefusedLayouts)
             << c.name;
     }
 }
+
+} // namespace cardano_test

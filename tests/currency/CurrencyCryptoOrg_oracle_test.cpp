@@ -4,6 +4,9 @@
 
 #include <random>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace crypto_org_oracle_test {
+
 using namespace crotest;
 
 TEST(CryptoOrgOracle, AddressesOfKeys)
@@ -81,3 +84,5 @@ TEST(CryptoOrgOracle, BuiltSignDocsAndTxRawsDecode)
         EXPECT_EQ(answers[2 * i + 1], "|0|" + c.expected + "|" + Hex(c.signature));
     }
 }
+
+} // namespace crypto_org_oracle_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace crypto_org_test {
+
 using namespace crotest;
 using tamber::parsedTransactionS;
 
@@ -177,3 +180,5 @@ TEST(CryptoOrgTransfers, IdAndSize)
     EXPECT_EQ(cro.TransactionSize(reinterpret_cast<const transactionSizeParameters*>(&arm)), 512u);
     EXPECT_EQ(size, 512u);
 }
+
+} // namespace crypto_org_test

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace ethereum_oracle_test {
+
 using namespace etest;
 
 namespace {
@@ -260,3 +263,5 @@ TEST(CurrencyEthereumOracle, RlpHeadersAtTheLengthEdges)
     for (size_t i = 0; i < ours.size(); ++i)
         EXPECT_EQ(Hex(ours[i]), answers[i]) << lines[i].substr(0, 20);
 }
+
+} // namespace ethereum_oracle_test

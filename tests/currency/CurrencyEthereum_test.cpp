@@ -18,6 +18,9 @@
 
 #include <memory>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace ethereum_test {
+
 using namespace etest;
 using tamber::CurrencyEthereum;
 
@@ -54,7 +57,7 @@ Bytes Int(uint64_t value)
     return out;
 }
 
-uint32_t Parse(
+uint32_t ParseEthereum(
     CurrencyEthereum& rules, const Bytes& bytes, bool isSigned, tamber::parsedTransactionS* out = nullptr)
 {
     tamber::parsedTransactionS local;
@@ -147,8 +150,8 @@ TEST(CurrencyEthereum, BuildsTheEip155SigningDataWithBlocks)
     EXPECT_EQ(Hex(built), kEip155Body + blocks + std::string(144, '0'));
 
     tamber::parsedTransactionS parsed;
-    EXPECT_EQ(Parse(eth, built, false, &parsed), built.size());
-    EXPECT_EQ(Parse(eth, built, true), kEip155Body.size() / 2);
+    EXPECT_EQ(ParseEthereum(eth, built, false, &parsed), built.size());
+    EXPECT_EQ(ParseEthereum(eth, built, true), kEip155Body.size() / 2);
     EXPECT_EQ(parsed.size, built.size() - 72);
 }
 
@@ -214,7 +217,8 @@ TEST(CurrencyEthereum, ChainIdFromTheLegacyTriple)
     };
     for (const Case& c : cases) {
         tamber::parsedTransactionS shown;
-        ASSERT_EQ(Parse(eth, c.bytes, c.isSigned, &shown), c.isSigned ? c.bytes.size() : c.bytes.size() + 72);
+        ASSERT_EQ(ParseEthereum(eth, c.bytes, c.isSigned, &shown),
+            c.isSigned ? c.bytes.size() : c.bytes.size() + 72);
         const bool otherChain = c.chainId != 1;
         EXPECT_EQ(shown.details.size(), otherChain ? 1u : 0u);
         if (otherChain) {
@@ -290,8 +294,8 @@ TEST(CurrencyEthereum, RefusesMalformedTransactions)
                 true) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Parse(eth, c.bytes, false), 0u) << c.name;
-    EXPECT_EQ(Parse(eth, good, false), good.size() + 72);
+        EXPECT_EQ(ParseEthereum(eth, c.bytes, false), 0u) << c.name;
+    EXPECT_EQ(ParseEthereum(eth, good, false), good.size() + 72);
     // The widest values that fit are read whole.
     const Bytes widest = Rlp({ Int(UINT64_MAX), Int(UINT64_MAX), Int(UINT64_MAX), Str(to),
         Str(Bytes(32, 0xFF)), { 0x80 }, Int(uint64_t(INT64_MAX)), { 0x80 }, { 0x80 } });
@@ -313,7 +317,7 @@ TEST(CurrencyEthereum, ListHeadersAroundFiftyFiveBytes)
         const Bytes bytes
             = Rlp({ Int(0), Int(1), Int(1), Str(to), { 0x80 }, Str(data), Int(1), { 0x80 }, { 0x80 } });
         EXPECT_EQ(bytes[0], payload <= 55 ? 0xC0 + payload : 0xF7 + (payload < 256 ? 1 : 2)) << payload;
-        EXPECT_EQ(Parse(eth, bytes, true), bytes.size()) << payload;
+        EXPECT_EQ(ParseEthereum(eth, bytes, true), bytes.size()) << payload;
     }
 }
 
@@ -370,14 +374,14 @@ TEST(CurrencyEthereum, UserAddedNetworkUsesItsChainId)
     // 0x80, chain id.
     EXPECT_EQ(built[1 + 1 + 6 + 3 + 21 + 1 + 1], 0x0A);
     tamber::parsedTransactionS shown;
-    ASSERT_GT(Parse(network, built, false, &shown), 0u);
+    ASSERT_GT(ParseEthereum(network, built, false, &shown), 0u);
     EXPECT_TRUE(shown.details.empty());
     EXPECT_EQ(shown.tickerText, "OP");
 
     evmTransactionParametersS p = Parameters(to, uint256_t(1), 0);
     p.chainId = 1;
     const Bytes otherChain = Build(network, p);
-    ASSERT_GT(Parse(network, otherChain, false, &shown), 0u);
+    ASSERT_GT(ParseEthereum(network, otherChain, false, &shown), 0u);
     ASSERT_EQ(shown.details.size(), 1u);
     EXPECT_EQ(shown.details[0], "Chain ID: 1");
 }
@@ -393,3 +397,5 @@ TEST(CurrencyEthereum, AddressFromPublicKeyNeedsTheBarePoint)
     EXPECT_EQ(eth.AddressFromPublicKey(g, false), "7e5f4552091a69125d5dfcb7b8c2659029395bdf");
     EXPECT_EQ(eth.AddressFromPublicKey(g, true), "7E5F4552091A69125d5DfCb7b8C2659029395Bdf");
 }
+
+} // namespace ethereum_test

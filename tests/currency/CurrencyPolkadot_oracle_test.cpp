@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace polkadot_oracle_test {
+
 using namespace dtest;
 
 TEST(PolkadotOracle, Ss58TextsOfRandomKeysOnBothNetworks)
@@ -92,3 +95,5 @@ TEST(PolkadotOracle, MortalErasOfPowerOfTwoPeriods)
         EXPECT_EQ(Hex({ static_cast<uint8_t>(era), static_cast<uint8_t>(era >> 8) }), answers[i]) << lines[i];
     }
 }
+
+} // namespace polkadot_oracle_test

@@ -11,6 +11,9 @@
 
 #include <array>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace polkadot_test {
+
 using namespace dtest;
 using tamber::CurrencyKusama;
 using tamber::CurrencyPolkadot;
@@ -30,7 +33,7 @@ const std::array<uint8_t, 32> kBlock = [] {
     return a;
 }();
 
-Bytes Build(CurrencyPolkadot& rules, const polkadotTransactionParametersS& p, const Bytes& table,
+Bytes BuildPolkadot(CurrencyPolkadot& rules, const polkadotTransactionParametersS& p, const Bytes& table,
     uint16_t expected, uint64_t blockNumber = 1000000)
 {
     Bytes out;
@@ -209,7 +212,7 @@ TEST(PolkadotBuild, WritesTheSigningPayloadWithTrailer)
 {
     CurrencyPolkadot dot;
     const Bytes table = TransferTable(26);
-    const Bytes built = Build(dot, Transfer(kPolkadotAddress, 10000000000ull), table, EC_NO_ERROR);
+    const Bytes built = BuildPolkadot(dot, Transfer(kPolkadotAddress, 10000000000ull), table, EC_NO_ERROR);
     const Bytes call = Concat({ HexBytes("050300"), HexBytes(kKeyHex), HexBytes("0700e40b5402") });
     // 1,002,000 = 0x000F4A10
     Bytes expected = Concat({ { static_cast<uint8_t>(call.size() * 4) }, call, { 0x05, 0x00 }, { 0x0C },
@@ -244,7 +247,7 @@ TEST(PolkadotBuild, ModeBytesFollowTheTransactionVersion)
         p.era = 0;
         p.tip = 70;
         p.nonce = 0;
-        const Bytes built = Build(dot, p, TransferTable(version), EC_NO_ERROR);
+        const Bytes built = BuildPolkadot(dot, p, TransferTable(version), EC_NO_ERROR);
         const size_t callEnd = 1 + 3 + 32 + 1;
         // immortal era 00, nonce 00, tip 70 (0x1901), then the mode byte or the runtime version
         EXPECT_EQ(Hex(Bytes(built.begin() + callEnd, built.begin() + callEnd + 4)), "00001901");
@@ -281,7 +284,7 @@ TEST(PolkadotBuild, AnswersTheStatusOfEachFault)
         { mortalTooShort, table, EC_WRONG_DATA },
     };
     for (const auto& c : cases)
-        Build(dot, c.p, c.table, c.status);
+        BuildPolkadot(dot, c.p, c.table, c.status);
     EXPECT_EQ(dot.BuildUnsignedTransaction(
                   kPolkadotAddress, nullptr, Transfer(kPolkadotAddress, 1), table, 1, kGenesis, kBlock, 1),
         EC_WRONG_PARAMETER_VALUE);
@@ -369,7 +372,8 @@ TEST(PolkadotExtrinsic, CallsTheTemplatesDoNotDescribeAreNotVerifiable)
 TEST(PolkadotExtrinsic, RefusesCutAndMalformedBytes)
 {
     CurrencyPolkadot dot;
-    const Bytes built = Build(dot, Transfer(kPolkadotAddress, 10000000000ull), TransferTable(), EC_NO_ERROR);
+    const Bytes built
+        = BuildPolkadot(dot, Transfer(kPolkadotAddress, 10000000000ull), TransferTable(), EC_NO_ERROR);
     tamber::polkadotExtrinsicS x;
     // Every cut inside the payload or the trailer's table is refused: the bytes do not read, or
     // no call table comes with them.
@@ -399,3 +403,5 @@ TEST(PolkadotId, IsTheBlake2bOfTheBytesInUpperCase)
     dot.ChainHash(abc, 3, digest, 64);
     EXPECT_EQ(Hex(Bytes(digest, digest + 4)), "ba80a53f");
 }
+
+} // namespace polkadot_test

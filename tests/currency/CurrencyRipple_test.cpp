@@ -15,7 +15,7 @@ namespace {
 using atest::Bytes;
 
 // The genesis account and its forms.
-const char* kGenesis = "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh";
+const char* kRippleGenesis = "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTh";
 const Bytes kGenesisId = ctest::HexBytes("b5f762798a53d543a014caf8b297cff8f2f937e8");
 const char* kGenesisX = "XVPcpSm47b1CZkf5AkKM9a84dQHe3m4sBhsrA4XtnBECTAc";
 const char* kGenesisXTagMax = "XVPcpSm47b1CZkf5AkKM9a84dQHe3mX6ZcxNZjq2wMvKo8a"; // tag 4294967295
@@ -42,13 +42,13 @@ std::string XText(const Bytes& account, uint8_t flag, uint64_t tag, bool test = 
     return Checked(payload);
 }
 
-struct Built {
+struct RippleBuilt {
     uint16_t status;
     Bytes bytes;
 };
 
-Built Build(tamber::CurrencyRipple& xrp, const std::string& destination, const char* tag,
-    uint64_t amount = 2500000, const char* sender = kGenesis)
+RippleBuilt BuildRipple(tamber::CurrencyRipple& xrp, const std::string& destination, const char* tag,
+    uint64_t amount = 2500000, const char* sender = kRippleGenesis)
 {
     auto arm = atest::ZeroArm<rippleTransactionParametersS>();
     atest::SetDestination(arm, destination);
@@ -56,14 +56,14 @@ Built Build(tamber::CurrencyRipple& xrp, const std::string& destination, const c
     arm.fee = 12;
     arm.nonce = 7;
     arm.destinationTag = tag;
-    Built built{ 0, { 0xEE } };
+    RippleBuilt built{ 0, { 0xEE } };
     built.status = xrp.BuildAccountTransaction(
         sender, built.bytes, reinterpret_cast<generateTransactionParameters*>(&arm), {});
     return built;
 }
 
 // The signed form of a payment: the same fields with a signature and a real-looking key.
-Bytes Signed(tamber::CurrencyRipple& xrp, const Bytes& unsignedBytes)
+Bytes SignedRipple(tamber::CurrencyRipple& xrp, const Bytes& unsignedBytes)
 {
     tamber::xrpPaymentS payment;
     EXPECT_TRUE(xrp.ParsePayment(unsignedBytes.data(), unsignedBytes.size(), payment, false));
@@ -77,13 +77,13 @@ Bytes Signed(tamber::CurrencyRipple& xrp, const Bytes& unsignedBytes)
 TEST(CurrencyRipple, TypesAddresses)
 {
     tamber::CurrencyRipple xrp;
-    std::string changed = kGenesis;
+    std::string changed = kRippleGenesis;
     changed[10] = changed[10] == 'a' ? 'b' : 'a';
     struct Case {
         std::string text;
         uint8_t type;
     } cases[] = {
-        { kGenesis, AT_PKH }, { kGenesisX, AT_XRipple }, { kGenesisXTagMax, AT_XRipple },
+        { kRippleGenesis, AT_PKH }, { kGenesisX, AT_XRipple }, { kGenesisXTagMax, AT_XRipple },
         { changed, AT_errType }, { "", AT_errType },
         { "rrrrrrrrrrrrrrrrrrrrrhoLvTp", AT_PKH }, // the all-zero account
         { "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", AT_errType }, { XText(kGenesisId, 0, 0), AT_XRipple },
@@ -113,13 +113,13 @@ TEST(CurrencyRipple, TypesAddresses)
 TEST(CurrencyRipple, ConvertsBetweenClassicAndXAddresses)
 {
     tamber::CurrencyRipple xrp;
-    EXPECT_EQ(xrp.AddressForType(kGenesis, AT_XRipple, nullptr), kGenesisX);
-    EXPECT_EQ(xrp.AddressForType(kGenesisX, AT_PKH, nullptr), kGenesis);
-    EXPECT_EQ(xrp.AddressForType(kGenesisXTagMax, AT_PKH, nullptr), kGenesis);
+    EXPECT_EQ(xrp.AddressForType(kRippleGenesis, AT_XRipple, nullptr), kGenesisX);
+    EXPECT_EQ(xrp.AddressForType(kGenesisX, AT_PKH, nullptr), kRippleGenesis);
+    EXPECT_EQ(xrp.AddressForType(kGenesisXTagMax, AT_PKH, nullptr), kRippleGenesis);
     EXPECT_EQ(xrp.AddressForType(kGenesisXTagMax, AT_XRipple, nullptr), kGenesisXTagMax);
-    EXPECT_EQ(xrp.AddressForType(kGenesis, AT_PKH, nullptr), kGenesis);
+    EXPECT_EQ(xrp.AddressForType(kRippleGenesis, AT_PKH, nullptr), kRippleGenesis);
     EXPECT_EQ(xrp.AddressForType("rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTi", AT_XRipple, nullptr), "");
-    EXPECT_EQ(xrp.AddressForType(kGenesis, AT_B32, nullptr), ""); // no such form on this chain
+    EXPECT_EQ(xrp.AddressForType(kRippleGenesis, AT_B32, nullptr), ""); // no such form on this chain
 
     const tamber::xrpAddressS back = xrp.DecodeXrpAddress(xrp.AddressForType(kOther, AT_XRipple, nullptr));
     EXPECT_EQ(back.type, AT_XRipple);
@@ -161,7 +161,7 @@ TEST(CurrencyRipple, BuildsPaymentsOfTheExpectedShape)
         { kGenesisXTagMax, "4294967295", 115, 0x80000001, kGenesisXTagMax, "4294967295" },
     };
     for (const Case& c : cases) {
-        const Built built = Build(xrp, c.destination, c.tag);
+        const RippleBuilt built = BuildRipple(xrp, c.destination, c.tag);
         ASSERT_EQ(built.status, EC_NO_ERROR) << c.destination;
         ASSERT_EQ(built.bytes.size(), 188u);
         EXPECT_TRUE(std::all_of(built.bytes.begin() + static_cast<long>(c.size), built.bytes.end(),
@@ -198,7 +198,7 @@ TEST(CurrencyRipple, RefusesBadTagsAndAddressesWithoutTouchingTheOutput)
         std::string destination;
         const char* tag;
         uint16_t status;
-        const char* sender = kGenesis;
+        const char* sender = kRippleGenesis;
         uint64_t amount = 1000;
     } cases[] = {
         { kOther, "4294967296", EC_WRONG_DATA }, { kOther, "12a", EC_WRONG_DATA },
@@ -209,22 +209,22 @@ TEST(CurrencyRipple, RefusesBadTagsAndAddressesWithoutTouchingTheOutput)
         { XText(kGenesisId, 2, 0x100000000ULL), "", EC_WRONG_DATA }, // wider than the ledger's field
         { "rHb9CJAWyB4rj91VRWn96DkukG4bwdtyTi", "", EC_WRONG_PARAMETER_VALUE },
         { kOther, "", EC_WRONG_PARAMETER_VALUE, "not an address" },
-        { kOther, "", EC_WRONG_DATA, kGenesis, 100000000000000001ULL }, // more than all XRP
+        { kOther, "", EC_WRONG_DATA, kRippleGenesis, 100000000000000001ULL }, // more than all XRP
     };
     for (const Case& c : cases) {
-        const Built built = Build(xrp, c.destination, c.tag, c.amount, c.sender);
+        const RippleBuilt built = BuildRipple(xrp, c.destination, c.tag, c.amount, c.sender);
         EXPECT_EQ(built.status, c.status) << c.destination << " " << c.tag;
         EXPECT_EQ(built.bytes, Bytes{ 0xEE });
     }
     std::vector<uint8_t> out;
-    EXPECT_EQ(xrp.BuildAccountTransaction(kGenesis, out, nullptr, {}), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(xrp.BuildAccountTransaction(kRippleGenesis, out, nullptr, {}), EC_WRONG_PARAMETER_VALUE);
 }
 
 TEST(CurrencyRipple, IdIgnoresTheDisplayFlag)
 {
     tamber::CurrencyRipple xrp;
-    const Built toX = Build(xrp, kGenesisXTagMax, "");
-    const Built toClassic = Build(xrp, kGenesis, "4294967295");
+    const RippleBuilt toX = BuildRipple(xrp, kGenesisXTagMax, "");
+    const RippleBuilt toClassic = BuildRipple(xrp, kRippleGenesis, "4294967295");
     ASSERT_EQ(toX.status, EC_NO_ERROR);
     ASSERT_EQ(toClassic.status, EC_NO_ERROR);
     tamber::xrpPaymentS x, classic;
@@ -261,9 +261,9 @@ TEST(CurrencyRipple, IdIgnoresTheDisplayFlag)
 TEST(CurrencyRipple, ParserRefusesEveryCutAndForeignField)
 {
     tamber::CurrencyRipple xrp;
-    const Built built = Build(xrp, kOther, "77");
+    const RippleBuilt built = BuildRipple(xrp, kOther, "77");
     ASSERT_EQ(built.status, EC_NO_ERROR);
-    const Bytes signedBytes = Signed(xrp, built.bytes);
+    const Bytes signedBytes = SignedRipple(xrp, built.bytes);
     tamber::xrpPaymentS payment;
     ASSERT_TRUE(xrp.ParsePayment(signedBytes.data(), signedBytes.size(), payment, true));
     EXPECT_EQ(payment.consumed, signedBytes.size());
@@ -298,7 +298,7 @@ TEST(CurrencyRipple, ParserRefusesEveryCutAndForeignField)
 TEST(CurrencyRipple, ExchangeDepositMustMatchAddressAmountAndTag)
 {
     tamber::CurrencyRipple xrp;
-    const Built built = Build(xrp, kOther, "31337", 1500000);
+    const RippleBuilt built = BuildRipple(xrp, kOther, "31337", 1500000);
     ASSERT_EQ(built.status, EC_NO_ERROR);
     struct Case {
         const char* what;
@@ -309,7 +309,7 @@ TEST(CurrencyRipple, ExchangeDepositMustMatchAddressAmountAndTag)
         { "one drop more", atest::EdPartnerOffer(kOther, "31337", "1.500001"), false },
         { "other tag", atest::EdPartnerOffer(kOther, "31338", "1.5"), false },
         { "no tag", atest::EdPartnerOffer(kOther, "", "1.5"), false },
-        { "other deposit", atest::EdPartnerOffer(kGenesis, "31337", "1.5"), false },
+        { "other deposit", atest::EdPartnerOffer(kRippleGenesis, "31337", "1.5"), false },
     };
     for (const Case& c : cases) {
         tamber::parsedTransactionS parsed;

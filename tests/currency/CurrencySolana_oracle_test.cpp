@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace solana_oracle_test {
+
 namespace {
 
 using namespace soltest;
@@ -242,3 +245,5 @@ TEST(CurrencySolanaOracle, BuiltTransfersAsTheReferenceBuildsThem)
 }
 
 } // namespace
+
+} // namespace solana_oracle_test

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace solana_test {
+
 namespace {
 
 using namespace soltest;
@@ -288,3 +291,5 @@ TEST(CurrencySolana, TransactionId)
 }
 
 } // namespace
+
+} // namespace solana_test

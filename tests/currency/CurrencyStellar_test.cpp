@@ -13,17 +13,18 @@ namespace {
 
 using atest::Bytes;
 
-const char* kSender = "GAAZI4TCR3TY5OJHCTJC2A4QSY6CJWJH5IAJTGKIN2ER7LBNVKOCCWN7";
+const char* kStellarSender = "GAAZI4TCR3TY5OJHCTJC2A4QSY6CJWJH5IAJTGKIN2ER7LBNVKOCCWN7";
 const Bytes kSenderKey = ctest::HexBytes("019472628ee78eb92714d22d0390963c24d927ea009999486e891fac2daa9c21");
-const char* kReceiver = "GADQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOZPI"; // key of 32 bytes 0x07
+const char* kStellarReceiver
+    = "GADQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOBYHA4DQOZPI"; // key of 32 bytes 0x07
 
-struct Built {
+struct StellarBuilt {
     uint16_t status;
     Bytes bytes;
 };
 
-Built Build(tamber::CurrencyStellar& xlm, const char* memo, uint8_t create = 0,
-    const std::string& destination = kReceiver, uint64_t amount = 12345678, uint64_t fee = 100)
+StellarBuilt BuildStellar(tamber::CurrencyStellar& xlm, const char* memo, uint8_t create = 0,
+    const std::string& destination = kStellarReceiver, uint64_t amount = 12345678, uint64_t fee = 100)
 {
     auto arm = atest::ZeroArm<stellarTransactionParametersS>();
     atest::SetDestination(arm, destination);
@@ -32,14 +33,14 @@ Built Build(tamber::CurrencyStellar& xlm, const char* memo, uint8_t create = 0,
     arm.nonce = 0x0123456789ABCDEFULL;
     arm.createDestination = create;
     arm.memo = memo;
-    Built built{ 0, { 0xEE } };
+    StellarBuilt built{ 0, { 0xEE } };
     built.status = xlm.BuildAccountTransaction(
-        kSender, built.bytes, reinterpret_cast<generateTransactionParameters*>(&arm), {});
+        kStellarSender, built.bytes, reinterpret_cast<generateTransactionParameters*>(&arm), {});
     return built;
 }
 
 // The broadcast form of a built transaction with one signature.
-Bytes Signed(tamber::CurrencyStellar& xlm, const Bytes& unsignedBytes)
+Bytes SignedStellar(tamber::CurrencyStellar& xlm, const Bytes& unsignedBytes)
 {
     tamber::stellarTransactionS transaction;
     EXPECT_TRUE(xlm.ParseXdr(unsignedBytes.data(), unsignedBytes.size(), transaction, false));
@@ -66,7 +67,7 @@ TEST(CurrencyStellar, NetworkIdsArePassphraseHashes)
 TEST(CurrencyStellar, TypesAddresses)
 {
     tamber::CurrencyStellar xlm;
-    std::string lastChanged = kSender;
+    std::string lastChanged = kStellarSender;
     lastChanged.back() = lastChanged.back() == '7' ? '6' : '7';
     // The seed of the same key (version byte 0x90) and a muxed account are no account addresses.
     const std::string seed = "SAAZI4TCR3TY5OJHCTJC2A4QSY6CJWJH5IAJTGKIN2ER7LBNVKOCCWN7";
@@ -74,18 +75,18 @@ TEST(CurrencyStellar, TypesAddresses)
         std::string text;
         uint8_t type;
     } cases[] = {
-        { kSender, AT_PKH }, { kReceiver, AT_PKH }, { lastChanged, AT_errType },
-        { std::string(kSender).substr(0, 55), AT_errType }, { std::string(kSender) + "A", AT_errType },
-        { "", AT_errType }, { seed, AT_errType },
+        { kStellarSender, AT_PKH }, { kStellarReceiver, AT_PKH }, { lastChanged, AT_errType },
+        { std::string(kStellarSender).substr(0, 55), AT_errType },
+        { std::string(kStellarSender) + "A", AT_errType }, { "", AT_errType }, { seed, AT_errType },
         { "gaazi4tcr3ty5ojhctjc2a4qsy6cjwjh5iajtgkin2er7lbnvkoccwn7", AT_PKH }, // base32 of either case
     };
     for (const Case& c : cases)
         EXPECT_EQ(xlm.AddressType(c.text.c_str()), c.type) << c.text;
     EXPECT_EQ(xlm.AddressType(nullptr), AT_errType);
-    EXPECT_EQ(xlm.DecodeStellarAddress(kSender), kSenderKey);
-    EXPECT_EQ(xlm.EncodeStellarAddress(kSenderKey), kSender);
+    EXPECT_EQ(xlm.DecodeStellarAddress(kStellarSender), kSenderKey);
+    EXPECT_EQ(xlm.EncodeStellarAddress(kSenderKey), kStellarSender);
     EXPECT_EQ(xlm.ValidatedAddress(lastChanged.c_str()), "");
-    EXPECT_EQ(xlm.ValidatedAddress(kSender), kSender);
+    EXPECT_EQ(xlm.ValidatedAddress(kStellarSender), kStellarSender);
 }
 
 TEST(CurrencyStellar, SizesBySignaturesAndOperations)
@@ -124,7 +125,7 @@ TEST(CurrencyStellar, ReadsMemosAsIdsOnlyWhenWhollyDecimalOrHex)
         { "0123456789012345678901234567", 1, 0, 188 }, // 28 digits: beyond 64 bits
     };
     for (const Case& c : cases) {
-        const Built built = Build(xlm, c.memo);
+        const StellarBuilt built = BuildStellar(xlm, c.memo);
         ASSERT_EQ(built.status, EC_NO_ERROR) << (c.memo ? c.memo : "null");
         ASSERT_EQ(built.bytes.size(), 228u);
         tamber::stellarTransactionS transaction;
@@ -147,14 +148,14 @@ TEST(CurrencyStellar, ReadsMemosAsIdsOnlyWhenWhollyDecimalOrHex)
                 : c.type == 1 ? std::string(c.memo)
                               : "");
     }
-    EXPECT_EQ(Build(xlm, "01234567890123456789012345678").status, EC_WRONG_DATA); // 29 bytes
+    EXPECT_EQ(BuildStellar(xlm, "01234567890123456789012345678").status, EC_WRONG_DATA); // 29 bytes
 }
 
 TEST(CurrencyStellar, BuildsPaymentsAndAccountCreations)
 {
     tamber::CurrencyStellar xlm;
-    const Built pay = Build(xlm, "");
-    const Built create = Build(xlm, "", 1);
+    const StellarBuilt pay = BuildStellar(xlm, "");
+    const StellarBuilt create = BuildStellar(xlm, "", 1);
     ASSERT_EQ(pay.status, EC_NO_ERROR);
     ASSERT_EQ(create.status, EC_NO_ERROR);
     tamber::stellarTransactionS payment, creation;
@@ -174,7 +175,7 @@ TEST(CurrencyStellar, BuildsPaymentsAndAccountCreations)
         xlm.ParseTransaction(pay.bytes.data(), 228, &parsed, false, nullptr, uint256_t(10000000), "XLM"),
         156u);
     ASSERT_EQ(parsed.outputs.size(), 1u);
-    EXPECT_EQ(parsed.outputs[0].address, kReceiver);
+    EXPECT_EQ(parsed.outputs[0].address, kStellarReceiver);
     EXPECT_EQ(parsed.outputs[0].amount, uint256_t(12345678));
     EXPECT_EQ(parsed.outputs[0].detail, "XLM");
     EXPECT_EQ(parsed.outputs[0].addressType, AT_errType);
@@ -185,12 +186,14 @@ TEST(CurrencyStellar, BuildsPaymentsAndAccountCreations)
 
     struct Refusal {
         const char* what;
-        Built built;
+        StellarBuilt built;
         uint16_t status;
     } refusals[] = {
-        { "destination", Build(xlm, "", 0, "GBAD"), EC_WRONG_PARAMETER_VALUE },
-        { "fee beyond 32 bits", Build(xlm, "", 0, kReceiver, 1, 0x100000000ULL), EC_WRONG_DATA },
-        { "amount beyond 63 bits", Build(xlm, "", 0, kReceiver, 0x8000000000000000ULL), EC_WRONG_DATA },
+        { "destination", BuildStellar(xlm, "", 0, "GBAD"), EC_WRONG_PARAMETER_VALUE },
+        { "fee beyond 32 bits", BuildStellar(xlm, "", 0, kStellarReceiver, 1, 0x100000000ULL),
+            EC_WRONG_DATA },
+        { "amount beyond 63 bits", BuildStellar(xlm, "", 0, kStellarReceiver, 0x8000000000000000ULL),
+            EC_WRONG_DATA },
     };
     for (const Refusal& r : refusals) {
         EXPECT_EQ(r.built.status, r.status) << r.what;
@@ -201,9 +204,9 @@ TEST(CurrencyStellar, BuildsPaymentsAndAccountCreations)
 TEST(CurrencyStellar, IdIsTheHashOfTheSignaturePayload)
 {
     tamber::CurrencyStellar xlm;
-    const Built built = Build(xlm, "exchange memo");
+    const StellarBuilt built = BuildStellar(xlm, "exchange memo");
     ASSERT_EQ(built.status, EC_NO_ERROR);
-    const Bytes signedBytes = Signed(xlm, built.bytes);
+    const Bytes signedBytes = SignedStellar(xlm, built.bytes);
     tamber::parsedTransactionS parsed;
     ASSERT_EQ(xlm.ParseTransaction(signedBytes.data(), static_cast<uint32_t>(signedBytes.size()), &parsed,
                   true, nullptr, uint256_t(10000000), "XLM"),
@@ -226,14 +229,14 @@ TEST(CurrencyStellar, IdIsTheHashOfTheSignaturePayload)
 TEST(CurrencyStellar, ParserRefusesCutsAndForeignValues)
 {
     tamber::CurrencyStellar xlm;
-    const Built built = Build(xlm, "abcdef");
+    const StellarBuilt built = BuildStellar(xlm, "abcdef");
     ASSERT_EQ(built.status, EC_NO_ERROR);
     tamber::stellarTransactionS transaction;
     ASSERT_TRUE(xlm.ParseXdr(built.bytes.data(), built.bytes.size(), transaction, false));
     const size_t size = transaction.consumed;
     for (size_t cut = 0; cut < size; ++cut)
         EXPECT_FALSE(xlm.ParseXdr(built.bytes.data(), cut, transaction, false)) << cut;
-    const Bytes signedBytes = Signed(xlm, built.bytes);
+    const Bytes signedBytes = SignedStellar(xlm, built.bytes);
     for (size_t cut = 0; cut < signedBytes.size(); ++cut)
         EXPECT_FALSE(xlm.ParseXdr(signedBytes.data(), cut, transaction, true)) << cut;
 
@@ -280,17 +283,17 @@ TEST(CurrencyStellar, ParserRefusesCutsAndForeignValues)
 TEST(CurrencyStellar, ExchangeDepositMustMatchAddressAmountAndMemo)
 {
     tamber::CurrencyStellar xlm;
-    const Built built = Build(xlm, "2211", 0, kReceiver, 25000000);
+    const StellarBuilt built = BuildStellar(xlm, "2211", 0, kStellarReceiver, 25000000);
     ASSERT_EQ(built.status, EC_NO_ERROR);
     struct Case {
         const char* what;
         exchangeSigInfoS offer;
         bool passes;
     } cases[] = {
-        { "matching offer", atest::EdPartnerOffer(kReceiver, "2211", "2.5"), true },
-        { "one stroop more", atest::EdPartnerOffer(kReceiver, "2211", "2.5000001"), false },
-        { "other memo", atest::EdPartnerOffer(kReceiver, "02211", "2.5"), false },
-        { "other deposit", atest::EdPartnerOffer(kSender, "2211", "2.5"), false },
+        { "matching offer", atest::EdPartnerOffer(kStellarReceiver, "2211", "2.5"), true },
+        { "one stroop more", atest::EdPartnerOffer(kStellarReceiver, "2211", "2.5000001"), false },
+        { "other memo", atest::EdPartnerOffer(kStellarReceiver, "02211", "2.5"), false },
+        { "other deposit", atest::EdPartnerOffer(kStellarSender, "2211", "2.5"), false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(xlm.ParseTransaction(

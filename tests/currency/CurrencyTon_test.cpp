@@ -31,12 +31,12 @@ std::string Friendly(uint8_t flags, uint8_t workchain, const Bytes& account, boo
     return tamber::Base64Encode(bytes);
 }
 
-struct Built {
+struct TonBuilt {
     uint16_t status;
     Bytes bytes;
 };
 
-Built Build(
+TonBuilt BuildTon(
     tamber::CurrencyTon& ton, const std::string& destination, uint256_t amount, const char* comment = "")
 {
     auto arm = atest::ZeroArm<tonTransactionParametersS>();
@@ -49,7 +49,7 @@ Built Build(
     arm.seqno = 42;
     arm.sendMode = 3;
     arm.comment = comment;
-    Built built{ 0, { 0xEE } };
+    TonBuilt built{ 0, { 0xEE } };
     built.status = ton.BuildAccountTransaction(
         "", built.bytes, reinterpret_cast<generateTransactionParameters*>(&arm), {});
     return built;
@@ -134,7 +134,7 @@ TEST(CurrencyTon, DecodesFriendlyAndRawAddresses)
 TEST(CurrencyTon, BuildsTheBagOfCellsTheDeviceReads)
 {
     tamber::CurrencyTon ton;
-    const Built built = Build(ton, "0:" + std::string(kAccountHex), uint256_t(1000000000), "hello");
+    const TonBuilt built = BuildTon(ton, "0:" + std::string(kAccountHex), uint256_t(1000000000), "hello");
     ASSERT_EQ(built.status, EC_NO_ERROR);
     ASSERT_EQ(built.bytes.size(), 256u);
     const Bytes& b = built.bytes;
@@ -207,7 +207,7 @@ TEST(CurrencyTon, WritesTheWalletAndGramsFieldsPerDestination)
         { Friendly(0x11, 0xFF, kAccount), uint256_t((1ULL << 60) - 1), 0x62, "29a9a416", 15 },
     };
     for (const Case& c : cases) {
-        const Built built = Build(ton, c.destination, c.amount);
+        const TonBuilt built = BuildTon(ton, c.destination, c.amount);
         ASSERT_EQ(built.status, EC_NO_ERROR) << c.destination;
         const Bytes message = MessageCell(built.bytes);
         EXPECT_EQ(message[0], c.first) << c.destination;
@@ -249,7 +249,7 @@ TEST(CurrencyTon, RefusesWhatDoesNotFit)
         { "destination", "EQbad", uint256_t(1), "", EC_WRONG_PARAMETER_VALUE },
     };
     for (const Case& c : cases) {
-        const Built built = Build(ton, c.destination, c.amount, c.comment.c_str());
+        const TonBuilt built = BuildTon(ton, c.destination, c.amount, c.comment.c_str());
         EXPECT_EQ(built.status, c.status) << c.what;
         if (c.status != EC_NO_ERROR) {
             EXPECT_EQ(built.bytes, Bytes{ 0xEE }) << c.what;
@@ -266,7 +266,7 @@ TEST(CurrencyTon, RefusesWhatDoesNotFit)
 TEST(CurrencyTon, ReadsTheSignedAndRawForms)
 {
     tamber::CurrencyTon ton;
-    const Built built = Build(ton, kFriendly, uint256_t(777), "memo");
+    const TonBuilt built = BuildTon(ton, kFriendly, uint256_t(777), "memo");
     ASSERT_EQ(built.status, EC_NO_ERROR);
     tamber::tonTransferS transfer;
     ASSERT_TRUE(ton.ReadTransfer(built.bytes.data(), built.bytes.size(), transfer));
@@ -339,7 +339,7 @@ TEST(CurrencyTon, ParseShowsRecipientAmountAndComment)
 {
     tamber::CurrencyTon ton;
     const std::string nonBounceable = Friendly(0x51, 0, kAccount);
-    const Built built = Build(ton, nonBounceable, uint256_t(2500000000ULL), "order 9");
+    const TonBuilt built = BuildTon(ton, nonBounceable, uint256_t(2500000000ULL), "order 9");
     ASSERT_EQ(built.status, EC_NO_ERROR);
     tamber::parsedTransactionS parsed;
     ASSERT_EQ(

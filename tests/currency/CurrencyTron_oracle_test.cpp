@@ -6,6 +6,9 @@
 
 #include <tamberlib/EthCallE.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace tron_oracle_test {
+
 using namespace ttest;
 
 namespace {
@@ -164,3 +167,5 @@ TEST(TronOracle, Trc20TransferDataReadsAsTheTokenTransfer)
         EXPECT_EQ(parsed.outputs[0].amount, uint256_t(cases[i].second));
     }
 }
+
+} // namespace tron_oracle_test

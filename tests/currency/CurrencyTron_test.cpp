@@ -6,6 +6,9 @@
 #include <tamberlib/AddressTypes.h>
 #include <tamberlib/EthCallE.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace tron_test {
+
 using namespace ttest;
 using tamber::CurrencyTron;
 
@@ -352,3 +355,5 @@ TEST(TronDecode, FillsTheDecodedForm)
     EXPECT_FALSE(trx.DecodeTransaction(signedBytes.data(), signedBytes.size(), false, &out));
     EXPECT_FALSE(trx.DecodeTransaction(signedBytes.data(), signedBytes.size(), true, nullptr));
 }
+
+} // namespace tron_test

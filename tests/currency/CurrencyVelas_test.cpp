@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace velas_test {
+
 using namespace etest;
 using tamber::CurrencyVelas;
 
@@ -134,3 +137,5 @@ TEST(CurrencyVelas, AddressFromPublicKeyIsLegacy)
     EXPECT_EQ(Hex(CurrencyVelas::VelasAddressBytes(legacy)), "7e5f4552091a69125d5dfcb7b8c2659029395bdf");
     EXPECT_EQ(velas.AddressFromPublicKey(Bytes(65, 4), true), "");
 }
+
+} // namespace velas_test

@@ -7,12 +7,15 @@
 
 #include <cstring>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace evm_call_data_test {
+
 using namespace etest;
 
 namespace {
 
-const std::string kToken = "dac17f958d2ee523a2206206994597c13d831ec7";
-const std::string kRecipient = "5AAEB6053F3E94C9B9A09F33669435E7EF1BEAED";
+const std::string kCallToken = "dac17f958d2ee523a2206206994597c13d831ec7";
+const std::string kCallRecipient = "5AAEB6053F3E94C9B9A09F33669435E7EF1BEAED";
 
 struct Request {
     evmTransactionParametersS p;
@@ -24,7 +27,7 @@ struct Request {
     Request(uint32_t kind, std::string contractText_, const uint256_t& amount)
         : contract(std::move(contractText_))
     {
-        p = Parameters(kRecipient, amount);
+        p = Parameters(kCallRecipient, amount);
         p.destinationType = 0;
         p.customData = contract.empty() ? nullptr : reinterpret_cast<const uint8_t*>(contract.data());
         p.customDataLength = static_cast<uint32_t>(contract.size());
@@ -32,7 +35,7 @@ struct Request {
         request.parameters = &p;
         request.customData = &p.customData;
         request.customDataLength = &p.customDataLength;
-        request.recipient = kRecipient;
+        request.recipient = kCallRecipient;
         request.sender = "7E5F4552091A69125D5DFCB7B8C2659029395BDF";
     }
     uint16_t Run() { return tamber::BuildEvmCallData(request, callData, contractText); }
@@ -43,18 +46,18 @@ struct Request {
 TEST(EvmCallData, TokenCallsRewriteTheParameters)
 {
     for (const std::string& prefix : { std::string(), std::string("0x"), std::string("0X") }) {
-        Request r(ETHC_Transfer, prefix + kToken, uint256_t(1000));
+        Request r(ETHC_Transfer, prefix + kCallToken, uint256_t(1000));
         ASSERT_EQ(r.Run(), EC_NO_ERROR);
         EXPECT_EQ(Hex(r.callData),
-            "a9059cbb000000000000000000000000" + ktest::ToHex(ktest::FromHex(kRecipient))
+            "a9059cbb000000000000000000000000" + ktest::ToHex(ktest::FromHex(kCallRecipient))
                 + Hex(HexBytes(uint256_t(1000).str(16, 64))));
-        EXPECT_STREQ(r.p.destination, kToken.c_str());
-        EXPECT_EQ(r.contractText, kToken);
+        EXPECT_STREQ(r.p.destination, kCallToken.c_str());
+        EXPECT_EQ(r.contractText, kCallToken);
         EXPECT_EQ(AmountFromWords(r.p.amount), uint256_t(0));
         EXPECT_EQ(r.p.customData, r.callData.data());
         EXPECT_EQ(r.p.customDataLength, 68u);
     }
-    Request safe(ETHC_SafeTransferFrom, kToken, uint256_t(5));
+    Request safe(ETHC_SafeTransferFrom, kCallToken, uint256_t(5));
     ASSERT_EQ(safe.Run(), EC_NO_ERROR);
     EXPECT_EQ(safe.callData.size(), 100u);
     EXPECT_EQ(Hex(Bytes(safe.callData.begin() + 16, safe.callData.begin() + 36)),
@@ -70,12 +73,12 @@ TEST(EvmCallData, MissingInputsChangeNothing)
         std::string recipient;
         std::string crossChainRecipient;
     } cases[] = {
-        { "no contract", ETHC_Transfer, "", kRecipient, "" },
-        { "two characters", ETHC_Approve, "0x", kRecipient, "" },
-        { "no recipient", ETHC_Transfer, kToken, "", "" },
-        { "recipient too long", ETHC_Transfer, kToken, std::string(66, 'a'), "" },
-        { "no cross-chain recipient", ETHC_TransferOut, kToken, kRecipient, "" },
-        { "no cross-chain contract text", ETHC_TransferOut, "", kRecipient, "42" },
+        { "no contract", ETHC_Transfer, "", kCallRecipient, "" },
+        { "two characters", ETHC_Approve, "0x", kCallRecipient, "" },
+        { "no recipient", ETHC_Transfer, kCallToken, "", "" },
+        { "recipient too long", ETHC_Transfer, kCallToken, std::string(66, 'a'), "" },
+        { "no cross-chain recipient", ETHC_TransferOut, kCallToken, kCallRecipient, "" },
+        { "no cross-chain contract text", ETHC_TransferOut, "", kCallRecipient, "42" },
     };
     for (const Case& c : cases) {
         Request r(c.kind, c.contract, uint256_t(7));
@@ -86,7 +89,7 @@ TEST(EvmCallData, MissingInputsChangeNothing)
         EXPECT_EQ(std::memcmp(&before, &r.p, sizeof before), 0) << c.name;
     }
     for (uint32_t kind : { uint32_t(ETHC_None), uint32_t(ETHC_Unknown), uint32_t(ETHC_TransferFrom) }) {
-        Request r(kind, kToken, uint256_t(7));
+        Request r(kind, kCallToken, uint256_t(7));
         const evmTransactionParametersS before = r.p;
         EXPECT_EQ(r.Run(), EC_NO_ERROR);
         EXPECT_EQ(std::memcmp(&before, &r.p, sizeof before), 0);
@@ -102,7 +105,7 @@ TEST(EvmCallData, CrossChainTransferValueAndExpiry)
         uint256_t value;
     } cases[] = {
         { std::string(40, '0'), uint256_t(1000 + 37) },
-        { kToken, uint256_t(37) },
+        { kCallToken, uint256_t(37) },
     };
     for (const Case& c : cases) {
         Request r(ETHC_TransferOut, c.contract, uint256_t(1000));
@@ -225,3 +228,5 @@ TEST(EvmCallData, RlpPrimitives)
     EXPECT_EQ(tamber::BytesToUint256(bytes.data(), 5, bytes.data() + 2), uint256_t(0x0102));
     EXPECT_EQ(tamber::BytesToUint256(bytes.data(), 1, bytes.data() + 2), uint256_t(1));
 }
+
+} // namespace evm_call_data_test

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace evm_transaction_display_test {
+
 using namespace etest;
 using tamber::CurrencyEthereum;
 using tamber::parsedTransactionS;
@@ -318,3 +321,5 @@ TEST(EvmTransactionDisplay, DecodeTransactionEntries)
     EXPECT_FALSE(decode({ 0xC0, 0x01, 0x02 }));
     EXPECT_FALSE(bsc.DecodeTransaction(bareTransfer.data(), 10, false, nullptr));
 }
+
+} // namespace evm_transaction_display_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace solana_container_test {
+
 namespace {
 
 using namespace soltest;
@@ -11,7 +14,7 @@ using tamber::CurrencySolana;
 using tamber::solanaMessageS;
 
 const Bytes kSystem(32, 0);
-const Bytes kToken = Key(CurrencySolana::kTokenProgram);
+const Bytes kSolanaToken = Key(CurrencySolana::kTokenProgram);
 const Bytes kAssociated = Key(CurrencySolana::kAssociatedTokenProgram);
 
 Bytes Le(uint64_t value, int bytes)
@@ -93,26 +96,27 @@ TEST(SolanaContainer, ClassifiesInstructions)
         int result;
     } cases[] = {
         { "coin transfer", Instruction({ a, b, kSystem }, transfer), CurrencySolana::IC_Transfer },
-        { "token transfer", Instruction({ a, c, b, kToken }, tokenTransfer),
+        { "token transfer", Instruction({ a, c, b, kSolanaToken }, tokenTransfer),
             CurrencySolana::IC_TokenTransfer },
-        { "account creation", Instruction({ a, c, b, mint, kSystem, kToken, kAssociated }, {}),
+        { "account creation", Instruction({ a, c, b, mint, kSystem, kSolanaToken, kAssociated }, {}),
             CurrencySolana::IC_CreateAccount },
-        { "idempotent creation", Instruction({ a, c, b, mint, kSystem, kToken, kAssociated }, { 1 }),
+        { "idempotent creation", Instruction({ a, c, b, mint, kSystem, kSolanaToken, kAssociated }, { 1 }),
             CurrencySolana::IC_Other },
         { "creation with 5 accounts", Instruction({ a, c, b, mint, kSystem, kAssociated }, {}),
             CurrencySolana::IC_Other },
         { "creation naming another system program",
-            Instruction({ a, c, b, mint, other, kToken, kAssociated }, {}), CurrencySolana::IC_Malformed },
+            Instruction({ a, c, b, mint, other, kSolanaToken, kAssociated }, {}),
+            CurrencySolana::IC_Malformed },
         { "creation naming another token program",
             Instruction({ a, c, b, mint, kSystem, other, kAssociated }, {}), CurrencySolana::IC_Malformed },
-        { "transfer checked", Instruction({ a, mint, c, b, kToken }, transferChecked),
+        { "transfer checked", Instruction({ a, mint, c, b, kSolanaToken }, transferChecked),
             CurrencySolana::IC_Malformed },
-        { "token transfer with 2 accounts", Instruction({ a, c, kToken }, tokenTransfer),
+        { "token transfer with 2 accounts", Instruction({ a, c, kSolanaToken }, tokenTransfer),
             CurrencySolana::IC_Malformed },
         { "token transfer with 10 data bytes",
-            Instruction({ a, c, b, kToken }, Cat({ tokenTransfer, Bytes{ 0 } })),
+            Instruction({ a, c, b, kSolanaToken }, Cat({ tokenTransfer, Bytes{ 0 } })),
             CurrencySolana::IC_Malformed },
-        { "token approve", Instruction({ a, c, b, kToken }, Cat({ Bytes{ 4 }, Le(600, 8) })),
+        { "token approve", Instruction({ a, c, b, kSolanaToken }, Cat({ Bytes{ 4 }, Le(600, 8) })),
             CurrencySolana::IC_Malformed },
         { "coin transfer with 11 data bytes",
             Instruction({ a, b, kSystem }, Bytes(transfer.begin(), transfer.end() - 1)),
@@ -120,7 +124,7 @@ TEST(SolanaContainer, ClassifiesInstructions)
         { "coin transfer with 3 accounts", Instruction({ a, b, c, kSystem }, transfer),
             CurrencySolana::IC_Malformed },
         { "system create account",
-            Instruction({ a, b, kSystem }, Cat({ Le(0, 4), Le(1, 8), Le(2, 8), kToken })),
+            Instruction({ a, b, kSystem }, Cat({ Le(0, 4), Le(1, 8), Le(2, 8), kSolanaToken })),
             CurrencySolana::IC_Other },
         { "system instruction of 3 bytes", Instruction({ a, b, kSystem }, { 2, 0, 0 }),
             CurrencySolana::IC_Other },
@@ -147,9 +151,10 @@ TEST(SolanaContainer, KindOfWholeMessages)
 {
     const Bytes a = RandomKey(true), b = RandomKey(true), c = RandomKey(false), other = RandomKey(true);
     const auto coin = Instruction({ a, b, kSystem }, Cat({ Le(2, 4), Le(500, 8) }));
-    const auto token = Instruction({ a, c, a, kToken }, Cat({ Bytes{ 3 }, Le(9, 8) }));
-    const auto checked = Instruction({ a, b, c, a, kToken }, Cat({ Bytes{ 12 }, Le(9, 8), Bytes{ 2 } }));
-    const auto create = Instruction({ a, c, b, b, kSystem, kToken, kAssociated }, {});
+    const auto token = Instruction({ a, c, a, kSolanaToken }, Cat({ Bytes{ 3 }, Le(9, 8) }));
+    const auto checked
+        = Instruction({ a, b, c, a, kSolanaToken }, Cat({ Bytes{ 12 }, Le(9, 8), Bytes{ 2 } }));
+    const auto create = Instruction({ a, c, b, b, kSystem, kSolanaToken, kAssociated }, {});
     const auto unknown = Instruction({ a, other }, { 1, 2, 3 });
     const struct {
         const char* name;
@@ -360,3 +365,5 @@ TEST(SolanaContainer, RefusesMalformedMessages)
 }
 
 } // namespace
+
+} // namespace solana_container_test

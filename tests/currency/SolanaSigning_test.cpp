@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// In a namespace of its own, so that the helpers' names stay out of the other files of its batch.
+namespace solana_signing_test {
+
 namespace {
 
 using namespace soltest;
@@ -308,3 +311,5 @@ TEST(SolanaSigning, DecodesVersionZeroContent)
 }
 
 } // namespace
+
+} // namespace solana_signing_test

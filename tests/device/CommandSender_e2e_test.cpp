@@ -22,7 +22,7 @@ using ::testing::ElementsAre;
 using SenderTest = ktest::EmulatorTest;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint8_t kCommand = 0x08;
+constexpr uint8_t kSenderCommand = 0x08;
 
 TEST_F(SenderTest, HandshakeForm)
 {
@@ -134,35 +134,37 @@ TEST_F(SenderTest, ConnectSetsTheWaitForUserOption)
 
 TEST_F(SenderTest, SendCommandCarriesTheJsonText)
 {
-    emulator->SetHandler(kCommand, [](const emu::Request& r) {
+    emulator->SetHandler(kSenderCommand, [](const emu::Request& r) {
         return emu::Reply{ 0x9000, std::vector<uint8_t>(r.data.rbegin(), r.data.rend()) };
     });
-    emulator->ExpectReplyMarker(kCommand, true);
+    emulator->ExpectReplyMarker(kSenderCommand, true);
     DevChannel& channel = Connected();
     const std::string json = "{\"walletType\":\"BitCoin1\"}";
-    const CommandResult result = sender.SendCommand(&channel, kCommand, json, {}, true, false);
+    const CommandResult result = sender.SendCommand(&channel, kSenderCommand, json, {}, true, false);
     EXPECT_EQ(result.status, EC_NO_ERROR);
     const auto sent = Padded(Bytes(json));
     EXPECT_EQ(result.data, std::vector<uint8_t>(sent.rbegin(), sent.rend()));
-    ASSERT_EQ(emulator->Requests(kCommand).size(), 1u);
-    EXPECT_EQ(emulator->Requests(kCommand)[0].data, sent);
+    ASSERT_EQ(emulator->Requests(kSenderCommand).size(), 1u);
+    EXPECT_EQ(emulator->Requests(kSenderCommand)[0].data, sent);
 
-    emulator->ExpectReplyMarker(kCommand, false);
-    EXPECT_EQ(sender.SendCommand(&channel, kCommand, "{}", {}, false, true).status, EC_NO_ERROR);
+    emulator->ExpectReplyMarker(kSenderCommand, false);
+    EXPECT_EQ(sender.SendCommand(&channel, kSenderCommand, "{}", {}, false, true).status, EC_NO_ERROR);
 }
 
 TEST_F(SenderTest, SendCommandWithoutAUsableChannel)
 {
-    EXPECT_EQ(sender.SendCommand(nullptr, kCommand, "{}", {}, true, false).status, EC_COMMAND_NOT_ACCEPTED);
+    EXPECT_EQ(
+        sender.SendCommand(nullptr, kSenderCommand, "{}", {}, true, false).status, EC_COMMAND_NOT_ACCEPTED);
     DevChannel& channel = Connected();
     channel.Close();
-    EXPECT_EQ(sender.SendCommand(&channel, kCommand, "{}", {}, true, false).status, EC_COMMAND_NOT_ACCEPTED);
+    EXPECT_EQ(
+        sender.SendCommand(&channel, kSenderCommand, "{}", {}, true, false).status, EC_COMMAND_NOT_ACCEPTED);
 
     DevChannel& writeFails = Connected();
     emu::Faults faults;
     faults.failWrites = 1;
     emulator->SetFaults(faults);
-    const CommandResult result = sender.SendCommand(&writeFails, kCommand, "{}", {}, true, false);
+    const CommandResult result = sender.SendCommand(&writeFails, kSenderCommand, "{}", {}, true, false);
     EXPECT_EQ(result.status, EC_WRITE_ERROR);
     EXPECT_TRUE(result.data.empty());
 }
@@ -187,7 +189,7 @@ TEST_F(SenderTest, ExtraItemsFollowTheJsonForNewerDevices)
         SCOPED_TRACE(
             ::testing::Message() << "protocol " << c.protocol << " status " << std::hex << c.jsonStatus);
         emulator->ClearRecords();
-        emulator->SetHandler(kCommand, [&](const emu::Request&) {
+        emulator->SetHandler(kSenderCommand, [&](const emu::Request&) {
             return emu::Reply{ c.jsonStatus, Bytes("json") };
         });
         emulator->SetHandler(CommandSender::kExtraData, [](const emu::Request&) {
@@ -195,7 +197,7 @@ TEST_F(SenderTest, ExtraItemsFollowTheJsonForNewerDevices)
         });
         sender.SetProtocolVersion(c.protocol);
         const CommandResult result = sender.SendCommand(
-            &channel, kCommand, "{\"dataBinaryID\":0}", { { 0, { 0xAA, 0xBB, 0xCC } } }, true, false);
+            &channel, kSenderCommand, "{\"dataBinaryID\":0}", { { 0, { 0xAA, 0xBB, 0xCC } } }, true, false);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.data, Padded(Bytes(c.extraSent ? "extra" : "json")));
         const auto extra = emulator->Requests(CommandSender::kExtraData);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace tamber;
 
-std::vector<uint8_t> Bytes(const std::string& s)
+std::vector<uint8_t> RequestBytes(const std::string& s)
 {
     return { s.begin(), s.end() };
 }
@@ -92,22 +92,23 @@ TEST(SigningRequest, SignedReplies)
     const std::vector<uint8_t> stale{ 9, 9 };
     const Case cases[] = {
         { "Base58 text", false,
-            Bytes("{\"signedData\":\"" + Base58Encode(Bytes("abc").data(), 3, 0) + "\"}   "), EC_NO_ERROR,
-            Bytes("abc") },
-        { "byte-order mark", false, Bytes("\xEF\xBB\xBF{\"signedData\":\"2g\"}"), EC_NO_ERROR, { 'a' } },
-        { "empty text", false, Bytes(R"({"signedData":""})"), EC_WRONG_DATA, stale },
-        { "not Base58", false, Bytes(R"({"signedData":"0"})"), EC_WRONG_DATA, stale },
-        { "a number", false, Bytes(R"({"signedData":1})"), EC_WRONG_DATA, stale },
-        { "absent", false, Bytes(R"([1])"), EC_WRONG_DATA, stale },
-        { "not JSON", false, Bytes("signed"), EC_WRONG_CHECKSUM, stale },
+            RequestBytes("{\"signedData\":\"" + Base58Encode(RequestBytes("abc").data(), 3, 0) + "\"}   "),
+            EC_NO_ERROR, RequestBytes("abc") },
+        { "byte-order mark", false, RequestBytes("\xEF\xBB\xBF{\"signedData\":\"2g\"}"), EC_NO_ERROR,
+            { 'a' } },
+        { "empty text", false, RequestBytes(R"({"signedData":""})"), EC_WRONG_DATA, stale },
+        { "not Base58", false, RequestBytes(R"({"signedData":"0"})"), EC_WRONG_DATA, stale },
+        { "a number", false, RequestBytes(R"({"signedData":1})"), EC_WRONG_DATA, stale },
+        { "absent", false, RequestBytes(R"([1])"), EC_WRONG_DATA, stale },
+        { "not JSON", false, RequestBytes("signed"), EC_WRONG_CHECKSUM, stale },
         { "item 0", true,
             { 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'x', 0, 0, 0, 0, 2, 0, 0, 0, 'o', 'k', ' ', ' ' },
-            EC_NO_ERROR, Bytes("ok") },
+            EC_NO_ERROR, RequestBytes("ok") },
         { "item 0 to the end", true, { 1, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'r', 's' },
-            EC_NO_ERROR, Bytes("rs") },
+            EC_NO_ERROR, RequestBytes("rs") },
         { "no item 0", true, { 1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0 }, EC_WRONG_DATA, stale },
         { "malformed block", true, { 1, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 'a' }, EC_WRONG_DATA, stale },
-        { "JSON to a binary reader", true, Bytes(R"({"signedData":"2g"})"), EC_WRONG_DATA, stale },
+        { "JSON to a binary reader", true, RequestBytes(R"({"signedData":"2g"})"), EC_WRONG_DATA, stale },
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out = stale;

@@ -25,7 +25,7 @@ using ktest::Bytes;
 using ktest::kProtocols;
 using tamber::DeviceModuleHW;
 
-const std::vector<uint8_t> kPassword = Bytes("correct horse");
+const std::vector<uint8_t> kSigningPassword = Bytes("correct horse");
 emu::SecretKey Secret(uint8_t seed)
 {
     emu::SecretKey secret;
@@ -84,8 +84,8 @@ protected:
     {
         if (!wallet)
             wallet = btcWallet.c_str();
-        return d.GenerateTransaction(WT_bitCoin, wallet, kPassword.data(), uint16_t(kPassword.size()), &tx,
-            multiplier, ticker, exchange);
+        return d.GenerateTransaction(WT_bitCoin, wallet, kSigningPassword.data(),
+            uint16_t(kSigningPassword.size()), &tx, multiplier, ticker, exchange);
     }
     // The request text of the last signing command, without its padding.
     std::string LastRequest(uint8_t command) const { return emulator->LastRequestText(command); }
@@ -94,7 +94,7 @@ protected:
     WalletKey AddWallet(const std::string& type, const emu::SecretKey& secret)
     {
         emu::StoredWallet added;
-        EXPECT_EQ(commands.Store().Add(type, secret, emu::PasswordDigest(kPassword), {}, {}, &added),
+        EXPECT_EQ(commands.Store().Add(type, secret, emu::PasswordDigest(kSigningPassword), {}, {}, &added),
             emu::WalletStore::AddResult::added);
         return WalletKey{ type, added.address, added.key, emu::CurveOf(type) };
     }
@@ -128,7 +128,8 @@ TEST_F(SigningTest, TransactionSignedAfterTheUserConfirmed)
             EXPECT_NE(request.find("\"passwordHash\":\""), std::string::npos);
             EXPECT_NE(request.find(", \"dataBinaryID\":0, "), std::string::npos);
         } else {
-            EXPECT_NE(request.find(", \"password\":\"" + emu::Base58(kPassword) + "\", "), std::string::npos);
+            EXPECT_NE(request.find(", \"password\":\"" + emu::Base58(kSigningPassword) + "\", "),
+                std::string::npos);
             EXPECT_NE(request.find("\"data\":\"" + emu::Base58(unsigned_) + "\""), std::string::npos);
         }
         device.reset();
@@ -234,8 +235,8 @@ TEST_F(SigningTest, UserRefusesOrTheDeviceFails)
         EXPECT_EQ(tx, Transaction(50)) << "the unsigned transaction stays";
         std::vector<uint8_t> signature{ 1, 2, 3 };
         const std::vector<uint8_t> message = Bytes("hello");
-        EXPECT_EQ(d.SignData(WT_bitCoin, SDT_Default, btcWallet.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &message, &signature),
+        EXPECT_EQ(d.SignData(WT_bitCoin, SDT_Default, btcWallet.c_str(), kSigningPassword.data(),
+                      uint16_t(kSigningPassword.size()), &message, &signature),
             0x6982);
         EXPECT_EQ(signature, (std::vector<uint8_t>{ 1, 2, 3 }));
 
@@ -343,8 +344,8 @@ TEST_F(SigningTest, DataSignedPerSignatureType)
             SCOPED_TRACE(c.id);
             const std::vector<uint8_t> message = Bytes(std::string("message for ") + c.id);
             std::vector<uint8_t> signature;
-            ASSERT_EQ(d.SignData(WT_bitCoin, c.type, btcWallet.c_str(), kPassword.data(),
-                          uint16_t(kPassword.size()), &message, &signature),
+            ASSERT_EQ(d.SignData(WT_bitCoin, c.type, btcWallet.c_str(), kSigningPassword.data(),
+                          uint16_t(kSigningPassword.size()), &message, &signature),
                 EC_NO_ERROR);
             EXPECT_TRUE(Verifies(btcKey, message, signature));
             EXPECT_EQ(signing.Seen().back().signatureType, c.id);
@@ -358,8 +359,8 @@ TEST_F(SigningTest, DataSignedPerSignatureType)
         }
         const std::vector<uint8_t> message = Bytes("ed25519 message");
         std::vector<uint8_t> signature;
-        ASSERT_EQ(d.SignData(WT_solana, SDT_Default, solWallet.c_str(), kPassword.data(),
-                      uint16_t(kPassword.size()), &message, &signature),
+        ASSERT_EQ(d.SignData(WT_solana, SDT_Default, solWallet.c_str(), kSigningPassword.data(),
+                      uint16_t(kSigningPassword.size()), &message, &signature),
             EC_NO_ERROR);
         EXPECT_TRUE(Verifies(solKey, message, signature));
         device.reset();
@@ -373,8 +374,8 @@ TEST_F(SigningTest, ArgumentsCheckedBeforeAnythingIsSent)
     std::vector<uint8_t> tx = Transaction(4);
     const std::vector<uint8_t> message = Bytes("m");
     std::vector<uint8_t> signature;
-    const uint8_t* pw = kPassword.data();
-    const auto n = uint16_t(kPassword.size());
+    const uint8_t* pw = kSigningPassword.data();
+    const auto n = uint16_t(kSigningPassword.size());
     EXPECT_EQ(
         d.GenerateTransaction(0x0FFFFFFF, btcWallet.c_str(), pw, n, &tx, uint256_t(1), nullptr, nullptr),
         EC_WRONG_PARAMETER_VALUE);
@@ -450,8 +451,8 @@ TEST_F(SigningTest, WalletInTheDevicesForm)
     device = std::make_unique<DeviceModuleHW>(
         &core, nullptr, nullptr, path, 1, tamber::BuiltInDeviceIdentity(), &FixedTime);
     std::vector<uint8_t> tx = Transaction(10);
-    EXPECT_EQ(device->GenerateTransaction(WT_velas, "chain form", kPassword.data(),
-                  uint16_t(kPassword.size()), &tx, uint256_t(1), nullptr, nullptr),
+    EXPECT_EQ(device->GenerateTransaction(WT_velas, "chain form", kSigningPassword.data(),
+                  uint16_t(kSigningPassword.size()), &tx, uint256_t(1), nullptr, nullptr),
         EC_NO_ERROR);
     EXPECT_NE(LastRequest(SigningCommands::kGenerateTransaction).find("\"wallet\": \"" + core.legacy + "\""),
         std::string::npos);

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s)
+std::vector<uint8_t> ReplyBytes(const std::string& s)
 {
     return { s.begin(), s.end() };
 }
@@ -75,7 +75,7 @@ TEST(WalletListReply, AddressLengthIsTheRewrittenOnes)
 {
     std::vector<uint8_t> out;
     EXPECT_EQ(tamber::ParseWalletList(
-                  Bytes("[{\"type\": \"Velas__1\", \"address\": \"V12\"}]"), 0, 0, out, Source()),
+                  ReplyBytes("[{\"type\": \"Velas__1\", \"address\": \"V12\"}]"), 0, 0, out, Source()),
         EC_NO_ERROR);
     EXPECT_EQ(ktest::ToHex(out),
         "00000c00"
@@ -85,15 +85,15 @@ TEST(WalletListReply, AddressLengthIsTheRewrittenOnes)
         "0800"
         "0000"
         "0000"
-            + ktest::ToHex(Bytes("long-V12")));
+            + ktest::ToHex(ReplyBytes("long-V12")));
     out.clear();
     EXPECT_EQ(tamber::ParseWalletList(
-                  Bytes("[{\"type\": \"Velas__1\", \"address\": \"bad\"}]"), 0, 0, out, Source()),
+                  ReplyBytes("[{\"type\": \"Velas__1\", \"address\": \"bad\"}]"), 0, 0, out, Source()),
         EC_WRONG_DATA)
         << "an address the rules cannot read is no empty address";
     // The older form: details from the source, records of the type asked.
     out.clear();
-    EXPECT_EQ(tamber::ParseWalletList(Bytes("{\"wallets\": [\"x\"]}"), WLD_all, WT_velas, out, Source()),
+    EXPECT_EQ(tamber::ParseWalletList(ReplyBytes("{\"wallets\": [\"x\"]}"), WLD_all, WT_velas, out, Source()),
         EC_NO_ERROR);
     EXPECT_EQ(ktest::ToHex(out),
         "00000c00"
@@ -103,15 +103,15 @@ TEST(WalletListReply, AddressLengthIsTheRewrittenOnes)
         "0600"
         "0800"
         "0100"
-            + ktest::ToHex(Bytes("long-x")) + "ee" + ktest::ToHex(Bytes("{\"k\":1}")));
+            + ktest::ToHex(ReplyBytes("long-x")) + "ee" + ktest::ToHex(ReplyBytes("{\"k\":1}")));
 }
 
 TEST(WalletListReply, RecordsBeforeAnErrorStay)
 {
     std::vector<uint8_t> out;
     EXPECT_EQ(tamber::ParseWalletList(
-                  Bytes("[{\"type\": \"BitCoin1\", \"address\": \"a\"}, {\"type\": \"BitCoin1\","
-                        " \"address\": \"b\", \"userData\": \"0\"}]"),
+                  ReplyBytes("[{\"type\": \"BitCoin1\", \"address\": \"a\"}, {\"type\": \"BitCoin1\","
+                             " \"address\": \"b\", \"userData\": \"0\"}]"),
                   WLD_userData, 0, out, Source()),
         EC_WRONG_DATA);
     EXPECT_EQ(out.size(), 15u) << "the first record";

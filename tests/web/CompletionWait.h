@@ -11,7 +11,7 @@
 
 namespace ktest {
 
-template <typename Result> class Completion {
+template <typename Result> class CompletionWait {
 public:
     std::function<void(uint16_t, const Result&)> Function()
     {

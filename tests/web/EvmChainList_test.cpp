@@ -11,7 +11,7 @@ namespace {
 
 using tamber::EvmChainListBody;
 
-std::vector<char> Chars(const std::string& text)
+std::vector<char> ListChars(const std::string& text)
 {
     return { text.begin(), text.end() };
 }
@@ -38,7 +38,8 @@ TEST(EvmChainListTest, ANetworkWithEveryMember)
         "explorer":[{"name":"Scan","url":"https://scan.test"},{"name":"no url"},7,{"name":"Blocks","url":"https://b.test"}],
         "extra":"ignored"})";
     std::vector<evmChainInfoS> out;
-    ASSERT_EQ(tamber::ReadEvmChainList(0, Chars("\xEF\xBB\xBF" + ListBody({ element })), out), EC_NO_ERROR);
+    ASSERT_EQ(
+        tamber::ReadEvmChainList(0, ListChars("\xEF\xBB\xBF" + ListBody({ element })), out), EC_NO_ERROR);
     ASSERT_EQ(out.size(), 1u);
     const evmChainInfoS& n = out[0];
     EXPECT_EQ(n.name, "Sepolia");
@@ -88,7 +89,8 @@ TEST(EvmChainListTest, ElementsUsedOrSkipped)
     for (const auto& c : cases) {
         std::vector<evmChainInfoS> out;
         // A good network after it is never affected.
-        ASSERT_EQ(tamber::ReadEvmChainList(0, Chars(ListBody({ c.element, Network("") })), out), EC_NO_ERROR)
+        ASSERT_EQ(
+            tamber::ReadEvmChainList(0, ListChars(ListBody({ c.element, Network("") })), out), EC_NO_ERROR)
             << c.name;
         ASSERT_EQ(out.size(), c.used ? 2u : 1u) << c.name;
         if (c.used) {
@@ -118,7 +120,7 @@ TEST(EvmChainListTest, ReplyFailures)
     };
     for (const auto& c : cases) {
         std::vector<evmChainInfoS> out;
-        EXPECT_EQ(tamber::ReadEvmChainList(c.verifyError, Chars(c.body), out), c.status) << c.name;
+        EXPECT_EQ(tamber::ReadEvmChainList(c.verifyError, ListChars(c.body), out), c.status) << c.name;
         EXPECT_TRUE(out.empty() || c.status == EC_NO_ERROR) << c.name;
     }
 }
@@ -177,7 +179,7 @@ TEST(DebugLogReplyTest, AnswerTextAndStatus)
     };
     for (const auto& c : cases) {
         std::string answer = "stale";
-        EXPECT_EQ(tamber::ReadDebugLogReply(c.verifyError, Chars(c.body), answer), c.status) << c.name;
+        EXPECT_EQ(tamber::ReadDebugLogReply(c.verifyError, ListChars(c.body), answer), c.status) << c.name;
         EXPECT_EQ(answer, c.answer) << c.name;
     }
 }

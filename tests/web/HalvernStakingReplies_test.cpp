@@ -15,7 +15,7 @@ namespace {
 using namespace tamber;
 using ktest::Envelope;
 
-backendReplyS Reply(const std::string& body, BackendBodyCheck check = BackendBodyCheck::Any)
+backendReplyS StakingReply(const std::string& body, BackendBodyCheck check = BackendBodyCheck::Any)
 {
     backendReplyS reply;
     ReadBackendEnvelope(0, std::vector<char>(body.begin(), body.end()), reply, nullptr, check);
@@ -40,7 +40,8 @@ std::vector<stakePoolInfoS> Pools(
     const std::string& list, uint16_t expected = EC_NO_ERROR, walletTypeE type = WT_cardano)
 {
     std::vector<stakePoolInfoS> records;
-    EXPECT_EQ(ReadStakePools(Reply(Envelope(list), BackendBodyCheck::Array), type, "ADA", records), expected)
+    EXPECT_EQ(
+        ReadStakePools(StakingReply(Envelope(list), BackendBodyCheck::Array), type, "ADA", records), expected)
         << list;
     return records;
 }
@@ -149,11 +150,11 @@ TEST(StakePoolReply, ListShapesAndMalformedElements)
     // Outside the Cardano family every pool is refused, which is not an error.
     EXPECT_TRUE(Pools("[" + PoolList("ADA", Pool("p1")) + "]", EC_NO_ERROR, WT_polkadot).empty());
     std::vector<stakePoolInfoS> records;
-    EXPECT_EQ(
-        ReadStakePools(Reply(Envelope("{}", "3009"), BackendBodyCheck::Array), WT_cardano, "ADA", records),
+    EXPECT_EQ(ReadStakePools(
+                  StakingReply(Envelope("{}", "3009"), BackendBodyCheck::Array), WT_cardano, "ADA", records),
         EC_WRONG_CHECKSUM);
-    EXPECT_EQ(
-        ReadStakePools(Reply(Envelope("[]", "3009"), BackendBodyCheck::Array), WT_cardano, "ADA", records),
+    EXPECT_EQ(ReadStakePools(
+                  StakingReply(Envelope("[]", "3009"), BackendBodyCheck::Array), WT_cardano, "ADA", records),
         EC_BAD_CURRENCY);
 }
 
@@ -170,7 +171,7 @@ std::vector<dRepInfoS> Dreps(
     const std::string& body, uint16_t expected = EC_NO_ERROR, walletTypeE type = WT_cardano)
 {
     std::vector<dRepInfoS> records;
-    EXPECT_EQ(ReadDreps(Reply(body), type, "ADA", records), expected) << body;
+    EXPECT_EQ(ReadDreps(StakingReply(body), type, "ADA", records), expected) << body;
     return records;
 }
 
@@ -216,7 +217,7 @@ std::vector<walletStakingInfoS> Staking(
     const std::string& list, uint16_t expected = EC_NO_ERROR, walletTypeE type = WT_cardano)
 {
     std::vector<walletStakingInfoS> records;
-    EXPECT_EQ(ReadWalletStaking(Reply(Envelope(list)), type, records), expected) << list;
+    EXPECT_EQ(ReadWalletStaking(StakingReply(Envelope(list)), type, records), expected) << list;
     return records;
 }
 
@@ -272,7 +273,7 @@ TEST(WalletStakingReply, ShapesAndFamilies)
     EXPECT_TRUE(Staking("[]", EC_NO_ERROR, WT_polkadot).empty());
     EXPECT_TRUE(Staking("{}").empty());
     std::vector<walletStakingInfoS> out;
-    EXPECT_EQ(ReadWalletStaking(Reply(Envelope("[]", "1503")), WT_cardano, out), EC_UNKNOWN);
+    EXPECT_EQ(ReadWalletStaking(StakingReply(Envelope("[]", "1503")), WT_cardano, out), EC_UNKNOWN);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 using namespace tamber;
 using ktest::Envelope;
 
-backendReplyS Reply(const std::string& body, int32_t verifyError = 0)
+backendReplyS TokenReply(const std::string& body, int32_t verifyError = 0)
 {
     backendReplyS reply;
     ReadBackendEnvelope(verifyError, std::vector<char>(body.begin(), body.end()), reply);
@@ -63,7 +63,7 @@ TEST(TokenSearchReply, ReadsTheTokensAndSkipsElementsWithoutTheRequiredMembers)
         + R"(,{"contractAddress":5,"name":"x","shortName":"y","decimals":1})"
         + R"(,"text",{"contractAddress":"0x6","name":null,"shortName":7,"decimals":0}])";
     std::vector<tokenSearchResultS> found;
-    ASSERT_EQ(ReadTokenSearchReply(Reply(Envelope(list)), &found), EC_NO_ERROR);
+    ASSERT_EQ(ReadTokenSearchReply(TokenReply(Envelope(list)), &found), EC_NO_ERROR);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].contractAddress, "0x1");
     EXPECT_EQ(found[0].name, "Name 0x1");
@@ -85,7 +85,7 @@ TEST(TokenSearchReply, SignedBlobsUpTo192BytesAreKeptAndLongerOnesEndTheRead)
     const std::string full(384, 'a');
     std::vector<tokenSearchResultS> found;
     ASSERT_EQ(ReadTokenSearchReply(
-                  Reply(Envelope("[" + Token("0x1", R"(,"signedBlob":")" + full + "\"") + "]")), &found),
+                  TokenReply(Envelope("[" + Token("0x1", R"(,"signedBlob":")" + full + "\"") + "]")), &found),
         EC_NO_ERROR);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].signedBlobLength, 192u);
@@ -95,7 +95,7 @@ TEST(TokenSearchReply, SignedBlobsUpTo192BytesAreKeptAndLongerOnesEndTheRead)
     found.clear();
     const std::string list = "[" + Token("0x1", R"(,"signedBlob":"0102")") + ","
         + Token("0x2", R"(,"signedBlob":")" + full + "aa\"") + "," + Token("0x3") + "]";
-    EXPECT_EQ(ReadTokenSearchReply(Reply(Envelope(list)), &found), EC_WRONG_LENGTH);
+    EXPECT_EQ(ReadTokenSearchReply(TokenReply(Envelope(list)), &found), EC_WRONG_LENGTH);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].signedBlobLength, 2u);
     EXPECT_EQ(found[0].signedBlob[1], 2);
@@ -124,7 +124,7 @@ TEST(TokenSearchReply, EnvelopeAndErrorCodes)
     };
     for (const Case& c : cases) {
         std::vector<tokenSearchResultS> found(1);
-        EXPECT_EQ(ReadTokenSearchReply(Reply(c.body, c.verifyError), &found), c.status) << c.body;
+        EXPECT_EQ(ReadTokenSearchReply(TokenReply(c.body, c.verifyError), &found), c.status) << c.body;
         EXPECT_EQ(found.size(), c.left) << c.body;
     }
 }
@@ -167,7 +167,7 @@ TEST(AsyncReplyList, StatusesOfTheEnvelope)
     };
     for (const Case& c : cases) {
         uint16_t status = 0;
-        const backendReplyS reply = Reply(c.body, c.verifyError);
+        const backendReplyS reply = TokenReply(c.body, c.verifyError);
         EXPECT_EQ(AsyncReplyList(reply, &status) != nullptr, c.list) << c.body;
         EXPECT_EQ(status, c.status) << c.body;
     }
@@ -186,7 +186,7 @@ TEST(TokenDetailsReply, CollectionsNeedAllTheirMembersAndItemsTheirs)
         {"contract":"0x1","name":"n","description":"d","imageUrl":"i","sourceInfo":"s","items":[]},
         {"contract":7,"name":"n","description":"d","imageUrl":"i","projectUrl":"p","sourceInfo":"s","items":[]}
     ])";
-    const backendReplyS reply = Reply(Envelope(list));
+    const backendReplyS reply = TokenReply(Envelope(list));
     std::vector<nftTokenInfoReplyS> records;
     ReadTokenDetails(*reply.body, records);
     ASSERT_EQ(records.size(), 3u);
@@ -210,7 +210,7 @@ TEST(ResolveNameReply, PairsWithTheAddressWithoutItsPrefix)
         {"crypto":"ETH","name":"odd.eth","address":"0x123"},
         {"name":"nocrypto.eth","address":"0x00"},
         {"crypto":"ETH","name":"num.eth","address":5}])";
-    const backendReplyS reply = Reply(Envelope(list));
+    const backendReplyS reply = TokenReply(Envelope(list));
     std::vector<std::pair<std::string, std::string>> pairs;
     ReadResolvedNames(*reply.body, pairs);
     EXPECT_THAT(pairs,
@@ -238,7 +238,7 @@ TEST(ResolvedAddressText, OddLengthOnlyEmptiesAHexText)
         SCOPED_TRACE(c.given);
         const std::string element = std::string(R"({"crypto":"BTC","name":"n","address":")") + c.given
             + R"(","provider":"UNSTDOM1"})";
-        const backendReplyS reply = Reply(Envelope("[" + element + "]"));
+        const backendReplyS reply = TokenReply(Envelope("[" + element + "]"));
         std::vector<resolveAddressS> records;
         ReadResolvedAddresses(*reply.body, records);
         ASSERT_EQ(records.size(), 1u);
@@ -258,7 +258,7 @@ TEST(ResolveAddressReply, ProviderIds)
         {"name":"d","address":"ef","provider":"OTHER"},
         {"name":"e","address":"ef"},
         {"name":"f","address":"ef","provider":1}])";
-    const backendReplyS reply = Reply(Envelope(list));
+    const backendReplyS reply = TokenReply(Envelope(list));
     std::vector<resolveAddressS> records;
     ReadResolvedAddresses(*reply.body, records);
     ASSERT_EQ(records.size(), 4u);

@@ -989,7 +989,7 @@ TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
     EXPECT_FALSE(probe->Send(server->Url("good", "/hang"), Opt()));
 }
 
-std::string Sha256Hex(const std::string& data)
+std::string OpenSslSha256Hex(const std::string& data)
 {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest);
@@ -1018,7 +1018,7 @@ TEST_F(HttpsEngine, LargeUploadAndLargeReply)
     auto requests = Requests(log, "good");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ((*requests[0])["bodyLength"].GetInt(), int(upload.size()));
-    EXPECT_EQ((*requests[0])["bodySha256"].GetString(), Sha256Hex(upload));
+    EXPECT_EQ((*requests[0])["bodySha256"].GetString(), OpenSslSha256Hex(upload));
 
     Seen down = probe.One(server->Url("good", "/down"), Opt().Timeout(60));
     EXPECT_EQ(down.status, 200);

@@ -46,11 +46,11 @@ public:
     void Reply(const std::string& bodyContains, const std::string& body, int status = 200,
         const std::string& fault = "")
     {
-        std::string reply = R"("status":)" + std::to_string(status) + R"(,"body":)" + JsonQuote(body);
+        std::string reply = R"("status":)" + std::to_string(status) + R"(,"body":)" + JsonStringLiteral(body);
         if (!fault.empty())
             reply += R"(,"fault":")" + fault + "\"";
         server_->Route(R"("method":"POST","path":")" + std::string(kPath) + R"(","bodyContains":)"
-            + JsonQuote(bodyContains) + R"(,"reply":{)" + reply + "}");
+            + JsonStringLiteral(bodyContains) + R"(,"reply":{)" + reply + "}");
     }
     void ReplyFile(const std::string& bodyContains, const std::string& service, const std::string& name,
         int status = 200, const std::string& fault = "")
@@ -131,7 +131,7 @@ protected:
 };
 
 // What an asynchronous call returned and what its reply function received.
-template <class Map> struct Completion {
+template <class Map> struct AsyncResult {
     uint16_t returned = 0;
     uint16_t status = 0;
     Map map;
@@ -140,11 +140,11 @@ template <class Map> struct Completion {
 
 // Starts an asynchronous call (start takes the reply function and returns the status word) and
 // waits up to 30 s for its reply function, then a little longer to catch a second call.
-template <class Map, class Start> Completion<Map> RunAsync(Start start)
+template <class Map, class Start> AsyncResult<Map> RunAsync(Start start)
 {
     auto done = std::make_shared<std::promise<std::pair<uint16_t, Map>>>();
     auto calls = std::make_shared<std::atomic<int>>(0);
-    Completion<Map> result;
+    AsyncResult<Map> result;
     result.returned = start([done, calls](uint16_t status, const Map& map) {
         if (calls->fetch_add(1) == 0)
             done->set_value({ status, map });

@@ -22,7 +22,7 @@ inline std::string ReadReplyFile(const std::string& service, const std::string& 
 }
 
 // The text as a JSON string literal, quotes included.
-inline std::string JsonQuote(const std::string& text)
+inline std::string JsonStringLiteral(const std::string& text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";

@@ -87,7 +87,7 @@ std::string BscTraceClient::startError;
 const std::string kA = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 const std::string kB = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 
-std::string Transfer(const std::string& hash, const std::string& extra)
+std::string TraceTransfer(const std::string& hash, const std::string& extra)
 {
     return R"({"hash":"0x)" + hash + R"(","from":"0x)" + kA + R"(","to":"0x)" + kB
         + R"(","value":"7","gas":21000,"gasPrice":3000000000,"blockTimeStamp":1700000000,"gasUsed":21000,"receiptsStatus":1)"
@@ -97,9 +97,9 @@ std::string Transfer(const std::string& hash, const std::string& extra)
 TEST_F(BscTraceClient, HistoryComesFromTheProvider)
 {
     Reply("/v1/*",
-        R"([{"jsonrpc":"2.0","id":"0x)" + kA + R"(","result":{"transfers":[)" + Transfer("01", "") + "]}},"
-            + R"({"jsonrpc":"2.0","id":")" + kB + R"(","result":{"transfers":[)" + Transfer("02", "")
-            + "]}}]",
+        R"([{"jsonrpc":"2.0","id":"0x)" + kA + R"(","result":{"transfers":[)" + TraceTransfer("01", "")
+            + "]}}," + R"({"jsonrpc":"2.0","id":")" + kB + R"(","result":{"transfers":[)"
+            + TraceTransfer("02", "") + "]}}]",
         "POST");
     auto client = Client(true, false);
     std::vector<transactionDataS> records;

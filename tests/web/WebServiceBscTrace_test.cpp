@@ -10,7 +10,7 @@ namespace {
 
 using tamber::WebServiceBscTrace;
 
-rapidjson::Document Json(const std::string& text)
+rapidjson::Document TraceJson(const std::string& text)
 {
     rapidjson::Document doc;
     doc.Parse(text.c_str());
@@ -26,7 +26,7 @@ std::string Transfer(const std::string& hash, const std::string& extra)
         + extra + "}";
 }
 
-std::string Reply(const std::string& transfers)
+std::string TraceReply(const std::string& transfers)
 {
     return R"([{"id":"aa","result":{"transfers":[)" + transfers + "]}}]";
 }
@@ -35,7 +35,7 @@ TEST(BscHistory, TransferFields)
 {
     WebServiceBscTrace client(nullptr, nullptr, nullptr, nullptr, { { WT_bsc, { "", "", "", "56" } } }, {});
     std::vector<transactionDataS> records;
-    client.ReadHistoryTransfers(WT_bsc, Json(Reply(Transfer("01", ""))), "", records);
+    client.ReadHistoryTransfers(WT_bsc, TraceJson(TraceReply(Transfer("01", ""))), "", records);
     ASSERT_EQ(records.size(), 1u);
     const auto& r = records[0];
     EXPECT_EQ(r.hash, "01");
@@ -63,7 +63,7 @@ TEST(BscHistory, SkipsReplacesAndFilters)
         + "," + Transfer("04", R"(,"contractAddress":"0x0000000000000000000000000000000000000000")")
         + R"(,"junk")";
     std::vector<transactionDataS> records;
-    client.ReadHistoryTransfers(WT_bsc, Json(Reply(transfers)), "", records);
+    client.ReadHistoryTransfers(WT_bsc, TraceJson(TraceReply(transfers)), "", records);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].hash, "01");
     // The later transfer of one hash wins.
@@ -79,13 +79,14 @@ TEST(BscHistory, SkipsReplacesAndFilters)
     std::string lower = token;
     for (auto& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    client.ReadHistoryTransfers(walletTypeE(WT_bscErc20Custom), Json(Reply(transfers)), lower, tokenRecords);
+    client.ReadHistoryTransfers(
+        walletTypeE(WT_bscErc20Custom), TraceJson(TraceReply(transfers)), lower, tokenRecords);
     ASSERT_EQ(tokenRecords.size(), 1u);
     EXPECT_EQ(tokenRecords[0].outputs[0].detail, "");
 
     std::vector<transactionDataS> nftRecords;
     client.ReadHistoryTransfers(
-        walletTypeE(WT_bscErc721Custom), Json(Reply(Transfer("09", ""))), "", nftRecords);
+        walletTypeE(WT_bscErc721Custom), TraceJson(TraceReply(Transfer("09", ""))), "", nftRecords);
     ASSERT_EQ(nftRecords.size(), 1u);
     EXPECT_EQ(nftRecords[0].outputs[0].detail, "SAFETRANSFERFROM");
 }
@@ -95,7 +96,7 @@ TEST(BscHistory, ElementsOfOtherShapesAreSkipped)
     WebServiceBscTrace client(nullptr, nullptr, nullptr, nullptr, {}, {});
     std::vector<transactionDataS> records;
     client.ReadHistoryTransfers(WT_bsc,
-        Json(
+        TraceJson(
             R"([1,{"id":5,"result":{"transfers":[]}},{"id":"a","result":[]},{"id":"a","result":{"transfers":{}}}])"),
         "", records);
     EXPECT_TRUE(records.empty());

@@ -131,9 +131,9 @@ struct BalanceWait {
     }
 };
 
-const std::string kAddress = "52908400098527886e0f7030069857d2e4169ee7";
+const std::string kEthAddress = "52908400098527886e0f7030069857d2e4169ee7";
 const std::string kCountPath
-    = kHead + "&module=proxy&action=eth_getTransactionCount&address=0x" + kAddress + "&tag=latest";
+    = kHead + "&module=proxy&action=eth_getTransactionCount&address=0x" + kEthAddress + "&tag=latest";
 
 TEST_F(EtherScanClient, RouteChoice)
 {
@@ -141,29 +141,29 @@ TEST_F(EtherScanClient, RouteChoice)
     // Explorer only.
     Reply(kCountPath, R"({"jsonrpc":"2.0","id":1,"result":"0x1f"})");
     auto explorerOnly = Client(Explorer());
-    ASSERT_EQ(explorerOnly->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_NO_ERROR);
+    ASSERT_EQ(explorerOnly->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_NO_ERROR);
     EXPECT_EQ(count, 31u);
     // A token type reads its chain's settings.
-    ASSERT_EQ(explorerOnly->OutboundTransactionsCount(WT_ethErc20Custom, kAddress, &count), EC_NO_ERROR);
+    ASSERT_EQ(explorerOnly->OutboundTransactionsCount(WT_ethErc20Custom, kEthAddress, &count), EC_NO_ERROR);
 
     // With a node URL the node answers, and a failing node is never replaced by the explorer.
     server->Clear();
     Reply(kCountPath, R"({"result":"0x1"})");
     auto both = Client(Explorer(), Node());
     count = 5;
-    EXPECT_EQ(both->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
+    EXPECT_EQ(both->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
     EXPECT_EQ(count, 5u);
     auto targets = Targets();
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], "/rpc");
     EXPECT_EQ(Bodies()[0],
-        R"({"method":"eth_getTransactionCount","params":["0x)" + kAddress + R"(","latest"],"id":")" + kAddress
-            + R"(","jsonrpc":"2.0"})");
+        R"({"method":"eth_getTransactionCount","params":["0x)" + kEthAddress + R"(","latest"],"id":")"
+            + kEthAddress + R"(","jsonrpc":"2.0"})");
 
     // Neither side: the type is not served.
     auto none = Client({});
-    EXPECT_EQ(none->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_BAD_CURRENCY);
-    EXPECT_EQ(none->OutboundTransactionsCount(WT_ethereum, kAddress, nullptr), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(none->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_BAD_CURRENCY);
+    EXPECT_EQ(none->OutboundTransactionsCount(WT_ethereum, kEthAddress, nullptr), EC_WRONG_PARAMETER_VALUE);
 }
 
 TEST_F(EtherScanClient, EmptyChainIdAndKeyStillNameBothKeys)
@@ -171,7 +171,7 @@ TEST_F(EtherScanClient, EmptyChainIdAndKeyStillNameBothKeys)
     auto client = Client({ { WT_ethereum, { server->Url("good", "/api"), "", "", "" } } });
     Reply("/api?chainid=&apikey=&module=proxy*", R"({"result":"0x2"})");
     uint64_t count = 0;
-    ASSERT_EQ(client->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_NO_ERROR);
+    ASSERT_EQ(client->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_NO_ERROR);
     EXPECT_EQ(count, 2u);
 }
 
@@ -181,16 +181,16 @@ TEST_F(EtherScanClient, RefusalsAreRetriedFiveTimes)
     Reply(kCountPath, R"({"status":"0","message":"NOTOK","result":"Max rate limit reached"})");
     uint64_t count = 0;
     auto start = Clock::now();
-    EXPECT_EQ(
-        client->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count),
+        EC_PREVIOUS_COMMAND_NOT_COMPLETED);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(4 * 500));
     EXPECT_EQ(Targets().size(), 5u);
 
     // Four refusals and then an answer: five requests, 0x9000.
     server->Clear();
     Reply(kCountPath, R"({"status":"0","message":"NOTOK","result":"busy"})");
-    auto pending = std::async(
-        std::launch::async, [&] { return client->OutboundTransactionsCount(WT_ethereum, kAddress, &count); });
+    auto pending = std::async(std::launch::async,
+        [&] { return client->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count); });
     AwaitRequests(4);
     Reply(kCountPath, R"({"result":"0x9"})");
     EXPECT_EQ(pending.get(), EC_NO_ERROR);
@@ -203,7 +203,7 @@ TEST_F(EtherScanClient, InvalidKeyIsNotRetried)
     auto client = Client(Explorer());
     Reply(kCountPath, R"({"status":"0","message":"NOTOK","result":"Invalid API Key"})");
     uint64_t count = 0;
-    EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_COMMAND_NOT_ALLOWED);
+    EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_COMMAND_NOT_ALLOWED);
     EXPECT_EQ(Targets().size(), 1u);
 }
 
@@ -212,22 +212,22 @@ TEST_F(EtherScanClient, ReplyFaults)
     uint64_t count = 0;
     server->Route(R"("method":"GET","path":")" + kCountPath
         + R"(","reply":{"fault":"bom","body":"{\"result\":\"0x3\"}"})");
-    EXPECT_EQ(Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_NO_ERROR);
+    EXPECT_EQ(Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_NO_ERROR);
     EXPECT_EQ(count, 3u);
     server->Route(R"("method":"GET","path":")" + kCountPath + R"(","reply":{"fault":"badjson"})");
     EXPECT_EQ(
-        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
+        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
     Reply(kCountPath, R"({"status":"0","message":"Error","result":"Error! Invalid address format"})");
     EXPECT_EQ(
-        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
+        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
     // A count wider than 64 bits is no count (2^64 + 1 is not 1).
     Reply(kCountPath, R"({"result":"0x10000000000000001"})");
     EXPECT_EQ(
-        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_WRONG_CHECKSUM);
+        Client(Explorer())->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_WRONG_CHECKSUM);
     // A server whose certificate names another host: nothing of its body counts.
     Reply(kCountPath, R"({"result":"0x3"})");
-    EXPECT_EQ(
-        Client(Explorer(WT_ethereum, "wronghost"))->OutboundTransactionsCount(WT_ethereum, kAddress, &count),
+    EXPECT_EQ(Client(Explorer(WT_ethereum, "wronghost"))
+                  ->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count),
         EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
 }
 
@@ -401,7 +401,7 @@ TEST_F(EtherScanClient, AsyncRefusalsWaitOnATimer)
     // refused request still waits for its next attempt.
     uint64_t count = 0;
     Reply(kCountPath, R"({"result":"0x6"})");
-    EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kAddress, &count), EC_NO_ERROR);
+    EXPECT_EQ(client->OutboundTransactionsCount(WT_ethereum, kEthAddress, &count), EC_NO_ERROR);
     EXPECT_EQ(refused.calls, 0);
     auto [status, balances] = refused.Get();
     EXPECT_EQ(status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);

@@ -29,7 +29,7 @@ const std::string kFrom = "1111111111111111111111111111111111111111";
 const std::string kTo = "2222222222222222222222222222222222222222";
 const std::string kToken = "3333333333333333333333333333333333333333";
 
-std::string Entry(const std::string& extra, const std::string& hash = kHash)
+std::string HistoryEntry(const std::string& extra, const std::string& hash = kHash)
 {
     return R"({"hash":")" + hash + R"(","from":"0x)" + kFrom + R"(","to":"0x)" + kTo
         + R"(","value":"1000","gasPrice":"20000000000")" + extra + "}";
@@ -38,8 +38,8 @@ std::string Entry(const std::string& extra, const std::string& hash = kHash)
 TEST(EtherScanHistory, RecordFields)
 {
     auto client = MakeClient();
-    auto doc = Json(Entry(R"(,"gasUsed":"21000","gas":"50000","nonce":"7","timeStamp":"1700000000",)"
-                          R"("confirmations":"12","isError":"0","chainId":"0x1","input":"0x")"));
+    auto doc = Json(HistoryEntry(R"(,"gasUsed":"21000","gas":"50000","nonce":"7","timeStamp":"1700000000",)"
+                                 R"("confirmations":"12","isError":"0","chainId":"0x1","input":"0x")"));
     transactionDataS record;
     ASSERT_TRUE(client.ParseHistoryRecord(WT_ethereum, doc, record, false));
     EXPECT_EQ(record.hash, std::string(64, 'a'));
@@ -80,7 +80,7 @@ TEST(EtherScanHistory, DefaultsAndStatuses)
     auto client = MakeClient();
     for (const auto& c : cases) {
         transactionDataS record;
-        auto doc = Json(Entry(c.extra));
+        auto doc = Json(HistoryEntry(c.extra));
         ASSERT_EQ(client.ParseHistoryRecord(WT_ethereum, doc, record, false), c.parses) << c.name;
         EXPECT_EQ(record.feeUnits, c.feeUnits) << c.name;
         EXPECT_EQ(record.nonce, c.nonce) << c.name;
@@ -107,9 +107,9 @@ TEST(EtherScanHistory, CoinListKeepsPlainTransfersAndApprovals)
     auto client = MakeClient();
     std::string hashes[3]
         = { "0x" + std::string(64, '1'), "0x" + std::string(64, '2'), "0x" + std::string(64, '3') };
-    auto doc = Json("[" + Entry(TransferInput("a9059cbb"), hashes[0]) + ","
-        + Entry(TransferInput("095ea7b3"), hashes[1]) + ","
-        + Entry(R"(,"confirmations":"1","input":"0x")", hashes[2]) + "]");
+    auto doc = Json("[" + HistoryEntry(TransferInput("a9059cbb"), hashes[0]) + ","
+        + HistoryEntry(TransferInput("095ea7b3"), hashes[1]) + ","
+        + HistoryEntry(R"(,"confirmations":"1","input":"0x")", hashes[2]) + "]");
     WebServiceEtherScan::HistoryMap history;
     client.ReadHistoryList(WT_ethereum, doc, "", false, history);
     ASSERT_EQ(history.records.size(), 2u);
@@ -127,7 +127,7 @@ TEST(EtherScanHistory, OneTransactionInTwoListsIsOneRecord)
     auto nfts = Json(R"([{"hash":")" + kHash + R"(","from":"0x)" + kTo + R"(","to":"0x)" + kFrom
         + R"(","tokenID":"77","gasPrice":"1","contractAddress":")" + kToken + R"(","confirmations":"4"}])");
     client.ReadHistoryList(walletTypeE(uint32_t(WT_ethereum) | CCT_Erc721), nfts, "", false, history);
-    auto coins = Json("[" + Entry(R"(,"confirmations":"4","input":"0x")") + "]");
+    auto coins = Json("[" + HistoryEntry(R"(,"confirmations":"4","input":"0x")") + "]");
     client.ReadHistoryList(WT_ethereum, coins, "", false, history);
     ASSERT_EQ(history.records.size(), 1u);
     const auto& record = history.records[0];

@@ -15,7 +15,7 @@ using tamber::BackendBodyCheck;
 using tamber::BackendBodyLayout;
 using tamber::BackendRequestBody;
 
-std::vector<char> Bytes(const std::string& text)
+std::vector<char> EnvelopeChars(const std::string& text)
 {
     return { text.begin(), text.end() };
 }
@@ -40,7 +40,7 @@ TEST_P(EnvelopeTable, GivesTheStatus)
 {
     const EnvelopeCase& c = GetParam();
     tamber::backendReplyS reply;
-    tamber::ReadBackendEnvelope(0, Bytes(c.body), reply, nullptr, c.check);
+    tamber::ReadBackendEnvelope(0, EnvelopeChars(c.body), reply, nullptr, c.check);
     EXPECT_EQ(reply.status, c.expected);
     EXPECT_EQ(reply.body != nullptr, c.expected == EC_NO_ERROR);
 }
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, EnvelopeTable,
 TEST(Envelope, CertificateFailureWinsOverAGoodBody)
 {
     tamber::backendReplyS reply;
-    tamber::ReadBackendEnvelope(20, Bytes(R"({"errorCode":null,"responseBody":[]})"), reply);
+    tamber::ReadBackendEnvelope(20, EnvelopeChars(R"({"errorCode":null,"responseBody":[]})"), reply);
     EXPECT_EQ(reply.status, EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
     EXPECT_EQ(reply.body, nullptr);
 }
@@ -100,13 +100,13 @@ TEST(Envelope, ProviderNameIsCopiedCutAndTerminated)
     tamber::backendReplyS reply;
     const std::string longName(200, 'n');
     tamber::ReadBackendEnvelope(0,
-        Bytes(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":")" + longName + R"("}})"), reply,
+        EnvelopeChars(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":")" + longName + R"("}})"), reply,
         provider);
     ASSERT_EQ(reply.status, EC_NO_ERROR);
     EXPECT_EQ(std::string(provider), std::string(127, 'n'));
 
     std::strcpy(provider, "before");
-    tamber::ReadBackendEnvelope(0, Bytes(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":7}})"),
+    tamber::ReadBackendEnvelope(0, EnvelopeChars(R"({"errorCode":null,"responseBody":[],"metadata":{"providedBy":7}})"),
         reply, provider);
     EXPECT_STREQ(provider, "before");
 }

@@ -17,7 +17,7 @@ namespace {
 using tamber::WebServiceHalvern;
 using Clock = std::chrono::steady_clock;
 
-const std::string kChain = "/api-live/blockChain/";
+const std::string kChainPath = "/api-live/blockChain/";
 
 std::string Utxo(const std::string& id)
 {
@@ -38,7 +38,7 @@ protected:
     std::vector<std::string> RequestedAddresses()
     {
         std::vector<std::string> batches;
-        for (auto& request : backend->RequestsTo(kChain))
+        for (auto& request : backend->RequestsTo(kChainPath))
             batches.push_back(request.json.IsObject() ? request.json["address"].GetString() : "?");
         return batches;
     }
@@ -64,7 +64,7 @@ std::string Joined(const std::vector<std::string>& list, size_t from, size_t to)
 
 TEST_F(HistoryTest, ThreeAddressesInOneBatch)
 {
-    backend->Success("POST", kChain + "BTC/getTransactions", "[" + Utxo("t1") + ",{\"id\":5}]", "hist-node");
+    backend->Success("POST", kChainPath + "BTC/getTransactions", "[" + Utxo("t1") + ",{\"id\":5}]", "hist-node");
     auto addresses = Addresses(3, 35);
     std::vector<transactionDataS> records;
     std::string source;
@@ -79,7 +79,7 @@ TEST_F(HistoryTest, ThreeAddressesInOneBatch)
 
 TEST_F(HistoryTest, LongListsAreCutIntoBatches)
 {
-    backend->Success("POST", kChain + "BTC/getTransactions", "[]");
+    backend->Success("POST", kChainPath + "BTC/getTransactions", "[]");
     auto addresses = Addresses(60, 34);
     addresses.insert(addresses.begin() + 10, "");
     std::vector<transactionDataS> records;
@@ -102,7 +102,7 @@ TEST_F(HistoryTest, OnlyEmptyAddressesSendNothing)
 TEST_F(HistoryTest, CutOffMarkerOnlyWithSourceText)
 {
     const std::string metadata = R"({"providedBy":"p","cutoffAny":true})";
-    backend->EnvelopeWhenBodyHolds("POST", kChain + "BTC/getTransactions", "", "null", "[" + Utxo("t1") + "]", metadata);
+    backend->EnvelopeWhenBodyHolds("POST", kChainPath + "BTC/getTransactions", "", "null", "[" + Utxo("t1") + "]", metadata);
     std::vector<transactionDataS> records;
     std::string source;
     ASSERT_EQ(client.Transactions(WT_bitCoin, { "a" }, &records, nullptr, &source), EC_NO_ERROR);
@@ -121,26 +121,26 @@ TEST_F(HistoryTest, CutOffMarkerOnlyWithSourceText)
 TEST_F(HistoryTest, AFailingBatchEndsTheCallKeepingEarlierRecords)
 {
     auto addresses = Addresses(60, 34);
-    backend->EnvelopeWhenBodyHolds("POST", kChain + "BTC/getTransactions", addresses[0], "null", "[" + Utxo("t1") + "]");
-    backend->EnvelopeWhenBodyHolds("POST", kChain + "BTC/getTransactions", addresses[59], "3010", "[]");
+    backend->EnvelopeWhenBodyHolds("POST", kChainPath + "BTC/getTransactions", addresses[0], "null", "[" + Utxo("t1") + "]");
+    backend->EnvelopeWhenBodyHolds("POST", kChainPath + "BTC/getTransactions", addresses[59], "3010", "[]");
     std::vector<transactionDataS> records;
     EXPECT_EQ(client.Transactions(WT_bitCoin, addresses, &records, nullptr, nullptr), EC_NO_INFORMATION_GIVEN);
     EXPECT_EQ(records.size(), 1u);
-    backend->Success("POST", kChain + "BTC/getTransactions", "{}");
+    backend->Success("POST", kChainPath + "BTC/getTransactions", "{}");
     EXPECT_EQ(client.Transactions(WT_bitCoin, { "a" }, &records, nullptr, nullptr), EC_WRONG_CHECKSUM);
 }
 
 TEST_F(HistoryTest, TokenHistoryBody)
 {
     std::vector<transactionDataS> records;
-    backend->Success("POST", kChain + "AVAX/getTransactions", "[]");
+    backend->Success("POST", kChainPath + "AVAX/getTransactions", "[]");
     ASSERT_EQ(client.Transactions(WT_avalancheErc20Custom, { "0xa" }, &records, "0xc\"", nullptr), EC_NO_ERROR);
-    EXPECT_EQ(backend->RequestsTo(kChain + "AVAX").at(0).body, R"({ "address": "0xa", "contractAddress":"0xc\""})");
+    EXPECT_EQ(backend->RequestsTo(kChainPath + "AVAX").at(0).body, R"({ "address": "0xa", "contractAddress":"0xc\""})");
 }
 
 TEST_F(HistoryTest, TransactionDetails)
 {
-    backend->Success("POST", kChain + "ETH/getTransactionDetails", "[" + Evm("0xd") + "," + Evm("0xe") + "]", "det");
+    backend->Success("POST", kChainPath + "ETH/getTransactionDetails", "[" + Evm("0xd") + "," + Evm("0xe") + "]", "det");
     transactionDataS record;
     char source[128] = {};
     ASSERT_EQ(client.TransactionDetails(WT_ethereum, "0xd", &record, source), EC_NO_ERROR);
@@ -150,7 +150,7 @@ TEST_F(HistoryTest, TransactionDetails)
 
     record.hash = "kept";
     for (const std::string& body : { std::string("[]"), std::string("[{\"txHash\":1}]"), std::string("{}") }) {
-        backend->Success("POST", kChain + "ETH/getTransactionDetails", body);
+        backend->Success("POST", kChainPath + "ETH/getTransactionDetails", body);
         EXPECT_EQ(client.TransactionDetails(WT_ethereum, "0xd", &record, nullptr), EC_WRONG_CHECKSUM) << body;
     }
     EXPECT_EQ(record.hash, "kept");
@@ -159,7 +159,7 @@ TEST_F(HistoryTest, TransactionDetails)
 
 TEST_F(HistoryTest, TransactionStatus)
 {
-    backend->Success("POST", kChain + "BTC/getTransactionStatus",
+    backend->Success("POST", kChainPath + "BTC/getTransactionStatus",
         R"([{"id":"t2","txStatus":"inMempool"},{"id":"t1","txStatus":"InBlockchain"},{"id":"t3","txStatus":"rejected"},
             {"id":"t1"}])");
     uint8_t statuses[3] = { 9, 9, 9 };
@@ -168,7 +168,7 @@ TEST_F(HistoryTest, TransactionStatus)
     EXPECT_EQ(backend->Requests().at(0).body, R"({ "txHash":"t1,t2"})");
     EXPECT_EQ(client.TransactionStatus(WT_bitCoin, { "t1", "t2" }, statuses, 1), EC_WRONG_LENGTH);
     EXPECT_EQ(client.TransactionStatus(WT_bitCoin, {}, statuses, 1), EC_WRONG_PARAMETER_VALUE);
-    backend->Success("POST", kChain + "BTC/getTransactionStatus", "{}");
+    backend->Success("POST", kChainPath + "BTC/getTransactionStatus", "{}");
     statuses[0] = 9;
     EXPECT_EQ(client.TransactionStatus(WT_bitCoin, { "t1" }, statuses, 1), EC_WRONG_CHECKSUM);
     EXPECT_EQ(statuses[0], 0);
@@ -176,8 +176,8 @@ TEST_F(HistoryTest, TransactionStatus)
 
 // ---- ERC-20 histories on Ethereum: the backend and the Etherscan client together ----
 
-const std::string kAddress = "0x" + std::string(40, '1');
-const std::string kContract = std::string(40, 'c');
+const std::string kErc20Address = "0x" + std::string(40, '1');
+const std::string kErc20Contract = std::string(40, 'c');
 
 class Erc20HistoryTest : public ktest::BackendTest {
 protected:
@@ -214,8 +214,8 @@ protected:
         std::string list;
         for (char c : hashes) {
             list += std::string(list.empty() ? "" : ",") + R"({"hash":"0x)" + std::string(64, c) + R"(","from":")"
-                + kAddress + R"(","to":"0x)" + std::string(40, '2') + R"(","value":"5","gasPrice":"1",
-                "confirmations":"3","timeStamp":"7","contractAddress":"0x)" + kContract + R"("})";
+                + kErc20Address + R"(","to":"0x)" + std::string(40, '2') + R"(","value":"5","gasPrice":"1",
+                "confirmations":"3","timeStamp":"7","contractAddress":"0x)" + kErc20Contract + R"("})";
         }
         backend->Raw("GET", "/api*", 200, R"({"status":"1","message":"OK","result":[)" + list + "]}", extra);
     }
@@ -233,11 +233,11 @@ protected:
 
 TEST_F(Erc20HistoryTest, MergedByHashIgnoringCase)
 {
-    backend->Success("POST", kChain + "ETH/getTransactions", "[" + Evm(std::string(64, 'A')) + "]", "backend-p");
+    backend->Success("POST", kChainPath + "ETH/getTransactions", "[" + Evm(std::string(64, 'A')) + "]", "backend-p");
     Explorer("abd");
     std::vector<transactionDataS> records;
     std::string source;
-    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kAddress }, &records, kContract.c_str(), &source), EC_NO_ERROR);
+    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kErc20Address }, &records, kErc20Contract.c_str(), &source), EC_NO_ERROR);
     EXPECT_EQ(Hashes(records), std::vector<std::string>({ "AAA", "bbb", "ddd" }));
     EXPECT_EQ(source, "etherscan.test");
     EXPECT_EQ(backend->RequestsTo("/api?").size(), 1u);
@@ -245,18 +245,18 @@ TEST_F(Erc20HistoryTest, MergedByHashIgnoringCase)
 
 TEST_F(Erc20HistoryTest, NothingNewKeepsTheBackendsSource)
 {
-    backend->Success("POST", kChain + "ETH/getTransactions", "[" + Evm(std::string(64, 'a')) + "]", "backend-p");
+    backend->Success("POST", kChainPath + "ETH/getTransactions", "[" + Evm(std::string(64, 'a')) + "]", "backend-p");
     Explorer("a");
     std::vector<transactionDataS> records;
     std::string source;
-    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kAddress }, &records, kContract.c_str(), &source), EC_NO_ERROR);
+    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kErc20Address }, &records, kErc20Contract.c_str(), &source), EC_NO_ERROR);
     EXPECT_EQ(records.size(), 1u);
     EXPECT_EQ(source, "backend-p");
 }
 
 TEST_F(Erc20HistoryTest, ALateExplorerIsAbandonedAndCalledOff)
 {
-    backend->Success("POST", kChain + "ETH/getTransactions", "[" + Evm("0x1") + "]", "backend-p");
+    backend->Success("POST", kChainPath + "ETH/getTransactions", "[" + Evm("0x1") + "]", "backend-p");
     Explorer("b", R"("fault":"delay","delayMs":20000)");
     // Time runs a hundred times faster for the wait: the limit passes after 0.3 s.
     const Clock::time_point origin = Clock::now();
@@ -264,7 +264,7 @@ TEST_F(Erc20HistoryTest, ALateExplorerIsAbandonedAndCalledOff)
     std::vector<transactionDataS> records;
     std::string source;
     const Clock::time_point start = Clock::now();
-    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kAddress }, &records, kContract.c_str(), &source), EC_NO_ERROR);
+    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kErc20Address }, &records, kErc20Contract.c_str(), &source), EC_NO_ERROR);
     EXPECT_EQ(Hashes(records), std::vector<std::string>({ "0x1" }));
     EXPECT_EQ(source, "backend-p");
     // The abandoned worker's request was called off: finishing does not wait for the explorer.
@@ -272,17 +272,17 @@ TEST_F(Erc20HistoryTest, ALateExplorerIsAbandonedAndCalledOff)
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
     // After finishing no side request starts.
     records.clear();
-    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kAddress }, &records, kContract.c_str(), &source), EC_NO_ERROR);
+    ASSERT_EQ(client->Transactions(WT_ethErc20Custom, { kErc20Address }, &records, kErc20Contract.c_str(), &source), EC_NO_ERROR);
     EXPECT_EQ(records.size(), 1u);
 }
 
 TEST_F(Erc20HistoryTest, ABackendFailureDropsTheSideRequest)
 {
-    backend->Envelope("POST", kChain + "ETH/getTransactions", 3009, "[]");
+    backend->Envelope("POST", kChainPath + "ETH/getTransactions", 3009, "[]");
     Explorer("b", R"("fault":"delay","delayMs":20000)");
     std::vector<transactionDataS> records;
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(client->Transactions(WT_ethErc20Custom, { kAddress }, &records, kContract.c_str(), nullptr),
+    EXPECT_EQ(client->Transactions(WT_ethErc20Custom, { kErc20Address }, &records, kErc20Contract.c_str(), nullptr),
         EC_BAD_CURRENCY);
     EXPECT_TRUE(records.empty());
     client->FinishSideRequests();

@@ -27,7 +27,7 @@ namespace {
 using ktest::Bytes;
 using tamber::WebServiceHalvern;
 
-using ktest::Completion;
+using ktest::CompletionWait;
 
 std::string DevSign(const std::string& message)
 {
@@ -80,7 +80,7 @@ TEST_F(BackendListsTest, EventsWithTheirVerifiedElements)
         ktest::EventListBody({ ktest::EventJson("Winter", "\"Snow\"",
             { ktest::ElementJson(good, DevSign(ktest::ElementMessage(good))),
                 ktest::ElementJson(forged, DevSign("not its message")) }) }));
-    Completion<signedEventListT> done;
+    CompletionWait<signedEventListT> done;
     ASSERT_EQ(backend->FetchEvents("KETTARA_DESKTOP_V2", done.Function()), EC_NO_ERROR);
     uint16_t status = 0;
     const auto events = done.Wait(status);
@@ -104,7 +104,7 @@ TEST_F(BackendListsTest, BannersWithTheListDigest)
     const std::string b = DevSign(ktest::BannerMessage(second));
     Reply("application/bannersInfo",
         ktest::BannerListBody({ ktest::BannerJson(first, a), ktest::BannerJson(second, b) }, DevSign(a + b)));
-    Completion<bannersInfoS> done;
+    CompletionWait<bannersInfoS> done;
     ASSERT_EQ(backend->FetchBanners("KETTARA_DESKTOP_V2", done.Function()), EC_NO_ERROR);
     uint16_t status = 0;
     const auto info = done.Wait(status);
@@ -120,7 +120,7 @@ TEST_F(BackendListsTest, BannersWithTheListDigest)
     changed.link = "https://evil.test";
     Reply("application/bannersInfo",
         ktest::BannerListBody({ ktest::BannerJson(first, a), ktest::BannerJson(changed, b) }, DevSign(a)));
-    Completion<bannersInfoS> tampered;
+    CompletionWait<bannersInfoS> tampered;
     ASSERT_EQ(backend->FetchBanners("KETTARA_DESKTOP_V2", tampered.Function()), EC_NO_ERROR);
     const auto left = tampered.Wait(status);
     ASSERT_TRUE(left);
@@ -139,7 +139,7 @@ TEST_F(BackendListsTest, EndpointListForTheLibrary)
     const std::string forgedJson = ktest::EntryJson(forged, DevSign(ktest::EndpointMessage(eth)));
     Reply("application/endpointsInfo",
         ktest::EndpointListBody({ ktest::EntryJson(eth, DevSign(ktest::EndpointMessage(eth))), forgedJson }));
-    Completion<tamber::EndpointListMap> done;
+    CompletionWait<tamber::EndpointListMap> done;
     ASSERT_EQ(backend->EndpointSInfo("", done.Function()), EC_NO_ERROR);
     uint16_t status = 0;
     const auto list = done.Wait(status);
@@ -153,7 +153,7 @@ TEST_F(BackendListsTest, EndpointListForTheLibrary)
 TEST_F(BackendListsTest, TheApplicationTextIsEscaped)
 {
     Reply("application/eventsInfo", R"({"errorCode":null,"responseBody":[]})");
-    Completion<signedEventListT> done;
+    CompletionWait<signedEventListT> done;
     ASSERT_EQ(backend->FetchEvents("a\"b\\c", done.Function()), EC_NO_ERROR);
     uint16_t status = 0;
     ASSERT_TRUE(done.Wait(status));
@@ -165,8 +165,8 @@ TEST_F(BackendListsTest, FailuresReachTheCompletion)
 {
     Reply("application/bannersInfo", R"({"errorCode":3011,"responseBody":null})");
     Answer("POST", "/api-live/blockChain/crypto/evmChainList", 500, "<html>Internal error</html>");
-    Completion<bannersInfoS> banners;
-    Completion<std::vector<evmChainInfoS>> networks;
+    CompletionWait<bannersInfoS> banners;
+    CompletionWait<std::vector<evmChainInfoS>> networks;
     ASSERT_EQ(backend->FetchBanners("x", banners.Function()), EC_NO_ERROR);
     ASSERT_EQ(backend->EvmChainList("", networks.Function()), EC_NO_ERROR);
     uint16_t status = 0;
@@ -177,7 +177,7 @@ TEST_F(BackendListsTest, FailuresReachTheCompletion)
 
     // A server whose certificate does not verify.
     auto untrusted = Client("127.0.0.1:" + std::to_string(server->Port("selfsigned")));
-    Completion<signedEventListT> events;
+    CompletionWait<signedEventListT> events;
     ASSERT_EQ(untrusted->FetchEvents("x", events.Function()), EC_NO_ERROR);
     ASSERT_TRUE(events.Wait(status));
     EXPECT_EQ(status, EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
@@ -187,11 +187,11 @@ TEST_F(BackendListsTest, ARefusedRequestNeverCallsBack)
 {
     // A host that makes every URL too long for the HTTPS client.
     auto refused = Client(std::string(5000, 'a'));
-    Completion<signedEventListT> events;
-    Completion<bannersInfoS> banners;
-    Completion<tamber::EndpointListMap> endpoints;
-    Completion<std::vector<evmChainInfoS>> networks;
-    Completion<std::string> upload;
+    CompletionWait<signedEventListT> events;
+    CompletionWait<bannersInfoS> banners;
+    CompletionWait<tamber::EndpointListMap> endpoints;
+    CompletionWait<std::vector<evmChainInfoS>> networks;
+    CompletionWait<std::string> upload;
     EXPECT_EQ(refused->FetchEvents("x", events.Function()), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_EQ(refused->FetchBanners("x", banners.Function()), EC_CONDITIONS_NOT_SATISFIED);
     EXPECT_EQ(refused->EndpointSInfo("", endpoints.Function()), EC_CONDITIONS_NOT_SATISFIED);
@@ -212,7 +212,7 @@ TEST_F(BackendListsTest, EvmChainListWithAndWithoutFilter)
         std::string body;
     } cases[] = { { "", "{}" }, { "true", "{\"testnets\":true}" } };
     for (const auto& c : cases) {
-        Completion<std::vector<evmChainInfoS>> done;
+        CompletionWait<std::vector<evmChainInfoS>> done;
         ASSERT_EQ(backend->EvmChainList(c.filter, done.Function()), EC_NO_ERROR);
         uint16_t status = 0;
         const auto networks = done.Wait(status);
@@ -225,7 +225,7 @@ TEST_F(BackendListsTest, EvmChainListWithAndWithoutFilter)
     }
     // A filter that would add members of its own is not sent.
     const size_t before = Requests().size();
-    Completion<std::vector<evmChainInfoS>> never;
+    CompletionWait<std::vector<evmChainInfoS>> never;
     EXPECT_EQ(backend->EvmChainList("true,\"chainId\":1", never.Function()), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(Requests().size(), before);
     EXPECT_EQ(never.Calls(), 0);
@@ -256,7 +256,7 @@ TEST_F(BackendListsTest, DebugLogUploads)
         server->Clear();
         Answer("POST", "/api-live/blockChain/application/submitDebugLog", 200,
             R"({"errorCode":null,"responseBody":"TICKET-77"})");
-        Completion<std::string> done;
+        CompletionWait<std::string> done;
         ASSERT_EQ(backend->SubmitDebugLog(c.ticket, c.description, c.log, done.Function()), EC_NO_ERROR);
         uint16_t status = 0;
         const auto answer = done.Wait(status);
@@ -285,10 +285,10 @@ TEST_F(BackendListsTest, OnlyTheChainListIsLogged)
     Reply("application/endpointsInfo", R"({"errorCode":null,"responseBody":[]})");
     Reply("application/submitDebugLog", R"({"errorCode":null,"responseBody":"SECRET-TICKET"})");
     Reply("crypto/evmChainList", R"({"errorCode":null,"responseBody":[]})");
-    Completion<signedEventListT> events;
-    Completion<tamber::EndpointListMap> endpoints;
-    Completion<std::string> upload;
-    Completion<std::vector<evmChainInfoS>> networks;
+    CompletionWait<signedEventListT> events;
+    CompletionWait<tamber::EndpointListMap> endpoints;
+    CompletionWait<std::string> upload;
+    CompletionWait<std::vector<evmChainInfoS>> networks;
     uint16_t status = 0;
     ASSERT_EQ(backend->FetchEvents("APP-SECRET", events.Function()), EC_NO_ERROR);
     ASSERT_TRUE(events.Wait(status));

@@ -49,7 +49,7 @@ protected:
         node->ReplyFile(contains, "ripple", file, status, fault);
     }
 
-    static ktest::Completion<BalanceMap> Balances(
+    static ktest::AsyncResult<BalanceMap> Balances(
         WebServiceRipple& c, const std::vector<std::string>& addresses)
     {
         return ktest::RunAsync<BalanceMap>(

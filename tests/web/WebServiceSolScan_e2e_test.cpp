@@ -63,7 +63,7 @@ std::string BatchOf(const std::string& file, const std::vector<rapidjson::SizeTy
 using BalanceMap = std::unordered_map<std::string, balanceReply>;
 using InfoMap = std::unordered_map<walletTypeE, currencyExtraInfoS>;
 
-using ktest::Completion;
+using ktest::AsyncResult;
 using ktest::RunAsync;
 
 class SolanaClient : public ktest::NodeClientTest<WebServiceSolScan> {
@@ -85,7 +85,7 @@ protected:
         node->ReplyFile(contains, "solana", file, status, fault);
     }
 
-    Completion<BalanceMap> Balances(WebServiceSolScan& c, walletTypeE type,
+    AsyncResult<BalanceMap> Balances(WebServiceSolScan& c, walletTypeE type,
         const std::vector<std::string>& addresses, const std::string& contract = "")
     {
         return RunAsync<BalanceMap>([&](auto reply) { return c.Balance(type, addresses, contract, reply); });
@@ -106,7 +106,7 @@ TEST_F(SolanaClient, Balances)
     Reply("[\"" + A + "\"]", "balance.json");
     node->Reply("[\"" + B + "\"]", R"({"jsonrpc":"2.0","result":{"context":{"slot":1},"value":1.5},"id":1})");
     Reply("[\"" + OWNER + "\"]", "error_invalid_param.json");
-    Completion<BalanceMap> result = Balances(*client, WT_solana, { A, B, OWNER });
+    AsyncResult<BalanceMap> result = Balances(*client, WT_solana, { A, B, OWNER });
     EXPECT_EQ(result.returned, EC_NO_ERROR);
     EXPECT_EQ(result.calls, 1);
     EXPECT_EQ(result.status, EC_NO_ERROR);
@@ -128,18 +128,18 @@ TEST_F(SolanaClient, Balances)
 
 TEST_F(SolanaClient, BalanceCompletesInEveryCase)
 {
-    Completion<BalanceMap> empty = Balances(*client, WT_solana, {});
+    AsyncResult<BalanceMap> empty = Balances(*client, WT_solana, {});
     EXPECT_EQ(empty.returned, EC_NO_ERROR);
     EXPECT_EQ(empty.calls, 1);
     EXPECT_TRUE(empty.map.empty());
 
     auto refused = Make("ftp://localhost/rpc");
-    Completion<BalanceMap> none = Balances(*refused, WT_solana, { A, A, "" });
+    AsyncResult<BalanceMap> none = Balances(*refused, WT_solana, { A, A, "" });
     EXPECT_EQ(none.calls, 1);
     EXPECT_TRUE(none.map.empty());
 
     Reply("getBalance", "balance.json", 404);
-    Completion<BalanceMap> notFound = Balances(*client, WT_solana, { A });
+    AsyncResult<BalanceMap> notFound = Balances(*client, WT_solana, { A });
     EXPECT_EQ(notFound.calls, 1);
     EXPECT_TRUE(notFound.map.empty());
 
@@ -431,7 +431,7 @@ TEST_F(SolanaClient, CurrencyInfo)
     auto run = [&](WebServiceSolScan& c, std::vector<walletTypeE> types) {
         return RunAsync<InfoMap>([&](auto reply) { return c.CurrencyInfo(types, reply); });
     };
-    Completion<InfoMap> result = run(*client, { WT_solana, WT_solanaSplCustom, WT_velasNative });
+    AsyncResult<InfoMap> result = run(*client, { WT_solana, WT_solanaSplCustom, WT_velasNative });
     EXPECT_EQ(result.returned, EC_NO_ERROR);
     EXPECT_EQ(result.calls, 1);
     ASSERT_EQ(result.map.size(), 1u);
@@ -443,12 +443,12 @@ TEST_F(SolanaClient, CurrencyInfo)
     EXPECT_EQ(node->Bodies()[0], solana::LatestBlockhashBody());
 
     // Types without an endpoint complete on the calling thread.
-    Completion<InfoMap> none = run(*client, { WT_velasNative });
+    AsyncResult<InfoMap> none = run(*client, { WT_velasNative });
     EXPECT_EQ(none.calls, 1);
     EXPECT_TRUE(none.map.empty());
 
     Reply("getLatestBlockhash", "error_invalid_param.json");
-    Completion<InfoMap> failed = run(*client, { WT_solana });
+    AsyncResult<InfoMap> failed = run(*client, { WT_solana });
     EXPECT_EQ(failed.calls, 1);
     EXPECT_TRUE(failed.map.empty());
 

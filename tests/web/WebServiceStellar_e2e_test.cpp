@@ -16,7 +16,7 @@ namespace {
 using tamber::WebServiceStellar;
 
 const std::string kAccount = "GBRPYHIL2CI3FNQ4BXLFMNDLFJUNPU2HY3ZMFSHONUCEOASW7QC7OX2H";
-const std::string kOther = "GCEZWKCA5VLDNRLN3RPRJMRZOX3Z6G5CHCGSNFHEYVXM3XOJMDS674JZ";
+const std::string kOtherAccount = "GCEZWKCA5VLDNRLN3RPRJMRZOX3Z6G5CHCGSNFHEYVXM3XOJMDS674JZ";
 
 class StellarTest : public ktest::ServiceTest {
 protected:
@@ -30,7 +30,7 @@ protected:
 std::string Payment(int token, const std::string& hash, const std::string& to, const std::string& amount,
     const std::string& asset = "native", const std::string& created = "2024-03-01T10:00:00Z")
 {
-    return R"({"paging_token":")" + std::to_string(token) + R"(","source_account":")" + kOther
+    return R"({"paging_token":")" + std::to_string(token) + R"(","source_account":")" + kOtherAccount
         + R"(","type_i":1,"created_at":")" + created + R"(","transaction_hash":")" + hash
         + R"(","asset_type":")" + asset + R"(","amount":")" + amount + R"(","to":")" + to + R"("})";
 }
@@ -47,14 +47,14 @@ TEST_F(StellarTest, BalanceReadsTheNativeEntryInStroops)
 {
     Answer("GET", "/accounts/" + kAccount, 200,
         R"({"balances":[{"balance":"5.0000000","asset_type":"credit_alphanum4"},{"balance":"12.3456789","asset_type":"native"}]})");
-    Answer("GET", "/accounts/" + kOther, 200,
+    Answer("GET", "/accounts/" + kOtherAccount, 200,
         R"({"balances":[{"balance":"5.0000000","asset_type":"credit_alphanum4"}]})");
     Answer("GET", "/accounts/GNOBALANCES", 200, R"({"id":"x"})");
     Answer("GET", "/accounts/GMISSING", 404, R"({"status":404})");
     auto service = Service();
     ktest::BalanceWait wait;
-    ASSERT_EQ(
-        service.Balance(WT_stellar, { kAccount, kOther, "GNOBALANCES", "GMISSING" }, "", wait.Function()),
+    ASSERT_EQ(service.Balance(
+                  WT_stellar, { kAccount, kOtherAccount, "GNOBALANCES", "GMISSING" }, "", wait.Function()),
         EC_NO_ERROR);
     uint16_t status = 0;
     auto results = wait.Wait(&status);
@@ -63,15 +63,15 @@ TEST_F(StellarTest, BalanceReadsTheNativeEntryInStroops)
     EXPECT_EQ(results->size(), 2u);
     EXPECT_EQ(results->at(kAccount).simple.balance, 123456789u);
     EXPECT_EQ(results->at(kAccount).simple.available, 0u);
-    EXPECT_EQ(results->at(kOther).simple.balance, 0u);
+    EXPECT_EQ(results->at(kOtherAccount).simple.balance, 0u);
     EXPECT_EQ(wait.Calls(), 1);
     // One request per address, sent together: they may arrive in any order.
     std::vector<std::string> urls;
     for (const auto& request : Requests())
         urls.push_back(request.url);
     EXPECT_THAT(urls,
-        ::testing::UnorderedElementsAre(
-            "/accounts/" + kAccount, "/accounts/" + kOther, "/accounts/GNOBALANCES", "/accounts/GMISSING"));
+        ::testing::UnorderedElementsAre("/accounts/" + kAccount, "/accounts/" + kOtherAccount,
+            "/accounts/GNOBALANCES", "/accounts/GMISSING"));
 }
 
 TEST_F(StellarTest, BalanceWithoutAddressesOrEndpoint)
@@ -126,7 +126,7 @@ TEST_F(StellarTest, HistoryPagesMemosAndTimes)
         Page(first));
     Answer("GET", "/accounts/" + kAccount + "/payments?type=Payment&result=tesSUCCESS&limit=200&cursor=200",
         200,
-        Page({ R"({"paging_token":"201","source_account":")" + kOther
+        Page({ R"({"paging_token":"201","source_account":")" + kOtherAccount
                 + R"(","type_i":0,"created_at":"1970-01-01T00:01:40Z","transaction_hash":"hc","starting_balance":"1.0000000","account":")"
                 + kAccount + R"("})",
             R"({"paging_token":"202","type_i":1})" }));
@@ -145,7 +145,7 @@ TEST_F(StellarTest, HistoryPagesMemosAndTimes)
     EXPECT_EQ(records[1].outputs[0].note, "");
     EXPECT_EQ(records[0].inputs[0].amount, uint256_t(5000000));
     EXPECT_EQ(records[0].outputs[0].amount, uint256_t(5000000));
-    EXPECT_EQ(records[0].inputs[0].address, kOther);
+    EXPECT_EQ(records[0].inputs[0].address, kOtherAccount);
     EXPECT_EQ(records[0].outputs[0].address, kAccount);
     EXPECT_EQ(records[0].time, 1709287200u);
     EXPECT_EQ(records[0].Fee(), uint256_t(100));
@@ -161,15 +161,15 @@ TEST_F(StellarTest, HistoryPagesMemosAndTimes)
 
 TEST_F(StellarTest, HistoryStopsOnShortPageAndSkipsUnknownAccounts)
 {
-    Answer("GET", "/accounts/" + kOther + "/*", 404, R"({"status":404})");
+    Answer("GET", "/accounts/" + kOtherAccount + "/*", 404, R"({"status":404})");
     Answer("GET", "/accounts/" + kAccount + "/transactions?limit=200&order=desc", 200, Page({}));
     Answer("GET", "/accounts/" + kAccount + "/payments?type=Payment&result=tesSUCCESS&limit=200", 200,
         Page({ Payment(1, "h1", kAccount, "2.0000000") }));
     auto service = Service();
     std::vector<transactionDataS> records;
     // The first account does not exist yet; the second one's history still comes.
-    ASSERT_EQ(
-        service.Transactions(WT_stellar, { kOther, kAccount }, &records, nullptr, nullptr), EC_NO_ERROR);
+    ASSERT_EQ(service.Transactions(WT_stellar, { kOtherAccount, kAccount }, &records, nullptr, nullptr),
+        EC_NO_ERROR);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].outputs[0].amount, uint256_t(20000000));
     EXPECT_EQ(Requests().size(), 3u);
@@ -302,7 +302,7 @@ TEST_F(StellarTest, UnspentOutputsAreReceivedPayments)
 {
     Answer("GET", "/accounts/" + kAccount + "/transactions*", 200, Page({}));
     Answer("GET", "/accounts/" + kAccount + "/payments*", 200,
-        Page({ Payment(1, "in", kAccount, "3.0000000"), Payment(2, "out", kOther, "1.0000000") }));
+        Page({ Payment(1, "in", kAccount, "3.0000000"), Payment(2, "out", kOtherAccount, "1.0000000") }));
     auto service = Service();
     std::vector<unspentOutputS> outputs;
     char source[128];

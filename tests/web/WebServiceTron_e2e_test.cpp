@@ -41,7 +41,7 @@ protected:
     }
 };
 
-uint256_t Big(const balanceReply& reply)
+uint256_t BalanceAmount(const balanceReply& reply)
 {
     return AmountFromWords(reply.big.balance);
 }
@@ -60,7 +60,7 @@ std::string Trx(uint64_t amount)
         + R"(","to_address":")" + kToHex + R"("})";
 }
 
-std::string Page(const std::vector<std::string>& elements, const std::string& fingerprint = "",
+std::string TronPage(const std::vector<std::string>& elements, const std::string& fingerprint = "",
     const std::string& success = "true")
 {
     std::string joined;
@@ -86,14 +86,14 @@ TEST_F(TronTest, BalancesOfTrxAndTokens)
 
     auto trx = Balances(service, { kOwner, kTo, "nodata", "gone" }, "");
     ASSERT_EQ(trx.size(), 2u);
-    EXPECT_EQ(Big(trx[kOwner]), uint256_t(12));
-    EXPECT_EQ(Big(trx[kTo]), uint256_t(0));
+    EXPECT_EQ(BalanceAmount(trx[kOwner]), uint256_t(12));
+    EXPECT_EQ(BalanceAmount(trx[kTo]), uint256_t(0));
     EXPECT_EQ(AmountFromWords(trx[kOwner].big.available), uint256_t(0));
 
     auto trc10 = Balances(service, { kOwner }, "1002000");
-    EXPECT_EQ(Big(trc10[kOwner]), uint256_t(42));
+    EXPECT_EQ(BalanceAmount(trc10[kOwner]), uint256_t(42));
     auto trc20 = Balances(service, { kOwner }, kContract);
-    EXPECT_EQ(Big(trc20[kOwner]), uint256_t("1000000000000000000016"));
+    EXPECT_EQ(BalanceAmount(trc20[kOwner]), uint256_t("1000000000000000000016"));
 }
 
 TEST_F(TronTest, ApiKeyTravelsAsHeader)
@@ -122,10 +122,10 @@ TEST_F(TronTest, HistoryPagesByFingerprintAndPicksTheToken)
     first.push_back(Element("bad", "TransferContract", Trx(1), R"({"contractRet":"OUT_OF_ENERGY"})"));
     const std::string path
         = "/v1/accounts/" + kOwner + "/transactions?type=Payment&result=tesSUCCESS&limit=200";
-    Answer("GET", path, 200, Page(first, "fp1"));
+    Answer("GET", path, 200, TronPage(first, "fp1"));
     Answer("GET", path + "&fingerprint=fp1", 200,
-        Page({ Element("last", "TransferContract", Trx(5), "{}"),
-                 Element("nope", "TransferContract", Trx(5), "1") },
+        TronPage({ Element("last", "TransferContract", Trx(5), "{}"),
+                     Element("nope", "TransferContract", Trx(5), "1") },
             "fp2"));
     auto service = Service();
     std::vector<transactionDataS> records;
@@ -151,8 +151,9 @@ TEST_F(TronTest, HistoryPagesByFingerprintAndPicksTheToken)
     std::string asset = R"({"amount":9,"asset_name":"1002000","owner_address":")" + kOwnerHex
         + R"(","to_address":")" + kToHex + R"("})";
     Answer("GET", path, 200,
-        Page({ Element("trx", "TransferContract", Trx(1)), Element("call", "TriggerSmartContract", trigger),
-            Element("asset", "TransferAssetContract", asset) }));
+        TronPage(
+            { Element("trx", "TransferContract", Trx(1)), Element("call", "TriggerSmartContract", trigger),
+                Element("asset", "TransferAssetContract", asset) }));
     records.clear();
     ASSERT_EQ(service.Transactions(WT_tron, { kOwner }, &records, kContract.c_str(), nullptr), EC_NO_ERROR);
     ASSERT_EQ(records.size(), 1u);
@@ -178,7 +179,7 @@ TEST_F(TronTest, HistoryReplyErrors)
         { "oops", EC_WRONG_CHECKSUM },
         { R"({"meta":{},"data":[]})", EC_RECORD_NOT_FOUND },
         { R"({"success":true,"data":[]})", EC_RECORD_NOT_FOUND },
-        { Page({}, "", "false"), EC_NO_ERROR },
+        { TronPage({}, "", "false"), EC_NO_ERROR },
     };
     auto service = Service();
     for (const auto& c : cases) {
