@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -41,6 +42,7 @@
 #include <QtGui/QVector2D>
 #include <QtGui/QVector3D>
 #include <QtGui/QVector4D>
+#include <QtGui/QWindow>
 #include <QtGui/qevent.h>
 #include <QtGui/qtestsupport_gui.h>
 #include <QtNetwork/QHostAddress>
