@@ -4,6 +4,8 @@
 
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <QQuickWindow>
+#include <QTimerEvent>
 #include <QtMath>
 
 #include <atomic>
@@ -106,6 +108,58 @@ void KtQuickBusyIndicator::updateHeld()
     held_ = held;
     emit heldChanged();
     update();
+    updateStepping();
+}
+
+int KtQuickBusyIndicator::cycleTime() const
+{
+    if (!clock_.isValid())
+        return savedTime_;
+    return int((clockBase_ + clock_.elapsed()) % KtQuickBusyIndicatorNode::CycleMs);
+}
+
+bool KtQuickBusyIndicator::steps() const
+{
+    const QQuickWindow* w = window();
+    if (!w || !w->isVisible() || w->visibility() == QWindow::Minimized || !isVisible() || held_
+        || width() <= 0 || height() <= 0)
+        return false;
+    // Before its node is made, as the node will be.
+    return hasNode_ ? turning_ : !dotsStill();
+}
+
+void KtQuickBusyIndicator::updateStepping()
+{
+    // A window minimized or hidden stops the steps; shown again, they go on.
+    if (window() != watchedWindow_) {
+        disconnect(windowWatch_);
+        watchedWindow_ = window();
+        if (watchedWindow_)
+            windowWatch_ = connect(
+                watchedWindow_, &QWindow::visibilityChanged, this, &KtQuickBusyIndicator::updateStepping);
+    }
+    if (!steps()) {
+        step_.stop();
+        return;
+    }
+    if (step_.isActive())
+        return;
+    // Just after the next step (the first one once the node is made and its clock runs).
+    const int step = KtQuickBusyIndicatorNode::StepMs;
+    step_.start(clock_.isValid() ? step - cycleTime() % step + 1 : step, Qt::PreciseTimer, this);
+}
+
+void KtQuickBusyIndicator::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != step_.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    step_.stop();
+    if (!steps())
+        return;
+    update();
+    updateStepping();
 }
 
 bool KtQuickBusyIndicator::isRunning() const
@@ -127,12 +181,21 @@ void KtQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData &d
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged) {
         update();
+        updateStepping();
     } else if (change == ItemParentHasChanged || change == ItemSceneChange) {
         watchAncestors();
         updateHeld();
+        updateStepping();
     } else if (change == ItemOpacityHasChanged && qAbs(data.realValue) <= 1e-12 && !running_) {
         setVisible(false);
     }
+}
+
+void KtQuickBusyIndicator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        updateStepping();
 }
 
 QSGNode *KtQuickBusyIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -140,15 +203,28 @@ QSGNode *KtQuickBusyIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     auto *node = static_cast<KtQuickBusyIndicatorNode *>(oldNode);
     if (!isVisible() || held_ || width() <= 0 || height() <= 0) {
         if (node) {
-            savedTime_ = node->currentTime();
+            savedTime_ = cycleTime();
             delete node;
         } else {
             savedTime_ = 0;
         }
+        clock_.invalidate();
+        hasNode_ = false;
+        turning_ = false;
         return nullptr;
     }
-    if (!node)
+    if (!node) {
         node = new KtQuickBusyIndicatorNode(this);
+        hasNode_ = true;
+        turning_ = node->isRunning();
+        if (turning_) {
+            clockBase_ = savedTime_;
+            clock_.start();
+            // Its steps are timed on the item's thread, from its clock.
+            QMetaObject::invokeMethod(this, &KtQuickBusyIndicator::updateStepping, Qt::QueuedConnection);
+        }
+    }
+    node->advanceTo(cycleTime());
     node->sync(this);
     return node;
 }

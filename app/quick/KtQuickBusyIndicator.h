@@ -5,9 +5,13 @@
 // position, so that the next start continues where it stopped. A spinner nobody can see is held: one
 // under a fully transparent item, or under the item set as coveredBy (an opaque cover of the whole
 // window, such as a popup's still backdrop) when that item is drawn above it. A held spinner draws
-// nothing and asks the window for no frames; it goes on from the same position once uncovered.
+// nothing and asks the window for no frames; it goes on from the same position once uncovered. A
+// turning spinner asks for a frame at each of its steps only (ten a second), since between two steps
+// its dots do not change.
 
+#include <QBasicTimer>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -43,6 +47,8 @@ public:
 
     // The cycle's position kept while no scene-graph node exists.
     int savedTime() const { return savedTime_; }
+    // The cycle's position now: moving while a turning node is drawn, savedTime() otherwise.
+    int cycleTime() const;
 
     // Whether spinners made from now on hold still with all their dots filled instead of turning.
     // Off in the program; a test run that does not look at the turning sets it, so that a spinner
@@ -57,18 +63,32 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void watchAncestors();
     void updateHeld();
+    // Whether frames are wanted for the next step: shown in a window that is not minimized, not held,
+    // with an area, and turning.
+    bool steps() const;
+    void updateStepping();
 
     bool running_ = false;
     bool held_ = false;
     QPointer<QQuickItem> coveredBy_;
     QMetaObject::Connection coverWatch_;
+    QPointer<QQuickWindow> watchedWindow_;
+    QMetaObject::Connection windowWatch_;
     QList<QMetaObject::Connection> watched_;
     int savedTime_ = 0;
+    // Written while the scene graph syncs (the item's thread waits), read on the item's thread.
+    bool hasNode_ = false;
+    bool turning_ = false;
+    QElapsedTimer clock_; // since the turning node was made at clockBase_
+    int clockBase_ = 0;
+    QBasicTimer step_;
     QColor pen_;
     QColor fill_;
 };

@@ -32,12 +32,10 @@ bool KtQuickBusyIndicatorNode::isLit(int dot, int time)
     return second > 0 && second < dot / 10.0;
 }
 
-KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item)
-    : QQuickAnimatedNode(item)
+KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator* item)
+    : running_(!KtQuickBusyIndicator::dotsStill())
+    , time_(item->savedTime())
 {
-    setLoopCount(Infinite);
-    setDuration(CycleMs);
-    setCurrentTime(item->savedTime());
     QSGContext *context = QQuickItemPrivate::get(item)->sceneGraphContext();
     for (int i = 0; i < DotCount; ++i) {
         auto *transform = new QSGTransformNode;
@@ -46,8 +44,6 @@ KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item)
         transform->appendChildNode(dot);
         appendChildNode(transform);
     }
-    if (!KtQuickBusyIndicator::dotsStill())
-        start(CycleMs);
 }
 
 void KtQuickBusyIndicatorNode::sync(QQuickItem *item)
@@ -69,8 +65,15 @@ void KtQuickBusyIndicatorNode::sync(QQuickItem *item)
         dot->update();
     }
     // A still spinner is drawn once, at the middle of its cycle: every dot filled.
-    if (!isRunning())
-        updateCurrentTime(CycleMs / 2);
+    updateCurrentTime(running_ ? time_ : CycleMs / 2);
+}
+
+void KtQuickBusyIndicatorNode::advanceTo(int time)
+{
+    if (!running_ || time == time_)
+        return;
+    time_ = time;
+    updateCurrentTime(time);
 }
 
 void KtQuickBusyIndicatorNode::updateCurrentTime(int time)

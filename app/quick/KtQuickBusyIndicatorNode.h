@@ -1,10 +1,11 @@
 #pragma once
 // The scene-graph drawing of the busy indicator: ten dots on a circle, one transform node with one
-// rectangle node each, recoloured on every rendered frame by the animated node's own clock (no QML
-// timer or binding). Dot 0 sits at the top and the dots follow clockwise; in each two-second cycle
-// they fill one after another, 100 ms apart, and from 1000 ms empty again in the same order.
+// rectangle node each. Dot 0 sits at the top and the dots follow clockwise; in each two-second cycle
+// they fill one after another, 100 ms apart, and from 1000 ms empty again in the same order. The
+// node keeps no clock: its item hands it the cycle's time at each step (and asks the window for a
+// frame only then, since between two steps nothing it draws changes).
 
-#include <QtQuickControls2Impl/private/qquickanimatednode_p.h>
+#include <QtQuick/QSGTransformNode>
 
 #include <QColor>
 #include <QList>
@@ -12,12 +13,12 @@
 
 class KtQuickBusyIndicator;
 
-class KtQuickBusyIndicatorNode : public QQuickAnimatedNode {
-    Q_OBJECT
-
+class KtQuickBusyIndicatorNode : public QSGTransformNode {
 public:
     static constexpr int DotCount = 10;
     static constexpr int CycleMs = 2000;
+    // The time between two changes of the dots.
+    static constexpr int StepMs = CycleMs / (2 * DotCount);
 
     // Where the dots of an item of this size go: their radius (the smaller side / 12, truncated),
     // the distance of their centres from the item's centre, and the top-left corner of each dot.
@@ -30,14 +31,25 @@ public:
     // Whether dot i is filled at time t (ms within the cycle).
     static bool isLit(int dot, int time);
 
+    // A node that turns unless spinners are held still (KtQuickBusyIndicator::dotsStill()), at the
+    // item's saved position of the cycle.
     explicit KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item);
 
-    void sync(QQuickItem *item) override;
+    // The item's size and colours; a still node shows every dot filled.
+    void sync(QQuickItem* item);
+    // The dots of a turning node as they are at time (ms within the cycle).
+    void advanceTo(int time);
+
+    bool isRunning() const { return running_; }
+    // The cycle's time the dots show.
+    int currentTime() const { return time_; }
 
 protected:
-    void updateCurrentTime(int time) override;
+    void updateCurrentTime(int time);
 
 private:
+    bool running_ = false;
+    int time_ = 0;
     QColor pen_;
     QColor fill_;
 };

@@ -73,6 +73,7 @@ private slots:
     void frameStepColoursTheDots();
     void nodeOnlyWhileShownWithArea();
     void timeKeptOverStopAndStart();
+    void framesOnlyAtSteps();
     void runningReadsEffectiveVisibility();
     void heldUnderCover_data();
     void heldUnderCover();
@@ -255,6 +256,25 @@ void BusyIndicatorTest::timeKeptOverStopAndStart()
     item_->setPen(Qt::green);
     QVERIFY(renderFrame());
     QCOMPARE(item_->savedTime(), 0);
+}
+
+// Turning, the spinner asks the window for a frame at each step of its dots only (ten a second, where
+// the window drew one after another before), and each such frame shows the next step.
+void BusyIndicatorTest::framesOnlyAtSteps()
+{
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    QList<int> steps;
+    const QMetaObject::Connection counting = connect(window_.get(), &QQuickWindow::frameSwapped, this, [&] {
+        if (auto* node = static_cast<KtQuickBusyIndicatorNode*>(paintNode(item_)))
+            steps.append(node->currentTime() / KtQuickBusyIndicatorNode::StepMs);
+    });
+    QTest::qWait(1000);
+    disconnect(counting);
+    const QString seen = QString::number(steps.size()) + " frames";
+    QVERIFY2(steps.size() >= 3 && steps.size() <= 12, qPrintable(seen));
+    for (int i = 1; i < steps.size(); ++i)
+        QVERIFY2(steps.at(i) != steps.at(i - 1), qPrintable(seen));
 }
 
 void BusyIndicatorTest::stillDotsAllFilledWithoutFrames()

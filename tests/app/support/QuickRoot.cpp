@@ -370,7 +370,7 @@ void installQuickRoot(QQmlEngine *engine, const TlApi &api, int logLevel)
     }
 
     // Spinners hold still unless the file asks for them turning (ktTest.turnSpinners): one left on
-    // while a test waits would redraw the whole window on every frame.
+    // while a test waits would redraw the whole window ten times a second.
     KtQuickBusyIndicator::setDotsStill(true);
 
     // The runner has registered the module already.
