@@ -7,12 +7,13 @@
 // something else asked for, and when nothing on the window changes it waits out its whole timeout.
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
+#include <QTimer>
 #include <QtQuickTest>
 
 #ifdef KETTARA_QML_MODULE
@@ -27,15 +28,29 @@ class QuickFrames : public QObject
 public:
     using QObject::QObject;
 
-    // True once the window has put a frame on the screen after the call (it asks for one).
+    // True once the window has put a frame on the screen after the call (it asks for one). The
+    // window tells of its frames on its render thread: the news reaches this thread queued, so that
+    // nothing of this call is touched from there (a signal spy would record on the render thread while
+    // this thread reads it, and could be freed here during a frame's signal).
     Q_INVOKABLE bool next(QQuickItem *item, int timeout = 5000)
     {
         QQuickWindow *window = item ? item->window() : nullptr;
         if (!window)
             return false;
-        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        QEventLoop waiting;
+        bool swapped = false;
+        const QMetaObject::Connection frames = connect(
+            window, &QQuickWindow::frameSwapped, &waiting,
+            [&] {
+                swapped = true;
+                waiting.quit();
+            },
+            Qt::QueuedConnection);
+        QTimer::singleShot(timeout, &waiting, &QEventLoop::quit);
         window->update();
-        return !swapped.isEmpty() || swapped.wait(timeout);
+        waiting.exec();
+        disconnect(frames);
+        return swapped;
     }
 };
 
