@@ -120,7 +120,7 @@ int KtQuickBusyIndicator::cycleTime() const
 
 bool KtQuickBusyIndicator::steps() const
 {
-    const QQuickWindow* w = window();
+    const QQuickWindow *w = window();
     if (!w || !w->isVisible() || w->visibility() == QWindow::Minimized || !isVisible() || held_
         || width() <= 0 || height() <= 0)
         return false;
@@ -149,7 +149,7 @@ void KtQuickBusyIndicator::updateStepping()
     step_.start(clock_.isValid() ? step - cycleTime() % step + 1 : step, Qt::PreciseTimer, this);
 }
 
-void KtQuickBusyIndicator::timerEvent(QTimerEvent* event)
+void KtQuickBusyIndicator::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != step_.timerId()) {
         QQuickItem::timerEvent(event);
@@ -191,7 +191,7 @@ void KtQuickBusyIndicator::itemChange(ItemChange change, const ItemChangeData &d
     }
 }
 
-void KtQuickBusyIndicator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+void KtQuickBusyIndicator::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())

@@ -32,7 +32,7 @@ bool KtQuickBusyIndicatorNode::isLit(int dot, int time)
     return second > 0 && second < dot / 10.0;
 }
 
-KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator* item)
+KtQuickBusyIndicatorNode::KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item)
     : running_(!KtQuickBusyIndicator::dotsStill())
     , time_(item->savedTime())
 {

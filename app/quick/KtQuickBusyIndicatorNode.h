@@ -12,6 +12,7 @@
 #include <QPointF>
 
 class KtQuickBusyIndicator;
+class QQuickItem;
 
 class KtQuickBusyIndicatorNode : public QSGTransformNode {
 public:
@@ -36,7 +37,7 @@ public:
     explicit KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item);
 
     // The item's size and colours; a still node shows every dot filled.
-    void sync(QQuickItem* item);
+    void sync(QQuickItem *item);
     // The dots of a turning node as they are at time (ms within the cycle).
     void advanceTo(int time);
 
