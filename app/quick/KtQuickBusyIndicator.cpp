@@ -224,7 +224,7 @@ QSGNode *KtQuickBusyIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
             QMetaObject::invokeMethod(this, &KtQuickBusyIndicator::updateStepping, Qt::QueuedConnection);
         }
     }
-    node->advanceTo(cycleTime());
+    node->setTime(cycleTime());
     node->sync(this);
     return node;
 }

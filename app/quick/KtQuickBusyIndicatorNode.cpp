@@ -68,12 +68,10 @@ void KtQuickBusyIndicatorNode::sync(QQuickItem *item)
     updateCurrentTime(running_ ? time_ : CycleMs / 2);
 }
 
-void KtQuickBusyIndicatorNode::advanceTo(int time)
+void KtQuickBusyIndicatorNode::setTime(int time)
 {
-    if (!running_ || time == time_)
-        return;
-    time_ = time;
-    updateCurrentTime(time);
+    if (running_)
+        time_ = time;
 }
 
 void KtQuickBusyIndicatorNode::updateCurrentTime(int time)

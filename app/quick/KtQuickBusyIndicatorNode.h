@@ -36,10 +36,11 @@ public:
     // item's saved position of the cycle.
     explicit KtQuickBusyIndicatorNode(KtQuickBusyIndicator *item);
 
-    // The item's size and colours; a still node shows every dot filled.
+    // The item's size and colours, and the dots as they are at the node's time; a still node shows
+    // every dot filled.
     void sync(QQuickItem *item);
-    // The dots of a turning node as they are at time (ms within the cycle).
-    void advanceTo(int time);
+    // The cycle's time (ms) a turning node shows from its next sync.
+    void setTime(int time);
 
     bool isRunning() const { return running_; }
     // The cycle's time the dots show.
