@@ -12,17 +12,19 @@ namespace {
 
 class TrustingAccessManager : public QNetworkAccessManager {
 public:
-    explicit TrustingAccessManager(QObject *parent)
-        : QNetworkAccessManager(parent)
-        , authorities_(tlstrust::baseAuthorities())
-    {
-    }
+    using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
     {
         QNetworkRequest request(original);
         if (request.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+            // The engine makes its access managers as it starts; the authorities are read when
+            // the first HTTPS request is made.
+            if (!authoritiesRead_) {
+                authorities_ = tlstrust::baseAuthorities();
+                authoritiesRead_ = true;
+            }
             QSslConfiguration configuration = request.sslConfiguration();
             configuration.setCaCertificates(authorities_);
             configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -32,7 +34,8 @@ protected:
     }
 
 private:
-    const QList<QSslCertificate> authorities_;
+    QList<QSslCertificate> authorities_;
+    bool authoritiesRead_ = false;
 };
 
 } // namespace

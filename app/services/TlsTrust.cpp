@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #ifndef KETTARA_UPDATE_HOST
 #define KETTARA_UPDATE_HOST ""
@@ -52,17 +53,45 @@ QString environmentStamp()
 
 QList<QSslCertificate> environmentAuthorities()
 {
+    // A certificate folder holds each certificate under its own name and again under its hash
+    // links, and SSL_CERT_FILE often names a bundle in that folder: each file is read once.
     QList<QSslCertificate> list;
+    QSet<QString> read;
+    auto readFile = [&](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() || read.contains(canonical))
+            return;
+        read.insert(canonical);
+        list += QSslCertificate::fromPath(canonical, QSsl::Pem);
+    };
     const QString file = QString::fromLocal8Bit(qgetenv("SSL_CERT_FILE"));
     if (!file.isEmpty())
-        list += QSslCertificate::fromPath(file, QSsl::Pem);
+        readFile(file);
     const QString folders = QString::fromLocal8Bit(qgetenv("SSL_CERT_DIR"));
     for (const QString &folder : folders.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Readable);
         for (const QFileInfo &entry : entries)
-            list += QSslCertificate::fromPath(entry.filePath(), QSsl::Pem);
+            readFile(entry.filePath());
     }
     return list;
+}
+
+// The lists joined, each certificate once: every connection hands the whole list to its TLS
+// context, one certificate at a time.
+QList<QSslCertificate> joined(const QList<QSslCertificate> &first, const QList<QSslCertificate> &second)
+{
+    QList<QSslCertificate> all;
+    all.reserve(first.size() + second.size());
+    QSet<QSslCertificate> seen;
+    for (const QList<QSslCertificate> *part : { &first, &second }) {
+        for (const QSslCertificate &certificate : *part) {
+            if (!seen.contains(certificate)) {
+                seen.insert(certificate);
+                all.append(certificate);
+            }
+        }
+    }
+    return all;
 }
 
 } // namespace
@@ -75,18 +104,18 @@ QList<QSslCertificate> baseAuthorities()
     static bool systemRead = false;
     static QList<QSslCertificate> system;
     static QString stamp;
-    static QList<QSslCertificate> fromEnvironment;
+    static QList<QSslCertificate> all;
     const QString now = environmentStamp();
     QMutexLocker locked(&lock);
-    if (!systemRead) {
-        system = QSslConfiguration::systemCaCertificates();
-        systemRead = true;
-    }
-    if (now != stamp) {
-        fromEnvironment = environmentAuthorities();
+    if (!systemRead || now != stamp) {
+        if (!systemRead) {
+            system = QSslConfiguration::systemCaCertificates();
+            systemRead = true;
+        }
         stamp = now;
+        all = joined(system, environmentAuthorities());
     }
-    return system + fromEnvironment;
+    return all;
 }
 
 QList<QSslCertificate> updateAuthorities()

@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
+#include <QSslConfiguration>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -450,6 +452,42 @@ private slots:
 
         server_->TrustTestCa();
         QVERIFY(trusted());
+    }
+
+    // A certificate folder as the system keeps one (each certificate under its name and under a
+    // hash link, a bundle of them beside), named by SSL_CERT_DIR with SSL_CERT_FILE naming that
+    // bundle through a link: every certificate is trusted, and listed once, its own or the system's.
+    void eachAuthorityIsListedOnce()
+    {
+        QFile caFile(QString::fromStdString(server_->CaFile()));
+        QVERIFY(caFile.open(QIODevice::ReadOnly));
+        const QByteArray caText = caFile.readAll();
+        const QList<QSslCertificate> ca = QSslCertificate::fromData(caText, QSsl::Pem);
+        QVERIFY(!ca.isEmpty());
+        const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+
+        QTemporaryDir folder;
+        auto write = [&](const QString &name, const QByteArray &text) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        };
+        QByteArray bundle = caText;
+        if (!system.isEmpty())
+            bundle += system.first().toPem();
+        QVERIFY(write(QStringLiteral("test-ca.pem"), caText));
+        QVERIFY(write(QStringLiteral("bundle.crt"), bundle));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("test-ca.pem")), folder.filePath(QStringLiteral("0a1b2c3d.0"))));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("bundle.crt")), folder.filePath(QStringLiteral("link-to-bundle.crt"))));
+        qputenv("SSL_CERT_FILE", QFile::encodeName(folder.filePath(QStringLiteral("link-to-bundle.crt"))));
+        qputenv("SSL_CERT_DIR", QFile::encodeName(folder.path()));
+        const QList<QSslCertificate> listed = tlstrust::baseAuthorities();
+        qunsetenv("SSL_CERT_DIR");
+        server_->TrustTestCa();
+
+        QCOMPARE(listed.count(ca.first()), 1);
+        for (const QSslCertificate &certificate : system)
+            QCOMPARE(listed.count(certificate), 1);
+        QCOMPARE(QSet<QSslCertificate>(listed.begin(), listed.end()).size(), listed.size());
     }
 };
 
