@@ -166,16 +166,22 @@ function askRates(testCase, asked) {
     testCase.verify(asked(), "fiat values asked for")
 }
 
-// Hides every popup shown, closable or not, and empties the queue.
+// Hides every popup shown, closable or not, and empties the queue. A popup shown while the others
+// go (an answer that comes as they are hidden: a device action's success alert once its own alert
+// has gone) is hidden too.
 function dismissPopups(testCase) {
-    for (var id in Globals.popups) {
-        var p = Globals.popups[id]
-        if (p && p.state === "Shown") {
-            p.closable = true
-            p.hide(undefined, true)
+    var hideShown = function () {
+        for (var id in Globals.popups) {
+            var p = Globals.popups[id]
+            if (p && p.state === "Shown") {
+                p.closable = true
+                p.hide(undefined, true)
+            }
         }
     }
+    hideShown()
     waitUntil(testCase, function () {
+        hideShown()
         for (var id in Globals.popups) {
             if (Globals.popups[id] && Globals.popups[id].visible)
                 return false
