@@ -1,6 +1,6 @@
 // The busy indicator: where its ten dots go, which of them are filled over the two-second cycle,
 // when a scene-graph node exists, how the cycle's position survives a stop, when it is held out of
-// sight, and how it looks.
+// sight, that it takes no steps while its window is hidden or minimized, and how it looks.
 
 #include "support/ProgramTesting.h"
 
@@ -57,6 +57,21 @@ QSGNode *paintNode(QQuickItem *item)
     return QQuickItemPrivate::get(item)->paintNode;
 }
 
+// Counts the timer events an object is sent: the spinner's steps.
+class TimerEvents : public QObject {
+public:
+    explicit TimerEvents(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class BusyIndicatorTest : public QObject {
@@ -79,6 +94,8 @@ private slots:
     void heldUnderCover();
     void heldDrawsNothingAndGoesOn();
     void stillDotsAllFilledWithoutFrames();
+    void stepsStopWhileTheWindowIsOutOfSight_data();
+    void stepsStopWhileTheWindowIsOutOfSight();
     void looksLikeDotsOnACircle();
 
 private:
@@ -427,6 +444,40 @@ void BusyIndicatorTest::heldDrawsNothingAndGoesOn()
     QVERIFY(!item_->isHeld());
     QVERIFY(renderFrame());
     QVERIFY(paintNode(item_));
+}
+
+void BusyIndicatorTest::stepsStopWhileTheWindowIsOutOfSight_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("minimized") << true;
+}
+
+void BusyIndicatorTest::stepsStopWhileTheWindowIsOutOfSight()
+{
+    // A turning spinner in a window that is hidden or minimized takes no steps (no timer runs for
+    // it) and goes on turning once the window is shown again; it stays running throughout.
+    QFETCH(bool, minimized);
+    TimerEvents steps(item_);
+    item_->setRunning(true);
+    QVERIFY(renderFrame());
+    QTRY_VERIFY(steps.count >= 3);
+
+    if (minimized)
+        window_->showMinimized();
+    else
+        window_->hide();
+    QCOMPARE(window_->visibility(), minimized ? QWindow::Minimized : QWindow::Hidden);
+    QCoreApplication::processEvents();
+    steps.count = 0;
+    QTest::qWait(700);
+    QCOMPARE(steps.count, 0);
+    QVERIFY(item_->isRunning());
+
+    window_->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(steps.count >= 3);
+    QVERIFY(item_->isRunning());
 }
 
 void BusyIndicatorTest::looksLikeDotsOnACircle()
