@@ -171,6 +171,10 @@ public:
             pid_ = -1;
         for (int i = 0; i < 500 && pid_ > 0 && !std::filesystem::exists(control); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The socket's file comes with bind(), a moment before the emulator listens: until then a
+        // command would be refused.
+        for (int i = 0; i < 500 && pid_ > 0 && std::filesystem::exists(control) && !Listening(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~RunningEmulator()
     {
@@ -183,11 +187,8 @@ public:
     std::string Run(const std::string& line) const
     {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, control_.c_str(), control_.size());
         std::string answer;
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        if (Connect(fd)) {
             const std::string out = line + "\n";
             if (write(fd, out.data(), out.size()) == ssize_t(out.size())) {
                 char c;
@@ -201,6 +202,21 @@ public:
     }
 
 private:
+    bool Connect(int fd) const
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, control_.c_str(), control_.size());
+        return connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    bool Listening() const
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool connected = Connect(fd);
+        close(fd);
+        return connected;
+    }
+
     std::string control_;
     pid_t pid_ = -1;
 };
