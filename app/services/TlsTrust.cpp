@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <optional>
+
 #ifndef KETTARA_UPDATE_HOST
 #define KETTARA_UPDATE_HOST ""
 #endif
@@ -101,17 +103,15 @@ QList<QSslCertificate> joined(const QList<QSslCertificate> &first, const QList<Q
 QList<QSslCertificate> baseAuthorities()
 {
     static QMutex lock;
-    static bool systemRead = false;
     static QList<QSslCertificate> system;
-    static QString stamp;
+    // The environment's stamp when the list was last made; none before the first call.
+    static std::optional<QString> stamp;
     static QList<QSslCertificate> all;
     const QString now = environmentStamp();
     QMutexLocker locked(&lock);
-    if (!systemRead || now != stamp) {
-        if (!systemRead) {
+    if (stamp != now) {
+        if (!stamp)
             system = QSslConfiguration::systemCaCertificates();
-            systemRead = true;
-        }
         stamp = now;
         all = joined(system, environmentAuthorities());
     }
