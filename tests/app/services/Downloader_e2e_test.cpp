@@ -478,10 +478,16 @@ private slots:
         QVERIFY(write(QStringLiteral("bundle.crt"), bundle));
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("test-ca.pem")), folder.filePath(QStringLiteral("0a1b2c3d.0"))));
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("bundle.crt")), folder.filePath(QStringLiteral("link-to-bundle.crt"))));
+        const bool hadFolders = qEnvironmentVariableIsSet("SSL_CERT_DIR");
+        const QByteArray folders = qgetenv("SSL_CERT_DIR");
         qputenv("SSL_CERT_FILE", QFile::encodeName(folder.filePath(QStringLiteral("link-to-bundle.crt"))));
         qputenv("SSL_CERT_DIR", QFile::encodeName(folder.path()));
         const QList<QSslCertificate> listed = tlstrust::baseAuthorities();
-        qunsetenv("SSL_CERT_DIR");
+        // The folders named before, as the other tests found them.
+        if (hadFolders)
+            qputenv("SSL_CERT_DIR", folders);
+        else
+            qunsetenv("SSL_CERT_DIR");
         server_->TrustTestCa();
 
         QCOMPARE(listed.count(ca.first()), 1);
