@@ -139,6 +139,8 @@ TestCase {
         var holder = createTemporaryObject(hashComponent, testCase)
         var row = holder.row
         row.exchangeInfo = { "payinTxId": "", "payoutTxId": hash }
+        // The row is laid out with the window's next frame: the clicks below land where it shows.
+        verify(quickFrames.next(holder))
         var line = row.children[1]
         var value = line.children[1]
         compare(value.width, 300 - 25)

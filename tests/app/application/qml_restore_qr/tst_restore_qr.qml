@@ -182,7 +182,8 @@ TestCase {
         tryVerify(function() { return processor().complete }, 30000)
         compare(qrParts.hex(processor().backupData()), qrParts.dataHex(series))
         verify(!findChild(qr(), "restoreButton").btnDisabled)
-        verify(findChild(qr(), "importImageButton").btnDisabled)
+        // The list of missing parts empties with the window's next layout.
+        tryVerify(function() { return findChild(qr(), "importImageButton").btnDisabled }, 5000)
     }
 
     function test_2_missingPartsShown() {
