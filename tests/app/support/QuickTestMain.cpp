@@ -7,9 +7,7 @@
 // something else asked for, and when nothing on the window changes it waits out its whole timeout.
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -56,25 +54,6 @@ public:
     }
 };
 
-// A file's last test can end right after something asked for a picture of an item (a popup's
-// backdrop, a screenshot), which its window takes with its next frame; the file's windows go with
-// it, and a grab that never saw its frame is never freed. When a file ends (its engine's quit), each
-// shown window draws that frame at once, and what was grabbed is handed over.
-static void drawAskedFrames()
-{
-    bool drawn = false;
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        auto *quick = qobject_cast<QQuickWindow *>(window);
-        if (quick && quick->isVisible() && quick->isExposed()) {
-            quick->grabWindow();
-            drawn = true;
-        }
-    }
-    // The grabs' answers (Qt's item grab result posts itself QEvent::User + 1).
-    if (drawn)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::User + 1);
-}
-
 class KettaraQuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -92,8 +71,6 @@ public slots:
         Q_UNUSED(registered);
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("quickFrames"), new QuickFrames(engine));
-        // Connected before the test runner's own handler of the file's end.
-        connect(engine, &QQmlEngine::quit, engine, &drawAskedFrames);
         if (kettaraQuickSetup)
             kettaraQuickSetup(engine);
     }

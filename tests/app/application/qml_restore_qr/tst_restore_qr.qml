@@ -226,6 +226,8 @@ TestCase {
         importFiles([qrParts.partFile(series, 1), qrParts.partFile(series, 12)])
         tryVerify(function() { return grid().count === 10 }, 30000)
         compare(missing(), [2, 3, 4, 5, 6, 7, 8, 9, 10, 11])
+        // The grid makes and places its cells with the window's next layout.
+        verify(quickFrames.next(grid()))
         var first = grid().itemAtIndex(0)
         var eighth = grid().itemAtIndex(7)
         var ninth = grid().itemAtIndex(8)
