@@ -169,11 +169,9 @@ public:
         argv.push_back(nullptr);
         if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
             pid_ = -1;
-        for (int i = 0; i < 500 && pid_ > 0 && !std::filesystem::exists(control); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        // The socket's file comes with bind(), a moment before the emulator listens: until then a
-        // command would be refused.
-        for (int i = 0; i < 500 && pid_ > 0 && std::filesystem::exists(control) && !Listening(); ++i)
+        // Until the control socket takes a connection: its file comes with bind(), a moment before
+        // the emulator listens, and a command sent then would be refused.
+        for (int i = 0; i < 1000 && pid_ > 0 && !Listening(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~RunningEmulator()
