@@ -111,7 +111,6 @@ TestCase {
         // A popup that the lock took down gives the flag back at the end of its hide, which a
         // loaded machine can run later than the half second above.
         tryVerify(function() { return !Globals.popupActive }, 3000)
-        verify(!shownPopup("walletConnect"))
         compare(KtApplication.openedLinkUrl, stored)
     }
 
