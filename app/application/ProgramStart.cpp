@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -93,12 +94,17 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         QThreadPool::globalInstance()->setMaxThreadCount(32);
 
     auto *engine = new QQmlApplicationEngine;
-    auto *root = new TamberLibData(application.get(), engine, KtInfo::DebugLevelE(options.debugLevel), registerModule);
-
     engine->addImportPath(QStringLiteral(":/"));
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
     QQuickStyle::setStyle(QStringLiteral("KtStyle"));
+
+    // The engine's loader thread reads the window's documents while the library starts (the types
+    // they name are registered first); the window's load below takes them from there.
+    TamberLibData::registerTypes(registerModule);
+    auto readAhead = std::make_unique<QQmlComponent>(engine, QUrl(kMainUrl), QQmlComponent::Asynchronous);
+
+    auto *root = new TamberLibData(application.get(), engine, KtInfo::DebugLevelE(options.debugLevel), registerModule);
 
     if (graphicsWarmUp.joinable())
         graphicsWarmUp.join();
@@ -139,12 +145,14 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                 }
             });
         engine->load(QUrl(kMainUrl));
+        readAhead.reset();
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
         else
             exitCode = QApplication::exec();
     }
 
+    readAhead.reset();
     delete engine;
     delete root;
     splash.reset();

@@ -203,9 +203,26 @@ void TamberLibData::registerTypes(ModuleRegistration registerModule)
     if (!QMetaType::hasRegisteredConverterFunction<uint256_t, QString>())
         QMetaType::registerConverter<uint256_t, QString>([](const uint256_t &value) { return QString::fromStdString(value.str(10)); });
 
+    // The settings store and the language list are made by the start-up too (with no bridge, no
+    // engine), so they are not types QML may build: the root hands QML its own instances, through a
+    // registration made once per process that asks for the instance of the root alive at the time
+    // (a type registered again would keep answering with the first root's instance).
+    static const bool registered = [] {
+        qmlRegisterSingletonType<KtSettings>("com.halvern.kettara", 1, 0, "KtSettings",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtSettings>::create(engine, js); });
+        qmlRegisterSingletonType<KtLanguages>("com.halvern.kettara", 1, 0, "KtLanguages",
+            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtLanguages>::create(engine, js); });
+        return true;
+    }();
+    Q_UNUSED(registered);
+
     // The chart module registers itself at its first import (its plugin is linked into the program).
-    if (registerModule)
+    // The QML module's types are registered once however often this runs.
+    static ModuleRegistration registeredModule = nullptr;
+    if (registerModule && registerModule != registeredModule) {
+        registeredModule = registerModule;
         registerModule();
+    }
 }
 
 void TamberLibData::build(QApplication *application, QQmlEngine *engine, const TlApi &api)
@@ -259,18 +276,6 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
 void TamberLibData::publishSingletons()
 {
     // QML asks each class's create() for its instance: these are they, in the module's order.
-    // The settings store and the language list are made by the start-up too (with no bridge, no
-    // engine), so they are not types QML may build: the root hands QML its own instances, through a
-    // registration made once per process that asks for the instance of the root alive at the time
-    // (a type registered again would keep answering with the first root's instance).
-    static const bool registered = [] {
-        qmlRegisterSingletonType<KtSettings>("com.halvern.kettara", 1, 0, "KtSettings",
-            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtSettings>::create(engine, js); });
-        qmlRegisterSingletonType<KtLanguages>("com.halvern.kettara", 1, 0, "KtLanguages",
-            [](QQmlEngine *engine, QJSEngine *js) -> QObject * { return RootInstance<KtLanguages>::create(engine, js); });
-        return true;
-    }();
-    Q_UNUSED(registered);
     RootInstance<KtSettings>::set(settings_);
     RootInstance<KtDevices>::set(devices_);
     RootInstance<KtCurrencies>::set(currencies_);

@@ -58,6 +58,11 @@ public:
         ModuleRegistration registerModule, const TlApi &api = TlApi{});
     ~TamberLibData() override;
 
+    // The program's types as the metatype system and QML know them, the QML module's (once a
+    // process) among them. A root registers them as it is made; the start registers them earlier,
+    // so that the window's documents are read while the library starts.
+    static void registerTypes(ModuleRegistration registerModule);
+
     int initResult() const { return initResult_; }
 
     // The library's callback; context is the TamberLibData.
@@ -100,7 +105,6 @@ public slots:
 
 private:
     void thisDeviceCallback(uint32_t message, void *data);
-    void registerTypes(ModuleRegistration registerModule);
     void build(QApplication *application, QQmlEngine *engine, const TlApi &api);
     void publishSingletons();
     void unpublishSingletons();
