@@ -192,6 +192,7 @@ private slots:
     void imageFilesThatDoNotLoad_data();
     void imageFilesThatDoNotLoad();
     void imageListReportsEachFile();
+    void backupRoundTripThroughImageList_data();
     void backupRoundTripThroughImageList();
     void processorConnectsOnce();
     void destroyedProcessorIsForgotten();
@@ -558,9 +559,18 @@ void KtQRCodeFilterTest::imageListReportsEachFile()
     QCOMPARE(added.count(), 2);
 }
 
+void KtQRCodeFilterTest::backupRoundTripThroughImageList_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("random") << qrtest::randomBytes(600, ktest::rng());
+    // ZBar reads every symbology: in the picture of this set's second part it also finds an EAN-8.
+    std::mt19937_64 seeded(4732651407105388717ULL);
+    QTest::newRow("a linear barcode inside a part") << qrtest::randomBytes(600, seeded);
+}
+
 void KtQRCodeFilterTest::backupRoundTripThroughImageList()
 {
-    const QByteArray data = qrtest::randomBytes(600, ktest::rng());
+    QFETCH(QByteArray, data);
     const QList<QByteArray> parts = qrtest::writeParts(data, 1);
     QCOMPARE(parts.size(), 3);
     QStringList links;
@@ -571,6 +581,7 @@ void KtQRCodeFilterTest::backupRoundTripThroughImageList()
     KtQRBackupProcessor processor;
     filter.setProcessor(&processor);
     QueuedSignalSpy added(&filter, &KtQRCodeFilter::imagesAdded);
+    QueuedSignalSpy codes(&filter, &KtQRCodeFilter::codeDetected);
     QSignalSpy complete(&processor, &KtQRBackupProcessor::completeChanged);
     QSignalSpy errors(&processor, &KtQRBackupProcessor::errorDetected);
     QList<bool> completeAfterEach;
@@ -582,8 +593,23 @@ void KtQRCodeFilterTest::backupRoundTripThroughImageList()
     // Codes and image reports are queued in the order they were emitted.
     QCOMPARE(completeAfterEach, (QList<bool>{ false, false, true }));
     QCOMPARE(complete.count(), 1);
-    QCOMPARE(errors.count(), 0);
     QCOMPARE(processor.backupData(), data);
+    // Each part is read once and accepted; a linear barcode read beside a part is no backup
+    // part, is refused as such, and leaves the set alone.
+    QList<QByteArray> strays;
+    for (const QVariantList& code : std::as_const(codes)) {
+        const QByteArray bytes = code.at(0).toByteArray();
+        if (!parts.contains(bytes))
+            strays << bytes;
+    }
+    QCOMPARE(codes.size() - strays.size(), 3);
+    QCOMPARE(errors.count(), strays.size());
+    for (qsizetype i = 0; i < strays.size(); ++i) {
+        QVERIFY2(strays.at(i).size() <= 14 && !strays.at(i).startsWith("KETTARA"), strays.at(i).toHex().constData());
+        QCOMPARE(errors.at(i).at(0).value<KtInfo::RestoreErrorE>(), KtInfo::RE_notBackup);
+    }
+    if (QByteArray(QTest::currentDataTag()) != "random")
+        QCOMPARE(strays, QList<QByteArray>{ "02599938" });
 }
 
 void KtQRCodeFilterTest::processorConnectsOnce()
