@@ -68,12 +68,14 @@ private slots:
     // The red of the removal button.
     static bool removeRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 110 && qBlue(p) < 110; }
 
-    // The stored view-only copies (files "deviceSnapShot..." under the program's folders).
+    // The stored view-only copies (files "deviceSnapShot...ini" under the program's folders). A copy
+    // being written is a temporary file beside it ("deviceSnapShot.ini.XXXXXX"), renamed over it
+    // at the end: counted, it made the count 2 for a moment.
     int storedCopies() const
     {
         int count = 0;
         QDirIterator it(
-            home_.path(), { QStringLiteral("deviceSnapShot*") }, QDir::Files, QDirIterator::Subdirectories);
+            home_.path(), { QStringLiteral("deviceSnapShot*.ini") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
             ++count;
