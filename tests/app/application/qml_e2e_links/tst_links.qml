@@ -40,6 +40,28 @@ TestCase {
     function walletConnect() { return popup("walletConnect") }
     function shownPopup(id) { return popup(id) !== undefined && popup(id).state === "Shown" }
 
+    // What keeps the popups busy, for a failing wait's message: the popup that holds the flag and
+    // the requests that wait.
+    function popupsHeldBy() {
+        function name(item) {
+            for (var id in Globals.popups) {
+                if (Globals.popups[id] === item)
+                    return id
+            }
+            return String(item)
+        }
+        var owner = Globals.popupActiveOwner
+        var text = owner ? name(owner) + " (" + owner.state + ", \"" + owner.titleText + "\")" : "nobody"
+        var waiting = Globals.popupQueue.map(function(entry) { return name(entry.thisObj) })
+        return "held by " + text + ", waiting: [" + waiting.join(", ") + "]"
+    }
+
+    function waitNoPopup(timeout) {
+        for (var waited = 0; Globals.popupActive && waited < timeout; waited += 50)
+            wait(50)
+        verify(!Globals.popupActive, "popups " + popupsHeldBy())
+    }
+
     function waitShown(id) {
         tryVerify(function() { return shownPopup(id) }, 5000, id + " shown")
         UT.drawnAndSettled(testCase, popup(id), id)
@@ -110,7 +132,7 @@ TestCase {
         verify(!shownPopup("walletConnect"))
         // A popup that the lock took down gives the flag back at the end of its hide, which a
         // loaded machine can run later than the half second above.
-        tryVerify(function() { return !Globals.popupActive }, 3000)
+        waitNoPopup(3000)
         compare(KtApplication.openedLinkUrl, stored)
     }
 
@@ -280,7 +302,7 @@ TestCase {
         verify(!shownPopup("alert"))
         compare(Globals.popupActive, true)
         walletConnect().actionCancel()
-        tryVerify(function() { return !Globals.popupActive }, 3000)
+        waitNoPopup(3000)
         // The popup that was put aside does not come back by itself.
         wait(500)
         verify(!shownPopup(data.id))
