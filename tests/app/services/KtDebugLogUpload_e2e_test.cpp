@@ -17,6 +17,7 @@
 #include <QTest>
 
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -40,11 +41,14 @@ void libraryCallback(void*, uint32_t kind, void* data)
 }
 
 
-template <typename Signal> bool waitFor(KtLib* lib, Signal signal, int ms = 30000)
+// Runs call and waits for the bridge's signal: the listener is connected before the call, since
+// the library's worker can emit the signal before the call returns.
+template <typename Signal, typename Call> bool callAndWait(KtLib* lib, Signal signal, Call call, int ms = 30000)
 {
-    bool seen = false;
+    std::atomic<bool> seen = false;
     auto connection = QObject::connect(lib, signal, lib, [&seen] { seen = true; }, Qt::DirectConnection);
-    const bool done = QTest::qWaitFor([&] { return seen; }, ms);
+    call();
+    const bool done = QTest::qWaitFor([&] { return seen.load(); }, ms);
     QObject::disconnect(connection);
     return done;
 }
@@ -80,28 +84,29 @@ private slots:
         server->Route(R"("method":"POST","path":"/api-live/blockChain/application/submitDebugLog","reply":{"status":200,"body":"{\"errorCode\":null,\"responseBody\":\"T-1\"}"})");
 
         // A run that handles every kind of secret, with the library and the bridge logging all.
-        lib->EnterGlobalPin(0, secrets[0]);
-        QVERIFY(waitFor(lib, &KtLib::globalPinEntered));
-        lib->GenerateWallet(0, KtInfo::WT_bitCoin, secrets[1], {}, {}, QString(), secrets[3]);
-        QVERIFY(waitFor(lib, &KtLib::walletCreated));
-        lib->ChangeWalletPassword(0, KtInfo::WT_bitCoin, "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", secrets[1], secrets[2]);
-        QVERIFY(waitFor(lib, &KtLib::passwordChanged));
-        lib->CheckProviderInfo(KtInfo::BT_ethereumCustom, node1 + "/?apikey=" + secrets[5], explorer, secrets[4], 1337);
-        QVERIFY(waitFor(lib, &KtLib::providerInfoChecked));
+        QVERIFY(callAndWait(lib, &KtLib::globalPinEntered, [&] { lib->EnterGlobalPin(0, secrets[0]); }));
+        QVERIFY(callAndWait(lib, &KtLib::walletCreated,
+            [&] { lib->GenerateWallet(0, KtInfo::WT_bitCoin, secrets[1], {}, {}, QString(), secrets[3]); }));
+        QVERIFY(callAndWait(lib, &KtLib::passwordChanged, [&] {
+            lib->ChangeWalletPassword(0, KtInfo::WT_bitCoin, "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", secrets[1], secrets[2]);
+        }));
+        QVERIFY(callAndWait(lib, &KtLib::providerInfoChecked, [&] {
+            lib->CheckProviderInfo(KtInfo::BT_ethereumCustom, node1 + "/?apikey=" + secrets[5], explorer, secrets[4], 1337);
+        }));
         KtInfo::WalletTypeE added = KtInfo::WT_err_walletType;
         lib->AddProvider(KtInfo::WalletTypeE(0x1020000), "TST", 1337, "Test", "test.site", explorer, secrets[4],
             node1 + "/?apikey=" + secrets[5], &added);
         lib->SetWebServiceInfo(added, KtInfo::WebServiceTypeE(0), { explorer, "test.site", secrets[4] },
             { node1, "node.site", secrets[5] });
-        lib->UpdateCheck("tamber_appl_TamberUSB", {}, "https://127.0.0.1:1/?key=" + secrets[4]);
-        QVERIFY(waitFor(lib, &KtLib::updateChecked));
+        QVERIFY(callAndWait(lib, &KtLib::updateChecked,
+            [&] { lib->UpdateCheck("tamber_appl_TamberUSB", {}, "https://127.0.0.1:1/?key=" + secrets[4]); }));
         QTest::qWait(300); // the last lines reach the file
 
         const QByteArray written = log.currentLog();
         QVERIFY(written.contains("Update check failed for tamber_appl_TamberUSB")); // the bridge's lines
         QVERIFY(written.contains("OPEN URL")); // and the library's
-        lib->SubmitDebugLog("T-1", "secrets test", written, false);
-        QVERIFY(waitFor(lib, &KtLib::debugLogSubmitted));
+        QVERIFY(callAndWait(
+            lib, &KtLib::debugLogSubmitted, [&] { lib->SubmitDebugLog("T-1", "secrets test", written, false); }));
 
         const rapidjson::Document seen = server->Log();
         QByteArray payload;
