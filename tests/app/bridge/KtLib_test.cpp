@@ -20,6 +20,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <atomic>
 #include <mutex>
 
 Q_DECLARE_METATYPE(KtInfo::ErrorCodeE)
@@ -408,6 +409,36 @@ private slots:
         QTRY_COMPARE(workerSemaphore().available(), permits);
         QTRY_VERIFY(threadObject.isNull()); // deleted by this thread's event loop
         QCOMPARE(names, QStringList({ "WalletTypes/WalletTypes/before", "WalletTypes/WalletTypes/before" }));
+        QCOMPARE(lib.runningWorkerCount(), 0);
+    }
+
+    // A worker that launches short workers: each one's thread object is deleted on this thread once
+    // it ends, which may be before the launching worker has looked at it again.
+    void workersLaunchedFromAWorkerEndSafely()
+    {
+        KtLib lib(gatedApi());
+        const int permits = workerSemaphore().available();
+        std::atomic<int> ran = 0;
+        constexpr int children = 300;
+        lib.launchWorker(
+            QStringLiteral("Parent"),
+            [&](ObjThread* t) {
+                lib.beginWorker(t);
+                for (int i = 0; i < children; ++i) {
+                    lib.launchWorker(
+                        QStringLiteral("Child"),
+                        [&](ObjThread* c) {
+                            lib.beginWorker(c);
+                            ++ran;
+                            lib.endWorker(c);
+                        },
+                        nullptr);
+                }
+                lib.endWorker(t);
+            },
+            nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(ran.load(), children, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(workerSemaphore().available(), permits, 30000);
         QCOMPARE(lib.runningWorkerCount(), 0);
     }
 
