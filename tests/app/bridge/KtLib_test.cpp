@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
-#include <atomic>
 #include <mutex>
 
 Q_DECLARE_METATYPE(KtInfo::ErrorCodeE)
