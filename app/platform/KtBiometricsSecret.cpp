@@ -1,6 +1,7 @@
 #include "platform/KtBiometricsSecret.h"
 
 #include "platform/SecretBlob.h"
+#include "platform/SecretServiceLibrary.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -12,12 +13,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-
-// GLib's headers name struct members "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <libsecret/secret.h>
-#pragma pop_macro("signals")
 
 namespace {
 
@@ -48,13 +43,13 @@ struct ErrorHolder {
 };
 
 // Whether the service refused because a collection or item is locked.
-bool isLockedRefusal(const GError *error)
+bool isLockedRefusal(const SecretServiceLibrary &lib, const GError *error)
 {
     if (!error)
         return false;
-    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
+    if (g_error_matches(error, lib.errorQuark(), SECRET_ERROR_IS_LOCKED))
         return true;
-    gchar *remote = g_dbus_error_get_remote_error(error);
+    gchar *remote = lib.dbusRemoteError(error);
     const bool locked = remote && g_strcmp0(remote, "org.freedesktop.Secret.Error.IsLocked") == 0;
     g_free(remote);
     return locked;
@@ -65,18 +60,29 @@ bool isLockedRefusal(const GError *error)
 struct KtBiometricsSecret::Job {
     enum class Kind { availability, protect, open };
 
-    explicit Job(Kind k)
+    Job(Kind k, const SecretServiceLibrary *library)
         : kind(k)
-        , cancellable(g_cancellable_new())
+        , lib(library)
+        , cancellable(library ? library->cancellableNew() : nullptr)
     {
     }
-    ~Job() { g_object_unref(cancellable); }
+    ~Job()
+    {
+        if (cancellable)
+            lib->objectUnref(cancellable);
+    }
     Job(const Job &) = delete;
     Job &operator=(const Job &) = delete;
 
-    void cancel() { g_cancellable_cancel(cancellable); }
+    void cancel()
+    {
+        if (cancellable)
+            lib->cancellableCancel(cancellable);
+    }
 
     const Kind kind;
+    // Null when libsecret could not be loaded: the job then answers at once.
+    const SecretServiceLibrary *const lib;
     secretblob::WipedBytes data;
     GCancellable *const cancellable;
     std::atomic<bool> timedOut{ false };
@@ -167,21 +173,31 @@ private:
 
     static std::shared_ptr<Answer> perform(Job &job)
     {
+        if (!job.lib) {
+            if (job.kind == Job::Kind::availability) {
+                auto answer = std::make_shared<Answer>();
+                answer->kind = Answer::Kind::availability;
+                answer->availability = KtInfo::BA_Unavailable;
+                return answer;
+            }
+            return cancelled(KtInfo::BE_UnknownError);
+        }
+        const SecretServiceLibrary &lib = *job.lib;
         // GLib ends the whole process when its shared session-bus connection closes; the program
         // only loses the store then.
-        if (GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, job.cancellable, nullptr)) {
-            g_dbus_connection_set_exit_on_close(bus, FALSE);
-            g_object_unref(bus);
+        if (GDBusConnection *bus = lib.busGetSync(G_BUS_TYPE_SESSION, job.cancellable, nullptr)) {
+            lib.connectionSetExitOnClose(bus, FALSE);
+            lib.objectUnref(bus);
         }
         ErrorHolder error;
-        SecretService *service = secret_service_open_sync(
-            SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, job.cancellable, error.out());
+        SecretService *service = lib.serviceOpenSync(
+            lib.serviceType(), nullptr, SECRET_SERVICE_OPEN_SESSION, job.cancellable, error.out());
         if (job.kind == Job::Kind::availability) {
             auto answer = std::make_shared<Answer>();
             answer->kind = Answer::Kind::availability;
             answer->availability = service ? KtInfo::BA_Available : KtInfo::BA_Unavailable;
             if (service)
-                g_object_unref(service);
+                lib.objectUnref(service);
             return answer;
         }
         if (!service)
@@ -189,7 +205,7 @@ private:
 
         secretblob::Key key{};
         const KtInfo::BiometricsError keyError = fetchKey(service, job, key);
-        g_object_unref(service);
+        lib.objectUnref(service);
         if (keyError != KtInfo::BE_NoError) {
             secretblob::wipeKey(key);
             return cancelled(keyError);
@@ -214,10 +230,11 @@ private:
     // no item makes the key and its item.
     static KtInfo::BiometricsError fetchKey(SecretService *service, Job &job, secretblob::Key &key)
     {
+        const SecretServiceLibrary &lib = *job.lib;
         ErrorHolder error;
-        GHashTable *attributes = secret_attributes_build(keySchema(), "credential", kCredentialName, nullptr);
+        GHashTable *attributes = lib.attributesBuild(keySchema(), "credential", kCredentialName, nullptr);
         // Locked items too: a locked key is unlocked, never replaced.
-        GList *items = secret_service_search_sync(
+        GList *items = lib.serviceSearchSync(
             service, keySchema(), attributes, SECRET_SEARCH_ALL, job.cancellable, error.out());
         if (error.error) {
             g_hash_table_unref(attributes);
@@ -231,58 +248,60 @@ private:
         }
         g_hash_table_unref(attributes);
 
-        SecretItem *item = SECRET_ITEM(items->data);
+        // The search answers items of the library's item type.
+        SecretItem *item = static_cast<SecretItem *>(items->data);
         for (GList *i = items; i; i = i->next)
-            if (!secret_item_get_locked(SECRET_ITEM(i->data))) {
-                item = SECRET_ITEM(i->data);
+            if (!lib.itemGetLocked(static_cast<SecretItem *>(i->data))) {
+                item = static_cast<SecretItem *>(i->data);
                 break;
             }
         KtInfo::BiometricsError result = KtInfo::BE_NoError;
-        if (secret_item_get_locked(item)) {
+        if (lib.itemGetLocked(item)) {
             GList *objects = g_list_append(nullptr, item);
             GList *unlocked = nullptr;
-            const gint count = secret_service_unlock_sync(service, objects, job.cancellable, &unlocked, error.out());
+            const gint count = lib.serviceUnlockSync(service, objects, job.cancellable, &unlocked, error.out());
             g_list_free(objects);
-            g_list_free_full(unlocked, g_object_unref);
+            g_list_free_full(unlocked, lib.objectUnref);
             // A dismissed or failed prompt: the request ends, the locked key stays.
             if (error.error || count < 1)
                 result = failure(job, KtInfo::BE_Cancelled);
         }
-        if (result == KtInfo::BE_NoError && !secret_item_load_secret_sync(item, job.cancellable, error.out()))
-            result = failure(job, isLockedRefusal(error.error) ? KtInfo::BE_Cancelled : KtInfo::BE_UnknownError);
+        if (result == KtInfo::BE_NoError && !lib.itemLoadSecretSync(item, job.cancellable, error.out()))
+            result = failure(job, isLockedRefusal(lib, error.error) ? KtInfo::BE_Cancelled : KtInfo::BE_UnknownError);
         if (result == KtInfo::BE_NoError) {
-            SecretValue *value = secret_item_get_secret(item);
+            SecretValue *value = lib.itemGetSecret(item);
             gsize length = 0;
-            const gchar *text = value ? secret_value_get(value, &length) : nullptr;
+            const gchar *text = value ? lib.valueGet(value, &length) : nullptr;
             if (!secretblob::keyFromText(text, length, key))
                 result = KtInfo::BE_UnknownError;
             if (value)
-                secret_value_unref(value);
+                lib.valueUnref(value);
         }
-        g_list_free_full(items, g_object_unref);
+        g_list_free_full(items, lib.objectUnref);
         return result;
     }
 
     static KtInfo::BiometricsError makeKey(SecretService *service, Job &job, GHashTable *attributes, secretblob::Key &key)
     {
+        const SecretServiceLibrary &lib = *job.lib;
         if (!secretblob::makeKey(key))
             return KtInfo::BE_UnknownError;
         char text[secretblob::kKeyTextSize + 1];
         secretblob::keyToText(key, text);
         // libsecret copies the text into its own memory, which it wipes when the value goes.
-        SecretValue *value = secret_value_new(text, gssize(secretblob::kKeyTextSize), "text/plain");
+        SecretValue *value = lib.valueNew(text, gssize(secretblob::kKeyTextSize), "text/plain");
         OPENSSL_cleanse(text, sizeof text);
         ErrorHolder error;
-        const gboolean stored = secret_service_store_sync(service, keySchema(), attributes, SECRET_COLLECTION_DEFAULT,
+        const gboolean stored = lib.serviceStoreSync(service, keySchema(), attributes, SECRET_COLLECTION_DEFAULT,
             kKeyLabel, value, job.cancellable, error.out());
-        secret_value_unref(value);
+        lib.valueUnref(value);
         if (stored)
             return KtInfo::BE_NoError;
         secretblob::wipeKey(key);
         if (job.timedOut.load())
             return KtInfo::BE_Timeout;
         // A default collection that is locked, or whose unlock prompt was dismissed.
-        if (isLockedRefusal(error.error) || g_error_matches(error.error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+        if (isLockedRefusal(lib, error.error) || g_error_matches(error.error, lib.ioErrorQuark(), G_IO_ERROR_CANCELLED))
             return KtInfo::BE_Cancelled;
         return KtInfo::BE_UnknownError;
     }
@@ -296,8 +315,9 @@ private:
     std::thread thread_; // last: it starts once the members above exist
 };
 
-KtBiometricsSecret::KtBiometricsSecret(QObject *parent)
+KtBiometricsSecret::KtBiometricsSecret(QObject *parent, const char *libraryName)
     : KtBiometrics(parent)
+    , libraryName_(libraryName)
     , worker_(std::make_unique<Worker>(this))
 {
 }
@@ -311,12 +331,12 @@ KtBiometricsSecret::~KtBiometricsSecret()
 
 void KtBiometricsSecret::checkAvailability()
 {
-    start(std::make_shared<Job>(Job::Kind::availability));
+    start(std::make_shared<Job>(Job::Kind::availability, SecretServiceLibrary::get(libraryName_)));
 }
 
 void KtBiometricsSecret::processData(const QByteArray &data, bool encrypt, bool)
 {
-    auto job = std::make_shared<Job>(encrypt ? Job::Kind::protect : Job::Kind::open);
+    auto job = std::make_shared<Job>(encrypt ? Job::Kind::protect : Job::Kind::open, SecretServiceLibrary::get(libraryName_));
     job->data = secretblob::WipedBytes(reinterpret_cast<const std::uint8_t *>(data.constData()), std::size_t(data.size()));
     start(std::move(job));
 }

@@ -4,7 +4,7 @@
 // "credential" = "KettaraPassAccount1_1"), made by the first protect request that finds none;
 // blobs are sealed and opened under it here (platform/SecretBlob.h).
 //
-// Available when a Secret Service answers on the session bus. A locked key item is unlocked
+// Available when libsecret loads and a Secret Service answers on the session bus. A locked key item is unlocked
 // through the service's own prompt; a dismissed or failed unlock cancels the request (a new key
 // is never made in place of a locked one). Requests run one after another on the store's own
 // thread; each has a deadline, after which its pending call is cancelled and it answers
@@ -24,7 +24,11 @@ public:
     static constexpr std::chrono::milliseconds kDefaultDeadline{ 120000 };
     static constexpr const char *kCredentialName = "KettaraPassAccount1_1";
 
-    explicit KtBiometricsSecret(QObject *parent = nullptr);
+    // The library the store calls, loaded at its first request.
+    static constexpr const char *kSecretLibrary = "libsecret-1.so.0";
+
+    // libraryName names the library to load instead (tests name one that is missing).
+    explicit KtBiometricsSecret(QObject *parent = nullptr, const char *libraryName = kSecretLibrary);
     ~KtBiometricsSecret() override;
 
     // The time a request may take from its start to its answer (tests shorten it).
@@ -43,6 +47,7 @@ private:
     void start(std::shared_ptr<Job> job);
     void deliver(const std::shared_ptr<Answer> &answer);
 
+    const char *const libraryName_;
     std::chrono::milliseconds deadline_ = kDefaultDeadline;
     std::unique_ptr<Worker> worker_;
 };

@@ -233,9 +233,10 @@ private slots:
         for (const char *package : { "libqt6core6", "libqt6quick6", "libqt6widgets6", "libhidapi-hidraw0", "libssl3",
                  "libsecp256k1-1", "libevent-2.1-7" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
-        // Loaded by the QML engine, linked by nothing.
+        // Loaded by the QML engine or at a first use, linked by nothing.
         for (const char *package : { "qml6-module-qtquick,", "qml6-module-qtquick-window", "qml6-module-qtquick-controls",
-                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins", "qml6-module-qt-labs-folderlistmodel" })
+                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins", "qml6-module-qt-labs-folderlistmodel",
+                 "libsecret-1-0" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         const Run contents = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
         for (const char *file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",

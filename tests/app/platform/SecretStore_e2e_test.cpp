@@ -1,7 +1,7 @@
 // The password store on a Secret Service of the test's own (gnome-keyring on a private session
 // bus): blobs that OpenSSL opens with the key read back by secret-tool, the key made once and only
 // by a protect request, refused blobs, a replaced key, a locked collection, a service that stops
-// answering, deletion while a request runs, and no service at all.
+// answering, deletion while a request runs, no library and no service at all.
 
 #include "platform/KtBiometricsSecret.h"
 #include "platform/SecretBlob.h"
@@ -361,6 +361,21 @@ private slots:
         store.reset();
         QTest::qWait(100);
         QCOMPARE(answers, 0);
+    }
+
+    // A system without libsecret: the service is running, but the store cannot reach it.
+    void withoutTheLibraryNothingIsAvailable()
+    {
+        KtBiometricsSecret store(nullptr, "libkettara-no-such-secret-library.so.0");
+        QCOMPARE(availabilityOf(store), int(KtInfo::BA_Unavailable));
+        for (const bool encrypt : { true, false }) {
+            const Outcome refused = answerOf(store, "x", encrypt);
+            QCOMPARE(refused.kind, Outcome::cancelled);
+            QCOMPARE(refused.error, int(KtInfo::BE_UnknownError));
+        }
+        // The store that loads it still works beside it.
+        KtBiometricsSecret working;
+        QCOMPARE(availabilityOf(working), int(KtInfo::BA_Available));
     }
 
     // Last: the daemon goes.
