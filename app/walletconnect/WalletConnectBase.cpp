@@ -96,7 +96,19 @@ QString mapText(const Map &map)
 
 WalletConnectBase::WalletConnectBase(KtLib *lib_, KtCurrencies *currencies, KtWallets *wallets, KtTransactionParameters *parameters)
     : QObject(nullptr)
-    , socket(QString(), QWebSocketProtocol::VersionLatest, nullptr)
+    , socket([this](QWebSocket &made) {
+        made.setMaxAllowedIncomingMessageSize(quint64(kMaxIncomingMessage));
+        connectedLink_ = connect(&made, &QWebSocket::connected, this, [this] {
+            openTimer.stop();
+            onSocketConnected();
+        });
+        disconnectedLink_ = connect(&made, &QWebSocket::disconnected, this, [this] {
+            openTimer.stop();
+            onSocketDisconnected();
+        });
+        messageLink_ = connect(&made, &QWebSocket::textMessageReceived, this,
+            [this](const QString &message) { onSocketMessageReceived(message); });
+    })
     , currencyModel(currencies)
     , walletModel(wallets)
     , lib(lib_)
@@ -104,23 +116,12 @@ WalletConnectBase::WalletConnectBase(KtLib *lib_, KtCurrencies *currencies, KtWa
 {
     qRegisterMetaType<nameSpaceInfoS>("WalletConnectBase::nameSpaceInfoS");
     qRegisterMetaType<nameSpaceMap>("nameSpaceMap");
-    socket.setMaxAllowedIncomingMessageSize(quint64(kMaxIncomingMessage));
     openTimer.setSingleShot(true);
     openTimer.setInterval(kOpenTimeoutMs);
     connect(&openTimer, &QTimer::timeout, this, [this] {
         if (socket.state() != QAbstractSocket::ConnectedState)
             socket.abort();
     });
-    connectedLink_ = connect(&socket, &QWebSocket::connected, this, [this] {
-        openTimer.stop();
-        onSocketConnected();
-    });
-    disconnectedLink_ = connect(&socket, &QWebSocket::disconnected, this, [this] {
-        openTimer.stop();
-        onSocketDisconnected();
-    });
-    messageLink_ = connect(&socket, &QWebSocket::textMessageReceived, this,
-        [this](const QString &message) { onSocketMessageReceived(message); });
     setUpTransactionRequests();
 }
 

@@ -8,6 +8,7 @@
 // request, which runs on a bridge worker and answers queued.
 
 #include "types/KtInfo.h"
+#include "walletconnect/LazyWebSocket.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -167,7 +168,7 @@ protected:
     // The token lookup's time limit (tests shorten it).
     void setTokenLookupDeadline(int ms) { lookupTimer_.setInterval(ms); }
 
-    QWebSocket socket;
+    LazyWebSocket socket;
     KtInfo::WalletConnectStateE state = KtInfo::WC_Disconnected;
     KtCurrencies *currencyModel = nullptr;
     KtWallets *walletModel = nullptr;
