@@ -3,6 +3,7 @@
 #include "application/KtSplashScreen.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
+#include "application/WindowShowGate.h"
 #include "models/KtLanguages.h"
 #include "platform/GraphicsWarmUp.h"
 #include "platform/SingleInstance.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -28,6 +30,9 @@
 namespace {
 
 const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Main.qml");
+
+// How long the window waits at the most for its first frame's content before it is shown.
+constexpr int kReadyToShowWaitMs = 1000;
 
 } // namespace
 
@@ -132,17 +137,20 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                     shownSplash->hide();
                     return;
                 }
-                object->setProperty("visible", true);
-                root->appLoaded(link);
-                if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
-                    auto once = std::make_shared<QMetaObject::Connection>();
-                    *once = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, shownSplash, [shownSplash, once] {
+                // Shown once what its first frame holds is there, or after a second at the most.
+                WindowShowGate::showWhenReady(object, [object, window = QPointer<QWindow>(window), shownSplash, root, link] {
+                    object->setProperty("visible", true);
+                    root->appLoaded(link);
+                    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window.data())) {
+                        auto once = std::make_shared<QMetaObject::Connection>();
+                        *once = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, shownSplash, [shownSplash, once] {
+                            shownSplash->hide();
+                            QObject::disconnect(*once);
+                        });
+                    } else {
                         shownSplash->hide();
-                        QObject::disconnect(*once);
-                    });
-                } else {
-                    shownSplash->hide();
-                }
+                    }
+                }, kReadyToShowWaitMs);
             });
         engine->load(QUrl(kMainUrl));
         readAhead.reset();
