@@ -103,6 +103,10 @@ int KtLib::shutdown()
     if (stillRunning == 0) {
         // Thread objects of ended workers wait for deletion in the events just processed.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A worker's body returns before its thread ends and hands its thread object to the
+        // bridge's thread for deletion: that thread runs until the last such object is gone.
+        while (bridgeOwnedThreads.loadAcquire() != 0 && elapsed.elapsed() <= 4999)
+            QThread::msleep(1);
     }
     ownThread->quit();
     ownThread->wait();
@@ -154,8 +158,12 @@ void KtLib::startWorker(const QString& name, const std::function<void(ObjThread*
         thread->setStackSize(stack);
     // A worker's own thread ends without running its event loop again: a thread object it makes
     // is deleted on the bridge's thread instead.
-    if (dynamic_cast<ObjThread*>(QThread::currentThread()))
+    if (dynamic_cast<ObjThread*>(QThread::currentThread())) {
         thread->moveToThread(ownThread);
+        bridgeOwnedThreads.fetchAndAddOrdered(1);
+        QObject::connect(
+            thread, &QObject::destroyed, this, [this] { bridgeOwnedThreads.fetchAndSubOrdered(1); }, Qt::DirectConnection);
+    }
     // Counted from here until its body has returned, so that shutdown also waits for a worker
     // whose thread has started but not yet reached beginWorker, and for one that still leaves a
     // lock of the bridge after endWorker.

@@ -491,6 +491,9 @@ private:
     TlApi api;
     QAtomicInt runningWorkers{ 0 };
     QAtomicInt startedWorkers{ 0 }; // threads started whose body has not returned yet
+    // Thread objects of launches from a worker, which the bridge's own thread deletes, not yet
+    // deleted: that thread ends only once they are gone.
+    QAtomicInt bridgeOwnedThreads{ 0 };
     QThread* ownThread = nullptr;
     QAtomicInt finishing{ 0 };
     // The PIN's entries and forgets reach the device in the order they were asked for.

@@ -442,6 +442,36 @@ private slots:
         QCOMPARE(lib.runningWorkerCount(), 0);
     }
 
+    // The thread object of a launch from a worker is deleted on the bridge's own thread after the
+    // worker's body has returned: a shutdown right after it still lets that deletion happen.
+    void aShutdownRightAfterALaunchFromAWorkerDeletesItsThreadObject()
+    {
+        constexpr int rounds = 40;
+        std::atomic<int> ran = 0, gone = 0;
+        for (int round = 0; round < rounds; ++round) {
+            KtLib lib(gatedApi());
+            lib.launchWorker(
+                QStringLiteral("Parent"),
+                [&](ObjThread* t) {
+                    lib.beginWorker(t);
+                    lib.launchWorker(
+                        QStringLiteral("Child"),
+                        [&](ObjThread* c) {
+                            QObject::connect(c, &QObject::destroyed, [&gone] { ++gone; });
+                            lib.beginWorker(c);
+                            ++ran;
+                            lib.endWorker(c);
+                        },
+                        nullptr);
+                    lib.endWorker(t);
+                },
+                nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(ran.load(), round + 1, 30000);
+            // The bridge goes at once: its shutdown waits for the child's thread object.
+        }
+        QCOMPARE(gone.load(), rounds);
+    }
+
     void endWorkerOfAnUnknownThreadStillCounts()
     {
         KtLib lib(gatedApi());
