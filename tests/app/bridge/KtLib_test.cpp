@@ -21,6 +21,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 Q_DECLARE_METATYPE(KtInfo::ErrorCodeE)
@@ -264,6 +265,28 @@ uint16_t recordingImport(uint8_t, uint32_t, const uint8_t* password, uint16_t pa
     return 0x9000;
 }
 
+// Launches a worker that launches count short workers, each running child.
+void launchFromAWorker(KtLib& lib, int count, std::function<void(ObjThread*)> child)
+{
+    lib.launchWorker(
+        QStringLiteral("Parent"),
+        [&lib, count, child](ObjThread* t) {
+            lib.beginWorker(t);
+            for (int i = 0; i < count; ++i) {
+                lib.launchWorker(
+                    QStringLiteral("Child"),
+                    [&lib, child](ObjThread* c) {
+                        lib.beginWorker(c);
+                        child(c);
+                        lib.endWorker(c);
+                    },
+                    nullptr);
+            }
+            lib.endWorker(t);
+        },
+        nullptr);
+}
+
 } // namespace
 
 class KtLibTest : public QObject {
@@ -420,23 +443,7 @@ private slots:
         const int permits = workerSemaphore().available();
         std::atomic<int> ran = 0;
         constexpr int children = 300;
-        lib.launchWorker(
-            QStringLiteral("Parent"),
-            [&](ObjThread* t) {
-                lib.beginWorker(t);
-                for (int i = 0; i < children; ++i) {
-                    lib.launchWorker(
-                        QStringLiteral("Child"),
-                        [&](ObjThread* c) {
-                            lib.beginWorker(c);
-                            ++ran;
-                            lib.endWorker(c);
-                        },
-                        nullptr);
-                }
-                lib.endWorker(t);
-            },
-            nullptr);
+        launchFromAWorker(lib, children, [&](ObjThread*) { ++ran; });
         QTRY_COMPARE_WITH_TIMEOUT(ran.load(), children, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(workerSemaphore().available(), permits, 30000);
         QCOMPARE(lib.runningWorkerCount(), 0);
@@ -450,22 +457,10 @@ private slots:
         std::atomic<int> ran = 0, gone = 0;
         for (int round = 0; round < rounds; ++round) {
             KtLib lib(gatedApi());
-            lib.launchWorker(
-                QStringLiteral("Parent"),
-                [&](ObjThread* t) {
-                    lib.beginWorker(t);
-                    lib.launchWorker(
-                        QStringLiteral("Child"),
-                        [&](ObjThread* c) {
-                            QObject::connect(c, &QObject::destroyed, [&gone] { ++gone; });
-                            lib.beginWorker(c);
-                            ++ran;
-                            lib.endWorker(c);
-                        },
-                        nullptr);
-                    lib.endWorker(t);
-                },
-                nullptr);
+            launchFromAWorker(lib, 1, [&](ObjThread* c) {
+                QObject::connect(c, &QObject::destroyed, [&gone] { ++gone; });
+                ++ran;
+            });
             QTRY_COMPARE_WITH_TIMEOUT(ran.load(), round + 1, 30000);
             // The bridge goes at once: its shutdown waits for the child's thread object.
         }
