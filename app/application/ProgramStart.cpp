@@ -3,7 +3,6 @@
 #include "application/KtSplashScreen.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
-#include "application/WindowShowGate.h"
 #include "models/KtLanguages.h"
 #include "platform/GraphicsWarmUp.h"
 #include "platform/SingleInstance.h"
@@ -14,7 +13,6 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -30,9 +28,6 @@
 namespace {
 
 const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Main.qml");
-
-// How long the window waits at the most for its first frame's content before it is shown.
-constexpr int kReadyToShowWaitMs = 1000;
 
 } // namespace
 
@@ -137,20 +132,17 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                     shownSplash->hide();
                     return;
                 }
-                // Shown once what its first frame holds is there, or after a second at the most.
-                WindowShowGate::showWhenReady(object, [object, window = QPointer<QWindow>(window), shownSplash, root, link] {
-                    object->setProperty("visible", true);
-                    root->appLoaded(link);
-                    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window.data())) {
-                        auto once = std::make_shared<QMetaObject::Connection>();
-                        *once = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, shownSplash, [shownSplash, once] {
-                            shownSplash->hide();
-                            QObject::disconnect(*once);
-                        });
-                    } else {
+                object->setProperty("visible", true);
+                root->appLoaded(link);
+                if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+                    auto once = std::make_shared<QMetaObject::Connection>();
+                    *once = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, shownSplash, [shownSplash, once] {
                         shownSplash->hide();
-                    }
-                }, kReadyToShowWaitMs);
+                        QObject::disconnect(*once);
+                    });
+                } else {
+                    shownSplash->hide();
+                }
             });
         engine->load(QUrl(kMainUrl));
         readAhead.reset();

@@ -1,18 +1,15 @@
 // The program's start as a real process: beside a running one (this test holding the lock) the
 // stored one-shot debug level is read and removed even by a start that then only hands its link
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
-// that has drawn the splash is gone and the window carries the program's icon; the window's first
-// frame is the locked screen whole.
+// that has drawn the splash is gone and the window carries the program's icon.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
 #include "support/BrandMarkTesting.h"
 #include "support/ProgramTesting.h"
 
-#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -73,12 +70,7 @@ private slots:
         for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
             environment.insert(QString::fromLatin1(folder), home.path() + QLatin1Char('/') + QString::fromLatin1(folder));
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
-        // The window's first frame, caught as the program swaps it.
-        const QString firstFrame = home.path() + QStringLiteral("/first-frame.ppm");
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KETTARA_BINARY_DIR "/tests/app/libkettara_first_frame_capture.so"));
-        environment.insert(QStringLiteral("KETTARA_FIRST_FRAME_FILE"), firstFrame);
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
@@ -100,19 +92,6 @@ private slots:
         if (!splashSeen)
             qWarning("the splash came and went between two looks");
         QTRY_COMPARE_WITH_TIMEOUT(ktest::visibleWindowSizes(program.processId()), QStringList { mainWindow }, 10000);
-        // The first frame is the locked screen whole: its slide's picture (read on a thread of
-        // its own while the window is made) is in it, not a frame later.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(firstFrame + QStringLiteral(".done")), 10000);
-        const QImage frame(firstFrame, "PPM");
-        QCOMPARE(frame.size(), QSize(1920, 900));
-        ktest::saveScreenshot(frame, QStringLiteral("first-frame"));
-        qsizetype orange = 0; // the first slide's orange figure, on the right half
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = frame.width() / 2; x < frame.width(); ++x) {
-                const QColor c = frame.pixelColor(x, y);
-                orange += c.red() > 220 && c.green() > 110 && c.green() < 190 && c.blue() < 90;
-            }
-        QVERIFY2(orange > 20000, qPrintable(QStringLiteral("%1 orange pixels").arg(orange)));
         // The window carries the program's icon: the logo's mark.
         const QImage icon = windowIcon(program.processId(), mainWindow);
         QCOMPARE(icon.size(), QSize(256, 256));

@@ -108,38 +108,18 @@ TestCase {
         tryCompare(dots(s), "currentIndex", 1, 1000)
     }
 
-    // Every picture is read on the reader's thread, the first one too, while the window goes on
-    // being made: firstPictureReady says when the first one is there (the window that shows the
-    // slider first waits for it, for its first frame).
+    // The first slide's picture is there as the slider is made, for its first frame; the others
+    // are read meanwhile and are there before they are shown.
     // (Pictures the earlier tests have not read, so that none comes from the picture cache.)
-    function test_firstPictureReadMeanwhile() {
+    function test_firstPictureAtOnce() {
         var fresh = slides.map(function (slide) { return { "image": slide.image + "?first-picture" } })
         var s = createTemporaryObject(sliderComponent, testCase, { qoutes: fresh, animated: false })
         var pictureOf = function (i) { return picture(s, i, fresh) }
-        for (var i = 0; i < fresh.length; ++i)
-            compare(pictureOf(i).status, Image.Loading, "slide " + i + " read on the reader's thread")
-        compare(s.firstPictureReady, false)
-        tryCompare(s, "firstPictureReady", true, 5000)
         compare(pictureOf(0).status, Image.Ready)
+        for (var i = 1; i < fresh.length; ++i)
+            compare(pictureOf(i).status, Image.Loading, "slide " + i + " read on the reader's thread")
         for (var j = 1; j < fresh.length; ++j)
             tryCompare(pictureOf(j), "status", Image.Ready, 5000)
-    }
-
-    // A first picture that cannot be read, or none at all, holds nothing back.
-    function test_firstPictureReadyWithoutAPicture_data() {
-        return [
-            { tag: "unreadable", list: [{ "qoute": "Gone", "image": "qrc:/Common/Images/no-such-slide.png" }], waits: true },
-            { tag: "no picture", list: [{ "qoute": "Words only" }, { "image": slides[1].image }], waits: false },
-            { tag: "no slides", list: [], waits: false },
-        ]
-    }
-    function test_firstPictureReadyWithoutAPicture(data) {
-        if (data.waits)
-            ignoreWarning(/no-such-slide\.png/)
-        var s = createTemporaryObject(sliderComponent, testCase, { qoutes: data.list, animated: false })
-        if (!data.waits)
-            compare(s.firstPictureReady, true)
-        tryCompare(s, "firstPictureReady", true, 5000)
     }
 
     // A picture is read at the height its slide shows it, keeping its shape: the 640 x 640 pictures

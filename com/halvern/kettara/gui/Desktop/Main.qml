@@ -27,9 +27,6 @@ Window {
     // Set once the window's first frame is on screen: the three popups the program asks for early
     // (the alert, the confirmation, the send details) are made then, not before that frame.
     property bool firstFrameShown: false
-    // Whether the first frame's content is there: the program shows the window once it is (or
-    // after a second at the most).
-    readonly property bool readyToShow: locked.readyToShow
     // Whether every popup's loader has its popup.
     readonly property bool popupsLoaded: {
         for (var id in popupLoaders) {

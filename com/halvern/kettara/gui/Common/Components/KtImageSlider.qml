@@ -10,11 +10,6 @@ Item {
     id: root
 
     property var qoutes: []
-    // Set once the first slide's picture is read (or failed to be): the window that shows the
-    // slider first waits for it, so that its first frame holds the picture.
-    readonly property bool firstPictureReady: _firstPictureSettled || !_firstHasPicture
-    property bool _firstPictureSettled: false
-    readonly property bool _firstHasPicture: qoutes.length > 0 && !!qoutes[0] && !!qoutes[0].image
     property bool animated: true
     property bool showPageIndicator: true
     property alias interval: stevec.interval
@@ -78,13 +73,9 @@ Item {
                     // Read at the height it is shown at (scaled as it is read, keeping its shape),
                     // so neither the picture nor its texture holds pixels the slide never shows.
                     sourceSize.height: Math.ceil(height)
-                    // Every picture is read on the reader's thread, the first one while the rest
-                    // of the window is made (firstPictureReady tells when it is there).
-                    asynchronous: true
-                    onStatusChanged: {
-                        if (del.index === 0 && status !== Image.Loading && status !== Image.Null)
-                            root._firstPictureSettled = true
-                    }
+                    // The first slide's picture is in the first frame; the others are read on a
+                    // thread of their own meanwhile.
+                    asynchronous: del.index !== 0
                 }
             }
         }

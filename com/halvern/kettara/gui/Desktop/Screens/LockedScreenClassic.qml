@@ -13,9 +13,6 @@ Rectangle {
     id: mainWindow
 
     property bool locked: true
-    // Whether what the screen's first frame shows is there (the first slide's picture is read on
-    // a thread of its own while the window is made).
-    readonly property bool readyToShow: imgSlider.firstPictureReady
     property real winPosition: locked ? 0 : width
     property var inputArea: inputAreaModern
     property bool isViewOnlyDevice: false
