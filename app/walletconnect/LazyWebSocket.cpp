@@ -11,8 +11,7 @@ void LazyWebSocket::open(const QUrl &url)
 {
     if (!socket_) {
         socket_ = std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::VersionLatest, nullptr);
-        if (made_)
-            made_(*socket_);
+        made_(*socket_);
     }
     socket_->open(url);
 }

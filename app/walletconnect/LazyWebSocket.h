@@ -22,8 +22,6 @@ public:
 
     QAbstractSocket::SocketState state() const { return socket_ ? socket_->state() : QAbstractSocket::UnconnectedState; }
     QUrl requestUrl() const { return socket_ ? socket_->requestUrl() : QUrl(); }
-    // The socket, or null before the first opening.
-    QWebSocket *get() const { return socket_.get(); }
 
     void open(const QUrl &url);
     void close(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal, const QString &reason = QString());
