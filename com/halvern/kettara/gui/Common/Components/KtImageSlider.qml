@@ -70,11 +70,12 @@ Item {
                     height: del.height - quo.height - sig.height
                     source: del.modelData && del.modelData.image ? del.modelData.image : ""
                     fillMode: Image.PreserveAspectFit
-                    // Read at the height it is shown at (scaled as it is read, keeping its shape),
-                    // so neither the picture nor its texture holds pixels the slide never shows.
-                    sourceSize.height: Math.ceil(height)
-                    // The first slide's picture is in the first frame; the others are read on a
-                    // thread of their own meanwhile.
+                    // The first slide's picture is in the first frame: it is read as it is stored
+                    // (scaling it as it is read takes about three times as long) and drawn at the size
+                    // shown. The others are read on a thread of their own meanwhile, at the height
+                    // they are shown at (keeping their shape), so that neither they nor their
+                    // textures hold pixels the slide never shows.
+                    sourceSize: del.index !== 0 ? Qt.size(0, Math.ceil(height)) : undefined
                     asynchronous: del.index !== 0
                 }
             }
