@@ -38,6 +38,14 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // the largest block freed so far and put the next pictures into its heap, which then only grows
     // as windows open and close: a long session kept every size it ever needed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Qt Quick keeps a window's small pictures (icons, the slides) in one texture atlas, made whole
+    // with the first of them and sized after the window: 2048 x 1024 (8 MB, cleared as it is made)
+    // for a window of 1920 x 900. The interface's small pictures take a fraction of 1024 x 1024;
+    // larger ones get textures of their own. A size set in the environment wins.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
     // The interface renders through desktop OpenGL (Mesa on Linux); no OpenGL ES is asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
@@ -86,8 +94,6 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     auto settings = std::make_unique<KtSettings>(nullptr);
     auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
 
-    std::unique_ptr<KtSplashScreen> splash = KtSplashScreen::showStartupSplash(settings.get());
-
     refreshQmlDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), programVersionText());
 
     if (QThreadPool::globalInstance()->maxThreadCount() < 32)
@@ -99,10 +105,13 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
     QQuickStyle::setStyle(QStringLiteral("KtStyle"));
 
-    // The engine's loader thread reads the window's documents while the library starts (the types
-    // they name are registered first); the window's load below takes them from there.
+    // The engine's loader thread reads the window's documents while the splash is made and the
+    // library starts (the types they name are registered first); the window's load below takes
+    // them from there.
     TamberLibData::registerTypes(registerModule);
     auto readAhead = std::make_unique<QQmlComponent>(engine, QUrl(kMainUrl), QQmlComponent::Asynchronous);
+
+    std::unique_ptr<KtSplashScreen> splash = KtSplashScreen::showStartupSplash(settings.get());
 
     auto *root = new TamberLibData(application.get(), engine, KtInfo::DebugLevelE(options.debugLevel), registerModule);
 
