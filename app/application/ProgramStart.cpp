@@ -46,6 +46,16 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         qputenv("QSG_ATLAS_WIDTH", "1024");
         qputenv("QSG_ATLAS_HEIGHT", "1024");
     }
+    // Qt's X11 integration makes an OpenGL context of its own as the first window is made, only to
+    // read which driver it is and so whether the window may render on a thread of its own. The
+    // graphics set-up below reads the same from its context, earlier and off this thread: Qt's
+    // check is skipped (the variable that skips it set here, before any thread runs) and the
+    // variable taken back where the set-up's driver does not allow it, or no set-up ran. A check
+    // the user skipped or a thread the user ruled out stays as the user set it.
+    const bool ownRenderingCheck = !qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")
+        && !qEnvironmentVariableIsSet("QT_XCB_NO_THREADED_OPENGL");
+    if (ownRenderingCheck)
+        qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
     // The interface renders through desktop OpenGL (Mesa on Linux); no OpenGL ES is asked for.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
@@ -86,9 +96,10 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // the program starts (past the single-instance check: a second start never draws), and waited
     // for before the window makes its own context (Qt's context creation watches the connection's
     // errors for a while, and must see only its own).
+    bool threadedRendering = false;
     std::jthread graphicsWarmUp;
     if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-        graphicsWarmUp = graphics::warmUpGlxInBackground();
+        graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
 
     // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
@@ -117,6 +128,8 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
 
     if (graphicsWarmUp.joinable())
         graphicsWarmUp.join();
+    if (ownRenderingCheck && !threadedRendering)
+        qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
 
     int exitCode = 0;
     if (root->initResult() != 0) {
@@ -155,6 +168,10 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
             });
         engine->load(QUrl(kMainUrl));
         readAhead.reset();
+        // The window is made (Qt checked once, for the process): programs started from here on
+        // check for themselves.
+        if (ownRenderingCheck)
+            qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
         else

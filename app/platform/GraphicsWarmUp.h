@@ -10,9 +10,18 @@
 
 namespace graphics {
 
+// Whether Qt's X11 integration lets windows render on a thread of their own with the driver these
+// strings name (the GLX client vendor, the renderer and the version of a context made current on
+// the display; null when not known): not with a renderer named "Chromium", not with a vendor named
+// "nouveau", and with Mesa ("Mesa Project") only from its version 10 on. Qt reads the same strings
+// from a context of its own, made for that alone as the first window is made.
+bool threadedRenderingAllowed(const char* glxVendor, const char* renderer, const char* version);
+
 // Starts the set-up when the program runs on X11 (the caller knows it draws with OpenGL). The thread
 // is waited for when the returned object goes (it has none when not on X11, or when no thread can be
-// started): drop it before the first window makes its OpenGL context.
-std::jthread warmUpGlxInBackground();
+// started): drop it before the first window makes its OpenGL context. When threadedRendering is
+// given, the thread stores there, before it ends, whether its context's strings allow rendering on
+// a thread of its own (false when it made no context): read it once the thread was waited for.
+std::jthread warmUpGlxInBackground(bool* threadedRendering = nullptr);
 
 } // namespace graphics

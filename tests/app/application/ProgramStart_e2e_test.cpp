@@ -1,7 +1,8 @@
 // The program's start as a real process: beside a running one (this test holding the lock) the
 // stored one-shot debug level is read and removed even by a start that then only hands its link
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
-// that has drawn the splash is gone and the window carries the program's icon.
+// that has drawn the splash is gone and the window carries the program's icon; the window renders
+// on a thread of its own unless the user rules that out.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -103,6 +104,54 @@ private slots:
         QCOMPARE(marker.readAll(), QByteArray("3.303.2026.0714"));
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
+    }
+
+    // The window renders on a thread of its own where the driver allows it (Xvfb's Mesa does), and
+    // on the program's thread where the user rules that out.
+    void theWindowRendersWhereTheDriverAndTheUserAllow_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QByteArray>("renderLoop");
+        QTest::newRow("as the driver allows") << QString() << QByteArray("threaded render loop");
+        QTest::newRow("the user rules the thread out") << QStringLiteral("QT_XCB_NO_THREADED_OPENGL")
+                                                       << QByteArray("basic render loop");
+    }
+
+    void theWindowRendersWhereTheDriverAndTheUserAllow()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QByteArray, renderLoop);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+            environment.insert(QString::fromLatin1(folder), home.path() + QLatin1Char('/') + QString::fromLatin1(folder));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
+        environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+        if (!variable.isEmpty())
+            environment.insert(variable, QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program.waitForStarted(10000));
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000 && !output.contains(" render loop") && program.state() == QProcess::Running) {
+            program.waitForReadyRead(200);
+            output += program.readAll();
+        }
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        output += program.readAll();
+        QVERIFY2(output.contains(renderLoop), output.right(2000).constData());
     }
 
     void aLaterStartTakesTheOneShotLevel()

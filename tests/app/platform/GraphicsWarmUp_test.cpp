@@ -1,6 +1,7 @@
 // The X server's OpenGL set-up asked for on a thread of its own: on X11 it runs, and a window that
 // makes its context current and draws while it runs (or right after it ended) draws what it should;
-// the object waits for its thread when it goes, however early.
+// the object waits for its thread when it goes, however early. The set-up reads from its context
+// whether the driver lets windows render on a thread of their own, by Qt's rules.
 
 #include "platform/GraphicsWarmUp.h"
 
@@ -65,6 +66,53 @@ private slots:
             QVERIFY2(drawn.isValid(), "the window's context could not be made current");
             QCOMPARE(drawn, colour);
         }
+    }
+
+    void threadedRenderingFollowsQtsRules_data()
+    {
+        QTest::addColumn<QByteArray>("vendor");
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("allowed");
+        const QByteArray mesa = "Mesa Project and SGI";
+        QTest::newRow("software Mesa 22") << mesa << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)")
+                                          << QByteArray("4.5 (Compatibility Profile) Mesa 22.3.6") << true;
+        QTest::newRow("Mesa 10") << mesa << QByteArray("Mesa DRI Intel(R) Haswell") << QByteArray("3.0 Mesa 10.1.3") << true;
+        QTest::newRow("Mesa 9") << mesa << QByteArray("Mesa DRI Intel(R) Ivybridge") << QByteArray("3.0 Mesa 9.2.1") << false;
+        QTest::newRow("Mesa without a version") << mesa << QByteArray("llvmpipe") << QByteArray("4.5 (Core Profile)") << false;
+        QTest::newRow("Mesa's name twice, the number after the second")
+            << mesa << QByteArray("llvmpipe") << QByteArray("4.5 Mesa build, Mesa 21.0") << true;
+        QTest::newRow("no version string") << mesa << QByteArray("llvmpipe") << QByteArray() << false;
+        QTest::newRow("nouveau") << QByteArray("nouveau") << QByteArray("NVE7") << QByteArray("4.3 (Core Profile) Mesa 22.3.6") << false;
+        QTest::newRow("Chromium renderer") << QByteArray("NVIDIA Corporation") << QByteArray("Chromium") << QByteArray("2.1") << false;
+        QTest::newRow("another vendor") << QByteArray("NVIDIA Corporation") << QByteArray("NVIDIA GeForce GTX 1060/PCIe/SSE2")
+                                        << QByteArray("4.6.0 NVIDIA 535.113.01") << true;
+        QTest::newRow("no vendor string") << QByteArray() << QByteArray("llvmpipe") << QByteArray("4.5 Mesa 9.0") << true;
+        QTest::newRow("Chromium without a vendor string") << QByteArray() << QByteArray("Chromium") << QByteArray() << false;
+    }
+
+    void threadedRenderingFollowsQtsRules()
+    {
+        QFETCH(QByteArray, vendor);
+        QFETCH(QByteArray, renderer);
+        QFETCH(QByteArray, version);
+        QFETCH(bool, allowed);
+        const auto text = [](const QByteArray& value) { return value.isNull() ? nullptr : value.constData(); };
+        QCOMPARE(graphics::threadedRenderingAllowed(text(vendor), text(renderer), text(version)), allowed);
+    }
+
+    void theSetUpReportsItsDriversVerdict()
+    {
+        // Xvfb's driver is Mesa's software rasterizer of a recent version: rendering on a thread of
+        // its own is allowed, as Qt's own check finds.
+        bool threaded = false;
+        std::jthread warmUp = graphics::warmUpGlxInBackground(&threaded);
+        QVERIFY(warmUp.joinable());
+        warmUp.join();
+        QVERIFY(threaded);
+        QOpenGLContext context;
+        QVERIFY(context.create());
+        QVERIFY(QOpenGLContext::supportsThreadedOpenGL());
     }
 
     void goneAtOnceWaitsForItsThread()
