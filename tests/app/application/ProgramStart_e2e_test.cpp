@@ -51,6 +51,23 @@ QImage windowIcon(qint64 pid, const QString &size)
     return {};
 }
 
+// The environment of a user's first start in the folder (its own XDG folders and runtime folder),
+// leaks not reported by the started program; empty when the runtime folder cannot be made.
+QProcessEnvironment firstStartEnvironment(const QString &home)
+{
+    const QString runtime = home + QStringLiteral("/runtime");
+    if (!QDir().mkpath(runtime))
+        return {};
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+        environment.insert(QString::fromLatin1(folder), home + QLatin1Char('/') + QString::fromLatin1(folder));
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+    return environment;
+}
+
 } // namespace
 
 class ProgramStartTest : public QObject
@@ -62,16 +79,9 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString runtime = home.path() + QStringLiteral("/runtime");
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
-            environment.insert(QString::fromLatin1(folder), home.path() + QLatin1Char('/') + QString::fromLatin1(folder));
-        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        QProcessEnvironment environment = firstStartEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
@@ -123,16 +133,9 @@ private slots:
         QFETCH(QByteArray, renderLoop);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString runtime = home.path() + QStringLiteral("/runtime");
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
-            environment.insert(QString::fromLatin1(folder), home.path() + QLatin1Char('/') + QString::fromLatin1(folder));
-        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        QProcessEnvironment environment = firstStartEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
         environment.remove(QStringLiteral("QSG_RENDER_LOOP"));
         environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
         if (!variable.isEmpty())
