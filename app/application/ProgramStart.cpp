@@ -64,11 +64,24 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
+    // One copy runs at a time: a later start hands its link over to it and ends.
+    auto instance = std::make_unique<SingleInstanceLock>();
+    const bool onlyCopy = instance->tryLock();
+
+    // The window draws with OpenGL unless told otherwise: the server's side of it is set up while
+    // the program starts (by the one running copy: a later start never draws), and waited for
+    // before the window makes its own context (Qt's context creation watches the connection's
+    // errors for a while, and must see only its own).
+    bool threadedRendering = false;
+    std::jthread graphicsWarmUp;
+    if (onlyCopy && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
+
     // Every window (the splash, the main window, dialogs) carries the program's icon: the same
     // mark as the installed icon that the desktop entry names.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Desktop/Images/Kettara.png")));
 
-    // The one-shot debug level of this start, removed once read.
+    // The one-shot debug level of this start, removed once read (by a later start too).
     auto levelSettings = std::make_unique<KtSettings>(nullptr);
     quint32 storedLevel = 0;
     const QVariant stored = levelSettings->readSetting(QStringLiteral("programSettings.debugLevel"));
@@ -80,8 +93,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     if (!options.unknownNames.isEmpty())
         qInfo().noquote() << QStringLiteral("Unknown parameters") << options.unknownNames.join(QStringLiteral(", "));
 
-    auto instance = std::make_unique<SingleInstanceLock>();
-    if (!instance->tryLock()) {
+    if (!onlyCopy) {
         if (!options.protocolUrl.isEmpty()) {
             singleinstance::sendLink(options.protocolUrl.toUtf8());
             return 0;
@@ -91,15 +103,6 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         box.exec();
         return 1;
     }
-
-    // The window draws with OpenGL unless told otherwise: the server's side of it is set up while
-    // the program starts (past the single-instance check: a second start never draws), and waited
-    // for before the window makes its own context (Qt's context creation watches the connection's
-    // errors for a while, and must see only its own).
-    bool threadedRendering = false;
-    std::jthread graphicsWarmUp;
-    if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-        graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
 
     // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
