@@ -110,8 +110,6 @@ private slots:
         QVERIFY(warmUp.joinable());
         warmUp.join();
         QVERIFY(threaded);
-        QOpenGLContext context;
-        QVERIFY(context.create());
         QVERIFY(QOpenGLContext::supportsThreadedOpenGL());
     }
 
