@@ -2,7 +2,8 @@
 // stored one-shot debug level is read and removed even by a start that then only hands its link
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
 // that has drawn the splash is gone and the window carries the program's icon; the window renders
-// on a thread of its own unless the user rules that out.
+// on a thread of its own unless the user rules that out; none of it falls to the QML engine
+// collecting its garbage at every allocation.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -155,6 +156,34 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         output += program.readAll();
         QVERIFY2(output.contains(renderLoop), output.right(2000).constData());
+    }
+
+    // The QML engine may collect its garbage at any allocation: collecting at every one, it still
+    // brings the window up, and keeps it through the locked screen's first slides.
+    void theWindowLivesThroughACollectionAtEveryAllocation()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess program;
+        QProcessEnvironment environment = firstStartEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
+        environment.insert(QStringLiteral("QV4_MM_AGGRESSIVE_GC"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program.waitForStarted(10000));
+        const QString mainWindow = QStringLiteral("1920x900");
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 120000 && program.state() == QProcess::Running
+            && !ktest::visibleWindowSizes(program.processId()).contains(mainWindow))
+            QTest::qWait(100);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(ktest::visibleWindowSizes(program.processId()).contains(mainWindow));
+        QTest::qWait(8000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(60000));
     }
 
     void aLaterStartTakesTheOneShotLevel()

@@ -4,6 +4,9 @@ import QtQuick
 // The interface's colours by name. The theme model writes the selected theme's "style" members onto
 // these properties (the names are those of a theme file, letter for letter), so everything bound to
 // a colour follows a theme switch. A colour a theme must set starts as magenta.
+// A colour joined to a text (an icon's "#rrggbb", a link's style) is written String(colour): the
+// compiled form of text + colour makes the colour's text through an object that the engine's
+// collector does not see, and a collection during that call crashed the program.
 QtObject {
     // General
     property real radiusMultiplier: 1

@@ -689,7 +689,7 @@ Item {
     function serverStatusAnchor(styled) {
         var text = qsTr("our server status page")
         if (styled)
-            text = "<span style=\"color: " + Colors.menuMouseHover + ";\">" + text + "</span>"
+            text = "<span style=\"color: " + String(Colors.menuMouseHover) + ";\">" + text + "</span>"
         return "<a href=\"" + serviceStatusUrl + "\">" + text + "</a>"
     }
 

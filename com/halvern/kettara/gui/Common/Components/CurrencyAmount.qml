@@ -106,7 +106,7 @@ Item {
                         width: 20
                         height: 20
                         sourceSize: Qt.size(20, 20)
-                        source: "image://icons/wifi4#" + Colors.red
+                        source: "image://icons/wifi4#" + String(Colors.red)
                     }
 
                     VorevOvov {

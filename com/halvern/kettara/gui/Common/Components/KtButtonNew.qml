@@ -82,7 +82,7 @@ Item {
                 id: ikona
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.icon !== ""
-                source: root.icon !== "" ? "image://icons/" + root.icon + "#" + root.iconColor : ""
+                source: root.icon !== "" ? "image://icons/" + root.icon + "#" + String(root.iconColor) : ""
                 sourceSize.width: root.iconSize
                 sourceSize.height: root.iconSize
                 width: root.icon !== "" ? root.iconSize : 0

@@ -325,7 +325,7 @@ KtQuickComboBox {
         height: 22
         sourceSize.width: 22
         sourceSize.height: 22
-        source: "image://icons/up#" + (control.enabled ? Colors.comboIndicator : Colors.disabled)
+        source: "image://icons/up#" + String(control.enabled ? Colors.comboIndicator : Colors.disabled)
         x: control.width - width - control.rightPadding
         y: control.topPadding + (control.availableHeight - height) / 2
     }

@@ -20,13 +20,13 @@ Item {
 
         SequentialAnimation {
             running: true
-            ScriptAction { script: logo.source = "image://icons/wifi1#" + animacija.iconColor }
+            ScriptAction { script: logo.source = "image://icons/wifi1#" + String(animacija.iconColor) }
             NumberAnimation { target: logo; duration: 100 }
-            ScriptAction { script: logo.source = "image://icons/wifi2#" + animacija.iconColor }
+            ScriptAction { script: logo.source = "image://icons/wifi2#" + String(animacija.iconColor) }
             NumberAnimation { target: logo; duration: 100 }
-            ScriptAction { script: logo.source = "image://icons/wifi3#" + animacija.iconColor }
+            ScriptAction { script: logo.source = "image://icons/wifi3#" + String(animacija.iconColor) }
             NumberAnimation { target: logo; duration: 100 }
-            ScriptAction { script: logo.source = "image://icons/wifi4#" + animacija.iconColor }
+            ScriptAction { script: logo.source = "image://icons/wifi4#" + String(animacija.iconColor) }
             NumberAnimation { target: logo; duration: 100 }
         }
     }

@@ -57,7 +57,7 @@ Image {
     height: iconHeight
     sourceSize.width: iconWidth
     sourceSize.height: iconHeight
-    source: icon !== "" ? "image://icons/" + icon + "#" + iconColor : ""
+    source: icon !== "" ? "image://icons/" + icon + "#" + String(iconColor) : ""
 
     onOpen: function(x, y) { moreButton._popup().open() }
 

@@ -61,7 +61,7 @@ Item {
                 id: ikona
                 anchors.verticalCenter: parent.verticalCenter
                 visible: moreButton.icon !== ""
-                source: moreButton.icon !== "" ? "image://icons/" + moreButton.icon + "#" + moreButton.iconColor : ""
+                source: moreButton.icon !== "" ? "image://icons/" + moreButton.icon + "#" + String(moreButton.iconColor) : ""
                 sourceSize.width: moreButton.iconSize
                 sourceSize.height: moreButton.iconSize
                 width: moreButton.icon !== "" ? moreButton.iconSize : 0

@@ -54,7 +54,7 @@ Item {
 
         Image {
             visible: root.active
-            source: "image://icons/" + root.icon + "#" + root.iconColor
+            source: "image://icons/" + root.icon + "#" + String(root.iconColor)
             sourceSize.width: root.fontSize
             sourceSize.height: root.fontSize
             Layout.preferredWidth: root.fontSize

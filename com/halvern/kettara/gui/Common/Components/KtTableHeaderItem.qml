@@ -50,7 +50,7 @@ Row {
     Image {
         id: icn
         visible: root.active
-        source: "image://icons/" + root.icon + "#" + root.iconColor
+        source: "image://icons/" + root.icon + "#" + String(root.iconColor)
         sourceSize.width: titleTeext.pixelSize
         sourceSize.height: titleTeext.pixelSize
         width: visible ? titleTeext.pixelSize : 0

@@ -39,7 +39,7 @@ Item {
     }
 
     function _restIcon() {
-        ikona.source = Qt.binding(function() { return "image://icons/" + root.icon + "#" + root._iconColor })
+        ikona.source = Qt.binding(function() { return "image://icons/" + root.icon + "#" + String(root._iconColor) })
     }
 
     width: parent ? parent.width : 0
@@ -67,7 +67,7 @@ Item {
             return
         }
         var frame = animatedIcons[Math.max(0, Math.min(animatedIcons.length, imageNum) - 1)]
-        ikona.source = "image://icons/" + frame + "#" + _iconColor
+        ikona.source = "image://icons/" + frame + "#" + String(_iconColor)
     }
 
     Rectangle {
@@ -110,7 +110,7 @@ Item {
         id: ikona
         x: 0
         anchors.verticalCenter: parent.verticalCenter
-        source: "image://icons/" + root.icon + "#" + root._iconColor
+        source: "image://icons/" + root.icon + "#" + String(root._iconColor)
         sourceSize.width: root.iconWidth
         sourceSize.height: root.iconHeight
     }

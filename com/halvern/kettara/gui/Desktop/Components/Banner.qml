@@ -186,7 +186,7 @@ Rectangle {
                 height: 12
                 sourceSize: Qt.size(12, 12)
                 anchors.centerIn: parent
-                source: "image://icons/x#" + Colors.white
+                source: "image://icons/x#" + String(Colors.white)
             }
 
             KtTooltip {

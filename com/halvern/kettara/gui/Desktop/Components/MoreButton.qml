@@ -41,7 +41,7 @@ KtMenuItem {
             sourceSize.width: 32 * Globals.pixelScaleFactor
             sourceSize.height: 32 * Globals.pixelScaleFactor
             anchors.centerIn: parent
-            source: (curPopup.opened ? "image://Icons/down#" : "image://Icons/up#") + Colors.white
+            source: (curPopup.opened ? "image://Icons/down#" : "image://Icons/up#") + String(Colors.white)
         }
 
         KtQuickPopup {

@@ -77,6 +77,6 @@ KtButton {
         y: buttonText.y
         x: root.opensToTheLeft ? bgFill.x + 5 : bgFill.x + bgFill.width - 10 - width
         rotation: root.opensToTheLeft ? 0 : 180
-        source: root.rightIcon ? "image://icons/arrow#" + root.iconColor : ""
+        source: root.rightIcon ? "image://icons/arrow#" + String(root.iconColor) : ""
     }
 }

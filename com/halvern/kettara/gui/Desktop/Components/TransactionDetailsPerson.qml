@@ -69,18 +69,18 @@ Item {
     function showIcon() {
         if (root.query.status == KtInfo.TS_Finished && !root.isOrangeBox) {
             root.statusToolTip = qsTr("Confirmed transaction")
-            return "image://icons/cudekOK#" + root.selectedColor
+            return "image://icons/cudekOK#" + String(root.selectedColor)
         }
         if (root.failedTrans && !root.isOrangeBox) {
             root.statusToolTip = qsTr("Rejected transaction")
-            return "image://icons/cudekfailed#" + Colors.red
+            return "image://icons/cudekfailed#" + String(Colors.red)
         }
         if (root.pendingTrans && !root.isOrangeBox) {
             root.statusToolTip = qsTr("Pending transaction")
-            return "image://icons/cudekpending#" + Colors.yellow
+            return "image://icons/cudekpending#" + String(Colors.yellow)
         }
         root.statusToolTip = ""
-        return "image://icons/cudek#" + root.selectedColor
+        return "image://icons/cudek#" + String(root.selectedColor)
     }
 
     // The name an address resolves to. A foreign address is looked up and its name arrives later
@@ -255,7 +255,7 @@ Item {
 
                     Image {
                         id: addressCopyToClipboard
-                        source: "image://icons/copy#" + Colors.white
+                        source: "image://icons/copy#" + String(Colors.white)
                         sourceSize.width: 20
                         sourceSize.height: 20
                         width: 20

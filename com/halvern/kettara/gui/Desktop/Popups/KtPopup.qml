@@ -527,7 +527,7 @@ Item {
             Image {
                 id: moreInfoLabel
                 anchors.centerIn: parent
-                source: "image://icons/info#" + Colors.menuMouseHover
+                source: "image://icons/info#" + String(Colors.menuMouseHover)
                 sourceSize.width: Math.floor(16 * Globals.pixelScaleFactor)
                 sourceSize.height: Math.floor(16 * Globals.pixelScaleFactor)
             }

@@ -216,7 +216,7 @@ KtPopup {
     }
 
     function _showCreated(address, userData, walletType) {
-        var body = qsTr("Wallet created!") + "<br><br>" + "<font color=\"" + Colors.yellow + "\">"
+        var body = qsTr("Wallet created!") + "<br><br>" + "<font color=\"" + String(Colors.yellow) + "\">"
                    + qsTr("Keep your wallet password and PIN secure and memorable! Losing them means losing access to your assets permanently!")
                    + "</font>" + "<br><br>" + qsTr("We advise you to verify your wallet password/PIN before proceeding.")
         Globals.popupConfirm({
@@ -414,7 +414,7 @@ KtPopup {
             width: 14
             height: 14
             sourceSize: Qt.size(Math.ceil(14 * Globals.pixelScaleFactor), Math.ceil(14 * Globals.pixelScaleFactor))
-            source: "image://icons/" + (drawer.deployed ? "up" : "right") + "#" + Colors.menuMouseHover
+            source: "image://icons/" + (drawer.deployed ? "up" : "right") + "#" + String(Colors.menuMouseHover)
             anchors.verticalCenter: parent.verticalCenter
         }
     }

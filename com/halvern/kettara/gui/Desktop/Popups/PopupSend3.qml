@@ -1116,7 +1116,7 @@ KtPopup {
                 height: width
                 sourceSize.width: width
                 sourceSize.height: height
-                source: "image://icons/" + (advancedStuff.deployed ? "up" : "right") + "#" + Colors.menuMouseHover
+                source: "image://icons/" + (advancedStuff.deployed ? "up" : "right") + "#" + String(Colors.menuMouseHover)
 
                 MakeClickable { onClicked: speText.toggle() }
             }

@@ -432,7 +432,7 @@ KtPopup {
                 color: Colors.white
                 textFormat: Text.RichText
                 text: qsTr("I have read and understood the %1 ").arg(popup._safe(popup.exchangeHumanName))
-                      + "<a href=\"" + popup.termsUrl() + "\" style=\"color:" + Colors.menuMouseHover + "\">"
+                      + "<a href=\"" + popup.termsUrl() + "\" style=\"color:" + String(Colors.menuMouseHover) + "\">"
                       + qsTr("Terms and Conditions") + "</a>"
                       + qsTr(" <br>and I understand that Kettara is in no way liable.")
 

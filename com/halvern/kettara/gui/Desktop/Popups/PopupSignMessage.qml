@@ -264,7 +264,7 @@ KtPopup {
                 width: 22 * Globals.pixelScaleFactor
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: "image://icons/paste#" + Colors.searchBarText
+                source: "image://icons/paste#" + String(Colors.searchBarText)
                 visible: KtApplication.clipboard !== "" && inputArea.length === 0
 
                 MakeClickable {

@@ -10,7 +10,7 @@ KtPopup {
 
     property string queryNotesJoined: ""
     // What the notes show: the first link drawn in the link colour.
-    readonly property string notesText: queryNotesJoined.replace("<a", "<a style=\"color: " + Colors.menuMouseHover + "\"")
+    readonly property string notesText: queryNotesJoined.replace("<a", "<a style=\"color: " + String(Colors.menuMouseHover) + "\"")
 
     function joinNotes() {
         var notes = popup.query && popup.query.notes ? popup.query.notes : []

@@ -470,7 +470,7 @@ Rectangle {
                         if (deviceList.itemCount < 1)
                             return qsTr("No device detected")
                         var extra = mainWindow.isViewOnlyDevice
-                                ? " <font color=\"" + Colors.yellow + "\">(" + qsTr("View only mode") + ")</font>" : ""
+                                ? " <font color=\"" + String(Colors.yellow) + "\">(" + qsTr("View only mode") + ")</font>" : ""
                         return qsTr("Device %1 connected %2").arg(Globals.filterHTMLUserInput(deviceName)).arg(extra)
                     }
 
@@ -479,7 +479,7 @@ Rectangle {
                         width: 30
                         height: 30
                         sourceSize: Qt.size(30, 30)
-                        source: "image://icons/" + oneDevice.icon + "#" + oneDevice.textColor
+                        source: "image://icons/" + oneDevice.icon + "#" + String(oneDevice.textColor)
                     }
 
                     VorevOvov {
@@ -526,7 +526,7 @@ Rectangle {
                     decoratedString: function(value, row) {
                         var text = Globals.filterHTMLUserInput(value)
                         if (KtDevices.dataFromRow(row, "viewOnly") === true)
-                            text += " <font color=\"" + Colors.yellow + "\">(View only mode)</font>"
+                            text += " <font color=\"" + String(Colors.yellow) + "\">(View only mode)</font>"
                         return text
                     }
 
@@ -612,7 +612,7 @@ Rectangle {
                     width: 24
                     height: 24
                     sourceSize: Qt.size(24, 24)
-                    source: "image://icons/play#" + Colors.white
+                    source: "image://icons/play#" + String(Colors.white)
                 }
                 MakeClickable { onClicked: LinkOpener.open(Globals.webHost + "/ktapplink/security.html") }
             }

@@ -683,7 +683,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceSize.width: 36 * Globals.pixelScaleFactor
                 sourceSize.height: 36 * Globals.pixelScaleFactor
-                source: "image://icons/" + ikona + "#" + Colors.menuMouseHover
+                source: "image://icons/" + ikona + "#" + String(Colors.menuMouseHover)
                 visible: windowTitle.text !== ""
             }
         }

@@ -62,7 +62,7 @@ KtShadedRect {
                 sourceSize.width: menu.iconWidth
                 sourceSize.height: menu.iconHeight
                 anchors.verticalCenter: parent.verticalCenter
-                source: "image://icons/" + menu.icon + "#" + menu.iconColor
+                source: "image://icons/" + menu.icon + "#" + String(menu.iconColor)
             }
 
             Item {

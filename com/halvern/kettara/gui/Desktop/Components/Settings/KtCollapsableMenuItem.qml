@@ -39,7 +39,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         sourceSize.width: entry.iconWidth
         sourceSize.height: entry.iconHeight
-        source: "image://icons/" + entry.icon + "#" + (entry.isActive ? Colors.black : entry.textColor)
+        source: "image://icons/" + entry.icon + "#" + String(entry.isActive ? Colors.black : entry.textColor)
     }
 
     MonteMedium {

@@ -793,7 +793,7 @@ Item {
                 "timedConfirm": true,
                 "contextualHelpUrl": help,
                 "bodyText": qsTr("It seems this token is deprecated and no longer in use or it has moved to it's own blockchain!")
-                            + " <br><br><a href=\"" + help + "\" style=\"color:" + Colors.menuMouseHover + "\">"
+                            + " <br><br><a href=\"" + help + "\" style=\"color:" + String(Colors.menuMouseHover) + "\">"
                             + qsTr("Click here") + "</a>" + qsTr(" for more information.") + "<br><br>"
                             + qsTr("Would you like to continue regardless?")
             })

@@ -121,7 +121,7 @@ Item {
                 objectName: "fileTile"
                 width: multipleChoice.width / 2 - 25
                 height: width * Globals.pixelScaleFactor
-                iconSource: "image://Icons/file#" + Colors.white
+                iconSource: "image://Icons/file#" + String(Colors.white)
                 label: qsTr("File")
                 onClicked: fileDialogOpenFile.open()
 

@@ -30,7 +30,7 @@ Item {
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         pixelSize: 14
         text: qsTr("Create, update or remove Kettara View only device.<br><br>This option will allow you to see all your crypto currency wallets without connecting the actual Kettara device (with limited functionality - see below).<br><br>This will only copy public wallet addresses. Private keys will remain safely on your Kettara device.")
-              + " <a style=\"color: " + Colors.menuMouseHover + "\" href=\"" + Globals.webHost + "/ktapplink/viewonly.html\">"
+              + " <a style=\"color: " + String(Colors.menuMouseHover) + "\" href=\"" + Globals.webHost + "/ktapplink/viewonly.html\">"
               + qsTr("Read more") + "</a>"
         onLinkActivated: function(link) { LinkOpener.open(link) }
 

@@ -10,7 +10,7 @@ VorevOvov {
     property KtPopup popupRoot: null
     property string bodyText: ""
 
-    text: String(bodyText).split("<a ").join("<a style=\"color: " + Colors.menuMouseHover + "\" ")
+    text: String(bodyText).split("<a ").join("<a style=\"color: " + String(Colors.menuMouseHover) + "\" ")
     wrapMode: Text.Wrap
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignHCenter

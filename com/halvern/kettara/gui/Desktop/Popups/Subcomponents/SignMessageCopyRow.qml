@@ -22,7 +22,7 @@ Item {
         width: 18 * Globals.pixelScaleFactor
         height: width
         sourceSize: Qt.size(width, height)
-        source: "image://icons/copy#" + Colors.searchBarText
+        source: "image://icons/copy#" + String(Colors.searchBarText)
 
         MakeClickable {
             id: copyMouse

@@ -56,7 +56,7 @@ KtShadedRect {
 
                 Image {
                     id: img
-                    property string iconTicker: root.icon !== "" ? "image://cryptoIcons/" + root.icon + "#" + root.textColor : ""
+                    property string iconTicker: root.icon !== "" ? "image://cryptoIcons/" + root.icon + "#" + String(root.textColor) : ""
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32 * Globals.pixelScaleFactor
                     height: 32 * Globals.pixelScaleFactor
@@ -122,7 +122,7 @@ KtShadedRect {
                     height: 20 * Globals.pixelScaleFactor
                     sourceSize.width: width
                     sourceSize.height: height
-                    source: "image://icons/" + root.changeIcon + "#" + root.changeColor
+                    source: "image://icons/" + root.changeIcon + "#" + String(root.changeColor)
                 }
 
                 MonteMedium {

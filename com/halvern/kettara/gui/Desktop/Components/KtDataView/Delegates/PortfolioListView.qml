@@ -90,7 +90,7 @@ Item {
             sourceSize.width: width
             sourceSize.height: height
             // Nothing is asked for while the column has no width (no header model).
-            source: root.icon !== "" && width > 0 ? "image://cryptoIcons/" + root.icon + "#" + root.textColor : ""
+            source: root.icon !== "" && width > 0 ? "image://cryptoIcons/" + root.icon + "#" + String(root.textColor) : ""
         }
 
         VorevOvov {
@@ -134,7 +134,7 @@ Item {
                     height: 12
                     sourceSize.width: 12
                     sourceSize.height: 12
-                    source: "image://icons/" + root.changeIcon + "#" + root.changeColor
+                    source: "image://icons/" + root.changeIcon + "#" + String(root.changeColor)
                 }
 
                 VorevOvov {

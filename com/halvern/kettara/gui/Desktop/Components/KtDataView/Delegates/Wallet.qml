@@ -236,7 +236,7 @@ KtShadedRect {
             Image {
                 id: addressCopyToClipboard
                 objectName: "addressCopyToClipboard"
-                source: "image://icons/copy#" + Colors.amount
+                source: "image://icons/copy#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(20 * root.s)
                 sourceSize.height: Math.trunc(20 * root.s)
 
@@ -364,7 +364,7 @@ KtShadedRect {
             Image {
                 id: reward
                 objectName: "reward"
-                source: "image://icons/reward#" + Colors.yellowBright
+                source: "image://icons/reward#" + String(Colors.yellowBright)
                 sourceSize.width: Math.trunc(14 * root.s)
                 sourceSize.height: Math.trunc(14 * root.s)
                 visible: root.hasRewards && !!root.rewardAmountKtValue && !root.rewardAmountKtValue.isZero
@@ -396,7 +396,7 @@ KtShadedRect {
             Image {
                 id: snd
                 objectName: "snd"
-                source: "image://icons/uparrow#" + (root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
+                source: "image://icons/uparrow#" + String(root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
                 sourceSize.width: Math.trunc(17 * root.s)
                 sourceSize.height: Math.trunc(17 * root.s)
                 visible: !Globals.isViewOnlyMode && !Globals.currencyIsRemoved
@@ -424,7 +424,7 @@ KtShadedRect {
             Image {
                 id: exc
                 objectName: "exc"
-                source: "image://icons/arrangehorizontal#" + Colors.amount
+                source: "image://icons/arrangehorizontal#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(17 * root.s)
                 sourceSize.height: Math.trunc(17 * root.s)
                 visible: !Globals.currencyIsRemoved
@@ -507,7 +507,7 @@ KtShadedRect {
 
                 Image {
                     id: rec
-                    source: "image://icons/arrowdown#" + Colors.neoBlue
+                    source: "image://icons/arrowdown#" + String(Colors.neoBlue)
                     sourceSize.width: Math.trunc(17 * root.s)
                     sourceSize.height: Math.trunc(17 * root.s)
                 }

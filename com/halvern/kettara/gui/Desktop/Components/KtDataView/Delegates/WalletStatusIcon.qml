@@ -19,7 +19,7 @@ Image {
 
     signal clicked()
 
-    source: "image://icons/" + iconName + "#" + tint
+    source: "image://icons/" + iconName + "#" + String(tint)
     sourceSize.width: Math.trunc(size * Globals.pixelScaleFactor)
     sourceSize.height: Math.trunc(size * Globals.pixelScaleFactor)
     anchors.verticalCenter: atTop || !parent ? undefined : parent.verticalCenter

@@ -110,7 +110,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 18 * root.s
             height: 18 * root.s
-            source: "image://icons/secured#" + (root.secured ? Colors.green : Colors.red)
+            source: "image://icons/secured#" + String(root.secured ? Colors.green : Colors.red)
             sourceSize.width: Math.trunc(18 * root.s)
             sourceSize.height: Math.trunc(18 * root.s)
         }
@@ -131,7 +131,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12 * root.s
                 height: 12 * root.s
-                source: "image://icons/copy#" + Colors.scrollBar
+                source: "image://icons/copy#" + String(Colors.scrollBar)
                 sourceSize.width: Math.trunc(12 * root.s)
                 sourceSize.height: Math.trunc(12 * root.s)
 
@@ -386,7 +386,7 @@ Item {
             Image {
                 id: snd
                 objectName: "snd"
-                source: "image://icons/uparrow#" + (root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
+                source: "image://icons/uparrow#" + String(root.sendEnabled ? Colors.yellowAlert : Colors.disabled)
                 sourceSize.width: Math.trunc(17 * root.s)
                 sourceSize.height: Math.trunc(17 * root.s)
                 visible: !Globals.currencyIsRemoved && !Globals.isViewOnlyMode
@@ -411,7 +411,7 @@ Item {
             Image {
                 id: exc
                 objectName: "exc"
-                source: "image://icons/arrangehorizontal#" + Colors.amount
+                source: "image://icons/arrangehorizontal#" + String(Colors.amount)
                 sourceSize.width: Math.trunc(17 * root.s)
                 sourceSize.height: Math.trunc(17 * root.s)
                 visible: !Globals.currencyIsRemoved
@@ -484,7 +484,7 @@ Item {
 
                 Image {
                     id: rec
-                    source: "image://icons/arrowdown#" + Colors.neoBlue
+                    source: "image://icons/arrowdown#" + String(Colors.neoBlue)
                     sourceSize.width: Math.trunc(17 * root.s)
                     sourceSize.height: Math.trunc(17 * root.s)
                 }
@@ -543,7 +543,7 @@ Item {
                     objectName: "subIcon"
                     visible: !walletMenu.item
                     anchors.fill: parent
-                    source: visible ? "image://icons/pikice#" + Colors.white : ""
+                    source: visible ? "image://icons/pikice#" + String(Colors.white) : ""
                     sourceSize.width: sub.width
                     sourceSize.height: sub.height
                 }
