@@ -117,7 +117,7 @@ Item {
                             opacity: 0.8
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "image://icons/" + featureRow.modelData.icon + "#" + featureRow.modelData.colour
+                            source: "image://icons/" + featureRow.modelData.icon + "#" + String(featureRow.modelData.colour)
                         }
                     }
 
