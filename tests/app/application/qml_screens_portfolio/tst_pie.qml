@@ -221,8 +221,11 @@ TestCase {
     // Hover from the list darkens that currency's slice by 1.8 on screen; the pointer over the slice
     // marks the currency's row; leaving it unmarks the row.
     function test_hoverBothWays() {
+        refreshSpy.clear()
         fill([70000000, 30000000])
         var btc = Globals.getCurrencyColor("btc")
+        // The fill's own refresh, which builds the slices anew, is over before the pointer comes.
+        tryCompare(refreshSpy, "count", 1, 10000)
         waitColour(90, btc, "the slice drawn")
         part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
         waitColour(90, Qt.darker(btc, 1.8), "the slice darkened")
@@ -251,6 +254,28 @@ TestCase {
             return r !== null && !r.active
         }), "the row unmarked")
         mouseMove(testCase, 5, testCase.height - 5)
+    }
+
+    // A refresh while a row's hover darkens its slice builds the slices anew and darkens that one
+    // again; the other stays in its own colour.
+    function test_refreshKeepsTheDarkenedSlice() {
+        refreshSpy.clear()
+        fill([70000000, 30000000])
+        var btc = Globals.getCurrencyColor("btc")
+        var eth = Globals.getCurrencyColor("eth")
+        // The fill's own refresh is over before the slice is darkened.
+        tryCompare(refreshSpy, "count", 1, 10000)
+        waitColour(90, btc, "the slice drawn")
+        part("portfolioDataView").selectGraph(KtInfo.WT_bitCoin)
+        waitColour(90, Qt.darker(btc, 1.8), "the slice darkened")
+        refreshSpy.clear()
+        rows.setProperty(1, "fiatFullAmount", amount(20000000))
+        tryCompare(refreshSpy, "count", 1, 10000)
+        compare(labels(), ["A: 78%", "B: 22%"])
+        waitColour(90, Qt.darker(btc, 1.8), "the slice darkened after the refresh")
+        verify(near(ringColour(330).colour, eth), "the other slice: " + ringColour(330).colour)
+        part("portfolioDataView").deSelectGraph()
+        waitColour(90, btc, "the slice back")
     }
 
     // With the animations on: the currencies change while the screen is hidden (another screen

@@ -251,6 +251,7 @@ Item {
                 }
             }
             portfolio.sliceInfo = info
+            pieSeries.markHighlighted()
             for (var j = 0; j < rows; ++j) {
                 var s = pieSeries.at(j)
                 if (!s)
@@ -549,6 +550,9 @@ Item {
                         id: pieSeries
                         objectName: "pieSeries"
                         property real verticalOffsetRatio: 0.5
+                        // The wallet type whose slice its hovered row darkens, undefined when none: a
+                        // refresh builds the slices anew and darkens that one again.
+                        property var highlightedType: undefined
                         signal sliceCovered(int type)
 
                         startAngle: 0
@@ -576,11 +580,26 @@ Item {
                         }
 
                         function select(type) {
+                            highlightedType = type
                             paint(type)
                         }
 
                         function deSelect() {
+                            highlightedType = undefined
                             paint(undefined)
+                        }
+
+                        // After a refresh: the highlighted type's slice darkened again, the others
+                        // left as the refresh made them.
+                        function markHighlighted() {
+                            if (highlightedType === undefined)
+                                return
+                            for (var i = 0; i < count; ++i) {
+                                var info = portfolio.sliceInfo[i]
+                                var slice = at(i)
+                                if (slice && info && info.type == highlightedType)
+                                    slice.color = Qt.darker(Globals.getCurrencyColor(info.tickerColor), 1.8)
+                            }
                         }
 
                         onHovered: function(slice, state) {
