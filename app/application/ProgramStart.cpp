@@ -169,6 +169,17 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
                     shownSplash->hide();
                 }
             });
+        // The interface's font loaders register their fonts before the window is made: a font
+        // registered once a window exists makes that window drop every font engine and lay every
+        // text out again in its first frame.
+        {
+            QQmlComponent fonts(engine);
+            fonts.setData("import QtQml\nimport com.halvern.kettara\nQtObject { readonly property QtObject fonts: Style }\n",
+                QUrl(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Fonts.qml")));
+            std::unique_ptr<QObject> made(fonts.create());
+            if (!made)
+                qWarning().noquote() << fonts.errorString();
+        }
         engine->load(QUrl(kMainUrl));
         readAhead.reset();
         // The window is made (Qt checked once, for the process): programs started from here on

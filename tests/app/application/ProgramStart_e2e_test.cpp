@@ -2,8 +2,8 @@
 // stored one-shot debug level is read and removed even by a start that then only hands its link
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
 // that has drawn the splash is gone and the window carries the program's icon; the window renders
-// on a thread of its own unless the user rules that out; none of it falls to the QML engine
-// collecting its garbage at every allocation.
+// on a thread of its own unless the user rules that out, its fonts registered before it without a
+// complaint; none of it falls to the QML engine collecting its garbage at every allocation.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -156,6 +156,8 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         output += program.readAll();
         QVERIFY2(output.contains(renderLoop), output.right(2000).constData());
+        // The interface's fonts were registered before the window was made, without a complaint.
+        QVERIFY2(!output.contains("Fonts.qml"), output.right(2000).constData());
     }
 
     // The QML engine may collect its garbage at any allocation: collecting at every one, it still
