@@ -89,6 +89,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
         engine->addImageProvider(
             QStringLiteral("icons"), new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
         engine->addImageProvider(QStringLiteral("panels"), new PanelImageProvider);
+        engine->addImageProvider(QStringLiteral("pictures"), new PictureImageProvider);
     }
 
     filter_ = new KtNativeEventFilter;

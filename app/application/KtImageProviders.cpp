@@ -1,6 +1,8 @@
 #include "application/KtImageProviders.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QStringBuilder>
 #include <QSvgRenderer>
@@ -15,6 +17,7 @@
 #include <emmintrin.h>
 #endif
 #include <memory>
+#include <system_error>
 #include <vector>
 
 void ImageCache::insert(const QString &id, const QImage &image)
@@ -520,4 +523,96 @@ QImage PanelImageProvider::requestImage(const QString &id, QSize *size, const QS
     if (size)
         *size = image.size();
     return image;
+}
+
+namespace {
+
+// The pictures read ahead, by name, until handed over.
+struct PicturesAhead
+{
+    QMutex lock;
+    QHash<QString, std::shared_future<QImage>> reads;
+};
+
+PicturesAhead &picturesAhead()
+{
+    static PicturesAhead pictures;
+    return pictures;
+}
+
+QImage readPicture(const QString &path)
+{
+    QImage picture(path);
+    // As the scene graph's texture takes it: converted here rather than on the GUI thread.
+    if (!picture.isNull() && picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+} // namespace
+
+QString picturePath(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 64)
+        return {};
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-')
+            return {};
+    }
+    const QString path = QStringLiteral(":/Common/Images/") + name + QStringLiteral(".png");
+    return QFile::exists(path) ? path : QString();
+}
+
+void readPictureAhead(const QString &name)
+{
+    const QString path = picturePath(name);
+    if (path.isEmpty())
+        return;
+    PicturesAhead &pictures = picturesAhead();
+    QMutexLocker locked(&pictures.lock);
+    if (pictures.reads.contains(name))
+        return;
+    try {
+        pictures.reads.insert(name, std::async(std::launch::async, readPicture, path).share());
+    } catch (const std::system_error &) {
+        // No thread to be had: the provider reads it when it is asked for.
+    }
+}
+
+PictureImageProvider::PictureImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+QImage PictureImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    std::shared_future<QImage> ahead;
+    {
+        PicturesAhead &pictures = picturesAhead();
+        QMutexLocker locked(&pictures.lock);
+        ahead = pictures.reads.take(id);
+    }
+    QImage picture;
+    if (ahead.valid()) {
+        try {
+            picture = ahead.get();
+        } catch (const std::exception &) {
+            // The read ahead failed (out of memory): read it again below.
+        }
+    }
+    if (picture.isNull()) {
+        if (const QString path = picturePath(id); !path.isEmpty())
+            picture = readPicture(path);
+    }
+    if (!picture.isNull() && (requestedSize.width() > 0 || requestedSize.height() > 0)) {
+        const QSize wanted = requestedSize.width() > 0 && requestedSize.height() > 0
+            ? requestedSize
+            : requestedSize.width() > 0 ? QSize(requestedSize.width(), picture.height() * requestedSize.width() / picture.width())
+                                        : QSize(picture.width() * requestedSize.height() / picture.height(), requestedSize.height());
+        if (wanted != picture.size() && !wanted.isEmpty())
+            picture = picture.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (size)
+        *size = picture.size();
+    return picture;
 }

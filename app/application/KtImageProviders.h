@@ -1,7 +1,8 @@
 #pragma once
 // Images the program makes at run time and the QML image providers that serve them: caches of
-// QR codes and gradients put there beforehand (BackupImageProvider), and SVG icons recoloured
-// to the asked-for colour (CryptoImageProvider).
+// QR codes and gradients put there beforehand (BackupImageProvider), SVG icons recoloured
+// to the asked-for colour (CryptoImageProvider), and the interface's pictures, read ahead while
+// the program starts where the first frame shows them (PictureImageProvider).
 
 #include <QCache>
 #include <QColor>
@@ -11,6 +12,8 @@
 #include <QQuickImageProvider>
 #include <QRecursiveMutex>
 #include <QString>
+
+#include <future>
 
 // An image cache: id text to image, under its own recursive lock.
 struct ImageCache
@@ -83,6 +86,25 @@ public:
 private:
     QMutex lock_;
     QCache<QString, QImage> pictures_;
+};
+
+// The interface's pictures, :/Common/Images/<name>.png, by name: letters, digits and '-' only;
+// anything else is no picture.
+QString picturePath(const QString &name);
+
+// A picture read on a thread of its own from now on (once per name; a name that is no picture is
+// left alone), for the provider below to hand over: the start reads the first frame's picture while
+// it makes everything else.
+void readPictureAhead(const QString &name);
+
+// Serves "<name>" as the interface's picture of that name, the one read ahead when there is one
+// (handed over once: a later request reads the picture again); at the asked-for size, its shape
+// kept, where one is asked for. A null image for a name that is no picture.
+class PictureImageProvider : public QQuickImageProvider
+{
+public:
+    PictureImageProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
 // Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"

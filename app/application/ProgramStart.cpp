@@ -1,5 +1,6 @@
 #include "application/ProgramStart.h"
 
+#include "application/KtImageProviders.h"
 #include "application/KtSplashScreen.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
@@ -74,6 +75,10 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // errors for a while, and must see only its own).
     bool threadedRendering = false;
     std::jthread graphicsWarmUp;
+    // The first frame's picture (the locked screen's first slide) is read meanwhile; its thread
+    // starts first, before the graphics set-up loads the driver's libraries.
+    if (onlyCopy)
+        readPictureAhead(QStringLiteral("dorvik"));
     if (onlyCopy && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
         graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
 

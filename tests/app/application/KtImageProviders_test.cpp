@@ -2,7 +2,8 @@
 // (zbarimg) and zxing-cpp (ZXingReader) once composited on white with a quiet zone, the caches'
 // requests at a size and for unknown ids, SVG icons recoloured with an alpha, lower-cased into
 // one cache entry, cut by the token mask, missing or with a foreign colour; gradients, plain,
-// dithered and rotated; and the panels' picture. The QR, icon and gradient images are saved as screenshots.
+// dithered and rotated; the panels' picture; and the interface's pictures, read ahead or not. The
+// QR, icon and gradient images are saved as screenshots.
 
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
@@ -528,6 +529,43 @@ private slots:
             QCOMPARE(size, QSize(0, 0));
         }
         ktest::saveScreenshot(panel, "panel");
+    }
+    // The interface's pictures by name: one read ahead is handed over once and is the picture the
+    // resource holds (as the scene graph takes it), later requests and names not read ahead read it
+    // again; an asked-for size keeps the shape; a name that is no picture gives nothing, and reading
+    // it ahead does nothing.
+    void pictures()
+    {
+        const QString path = QStringLiteral(":/Common/Images/dorvik.png");
+        QVERIFY(QFile::exists(path));
+        const QImage stored = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(stored.size(), QSize(640, 640));
+        readPictureAhead(QStringLiteral("dorvik"));
+        readPictureAhead(QStringLiteral("dorvik"));
+        PictureImageProvider provider;
+        QSize size;
+        QCOMPARE(provider.requestImage(QStringLiteral("dorvik"), &size, QSize()), stored);
+        QCOMPARE(size, QSize(640, 640));
+        QCOMPARE(provider.requestImage(QStringLiteral("dorvik"), &size, QSize(-1, -1)), stored);
+
+        struct Asked {
+            QSize requested;
+            QSize made;
+        };
+        for (const Asked &asked : { Asked { QSize(0, 320), QSize(320, 320) }, Asked { QSize(200, 0), QSize(200, 200) },
+                 Asked { QSize(300, 100), QSize(100, 100) }, Asked { QSize(640, 640), QSize(640, 640) } }) {
+            const QImage made = provider.requestImage(QStringLiteral("quelby"), &size, asked.requested);
+            QCOMPARE(made.size(), asked.made);
+            QCOMPARE(size, asked.made);
+        }
+
+        for (const char *name : { "", "no-such-picture", "dorvik.png", "../Images/dorvik", "Images/dorvik", "dorvik#", " dorvik",
+                 "d\u00f6rvik" }) {
+            readPictureAhead(QString::fromUtf8(name));
+            size = QSize(-5, -5);
+            QVERIFY2(provider.requestImage(QString::fromUtf8(name), &size, QSize()).isNull(), name);
+            QCOMPARE(size, QSize(0, 0));
+        }
     }
 };
 

@@ -653,7 +653,8 @@ Rectangle {
         KtImageSlider {
             id: imgSlider
             property var data: [
-                { "image": "qrc:/Common/Images/dorvik.png", "qoute": qsTr("Stay chill."), "signature": "Dorvik" },
+                // The first slide's picture is read ahead while the program starts.
+                { "image": "image://pictures/dorvik", "qoute": qsTr("Stay chill."), "signature": "Dorvik" },
                 { "image": "qrc:/Common/Images/quelby.png", "qoute": qsTr("To the moon."), "signature": "Quelby" },
                 { "image": "qrc:/Common/Images/zimble-space.png", "qoute": qsTr("I'm keeping your NFTs."), "signature": "Zimble" }
             ]
