@@ -7,7 +7,8 @@ import "../UnlockedTesting.js" as UT
 // application object and library asking the fixture server as the update service: the check at
 // start stays silent, a manual check says "Up to date", a failed check (500, a certificate nobody
 // trusts) says so in the texts of its path, and an offer goes through "Backed up?" to the download
-// (its progress, a cancel, a refused installer, an installer that starts) or to the firmware update.
+// (its progress, a cancel, a refused installer, an installer that starts, a status request parked
+// until its popup loads) or to the firmware update.
 TestCase {
     id: testCase
     name: "Updates"
@@ -291,6 +292,52 @@ TestCase {
         compare(popup("alert").bodyText, Globals.parseError(KtInfo.EC_FILE_INVALID, "onUpdateError"))
         verify(popup("alert").bodyText.indexOf("Something went wrong while preparing the update") === 0)
         shot("update_failed")
+    }
+
+    // A status request made before its popup has loaded is parked and handed to the popup once it
+    // loads. The screen's handle answers for that request from the start: while it is parked it
+    // waits, once handed over it is the popup's, and a refused download takes it away before
+    // "Update failed", for good.
+    function test_6a_parkedStatusGoesWithTheFailure() {
+        updateService.route({ "method": "GET", "path": installerPath,
+                              "reply": { "status": 500, "body": "no", "fault": "delay", "delayMs": 1500 } })
+        var item = popup("updateStatus")
+        verify(item)
+        newerRelease("Faster")
+        checkProgram()
+        waitShown("updateAvailable")
+        keyClick(Qt.Key_Return)
+        waitShown("confirm")
+        downloadedSpy.clear()
+        // Out of the registry, as before the popup has loaded (the loader, already done, adds nothing).
+        delete Globals.popups["updateStatus"]
+        try {
+            keyClick(Qt.Key_Return)
+            tryCompare(Globals, "_waitingForPopup", "updateStatus", 5000)
+            var handle = screen.updateStatus
+            verify(handle !== null)
+            compare(handle.state, "Queued")
+            // The popup loads: the parked request is handed to it.
+            Globals.popupAvailable("updateStatus", item)
+            compare(Globals._waitingForPopup, "")
+            verify(handle.thisObj === item)
+            waitShown("updateStatus", true)
+            compare(handle.state, "Shown")
+            tryCompare(downloadedSpy, "count", 1, 20000)
+            compare(downloadedSpy.signalArguments[0][0], KtInfo.EC_FILE_INVALID)
+            waitShown("alert")
+            compare(popup("alert").titleText, "Update failed")
+            compare(item.state, "Hidden")
+            compare(handle.state, "Hidden")
+            wait(1000)
+            compare(item.state, "Hidden")
+            verify(Globals.popupQueue.every(function(request) { return request.thisObj !== item }))
+            keyClick(Qt.Key_Return)
+            tryCompare(popup("alert"), "state", "Hidden", 3000)
+        } finally {
+            if (popup("updateStatus") !== item)
+                Globals.popupAvailable("updateStatus", item)
+        }
     }
 
     function test_7_firmwareOffer() {
