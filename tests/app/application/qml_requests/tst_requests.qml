@@ -3,8 +3,8 @@ import QtTest
 import com.halvern.kettara
 
 // Popup requests: the wrappers and their configurations (requests.json), the show queue shared by
-// every popup (two alerts shown first in, first out), and requests for popups not loaded yet, which
-// wait in arrival order and are each shown when their popup registers.
+// every popup (two alerts shown first in, first out), requests for popups not loaded yet, which
+// wait in arrival order and are each shown when their popup registers, and the handles of those.
 TestCase {
     id: testCase
     name: "PopupRequests"
@@ -136,6 +136,40 @@ TestCase {
         // Registering again delivers nothing twice.
         Globals.popupAvailable("receive", receive)
         compare(receive.shownWith.length, 2)
+    }
+
+    // The handle of a request parked until its popup loads: it waits, and its hide takes the request
+    // out of the parked ones and runs the callback, so the popup never shows it; handed over, it
+    // answers for that request. An answered request is its own handle; nothing asked gives null.
+    function test_parkedRequestHandle() {
+        compare(Globals.requestHandle("receive", undefined), null)
+        var answered = { "thisObj": testCase, "paramObject": {} }
+        compare(Globals.requestHandle("receive", answered), answered)
+
+        var dropped = Globals.requestHandle("receive", Globals.popupGeneric("receive", { "titleText": "r1" }))
+        verify(dropped !== null)
+        compare(dropped.state, "Queued")
+        compare(dropped.paramObject.titleText, "r1")
+        compare(dropped.thisObj, undefined)
+        var calls = 0
+        dropped.hide(function() { ++calls })
+        compare(calls, 1)
+        compare(dropped.state, "Hidden")
+        compare(Globals._waitingForPopup, "")
+        compare(Globals._parkedRequests, [])
+
+        var kept = Globals.requestHandle("receive", Globals.popupGeneric("receive", { "titleText": "r2" }))
+        var alert = popup("alert")
+        Globals.popupAvailable("alert", alert)
+        Globals.popupAlert({ "titleText": "a1" })
+        var receive = popup("receive")
+        Globals.popupAvailable("receive", receive)
+        // Handed over behind the alert, and shown once that goes: only r2, never r1.
+        verify(kept.thisObj === receive)
+        alert.hide()
+        compare(log, ["alert:a1", "receive:r2"])
+        verify(kept.thisObj === receive)
+        compare(kept.paramObject.titleText, "r2")
     }
 
     function test_requestWithoutLoaderStaysParked() {

@@ -892,6 +892,73 @@ Item {
         return handle
     }
 
+    // The handle of the request just made (KtPopup.request), which hides or unqueues that request
+    // alone: the one the request answered or, for a request parked until its popup loaded, the one
+    // that popup was handed on loading (the newest of that popup, waiting or up). A request still
+    // parked gets a stand-in: its hide takes the request out of the parked ones and runs the
+    // callback, and once the popup has it, the stand-in answers for that request. Null when the
+    // request went nowhere.
+    function requestHandle(id, returned) {
+        if (returned)
+            return returned
+        for (var j = _parkedRequests.length - 1; j >= 0; --j) {
+            if (_parkedRequests[j].id === id)
+                return _parkedHandle(_parkedRequests[j])
+        }
+        var item = popups[id]
+        if (!item)
+            return null
+        var queue = popupQueue
+        for (var i = 0; i < queue.length; ++i) {
+            if (queue[i] && queue[i].thisObj === item)
+                return queue[i]
+        }
+        return currentPopup && currentPopup.thisObj === item ? currentPopup : null
+    }
+
+    function _parkedHandle(entry) {
+        var handedOver = function() {
+            if (currentPopup && currentPopup.paramObject === entry.config)
+                return currentPopup
+            var queue = popupQueue
+            for (var i = 0; i < queue.length; ++i) {
+                if (queue[i] && queue[i].paramObject === entry.config)
+                    return queue[i]
+            }
+            return null
+        }
+        var handle = {}
+        Object.defineProperty(handle, "thisObj", { "enumerable": true, "get": function() {
+            var request = handedOver()
+            return request ? request.thisObj : popups[entry.id]
+        } })
+        Object.defineProperty(handle, "paramObject", { "enumerable": true, "value": entry.config })
+        Object.defineProperty(handle, "state", { "enumerable": false, "get": function() {
+            var request = handedOver()
+            if (request)
+                return request.state
+            return _parkedRequests.indexOf(entry) >= 0 ? "Queued" : "Hidden"
+        } })
+        Object.defineProperty(handle, "hide", { "enumerable": false, "value": function(callback, ignoreStackPop) {
+            var request = handedOver()
+            if (request) {
+                request.hide(callback, ignoreStackPop)
+                return
+            }
+            var index = _parkedRequests.indexOf(entry)
+            if (index >= 0) {
+                var parked = _parkedRequests.slice()
+                parked.splice(index, 1)
+                _parkedRequests = parked
+                _updateWaitingForPopup()
+            }
+            if (typeof callback === "function")
+                callback()
+        } })
+        Object.defineProperty(handle, "cancel", { "enumerable": false, "value": function() { handle.hide() } })
+        return handle
+    }
+
     function popupAlert(popupConfig) {
         var config = objectAssignPolyfill({}, { "okButtonText": qsTr("OK") }, popupConfig)
         // The same alert (title, text and id) up or waiting already is not asked for again: its

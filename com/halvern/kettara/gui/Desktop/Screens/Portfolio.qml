@@ -568,14 +568,19 @@ Item {
                             return null
                         }
 
+                        // A slice's currency colour, darkened by 1.8 where it is highlighted.
+                        function colourOf(info, darkened) {
+                            var col = Globals.getCurrencyColor(info ? info.tickerColor : undefined)
+                            return darkened ? Qt.darker(col, 1.8) : col
+                        }
+
                         function paint(type) {
                             for (var i = 0; i < portfolio.totalRowsinPieaChart; ++i) {
                                 var slice = at(i)
                                 if (!slice)
                                     continue
                                 var info = portfolio.sliceInfo[i]
-                                var col = Globals.getCurrencyColor(info ? info.tickerColor : undefined)
-                                slice.color = type !== undefined && info && info.type == type ? Qt.darker(col, 1.8) : col
+                                slice.color = colourOf(info, type !== undefined && info && info.type == type)
                             }
                         }
 
@@ -598,7 +603,7 @@ Item {
                                 var info = portfolio.sliceInfo[i]
                                 var slice = at(i)
                                 if (slice && info && info.type == highlightedType)
-                                    slice.color = Qt.darker(Globals.getCurrencyColor(info.tickerColor), 1.8)
+                                    slice.color = colourOf(info, true)
                             }
                         }
 
@@ -611,8 +616,7 @@ Item {
                                 sliceCovered(info ? info.type : -1)
                                 chart.cursorShape = Qt.PointingHandCursor
                             }
-                            var col = Globals.getCurrencyColor(info ? info.tickerColor : undefined)
-                            slice.color = state ? Qt.darker(col, 1.8) : col
+                            slice.color = colourOf(info, state)
                         }
 
                         onClicked: function(slice) {

@@ -774,72 +774,6 @@ Rectangle {
         return lines
     }
 
-    // The handle of the request just made (KtPopup.request), which hides or unqueues that request
-    // alone: the one the request answered or, for a request parked until its popup loaded, the one
-    // that popup was handed on loading (the newest of that popup, waiting or up). A request still
-    // parked gets a stand-in: its hide takes the request out of the parked ones and runs the
-    // callback, and once the popup has it, the stand-in answers for that request. Null when the
-    // request went nowhere.
-    function _requested(id, returned) {
-        if (returned)
-            return returned
-        for (var j = Globals._parkedRequests.length - 1; j >= 0; --j) {
-            if (Globals._parkedRequests[j].id === id)
-                return unlockedScreen._parkedHandle(Globals._parkedRequests[j])
-        }
-        var item = Globals.popups[id]
-        if (!item)
-            return null
-        var queue = Globals.popupQueue
-        for (var i = 0; i < queue.length; ++i) {
-            if (queue[i] && queue[i].thisObj === item)
-                return queue[i]
-        }
-        return Globals.currentPopup && Globals.currentPopup.thisObj === item ? Globals.currentPopup : null
-    }
-
-    function _parkedHandle(entry) {
-        var handedOver = function() {
-            if (Globals.currentPopup && Globals.currentPopup.paramObject === entry.config)
-                return Globals.currentPopup
-            var queue = Globals.popupQueue
-            for (var i = 0; i < queue.length; ++i) {
-                if (queue[i] && queue[i].paramObject === entry.config)
-                    return queue[i]
-            }
-            return null
-        }
-        var handle = {}
-        Object.defineProperty(handle, "thisObj", { "enumerable": true, "get": function() {
-            var request = handedOver()
-            return request ? request.thisObj : Globals.popups[entry.id]
-        } })
-        Object.defineProperty(handle, "paramObject", { "enumerable": true, "value": entry.config })
-        Object.defineProperty(handle, "state", { "enumerable": false, "get": function() {
-            var request = handedOver()
-            if (request)
-                return request.state
-            return Globals._parkedRequests.indexOf(entry) >= 0 ? "Queued" : "Hidden"
-        } })
-        Object.defineProperty(handle, "hide", { "enumerable": false, "value": function(callback, ignoreStackPop) {
-            var request = handedOver()
-            if (request) {
-                request.hide(callback, ignoreStackPop)
-                return
-            }
-            var index = Globals._parkedRequests.indexOf(entry)
-            if (index >= 0) {
-                var parked = Globals._parkedRequests.slice()
-                parked.splice(index, 1)
-                Globals._parkedRequests = parked
-                Globals._updateWaitingForPopup()
-            }
-            if (typeof callback === "function")
-                callback()
-        } })
-        Object.defineProperty(handle, "cancel", { "enumerable": false, "value": function() { handle.hide() } })
-        return handle
-    }
 
     function _openWalletConnect(withPopupId) {
         var query = { "info": "", "id": "WC", "url": unlockedScreen.linkToOpen }
@@ -925,7 +859,7 @@ Rectangle {
                             "bodyText": qsTr("Before proceeding you should confirm that your backup is recent."),
                             "confirmCallback": function() {
                                 KtApplication.updateFirmware(Globals.selectedDevice)
-                                unlockedScreen.unclosablePopup = unlockedScreen._requested("alert", Globals.popupAlert({
+                                unlockedScreen.unclosablePopup = Globals.requestHandle("alert", Globals.popupAlert({
                                     "inverted": true,
                                     "closable": false,
                                     "titleText": qsTr("Update in progress"),
@@ -1023,7 +957,7 @@ Rectangle {
                             "bodyText": qsTr("Before proceeding you should confirm that your backup is recent."),
                             "confirmCallback": function() {
                                 KtApplication.downloadUpdate(updatePath)
-                                unlockedScreen.updateStatus = unlockedScreen._requested("updateStatus",
+                                unlockedScreen.updateStatus = Globals.requestHandle("updateStatus",
                                     Globals.popupGeneric("updateStatus", {
                                         "closable": false,
                                         "noButtons": false,
