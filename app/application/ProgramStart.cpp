@@ -75,10 +75,21 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // errors for a while, and must see only its own).
     bool threadedRendering = false;
     std::jthread graphicsWarmUp;
-    // The first frame's picture (the locked screen's first slide) is read meanwhile; its thread
-    // starts first, before the graphics set-up loads the driver's libraries.
-    if (onlyCopy)
+    // What starts a thread of its own comes first: while the set-up loads the driver's libraries, a
+    // thread starting elsewhere waits for them. That is the first frame's picture (the locked
+    // screen's first slide), read meanwhile, and the engine, with the thread it reads documents on.
+    QQmlApplicationEngine *engine = nullptr;
+    if (onlyCopy) {
         readPictureAhead(QStringLiteral("dorvik"));
+        refreshQmlDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), programVersionText());
+        if (QThreadPool::globalInstance()->maxThreadCount() < 32)
+            QThreadPool::globalInstance()->setMaxThreadCount(32);
+        engine = new QQmlApplicationEngine;
+        engine->addImportPath(QStringLiteral(":/"));
+        engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
+        engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
+        QQuickStyle::setStyle(QStringLiteral("KtStyle"));
+    }
     if (onlyCopy && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
         graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
 
@@ -113,17 +124,6 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     auto settings = std::make_unique<KtSettings>(nullptr);
     auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
 
-    refreshQmlDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), programVersionText());
-
-    if (QThreadPool::globalInstance()->maxThreadCount() < 32)
-        QThreadPool::globalInstance()->setMaxThreadCount(32);
-
-    auto *engine = new QQmlApplicationEngine;
-    engine->addImportPath(QStringLiteral(":/"));
-    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Styles"));
-    engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
-    QQuickStyle::setStyle(QStringLiteral("KtStyle"));
-
     // The engine's loader thread reads the window's documents while the splash is made and the
     // library starts (the types they name are registered first); the window's load below takes
     // them from there.
@@ -134,13 +134,18 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
 
     auto *root = new TamberLibData(application.get(), engine, KtInfo::DebugLevelE(options.debugLevel), registerModule);
 
-    if (graphicsWarmUp.joinable())
-        graphicsWarmUp.join();
-    if (ownRenderingCheck && !threadedRendering)
-        qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
+    // The graphics set-up has ended before the first window that makes an OpenGL context (the
+    // main window) is made; the font loaders below do not wait for it.
+    const auto graphicsSetUpDone = [&] {
+        if (graphicsWarmUp.joinable())
+            graphicsWarmUp.join();
+        if (ownRenderingCheck && !threadedRendering)
+            qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
+    };
 
     int exitCode = 0;
     if (root->initResult() != 0) {
+        graphicsSetUpDone();
         splash->hide();
         QMessageBox box(QMessageBox::Critical, QObject::tr("ERROR!"),
             QObject::tr("Error %1 initializing library").arg(root->initResult()), QMessageBox::Ok);
@@ -185,6 +190,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
             if (!made)
                 qWarning().noquote() << fonts.errorString();
         }
+        graphicsSetUpDone();
         engine->load(QUrl(kMainUrl));
         readAhead.reset();
         // The window is made (Qt checked once, for the process): programs started from here on
