@@ -2,6 +2,7 @@
 
 #include "application/KtImageProviders.h"
 #include "application/KtSplashScreen.h"
+#include "application/QmlPluginsAhead.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
 #include "models/KtLanguages.h"
@@ -29,6 +30,10 @@
 namespace {
 
 const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Main.qml");
+
+// The modules with C++ plugins that the window's documents import before its first frame.
+const QStringList kFirstFrameModules = { QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
+    QStringLiteral("Qt.labs.platform"), QStringLiteral("QtQuick.Templates"), QStringLiteral("QtQuick.Layouts") };
 
 } // namespace
 
@@ -74,6 +79,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     // before the window makes its own context (Qt's context creation watches the connection's
     // errors for a while, and must see only its own).
     bool threadedRendering = false;
+    std::unique_ptr<QmlPluginsAhead> pluginsAhead;
     std::jthread graphicsWarmUp;
     // What starts a thread of its own comes first: while the set-up loads the driver's libraries, a
     // thread starting elsewhere waits for them. That is the first frame's picture (the locked
@@ -90,8 +96,12 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         engine->addImportPath(QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Styles"));
         QQuickStyle::setStyle(QStringLiteral("KtStyle"));
     }
-    if (onlyCopy && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-        graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering);
+    // The set-up's thread loads the plugins of the window's modules first: the engine's loader
+    // thread asks for them while the driver loads, and would wait for it.
+    if (onlyCopy && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
+        pluginsAhead = std::make_unique<QmlPluginsAhead>(kFirstFrameModules, engine->importPathList());
+        graphicsWarmUp = graphics::warmUpGlxInBackground(&threadedRendering, [ahead = pluginsAhead.get()] { ahead->load(); });
+    }
 
     // Every window (the splash, the main window, dialogs) carries the program's icon: the same
     // mark as the installed icon that the desktop entry names.
@@ -193,6 +203,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
         graphicsSetUpDone();
         engine->load(QUrl(kMainUrl));
         readAhead.reset();
+        pluginsAhead.reset();
         // The window is made (Qt checked once, for the process): programs started from here on
         // check for themselves.
         if (ownRenderingCheck)

@@ -72,7 +72,7 @@ bool threadedRenderingAllowed(const char* glxVendor, const char* renderer, const
     return false;
 }
 
-std::jthread warmUpGlxInBackground(bool* threadedRendering)
+std::jthread warmUpGlxInBackground(bool* threadedRendering, std::function<void()> first)
 {
     if (threadedRendering)
         *threadedRendering = false;
@@ -83,7 +83,9 @@ std::jthread warmUpGlxInBackground(bool* threadedRendering)
     if (!display)
         return {};
     try {
-        return std::jthread([display, threadedRendering] {
+        return std::jthread([display, threadedRendering, first = std::move(first)] {
+            if (first)
+                first();
             const bool threaded = setUpOnce(display);
             if (threadedRendering)
                 *threadedRendering = threaded;

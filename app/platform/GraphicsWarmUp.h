@@ -6,6 +6,7 @@
 // holds the window's creation up for as long as the server takes to answer. Asked for early, the
 // answer comes while the program reads its settings, shows its splash and starts the library.
 
+#include <functional>
 #include <thread>
 
 namespace graphics {
@@ -22,6 +23,8 @@ bool threadedRenderingAllowed(const char* glxVendor, const char* renderer, const
 // started): drop it before the first window makes its OpenGL context. When threadedRendering is
 // given, the thread stores there, before it ends, whether its context's strings allow rendering on
 // a thread of its own (false when it made no context): read it once the thread was waited for.
-std::jthread warmUpGlxInBackground(bool* threadedRendering = nullptr);
+// The thread runs first, when given, what should not wait for the driver's libraries: while they
+// load, no other library can.
+std::jthread warmUpGlxInBackground(bool* threadedRendering = nullptr, std::function<void()> first = {});
 
 } // namespace graphics

@@ -1,7 +1,8 @@
 // The X server's OpenGL set-up asked for on a thread of its own: on X11 it runs, and a window that
 // makes its context current and draws while it runs (or right after it ended) draws what it should;
 // the object waits for its thread when it goes, however early. The set-up reads from its context
-// whether the driver lets windows render on a thread of their own, by Qt's rules.
+// whether the driver lets windows render on a thread of their own, by Qt's rules, after running on
+// its thread what the caller hands it to run first.
 
 #include "platform/GraphicsWarmUp.h"
 
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <array>
+#include <thread>
 
 class GraphicsWarmUpTest : public QObject {
     Q_OBJECT
@@ -111,6 +113,24 @@ private slots:
         warmUp.join();
         QVERIFY(threaded);
         QVERIFY(QOpenGLContext::supportsThreadedOpenGL());
+    }
+
+    void whatComesFirstRunsOnceOnItsThreadWithTheSetUp()
+    {
+        // What the caller hands it runs on the set-up's thread, once, and the verdict still comes.
+        std::thread::id ranOn;
+        int runs = 0;
+        bool threaded = false;
+        std::jthread warmUp = graphics::warmUpGlxInBackground(&threaded, [&] {
+            ranOn = std::this_thread::get_id();
+            ++runs;
+        });
+        QVERIFY(warmUp.joinable());
+        warmUp.join();
+        QCOMPARE(runs, 1);
+        QVERIFY(ranOn != std::thread::id());
+        QVERIFY(ranOn != std::this_thread::get_id());
+        QVERIFY(threaded);
     }
 
     void goneAtOnceWaitsForItsThread()
