@@ -6,19 +6,100 @@
 
 #include "platform/GraphicsWarmUp.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QTest>
 #include <QWindow>
 
 #include <array>
+#include <cstring>
+#include <elf.h>
+#include <string>
+#include <vector>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A small 64-bit ELF shared object: one loadable segment holding a dynamic section that names
+// the libraries given (and a string table), at a virtual address other than its file offset.
+static QByteArray elfNaming(const std::vector<std::string>& needed, bool bigEndian = false)
+{
+    std::string strings(1, '\0');
+    std::vector<Elf64_Xword> offsets;
+    for (const std::string& name : needed) {
+        offsets.push_back(strings.size());
+        strings += name;
+        strings += '\0';
+    }
+    const Elf64_Addr base = 0x400000;
+    const size_t phoff = sizeof(Elf64_Ehdr);
+    const size_t dynoff = phoff + 2 * sizeof(Elf64_Phdr);
+    std::vector<Elf64_Dyn> dynamic;
+    for (Elf64_Xword offset : offsets)
+        dynamic.push_back({ DT_NEEDED, { offset } });
+    const size_t stroff = dynoff + (needed.size() + 3) * sizeof(Elf64_Dyn);
+    dynamic.push_back({ DT_STRTAB, { base + stroff } });
+    dynamic.push_back({ DT_STRSZ, { strings.size() } });
+    dynamic.push_back({ DT_NULL, { 0 } });
+    const size_t total = stroff + strings.size();
+
+    Elf64_Ehdr header{};
+    std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+    header.e_ident[EI_CLASS] = ELFCLASS64;
+    header.e_ident[EI_DATA] = bigEndian ? ELFDATA2MSB : ELFDATA2LSB;
+    header.e_ident[EI_VERSION] = EV_CURRENT;
+    header.e_type = ET_DYN;
+    header.e_phoff = phoff;
+    header.e_ehsize = sizeof(Elf64_Ehdr);
+    header.e_phentsize = sizeof(Elf64_Phdr);
+    header.e_phnum = 2;
+    Elf64_Phdr load{};
+    load.p_type = PT_LOAD;
+    load.p_vaddr = base;
+    load.p_filesz = load.p_memsz = total;
+    Elf64_Phdr dyn{};
+    dyn.p_type = PT_DYNAMIC;
+    dyn.p_offset = dynoff;
+    dyn.p_vaddr = base + dynoff;
+    dyn.p_filesz = dyn.p_memsz = dynamic.size() * sizeof(Elf64_Dyn);
+
+    QByteArray image;
+    image.append(reinterpret_cast<const char*>(&header), sizeof header);
+    image.append(reinterpret_cast<const char*>(&load), sizeof load);
+    image.append(reinterpret_cast<const char*>(&dyn), sizeof dyn);
+    image.append(reinterpret_cast<const char*>(dynamic.data()), qsizetype(dynamic.size() * sizeof(Elf64_Dyn)));
+    image.append(strings.data(), qsizetype(strings.size()));
+    return image;
+}
 
 class GraphicsWarmUpTest : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir files_;
+
+    std::string fileWith(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(files_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return file.fileName().toStdString();
+    }
+
     // A small OpenGL window filled with one colour; the colour read back from its buffer.
     static QColor drawnColour(const QColor& colour)
     {
@@ -44,6 +125,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(files_.isValid());
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("the set-up is the X server's: this test runs on X11 (xvfb-launch)");
     }
@@ -131,6 +213,50 @@ private slots:
         QVERIFY(ranOn != std::thread::id());
         QVERIFY(ranOn != std::this_thread::get_id());
         QVERIFY(threaded);
+    }
+
+    void neededLibrariesOfAnElfObject_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("needed");
+        const QByteArray two = elfNaming({ "libLLVM-15.so.1", "libc.so.6" });
+        QTest::newRow("two") << two << QStringList { "libLLVM-15.so.1", "libc.so.6" };
+        QTest::newRow("none") << elfNaming({}) << QStringList();
+        QTest::newRow("cut inside its strings") << two.left(two.size() - 4) << QStringList();
+        QTest::newRow("cut inside its segments") << two.left(80) << QStringList();
+        QTest::newRow("big-endian") << elfNaming({ "libx.so" }, true) << QStringList();
+        QTest::newRow("no ELF object") << QByteArray("#!/bin/sh\necho not a library\n") << QStringList();
+        QTest::newRow("empty") << QByteArray() << QStringList();
+    }
+
+    void neededLibrariesOfAnElfObject()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, needed);
+        const std::string path = fileWith(QStringLiteral("object.so"), bytes);
+        QVERIFY(!path.empty());
+        QStringList found;
+        for (const std::string& name : graphics::neededLibraries(path))
+            found << QString::fromStdString(name);
+        QCOMPARE(found, needed);
+        QVERIFY(graphics::neededLibraries(files_.filePath(QStringLiteral("missing.so")).toStdString()).empty());
+    }
+
+    void theDriversLlvmIsTheOneItNames()
+    {
+        QVERIFY(!fileWith(QStringLiteral("swrast_dri.so"), elfNaming({ "libglapi.so.0", "libLLVM-99.so.1", "libc.so.6" })).empty());
+        QCOMPARE(graphics::mesaDriverLlvm(files_.path().toStdString()), std::string("libLLVM-99.so.1"));
+        QVERIFY(graphics::mesaDriverLlvm(files_.filePath(QStringLiteral("nowhere")).toStdString()).empty());
+        // The installed driver, which the tests draw with, names the LLVM it links.
+        const std::string installed = graphics::mesaDriverLlvm(
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath).toStdString() + "/dri");
+        QVERIFY2(installed.rfind("libLLVM", 0) == 0, installed.c_str());
+    }
+
+    void mallocIsTheCLibrarysUnlessReplaced()
+    {
+        // The tests run with the address sanitizer's allocator, which the Release program has not.
+        QCOMPARE(graphics::mallocIsTheCLibrarys(), !kAddressSanitizer);
     }
 
     void goneAtOnceWaitsForItsThread()
