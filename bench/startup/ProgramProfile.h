@@ -1,7 +1,10 @@
 #pragma once
 // A user's profile for the benchmarks that run the whole program: temporary XDG folders, one
 // emulated device (kettara_emulatord) on a socket the program's preloaded hidapi stand-in reaches,
-// and a session bus of its own. Everything it starts is ended, by pid, with it.
+// and a session bus of its own. Everything it starts is ended, by pid, with it. The runtime folder
+// is in memory (/dev/shm) where there is one, as a desktop session's is (/run/user/<uid>): the
+// program's lock file there is synced to its file system as it starts, which on a disk waits for
+// the disk.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -24,6 +27,8 @@ namespace kbench {
 class ProgramProfile {
 public:
     std::string dir;
+    // XDG_RUNTIME_DIR (mode 0700).
+    std::string runtime;
 
     // The emulator's options (its socket is added), such as { "--wallets", "BitCoin1" }.
     explicit ProgramProfile(std::vector<std::string> emulatorOptions)
@@ -32,7 +37,13 @@ public:
         dir = mkdtemp(pattern);
         for (const char* sub : { "config", "data", "cache" })
             std::filesystem::create_directory(dir + "/" + sub);
-        mkdir((dir + "/runtime").c_str(), 0700);
+        char runtimePattern[] = "/dev/shm/kettara-programbench-runtime-XXXXXX";
+        if (const char* inMemory = mkdtemp(runtimePattern)) {
+            runtime = inMemory;
+        } else {
+            runtime = dir + "/runtime";
+            mkdir(runtime.c_str(), 0700);
+        }
         const std::string socket = dir + "/device.sock";
         std::vector<std::string> args{ KETTARA_EMULATORD };
         args.insert(args.end(), emulatorOptions.begin(), emulatorOptions.end());
@@ -52,6 +63,7 @@ public:
             }
         }
         std::error_code ignored;
+        std::filesystem::remove_all(runtime, ignored);
         std::filesystem::remove_all(dir, ignored);
     }
 
@@ -84,7 +96,7 @@ public:
         env.push_back("XDG_CONFIG_HOME=" + dir + "/config");
         env.push_back("XDG_DATA_HOME=" + dir + "/data");
         env.push_back("XDG_CACHE_HOME=" + dir + "/cache");
-        env.push_back("XDG_RUNTIME_DIR=" + dir + "/runtime");
+        env.push_back("XDG_RUNTIME_DIR=" + runtime);
         env.insert(env.end(), extra.begin(), extra.end());
         return env;
     }
