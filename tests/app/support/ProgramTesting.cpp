@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QThread>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -23,12 +24,22 @@ QString saveScreenshot(const QImage &image, const QString &name)
 
 QList<VisibleWindow> visibleWindows(qint64 pid)
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) });
-    search.waitForFinished(10000);
+    // xdotool ends at the first X error: a window of the display that goes while it walks the
+    // tree (a splash closing, Qt's short-lived windows) ends the search with what it had found so
+    // far. Such a search is made again.
+    QByteArray ids;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) });
+        search.waitForFinished(10000);
+        ids = search.readAllStandardOutput();
+        if (!search.readAllStandardError().contains("X Error"))
+            break;
+        QThread::msleep(50);
+    }
     QList<VisibleWindow> windows;
-    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &id : ids.split('\n')) {
         if (id.trimmed().isEmpty())
             continue;
         QProcess geometry;
@@ -42,6 +53,9 @@ QList<VisibleWindow> visibleWindows(qint64 pid)
             else if (line.startsWith("HEIGHT="))
                 height = QString::fromLatin1(line.mid(7));
         }
+        // A window gone since the search has no geometry.
+        if (width.isEmpty() || height.isEmpty())
+            continue;
         windows.append({ id.trimmed().toUInt(), width + QLatin1Char('x') + height });
     }
     return windows;
