@@ -52,8 +52,7 @@ QString QmlPluginsAhead::pluginFile(const QString &qmldirText, const QString &mo
 
 void QmlPluginsAhead::load()
 {
-    for (const std::unique_ptr<QPluginLoader> &loader : loaders_) {
-        if (!loader->isLoaded())
-            loader->load();
-    }
+    // A loader loads once: asked again, it answers what it did.
+    for (const std::unique_ptr<QPluginLoader> &loader : loaders_)
+        loader->load();
 }

@@ -57,33 +57,6 @@ bool setUpOnce(Display* display)
     return threaded;
 }
 
-// The folder Mesa reads its drivers from: the first of LIBGL_DRIVERS_PATH when set, else "dri"
-// beside Mesa's GLX library, which the vendor lookup has loaded; empty when it is not loaded.
-std::string mesaDriverFolder()
-{
-    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
-        const std::string list(path);
-        return list.substr(0, list.find(':'));
-    }
-    for (const char* glx : { "libGLX_mesa.so.0", "libGL.so.1" }) {
-        void* handle = dlopen(glx, RTLD_LAZY | RTLD_NOLOAD);
-        if (!handle)
-            continue;
-        link_map* map = nullptr;
-        std::string folder;
-        if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) {
-            const std::string file(map->l_name);
-            const auto slash = file.rfind('/');
-            if (slash != std::string::npos)
-                folder = file.substr(0, slash) + "/dri";
-        }
-        dlclose(handle);
-        if (!folder.empty())
-            return folder;
-    }
-    return {};
-}
-
 // Mesa's drivers link LLVM, a library of some 20,000 references to its own symbols, each of which
 // the dynamic loader looks up through every library already loaded (over a hundred here) before it
 // reaches LLVM itself; the driver's load, which takes the loader's lock for all that time, is
@@ -96,8 +69,7 @@ void loadMesaLlvmFirst(Display* display)
     const char* vendor = glXGetClientString(display, GLX_VENDOR);
     if (!vendor || !std::strstr(vendor, "Mesa") || !mallocIsTheCLibrarys())
         return;
-    const std::string folder = mesaDriverFolder();
-    const std::string llvm = folder.empty() ? std::string() : mesaDriverLlvm(folder);
+    const std::string llvm = mesaDriverLlvm(mesaDriverFolder());
     if (!llvm.empty()) {
         // Kept for the process's life, as the driver keeps it.
         dlopen(llvm.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_DEEPBIND);
@@ -159,8 +131,35 @@ std::vector<std::string> neededLibraries(const std::string& path)
     return needed;
 }
 
+std::string mesaDriverFolder()
+{
+    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
+        const std::string list(path);
+        return list.substr(0, list.find(':'));
+    }
+    for (const char* glx : { "libGLX_mesa.so.0", "libGL.so.1" }) {
+        void* handle = dlopen(glx, RTLD_LAZY | RTLD_NOLOAD);
+        if (!handle)
+            continue;
+        link_map* map = nullptr;
+        std::string folder;
+        if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) {
+            const std::string file(map->l_name);
+            const auto slash = file.rfind('/');
+            if (slash != std::string::npos)
+                folder = file.substr(0, slash) + "/dri";
+        }
+        dlclose(handle);
+        if (!folder.empty())
+            return folder;
+    }
+    return {};
+}
+
 std::string mesaDriverLlvm(const std::string& folder)
 {
+    if (folder.empty())
+        return {};
     for (const std::string& library : neededLibraries(folder + "/swrast_dri.so")) {
         if (library.rfind("libLLVM", 0) == 0)
             return library;

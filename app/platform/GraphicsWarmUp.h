@@ -24,6 +24,10 @@ bool threadedRenderingAllowed(const char* glxVendor, const char* renderer, const
 // file is no 64-bit little-endian ELF object or cannot be read.
 std::vector<std::string> neededLibraries(const std::string& path);
 
+// The folder Mesa reads its drivers from: the first of LIBGL_DRIVERS_PATH when set, else "dri"
+// beside Mesa's GLX library once that is loaded (the vendor lookup loads it); empty otherwise.
+std::string mesaDriverFolder();
+
 // The LLVM library Mesa's drivers link (say "libLLVM-15.so.1"), as the driver file in folder names
 // it; empty when there is no such driver or it names none. All of Mesa's drivers are one library
 // installed under each driver's name, its software rasterizer among them.

@@ -253,6 +253,26 @@ private slots:
         QVERIFY2(installed.rfind("libLLVM", 0) == 0, installed.c_str());
     }
 
+    void theDriverFolderIsMesasOwnOrTheOneNamed()
+    {
+        // Once the set-up has run, Mesa's GLX library is loaded and its driver folder beside it.
+        std::jthread warmUp = graphics::warmUpGlxInBackground();
+        QVERIFY(warmUp.joinable());
+        warmUp.join();
+        const QByteArray named = qgetenv("LIBGL_DRIVERS_PATH");
+        qunsetenv("LIBGL_DRIVERS_PATH");
+        const std::string beside = graphics::mesaDriverFolder();
+        QVERIFY2(QFile::exists(QString::fromStdString(beside + "/swrast_dri.so")), beside.c_str());
+        qputenv("LIBGL_DRIVERS_PATH", "/opt/first/dri:/opt/second/dri");
+        const std::string first = graphics::mesaDriverFolder();
+        if (named.isNull())
+            qunsetenv("LIBGL_DRIVERS_PATH");
+        else
+            qputenv("LIBGL_DRIVERS_PATH", named);
+        QCOMPARE(first, std::string("/opt/first/dri"));
+        QVERIFY(graphics::mesaDriverLlvm(std::string()).empty());
+    }
+
     void mallocIsTheCLibrarysUnlessReplaced()
     {
         // The tests run with the address sanitizer's allocator, which the Release program has not.
