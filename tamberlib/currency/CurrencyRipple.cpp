@@ -296,7 +296,9 @@ bool CurrencyRipple::ParsePayment(
         read.DestinationTag = static_cast<uint32_t>(value);
     }
     if (reader.Next2(0x20, 0x1B)) {
-        if (!reader.Integer(2, 4, value))
+        // The field is written only when not 0: a present 0 would not survive a rewrite, and the
+        // transaction id is computed over the rewritten bytes.
+        if (!reader.Integer(2, 4, value) || value == 0)
             return false;
         read.LastLedgerSequence = static_cast<uint32_t>(value);
     }
@@ -304,7 +306,8 @@ bool CurrencyRipple::ParsePayment(
         return false;
     if (!reader.Blob(0x73, read.SigningPubKey))
         return false;
-    if (isSigned && !reader.Blob(0x74, read.TxnSignature))
+    // A signed payment carries its signature; the field is never written empty.
+    if (isSigned && (!reader.Blob(0x74, read.TxnSignature) || read.TxnSignature.empty()))
         return false;
     if (!reader.Blob(0x81, read.Account) || read.Account.size() != kAccountIdSize)
         return false;

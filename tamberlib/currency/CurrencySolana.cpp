@@ -157,6 +157,13 @@ public:
         const uint32_t length = ReadLe32(cursor_ + 4);
         if (length > Remaining() - 8)
             return Section::Broken;
+        // A section is written only with a body. An empty one is passed over and sets nothing: read
+        // as a field, it would stand for what no rewrite of the record carries (an empty mint in
+        // place of the one the account creation names).
+        if (length == 0) {
+            cursor_ += 8;
+            return Section::Absent;
+        }
         body.assign(cursor_ + 8, cursor_ + 8 + length);
         cursor_ += 8 + static_cast<size_t>(length);
         return Section::Read;

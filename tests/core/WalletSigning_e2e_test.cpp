@@ -5,8 +5,10 @@
 
 #include "CoreFixture.h"
 
+#include "currency/AccountRulesTesting.h"
 #include "currency/BitcoinTransactionsOracle.h"
 #include "currency/CardanoTesting.h"
+#include "currency/CurrencyRipple.h"
 #include "currency/EvmTesting.h"
 #include "currency/EvmTransactionReader.h"
 #include "emulator/SigningCommands.h"
@@ -17,7 +19,9 @@
 
 #include <tamberlib/SignDataType.h>
 #include <tamberlib/WalletTypes.h>
+#include <tamberlib/rippleTransactionParametersS.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -196,6 +200,49 @@ TEST_F(SigningCoreTest, SignedFormMustCarryWhatTheUnsignedOneDid)
         // What the device itself answers passes through, before any check.
         signing->SetHook(emu::hooks::Refuse(0x6985));
         EXPECT_EQ(Sign(c, wallet, out), 0x6985);
+    }
+}
+
+// An XRP payment answered in forms that read only because a field stands where the writer never
+// puts one: a signed answer whose signature is empty, or a LastLedgerSequence of 0. The library
+// takes the signed form's id over a rewrite of it, so such an answer is refused, never broadcast.
+TEST_F(SigningCoreTest, SignedAnswersThatNoRewriteGivesAreRefused)
+{
+    tamber::CurrencyRipple xrp;
+    const std::string wallet = AddWallet("Ripple01").address;
+    FamilyCase c{ "xrp", WT_ripple, "Ripple01", uint256_t(1000000), {}, {}, {} };
+    auto arm = atest::ZeroArm<rippleTransactionParametersS>();
+    atest::SetDestination(arm, "rGWrZyQqhTp9Xu7G5Pkayo7bXjH4k4QYpf");
+    arm.amount[0] = 2500000;
+    arm.fee = 12;
+    arm.nonce = 7;
+    arm.destinationTag = "";
+    ASSERT_EQ(xrp.BuildAccountTransaction(
+                  wallet.c_str(), c.unsignedForm, reinterpret_cast<generateTransactionParameters*>(&arm), {}),
+        EC_NO_ERROR);
+    tamber::xrpPaymentS payment;
+    ASSERT_TRUE(xrp.ParsePayment(c.unsignedForm.data(), c.unsignedForm.size(), payment, false));
+    payment.SigningPubKey = atest::RandomBytes(33);
+    Bytes emptySignature;
+    xrp.SerializePayment(payment, emptySignature, false);
+    const auto key = std::find(emptySignature.begin(), emptySignature.end(), uint8_t(0x73));
+    ASSERT_NE(key, emptySignature.end());
+    emptySignature.insert(key + 2 + 33, { 0x74, 0x00 });
+    payment.TxnSignature = atest::RandomBytes(71);
+    Bytes honest;
+    xrp.SerializePayment(payment, honest, false);
+    Bytes zeroLedger = honest;
+    zeroLedger.insert(zeroLedger.begin() + 1 + 2 + 1 + 4 + 1 + 4, { 0x20, 0x1B, 0, 0, 0, 0 });
+
+    std::vector<uint8_t> out;
+    DeviceAnswers(honest);
+    ASSERT_EQ(Sign(c, wallet, out), EC_NO_ERROR);
+    EXPECT_EQ(out, honest);
+    for (const Bytes* answer : { &emptySignature, &zeroLedger }) {
+        DeviceAnswers(*answer);
+        out = { 1, 2, 3 };
+        EXPECT_EQ(Sign(c, wallet, out), EC_WRONG_DATA);
+        EXPECT_TRUE(out.empty());
     }
 }
 

@@ -295,6 +295,56 @@ TEST(CurrencyRipple, ParserRefusesEveryCutAndForeignField)
     }
 }
 
+// Fields that the writer leaves out (an empty signature, a LastLedgerSequence of 0) are refused when
+// present: what reads must be what a rewrite gives, for the transaction id is taken over a rewrite.
+TEST(CurrencyRipple, RefusesFieldsTheWriterNeverWrites)
+{
+    tamber::CurrencyRipple xrp;
+    const RippleBuilt built = BuildRipple(xrp, kOther, "77");
+    ASSERT_EQ(built.status, EC_NO_ERROR);
+    tamber::xrpPaymentS payment;
+    ASSERT_TRUE(xrp.ParsePayment(built.bytes.data(), built.bytes.size(), payment, false));
+    // The same payment with a present but empty signature, after its public key.
+    Bytes emptySignature;
+    xrp.SerializePayment(payment, emptySignature, false);
+    const size_t key = 1 + 2 + 1 + 4 + 1 + 4 + 1 + 4 + 9 + 9; // up to the public key's header
+    ASSERT_EQ(emptySignature[key], 0x73);
+    const size_t afterKey = key + 2 + emptySignature[key + 1];
+    emptySignature.insert(emptySignature.begin() + static_cast<std::ptrdiff_t>(afterKey), { 0x74, 0x00 });
+    // The same payment with LastLedgerSequence 0 written after the destination tag.
+    Bytes zeroLedger;
+    xrp.SerializePayment(payment, zeroLedger, false);
+    zeroLedger.insert(zeroLedger.begin() + 1 + 2 + 1 + 4 + 1 + 4 + 1 + 4, { 0x20, 0x1B, 0, 0, 0, 0 });
+    payment.LastLedgerSequence = 9;
+    Bytes nineLedger;
+    xrp.SerializePayment(payment, nineLedger, false);
+
+    const struct {
+        const char* what;
+        const Bytes& bytes;
+        bool isSigned;
+        bool reads;
+    } cases[] = {
+        { "signed with an empty signature", emptySignature, true, false },
+        { "LastLedgerSequence 0 present", zeroLedger, false, false },
+        { "LastLedgerSequence 9 present", nineLedger, false, true },
+    };
+    for (const auto& c : cases) {
+        tamber::xrpPaymentS read;
+        EXPECT_EQ(xrp.ParsePayment(c.bytes.data(), c.bytes.size(), read, c.isSigned), c.reads) << c.what;
+        EXPECT_EQ(xrp.ParseTransaction(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()), nullptr,
+                      c.isSigned, nullptr, uint256_t(1), nullptr)
+                != 0,
+            c.reads)
+            << c.what;
+        if (c.reads) {
+            Bytes again;
+            xrp.SerializePayment(read, again, false);
+            EXPECT_EQ(again, c.bytes) << c.what;
+        }
+    }
+}
+
 TEST(CurrencyRipple, ExchangeDepositMustMatchAddressAmountAndTag)
 {
     tamber::CurrencyRipple xrp;

@@ -312,6 +312,31 @@ TEST(SolanaContainer, SectionsInTheirOrderOnly)
     const Bytes huge = Cat({ message, Le(CurrencySolana::kMintTag, 4), Le(0xFFFFFFFF, 4), Bytes{ 5, 6 } });
     EXPECT_FALSE(
         CurrencySolana::ParseMessage(huge.data(), static_cast<uint32_t>(huge.size()), ignored, false));
+    // A section is only ever written with a body: an empty one of any tag is passed over and sets
+    // nothing, so the record is what a rewrite reads back (an empty mint section does not blank the
+    // mint that the account creation names).
+    const Bytes a = RandomKey(true), b = RandomKey(true), c = RandomKey(false), createdMint = RandomKey(true);
+    solanaMessageS creation;
+    creation.recentBlockhash = Bytes(32, 0x42);
+    creation.instructions = { Instruction({ a, c, b, createdMint, kSystem, kSolanaToken, kAssociated }, {}) };
+    const Bytes wire = CurrencySolana::SerializeMessage(creation);
+    ASSERT_FALSE(wire.empty());
+    for (const uint32_t tag : { CurrencySolana::kTokenInfoTag, CurrencySolana::kMintTag,
+             CurrencySolana::kDestinationTag, CurrencySolana::kSignatureListTag }) {
+        SCOPED_TRACE(tag);
+        const Bytes empty = Cat({ wire, Le(tag, 4), Le(0, 4), Bytes(65, 0) });
+        const auto read = Parse(empty);
+        EXPECT_EQ(read.totalLength, wire.size() + 8);
+        EXPECT_EQ(read.createAccount, 1);
+        EXPECT_EQ(read.mint, createdMint);
+        EXPECT_TRUE(read.tokenInfo.empty());
+        EXPECT_TRUE(read.destination.empty());
+        Bytes again = CurrencySolana::SerializeMessage(read);
+        again.resize(again.size() + 65, 0);
+        const auto reread = Parse(again);
+        EXPECT_EQ(reread.mint, read.mint);
+        EXPECT_EQ(reread.instructions, read.instructions);
+    }
 }
 
 TEST(SolanaContainer, RefusesMalformedMessages)
