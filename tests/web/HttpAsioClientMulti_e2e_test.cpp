@@ -93,7 +93,7 @@ public:
     {
         client.SetLogSink([this](uint32_t level, const char* text) {
             std::lock_guard<std::mutex> lock(mutex_);
-            log.push_back({ level, text });
+            log_.push_back({ level, text });
         });
         EXPECT_TRUE(client.Init());
     }
@@ -105,7 +105,7 @@ public:
         auto resends = std::make_shared<int>(o.resends);
         tamber::HttpAsioClientBase::Handler handler = [this, resends](const AsioReplyS* r) {
             std::lock_guard<std::mutex> lock(mutex_);
-            seen.push_back({ r->statusCode, r->verifyError, std::string(r->body.begin(), r->body.end()),
+            seen_.push_back({ r->statusCode, r->verifyError, std::string(r->body.begin(), r->body.end()),
                 r->headers, client.IsLoopThread() });
             bool again = *resends > 0;
             if (again)
@@ -133,7 +133,7 @@ public:
         EXPECT_TRUE(Send(url, o)) << url;
         EXPECT_TRUE(WaitFinished(before + 1));
         std::lock_guard<std::mutex> lock(mutex_);
-        return seen.empty() ? Seen{} : seen.back();
+        return seen_.empty() ? Seen{} : seen_.back();
     }
 
     int Finished()
@@ -146,17 +146,31 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         std::vector<std::string> out;
-        for (const auto& [level, text] : log)
+        for (const auto& [level, text] : log_)
             if (text.rfind(title, 0) == 0)
                 out.push_back(text);
         return out;
     }
 
+    // What the handlers have been given so far; the loop thread adds to it while a test reads.
+    std::vector<Seen> seen()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return seen_;
+    }
+
+    // The engine's log lines so far, as the seen replies.
+    std::vector<std::pair<uint32_t, std::string>> log()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return log_;
+    }
+
     HttpAsioClientMulti client;
-    std::vector<Seen> seen;
-    std::vector<std::pair<uint32_t, std::string>> log;
 
 private:
+    std::vector<Seen> seen_;
+    std::vector<std::pair<uint32_t, std::string>> log_;
     std::mutex mutex_;
     std::condition_variable changed_;
     int finished_ = 0;
@@ -264,7 +278,7 @@ TEST_F(HttpsEngine, CertificateChecks)
         EXPECT_EQ(s.status, c.status);
         EXPECT_EQ(s.verifyError, c.verifyError);
         EXPECT_EQ(s.body, c.status == 200 ? "trusted" : "");
-        EXPECT_EQ(probe.seen.size(), 1u);
+        EXPECT_EQ(probe.seen().size(), 1u);
         auto errors = probe.LinesStartingWith("SSL verify error");
         if (!c.extra) {
             EXPECT_TRUE(errors.empty());
@@ -425,7 +439,7 @@ TEST_F(HttpsEngine, UrlOfExactly4096CharactersIsSent)
     Probe probe;
     EXPECT_EQ(probe.One(url).status, 200);
     EXPECT_FALSE(probe.Send(url + "q", Opt()));
-    EXPECT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen().size(), 1u);
 }
 
 TEST_F(HttpsEngine, ServerThatNeverAnswersTimesOut)
@@ -475,7 +489,7 @@ TEST_F(HttpsEngine, FailedConnectionsAreRetriedWithGrowingPauses)
         auto took = Clock::now() - start;
         EXPECT_EQ(s.status, 408);
         EXPECT_EQ(s.verifyError, 0);
-        EXPECT_EQ(probe.seen.size(), 1u) << "the handler sees only the final failure";
+        EXPECT_EQ(probe.seen().size(), 1u) << "the handler sees only the final failure";
         EXPECT_GE(took, std::chrono::seconds(c.minSecs));
         EXPECT_LT(took, std::chrono::seconds(c.maxSecs));
         if (c.kind) {
@@ -491,8 +505,8 @@ TEST_F(HttpsEngine, HandlerAsksForTheRequestAgain)
         Probe probe;
         Seen s = probe.One(server->Url("good", "/again"), Opt().Body("same").Resends(2));
         EXPECT_EQ(s.status, 200);
-        ASSERT_EQ(probe.seen.size(), 3u);
-        for (const Seen& each : probe.seen)
+        ASSERT_EQ(probe.seen().size(), 3u);
+        for (const Seen& each : probe.seen())
             EXPECT_EQ(each.body, "fresh");
         auto log = server->Log();
         auto requests = Requests(log, "good");
@@ -506,10 +520,10 @@ TEST_F(HttpsEngine, HandlerAsksForTheRequestAgain)
     std::string refused = closed.Url();
     EXPECT_TRUE(probe.Send(refused, Opt().Resends(1)));
     auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (probe.seen.empty() && Clock::now() < deadline)
+    while (probe.seen().empty() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen().size(), 1u);
     EXPECT_EQ(probe.client.PendingCount(), 0u);
 }
 
@@ -593,7 +607,7 @@ TEST_F(HttpsEngine, ATricklingServerMeetsTheDeadline)
         EXPECT_TRUE(s.body.empty());
         EXPECT_GE(took, std::chrono::milliseconds(3900));
         EXPECT_LT(took, std::chrono::seconds(8));
-        EXPECT_EQ(probe.seen.size(), 1u) << "not sent again";
+        EXPECT_EQ(probe.seen().size(), 1u) << "not sent again";
         // A slow reply that ends within its deadline is taken.
         Seen quick = probe.One(server->Url(kind, "/quick"), Opt().Timeout(1));
         EXPECT_EQ(quick.status, 200);
@@ -777,8 +791,8 @@ TEST_F(HttpsEngine, ASlowLookupHoldsUpOnlyItsOwnRequest)
     // checked against the name.
     held->Open();
     ASSERT_TRUE(probe.WaitFinished(4));
-    EXPECT_EQ(probe.seen.back().status, 200);
-    EXPECT_EQ(probe.seen.back().body, "named");
+    EXPECT_EQ(probe.seen().back().status, 200);
+    EXPECT_EQ(probe.seen().back().body, "named");
     EXPECT_EQ(probe.One(server->Url("wronghost", "/named")).verifyError, 62);
 }
 
@@ -798,7 +812,7 @@ TEST_F(HttpsEngine, ALookupAndItsConnectionShareTheDeadline)
     held->Open();
     ASSERT_TRUE(probe.WaitFinished(1));
     auto took = Clock::now() - start;
-    EXPECT_EQ(probe.seen.at(0).status, 408);
+    EXPECT_EQ(probe.seen().at(0).status, 408);
     EXPECT_GE(took, std::chrono::milliseconds(3900));
     EXPECT_LT(took, std::chrono::milliseconds(5500));
     EXPECT_EQ(Requests(server->Log(), "good").size(), 1u) << "the connection was made";
@@ -825,7 +839,7 @@ TEST_F(HttpsEngine, NamesNotFoundFailLikeRefusedConnections)
         Seen s = probe.One(server->Url("good", "/"), Opt().Retries(c.retries));
         auto took = Clock::now() - start;
         EXPECT_EQ(s.status, 408);
-        EXPECT_EQ(probe.seen.size(), 1u);
+        EXPECT_EQ(probe.seen().size(), 1u);
         EXPECT_EQ(held->Calls(), c.lookups);
         EXPECT_GE(took, std::chrono::seconds(c.minSecs));
         EXPECT_LT(took, std::chrono::seconds(c.maxSecs));
@@ -861,9 +875,9 @@ TEST_F(HttpsEngine, ARequestWaitingForItsLookupEndsOnce)
             EXPECT_GE(took, std::chrono::seconds(3));
         held->Open();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_EQ(probe->seen.size(), 1u);
-        EXPECT_EQ(probe->seen[0].status, 408);
-        EXPECT_TRUE(probe->seen[0].onLoopThread);
+        ASSERT_EQ(probe->seen().size(), 1u);
+        EXPECT_EQ(probe->seen()[0].status, 408);
+        EXPECT_TRUE(probe->seen()[0].onLoopThread);
         EXPECT_EQ(probe->client.PendingCount(), 0u);
         EXPECT_EQ(held->Calls(), 1) << "no further attempt after the request ended";
         EXPECT_EQ(Connects(server->Log(), "good"), 0);
@@ -936,12 +950,12 @@ TEST_F(HttpsEngine, LogLinesAndMaskedKeys)
     EXPECT_EQ(tag.size(), 2 + 2 * sizeof(void*)) << tag;
     EXPECT_NE(post[0].find(tag), std::string::npos);
     EXPECT_NE(reply[0].find(tag), std::string::npos);
-    for (const auto& [level, text] : probe.log) {
+    for (const auto& [level, text] : probe.log()) {
         EXPECT_EQ(text.find("PATHKEY77"), std::string::npos);
         EXPECT_EQ(text.find("QUERYKEY88"), std::string::npos);
     }
     auto levelOf = [&](const std::string& title) {
-        for (const auto& [level, text] : probe.log)
+        for (const auto& [level, text] : probe.log())
             if (text.rfind(title, 0) == 0)
                 return level;
         return 0u;
@@ -957,9 +971,9 @@ TEST_F(HttpsEngine, QuietRequestsStillLogCertificateFailures)
     Probe probe;
     EXPECT_EQ(probe.One(server->Url("good", "/quiet"), Opt().Body("x").Quiet()).status, 200);
     EXPECT_EQ(probe.One(server->Url("expired", "/quiet"), Opt().Body("x").Quiet()).verifyError, 10);
-    ASSERT_EQ(probe.log.size(), 1u);
-    EXPECT_EQ(probe.log[0].first, 1u);
-    EXPECT_EQ(probe.log[0].second.rfind("SSL verify error", 0), 0u);
+    ASSERT_EQ(probe.log().size(), 1u);
+    EXPECT_EQ(probe.log()[0].first, 1u);
+    EXPECT_EQ(probe.log()[0].second.rfind("SSL verify error", 0), 0u);
 }
 
 TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
@@ -980,8 +994,8 @@ TEST_F(HttpsEngine, ShutdownEndsPendingRequestsOnce)
     probe->client.Shutdown();
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(probe->Finished(), 4);
-    ASSERT_EQ(probe->seen.size(), 4u);
-    for (const Seen& s : probe->seen) {
+    ASSERT_EQ(probe->seen().size(), 4u);
+    for (const Seen& s : probe->seen()) {
         EXPECT_EQ(s.status, 408);
         EXPECT_TRUE(s.onLoopThread);
     }
