@@ -51,6 +51,7 @@ TestCase {
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
         testCase.screens = UT.openWindow(testCase, mainComponent)
+        nothingUsedBeforeTheUnlock()
     }
 
     function cleanupTestCase() {
@@ -98,19 +99,18 @@ TestCase {
     function usedOrder() { return stampOrder.concat(tokens).reverse() }
     function shownOrder() { return usedOrder().filter(function(t) { return t !== KtInfo.WT_dogeCoin }) }
 
-    // Before the unlock nothing is used: no icon, no button, whatever the room.
-    function test_1_nothingUsed_data() {
-        return [ { tag: "maxCount -2", width: 359 }, { tag: "maxCount -1", width: 429 },
-                 { tag: "maxCount 0", width: 499 }, { tag: "wide", width: 1920 } ]
-    }
-
-    function test_1_nothingUsed(data) {
-        if (ready)
-            skip("runs before the unlock")
-        var header = makeHeader(data.width)
-        compare(HT.part(header, "sortedCurrencies").rowCount(), 0)
-        compare(HT.part(header, "cryptoIcons").count, 0)
-        compare(HT.part(header, "moreButton").visible, false)
+    // Before the unlock nothing is used: no icon, no button, whatever the room. Checked as the case
+    // starts, before any test function unlocks, whatever functions are run and in which order.
+    function nothingUsedBeforeTheUnlock() {
+        verify(!ready)
+        var widths = [ { tag: "maxCount -2", width: 359 }, { tag: "maxCount -1", width: 429 },
+                       { tag: "maxCount 0", width: 499 }, { tag: "wide", width: 1920 } ]
+        for (var i = 0; i < widths.length; ++i) {
+            var header = makeHeader(widths[i].width)
+            compare(HT.part(header, "sortedCurrencies").rowCount(), 0, widths[i].tag)
+            compare(HT.part(header, "cryptoIcons").count, 0, widths[i].tag)
+            compare(HT.part(header, "moreButton").visible, false, widths[i].tag)
+        }
         compare(HT.part(mainHeader(), "moreButton").visible, false)
     }
 

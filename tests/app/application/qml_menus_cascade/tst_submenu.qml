@@ -5,7 +5,7 @@ import com.halvern.kettara
 // The cascading entry: when its menu opens and closes (a rest of 300 ms, a click, the pointer moving
 // on, a sibling's closeSubMenu(), hiding), where the menu lies, and that a press anywhere on the drawn
 // menu reaches the entry there. Its timer runs in real time; checks that something does not happen
-// within a time retry when the machine was too slow to have tried.
+// within the time hold the timer while the pointer moves, so that they decide on any machine.
 TestCase {
     id: testCase
     name: "SubMenu"
@@ -158,25 +158,32 @@ TestCase {
         compare(column.sub.activations, 0, "resting is no click")
     }
 
+    // The entry's timer held far beyond any machine's delay while the pointer moves, then given its
+    // own interval back: whatever it decides then, it decides from where the pointer is.
+    function holdTimer(entry) {
+        var timer = timerOf(entry)
+        compare(timer.interval, 300)
+        timer.interval = 600000
+        return timer
+    }
+
+    function releaseTimer(timer) {
+        timer.interval = 300
+        tryCompare(timer, "running", false, 5000)
+    }
+
     function test_shortRestDoesNotOpen() {
         var column = host()
         var popup = popupOf(column.sub)
-        for (var attempt = 0; attempt < 5; ++attempt) {
-            moveTo(column.first)
-            settle(column.sub)
-            var start = Date.now()
-            moveTo(column.sub)
-            wait(150)
-            var rested = Date.now() - start
-            moveTo(column.sibling)
-            if (rested < 250) {
-                settle(column.sub)
-                verify(!popup.visible, "opened after a rest of " + rested + " ms")
-                return
-            }
-            popup.close()
-        }
-        skip("the machine never let the pointer rest less than 250 ms")
+        moveTo(column.first)
+        settle(column.sub)
+        var timer = holdTimer(column.sub)
+        moveTo(column.sub)
+        verify(timer.running)
+        moveTo(column.sibling)
+        verify(timer.running, "moving on starts the timer again")
+        releaseTimer(timer)
+        verify(!popup.visible, "a rest shorter than the timer opened the menu")
     }
 
     function test_clickOpens() {
@@ -231,19 +238,13 @@ TestCase {
     function test_pointerBackKeepsIt() {
         var column = host()
         var popup = openByClick(column.sub)
-        for (var attempt = 0; attempt < 5; ++attempt) {
-            var start = Date.now()
-            moveTo(column.sibling)
-            moveTo(column.sub)
-            var away = Date.now() - start
-            settle(column.sub)
-            if (away < 250) {
-                verify(popup.visible, "closed though the pointer was away " + away + " ms only")
-                return
-            }
-            popup = openByClick(column.sub)
-        }
-        skip("the machine never brought the pointer back within 250 ms")
+        var timer = holdTimer(column.sub)
+        moveTo(column.sibling)
+        verify(timer.running, "the sibling asked the menu to close")
+        moveTo(column.sub)
+        tryCompare(column.sub, "containsMouse", true)
+        releaseTimer(timer)
+        verify(popup.visible, "closed though the pointer came back before the timer's end")
     }
 
     function test_hidingCloses() {
