@@ -121,14 +121,17 @@ class WalletMenuRoadTest : public QObject {
             30000);
     }
 
-    // The card's menu, then one of its entries.
-    void choose(Entry entry)
+    // The card's menu, then one of its entries. bands, when given, gets the blue bands on screen
+    // just before the entry's click: what the popup the entry opens is told apart from.
+    void choose(Entry entry, QList<Band>* bands = nullptr)
     {
         const QImage before = program_->grab();
         program_->clickAt(x(576), y(357));
         QVERIFY(shows(QStringLiteral("walletmenu-menu"), [&](const QImage& i) {
             return ktest::colourDistance(i.pixel(x(600), y(400)), before.pixel(x(600), y(400))) > 6;
         }));
+        if (bands != nullptr)
+            *bands = blueBands(program_->grab());
         program_->clickAt(x(640), y(386 + 25 * int(entry)));
     }
 
@@ -141,10 +144,12 @@ class WalletMenuRoadTest : public QObject {
         QVERIFY(shows(name, [this](const QImage& i) { return sharp(i); }));
     }
 
-    // The wallet password prompt: the text typed, Return sends it.
-    void typePassword(const QString& name, const QString& text)
+    // The wallet password prompt, told apart from the bands on screen before the click that opens
+    // it (a picture taken after the click may already hold the prompt): the text typed, Return
+    // sends it.
+    void typePassword(const QString& name, const QList<Band>& before, const QString& text)
     {
-        QVERIFY(nextPopup(name, blueBands(program_->grab())));
+        QVERIFY(nextPopup(name, before));
         program_->focus();
         QTest::qWait(300);
         program_->type(text);
@@ -155,10 +160,11 @@ class WalletMenuRoadTest : public QObject {
     void verifyWith(const QString& password, bool right)
     {
         QCOMPARE(control(QStringLiteral("requests clear")), QStringLiteral("ok"));
-        choose(VerifyWallet);
+        QList<Band> before;
+        choose(VerifyWallet, &before);
         if (QTest::currentTestFailed())
             return;
-        typePassword(QStringLiteral("walletmenu-verify-prompt"), password);
+        typePassword(QStringLiteral("walletmenu-verify-prompt"), before, password);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(titledCard(QStringLiteral("walletmenu-verify-") + (right ? "success" : "error"),
@@ -311,7 +317,7 @@ private slots:
         QTest::qWait(300);
         const QList<Band> sign = blueBands(program_->shot(QStringLiteral("walletmenu-sign-typed")));
         program_->clickAt(sign.last().centre().x(), sign.last().centre().y());
-        typePassword(QStringLiteral("walletmenu-sign-password"), kNewPassword);
+        typePassword(QStringLiteral("walletmenu-sign-password"), sign, kNewPassword);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(control(QStringLiteral("wait 1 20000")), QStringLiteral("ok"));
