@@ -55,7 +55,12 @@ bool WcRelayLogin::ensureKeyPair()
 
 QString WcRelayLogin::issuer() const
 {
-    std::vector<uint8_t> key = { 0xED, 0x01 };
+    std::vector<uint8_t> key;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+    // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+    key.reserve(2 + authPublicKey_.size());
+    key.push_back(0xED);
+    key.push_back(0x01);
     key.insert(key.end(), authPublicKey_.begin(), authPublicKey_.end());
     return QStringLiteral("did:key:z") + QString::fromStdString(encodeBase58(key));
 }

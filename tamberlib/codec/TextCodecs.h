@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,11 @@ void TrimString(std::string& text);
 
 // The pieces with the separator between them, leaving out empty pieces when skipEmpty is set.
 std::string JoinStrings(const std::vector<std::string>& pieces, std::string_view separator, bool skipEmpty);
+
+// The pieces one after the other, in one allocation. Also what a text is put together with where
+// GCC 12 would misread the inlined growth of `"literal" + text` as an overflow (-Wstringop-overflow,
+// -Wrestrict).
+std::string ConcatStrings(std::initializer_list<std::string_view> pieces);
 
 // Equal length and equal bytes after lower-casing ASCII letters.
 bool EqualsNoCase(std::string_view a, std::string_view b);

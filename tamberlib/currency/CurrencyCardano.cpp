@@ -248,7 +248,11 @@ std::string CurrencyCardano::FormatCardanoAddress(const std::vector<uint8_t>& ra
 
 std::vector<uint8_t> CurrencyCardano::RewardAddress(const std::vector<uint8_t>& stakeHash) const
 {
-    std::vector<uint8_t> raw{ NetworkHeader(0xE1) };
+    std::vector<uint8_t> raw;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+    // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+    raw.reserve(1 + kKeyHashSize);
+    raw.push_back(NetworkHeader(0xE1));
     raw.insert(raw.end(), stakeHash.begin(), stakeHash.begin() + kKeyHashSize);
     return raw;
 }
@@ -263,7 +267,11 @@ std::string CurrencyCardano::AddressFromKeyText(const std::vector<uint8_t>& key,
         const std::vector<uint8_t> payment = KeyHash(paymentKey);
         if (payment.empty())
             return {};
-        std::vector<uint8_t> raw{ NetworkHeader(targetType == AT_CardanoShelley ? 0x01 : 0x61) };
+        std::vector<uint8_t> raw;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+        // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+        raw.reserve(1 + 2 * payment.size());
+        raw.push_back(NetworkHeader(targetType == AT_CardanoShelley ? 0x01 : 0x61));
         raw.insert(raw.end(), payment.begin(), payment.end());
         if (targetType == AT_CardanoShelley) {
             const std::vector<uint8_t> stake = KeyHash(stakeKey);
@@ -292,7 +300,11 @@ std::string CurrencyCardano::AddressFromKeyText(const std::vector<uint8_t>& key,
             return {};
         payload.insert(payload.end(), attributes.begin(), attributes.end());
         payload.push_back(0x00);
-        std::vector<uint8_t> raw{ 0x82, 0xD8, 0x18, 0x58, static_cast<uint8_t>(payload.size()) };
+        std::vector<uint8_t> raw;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+        // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+        raw.reserve(5 + payload.size() + 5);
+        raw.assign({ 0x82, 0xD8, 0x18, 0x58, static_cast<uint8_t>(payload.size()) });
         raw.insert(raw.end(), payload.begin(), payload.end());
         WriteHead(raw, kUnsigned, Crc32Reflected(payload.data(), payload.size(), kCrc32Polynomial));
         return Base58Encode(raw.data(), raw.size(), 0);

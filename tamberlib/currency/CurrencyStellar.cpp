@@ -173,6 +173,9 @@ std::string CurrencyStellar::EncodeStellarAddress(const std::vector<uint8_t>& ke
     if (key.size() != kKeySize)
         return {};
     std::vector<uint8_t> bytes;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+    // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+    bytes.reserve(1 + kKeySize + 2);
     bytes.push_back(kAccountVersion);
     bytes.insert(bytes.end(), key.begin(), key.end());
     const uint16_t crc = Crc16Xmodem(bytes.data(), bytes.size());

@@ -193,6 +193,9 @@ std::string CurrencyTon::EncodeTonAddress(const tonAddressS& address) const
     if (address.account.size() != kAccountSize)
         return {};
     std::vector<uint8_t> bytes;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+    // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+    bytes.reserve(2 + kAccountSize + 2);
     bytes.push_back(static_cast<uint8_t>((address.bounceable != 0 ? 0x11 : 0x51) | (testnet ? 0x80 : 0x00)));
     bytes.push_back(address.workchain);
     bytes.insert(bytes.end(), address.account.begin(), address.account.end());

@@ -60,10 +60,16 @@ std::string CurrencyVelas::VelasAddressText(const std::vector<uint8_t>& bytes, u
     }
     if (type != AT_VelasLegacy || bytes.size() != 20)
         return {};
-    std::vector<uint8_t> full = bytes;
     const std::vector<uint8_t> checksum = LegacyChecksum(bytes);
+    std::vector<uint8_t> full;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+    // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+    full.reserve(bytes.size() + checksum.size());
+    full.insert(full.end(), bytes.begin(), bytes.end());
     full.insert(full.end(), checksum.begin(), checksum.end());
-    return "V" + Base58Encode(full.data(), full.size(), 0);
+    std::string text = "V";
+    text += Base58Encode(full.data(), full.size(), 0);
+    return text;
 }
 
 uint8_t CurrencyVelas::TypeOf(const std::string& address)

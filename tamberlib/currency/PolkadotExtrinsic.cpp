@@ -85,7 +85,12 @@ std::vector<uint8_t> EncodeExtrinsic(polkadotExtrinsicS& x)
     } else {
         if (x.signer.size() != kSignerSize || x.signature.size() != kSignatureSize)
             return {};
-        std::vector<uint8_t> content{ kSignedVersion4, 0x00 };
+        std::vector<uint8_t> content;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a vector of one or two
+        // bytes for a copy past its end (-Warray-bounds, -Wstringop-overflow).
+        content.reserve(2 + kSignerSize + kSignatureSize + 64);
+        content.push_back(kSignedVersion4);
+        content.push_back(0x00);
         content.insert(content.end(), x.signer.begin(), x.signer.end());
         content.insert(content.end(), x.signature.begin(), x.signature.end());
         AppendEra(content, x.era);

@@ -84,7 +84,8 @@ bool DescribeTronTransaction(const Currency& rules, const tronTransactionS& t, p
     if (record.present && record.decimals >= 0)
         shown = PowerOfTen(static_cast<uint64_t>(record.decimals));
     if (shown != multiplier)
-        out.remarks.push_back("Decimals setting for this custom token differs from the blockchain.");
+        // Made in place: GCC 12 misreads the copy of a pushed literal (-Warray-bounds).
+        out.remarks.emplace_back("Decimals setting for this custom token differs from the blockchain.");
     out.multiplier = shown;
 
     if (kind == ETHC_Approve) {
@@ -100,7 +101,8 @@ bool DescribeTronTransaction(const Currency& rules, const tronTransactionS& t, p
         out.outputs.push_back(output);
     }
     if (kind == ETHC_Unknown)
-        out.warnings.push_back("Contains unknown data provided by 3rd party");
+        // Made in place, as the remark above.
+        out.warnings.emplace_back("Contains unknown data provided by 3rd party");
     out.fee = -1;
     out.feeUnitPrice = static_cast<uint64_t>(-1);
     out.parsed = 1;

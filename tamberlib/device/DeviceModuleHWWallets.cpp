@@ -349,7 +349,11 @@ uint16_t DeviceModuleHW::WalletsOfTypes(
         std::string list;
         const auto add = [&](uint32_t bit, const char* name) {
             if (details & bit)
-                list += (list.empty() ? "" : ",") + std::string(name);
+            {
+                if (!list.empty())
+                    list += ',';
+                list += name;
+            }
         };
         add(WLD_userData, "userData");
         add(WLD_status, "status");

@@ -132,7 +132,10 @@ std::string VersionBody()
 
 std::string Batch(const std::vector<std::string>& requests)
 {
-    return "[" + JoinStrings(requests, ",", false) + "]";
+    std::string batch = "[";
+    batch += JoinStrings(requests, ",", false);
+    batch += ']';
+    return batch;
 }
 
 std::optional<uint64_t> ReadBalanceReply(int32_t verifyError, int32_t httpStatus, std::string_view body)

@@ -162,7 +162,7 @@ uint16_t WebServiceBscTrace::Transactions(walletTypeE type, const std::vector<st
 
     rapidjson::Document doc;
     uint16_t status = fetchRpcSync(
-        HistoryEndpoint(), "[" + JoinStrings(requests, ",", false) + "]", "application/json", doc);
+        HistoryEndpoint(), ConcatStrings({ "[", JoinStrings(requests, ",", false), "]" }), "application/json", doc);
     if (status != EC_NO_ERROR)
         return status;
     if (!doc.IsArray())

@@ -26,7 +26,10 @@ std::string RpcRequest(const std::string& method, const std::string& params, con
 
 std::string Batch(const std::vector<std::string>& requests)
 {
-    return "[" + JoinStrings(requests, ",", false) + "]";
+    std::string batch = "[";
+    batch += JoinStrings(requests, ",", false);
+    batch += ']';
+    return batch;
 }
 
 std::optional<uint64_t> ReadQuantity64(std::string_view text)

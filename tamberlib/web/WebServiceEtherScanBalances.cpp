@@ -198,7 +198,8 @@ bool WebServiceEtherScan::balanceRpc(const std::string& nodeUrl, const std::vect
         std::string bare = WithoutHexPrefix(address);
         if (contract.empty()) {
             requests.push_back(RpcRequest(
-                "eth_getBalance", "[" + JsonQuoted("0x" + bare) + ",\"latest\"]", JsonQuoted(address)));
+                "eth_getBalance", ConcatStrings({ "[", JsonQuoted(ConcatStrings({ "0x", bare })), ",\"latest\"]" }),
+                JsonQuoted(address)));
         } else {
             std::string call = "{\"to\":" + JsonQuoted(WithHexPrefix(contract))
                 + ",\"data\":" + JsonQuoted("0x70a08231000000000000000000000000" + bare) + "}";

@@ -137,7 +137,8 @@ uint16_t WebServiceEtherScan::nonceRpc(
     const std::string& nodeUrl, const std::string& address, uint64_t* count) const
 {
     std::string body = RpcRequest("eth_getTransactionCount",
-        "[" + JsonQuoted("0x" + WithoutHexPrefix(address)) + ",\"latest\"]", JsonQuoted(address));
+        ConcatStrings({ "[", JsonQuoted(ConcatStrings({ "0x", WithoutHexPrefix(address) })), ",\"latest\"]" }),
+        JsonQuoted(address));
     rapidjson::Document doc;
     uint16_t status = fetchUrlSync(nodeUrl, body, kJsonContent, doc, nullptr);
     if (status != EC_NO_ERROR)
@@ -202,7 +203,7 @@ uint16_t WebServiceEtherScan::statusRpc(const std::string& nodeUrl, const std::v
     std::vector<std::string> requests;
     for (const auto& hash : hashes) {
         std::string bare = WithoutHexPrefix(hash);
-        std::string params = "[" + JsonQuoted("0x" + bare) + "]";
+        std::string params = ConcatStrings({ "[", JsonQuoted(ConcatStrings({ "0x", bare })), "]" });
         requests.push_back(RpcRequest("eth_getTransactionReceipt", params, JsonQuoted("1_" + bare)));
         requests.push_back(RpcRequest("eth_getTransactionByHash", params, JsonQuoted("2_" + bare)));
     }

@@ -227,7 +227,8 @@ uint16_t WebServiceEtherScan::TransactionDetails(
     uint16_t status;
     std::string nodeUrl = Setting(SI_nodeUrl, type);
     if (!nodeUrl.empty()) {
-        std::string body = RpcRequest("eth_getTransactionByHash", "[" + JsonQuoted("0x" + hash) + "]", "1");
+        std::string body = RpcRequest(
+            "eth_getTransactionByHash", ConcatStrings({ "[", JsonQuoted(ConcatStrings({ "0x", hash })), "]" }), "1");
         status = fetchUrlSync(nodeUrl, body, kJsonContent, doc, nullptr);
     } else {
         std::string explorerUrl = Setting(SI_explorerUrl, type);

@@ -346,7 +346,9 @@ uint16_t WebServiceHalvern::VerifyAddress(
             parts.resize(std::max<size_t>(parts.size(), 3));
             BackendRequestBody entry(BackendBodyLayout::Spaced);
             entry.Text("accountName", parts[0]).Text("ownerPubKey", parts[1]).Text("activePubKey", parts[2]);
-            accounts += (accounts.empty() ? "" : ",") + entry.Json();
+            if (!accounts.empty())
+                accounts += ',';
+            accounts += entry.Json();
             names.push_back(parts[0]);
         }
     }

@@ -32,7 +32,7 @@ std::string Joined(const std::vector<std::string>& texts)
 // An optional text as a JSON member value: the quoted text, or null when missing or empty.
 std::string TextOrNull(const char* text)
 {
-    return text && *text ? "\"" + Quoted(text) + "\"" : std::string("null");
+    return text && *text ? ConcatStrings({ "\"", Quoted(text), "\"" }) : std::string("null");
 }
 
 std::string DetailsBody(const std::vector<std::string>& from, const std::vector<std::string>& to,
