@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool httpsAllowed = opener.httpsAllowed(text);
 #ifdef KT_LEAK_CHECKS
     // The script's string shares the text's buffer and stays in the engine's heap, which leak checks
-    // cannot see, until the engine's next collection (see link_opener.lsan).
+    // cannot see, until the engine's next collection (scripts/fuzz checks such a target at its exit).
     if (!text.isEmpty())
         __lsan_ignore_object(text.constData());
 #endif

@@ -340,6 +340,16 @@ TestCase {
             { tag: "blank in the host", link: "https://circles .example.com/", logged: "Link refused: scheme https:" },
             { tag: "backslash", link: "https://circles.example.com\\@evil.example.net/", logged: "Link refused: scheme https:" },
             { tag: "no scheme", link: "circles.example.com", logged: "Link refused: no scheme" },
+            // Only what a web address may hold after the host, so that the handler gets it unchanged.
+            { tag: "escapes and sub-delimiters", link: "https://a.example.com/p%20q;r=s?t=u&v=(w)*x~#y/z?", opened: true },
+            { tag: "grave accent", link: "https://a?b=`", logged: "Link refused: scheme https:" },
+            { tag: "quote", link: "https://a.example.com/\"x", logged: "Link refused: scheme https:" },
+            { tag: "angle brackets", link: "https://a.example.com/<x>", logged: "Link refused: scheme https:" },
+            { tag: "braces", link: "https://a.example.com/{x}", logged: "Link refused: scheme https:" },
+            { tag: "percent without an escape", link: "https://a.example.com/%zz", logged: "Link refused: scheme https:" },
+            { tag: "second fragment", link: "https://a.example.com/#b#c", logged: "Link refused: scheme https:" },
+            { tag: "non-ASCII", link: "https://a.example.com/\u00e9", logged: "Link refused: scheme https:" },
+            { tag: "line feed", link: "https://a.example.com/\nx", logged: "Link refused: scheme https:" },
         ]
     }
 

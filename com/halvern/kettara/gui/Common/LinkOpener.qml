@@ -64,15 +64,18 @@ QtObject {
         return "Link refused: scheme " + scheme[0]
     }
 
-    // Whether the link is a web address on https with a host: no blank or control character anywhere,
-    // no backslash, no user part before the host (it would show another host than the one reached), a
-    // host of letters, digits, hyphens and dots, an optional port, then a path, query or fragment or
-    // nothing.
+    // Whether the link is a web address on https with a host: no user part before the host (it
+    // would show another host than the one reached), a host of letters, digits, hyphens and dots, an
+    // optional port, then a path, query and fragment of the characters a web address may hold
+    // (percent signs only as escapes), so that the link the handler gets is the one shown, with
+    // nothing for it to re-encode.
     function isHttpsAllowed(link) {
-        if (typeof link !== "string" || /[\x00-\x20\x7f\\]/.test(link))
+        if (typeof link !== "string")
             return false
         var label = "[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-        var pattern = new RegExp("^https://" + label + "(?:\\." + label + ")*(?::[0-9]{1,5})?(?:[/?#].*)?$", "i")
+        var pchar = "(?:[A-Za-z0-9._~!$&'()*+,;=:@-]|%[0-9A-Fa-f]{2})"
+        var pattern = new RegExp("^https://" + label + "(?:\\." + label + ")*(?::[0-9]{1,5})?"
+                                 + "(?:/" + pchar + "*)*(?:\\?(?:" + pchar + "|[/?])*)?(?:#(?:" + pchar + "|[/?])*)?$", "i")
         return pattern.test(link)
     }
 
