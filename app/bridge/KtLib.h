@@ -257,7 +257,8 @@ public:
         KtInfo::WalletTypeE walletType, const QByteArray& data, QString* transactionID);
     // Broadcasts on a worker "SendTransaction"; answered by transactionSent with the bytes passed.
     // Only EC_NO_ERROR counts as sent: then the exchange partner is told of a deposit (and its
-    // record dropped once it was), any other status is a network failure with a warning.
+    // record dropped once it was), any other status is a network failure with a warning (and,
+    // when the network gave its reason, broadcastRefused before it).
     Q_INVOKABLE void SendTransaction(KtInfo::WalletTypeE walletType, const QByteArray& data,
         qulonglong exchangeTransactionID, bool testOnly, const QString& replacingTxHash, const QString& context);
 
@@ -380,6 +381,8 @@ signals:
         QStringList releaseNotes);
     void transactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QByteArray data,
         qulonglong exchangeTransactionID, bool testOnly, QString replacingTxHash, QString context);
+    // Just before the transactionSent of a failed broadcast whose network gave its reason.
+    void broadcastRefused(KtInfo::WalletTypeE walletType, QString reason, QString context);
     void walletBalanceFinished(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,
         QStringList address, QHash<QString, balanceReply> balances);
     void walletNftBalanceFinished(KtInfo::ErrorCodeE err, KtInfo::walletTypeWithAddressS walletType,

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -69,6 +70,19 @@ QByteArray answeredTransaction(uint16_t status, const std::vector<uint8_t>& v)
 std::vector<uint8_t> vectorOf(const QByteArray& a)
 {
     return std::vector<uint8_t>(a.begin(), a.end());
+}
+
+// The reason a network gave for refusing a broadcast: the text the library wrote over the signed
+// bytes (up to its NUL); empty when it wrote none.
+QString refusalReason(const QByteArray& sent, const std::vector<uint8_t>& buffer)
+{
+    if (buffer.size() == size_t(sent.size())
+        && std::equal(
+            buffer.begin(), buffer.end(), sent.begin(), [](uint8_t a, char b) { return a == uint8_t(b); }))
+        return QString();
+    const auto end = std::find(buffer.begin(), buffer.end(), uint8_t(0));
+    return QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()), qsizetype(end - buffer.begin()))
+        .simplified();
 }
 
 // What a generation needs besides the device: the packed block, the exchange signature, the
@@ -453,6 +467,11 @@ void KtLib::SendTransaction(KtInfo::WalletTypeE walletType, const QByteArray& da
             const quint32 code = quint32(walletType);
             const uint16_t status = api.SendTransaction(
                 quint32(typeWithoutTokenIndex(code)), buffer.data(), buffer.size(), testOnly ? 1 : 0);
+            if (status != KtInfo::EC_NO_ERROR) {
+                const QString reason = refusalReason(data, buffer);
+                if (!reason.isEmpty())
+                    emit broadcastRefused(walletType, reason, context);
+            }
             emit transactionSent(KtInfo::ErrorCodeE(status), walletType, data, exchangeTransactionID,
                 testOnly, replacingTxHash, context);
             if (status != KtInfo::EC_NO_ERROR) {

@@ -116,6 +116,10 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
         connect(lib, &KtLib::unspentTransactionsFilled, this, &KtTransactions::onUnspentTransactionsFilled);
         connect(lib, &KtLib::addressExistsFilled, this, &KtTransactions::onAddressExistsFilled);
         connect(lib, &KtLib::transactionSent, this, &KtTransactions::onTransactionSent);
+        connect(lib, &KtLib::broadcastRefused, this, [this](KtInfo::WalletTypeE, const QString &reason, const QString &context) {
+            if (context == QLatin1String("KtTransactions"))
+                lastRefusal = reason;
+        });
         connect(lib, &KtLib::transactionGenerated, this, &KtTransactions::onTransactionGenerated);
         connect(lib, &KtLib::unsignedTransactionGenerated, this, &KtTransactions::onUnsignedTransactionGenerated);
         connect(lib, &KtLib::currentDeviceChanged, this, &KtTransactions::onCurrentDeviceChanged);

@@ -144,6 +144,9 @@ public:
                                          const QString &password, const KtAmount &exchangeTransactionID);
     Q_INVOKABLE void sendTransaction(KtInfo::WalletTypeE walletType, const QByteArray &data, const KtAmount &exchangeTransactionID, bool testOnly,
                                      const QString &replacingTxHash);
+    // The reason the network gave for refusing the last broadcast sendTransaction asked for; empty
+    // when it gave none (or the broadcast went through).
+    Q_INVOKABLE QString broadcastRefusal() const { return lastRefusal; }
     // The currency's fixed fee and the destination's minimum balance; overlapping checks are
     // answered together once every destination is.
     Q_INVOKABLE void checkTransaction(uchar device, KtInfo::WalletTypeE walletType, const QString &sourcePublicID, const KtAmount &amount,
@@ -379,6 +382,7 @@ private:
 
     // the program's own transactions and their status checks (cache mutex)
     mutable QRecursiveMutex cacheMutex;
+    QString lastRefusal; // broadcastRefusal(), on the GUI thread
     QHash<QString, StoredTransaction> pendingTransactions;
     // Records of sent transactions the settings store could not take yet, with the device that
     // was current when they were sent; written as soon as that device's settings can be.

@@ -180,6 +180,7 @@ void KtTransactions::signTransactionData(uchar device, KtInfo::WalletTypeE walle
 void KtTransactions::sendTransaction(KtInfo::WalletTypeE walletType, const QByteArray &data, const KtAmount &exchangeTransactionID, bool testOnly,
                                      const QString &replacingTxHash)
 {
+    lastRefusal.clear();
     if (lib)
         lib->SendTransaction(walletType, data, exchangeTransactionID.low64(), testOnly, replacingTxHash, kSendContext);
 }

@@ -234,7 +234,8 @@ uint16_t WebServiceHalvern::RawTransactions(
     AppendCompactSize(list, reply.body->Size());
     for (const Json& element : reply.body->GetArray()) {
         std::string hash, raw;
-        if (!element.IsObject() || !BackendText(element, "txHash", &hash) || !BackendText(element, "hexStr", &raw))
+        if (!element.IsObject() || !BackendText(element, "txHash", &hash)
+            || !BackendText(element, "hexStr", &raw))
             return EC_WRONG_DATA;
         const std::vector<uint8_t> item = WriteCompactSizeList({ hash, raw }, true);
         AppendCompactSize(list, item.size());
@@ -272,8 +273,15 @@ uint16_t WebServiceHalvern::SendTransaction(walletTypeE type, uint8_t* buffer, u
         body = request.Json();
     }
     backendReplyS reply = Post(ChainUrl(type, "sendTransaction"), body);
-    if (reply.status != EC_NO_ERROR)
+    if (reply.status != EC_NO_ERROR) {
+        // A broadcast the network refused: the backend's envelope carries a code and, as its body,
+        // the node's reason, which the caller shows.
+        const Json* code = reply.document.IsObject() ? JsonMember(reply.document, "errorCode") : nullptr;
+        const Json* reason = reply.document.IsObject() ? JsonMember(reply.document, "responseBody") : nullptr;
+        if (code && !code->IsNull() && reason && reason->IsString() && reason->GetStringLength() > 0)
+            CopyReplyText(buffer, length, std::string_view(reason->GetString(), reason->GetStringLength()));
         return reply.status;
+    }
     CopyReplyText(buffer, length,
         reply.body->IsString() ? std::string_view(reply.body->GetString(), reply.body->GetStringLength())
                                : std::string_view());
@@ -282,7 +290,8 @@ uint16_t WebServiceHalvern::SendTransaction(walletTypeE type, uint8_t* buffer, u
 
 // ---- Nonce ------------------------------------------------------------------------------------
 
-uint16_t WebServiceHalvern::OutboundTransactionsCount(walletTypeE type, const std::string& address, uint64_t* count)
+uint16_t WebServiceHalvern::OutboundTransactionsCount(
+    walletTypeE type, const std::string& address, uint64_t* count)
 {
     if (WebService* explorer = DelegateFor(DelegatedOperation::Nonce, type))
         return explorer->OutboundTransactionsCount(type, address, count);
@@ -369,15 +378,16 @@ uint16_t WebServiceHalvern::VerifyAddress(
         const int32_t at = FindString(names, name, false);
         if (at < 0 || uint32_t(at) >= count || !results)
             continue;
-        results[at] = status == "Valid"     ? AV_OK
-            : status == "NonExistent"       ? AV_Unknown
-            : status == "Invalid"           ? AV_Mismatched
-                                            : AV_errAddressVerified;
+        results[at] = status == "Valid" ? AV_OK
+            : status == "NonExistent"   ? AV_Unknown
+            : status == "Invalid"       ? AV_Mismatched
+                                        : AV_errAddressVerified;
     }
     return EC_NO_ERROR;
 }
 
-uint16_t WebServiceHalvern::FeeForMessage(walletTypeE type, const std::vector<uint8_t>& message, uint64_t* fee)
+uint16_t WebServiceHalvern::FeeForMessage(
+    walletTypeE type, const std::vector<uint8_t>& message, uint64_t* fee)
 {
     if (WebService* explorer = DelegateFor(DelegatedOperation::FeeForMessage, type))
         return explorer->FeeForMessage(type, message, fee);

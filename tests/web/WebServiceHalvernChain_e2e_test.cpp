@@ -104,11 +104,13 @@ TEST_F(ChainTest, TokenBalancesCarryTheContract)
 {
     backend->Success("POST", kChain + "ETH/getBalances", R"([{"address":"e","totalBalance":"1"}])");
     Balances(WT_ethErc20Custom, { "e" }, "0xc0n");
-    EXPECT_EQ(OnlyRequest().body, R"({ "address":"e", "contractAddress":"0xc0n", "includeUnconfirmed":false})");
+    EXPECT_EQ(
+        OnlyRequest().body, R"({ "address":"e", "contractAddress":"0xc0n", "includeUnconfirmed":false})");
     ktest::BalanceWait wait;
     EXPECT_EQ(client.Balance(WT_ethErc20Custom, { "e" }, "", wait.Function()), EC_WRONG_PARAMETER_VALUE);
     EXPECT_EQ(client.Balance(WT_bitCoin, { "", "" }, "", wait.Function()), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(client.Balance(walletTypeE(WT_groestlCoin | 0x40000000), { "g" }, "", wait.Function()), EC_BAD_CURRENCY);
+    EXPECT_EQ(client.Balance(walletTypeE(WT_groestlCoin | 0x40000000), { "g" }, "", wait.Function()),
+        EC_BAD_CURRENCY);
     EXPECT_EQ(client.Balance(WT_bnb, { "g" }, "", wait.Function()), EC_BAD_CURRENCY);
     EXPECT_EQ(wait.Calls(), 0);
 }
@@ -134,7 +136,8 @@ TEST_F(ChainTest, UnspentOutputs)
         "utxo-node");
     std::vector<unspentOutputS> outputs;
     char provider[128] = {};
-    ASSERT_EQ(client.UnspentTransactions(WT_liteCoin, { "l1", "l2" }, &outputs, false, provider), EC_NO_ERROR);
+    ASSERT_EQ(
+        client.UnspentTransactions(WT_liteCoin, { "l1", "l2" }, &outputs, false, provider), EC_NO_ERROR);
     ASSERT_EQ(outputs.size(), 2u); // the zero amount is left out
     EXPECT_EQ(outputs[0].txHash, "aa");
     EXPECT_EQ(outputs[0].index, 3u);
@@ -162,8 +165,10 @@ TEST_F(ChainTest, UnspentOutputStopsAtAMalformedElement)
     EXPECT_EQ(client.UnspentTransactions(WT_bitCoin, { "b" }, &outputs, false, nullptr), EC_WRONG_DATA);
     ASSERT_EQ(outputs.size(), 1u);
     EXPECT_EQ(outputs[0].txHash, "aa");
-    EXPECT_EQ(client.UnspentTransactions(WT_bitCoin, { "b" }, nullptr, false, nullptr), EC_WRONG_PARAMETER_VALUE);
-    EXPECT_EQ(client.UnspentTransactions(WT_bitCoin, { "" }, &outputs, false, nullptr), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(
+        client.UnspentTransactions(WT_bitCoin, { "b" }, nullptr, false, nullptr), EC_WRONG_PARAMETER_VALUE);
+    EXPECT_EQ(
+        client.UnspentTransactions(WT_bitCoin, { "" }, &outputs, false, nullptr), EC_WRONG_PARAMETER_VALUE);
 }
 
 TEST_F(ChainTest, AccountChainsTakeUnspentOutputsFromTheHistory)
@@ -178,7 +183,8 @@ TEST_F(ChainTest, AccountChainsTakeUnspentOutputsFromTheHistory)
     EXPECT_EQ(outputs[0].amount, uint256_t(77u));
     EXPECT_EQ(outputs[0].address, "");
 
-    const std::string stake = R"({"type":"delegatebw","confirmations":3,"txid":"e1","reqAddress":"a","timestamp":9,
+    const std::string stake
+        = R"({"type":"delegatebw","confirmations":3,"txid":"e1","reqAddress":"a","timestamp":9,
         "data":{"from":"a","to":"b","transfer":0,"stakeNetwork":{"normalized":"10","type":"EOS"},
         "stakeCPU":{"normalized":"20","type":"EOS"}}})";
     backend->Success("POST", kChain + "EOS/getTransactions", "[" + stake + "]");
@@ -203,14 +209,23 @@ TEST_F(ChainTest, RawTransactionsAsOneList)
     uint32_t length = sizeof out;
     ASSERT_EQ(client.RawTransactions(WT_bitCoin, { "aabb", "cc" }, out, &length), EC_NO_ERROR);
     EXPECT_EQ(tamber::HexEncode(std::vector<uint8_t>(out, out + length), true),
-        "02" "08" "02" "02aabb" "03010203" "04" "02" "01cc" "00");
+        "02"
+        "08"
+        "02"
+        "02aabb"
+        "03010203"
+        "04"
+        "02"
+        "01cc"
+        "00");
     EXPECT_EQ(OnlyRequest().body, R"({ "txHash":"aabb,cc"})");
 
     uint32_t small = 4;
     EXPECT_EQ(client.RawTransactions(WT_bitCoin, { "aabb", "cc" }, out, &small), EC_WRONG_LENGTH);
     EXPECT_EQ(small, length);
 
-    backend->Success("POST", kChain + "BTC/getRawTransaction", R"([{"txHash":"aabb","hexStr":"01"},{"txHash":"cc"}])");
+    backend->Success(
+        "POST", kChain + "BTC/getRawTransaction", R"([{"txHash":"aabb","hexStr":"01"},{"txHash":"cc"}])");
     length = sizeof out;
     EXPECT_EQ(client.RawTransactions(WT_bitCoin, { "aabb", "cc" }, out, &length), EC_WRONG_DATA);
     EXPECT_EQ(client.RawTransactions(WT_bitCoin, { "" }, out, &length), EC_WRONG_PARAMETER_VALUE);
@@ -251,11 +266,37 @@ TEST_F(ChainTest, SendsHexWithTheVersionOrTheEosText)
     EXPECT_EQ(client.SendTransaction(WT_bitCoin, buffer, 3, false), EC_CONDITIONS_NOT_SATISFIED);
 }
 
+// A refused broadcast leaves the node's reason in the buffer (cut to the room); a refusal without
+// one leaves the signed bytes as they were.
+TEST_F(ChainTest, RefusedBroadcastKeepsTheReason)
+{
+    struct Case {
+        const char* name;
+        int64_t code;
+        const char* body;
+        uint16_t status;
+        std::string left;
+    };
+    const std::string bytes = "\xAB\x01\xFF\x02\x03\x04";
+    for (const Case& c : { Case{ "reason", 1, R"("nonce too low")", EC_WRONG_CHECKSUM, "nonce" },
+             Case{ "known code", 3007, R"("insufficient funds")", EC_CANDIDATE_AMOUNT_TOO_LOW, "insuf" },
+             Case{ "no reason", 1, "null", EC_WRONG_CHECKSUM, bytes },
+             Case{ "empty reason", 1, R"("")", EC_WRONG_CHECKSUM, bytes } }) {
+        SCOPED_TRACE(c.name);
+        backend->Clear();
+        backend->Envelope("POST", kChain + "ETH/sendTransaction", c.code, c.body);
+        uint8_t buffer[7] = { 0xAB, 0x01, 0xFF, 0x02, 0x03, 0x04, 0 };
+        EXPECT_EQ(client.SendTransaction(WT_ethereum, buffer, 6, false), c.status);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), c.left);
+    }
+}
+
 // ---- Nonce and account checks ----
 
 TEST_F(ChainTest, NonceOfTheLastElement)
 {
-    backend->Success("POST", kChain + "ETH/getNonce", R"([{"from":"a","nonce":"4"},{"from":null,"nonce":"9"}])");
+    backend->Success(
+        "POST", kChain + "ETH/getNonce", R"([{"from":"a","nonce":"4"},{"from":null,"nonce":"9"}])");
     uint64_t count = 0;
     ASSERT_EQ(client.OutboundTransactionsCount(WT_ethereum, "a", &count), EC_NO_ERROR);
     EXPECT_EQ(count, 9u);
@@ -301,13 +342,15 @@ TEST_F(ChainTest, EosAccountsAreVerifiedByName)
             {"accountName":"amy","status":"Valid"}])");
     uint32_t results[3] = { 7, 7, 7 };
     ASSERT_EQ(client.VerifyAddress(WT_eos, { "amy:OWN", "bob:O:A", "cid:O:A" }, results, 3), EC_NO_ERROR);
-    EXPECT_EQ(std::vector<uint32_t>(results, results + 3), std::vector<uint32_t>({ AV_OK, AV_Mismatched, 7 }));
+    EXPECT_EQ(
+        std::vector<uint32_t>(results, results + 3), std::vector<uint32_t>({ AV_OK, AV_Mismatched, 7 }));
     EXPECT_EQ(OnlyRequest().body,
         R"({"accounts":[{"accountName":"amy", "ownerPubKey":"OWN", "activePubKey":""},)"
         R"({"accountName":"bob", "ownerPubKey":"O", "activePubKey":"A"},)"
         R"({"accountName":"cid", "ownerPubKey":"O", "activePubKey":"A"}]})");
 
-    backend->Success("POST", kChain + "EOS/verifyAccounts", R"([{"accountName":"amy","status":"Gone"},{"status":"Valid"}])");
+    backend->Success("POST", kChain + "EOS/verifyAccounts",
+        R"([{"accountName":"amy","status":"Gone"},{"status":"Valid"}])");
     EXPECT_EQ(client.VerifyAddress(WT_eos, { "amy" }, results, 1), EC_WRONG_DATA);
     EXPECT_EQ(results[0], uint32_t(AV_errAddressVerified));
     backend->Success("POST", kChain + "EOS/verifyAccounts", "null");

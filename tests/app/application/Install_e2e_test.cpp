@@ -1,7 +1,8 @@
 // What "cmake --install" puts in place (the program and the consent program beside it, the library,
 // the udev rule, a valid desktop entry for kettara:// links and the icon, the logo's mark at each
 // size), a link opened with xdg-open through that entry reaching the running program, the Debian
-// package's dependencies and files, and the update keys a build configured without the test settings
+// package's dependencies and files (made by scripts/package, the command the README names), and the
+// update keys a build configured without the test settings
 // carries (none, and no package once the development keys are asked for). The runtime package depends
 // on the package of every QML module the interface imports and carries no header and no unversioned
 // link (those are in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML
@@ -215,9 +216,11 @@ private slots:
         // The programs of a sanitizer build make a package of about half a gigabyte: it is left
         // uncompressed (a quarter of the packaging's processor time), which changes nothing that is
         // read from it here.
-        const Run pack = run(QStringLiteral("cpack"),
-            { "--config", kBuild + "/CPackConfig.cmake", "-G", "DEB", "-B", out, "-D", "CPACK_DEBIAN_COMPRESSION_TYPE=none" },
-            QProcessEnvironment::systemEnvironment(), 500000);
+        // The command the README names, over this tree (KETTARA_PACKAGE_BUILD: built already).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KETTARA_PACKAGE_BUILD"), kBuild);
+        const Run pack = run(QStringLiteral(KETTARA_SOURCE_DIR "/scripts/package"),
+            { "-B", out, "-D", "CPACK_DEBIAN_COMPRESSION_TYPE=none" }, environment, 500000);
         QVERIFY2(pack.code == 0, pack.output.constData());
         const QStringList packages = QDir(out).entryList({ "kettara_*.deb" });
         QCOMPARE(packages.size(), 1);

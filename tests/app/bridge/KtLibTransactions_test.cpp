@@ -34,6 +34,7 @@ exchangeSigInfoS seenExchange;
 QByteArray seenTicker;
 uint64_t seenMultiplier[4];
 QByteArray sendBuffer; // what the library got to send
+QByteArray sendReply; // the reply text the service writes over it (none when empty)
 transactionSizeParameters seenSize;
 QByteArray idAnswer; // what TransactionIdFromData writes
 std::vector<transactionIoS> decodedInputs;
@@ -159,8 +160,12 @@ uint16_t sSend(uint32_t type, uint8_t* buffer, uint64_t length, uint8_t flag)
 {
     note(QStringLiteral("Send %1 %2 %3").arg(hex(type)).arg(length).arg(flag));
     sendBuffer = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(length));
-    // The service's reply text goes into the buffer.
-    std::memset(buffer, 'r', size_t(length));
+    // The service's reply text, when it gave one, goes into the buffer (cut to its room).
+    if (!sendReply.isEmpty() && length > 0) {
+        const size_t n = std::min(size_t(sendReply.size()), size_t(length) - 1);
+        std::memcpy(buffer, sendReply.constData(), n);
+        buffer[n] = 0;
+    }
     return answer;
 }
 
@@ -258,6 +263,12 @@ public:
                         .arg(hex(err), hex(quint32(type)), QString::fromLatin1(data.toHex()), hex(id))
                         .arg(testOnly)
                         .arg(replacing, context));
+            },
+            Qt::QueuedConnection);
+        connect(
+            lib, &KtLib::broadcastRefused, this,
+            [add](KtInfo::WalletTypeE type, QString reason, QString context) {
+                add(QStringLiteral("refused %1 %2 %3").arg(hex(quint32(type)), reason, context));
             },
             Qt::QueuedConnection);
         connect(
@@ -1072,32 +1083,40 @@ private slots:
         QTest::addColumn<int>("notice");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("recordKept");
+        QTest::addColumn<QByteArray>("reply");
         const QString sent = QStringLiteral("sent %1 1000000 c0ffee %2 0 replaced ctx");
         QTest::newRow("sent") << 0x9000 << qulonglong(0) << 0x9000
-                              << QStringList({ sent.arg("9000", "0"), "network 0 9000 ffffffff" }) << true;
+                              << QStringList({ sent.arg("9000", "0"), "network 0 9000 ffffffff" }) << true
+                              << QByteArray("id");
         QTest::newRow("sent with an exchange")
             << 0x9000 << qulonglong(0x5A) << 0x9000
             << QStringList({ sent.arg("9000", "5a"), "network 0 9000 ffffffff", "network 0 9000 ffffffff" })
-            << false;
+            << false << QByteArray();
         QTest::newRow("the partner not told")
             << 0x9000 << qulonglong(0x5A) << 0x6AF0
             << QStringList({ sent.arg("9000", "5a"), "network 0 9000 ffffffff", "network 2 6af0 1000000",
                    "log 2 ExchangeTransactionSent failed for txID 5a" })
-            << true;
+            << true << QByteArray();
         QTest::newRow("no service") << 0x9789 << qulonglong(0x5A) << 0x9000
                                     << QStringList({ sent.arg("9789", "5a"), "network 2 9789 ffffffff",
                                            "log 2 Send transaction failed for 1000000" })
-                                    << true;
+                                    << true << QByteArray();
         QTest::newRow("refused by the service")
             << 0x6602 << qulonglong(0) << 0x9000
             << QStringList({ sent.arg("6602", "0"), "network 2 6602 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
-            << true;
+            << true << QByteArray();
+        // The network's reason, told just before the answer.
+        QTest::newRow("refused with a reason")
+            << 0x6602 << qulonglong(0) << 0x9000
+            << QStringList({ "refused 1000000 no ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
+                   "log 2 Send transaction failed for 1000000" })
+            << true << QByteArray("no\n  gas");
         QTest::newRow("any other status fails too")
             << 0x6AF0 << qulonglong(0x5A) << 0x9000
             << QStringList({ sent.arg("6af0", "5a"), "network 2 6af0 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
-            << true;
+            << true << QByteArray();
     }
 
     void sendingStatuses()
@@ -1107,6 +1126,8 @@ private slots:
         QFETCH(int, notice);
         QFETCH(QStringList, lines);
         QFETCH(bool, recordKept);
+        QFETCH(QByteArray, reply);
+        sendReply = reply;
         answer = uint16_t(status);
         exchangeAnswer = uint16_t(notice);
         KtLib lib(scriptedApi());

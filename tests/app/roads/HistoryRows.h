@@ -84,6 +84,21 @@ inline bool rocketInFirstPanelRow(const QImage& image, const QSize& size)
     return orange > 12;
 }
 
+// The red circling arrows of a history panel row beginning at line top (its status, left of the
+// date, while the transaction has fewer confirmations than the program counts as confirmed).
+inline bool unconfirmedInPanelRow(const QImage& image, const QSize& size, int top)
+{
+    const auto x = [&](int at1920) { return at1920 * size.width() / 1920; };
+    const auto y = [&](int at1080) { return at1080 * size.height() / 1080; };
+    int red = 0;
+    for (int row = top - y(4); row < top + y(20); ++row)
+        for (int column = x(1792); column < x(1822); ++column) {
+            const QRgb p = image.pixel(column, row);
+            red += qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 130;
+        }
+    return red > 12;
+}
+
 // The rows' kinds from the top, as "SSR".
 inline QString rowKinds(const QList<HistoryRow>& rows)
 {

@@ -137,6 +137,20 @@ public:
     QString id() const { return id_; }
     QSize size() const { return size_; }
 
+    // The window made that size, as a user drags its corner (or maximizes it on a screen of that
+    // size); true once X reports the new size.
+    bool resize(const QSize& size)
+    {
+        xdotool(
+            { "windowsize", "--sync", id_, QString::number(size.width()), QString::number(size.height()) });
+        const QString shell = xdotool({ "getwindowgeometry", "--shell", id_ });
+        if (!shell.contains(
+                "WIDTH=" + QString::number(size.width()) + "\nHEIGHT=" + QString::number(size.height())))
+            return false;
+        size_ = size;
+        return true;
+    }
+
     // The window as it is on the screen now.
     QImage grab() const { return QGuiApplication::primaryScreen()->grabWindow(id_.toULongLong()).toImage(); }
 

@@ -39,8 +39,15 @@ class RoadProgram {
 public:
     RoadProgram(const QString& home, const EmulatorProcess& emulator, const HttpsFixture& server)
         : home_(home)
-        , emulator_(emulator)
-        , server_(server)
+        , emulator_(&emulator)
+        , server_(&server)
+    {
+    }
+    // The window of a program started otherwise (by a script, say), driven and seen as the roads'
+    // own: it is neither started nor stopped here, and knows no peers.
+    explicit RoadProgram(const ProgramWindow& started)
+        : window_(started.id())
+        , size_(started.size())
     {
     }
     ~RoadProgram() { stop(); }
@@ -153,7 +160,7 @@ public:
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
     {
-        if (!storeSettings(size))
+        if (!emulator_ || !server_ || !storeSettings(size))
             return false;
         if (firstStart_) {
             KtSettings settings;
@@ -166,15 +173,15 @@ public:
         for (const char* folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
             environment.insert(
                 QString::fromLatin1(folder), home_ + QLatin1Char('/') + QString::fromLatin1(folder));
-        environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_.device);
+        environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"), emulator_->device);
         if (!otherDevices_.isEmpty())
             environment.insert(QStringLiteral("KETTARA_FAKEHID_SOCKET"),
-                (QStringList{ emulator_.device } + otherDevices_).join(QLatin1Char(':')));
+                (QStringList{ emulator_->device } + otherDevices_).join(QLatin1Char(':')));
+        environment.insert(QStringLiteral("KETTARA_BACKEND_HOST"),
+            QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
         environment.insert(
-            QStringLiteral("KETTARA_BACKEND_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_.Port("good")));
-        environment.insert(
-            QStringLiteral("KETTARA_UPDATE_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_.Port("good")));
-        environment.insert(QStringLiteral("SSL_CERT_FILE"), QString::fromStdString(server_.CaFile()));
+            QStringLiteral("KETTARA_UPDATE_HOST"), QStringLiteral("127.0.0.1:%1").arg(server_->Port("good")));
+        environment.insert(QStringLiteral("SSL_CERT_FILE"), QString::fromStdString(server_->CaFile()));
         environment.insert(QStringLiteral("LD_PRELOAD"),
             QStringLiteral(KETTARA_BINARY_DIR "/tests/fakehid/libkettara_fakehid_preload.so"));
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -218,14 +225,14 @@ public:
     bool startAgain()
     {
         stop();
-        if (emulator_.run(QStringLiteral("unplug")) != QLatin1String("ok")
-            || emulator_.run(QStringLiteral("replug")) != QLatin1String("ok") || !start(size_))
+        if (!emulator_ || emulator_->run(QStringLiteral("unplug")) != QLatin1String("ok")
+            || emulator_->run(QStringLiteral("replug")) != QLatin1String("ok") || !start(size_))
             return false;
         QElapsedTimer clock;
         clock.start();
-        while (emulator_.run(QStringLiteral("locked")) != QLatin1String("yes") && clock.elapsed() < 10000)
+        while (emulator_->run(QStringLiteral("locked")) != QLatin1String("yes") && clock.elapsed() < 10000)
             QTest::qWait(100);
-        return emulator_.run(QStringLiteral("locked")) == QLatin1String("yes");
+        return emulator_->run(QStringLiteral("locked")) == QLatin1String("yes");
     }
 
     void stop()
@@ -276,7 +283,8 @@ public:
     bool selectCurrency(const QString& name, bool (*colour)(QRgb)) const
     {
         int at = -1;
-        if (!waitForScreen(name, [&](const QImage& i) { return (at = headerCoin(i, colour)) >= 0; }, 40000, 300))
+        if (!waitForScreen(
+                name, [&](const QImage& i) { return (at = headerCoin(i, colour)) >= 0; }, 40000, 300))
             return false;
         clickAt(at, 30 * size_.height() / 1080);
         return true;
@@ -384,7 +392,7 @@ public:
     // of the locked screen part for 750 ms before the unlocked screen is saved under name.
     bool unlock(const QString& pin, const QString& name = QStringLiteral("unlocked")) const
     {
-        return unlockDevice(emulator_, pin, name);
+        return emulator_ && unlockDevice(*emulator_, pin, name);
     }
     // The same for the device emulated by device (the one the locked screen lists).
     bool unlockDevice(const EmulatorProcess& device, const QString& pin, const QString& name) const
@@ -419,7 +427,8 @@ public:
 
     // Waits until the screen shows what check wants on two grabs 300 ms apart (a frame caught in
     // a change does not count), saved as name; false when it does not within ms.
-    bool showsSteady(const QString& name, const std::function<bool(const QImage&)>& check, int ms = 30000) const
+    bool showsSteady(
+        const QString& name, const std::function<bool(const QImage&)>& check, int ms = 30000) const
     {
         QElapsedTimer clock;
         clock.start();
@@ -456,8 +465,8 @@ public:
 
 private:
     QString home_;
-    const EmulatorProcess& emulator_;
-    const HttpsFixture& server_;
+    const EmulatorProcess* emulator_ = nullptr;
+    const HttpsFixture* server_ = nullptr;
     std::unique_ptr<QProcess> program_;
     QString window_;
     QSize size_;

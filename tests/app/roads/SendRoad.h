@@ -83,8 +83,16 @@ class SendRoad {
 public:
     SendRoad(const RoadProgram& program, const EmulatorProcess& emulator, HttpsFixture& server)
         : program_(program)
-        , emulator_(emulator)
-        , server_(server)
+        , control_([&emulator](const QString& line) { return emulator.run(line); })
+        , server_(&server)
+    {
+    }
+    // The send dialog of a program whose device is played through control (one command of the
+    // emulator's control socket, its answer) and whose backend is no fixture of the test's: the
+    // screens and the device only, no routes.
+    SendRoad(const RoadProgram& program, std::function<QString(const QString&)> control)
+        : program_(program)
+        , control_(std::move(control))
     {
     }
 
@@ -92,12 +100,12 @@ public:
     void setLight(bool light) { light_ = light; }
 
     // The backend's routes and what it received (BackendRoutes.h).
-    void routeRaw(const QJsonObject& route) const { routeReply(server_, route); }
+    void routeRaw(const QJsonObject& route) const { routeReply(*server_, route); }
     void route(const QString& path, const QJsonValue& body, int delayMs = 0) const
     {
-        routeEnvelope(server_, path, body, delayMs);
+        routeEnvelope(*server_, path, body, delayMs);
     }
-    QStringList broadcasts(const QString& ticker) const { return broadcastsOf(server_, ticker); }
+    QStringList broadcasts(const QString& ticker) const { return broadcastsOf(*server_, ticker); }
 
     QList<BlueBand> accentBands(const QImage& image) const { return ktest::accentBands(image, sendAccent); }
     // How wide a popup's title (its first band of accent) is; 0 without one.
@@ -275,11 +283,21 @@ public:
                 [&](const QImage& i) { return changed(i, empty, 690, 580, 1190, 605) > 60; }, 10000, 300));
         }
         program_.key(QStringLiteral("Return"));
-        QCOMPARE(emulator_.run(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
+        QCOMPARE(control_(QStringLiteral("wait 1 30000")), QStringLiteral("ok"));
         QVERIFY(program_.waitForScreen(
             shot + QStringLiteral("-device"),
             [this](const QImage& i) { return invertedCard(i) && cardHeight(i) > program_.y(380); }, 10000,
             300));
+    }
+
+    // The form filled (fillForm), Confirm and the password (confirmWithPassword): the device asks
+    // for the signature.
+    void untilTheDeviceAsks(const SendForm& form, bool (*coin)(QRgb), const QString& receiver,
+        const QString& amount, const QString& password, const QString& shot) const
+    {
+        fillForm(form, coin, receiver, amount, shot);
+        if (!QTest::currentTestFailed())
+            confirmWithPassword(form, password, shot);
     }
 
     // "Sending" while the backend takes the broadcast, then "Success" with its one line (saved as
@@ -341,7 +359,7 @@ public:
         confirmWithPassword(form, password, shot);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(emulator_.run(QStringLiteral("confirm")), QStringLiteral("ok"));
+        QCOMPARE(control_(QStringLiteral("confirm")), QStringLiteral("ok"));
         if (broadcast) {
             QTRY_COMPARE_WITH_TIMEOUT(int(broadcasts(ticker).size()), earlier + 1, 30000);
             broadcast(broadcasts(ticker).last());
@@ -376,7 +394,7 @@ public:
             secret[i] = char(std::rand() & 0xFF);
             other[i] = char(std::rand() & 0xFF);
         }
-        wallet->address = emulator_.run(
+        wallet->address = control_(
             QStringLiteral("wallet LiteCoi1 %1 %2").arg(QString::fromLatin1(secret.toHex()), password));
         QVERIFY2(wallet->address.startsWith(QLatin1Char('L')), qPrintable(wallet->address));
         const auto answers = runOracle(QStringLiteral("bitcoin_family.js"),
@@ -448,8 +466,8 @@ public:
 
 private:
     const RoadProgram& program_;
-    const EmulatorProcess& emulator_;
-    HttpsFixture& server_;
+    std::function<QString(const QString&)> control_;
+    HttpsFixture* server_ = nullptr;
     bool light_ = false;
 };
 

@@ -4,20 +4,33 @@
 // host offers, the update host answers); the network status is a green "Connected" (every request
 // of the unlock answered and accepted, the backend's signed lists among them), and the Ethereum
 // balance is the local EVM node's. The XRP wallet's page asks the profile's XRP node (the fixture
-// server) for its history, and the status stays "Connected".
+// server) for its history, and the status stays "Connected". Then the user's first send: 0.1 ETH to
+// an account of the node through the send dialog, with the wallet password the banner names,
+// confirmed with `scripts/device confirm`; the node holds exactly that transaction, the history
+// shows it confirmed once the program has asked for its status, and the balance the program is
+// given falls by the amount and the fee. A send refused with `scripts/device refuse` broadcasts
+// nothing. The script runs with a scratch HOME and no XDG folders of the user's: when it has
+// ended, that HOME holds what it held before, untouched.
 
+#include "HistoryRows.h"
 #include "ProgramWindow.h"
+#include "RoadProgram.h"
+#include "SendRoad.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DemoRoadTest : public QObject {
     Q_OBJECT
@@ -25,7 +38,119 @@ class DemoRoadTest : public QObject {
     std::unique_ptr<QProcess> run_;
     QString output_; // what the script printed so far
     QString pin_;
+    QString password_; // the wallets' password, as the banner names it
     ktest::ProgramWindow window_;
+    QTemporaryDir home_; // the user's HOME while the script runs
+    QTemporaryDir temporary_; // the script's TMPDIR, where its profile goes
+    QStringList homeBefore_; // what home_ held before
+    QProcessEnvironment environment_;
+
+    // Every file and folder under the scratch HOME, with its size, time and contents' start.
+    QStringList homeTree() const
+    {
+        QStringList tree;
+        QDirIterator it(home_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            QFile file(info.filePath());
+            const QByteArray head
+                = info.isFile() && file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+            tree << QStringLiteral("%1 %2 %3 %4")
+                        .arg(info.filePath().mid(home_.path().size()))
+                        .arg(info.size())
+                        .arg(info.lastModified().toMSecsSinceEpoch())
+                        .arg(QString::fromLatin1(head.toHex()));
+        }
+        tree.sort();
+        return tree;
+    }
+
+    // One command of scripts/device, as the user types it beside the demo; its answer, and false
+    // in ok when it failed.
+    QString device(const QString& line, bool* ok = nullptr) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(QStringLiteral(KETTARA_SOURCE_DIR "/scripts/device"), line.split(QLatin1Char(' ')));
+        const bool done = process.waitForFinished(120000);
+        if (ok)
+            *ok = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+    }
+
+    // The JSON lines the local EVM node wrote so far.
+    QList<QJsonObject> nodeLines() const
+    {
+        QFile out(profile() + QStringLiteral("/ganache.out"));
+        QList<QJsonObject> lines;
+        if (out.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : out.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    lines << QJsonDocument::fromJson(line).object();
+        return lines;
+    }
+    // A JSON-RPC call of the node, asked through the script's command pipe; its result.
+    std::optional<QJsonValue> nodeRpc(const QString& method, const QJsonArray& params) const
+    {
+        const auto answers = [this] {
+            QList<QJsonObject> found;
+            for (const QJsonObject& line : nodeLines())
+                if (line.contains(QLatin1String("ok")))
+                    found << line;
+            return found;
+        };
+        const qsizetype before = answers().size();
+        QFile commands(profile() + QStringLiteral("/ganache.in"));
+        if (!commands.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        commands.write(
+            QJsonDocument(QJsonObject{ { "cmd", "rpc" }, { "method", method }, { "params", params } })
+                .toJson(QJsonDocument::Compact)
+            + "\n");
+        commands.close();
+        QElapsedTimer clock;
+        clock.start();
+        while (answers().size() <= before && clock.elapsed() < 20000)
+            QTest::qWait(100);
+        const QList<QJsonObject> all = answers();
+        if (all.size() <= before || !all.at(before).value("ok").toBool())
+            return std::nullopt;
+        return all.at(before).value("result");
+    }
+    // A quantity of the node ("0x" and hex digits) in decimal.
+    static QString decimal(const QJsonValue& quantity)
+    {
+        return ktest::RoadProgram::decimal(quantity.toString());
+    }
+    // The device's Ethereum address, as the banner names it ("0x" and 40 hex digits).
+    QString etherAddress() const
+    {
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("(0x[0-9a-fA-F]{40}) holds 5 ETH")).match(output_);
+        return match.hasMatch() ? match.captured(1) : QString();
+    }
+    // How many transactions the device's address has sent, as the node counts them.
+    int sentCount() const
+    {
+        const std::optional<QJsonValue> count = nodeRpc(
+            QStringLiteral("eth_getTransactionCount"), { etherAddress(), QStringLiteral("latest") });
+        return count ? decimal(*count).toInt() : -1;
+    }
+    // The device's newest transaction on the node (searched from the newest block down).
+    QJsonObject lastSent() const
+    {
+        const std::optional<QJsonValue> latest = nodeRpc(QStringLiteral("eth_blockNumber"), {});
+        for (int n = latest ? decimal(*latest).toInt() : -1; n >= 0; --n) {
+            const std::optional<QJsonValue> block = nodeRpc(
+                QStringLiteral("eth_getBlockByNumber"), { QStringLiteral("0x%1").arg(n, 0, 16), true });
+            for (const QJsonValue& tx :
+                block ? block->toObject().value("transactions").toArray() : QJsonArray())
+                if (tx.toObject().value("from").toString().compare(etherAddress(), Qt::CaseInsensitive) == 0)
+                    return tx.toObject();
+        }
+        return QJsonObject();
+    }
 
     // Reads the script's output until it holds text; false when it does not within ms.
     bool waitForOutput(const QString& text, int ms)
@@ -187,12 +312,29 @@ private slots:
     void initTestCase()
     {
         run_ = std::make_unique<QProcess>();
+        QVERIFY(home_.isValid() && temporary_.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KETTARA_RUN_BUILD"), QStringLiteral(KETTARA_BINARY_DIR));
         // The sanitized program under the preloaded hidapi stand-in.
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0:verify_asan_link_order=0");
+        // A user's HOME with the program's files of an earlier run in it, and no XDG folders set:
+        // whatever is written outside the demo's profile lands there.
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                 "XDG_RUNTIME_DIR", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS" })
+            environment.remove(QString::fromLatin1(folder));
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("TMPDIR"), temporary_.path());
+        for (const auto& [path, text] :
+            { std::pair{ "/.local/state/HALVERN/Kettara/Kt_DebugLog.txt", "an earlier run" },
+                std::pair{ "/.config/HALVERN/Kettara.json", "{}" } }) {
+            QVERIFY(QDir().mkpath(QFileInfo(home_.path() + QLatin1String(path)).path()));
+            QFile file(home_.path() + QLatin1String(path));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) > 0);
+        }
+        homeBefore_ = homeTree();
+        environment_ = environment;
         run_->setProcessEnvironment(environment);
         run_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run_->start(QStringLiteral(KETTARA_SOURCE_DIR "/scripts/run"), { QStringLiteral("--emulator") });
@@ -221,6 +363,22 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(output_));
         pin_ = match.captured(1);
         QCOMPARE(pin_, QStringLiteral("1234"));
+    }
+
+    // The banner names the wallets' password (none) and the command that plays the device's user.
+    void bannerNamesThePasswordAndTheDevice()
+    {
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("wallet password: \"([^\"]*)\"")).match(output_);
+        QVERIFY2(match.hasMatch(), qPrintable(output_));
+        password_ = match.captured(1);
+        QCOMPARE(password_, QString());
+        QVERIFY2(output_.contains(QLatin1String("scripts/device confirm")), qPrintable(output_));
+        // The device signs as a device does: its signer was set by the script.
+        bool ok = false;
+        QCOMPARE(device(QStringLiteral("pending"), &ok), QStringLiteral("0"));
+        QVERIFY(ok);
+        QVERIFY(etherAddress().size() == 42);
     }
 
     // A first start: the licence, accepted, then the locked screen.
@@ -268,6 +426,135 @@ private slots:
                      [this] { return fixtureAsked("account_tx"); }, 60000, QStringLiteral("demo-ripple")),
             "\"Connected\" while the XRP node is asked for the history");
         QVERIFY(statusConnected(window_.shot(QStringLiteral("demo-ripple"))));
+    }
+
+    // 0.1 ETH to the node's second account through the send dialog, with the banner's password,
+    // confirmed with scripts/device: "Success"; the node holds exactly that
+    // transaction, mined. The program asks its status (20 s after the send, at the next of its
+    // 15-second checks) and is told it is in the chain: the history panel shows it confirmed, and
+    // the balance the program is given next is 5 ETH less the amount and the fee.
+    void firstSendConfirms()
+    {
+        // The node's account the banner names, one of those its ready line lists.
+        const QRegularExpressionMatch named
+            = QRegularExpression(QStringLiteral("send to its account (0x[0-9a-fA-F]{40})")).match(output_);
+        QVERIFY2(named.hasMatch(), qPrintable(output_));
+        const QString receiver = named.captured(1);
+        const QJsonArray accounts = nodeLines().value(0).value("accounts").toArray();
+        QVERIFY(accounts.size() >= 2);
+        QCOMPARE(receiver, accounts.at(1).toObject().value("address").toString());
+        // The user makes the window fill the screen (1920 x 1080), where the send dialog's places
+        // are known.
+        QVERIFY(window_.resize(QSize(1920, 1080)));
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-filled"), [](const QImage& i) { return i.height() == 1080; }, 20000));
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-ether-header"), ktest::etherBlue));
+        road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, receiver, QStringLiteral("0.1"),
+            password_, QStringLiteral("demo-send"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(sentCount(), 0);
+        bool ok = false;
+        QCOMPARE(device(QStringLiteral("confirm"), &ok), QStringLiteral("ok"));
+        QVERIFY(ok);
+        // The node takes the broadcast at once, so "Sending" is gone before a frame shows it:
+        // "Success" with its one line.
+        road.alertShown(QStringLiteral("demo-send-success"), 120, 160, 270, 320, 30000);
+        if (QTest::currentTestFailed())
+            return;
+        QElapsedTimer sentAt;
+        sentAt.start();
+        // Exactly that transaction, mined.
+        QCOMPARE(sentCount(), 1);
+        const QJsonObject tx = lastSent();
+        QCOMPARE(tx.value("to").toString().toLower(), receiver.toLower());
+        QCOMPARE(decimal(tx.value("value")), QStringLiteral("100000000000000000"));
+        // Signed for chain id 1: v is 37 or 38 (35 + 2 * 1, and the recovery bit).
+        const int v = decimal(tx.value("v")).toInt();
+        QVERIFY2(v == 37 || v == 38, qPrintable(QString::number(v)));
+        const QString hash = tx.value("hash").toString();
+        const std::optional<QJsonValue> receipt
+            = nodeRpc(QStringLiteral("eth_getTransactionReceipt"), { hash });
+        QVERIFY(receipt && receipt->isObject());
+        QCOMPARE(decimal(receipt->toObject().value("status")), QStringLiteral("1"));
+        const std::optional<QString> left = ktest::RoadProgram::python(
+            QStringLiteral("import sys\nprint(5 * 10**18 - 10**17 - int(sys.argv[1]) * int(sys.argv[2]))"),
+            { decimal(receipt->toObject().value("gasUsed")),
+                decimal(receipt->toObject().value("effectiveGasPrice")) });
+        QVERIFY(left);
+        window_.key(QStringLiteral("Return"));
+        // The send heads the history panel, not yet confirmed, above the funding transfer, which is.
+        const auto unconfirmed = [&](const QImage& i) {
+            QString marks;
+            for (const ktest::HistoryRow& row : ktest::panelRows(i, program.size()))
+                marks += QLatin1Char(row.kind)
+                    + QLatin1String(ktest::unconfirmedInPanelRow(i, program.size(), row.top) ? "?" : "");
+            return marks;
+        };
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-send-pending"),
+            [&](const QImage& i) { return road.card(i).first < 0 && unconfirmed(i) == QLatin1String("S?R"); },
+            20000, 300));
+        // The program is told it is in the chain, then given the new balance.
+        const auto told = [&] {
+            bool inChain = false;
+            for (const QJsonObject& line : nodeLines()) {
+                if (line.value("answered") == QLatin1String("getTransactionStatus")
+                    && line.value("id").toString().compare(hash.mid(2), Qt::CaseInsensitive) == 0)
+                    inChain = line.value("txStatus") == QLatin1String("inBlockchain");
+                if (inChain && line.value("answered") == QLatin1String("getBalances")
+                    && line.value("balance").toString() == left->trimmed())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told(), 60000);
+        qInfo() << "confirmed and the balance given" << sentAt.elapsed() << "ms after the send";
+        // The history panel: the send above the node's funding transfer, both confirmed (no rocket,
+        // no circling arrows).
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-send-confirmed"),
+            [&](const QImage& i) {
+                return road.card(i).first < 0 && unconfirmed(i) == QLatin1String("SR")
+                    && !ktest::rocketInFirstPanelRow(i, program.size());
+            },
+            30000, 300));
+    }
+
+    // A send refused on the device (scripts/device refuse 9E01): the error alert, nothing
+    // broadcast.
+    void refusedSendBroadcastsNothing()
+    {
+        const ktest::RoadProgram program(window_);
+        const ktest::SendRoad road(program, [this](const QString& line) { return device(line); });
+        const QString receiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64DBA72");
+        road.untilTheDeviceAsks(ktest::kEtherForm, ktest::etherBlue, receiver, QStringLiteral("0.1"),
+            password_, QStringLiteral("demo-refused"));
+        if (QTest::currentTestFailed())
+            return;
+        bool ok = false;
+        QCOMPARE(device(QStringLiteral("refuse 9E01"), &ok), QStringLiteral("ok"));
+        QVERIFY(ok);
+        road.refusalShown(QStringLiteral("demo-refused-alert"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(sentCount(), 1);
+        window_.key(QStringLiteral("Return"));
+    }
+
+    // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it
+    // held before, every file as it was.
+    void nothingOutsideTheProfile()
+    {
+        const QString folder = profile();
+        QVERIFY(!folder.isEmpty() && folder.startsWith(temporary_.path()));
+        run_->terminate();
+        QVERIFY(run_->waitForFinished(60000));
+        run_.reset();
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(homeTree(), homeBefore_);
     }
 };
 

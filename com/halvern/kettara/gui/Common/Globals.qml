@@ -786,8 +786,10 @@ Item {
         ]
     }
 
-    // The message shown for a failed result code in the context of the operation that failed.
-    function parseError(err, context) {
+    // The message shown for a failed result code in the context of the operation that failed;
+    // refusal, when given, is the reason the network gave for refusing a broadcast, shown where no
+    // text of the code's own applies.
+    function parseError(err, context, refusal) {
         var hex = Number(err).toString(16)
         KtApplication.debugLog(KtInfo.DL_Error, "FunctionError: " + context + " - " + hex)
         var rows = errorContextRows()
@@ -808,6 +810,9 @@ Item {
         case KtInfo.EC_SERVICE_NOT_AVAILABLE:
             return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(false))
         default:
+            if (refusal !== undefined && refusal !== null && String(refusal).length > 0)
+                return qsTr("The network refused the transaction") + ": "
+                        + String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
             return qsTr("Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2")
                     .arg(context).arg(hex)
         }

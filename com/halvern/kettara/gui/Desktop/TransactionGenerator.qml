@@ -246,7 +246,8 @@ Item {
         hideUnclosableThen(function () {
             Globals.popupAlert({
                 "titleText": failed ? qsTr("ERROR") : qsTr("SUCCESS"),
-                "bodyText": failed ? Globals.parseError(err, context) : qsTr("Transaction sent successfully!")
+                "bodyText": failed ? Globals.parseError(err, context, KtTransactions.broadcastRefusal())
+                                   : qsTr("Transaction sent successfully!")
             })
         })
     }

@@ -1315,7 +1315,7 @@ function transactionSent(err, walletType) {
     else if (init.isSpeedup && code === KtInfo.EC_CANDIDATE_S2_INVALID)
         outcome = failed(Titles.errorTitle, Titles.sppedUpFeeTooLowTitle)
     else if (code !== KtInfo.EC_NO_ERROR)
-        outcome = failed(Titles.errorTitle, Globals.parseError(err, context))
+        outcome = failed(Titles.errorTitle, Globals.parseError(err, context, KtTransactions.broadcastRefusal()))
     else
         outcome = function () { fromCallback("trx_f13_sendTransaction", "25", function () { trx_g14_kyc() }) }
     afterUnclosable(outcome)
