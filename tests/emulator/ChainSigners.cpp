@@ -215,7 +215,11 @@ SigningHook CardanoChainSigner()
         const Bytes witnesses = cardanoWitnesses(rules, tx, digest, request, keyText.raw);
         if (witnesses.empty())
             return SignOutcome{ 0x6F00, {} };
-        Bytes out{ 0x84 };
+        Bytes out;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a one-byte vector for
+        // a copy past its end (-Warray-bounds).
+        out.reserve(1 + body.size() + witnesses.size() + 2);
+        out.push_back(0x84);
         out.insert(out.end(), body.begin(), body.end());
         out.insert(out.end(), witnesses.begin(), witnesses.end());
         out.insert(out.end(), { 0xF5, 0xF6 });

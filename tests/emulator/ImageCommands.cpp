@@ -3,6 +3,8 @@
 #include "emulator/Base58.h"
 #include "emulator/RequestScanner.h"
 
+#include "codec/TextCodecs.h"
+
 #include <openssl/sha.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -129,10 +131,15 @@ std::vector<uint8_t> HostBackupImage(const std::vector<uint8_t>& backupData)
 
 std::string CardBackupFileName(const std::string& name, const std::string& stamp)
 {
-    std::string file = "bkp_" + stamp.substr(0, 8) + "_" + stamp.substr(8, 6);
-    if (!name.empty())
-        file += "_" + Base58({ name.begin(), name.end() });
-    return file + ".kbk";
+    // Put together in one allocation: GCC 12 misreads `"literal" + text` as an overlapping copy
+    // (-Wrestrict).
+    std::string file = tamber::ConcatStrings({ "bkp_", stamp.substr(0, 8), "_", stamp.substr(8, 6) });
+    if (!name.empty()) {
+        file += '_';
+        file += Base58({ name.begin(), name.end() });
+    }
+    file += ".kbk";
+    return file;
 }
 
 bool ValidTimeStamp(const std::string& stamp)

@@ -596,9 +596,12 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
             return { kWrongData };
         if (!c.Supported(Member(c.request, "type")))
             return { kUnknownType };
-        std::string shown = "address:" + Member(c.request, "address");
-        if (c.request.HasMember("extraInfo"))
-            shown += "|" + Member(c.request, "extraInfo");
+        // Put together in one allocation, as GCC 12 misreads `"literal" + text` (-Wrestrict).
+        std::string shown = tamber::ConcatStrings({ "address:", Member(c.request, "address") });
+        if (c.request.HasMember("extraInfo")) {
+            shown += '|';
+            shown += Member(c.request, "extraInfo");
+        }
         c.state.screen.push_back(shown);
         return { kOk };
     });

@@ -176,7 +176,11 @@ std::string AddressOf(const std::string& typeId, const SecretKey& key)
         return tamber::CurrencyVelas().AddressFromPublicKey(uncompressedTail(), false);
     case BT_tron: {
         const std::vector<uint8_t> digest = Keccak256(uncompressedTail());
-        std::vector<uint8_t> bytes{ 0x41 };
+        std::vector<uint8_t> bytes;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a one-byte vector for
+        // a copy past its end (-Warray-bounds).
+        bytes.reserve(21);
+        bytes.push_back(0x41);
         bytes.insert(bytes.end(), digest.begin() + 12, digest.end());
         return tamber::TronBytesToAddress(bytes);
     }

@@ -871,8 +871,9 @@ TEST_F(HttpsEngine, ARequestWaitingForItsLookupEndsOnce)
         ASSERT_TRUE(probe->WaitFinished(1, std::chrono::seconds(20)));
         auto took = Clock::now() - start;
         EXPECT_LT(took, std::chrono::seconds(how == "deadline" ? 8 : 2));
-        if (how == "deadline")
+        if (how == "deadline") {
             EXPECT_GE(took, std::chrono::seconds(3));
+        }
         held->Open();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_EQ(probe->seen().size(), 1u);
