@@ -6,6 +6,8 @@
 //
 // Free functions without state, safe on any thread; none throws.
 
+#include "codec/JsonDepthGuard.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/error.h>
 #include <rapidjson/memorystream.h>
@@ -15,10 +17,6 @@
 #include <string_view>
 
 namespace tamber {
-
-// The deepest nesting of arrays and objects accepted: the formats read here nest a few levels,
-// and whatever walks a document afterwards may recurse this deep without harm. "[[]]" nests two.
-inline constexpr unsigned kJsonDepthLimit = 64;
 
 // Whether a text's strings must be valid UTF-8.
 enum class JsonUtf8 { Unchecked, Checked };
@@ -33,64 +31,6 @@ struct JsonReadResult {
 
     bool Ok() const { return code == rapidjson::kParseErrorNone; }
     explicit operator bool() const { return Ok(); }
-};
-
-// Passes a reader's events on to handler while the nesting stays within kJsonDepthLimit.
-template <typename Handler> class JsonDepthGuard {
-public:
-    explicit JsonDepthGuard(Handler& inner)
-        : inner_(inner)
-    {
-    }
-
-    bool Null() { return inner_.Null(); }
-    bool Bool(bool b) { return inner_.Bool(b); }
-    bool Int(int i) { return inner_.Int(i); }
-    bool Uint(unsigned u) { return inner_.Uint(u); }
-    bool Int64(int64_t i) { return inner_.Int64(i); }
-    bool Uint64(uint64_t u) { return inner_.Uint64(u); }
-    bool Double(double d) { return inner_.Double(d); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return inner_.RawNumber(text, length, copy);
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return inner_.String(text, length, copy);
-    }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return inner_.Key(text, length, copy);
-    }
-    bool StartObject() { return Enter() && inner_.StartObject(); }
-    bool EndObject(rapidjson::SizeType members)
-    {
-        --depth_;
-        return inner_.EndObject(members);
-    }
-    bool StartArray() { return Enter() && inner_.StartArray(); }
-    bool EndArray(rapidjson::SizeType elements)
-    {
-        --depth_;
-        return inner_.EndArray(elements);
-    }
-
-    bool TooDeep() const { return tooDeep_; }
-
-private:
-    bool Enter()
-    {
-        if (depth_ == kJsonDepthLimit) {
-            tooDeep_ = true;
-            return false;
-        }
-        ++depth_;
-        return true;
-    }
-
-    Handler& inner_;
-    unsigned depth_ = 0;
-    bool tooDeep_ = false;
 };
 
 // Reads one JSON text (white space around the value allowed, nothing else; a NUL byte is never
