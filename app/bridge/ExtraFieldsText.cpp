@@ -1,5 +1,7 @@
 #include "bridge/ExtraFieldsText.h"
 
+#include "codec/JsonRead.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -42,10 +44,9 @@ QVariantMap extraFieldsFromText(const QString& text)
         return fields;
     const QByteArray utf8 = text.toUtf8();
     rapidjson::Document document;
-    // The whole text must be one value: kParseStopWhenDoneFlag is not set, so trailing characters
-    // other than white space fail the parse.
-    document.Parse<rapidjson::kParseDefaultFlags>(utf8.constData(), size_t(utf8.size()));
-    if (document.HasParseError() || !document.IsObject())
+    // The whole text must be one value: trailing characters other than white space fail.
+    if (!tamber::ReadJson(std::string_view(utf8.constData(), size_t(utf8.size())), document)
+        || !document.IsObject())
         return fields;
     for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
         if (!member->value.IsString())

@@ -1,5 +1,7 @@
 #include "codec/JsonBody.h"
 
+#include "codec/JsonRead.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -7,14 +9,7 @@ namespace tamber {
 
 bool ParseJsonBody(const char* data, size_t length, rapidjson::Document& document)
 {
-    static constexpr unsigned char kMark[3] = { 0xEF, 0xBB, 0xBF };
-    size_t start = 0;
-    for (unsigned char mark : kMark)
-        if (start < length && static_cast<unsigned char>(data[start]) == mark)
-            ++start;
-    // Iteratively: a reply of millions of nested brackets must not exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(data + start, length - start);
-    return !document.HasParseError();
+    return ReadJson(WithoutByteOrderMark(std::string_view(data, length)), document).Ok();
 }
 
 bool ParseJsonBody(const std::vector<char>& body, rapidjson::Document& document)

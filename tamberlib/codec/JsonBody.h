@@ -14,7 +14,8 @@
 
 namespace tamber {
 
-// Parses the body; false when it is not one JSON document.
+// Parses the body (through ReadJson of codec/JsonRead.h: no nesting beyond kJsonDepthLimit); false
+// when it is not one JSON document, and the document is null then.
 bool ParseJsonBody(const char* data, size_t length, rapidjson::Document& document);
 bool ParseJsonBody(const std::vector<char>& body, rapidjson::Document& document);
 bool ParseJsonBody(const std::vector<uint8_t>& body, rapidjson::Document& document);

@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <vector>
+
 namespace tamber {
 
 std::string JsonStringContents(std::string_view text)
@@ -51,7 +53,48 @@ std::string CompactJson(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
+    // Walked with a stack of the open arrays and objects rather than by recursion, so that no
+    // nesting can exhaust the stack.
+    struct Open {
+        const rapidjson::Value* container;
+        rapidjson::SizeType next;
+    };
+    std::vector<Open> open;
+    const rapidjson::Value* pending = &value;
+    for (;;) {
+        if (pending) {
+            if (pending->IsObject()) {
+                writer.StartObject();
+                open.push_back({ pending, 0 });
+            } else if (pending->IsArray()) {
+                writer.StartArray();
+                open.push_back({ pending, 0 });
+            } else {
+                pending->Accept(writer); // a scalar: nothing below it
+            }
+            pending = nullptr;
+        }
+        if (open.empty())
+            break;
+        Open& top = open.back();
+        if (top.container->IsObject()) {
+            if (top.next == top.container->MemberCount()) {
+                writer.EndObject(top.next);
+                open.pop_back();
+                continue;
+            }
+            const auto& member = *(top.container->MemberBegin() + top.next++);
+            writer.Key(member.name.GetString(), member.name.GetStringLength());
+            pending = &member.value;
+        } else {
+            if (top.next == top.container->Size()) {
+                writer.EndArray(top.next);
+                open.pop_back();
+                continue;
+            }
+            pending = &(*top.container)[top.next++];
+        }
+    }
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 

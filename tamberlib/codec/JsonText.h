@@ -12,7 +12,7 @@ namespace tamber {
 std::string JsonStringContents(std::string_view text);
 
 // The value as compact JSON text: no whitespace between tokens, members in their order, strings
-// with their escapes.
+// with their escapes. Written without recursion, whatever the value's depth.
 std::string CompactJson(const rapidjson::Value& value);
 
 } // namespace tamber

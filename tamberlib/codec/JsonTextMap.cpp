@@ -1,5 +1,6 @@
 #include "codec/JsonTextMap.h"
 
+#include "codec/JsonRead.h"
 #include "codec/JsonText.h"
 
 #include <rapidjson/document.h>
@@ -19,14 +20,8 @@ void AppendJsonString(std::string& out, const std::string& text)
 
 TextMap JsonTextToStringMap(std::string_view text)
 {
-    // A NUL byte is never valid JSON text, and the parser would take it for the end of the input
-    // and ignore whatever follows.
-    if (text.empty() || text.find('\0') != std::string_view::npos)
-        return {};
     rapidjson::Document document;
-    // Iterative parsing: deep nesting in outside text cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject())
+    if (!ReadJson(WithoutByteOrderMark(text), document) || !document.IsObject())
         return {};
     TextMap map;
     // By index: rapidjson's member iterators compare ambiguously under C++20.

@@ -2,6 +2,7 @@
 
 #include "core/Wallet.h"
 
+#include "codec/JsonRead.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"
 #include "codec/Wipe.h"
@@ -72,8 +73,7 @@ bool Wallet::ExtraFieldsValid(walletTypeE type, const char* extraFields)
     if (!extraFields || !*extraFields)
         return true;
     rapidjson::Document document;
-    document.Parse(extraFields);
-    if (document.HasParseError() || !document.IsObject() || document.MemberCount() == 0)
+    if (!ReadJson(extraFields, document) || !document.IsObject() || document.MemberCount() == 0)
         return false;
     std::unordered_map<std::string, std::string> fields;
     for (const auto& member : document.GetObject()) {

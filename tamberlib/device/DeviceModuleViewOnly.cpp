@@ -2,6 +2,7 @@
 
 #include "codec/AssetIds.h"
 #include "codec/HashByAlgorithm.h"
+#include "codec/JsonRead.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"
 #include "codec/Wipe.h"
@@ -49,8 +50,7 @@ std::vector<uint8_t> FirstBytes(const uint8_t* data, size_t length, size_t limit
 std::optional<TextMap> StringMembers(const char* text)
 {
     rapidjson::Document document;
-    document.Parse(text);
-    if (document.HasParseError() || !document.IsObject())
+    if (!ReadJson(text, document) || !document.IsObject())
         return std::nullopt;
     TextMap fields;
     for (const auto& member : document.GetObject())

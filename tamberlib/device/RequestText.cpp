@@ -1,5 +1,7 @@
 #include "device/RequestText.h"
 
+#include "codec/JsonRead.h"
+
 #include <rapidjson/document.h>
 
 namespace tamber {
@@ -7,8 +9,7 @@ namespace tamber {
 bool IsJsonObjectText(std::string_view text)
 {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-    return !document.HasParseError() && document.IsObject();
+    return ReadJson(text, document, JsonUtf8::Checked) && document.IsObject();
 }
 
 std::string JoinPieces(std::initializer_list<std::string_view> pieces)

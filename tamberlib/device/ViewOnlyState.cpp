@@ -3,6 +3,7 @@
 #include "codec/Aes256.h"
 #include "codec/HashByAlgorithm.h"
 #include "codec/JsonBody.h"
+#include "codec/JsonRead.h"
 #include "codec/TextCodecs.h"
 #include "codec/WalletTypeCodes.h"
 #include "codec/Wipe.h"
@@ -183,8 +184,7 @@ bool ViewOnlyState::ReadState(std::string_view text)
 void ViewOnlyState::ReadWalletList(std::string_view text)
 {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseDefaultFlags>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsArray())
+    if (!ReadJson(WithoutByteOrderMark(text), document) || !document.IsArray())
         return;
     wallets.clear();
     for (const rapidjson::Value& element : document.GetArray()) {

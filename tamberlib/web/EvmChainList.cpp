@@ -1,15 +1,13 @@
 #include "web/EvmChainList.h"
 
 #include "codec/JsonBody.h"
+#include "codec/JsonRead.h"
 #include "web/ReplyJson.h"
 #include "web/WebServiceHalvern.h"
 
 #include <tamberlib/StatusWords.h>
 
 #include <rapidjson/document.h>
-#include <rapidjson/encodedstream.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -66,17 +64,11 @@ bool EvmChainListBody(std::string_view filter, std::string& body)
         body = "{}";
         return true;
     }
-    // The filter travels as one JSON value: it is read and written back token by token (without
-    // recursion, whatever its depth), so that no text of the caller's can add members or end the
-    // object.
-    rapidjson::MemoryStream input(filter.data(), filter.size());
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(input);
+    // The filter travels as one JSON value: it is read and written back token by token, so that
+    // no text of the caller's can add members or end the object.
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    rapidjson::Reader reader;
-    if (reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(stream, writer)
-            .IsError()
-        || !writer.IsComplete())
+    if (!ReadJsonEvents(WithoutByteOrderMark(filter), writer, JsonUtf8::Checked) || !writer.IsComplete())
         return false;
     body
         = BackendRequestBody().Raw("testnets", std::string_view(buffer.GetString(), buffer.GetSize())).Json();

@@ -53,16 +53,15 @@ TEST(JsonBodyTest, QuotedTextsReadBackUnchanged)
     EXPECT_EQ(tamber::JsonQuoted("a\"b"), "\"a\\\"b\"");
 }
 
-TEST(JsonBodyTest, DeepNestingReadsWithoutRecursion)
+TEST(JsonBodyTest, DeepNestingIsRefusedWithoutRecursion)
 {
-    // Deep enough to overflow any thread's stack in a recursive reader.
-    const std::size_t depth = 1'000'000;
-    std::string text(depth, '[');
-    text.append(depth, ']');
-    rapidjson::Document document;
-    EXPECT_TRUE(tamber::ParseJsonBody(text.data(), text.size(), document));
-    text.pop_back();
-    EXPECT_FALSE(tamber::ParseJsonBody(text.data(), text.size(), document));
+    // 1,000,000 levels would overflow any thread's stack in a recursive reader.
+    for (const std::size_t depth : { 64, 65, 1'000'000 }) {
+        std::string text = "\xEF\xBB\xBF" + std::string(depth, '[') + std::string(depth, ']');
+        rapidjson::Document document;
+        EXPECT_EQ(tamber::ParseJsonBody(text.data(), text.size(), document), depth == 64) << depth;
+        EXPECT_EQ(document.IsArray(), depth == 64) << depth;
+    }
 }
 
 } // namespace

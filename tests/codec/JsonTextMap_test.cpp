@@ -49,12 +49,16 @@ TEST(JsonTextMap, Reads)
         EXPECT_EQ(JsonTextToStringMap(c.text), c.map) << c.text;
 }
 
-TEST(JsonTextMap, DeepNestingIsNoProblem)
+TEST(JsonTextMap, NestingBeyondTheLimitRefusesTheText)
 {
     const std::string deep(200000, '[');
     EXPECT_EQ(JsonTextToStringMap("{\"a\":" + deep), TextMap{});
-    const std::string balanced = deep + std::string(200000, ']');
-    EXPECT_EQ(JsonTextToStringMap("{\"s\":\"x\",\"a\":" + balanced + "}"), (TextMap{ { "s", "x" } }));
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    // Ten levels below the root are passed over, as any array member is; past the limit the whole
+    // text is refused.
+    EXPECT_EQ(JsonTextToStringMap("{\"s\":\"x\",\"a\":" + nested(10) + "}"), (TextMap{ { "s", "x" } }));
+    EXPECT_EQ(JsonTextToStringMap("{\"s\":\"x\",\"a\":" + nested(64) + "}"), TextMap{});
+    EXPECT_EQ(JsonTextToStringMap("{\"s\":\"x\",\"a\":" + nested(200000) + "}"), TextMap{});
 }
 
 TEST(JsonTextMap, Writes)

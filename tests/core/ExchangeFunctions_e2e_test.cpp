@@ -208,6 +208,28 @@ TEST_F(ExchangeFunctions, PairsWithoutAnswerAndFailedRequests)
     EXPECT_EQ(records.at(0).toAmount, uint256_t(3));
 }
 
+// The reply's root is one level; the nesting sits in a member the reading passes over.
+TEST_F(ExchangeFunctions, AReplyNestedPastTheLimitIsNoJson)
+{
+    const struct {
+        size_t depth;
+        uint16_t status;
+    } cases[] = { { 10, EC_NO_ERROR }, { 64, EC_NO_ERROR }, { 65, EC_WRONG_CHECKSUM },
+        { 100'000, EC_WRONG_CHECKSUM } };
+    for (const auto& c : cases) {
+        backend->Clear();
+        now += 121; // past the cached answer
+        const std::string nested = std::string(c.depth - 1, '[') + std::string(c.depth - 1, ']');
+        Backend("getExchangeDetails",
+            R"({"nested":)" + nested + "," + DetailsReply(Conversion("BTC", "ETH", 0, "1")).substr(1));
+        std::vector<pairExchangeDetailS> records;
+        EXPECT_EQ(Details("BTC", "ETH", 1, 0, 0, &records), c.status) << c.depth;
+        EXPECT_EQ(Bodies("getExchangeDetails").size(), 1u) << c.depth;
+        if (c.status == EC_NO_ERROR)
+            EXPECT_EQ(records.size(), 1u) << c.depth;
+    }
+}
+
 TEST_F(ExchangeFunctions, PartialAnswerGivesItsRecords)
 {
     Backend("getExchangeDetails", DetailsReply(Conversion("BTC", "ETH", 0, "1"), "2001"));

@@ -195,6 +195,28 @@ TEST(ViewOnlyState, WalletListSkipsWhatItCannotRead)
     EXPECT_EQ(state.wallets.size(), 2u) << "no array, no change";
 }
 
+// A stored list opens under its password whatever it holds; nested past the reading's limit it
+// gives no wallets.
+TEST(ViewOnlyState, AListNestedTooDeepOpensEmpty)
+{
+    const struct {
+        size_t depth;
+        size_t wallets;
+    } cases[] = { { 10, 1 }, { 64, 1 }, { 65, 0 }, { 100'000, 0 } };
+    for (const auto& c : cases) {
+        // The list is one level, the wallet a second, its extra fields a third.
+        const std::string nested = std::string(c.depth - 3, '[') + std::string(c.depth - 3, ']');
+        const std::string list
+            = R"([{"pubKey":"a","type":"BitCoin1","extraFields":{"s":"t","n":)" + nested + "}}]";
+        ViewOnlyState state;
+        state.encryptedWallets = tamber::EncryptWalletList(list, Key("pw"));
+        ASSERT_TRUE(state.DecryptWallets(reinterpret_cast<const uint8_t*>("pw"), 2)) << c.depth;
+        ASSERT_EQ(state.wallets.size(), c.wallets) << c.depth;
+        if (c.wallets)
+            EXPECT_EQ(state.wallets[0].extraFields, (std::map<std::string, std::string>{ { "s", "t" } }));
+    }
+}
+
 TEST(ViewOnlyState, TruncatedOrAlteredListIsRefused)
 {
     ViewOnlyState state = TwoWallets();

@@ -142,7 +142,12 @@ TEST(EvmChainListTest, FilterTravelsAsOneJsonValue)
         { "\"open", false, "" },
         { "tru", false, "" },
         { std::string("\"\xFF\""), false, "" },
-        { std::string(100000, '[') + std::string(100000, ']'), true, "" },
+        { "\xEF\xBB\xBF[[1]]", true, "{\"testnets\":[[1]]}" },
+        // The body nests one level more than the filter.
+        { std::string(64, '[') + std::string(64, ']'), true,
+            "{\"testnets\":" + std::string(64, '[') + std::string(64, ']') + "}" },
+        { std::string(65, '[') + std::string(65, ']'), false, "" },
+        { std::string(100000, '[') + std::string(100000, ']'), false, "" },
     };
     for (const auto& c : cases) {
         std::string body = "untouched";

@@ -108,10 +108,14 @@ TEST(BnbReplies, ADeeplyNestedReplyIsRefusedWithoutExhaustingTheStack)
 {
     std::vector<transactionDataS> records;
     EXPECT_EQ(ReadBnbHistory(std::string(1000000, '['), records), 0x6602);
-    EXPECT_EQ(ReadBnbHistory(
-                  R"({"total":1,"tx":)" + std::string(200000, '[') + std::string(200000, ']') + "}", records),
-        0x9000);
+    const auto history = [](size_t depth) {
+        return R"({"total":1,"tx":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    // Nested arrays hold no records; past the nesting limit the reply is refused as unreadable.
+    EXPECT_EQ(ReadBnbHistory(history(10), records), 0x9000);
     EXPECT_TRUE(records.empty());
+    EXPECT_EQ(ReadBnbHistory(history(64), records), 0x6602);
+    EXPECT_EQ(ReadBnbHistory(history(200000), records), 0x6602);
 }
 
 } // namespace

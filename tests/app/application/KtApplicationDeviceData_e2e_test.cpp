@@ -383,6 +383,12 @@ private slots:
         QTest::newRow("no identifier") << "no id" << int(KtInfo::EC_WRONG_DATA);
         QTest::newRow("not a document") << "garbage" << int(KtInfo::EC_WRONG_DATA);
         QTest::newRow("a damaged part") << "damaged" << int(KtInfo::EC_WRONG_DATA);
+        // Extra fields are a flat object: the library refuses nested ones at any depth, and reads
+        // no deeper than its limit.
+        QTest::newRow("extra fields nested 10 levels") << "nested 10" << int(KtInfo::EC_WRONG_PARAMETER_VALUE);
+        QTest::newRow("extra fields nested 65 levels") << "nested 65" << int(KtInfo::EC_WRONG_PARAMETER_VALUE);
+        QTest::newRow("extra fields of 100,000 opening brackets")
+            << "nested 100000" << int(KtInfo::EC_WRONG_PARAMETER_VALUE);
     }
 
     void failedImportsChangeNothing()
@@ -403,6 +409,15 @@ private slots:
         } else if (change == "no id") {
             document.remove("id");
             document.remove("idEncoding");
+            file = QJsonDocument(document).toJson();
+        } else if (change.startsWith("nested ")) {
+            const int depth = change.mid(7).toInt();
+            QJsonArray wallets = document.value("walletData").toArray();
+            QJsonObject wallet = wallets.at(0).toObject();
+            wallet.insert("extraData", depth > 1000 ? QString(depth, u'[')
+                                                    : "{\"label\":" + QString(depth - 1, u'[') + QString(depth - 1, u']') + "}");
+            wallets.replace(0, wallet);
+            document.insert("walletData", wallets);
             file = QJsonDocument(document).toJson();
         } else if (change == "garbage") {
             file = "customNetworks: all of them";

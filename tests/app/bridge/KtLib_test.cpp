@@ -847,6 +847,13 @@ private slots:
         QTest::newRow("not JSON") << QString("{\"s\":") << QVariantMap();
         QTest::newRow("a name twice") << QString("{\"s\":\"1\",\"s\":\"2\"}") << QVariantMap({ { "s", "2" } });
         QTest::newRow("a text") << QString("\"s\"") << QVariantMap();
+        // A member nested within the reading's limit is left out as any object is; deeper, the
+        // whole text is refused.
+        const auto nested = [](int depth) { return QString(depth, u'[') + QString(depth, u']'); };
+        QTest::newRow("10 levels") << "{\"s\":\"x\",\"a\":" + nested(9) + "}" << QVariantMap({ { "s", "x" } });
+        QTest::newRow("65 levels") << "{\"s\":\"x\",\"a\":" + nested(64) + "}" << QVariantMap();
+        QTest::newRow("100,000 levels") << "{\"s\":\"x\",\"a\":" + nested(99999) + "}" << QVariantMap();
+        QTest::newRow("64 KiB of opening brackets") << QString(64 * 1024, u'[') << QVariantMap();
     }
 
     void extraFieldsFromText()
