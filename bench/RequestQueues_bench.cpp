@@ -120,8 +120,9 @@ void OursTransactions(benchmark::State& state)
 
 void OursNftBalance(benchmark::State& state)
 {
-    const auto erc721 = KtInfo::WalletTypeE(int(0x2A000000u | 0x1000000u));
-    timeQueue(state, [erc721](KtLib& lib, const QString& id) { lib.WalletBalance(erc721, { id }); });
+    timeQueue(state, [](KtLib& lib, const QString& id) {
+        lib.WalletBalance(KtInfo::WalletTypeE(int(0x2A000000u | 0x1000000u)), { id });
+    });
     // Each running request worker holds 10000 records of 289 bytes.
     state.counters["peak_nft_MiB"] = state.counters["peak_in_library"] * 10000.0 * 289.0 / (1024.0 * 1024.0);
 }
