@@ -8,7 +8,7 @@
 
 #include <tamberlib/StatusWords.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace tamber {
 
@@ -104,7 +104,7 @@ uint16_t ReadTokenSearchReply(const backendReplyS& reply, std::vector<tokenSearc
             const std::vector<uint8_t> bytes = HexDecode(*blob);
             if (bytes.size() > kSignedBlobRoom)
                 return EC_WRONG_LENGTH;
-            std::memcpy(token.signedBlob, bytes.data(), bytes.size());
+            std::copy(bytes.begin(), bytes.end(), token.signedBlob);
             token.signedBlobLength = uint32_t(bytes.size());
         }
         found->push_back(std::move(token));
