@@ -175,9 +175,13 @@ QString inputText(const txInputS &input)
         .join(kPartSep);
 }
 
-QString stripHexPrefix(const QString &text)
+// An EVM address in its stored form has no "0x": every leading one goes, so that a record read,
+// written and read again keeps the same address ("0x0x12" would otherwise lose one prefix a read).
+QString stripHexPrefix(QString text)
 {
-    return text.startsWith(QLatin1String("0x")) ? text.mid(2) : text;
+    while (text.startsWith(QLatin1String("0x")))
+        text.remove(0, 2);
+    return text;
 }
 
 constexpr quint32 kKnownDelegationBits = KtInfo::DT_Register | KtInfo::DT_Unregister | KtInfo::DT_Delegate | KtInfo::DT_Withdraw

@@ -316,6 +316,19 @@ private slots:
         QVERIFY(transactionCacheValue(r).isEmpty());
     }
 
+    // A stored EVM address loses every leading "0x" as it is read, in any case, so that reading
+    // what was written gives the same address again.
+    void evmAddressesLoseEveryPrefix()
+    {
+        const QString doubled = QStringLiteral("Ethereum;;;;;;0x0x;Ab;;0X0xCd;;5;;1;;1;;m;;0_0");
+        const StoredTransaction evm = transactionFromCacheValue(doubled, plainLookup());
+        QCOMPARE(evm.from, QStringLiteral(";ab"));
+        QCOMPARE(evm.to, QStringLiteral("cd"));
+        const StoredTransaction again = transactionFromCacheValue(transactionCacheValue(evm), plainLookup());
+        QCOMPARE(again.from, evm.from);
+        QCOMPARE(again.to, evm.to);
+    }
+
     void defaultsOfShortValues_data()
     {
         QTest::addColumn<QString>("value");
