@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8)
         return 0;
-    const auto format = QVideoFrameFormat::PixelFormat(data[0] % 33);
+    const auto format = QVideoFrameFormat::PixelFormat(data[0] % QVideoFrameFormat::NPixelFormats);
     const bool bottomToTop = (data[1] & 1) != 0;
     const int width = data[2] | (data[3] & 0x0f) << 8;
     const int height = data[4] | (data[5] & 0x0f) << 8;
