@@ -224,6 +224,17 @@ void ThemesTest::builtInThemesLoadWithoutError()
     QCOMPARE(style(0).value("graphLine").value<QColor>(), QColor("#30344A"));
     QCOMPARE(style(1).value("graphLine").value<QColor>(), QColor("#454444"));
     QCOMPARE(style(2).value("graphLine").value<QColor>(), QColor("#DCE3EF"));
+    // A menu entry's forced fill (sideMenuBG) stands out on the menu's panel (transaprentMenu) in
+    // every theme: at least 16 levels apart in one channel and 30 over the three.
+    for (int r = 0; r < 3; ++r) {
+        const QColor fill = style(r).value("sideMenuBG").value<QColor>();
+        const QColor panel = style(r).value("transaprentMenu").value<QColor>();
+        const int red = qAbs(fill.red() - panel.red());
+        const int green = qAbs(fill.green() - panel.green());
+        const int blue = qAbs(fill.blue() - panel.blue());
+        QVERIFY2(qMax(red, qMax(green, blue)) >= 16 && red + green + blue >= 30,
+            qPrintable(keys[r] + QLatin1Char(' ') + fill.name() + QLatin1Char(' ') + panel.name()));
+    }
     QCOMPARE(themes->data(themes->index(0, 0)), QVariant());
     QCOMPARE(themes->data(themes->index(3, 0), KtThemes::NameRole), QVariant());
     QVERIFY(!themes->setData(themes->index(0, 0), QStringLiteral("x"), KtThemes::NameRole));
