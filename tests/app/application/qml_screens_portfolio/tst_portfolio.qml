@@ -125,6 +125,21 @@ TestCase {
 
     // The filter maps for each occasion, favourites choice and empty-currency setting; every map keeps
     // "isEnabled", so a currency switched off stays out.
+    // A choice stored while the screen was away (as a settings import stores it) is the one shown
+    // when it comes back.
+    function test_storedFiatChoiceOnReturn() {
+        screens.unlocked.switchView("wallets")
+        tryVerify(function () { return !screen().visible })
+        KtSettings.writeSetting("AppSettings.showFiatValues", false)
+        showPortfolio()
+        compare(part("fiatSlider").showFiat, false)
+        screens.unlocked.switchView("wallets")
+        tryVerify(function () { return !screen().visible })
+        KtSettings.writeSetting("AppSettings.showFiatValues", true)
+        showPortfolio()
+        compare(part("fiatSlider").showFiat, true)
+    }
+
     function test_filterMaps_data() {
         return [
             { tag: "favourite on, empty shown", fav: true, empty: true,

@@ -392,6 +392,16 @@ Item {
                         Globals.moveSliderToPosition(showFiat ? 0 : 1, "fiatSlider")
                         KtSettings.writeSetting("AppSettings.showFiatValues", showFiat)
                     }
+
+                    // The stored choice may have changed while the screen was away (a settings
+                    // import writes it): read again on each showing.
+                    Connections {
+                        target: portfolio
+                        function onVisibleChanged() {
+                            if (portfolio.visible)
+                                g6.showFiat = AppSettings.loadSettingOrDefault("AppSettings.showFiatValues", true)
+                        }
+                    }
                 }
 
                 KtSortMenu {
