@@ -18,7 +18,8 @@ if(NOT result EQUAL 0)
 endif()
 
 # A marked class that is itself a foreign registration (QML_FOREIGN(QQuickSwitch) with a QML name) is
-# registered as the type it names: its wrapper names that type, not the marked struct.
+# registered as the type it names: its wrapper names that type, not the marked struct, and derives
+# from the marked struct.
 if(EXISTS ${BASE}.h)
   file(READ ${METATYPES} json)
   string(JSON files LENGTH "${json}")
@@ -55,6 +56,8 @@ if(EXISTS ${BASE}.h)
       list(GET pair 0 marked)
       list(GET pair 1 foreign)
       string(REPLACE "QML_FOREIGN(${marked})" "QML_FOREIGN(${foreign})" header "${header}")
+      # The wrapper takes the marked class's own functions, a singleton's create() among them.
+      string(REPLACE "struct ${marked}Foreign{" "struct ${marked}Foreign : ${marked} {" header "${header}")
     endforeach()
     file(WRITE ${BASE}.h "${header}")
   endif()

@@ -414,14 +414,17 @@ void KtDevices::applyRead(const ReadResult &result)
     }
     switch (request.kind) {
     case ReadKind::Arrival:
-        if (live && !result.rows.isEmpty())
+        if (live && !result.rows.isEmpty()) {
             applyArrival(result.rows.first());
+            setListed();
+        }
         break;
     case ReadKind::Reload:
         if (live) {
             QList<deviceRowS> rows = result.rows;
             rows.removeIf([&](const deviceRowS &row) { return removed.contains(row.id); });
             applyReload(rows);
+            setListed();
             if (request.announce) {
                 emit refreshNeeded();
                 emit deviceConnectionChange(KtInfo::DCC_Changed, 0xFF);
@@ -508,6 +511,14 @@ void KtDevices::applyReload(QList<deviceRowS> rows)
     linkViewOnlyCopies();
     if (after > 0)
         emit dataChanged(index(0, 0), index(after - 1, 0), {});
+}
+
+void KtDevices::setListed()
+{
+    if (listed_)
+        return;
+    listed_ = true;
+    emit listedChanged();
 }
 
 void KtDevices::reloadDevices()

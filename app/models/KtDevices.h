@@ -70,6 +70,9 @@ class KtDevices : public KtRecordModel<deviceRowS>
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether the list has been read once (the first reading of the whole list, or a device's arrival,
+    // applied): until then an empty list says nothing about the devices plugged in.
+    Q_PROPERTY(bool listed READ listed NOTIFY listedChanged)
 
 public:
     enum Roles {
@@ -117,6 +120,7 @@ public:
     QList<int> numericRoles() const override { return {IdRole}; }
 
     void setWallets(KtWallets *wallets);
+    bool listed() const { return listed_; }
 
     // ---- the interface's operations ----
     Q_INVOKABLE void enterGlobalPin(uchar id, const QString &pin);
@@ -180,6 +184,7 @@ signals:
     void deviceConnectionChange(KtInfo::DeviceConnectionChangeE change, uchar device);
     void refreshNeeded();
     void viewOnlyDeviceCreated(KtInfo::ErrorCodeE err, QString fileName, int newId);
+    void listedChanged();
 
 public slots:
     void onDeviceSignal(callbackMsgE message, QByteArray parameters);
@@ -234,6 +239,8 @@ private:
 
     KtLib *lib_;
     KtWallets *wallets_ = nullptr;
+    bool listed_ = false;
+    void setListed();
     // Devices with requests to forget their PIN under way (until the device's row is read again
     // after the answer), and how many.
     QHash<uchar, int> forgetting_;

@@ -2,7 +2,10 @@
 // The interface's file dialog: Qt Quick's file dialog under the module's name, with the options of
 // Qt's file dialogs as an enumeration QML can name (KtQuickFileDialog.DontUseNativeDialog). Its bases
 // are registered as not creatable, so QML creates only this one. Where Qt draws the dialog itself,
-// the highlighted entry's name is readable (KtQuickDialogPalette.h).
+// the highlighted entry's name is readable (KtQuickDialogPalette.h), and a dialog that saves says
+// "Save" on its button unless told otherwise, starts in the user's Documents folder unless given
+// one, takes a typed absolute path or one relative to the folder shown, and keeps the typed name
+// when the user moves to another folder instead of putting that folder's name in its place.
 
 #include "quick/KtQuickDialogPalette.h"
 
@@ -10,6 +13,8 @@
 #include <QtQuickDialogs2QuickImpl/private/qquickfiledialogimpl_p.h>
 #include <QtQuickDialogs2QuickImpl/private/qquickplatformfiledialog_p.h>
 
+#include <QPointer>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class KtQuickFileDialog : public QQuickFileDialog {
@@ -28,18 +33,28 @@ public:
     };
     Q_ENUM(Options)
 
-    explicit KtQuickFileDialog(QObject *parent = nullptr)
-        : QQuickFileDialog(parent)
-    {
-    }
+    explicit KtQuickFileDialog(QObject *parent = nullptr);
+
+    // The file a typed name stands for: an absolute path as it is, any other relative to folder
+    // (both cleaned); empty for an empty name.
+    static QString typedFile(const QString &folder, const QString &typed);
 
 protected:
-    void onCreate(QPlatformDialogHelper *dialog) override
-    {
-        QQuickFileDialog::onCreate(dialog);
-        if (auto *own = qobject_cast<QQuickPlatformFileDialog *>(dialog))
-            kettara::readableHighlightedNames(own->dialog());
-    }
+    void componentComplete() override;
+    void onCreate(QPlatformDialogHelper *dialog) override;
+    void onShow(QPlatformDialogHelper *dialog) override;
+
+private:
+    // Where Qt draws the dialog itself and it saves: the typed name's file, and the name kept.
+    void takeTypedName();
+    void keepTypedName();
+
+    QPointer<QQuickFileDialogImpl> impl_;
+    // The folder before QML gave one, and whether the accept label is this dialog's own.
+    QUrl unsetFolder_;
+    bool ownLabel_ = false;
+    // The last name typed or given, kept across folders.
+    QString typedName_;
 };
 
 static_assert(int(KtQuickFileDialog::ShowDirsOnly) == int(QFileDialogOptions::ShowDirsOnly));

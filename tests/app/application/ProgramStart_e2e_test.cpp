@@ -3,7 +3,8 @@
 // over, and unknown options do not stop it; a start of its own shows the main window, and once
 // that has drawn the splash is gone and the window carries the program's icon; the window renders
 // on a thread of its own unless the user rules that out, its fonts registered before it without a
-// complaint; none of it falls to the QML engine collecting its garbage at every allocation.
+// complaint, and the interface prints no QML warning on its way up; none of it falls to the QML
+// engine collecting its garbage at every allocation.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -69,6 +70,19 @@ QProcessEnvironment firstStartEnvironment(const QString &home)
     return environment;
 }
 
+// The lines of the program's output that the QML engine wrote as warnings: those naming a QML
+// document, and the engine's own complaints about the module's singletons and about popups.
+QStringList qmlWarnings(const QByteArray &output)
+{
+    QStringList warnings;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("qrc:/") || line.startsWith("file:/") || line.contains("Cyclic dependency")
+            || line.contains("cannot find any window"))
+            warnings.append(QString::fromUtf8(line));
+    }
+    return warnings;
+}
+
 } // namespace
 
 class ProgramStartTest : public QObject
@@ -84,9 +98,11 @@ private slots:
         QProcessEnvironment environment = firstStartEnvironment(home.path());
         QVERIFY(!environment.isEmpty());
         program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
         QVERIFY(program.waitForStarted(10000));
+        QByteArray output;
+        QObject::connect(&program, &QProcess::readyRead, [&] { output += program.readAll(); });
         QElapsedTimer clock;
         clock.start();
         // The splash (460 x 150) first, then the main window alone (both carry the program's name,
@@ -113,8 +129,14 @@ private slots:
         QFile marker(home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara/version.txt"));
         QVERIFY(marker.open(QIODevice::ReadOnly));
         QCOMPARE(marker.readAll(), QByteArray("3.303.2026.0714"));
+        // Through the locked screen's first seconds the engine printed no warning: the module's
+        // singletons loaded in one order, every popup found its window.
+        QTest::qWait(5000);
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
+        output += program.readAll();
+        const QStringList warnings = qmlWarnings(output);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // The window renders on a thread of its own where the driver allows it (Xvfb's Mesa does), and

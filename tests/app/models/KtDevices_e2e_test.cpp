@@ -128,8 +128,17 @@ private slots:
         tester = std::make_unique<QAbstractItemModelTester>(devices, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changes(devices, &KtDevices::deviceConnectionChange);
         QSignalSpy refresh(devices, &KtDevices::refreshNeeded);
+        // Not listed until the first reading is in, and then with its rows: an empty list before it
+        // says nothing of the devices plugged in.
+        QSignalSpy listed(devices, &KtDevices::listedChanged);
+        int rowsWhenListed = -1;
+        connect(devices, &KtDevices::listedChanged, this, [&] { rowsWhenListed = devices->rowCount(); });
+        QVERIFY(!devices->listed());
         ktest::callbackTarget().store(devices);
         QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 2, 20000);
+        QVERIFY(devices->listed());
+        QCOMPARE(listed.count(), 1);
+        QCOMPARE(rowsWhenListed, 2);
         const QList<int> ids = lib->Devices();
         QCOMPARE(devices->dataFromRow(0, "id").toInt(), ids[0]);
         QCOMPARE(devices->dataFromRow(1, "id").toInt(), ids[1]);
@@ -140,6 +149,7 @@ private slots:
         QCOMPARE(types.size(), 3);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(refresh.count(), 0); // no device is current
+        disconnect(devices, &KtDevices::listedChanged, this, nullptr);
     }
 
     void aPluggedDeviceGetsItsWholeRow()

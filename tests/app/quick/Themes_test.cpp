@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 void qml_register_types_com_halvern_kettara();
@@ -224,6 +225,32 @@ void ThemesTest::builtInThemesLoadWithoutError()
     QCOMPARE(style(0).value("graphLine").value<QColor>(), QColor("#30344A"));
     QCOMPARE(style(1).value("graphLine").value<QColor>(), QColor("#454444"));
     QCOMPARE(style(2).value("graphLine").value<QColor>(), QColor("#DCE3EF"));
+    // A menu entry's forced fill (sideMenuBG) stands out on the menu's panel (transaprentMenu) in
+    // every theme: at least 16 levels apart in one channel and 30 over the three.
+    for (int r = 0; r < 3; ++r) {
+        const QColor fill = style(r).value("sideMenuBG").value<QColor>();
+        const QColor panel = style(r).value("transaprentMenu").value<QColor>();
+        const int red = qAbs(fill.red() - panel.red());
+        const int green = qAbs(fill.green() - panel.green());
+        const int blue = qAbs(fill.blue() - panel.blue());
+        QVERIFY2(qMax(red, qMax(green, blue)) >= 16 && red + green + blue >= 30,
+            qPrintable(keys[r] + QLatin1Char(' ') + fill.name() + QLatin1Char(' ') + panel.name()));
+    }
+    // The quiet texts of lists and tables (addresses, hashes, a representative's power) stay
+    // readable on the screen's background and on their rows: a contrast of at least 4 to 1.
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    for (int r = 0; r < 3; ++r) {
+        const double text = luminance(style(r).value("transactionDarkText").value<QColor>());
+        for (const char *background : {"bg", "transactionBG"}) {
+            const double ground = luminance(style(r).value(background).value<QColor>());
+            const double contrast = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+            QVERIFY2(contrast >= 4.0, qPrintable(keys[r] + QLatin1Char(' ') + QLatin1String(background) + QLatin1Char(' ')
+                                                 + QString::number(contrast)));
+        }
+    }
     QCOMPARE(themes->data(themes->index(0, 0)), QVariant());
     QCOMPARE(themes->data(themes->index(3, 0), KtThemes::NameRole), QVariant());
     QVERIFY(!themes->setData(themes->index(0, 0), QStringLiteral("x"), KtThemes::NameRole));

@@ -85,6 +85,23 @@ public:
         return pictures;
     }
 
+    // The program's Documents folder under home (where its save dialogs start): made, and named
+    // in the user-dirs file beside the pictures folder a test may have named there; false when
+    // either cannot be written.
+    static bool useDocumentsFolder(const QString& home)
+    {
+        const QString documents = home + QStringLiteral("/Documents");
+        if (!QDir().mkpath(documents) || !QDir().mkpath(home + QStringLiteral("/XDG_CONFIG_HOME")))
+            return false;
+        QFile dirs(home + QStringLiteral("/XDG_CONFIG_HOME/user-dirs.dirs"));
+        if (dirs.open(QIODevice::ReadOnly) && dirs.readAll().contains("XDG_DOCUMENTS_DIR="))
+            return true;
+        dirs.close();
+        if (!dirs.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        return dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n") > 0;
+    }
+
     // The emulator's data padded so that its host backup image is about bytes long; false when its
     // image is not smaller already.
     static bool padBackupImage(const EmulatorProcess& emulator, int bytes)
@@ -160,7 +177,7 @@ public:
     // Starts the program; true once its main window of that size is shown.
     bool start(const QSize& size)
     {
-        if (!emulator_ || !server_ || !storeSettings(size))
+        if (!emulator_ || !server_ || !storeSettings(size) || !useDocumentsFolder(home_))
             return false;
         if (firstStart_) {
             KtSettings settings;

@@ -46,7 +46,10 @@ private slots:
         QVERIFY(!control(QStringLiteral("addwallet BitCoin1 0 Savings")).startsWith(QLatin1String("error")));
         QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.Animations"), 0));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
-        program_->setWorkingFolder(home_.path());
+        // The save dialog starts in Documents, and the open dialog, without a folder of its own,
+        // where the program was started: both there.
+        QVERIFY(QDir().mkpath(home_.path() + QStringLiteral("/Documents")));
+        program_->setWorkingFolder(home_.path() + QStringLiteral("/Documents"));
         road_ = std::make_unique<ktest::SettingsTransferRoad>(*program_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }
@@ -84,7 +87,7 @@ private slots:
     }
 
     // The settings file the export page saves (the file dialog opens in the program's folder).
-    QString exported() const { return home_.path() + QStringLiteral("/road.kettaraSettings"); }
+    QString exported() const { return home_.path() + QStringLiteral("/Documents/road.kettaraSettings"); }
 
     // The two password fields of the view-only password popup, the first one holding the keyboard.
     void enterPasswords(const QString& name, const QString& password)

@@ -188,6 +188,24 @@ TestCase {
         compare(item.tip.z, 1000)
     }
 
+    // An anchor outside every window (not yet placed, or taken out of its window while the pointer
+    // was on it) shows no tooltip and no complaint; back in the window it shows again.
+    function test_anchorOutsideAWindow() {
+        failOnWarning(/cannot find any window/)
+        var item = createTemporaryObject(anchored, null)
+        verify(item.tip.showCondition)
+        verify(!item.tip.visible)
+        item.parent = testCase
+        verify(item.tip.visible)
+        tryVerify(function() { return item.tip.opened })
+        item.parent = null
+        verify(!item.tip.visible)
+        tryVerify(function() { return !item.tip.opened })
+        item.parent = testCase
+        tryVerify(function() { return item.tip.opened })
+        item.destroy()
+    }
+
     function test_markdown() {
         var item = createTemporaryObject(anchored, testCase)
         item.tip.context = "**word**"

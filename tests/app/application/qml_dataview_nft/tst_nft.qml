@@ -447,6 +447,11 @@ TestCase {
         var list = listView({ sectionVisible: true, sectionField: "collectionHash" })
         var row = entryOf(list, "2")
         tryCompare(picture(row), "imageURL", placeholder, 10000)
+        // The picture sits on the name's middle line, at every zoom.
+        var cells = UT.find(row, function (c) { return c.spacing === 10 })
+        var pic = cells.children[0]
+        var name = cells.children[1]
+        fuzzyCompare(pic.y + pic.height / 2, name.y + name.height / 2, 0.5)
         DV.list(list).positionViewAtBeginning()
         DV.shotBothThemes(testCase, backdrop, "nft-list-by-collection-scale" + data.scale)
     }

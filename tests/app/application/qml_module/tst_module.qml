@@ -17,17 +17,33 @@ TestCase {
         return /^\s*pragma\s+Singleton/m.test(ktTest.readText(url))
     }
 
+    // The singletons made from their documents by the program's C++ side: the qmldir leaves them
+    // out, so that the listed singletons that import the module never wait on each other.
+    readonly property var documentSingletons: ["AppSettings", "Handlers", "LinkOpener", "Titles"]
+
+    function isDocumentSingleton(url) {
+        return documentSingletons.indexOf(baseName(url)) >= 0
+    }
+
+    // The module's singleton of that name, reached by its name (which builds it).
+    function singletonNamed(name, where) {
+        var probe = Qt.createQmlObject("import QtQml\nimport com.halvern.kettara\nQtObject { property var instance: "
+                                       + name + " }", testCase, where)
+        var instance = probe.instance
+        probe.destroy()
+        return instance
+    }
+
     function test_everyFileLoads() {
         var files = ktTest.moduleFiles()
         verify(files.length >= 9, files.join(", "))
         verify(files.indexOf("qrc:/com/halvern/kettara/gui/Desktop/Main.qml") >= 0)
         for (var i = 0; i < files.length; ++i) {
-            if (isSingleton(files[i])) {
-                // A singleton is reached by its name, which builds it.
-                var probe = Qt.createQmlObject("import QtQml\nimport com.halvern.kettara\nQtObject { property var instance: "
-                                               + baseName(files[i]) + " }", testCase, files[i] + ".probe")
-                verify(probe.instance, files[i])
-                probe.destroy()
+            if (isSingleton(files[i]) || isDocumentSingleton(files[i])) {
+                // A singleton is reached by its name, which builds it; always the same object.
+                var instance = singletonNamed(baseName(files[i]), files[i] + ".probe")
+                verify(instance, files[i])
+                verify(instance === singletonNamed(baseName(files[i]), files[i] + ".again"), files[i])
                 continue
             }
             var component = Qt.createComponent(files[i], Component.PreferSynchronous)
@@ -44,11 +60,16 @@ TestCase {
             var name = baseName(files[i])
             var path = files[i].substring("qrc:/com/halvern/kettara/".length)
             var line = (isSingleton(files[i]) ? "singleton " : "") + name + " 1.0 " + path
-            verify(new RegExp("^" + line.replace(/\./g, "\\.") + "$", "m").test(qmldir), line + " in\n" + qmldir)
+            var listed = new RegExp("^" + line.replace(/\./g, "\\.") + "$", "m").test(qmldir)
+            if (isDocumentSingleton(files[i])) {
+                verify(!listed && !isSingleton(files[i]), line + " in\n" + qmldir)
+                continue
+            }
+            verify(listed, line + " in\n" + qmldir)
             if (isSingleton(files[i]))
                 ++singletons
         }
-        var expected = ["AppSettings", "Colors", "CryptoUTF8Codepoints", "Globals", "Handlers", "References", "Style"]
+        var expected = ["Colors", "CryptoUTF8Codepoints", "Globals", "References", "Style"]
         for (var j = 0; j < expected.length; ++j)
             verify(new RegExp("^singleton " + expected[j] + " 1\\.0 ", "m").test(qmldir), expected[j])
         verify(singletons >= expected.length)

@@ -265,13 +265,14 @@ TestCase {
         mouseClick(text, 5, 5)
         compare(textTip.context, "COPIED!")
         tryCompare(KtApplication, "clipboard", ownBtc, 9000)
-        // An empty address copies nothing over the user's clipboard.
+        // An empty address copies nothing over the user's clipboard, and says it copied nothing.
         desktopPeers.writeClipboard("kept")
         tryCompare(KtApplication, "clipboard", "kept", 15000)
         panel.address = ""
         compare(text.text, "")
+        copyTip.context = "COPY ADDRESS"
         iconArea.clicked(null)
-        compare(copyTip.context, "COPIED!")
+        compare(copyTip.context, "COPY ADDRESS")
         wait(300)
         compare(desktopPeers.readClipboard(), "kept")
     }

@@ -101,6 +101,8 @@ TestCase {
         var combo = item("currencyList")
         compare(combo.hint, "Legacy (P2PKH)")
         compare(combo.currentIndex, -1)
+        // Nothing chosen, the box reads its hint: the first form's name.
+        compare(combo.displayText, "Legacy (P2PKH)")
         compare(receive.selectedWalletType, -1)
         compare(item("walletItem").text, "Wallet name: Savings")
         var names = ["Legacy (P2PKH)", "Compatibility Segwit (P2SH/P2WPKH)", "Native Segwit Pubkey Hash (P2WPKH)"]
@@ -116,6 +118,7 @@ TestCase {
             tryCompare(receive, "queryAddressFormatted", forms[row].address, 5000)
             compare(receive.selectedWalletType, row)
             compare(receive.currentAddressType, names[row])
+            compare(combo.displayText, names[row])
             compare(item("addressFrom").text, forms[row].address)
             compare(RT.readShown(mainWindow, receive, "receive-bitcoin-" + row), forms[row].address)
             RT.shootBoth(mainWindow, receive, "receive-bitcoin-form" + row)

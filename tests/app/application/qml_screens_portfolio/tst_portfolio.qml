@@ -125,6 +125,21 @@ TestCase {
 
     // The filter maps for each occasion, favourites choice and empty-currency setting; every map keeps
     // "isEnabled", so a currency switched off stays out.
+    // A choice stored while the screen was away (as a settings import stores it) is the one shown
+    // when it comes back.
+    function test_storedFiatChoiceOnReturn() {
+        screens.unlocked.switchView("wallets")
+        tryVerify(function () { return !screen().visible })
+        KtSettings.writeSetting("AppSettings.showFiatValues", false)
+        showPortfolio()
+        compare(part("fiatSlider").showFiat, false)
+        screens.unlocked.switchView("wallets")
+        tryVerify(function () { return !screen().visible })
+        KtSettings.writeSetting("AppSettings.showFiatValues", true)
+        showPortfolio()
+        compare(part("fiatSlider").showFiat, true)
+    }
+
     function test_filterMaps_data() {
         return [
             { tag: "favourite on, empty shown", fav: true, empty: true,
@@ -405,26 +420,56 @@ TestCase {
             { tag: "light 1920", theme: "light", width: 1920, height: 1080 },
             { tag: "dark 1366", theme: "dark", width: 1366, height: 768 },
             { tag: "light 1366", theme: "light", width: 1366, height: 768 },
+            { tag: "dark 1920 zoom 1.5", theme: "dark", width: 1920, height: 1080, zoom: 1.5 },
+            { tag: "light 1366 zoom 1.5", theme: "light", width: 1366, height: 768, zoom: 1.5 },
+            { tag: "dark 1366 zoom 1.5", theme: "dark", width: 1366, height: 768, zoom: 1.5 },
         ]
+    }
+
+    // The scene rectangle of a named part of the screen.
+    function sceneRect(name) {
+        var it = part(name)
+        var p = it.mapToItem(null, 0, 0)
+        var q = it.mapToItem(null, it.width, it.height)
+        return Qt.rect(p.x, p.y, q.x - p.x, q.y - p.y)
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
     }
 
     function test_screenshots(data) {
         verify(KtThemes.selectKey(data.theme))
+        var zoom = data.zoom === undefined ? 1 : data.zoom
+        var suffix = zoom === 1 ? "" : "-zoom" + zoom
         screens.window.width = data.width
         screens.window.height = data.height
+        Globals.pixelScaleFactor = zoom
         try {
             showPortfolio()
             screen().setView(0)
             wait(300)
-            UT.shot(testCase, screens.window, "portfolio-grid-" + data.width + "-" + data.theme)
+            // The right column keeps room for its search field, and its title, total and button
+            // stand apart.
+            var search = sceneRect("portfolioSearch")
+            verify(search.width >= 200 * zoom * Globals.scaleRatio, "search field " + search.width)
+            var title = sceneRect("portfolioTitle")
+            var label = sceneRect("totalValueLabel")
+            var button = sceneRect("addNewCurrencyButton")
+            verify(!overlaps(title, label), "title " + title + " over total " + label)
+            verify(!overlaps(label, button) && !overlaps(title, button), "button " + button)
+            UT.shot(testCase, screens.window, "portfolio-grid-" + data.width + suffix + "-" + data.theme)
+            verify(search.x + search.width <= screens.window.contentItem.width,
+                   "search field past the window: " + search + " in " + screens.window.contentItem.width)
             screen().setView(1)
             part("groupNetworkButton").buttonClicked()
             dataView().selectGraph(KtInfo.WT_bitCoin)
             wait(300)
-            UT.shot(testCase, screens.window, "portfolio-grouped-" + data.width + "-" + data.theme)
+            UT.shot(testCase, screens.window, "portfolio-grouped-" + data.width + suffix + "-" + data.theme)
             dataView().deSelectGraph()
             part("groupNetworkButton").buttonClicked()
         } finally {
+            Globals.pixelScaleFactor = 1
             screens.window.width = 1920
             screens.window.height = 1080
         }

@@ -310,6 +310,25 @@ TestCase {
         compare(clickedSpy.signalArguments[3][0], "userData")
     }
 
+    // A long name is never elided, and stays inside the card: cut at the card's inner edge, at
+    // text zoom 1 and 1.5.
+    function test_e_longNameInsideTheCard_data() {
+        return [{ tag: "zoom 1", zoom: 1 }, { tag: "zoom 1.5", zoom: 1.5 }]
+    }
+
+    function test_e_longNameInsideTheCard(data) {
+        Globals.pixelScaleFactor = data.zoom
+        var name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+        var c = card({ "userData": name })
+        var line = part(c, "line2")
+        compare(line.text, name)
+        compare(line.elide, Text.ElideNone)
+        verify(line.implicitWidth > c.width, line.implicitWidth + " within " + c.width)
+        verify(line.clip)
+        var right = line.mapToItem(c, line.width, 0).x
+        verify(right <= c.width - 15 * data.zoom + 0.5, right + " past " + c.width)
+    }
+
     function test_f_sourceSizes_data() {
         return [
             { tag: "1.5", scale: 1.5, copy: 30, action: 25, reward: 21, small: 24, big: 27 },

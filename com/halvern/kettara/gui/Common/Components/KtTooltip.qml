@@ -53,7 +53,9 @@ KtQuickToolTip {
         return 0
     }
 
-    visible: showCondition && context !== ""
+    // Only in a window: an anchor not yet in one, or taken out of its window (a list's delegate on its
+    // way out under the pointer), leaves the popup nowhere to open.
+    visible: showCondition && context !== "" && parent !== null && parent.Window.window !== null
     delay: -1
     // Placed and sized only while shown (a hidden one sits at 0, 0 with no size): most tooltips are
     // made in list delegates and never shown.

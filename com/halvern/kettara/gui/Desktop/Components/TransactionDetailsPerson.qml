@@ -104,11 +104,12 @@ Item {
     }
 
     // Puts the address on the clipboard in its display form; the flagged address only after the
-    // user confirmed the warning, and with it. An empty address copies nothing.
+    // user confirmed the warning, and with it. An empty address copies nothing, and says nothing
+    // was copied by keeping the prompt.
     function _copyAddress(tooltip) {
-        tooltip.context = qsTr("COPIED!")
         if (root.address === "")
             return
+        tooltip.context = qsTr("COPIED!")
         var shown = Globals.decorateAddress(root.address)
         if (root._flaggedAddress !== "" && root.address === root._flaggedAddress) {
             Globals.popupConfirm({

@@ -453,6 +453,9 @@ Rectangle {
                     id: oneDevice
                     spacing: 10
                     visible: deviceList.itemCount < 2
+                    // Before the device list was first read the line says nothing: an empty list
+                    // then only means that no answer came yet.
+                    property bool known: deviceList.itemCount > 0 || KtDevices.listed
                     property string icon: deviceList.itemCount > 0 ? "backedup" : "byronfix"
                     property color textColor: deviceList.itemCount > 0 ? Colors.green : Colors.red
                     property string deviceName: ""
@@ -467,6 +470,8 @@ Rectangle {
                             Globals.viewOnlyDeviceID = viewOnlyId === undefined ? -1 : viewOnlyId
                             mainWindow.isViewOnlyDevice = mainWindow.role(row, "viewOnly") === true
                         }
+                        if (!known)
+                            return ""
                         if (deviceList.itemCount < 1)
                             return qsTr("No device detected")
                         var extra = mainWindow.isViewOnlyDevice
@@ -478,6 +483,7 @@ Rectangle {
                         id: img
                         width: 30
                         height: 30
+                        visible: oneDevice.known
                         sourceSize: Qt.size(30, 30)
                         source: "image://icons/" + oneDevice.icon + "#" + String(oneDevice.textColor)
                     }

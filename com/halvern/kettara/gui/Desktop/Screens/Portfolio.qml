@@ -302,7 +302,11 @@ Item {
 
         Item {
             id: leva
-            Layout.preferredWidth: 770 * Globals.pixelScaleFactor
+            // 770 at the design zoom; at a larger text zoom on a narrow screen no wider than leaves
+            // the right column its 320 (scaled), so that its search field, chart and button keep
+            // their room.
+            Layout.preferredWidth: Math.max(0, Math.min(770 * Globals.pixelScaleFactor,
+                                                        mainRow.width - spacer.Layout.preferredWidth - 320 * Globals.pixelScaleFactor))
             Layout.preferredHeight: portfolio.height
             Layout.alignment: Qt.AlignTop
 
@@ -391,6 +395,16 @@ Item {
                     onShowFiatChanged: {
                         Globals.moveSliderToPosition(showFiat ? 0 : 1, "fiatSlider")
                         KtSettings.writeSetting("AppSettings.showFiatValues", showFiat)
+                    }
+
+                    // The stored choice may have changed while the screen was away (a settings
+                    // import writes it): read again on each showing.
+                    Connections {
+                        target: portfolio
+                        function onVisibleChanged() {
+                            if (portfolio.visible)
+                                g6.showFiat = AppSettings.loadSettingOrDefault("AppSettings.showFiatValues", true)
+                        }
                     }
                 }
 
@@ -527,6 +541,7 @@ Item {
 
                 VorevOvov {
                     id: portTitle
+                    objectName: "portfolioTitle"
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.topMargin: 20 * Globals.pixelScaleFactor
@@ -643,6 +658,7 @@ Item {
 
                         VorevOvov {
                             id: totalValueLabel
+                            objectName: "totalValueLabel"
                             anchors.horizontalCenter: parent.horizontalCenter
                             horizontalAlignment: Text.AlignHCenter
                             width: 0.3 * chart.width

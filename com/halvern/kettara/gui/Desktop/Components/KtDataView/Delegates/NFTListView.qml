@@ -74,6 +74,8 @@ Item {
 
         KtImage {
             id: img
+            // Centred on the name where a larger text zoom makes the name taller than the picture.
+            anchors.verticalCenter: parent.verticalCenter
             width: root.columnWidth(0)
             height: width
             borderRadius: width / 2

@@ -206,6 +206,10 @@ KtShadedRect {
             textFormat: Text.PlainText
             color: Colors.walletNameText
             pixelSize: 12
+            // Never elided: a name wider than the card is cut at the card's inner edge instead of
+            // running out over the background.
+            width: Math.min(implicitWidth, wallet.width)
+            clip: true
 
             MakeClickable {
                 id: userDataMA
