@@ -55,6 +55,7 @@ TestCase {
         NT.closePopups(testCase)
         removeStored(777001)
         removeStored(1337)
+        removeStored(1338)
     }
 
     // The first failing check marks its field and stops; nothing is asked of the endpoints.
@@ -243,17 +244,21 @@ TestCase {
         compare(KtCustomNetworks.dataFromRow(row, "ticker"), "FRM")
     }
 
-    // Only the newest Save stores, with its own values.
+    // Only the newest Save stores, with its own values; it is asked once the check on its way has
+    // answered, so that each answer pairs with its own request.
     function test_7_secondSave() {
         networkCheck.script(KtInfo.EC_NO_ERROR, 0)
         networkCheck.hold()
         NT.fill(testCase, p, valid())
         var calls = networkCheck.calls()
         NT.save(testCase, p)
+        tryVerify(function() { return networkCheck.calls() === calls + 1 }, 10000)
         f("networkNameField").value = "Second"
         NT.save(testCase, p)
-        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
+        wait(300)
+        compare(networkCheck.calls(), calls + 1)
         networkCheck.release()
+        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
         var a = NT.alert(testCase)
         compare(a.title, "SUCCESS")
         wait(300)
@@ -261,6 +266,50 @@ TestCase {
         verify(row >= 0)
         compare(KtCustomNetworks.dataFromRow(row, "name"), "Second")
         compare(KtCustomNetworks.allIndexesOf("chainId", 777001).length, 1)
+    }
+
+    // Two Saves for one RPC with different chain ids, the first check answered while the second
+    // waits: what is stored is the chain the node serves (1337), under the newest Save's values, or
+    // nothing with the newest Save refuted; a success for another chain id than the one asked
+    // stores nothing.
+    function test_7b_secondSaveOtherChain_data() {
+        return [
+            { tag: "refuted, then the node's chain", code: -1, first: "1338", second: "1337", stores: true },
+            { tag: "the node's chain, then refuted", code: -1, first: "1337", second: "1338", returned: "1337" },
+            { tag: "a success for another chain id", code: KtInfo.EC_NO_ERROR, answered: 1338, first: "1337", second: "1337",
+              returned: "1338" },
+        ]
+    }
+
+    function test_7b_secondSaveOtherChain(data) {
+        networkCheck.script(data.code, data.answered || 0)
+        networkCheck.hold()
+        var values = valid()
+        values.chainId = data.first
+        NT.fill(testCase, p, values)
+        var calls = networkCheck.calls()
+        NT.save(testCase, p)
+        tryVerify(function() { return networkCheck.calls() === calls + 1 }, 10000)
+        f("chainID").value = data.second
+        f("networkNameField").value = "Second"
+        NT.save(testCase, p)
+        networkCheck.release()
+        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
+        if (data.stores) {
+            var a = NT.alert(testCase)
+            compare(a.title, "SUCCESS")
+            wait(300)
+            verify(stored(1337) >= 0)
+            compare(KtCustomNetworks.dataFromRow(stored(1337), "name"), "Second")
+            compare(stored(1338), -1)
+            return
+        }
+        tryCompare(f("chainID"), "badInputString", "Chain ID is invalid! RPC returned ID %1.".arg(data.returned), 20000)
+        compare(f("chainID").value, data.second)
+        wait(300)
+        compare(Globals.popupActive, false)
+        compare(stored(1337), -1)
+        compare(stored(1338), -1)
     }
 
     // Cancel while the check runs: its answer stores nothing.
