@@ -268,14 +268,17 @@ TestCase {
         compare(KtCustomNetworks.allIndexesOf("chainId", 777001).length, 1)
     }
 
-    // Two Saves for one RPC with different chain ids, the first check answered while the second
-    // waits: what is stored is the chain the node serves (1337), under the newest Save's values, or
-    // nothing with the newest Save refuted; a success for another chain id than the one asked
-    // stores nothing.
+    // Two Saves with different chain ids, the first check answered while the second waits (one
+    // RPC, or the two nodes of different chains): what is stored is the chain the newest Save's
+    // node serves, under its values, or nothing with the newest Save refuted; a success for another
+    // chain id than the one asked stores nothing.
     function test_7b_secondSaveOtherChain_data() {
         return [
-            { tag: "refuted, then the node's chain", code: -1, first: "1338", second: "1337", stores: true },
+            { tag: "refuted, then the node's chain", code: -1, first: "1338", second: "1337", stores: 1337 },
             { tag: "the node's chain, then refuted", code: -1, first: "1337", second: "1338", returned: "1337" },
+            // The two nodes of different chains, each Save with its node's chain, in both orders.
+            { tag: "node 1337, then node 1338", code: -1, first: "1337", second: "1338", secondNode: "other", stores: 1338 },
+            { tag: "node 1338, then node 1337", code: -1, first: "1338", firstNode: "other", second: "1337", stores: 1337 },
             { tag: "a success for another chain id", code: KtInfo.EC_NO_ERROR, answered: 1338, first: "1337", second: "1337",
               returned: "1338" },
         ]
@@ -284,13 +287,16 @@ TestCase {
     function test_7b_secondSaveOtherChain(data) {
         networkCheck.script(data.code, data.answered || 0)
         networkCheck.hold()
+        var node = function (name) { return name === "other" ? networkCheck.otherUrl() : networkCheck.levelUrl() }
         var values = valid()
         values.chainId = data.first
+        values.rpc = node(data.firstNode)
         NT.fill(testCase, p, values)
         var calls = networkCheck.calls()
         NT.save(testCase, p)
         tryVerify(function() { return networkCheck.calls() === calls + 1 }, 10000)
         f("chainID").value = data.second
+        f("rpcUrlField").value = node(data.secondNode)
         f("networkNameField").value = "Second"
         NT.save(testCase, p)
         networkCheck.release()
@@ -299,9 +305,11 @@ TestCase {
             var a = NT.alert(testCase)
             compare(a.title, "SUCCESS")
             wait(300)
-            verify(stored(1337) >= 0)
-            compare(KtCustomNetworks.dataFromRow(stored(1337), "name"), "Second")
-            compare(stored(1338), -1)
+            var row = stored(data.stores)
+            verify(row >= 0)
+            compare(KtCustomNetworks.dataFromRow(row, "name"), "Second")
+            compare(KtCustomNetworks.dataFromRow(row, "rpcUrl"), node(data.secondNode))
+            compare(stored(data.stores === 1337 ? 1338 : 1337), -1)
             return
         }
         tryCompare(f("chainID"), "badInputString", "Chain ID is invalid! RPC returned ID %1.".arg(data.returned), 20000)
