@@ -250,6 +250,7 @@ void TamberLibData::build(QApplication *application, QQmlEngine *engine, const T
     nfts_ = new KtNFTs(lib_, settings_, wallets_);
     transactions_ = new KtTransactions(
         lib_, settings_, fiatCurrencies_, wallets_, currencies_, transactionParameters_, nfts_, passMan_);
+    transactions_->setDeviceIdentity([devices = devices_](uchar device) { return devices->deviceIdHash(device); });
     languages_ = new KtLanguages(engine, settings_);
     // Pictures the interface loads by address trust what the program's own requests trust.
     if (engine && !engine->networkAccessManagerFactory())

@@ -39,7 +39,12 @@ void answerOnce(KtLib* lib, CompletionF<Result> handler, Call call)
     if (lib->isFinishing())
         return;
     auto launching = std::make_shared<std::atomic<Qt::HANDLE>>(QThread::currentThreadId());
-    CompletionF<Result> queued = [lib, handler, launching](uint16_t status, const Result& result) {
+    // A library that calls the completion and still refuses the request is answered once: the
+    // first of the two answers counts.
+    auto answered = std::make_shared<std::atomic_flag>();
+    CompletionF<Result> queued = [lib, handler, launching, answered](uint16_t status, const Result& result) {
+        if (answered->test_and_set())
+            return;
         if (launching->load() != QThread::currentThreadId()) {
             handler(status, result);
             return;
@@ -49,8 +54,9 @@ void answerOnce(KtLib* lib, CompletionF<Result> handler, Call call)
     };
     const uint16_t status = call(std::move(queued));
     launching->store(nullptr);
-    if (status != KtInfo::EC_NO_ERROR)
-        QMetaObject::invokeMethod(lib, [handler, status] { handler(status, Result()); }, Qt::QueuedConnection);
+    if (status != KtInfo::EC_NO_ERROR && !answered->test_and_set())
+        QMetaObject::invokeMethod(
+            lib, [handler, status] { handler(status, Result()); }, Qt::QueuedConnection);
 }
 
 namespace completion {

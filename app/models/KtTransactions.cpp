@@ -363,7 +363,7 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
     saveUnsavedTransactions();
     loadTransactionCache();
     for (auto it = unsavedTransactions.cbegin(); it != unsavedTransactions.cend(); ++it) {
-        if (it->device == id)
+        if (isUnsavedRecordOf(*it, id))
             pendingTransactions.insert(it.key(), it->record);
     }
 }

@@ -216,6 +216,10 @@ public:
     using RefreshHandler = std::function<void(int mode, KtInfo::WalletTypeE walletType, const QStringList &addresses, bool flag)>;
     // Where refreshAddresses sends its requests (by default the wallet list and the NFT list).
     void setRefreshHandler(RefreshHandler handler) { refreshHandler = std::move(handler); }
+    // The identity of the device in a slot (a digest of its identifier, empty when unknown); the
+    // records kept unwritten go to the device they were sent from, whichever slot it is in later.
+    using DeviceIdentity = std::function<QByteArray(uchar device)>;
+    void setDeviceIdentity(DeviceIdentity identity) { deviceIdentity = std::move(identity); }
     QList<ExchangeRecord> exchangeRecordList() const;
     QList<ExchangeRequest> exchangeRequestList() const { return exchangeRequests; }
     QHash<quint64, ExchangeRecord> createdExchangeList() const { return createdExchanges; }
@@ -385,11 +389,20 @@ private:
     QString lastRefusal; // broadcastRefusal(), on the GUI thread
     QHash<QString, StoredTransaction> pendingTransactions;
     // Records of sent transactions the settings store could not take yet, with the device that
-    // was current when they were sent; written as soon as that device's settings can be.
+    // was current when they were sent (its slot and identity); written as soon as that device's
+    // settings can be.
     struct unsavedRecordS {
         uchar device = 0xFF;
+        QByteArray identity;
         StoredTransaction record;
     };
+    DeviceIdentity deviceIdentity;
+    // Whether a record kept unwritten is one of the device in that slot now: the same identity
+    // when the record has one, else the same slot.
+    bool isUnsavedRecordOf(const unsavedRecordS &unsaved, uchar device) const;
+    // Whether the settings store's key now is that of the record's device (the slot when the
+    // record has no identity).
+    bool isUnsavedRecordForTheStore(const unsavedRecordS &unsaved, uchar device) const;
     QHash<QString, unsavedRecordS> unsavedTransactions;
     QHash<KtInfo::WalletTypeE, QStringList> statusCheckIds;
     QList<statusCheckEntryS> statusCheckQueue;

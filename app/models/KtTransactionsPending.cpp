@@ -52,6 +52,22 @@ bool KtTransactions::saveCachedTransaction(const QString &id, const StoredTransa
     return settings->writeSetting(kCachePrefix + id, value) && settings->flush();
 }
 
+bool KtTransactions::isUnsavedRecordOf(const unsavedRecordS &unsaved, uchar device) const
+{
+    if (unsaved.identity.isEmpty())
+        return unsaved.device == device;
+    return deviceIdentity && deviceIdentity(device) == unsaved.identity;
+}
+
+bool KtTransactions::isUnsavedRecordForTheStore(const unsavedRecordS &unsaved, uchar device) const
+{
+    // The store writes for the device whose key it holds: the record goes there only when that
+    // is the record's device.
+    if (unsaved.identity.isEmpty() || !settings)
+        return unsaved.device == device;
+    return settings->deviceKeyIdentity() == unsaved.identity;
+}
+
 void KtTransactions::saveUnsavedTransactions()
 {
     QMutexLocker lock(&cacheMutex);
@@ -59,7 +75,7 @@ void KtTransactions::saveUnsavedTransactions()
         return;
     const uchar device = lib->currentDevice();
     for (auto it = unsavedTransactions.begin(); it != unsavedTransactions.end();) {
-        if (it->device != device) {
+        if (!isUnsavedRecordForTheStore(*it, device)) {
             ++it;
             continue;
         }
@@ -172,7 +188,8 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
             unsavedTransactions.remove(id);
         } else {
             // No key for the device's settings yet: kept, and written once the key is there.
-            unsavedTransactions.insert(id, { lib ? lib->currentDevice() : uchar(0xFF), record });
+            const uchar device = lib ? lib->currentDevice() : uchar(0xFF);
+            unsavedTransactions.insert(id, { device, deviceIdentity ? deviceIdentity(device) : QByteArray(), record });
             if (lib)
                 emit lib->logIt(KtInfo::DL_Warning,
                     QStringLiteral("The record of sent transaction %1 is kept until the device's settings "

@@ -235,6 +235,12 @@ KtSettings::~KtSettings()
     wipe(deviceKey_);
 }
 
+QByteArray KtSettings::deviceKeyIdentity() const
+{
+    QMutexLocker locker(&lock_);
+    return deviceKey_.isEmpty() ? QByteArray() : deviceKeyIdentity_;
+}
+
 QString KtSettings::fileName() const
 {
     QMutexLocker locker(&lock_);
@@ -623,6 +629,7 @@ bool KtSettings::updateDevPass(quint8 deviceId)
         if (keyGeneration_ == now.generation && !deviceKey_.isEmpty())
             return true;
         wipe(deviceKey_);
+        deviceKeyIdentity_.clear();
         if (deviceId == 255) {
             keyGeneration_ = now.generation;
             keySettled_.wakeAll();
@@ -634,8 +641,14 @@ bool KtSettings::updateDevPass(quint8 deviceId)
     QByteArray id;
     const quint16 status = deviceSource_->DeviceID(deviceId, &id);
     QByteArray key;
-    if (status == kStatusOk)
+    QByteArray identity;
+    if (status == kStatusOk) {
         key = extendedKey(id);
+        identity.resize(32);
+        if (!MakeHash(0, reinterpret_cast<const uint8_t *>(id.constData()), size_t(id.size()),
+                reinterpret_cast<uint8_t *>(identity.data())))
+            identity.clear();
+    }
     wipe(id);
     {
         QMutexLocker locker(&lock_);
@@ -646,6 +659,7 @@ bool KtSettings::updateDevPass(quint8 deviceId)
         }
         wipe(deviceKey_);
         deviceKey_ = key;
+        deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
         wipe(key);
         keyGeneration_ = now.generation;
         keySettled_.wakeAll();

@@ -89,6 +89,9 @@ public:
 
     // The settings file.
     QString fileName() const;
+    // SHA-256 of the identifier of the device whose key is in place (the device the current
+    // device's settings are read and written for); empty while no key is.
+    QByteArray deviceKeyIdentity() const;
 
 signals:
     void settingChanged(const QString &key, const QVariant &value);
@@ -126,6 +129,7 @@ private:
     quint64 pathCacheGeneration_ = 0;
     KtDeviceSource *deviceSource_ = nullptr;
     QByteArray deviceKey_;
+    QByteArray deviceKeyIdentity_; // of deviceKey_, see deviceKeyIdentity()
     // The source's change whose key (or lack of one) deviceKey_ holds; a later change of the
     // source means the key is being read.
     quint64 keyGeneration_ = 0;

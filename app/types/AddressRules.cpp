@@ -1,4 +1,5 @@
 #include "types/AddressRules.h"
+#include "types/WalletTypeTable.h"
 
 #include <tamberlib/WalletTypes.h>
 
@@ -15,13 +16,35 @@ bool isSolanaFamily(uint32_t code)
     return (code & WTM_family) == BT_solana;
 }
 
+bool isEvmFamily(uint32_t code)
+{
+    const KtInfo::BaseTypeE base = baseType(code);
+    return base == KtInfo::BT_ethereum || base == KtInfo::BT_ethereumCustom;
+}
+
+// An EVM transaction id is 32 bytes of hex; the library names its own sends without "0x", explorers
+// and the backend with it. The length of the "0x" to drop (0 or 2), so that each id has one form.
+template <class Text> qsizetype evmPrefixLength(uint32_t code, const Text& text)
+{
+    constexpr qsizetype kDigits = 64;
+    if (!isEvmFamily(code) || qsizetype(text.size()) != kDigits + 2 || text[0] != '0'
+        || (text[1] != 'x' && text[1] != 'X'))
+        return 0;
+    for (qsizetype i = 2; i < qsizetype(text.size()); ++i) {
+        const auto c = text[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return 0;
+    }
+    return 2;
+}
+
 } // namespace
 
 std::string normalizeCaseForType(uint32_t code, const std::string& text)
 {
     if (isSolanaFamily(code))
         return text;
-    std::string upper = text;
+    std::string upper = text.substr(size_t(evmPrefixLength(code, text)));
     // ASCII only: the process locale must not change an address.
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
@@ -31,7 +54,9 @@ std::string normalizeCaseForType(uint32_t code, const std::string& text)
 
 QString normalizeCaseForType(uint32_t code, const QString& text)
 {
-    return isSolanaFamily(code) ? text : text.toUpper();
+    if (isSolanaFamily(code))
+        return text;
+    return text.mid(evmPrefixLength(code, text)).toUpper();
 }
 
 bool isTransferNftContract(const std::string& address)

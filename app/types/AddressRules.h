@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// The address in the case in which it is compared and stored: unchanged for the Solana family
-// (Solana, Velas native and their tokens), whose Base58 addresses are case-sensitive; upper case
-// for every other type.
+// The transaction id in the form in which it is compared, stored and shown: unchanged for the
+// Solana family (Solana, Velas native and their tokens), whose Base58 ids are case-sensitive; upper
+// case for every other type, an EVM id of "0x" and 64 hex digits without its "0x".
 std::string normalizeCaseForType(uint32_t code, const std::string& text);
 QString normalizeCaseForType(uint32_t code, const QString& text);
 

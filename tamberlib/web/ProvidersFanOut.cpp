@@ -40,28 +40,28 @@ uint16_t Providers::MinMaxFees(const std::vector<walletTypeE>& types, WebService
             AddOnce(backend, seenBackend, chain);
     }
 
+    // The collector answers the request once, whatever its parts do, with the status of the last
+    // part that failed: the request itself is accepted, so a refused part is not refused twice.
     auto collector = ReplyCollector<FeesMap>::Create(std::move(reply));
-    uint16_t result = EC_NO_ERROR;
     for (walletTypeE type : custom) {
         WebService* client = FindService(type);
         if (!client)
             continue; // a network without a selected client is left out
-        result = collector->Dispatch([client, type](WebService::FeesReplyFunction part) {
+        collector->Dispatch([client, type](WebService::FeesReplyFunction part) {
             return client->MinMaxFees({ type }, std::move(part));
         });
     }
     if (!backend.empty()) {
         if (WebService* client = BackendService()) {
-            result = collector->Dispatch([client, &backend](WebService::FeesReplyFunction part) {
+            collector->Dispatch([client, &backend](WebService::FeesReplyFunction part) {
                 return client->MinMaxFees(backend, std::move(part));
             });
         } else {
-            result = EC_REFERENCED_DATA_NOT_FOUND;
-            collector->Fail(result);
+            collector->Fail(EC_REFERENCED_DATA_NOT_FOUND);
         }
     }
     collector->Finish();
-    return result;
+    return EC_NO_ERROR;
 }
 
 uint16_t Providers::CurrencyInfo(const std::vector<walletTypeE>& types, CurrencyInfoReplyFunction reply,

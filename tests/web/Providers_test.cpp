@@ -218,9 +218,10 @@ TEST(ProvidersAbsentClients, TypesOfAnUnbuiltClientHaveNone)
     EXPECT_EQ(providers.SelectWebService(WT_bitCoin, WS_blockCypher), EC_NO_ERROR);
     EXPECT_EQ(providers.FindService(WT_bitCoin)->ProviderId(), WS_blockCypher);
 
-    // Requests for the backend's part still complete, once.
+    // Requests for the backend's part still complete, once: the request is accepted and its one
+    // answer carries the failure.
     Replies<FeesMap> fees;
-    EXPECT_EQ(providers.MinMaxFees({ WT_bitCoin }, fees.Function()), EC_REFERENCED_DATA_NOT_FOUND);
+    EXPECT_EQ(providers.MinMaxFees({ WT_bitCoin }, fees.Function()), EC_NO_ERROR);
     EXPECT_EQ(fees.calls, 1);
     EXPECT_EQ(fees.status, EC_REFERENCED_DATA_NOT_FOUND);
     Replies<CurrencyInfoMap> info;
@@ -588,22 +589,26 @@ TEST_F(ProvidersTest, FeesCompleteOnceWhateverTheClientsDo)
     providers.AddProvider(WT_ethereum, "D", 501, "", "", "https://d.test", "", "https://n.d.test", &orphan);
     providers.RemoveProvider(orphan); // no longer selected: left out
 
+    // The request is accepted whatever its parts answer (its one answer carries their status), so
+    // a caller that reads a refusal as "never answered" does not answer it a second time.
     struct Case {
         AnswerE custom, backend;
-        uint16_t result, status;
+        uint16_t status;
         size_t entries;
     } cases[] = {
-        { AnswerE::later, AnswerE::later, EC_NO_ERROR, EC_NO_ERROR, 2 },
-        { AnswerE::now, AnswerE::later, EC_NO_ERROR, EC_NO_ERROR, 2 },
-        { AnswerE::later, AnswerE::refuse, EC_INS_NOT_SUPPORTED, EC_INS_NOT_SUPPORTED, 1 },
-        { AnswerE::refuse, AnswerE::now, EC_NO_ERROR, EC_INS_NOT_SUPPORTED, 1 },
-        { AnswerE::refuseAndCall, AnswerE::refuseAndCall, EC_INS_NOT_SUPPORTED, EC_INS_NOT_SUPPORTED, 2 },
+        { AnswerE::later, AnswerE::later, EC_NO_ERROR, 2 },
+        { AnswerE::now, AnswerE::later, EC_NO_ERROR, 2 },
+        { AnswerE::later, AnswerE::refuse, EC_INS_NOT_SUPPORTED, 1 },
+        { AnswerE::now, AnswerE::refuse, EC_INS_NOT_SUPPORTED, 1 },
+        { AnswerE::refuse, AnswerE::now, EC_INS_NOT_SUPPORTED, 1 },
+        { AnswerE::refuse, AnswerE::refuse, EC_INS_NOT_SUPPORTED, 0 },
+        { AnswerE::refuseAndCall, AnswerE::refuseAndCall, EC_INS_NOT_SUPPORTED, 2 },
     };
     for (const Case& c : cases) {
         Client(providers, WS_EtherScan).answer = c.custom;
         Client(providers, WS_halvern).answer = c.backend;
         Replies<FeesMap> replies;
-        EXPECT_EQ(providers.MinMaxFees({ custom, orphan, WT_bitCoin }, replies.Function()), c.result);
+        EXPECT_EQ(providers.MinMaxFees({ custom, orphan, WT_bitCoin }, replies.Function()), EC_NO_ERROR);
         ASSERT_TRUE(replies.WaitForCall());
         std::this_thread::sleep_for(std::chrono::milliseconds(60)); // a second call would come by now
         std::lock_guard<std::mutex> guard(replies.lock);

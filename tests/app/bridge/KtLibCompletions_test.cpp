@@ -66,6 +66,15 @@ uint16_t sMinMaxFees(const std::vector<walletTypeE>& types,
     return refusal;
 }
 
+// A library that answers the fee request during the call and refuses it as well.
+uint16_t sMinMaxFeesAnswersAndRefuses(const std::vector<walletTypeE>& types,
+    std::function<void(uint16_t, const std::unordered_map<walletTypeE, minMaxFeesS>&)> done)
+{
+    record(QStringLiteral("MinMaxFees %1").arg(types.size()));
+    done(refusal, {});
+    return refusal;
+}
+
 uint16_t sCurrencyInfo(const std::vector<walletTypeE>& types,
     std::function<void(uint16_t, const std::unordered_map<walletTypeE, currencyExtraInfoS>&)> done, uint8_t flag)
 {
@@ -553,6 +562,37 @@ private slots:
         returned = true;
         QTRY_VERIFY(ran != nullptr);
         QCOMPARE(ran, lib.thread());
+    }
+
+    // One request, one answer: a library that answers the completion and refuses the request too
+    // (in either order) is heard once.
+    void feeLevelsAnsweredOnceWhenAlsoRefused_data()
+    {
+        QTest::addColumn<bool>("duringTheCall");
+        QTest::newRow("answer during the call, then the refusal") << true;
+        QTest::newRow("refusal, then the answer") << false;
+    }
+
+    void feeLevelsAnsweredOnceWhenAlsoRefused()
+    {
+        QFETCH(bool, duringTheCall);
+        TlApi api = scriptedApi();
+        if (duringTheCall)
+            api.MinMaxFees = sMinMaxFeesAnswersAndRefuses;
+        KtLib lib(api);
+        QueuedSignalSpy filled(&lib, &KtLib::minMaxFeesFilled);
+        refusal = 0x6985;
+        lib.MinMaxFees({ KtInfo::WT_bitCoin, kCardano });
+        QTRY_COMPARE(sent.size(), 1);
+        if (!duringTheCall) {
+            QTRY_COMPARE(filled.count(), 1);
+            QVERIFY(fire);
+            std::thread([] { fire(0x6985, false); }).join();
+        }
+        QTRY_COMPARE(filled.count(), 1);
+        QTest::qWait(100); // a second answer would be queued by now
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(int(errOf(filled[0])), 0x6985);
     }
 
     void nothingIsSentOnceFinishing()

@@ -11,9 +11,11 @@
 #include "services/KtSettings.h"
 #include "services/ScriptedDeviceSource.h"
 #include "services/SettingsTesting.h"
+#include "types/FullTypeText.h"
 #include "types/SettingsKeyParts.h"
 
 #include <QAbstractItemModelTester>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -21,6 +23,25 @@
 #include <algorithm>
 
 using namespace txtest;
+
+namespace {
+
+// The id the library gives every signed transaction of these tests.
+const char kLifecycleSentId[] = "5e17000000000000000000000000000000000000000000000000000000000001";
+
+uint16_t lifecycleSentId(uint32_t, const uint8_t *, uint32_t, char *out, uint32_t *outLength)
+{
+    const uint32_t n = uint32_t(sizeof(kLifecycleSentId) - 1);
+    if (*outLength < n) {
+        *outLength = n;
+        return KtInfo::EC_WRONG_LENGTH;
+    }
+    std::copy(kLifecycleSentId, kLifecycleSentId + n, out);
+    *outLength = n;
+    return KtInfo::EC_NO_ERROR;
+}
+
+} // namespace
 
 class KtTransactionsLifecycleTest : public QObject {
     Q_OBJECT
@@ -281,6 +302,68 @@ private slots:
         }
         QCOMPARE(announced.count(), made);
         QVERIFY(settings->removeSetting("curDevice.transactions.CD02"));
+    }
+
+    // A send whose record the settings store cannot take yet (the device's key is not read): the
+    // record is kept for the device it was sent from. Another device taking the slot does not get
+    // it; the device's own settings do once it is back with its key.
+    void aRecordKeptUnwrittenGoesToItsOwnDevice()
+    {
+        const QByteArray deviceA = QByteArray::fromHex("0a0a0a0a");
+        const QByteArray deviceB = QByteArray::fromHex("0b0b0b0b");
+        QByteArray inSlot = deviceA;
+        TlApi api = recordingApi();
+        api.TransactionIdFromData = lifecycleSentId;
+        KtLib lib(api);
+        KtTransactions model(&lib, settings.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        model.setDeviceIdentity([&inSlot](uchar device) {
+            return device == 3 ? QCryptographicHash::hash(inSlot, QCryptographicHash::Sha256) : QByteArray();
+        });
+        QVERIFY(txtest::makeCurrent(lib, 3));
+        source.select(3); // no identifier yet: no key
+        const QString id = QString::fromLatin1(kLifecycleSentId).toUpper();
+        const QString key = QStringLiteral("curDevice.transactions.") + id;
+        StoredTransaction record;
+        record.fullType = fullTypeString(KtInfo::walletTypeWithAddressS(kBitcoin));
+        record.description = QStringLiteral("Rent");
+        record.time = QDateTime::fromSecsSinceEpoch(1700000000);
+        record.from = QStringLiteral("1A");
+        record.to = QStringLiteral("1B");
+        record.amount = KtAmount(std::uint64_t(5000));
+        record.status = KtInfo::TS_Pending;
+        model.setPendingTransactionForTest(id, record);
+        emit lib.transactionSent(KtInfo::EC_NO_ERROR, kBitcoin, QByteArray("signed"), 0, false, QString(),
+                                 QStringLiteral("KtTransactions"));
+        QTRY_VERIFY(model.pendingTransaction(id).description == QLatin1String("Rent"));
+        QVERIFY(settings->readSetting(key).isNull());
+
+        // Device B in the slot, with its key: not its record.
+        inSlot = deviceB;
+        source.setId(3, deviceB);
+        QSignalSpy ready(settings.get(), &KtSettings::deviceKeyReady);
+        source.select(3);
+        QTRY_COMPARE(ready.count(), 1);
+        QTest::qWait(50);
+        QVERIFY(settings->readSetting(key).isNull());
+
+        // Device A back with its key: its settings have the record.
+        inSlot = deviceA;
+        source.setId(3, deviceA);
+        source.select(3);
+        QTRY_COMPARE(ready.count(), 2);
+        QTRY_VERIFY(!settings->readSetting(key).isNull());
+
+        // And B's still have none.
+        inSlot = deviceB;
+        source.setId(3, deviceB);
+        source.select(3);
+        QTRY_COMPARE(ready.count(), 3);
+        QVERIFY(settings->readSetting(key).isNull());
+        inSlot = deviceA;
+        source.setId(3, deviceA);
+        source.select(3);
+        QTRY_COMPARE(ready.count(), 4);
+        QVERIFY(settings->removeSetting(key));
     }
 
     void destroyedWithAnswersQueued()

@@ -26,6 +26,21 @@ private slots:
                                             << "BC1QXY";
         QTest::newRow("Cardano upper case") << quint32(WT_cardano) << "addr1q"
                                             << "ADDR1Q";
+        // EVM ids: "0x" and 64 hex digits lose the "0x", as the library names its own sends.
+        const QString digits = "7a1f0c3e5b9d2846ae17c0b3f5d9e2a4c6b8d0f1e3a5c7b9d1f3e5a7c9b1d3f5";
+        QTest::newRow("Ethereum id without 0x") << quint32(WT_ethereum) << "0x" + digits << digits.toUpper();
+        QTest::newRow("Ethereum id without 0X")
+            << quint32(WT_ethereum) << "0X" + digits.toUpper() << digits.toUpper();
+        QTest::newRow("Ethereum id already bare") << quint32(WT_ethereum) << digits << digits.toUpper();
+        QTest::newRow("ERC20 token id") << quint32(0x21000003) << "0x" + digits << digits.toUpper();
+        QTest::newRow("user-added EVM network id") << quint32(0x1021000) << "0x" + digits << digits.toUpper();
+        QTest::newRow("Velas EVM id") << quint32(WT_velas) << "0x" + digits << digits.toUpper();
+        QTest::newRow("EVM text too short keeps its 0x")
+            << quint32(WT_ethereum) << "0x" + digits.left(63) << "0X" + digits.left(63).toUpper();
+        QTest::newRow("EVM text not hex keeps its 0x") << quint32(WT_ethereum) << "0x" + digits.left(63) + "g"
+                                                       << "0X" + digits.left(63).toUpper() + "G";
+        QTest::newRow("Bitcoin keeps a 0x")
+            << quint32(WT_bitCoin) << "0x" + digits << "0X" + digits.toUpper();
     }
 
     void caseByChain()

@@ -4,8 +4,8 @@
 // reaches the backend as the context property `marketBackend`:
 //
 //   serve(delayMs)        answers the rates requests: rates/CryptoFiatValueBatch with the market data
-//                         of BTC and ETH in euros (figures and the four lists, a seeded random walk of
-//                         a year of hourly points ending at the last full hour), after delayMs
+//                         of BTC, ETH, LTC and DOGE in euros (figures and the four lists, a seeded random
+//                         walk of a year of hourly points ending at the last full hour), after delayMs
 //                         milliseconds when it is above 0, the supported lists and
 //                         rates/CryptoMarketCap
 //   clear()               forgets the routes and the log
@@ -63,20 +63,29 @@ public:
                 QJsonObject{ { "milPercent24h", -3140000 }, { "milPercentBtc24h", 1250000 } },
                 QJsonObject{ { "milTradingVol24h", 9000000000000.0 }, { "totalSupply", "unknown" }, { "circulatingSupply", 120000000 },
                     { "milBtcValue", 50000 } }),
+            ktest::marketRecord("LTC", 13, 80, end, QJsonObject{ { "milPercent24h", 1000000 } },
+                QJsonObject{ { "totalSupply", "above 2^53" }, { "circulatingSupply", 75000000 } }),
+            ktest::marketRecord("DOGE", 17, 0.1, end, QJsonObject{ { "milPercent24h", 1000000 } },
+                QJsonObject{ { "totalSupply", "below 2^64 - 1" }, { "circulatingSupply", 146000000000.0 } }),
         };
-        // Ether's total supply is the count of all 64 bits set (unknown), which a double cannot hold.
+        // Supplies that a double cannot hold: Ether's is the count of all 64 bits set (unknown),
+        // Litecoin's 2^53 + 1 and Dogecoin's 2^64 - 2.
         QJsonObject answer = plain(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact))
                                        .replace(QStringLiteral("\"totalSupply\":\"unknown\""),
-                                           QStringLiteral("\"totalSupply\":18446744073709551615")));
+                                           QStringLiteral("\"totalSupply\":18446744073709551615"))
+                                       .replace(QStringLiteral("\"totalSupply\":\"above 2^53\""),
+                                           QStringLiteral("\"totalSupply\":9007199254740993"))
+                                       .replace(QStringLiteral("\"totalSupply\":\"below 2^64 - 1\""),
+                                           QStringLiteral("\"totalSupply\":18446744073709551614")));
         if (delayMs > 0) {
             answer["fault"] = "delay";
             answer["delayMs"] = delayMs;
         }
         // The value requests wait for the lists of supported codes.
-        route("GET", "/api-live/rates/SupportedCrypto", plain(R"({"currencies":["BTC","ETH"]})"));
+        route("GET", "/api-live/rates/SupportedCrypto", plain(R"({"currencies":["BTC","ETH","LTC","DOGE"]})"));
         route("GET", "/api-live/rates/SupportedFiat", plain(R"({"currencies":["EUR","USD"]})"));
         route("POST", "/api-live/rates/CryptoMarketCap",
-            plain(R"({"btc":"780000000000","eth":"240000000000"})"));
+            plain(R"({"btc":"780000000000","eth":"240000000000","ltc":"6000000000","doge":"14600000000"})"));
         route("POST", "/api-live/rates/CryptoFiatValueBatch", answer);
     }
 

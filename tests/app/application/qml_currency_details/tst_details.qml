@@ -264,6 +264,28 @@ TestCase {
         empty.destroy()
     }
 
+    // Supply counts above 2^53 are shown digit for digit; only all 64 bits set is "∞" (Ether's,
+    // test_marketData).
+    function test_exactTotalSupply_data() {
+        return [
+            { tag: "2^53 + 1", type: KtInfo.WT_liteCoin, text: "9,007,199,254,740,993 LTC", circulating: "75,000,000 LTC" },
+            { tag: "2^64 - 2", type: KtInfo.WT_dogeCoin, text: "18,446,744,073,709,551,614 DOGE",
+              circulating: "146,000,000,000 DOGE" },
+        ]
+    }
+
+    function test_exactTotalSupply(data) {
+        try {
+            select(data.type)
+            tryCompare(part(function (c) { return c.tableText === "Total supply" }), "tableValue", data.text, 20000)
+            verify(tableValue("Fully diluted valuation") !== "∞")
+            compare(tableValue("Circulating supply"), data.circulating)
+            UT.shot(testCase, screens.window, "total-supply-" + Globals.selectedWalletTicker)
+        } finally {
+            select(KtInfo.WT_bitCoin)
+        }
+    }
+
     // Real mouse moves over the chart: the time, a line break and the price with four decimals; the
     // tooltip never starts left of the chart; leaving the plot hides the dot and the tooltip.
     // Moves the pointer along the chart's middle row from x0 towards x1 until the read-out shows.

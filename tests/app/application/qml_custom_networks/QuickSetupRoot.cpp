@@ -1,10 +1,10 @@
 // Each test file runs over the composition root with the scripted device of
-// application/InterfaceLibrary.h (Tron among its wallet types) and two local EVM nodes of chain
-// 1337 (ganache), the second ten blocks behind the first; the library checks endpoints against
-// them. The known chains are scripted at the seam: 1337 with the two nodes and a closed port, a
-// chain with one endpoint, a test network, a deprecated and an incubating chain. A test reaches
-// `networkCheck`: the endpoint check's answer scripted or held (see NetworkCheck). The library
-// refuses to add a network whose symbol is "NOPE".
+// application/InterfaceLibrary.h (Tron among its wallet types), two local EVM nodes of chain
+// 1337 (ganache), the second ten blocks behind the first, and one of chain 1338; the library
+// checks endpoints against them. The known chains are scripted at the seam: 1337 with its two
+// nodes and a closed port, a chain with one endpoint, a test network, a deprecated and an
+// incubating chain. A test reaches `networkCheck`: the endpoint check's answer scripted or held
+// (see NetworkCheck). The library refuses to add a network whose symbol is "NOPE".
 
 #include "application/UnlockedTesting.h"
 #include "fixtures/GanacheNode.h"
@@ -27,6 +27,7 @@ const ktest::LoopbackBackend loopbackBackend;
 struct Peers {
     ktest::GanacheNode level;
     ktest::GanacheNode behind;
+    ktest::GanacheNode other{ 1338 };
     std::string closed;
 
     Peers()
@@ -139,6 +140,7 @@ public:
     }
     Q_INVOKABLE QString levelUrl() const { return QString::fromStdString(peers().level.Url()); }
     Q_INVOKABLE QString behindUrl() const { return QString::fromStdString(peers().behind.Url()); }
+    Q_INVOKABLE QString otherUrl() const { return QString::fromStdString(peers().other.Url()); }
     Q_INVOKABLE QString closedUrl() const { return QString::fromStdString(peers().closed); }
 };
 

@@ -55,6 +55,7 @@ TestCase {
         NT.closePopups(testCase)
         removeStored(777001)
         removeStored(1337)
+        removeStored(1338)
     }
 
     // The first failing check marks its field and stops; nothing is asked of the endpoints.
@@ -243,17 +244,21 @@ TestCase {
         compare(KtCustomNetworks.dataFromRow(row, "ticker"), "FRM")
     }
 
-    // Only the newest Save stores, with its own values.
+    // Only the newest Save stores, with its own values; it is asked once the check on its way has
+    // answered, so that each answer pairs with its own request.
     function test_7_secondSave() {
         networkCheck.script(KtInfo.EC_NO_ERROR, 0)
         networkCheck.hold()
         NT.fill(testCase, p, valid())
         var calls = networkCheck.calls()
         NT.save(testCase, p)
+        tryVerify(function() { return networkCheck.calls() === calls + 1 }, 10000)
         f("networkNameField").value = "Second"
         NT.save(testCase, p)
-        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
+        wait(300)
+        compare(networkCheck.calls(), calls + 1)
         networkCheck.release()
+        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
         var a = NT.alert(testCase)
         compare(a.title, "SUCCESS")
         wait(300)
@@ -261,6 +266,58 @@ TestCase {
         verify(row >= 0)
         compare(KtCustomNetworks.dataFromRow(row, "name"), "Second")
         compare(KtCustomNetworks.allIndexesOf("chainId", 777001).length, 1)
+    }
+
+    // Two Saves with different chain ids, the first check answered while the second waits (one
+    // RPC, or the two nodes of different chains): what is stored is the chain the newest Save's
+    // node serves, under its values, or nothing with the newest Save refuted; a success for another
+    // chain id than the one asked stores nothing.
+    function test_7b_secondSaveOtherChain_data() {
+        return [
+            { tag: "refuted, then the node's chain", code: -1, first: "1338", second: "1337", stores: 1337 },
+            { tag: "the node's chain, then refuted", code: -1, first: "1337", second: "1338", returned: "1337" },
+            // The two nodes of different chains, each Save with its node's chain, in both orders.
+            { tag: "node 1337, then node 1338", code: -1, first: "1337", second: "1338", secondNode: "other", stores: 1338 },
+            { tag: "node 1338, then node 1337", code: -1, first: "1338", firstNode: "other", second: "1337", stores: 1337 },
+            { tag: "a success for another chain id", code: KtInfo.EC_NO_ERROR, answered: 1338, first: "1337", second: "1337",
+              returned: "1338" },
+        ]
+    }
+
+    function test_7b_secondSaveOtherChain(data) {
+        networkCheck.script(data.code, data.answered || 0)
+        networkCheck.hold()
+        var node = function (name) { return name === "other" ? networkCheck.otherUrl() : networkCheck.levelUrl() }
+        var values = valid()
+        values.chainId = data.first
+        values.rpc = node(data.firstNode)
+        NT.fill(testCase, p, values)
+        var calls = networkCheck.calls()
+        NT.save(testCase, p)
+        tryVerify(function() { return networkCheck.calls() === calls + 1 }, 10000)
+        f("chainID").value = data.second
+        f("rpcUrlField").value = node(data.secondNode)
+        f("networkNameField").value = "Second"
+        NT.save(testCase, p)
+        networkCheck.release()
+        tryVerify(function() { return networkCheck.calls() === calls + 2 }, 10000)
+        if (data.stores) {
+            var a = NT.alert(testCase)
+            compare(a.title, "SUCCESS")
+            wait(300)
+            var row = stored(data.stores)
+            verify(row >= 0)
+            compare(KtCustomNetworks.dataFromRow(row, "name"), "Second")
+            compare(KtCustomNetworks.dataFromRow(row, "rpcUrl"), node(data.secondNode))
+            compare(stored(data.stores === 1337 ? 1338 : 1337), -1)
+            return
+        }
+        tryCompare(f("chainID"), "badInputString", "Chain ID is invalid! RPC returned ID %1.".arg(data.returned), 20000)
+        compare(f("chainID").value, data.second)
+        wait(300)
+        compare(Globals.popupActive, false)
+        compare(stored(1337), -1)
+        compare(stored(1338), -1)
     }
 
     // Cancel while the check runs: its answer stores nothing.

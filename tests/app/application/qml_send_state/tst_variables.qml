@@ -147,9 +147,9 @@ TestCase {
     function test_extras_data() {
         return [
             { tag: "Cardano adds the token fee", type: KtInfo.WT_cardano, init: {}, extra: "1500000", relay: "0", expected: "1670000" },
-            // The network fee of a transfer holds the relay fee already, and the extras add it once more.
-            { tag: "transfer adds the relay fee", type: KtInfo.WT_ethereum, init: { "transfering": "TRANSFER", "hasGas": true }, extra: "0",
-              relay: "7000", expected: "184000" },
+            // The network fee of a transfer holds the relay fee already: it is counted once.
+            { tag: "transfer counts the relay fee once", type: KtInfo.WT_ethereum, init: { "transfering": "TRANSFER", "hasGas": true },
+              extra: "0", relay: "7000", expected: "177000" },
             { tag: "otherwise the fee", type: KtInfo.WT_bitCoin, init: { "transfering": "APPROVE" }, extra: "1500000", relay: "7000",
               expected: "170000" },
         ]
@@ -162,6 +162,70 @@ TestCase {
         s.vars.transactionCost.stringMultiplied = "170000"
         s.vars.cardanoTokenFee.stringMultiplied = data.extra
         compare(s.vars.totalFeesWithExtras.stringMultiplied, data.expected)
+    }
+
+    // A transfer to another network: fee count x cost plus one relay fee, worked out by hand, in the
+    // total, the send-all amount and the largest amount the balance allows.
+    function test_transferTotals_data() {
+        return [
+            // 21000 x 20 gwei = 0.00042, relay 0.001: fees 0.00142 ETH of 1 ETH.
+            { tag: "coin", token: false, balance: "1000000000000000000", count: "21000", cost: "20000000000",
+              relay: "1000000000000000", fee: "1420000000000000", amount: "0.5", total: "0.50142", sendAll: "0.99858",
+              limit: "998580000000000000" },
+            // 50000 x 1 gwei = 0.00005, relay 0.0004: fees 0.00045 ETH of 0.01 ETH.
+            { tag: "coin, small balance", token: false, balance: "10000000000000000", count: "50000", cost: "1000000000",
+              relay: "400000000000000", fee: "450000000000000", amount: "0.005", total: "0.00545", sendAll: "0.00955",
+              limit: "9550000000000000" },
+            // Without a relay fee only the network fee counts.
+            { tag: "coin, no relay fee", token: false, balance: "1000000000000000000", count: "21000", cost: "20000000000",
+              relay: "0", fee: "420000000000000", amount: "0.5", total: "0.50042", sendAll: "0.99958",
+              limit: "999580000000000000" },
+            // A token's parent pays 0.00042 + 0.001; the token amount is the total and the send-all amount.
+            { tag: "token", token: true, balance: "2000000000000000000", count: "21000", cost: "20000000000",
+              relay: "1000000000000000", fee: "1420000000000000", amount: "0.5", total: "0.5", sendAll: "2",
+              limit: "2000000000000000000" },
+        ]
+    }
+
+    function test_transferTotals(data) {
+        var init = { "transfering": "TRANSFER", "hasGas": true }
+        if (data.token) {
+            init.isToken = true
+            init.walletAddress = ethAddress
+        }
+        var s = scope(KtInfo.WT_ethereum, init, data.balance)
+        Globals.transferRelayFee = units(data.relay)
+        s.vars.parentWalletAmount.stringMultiplied = data.fee
+        s.feeCountField.changeValueTo(data.count)
+        s.vars.transactionCost.stringMultiplied = data.cost
+        compare(s.vars.totalTransactionFee.stringMultiplied, data.fee)
+        compare(s.vars.totalFeesWithExtras.stringMultiplied, data.fee)
+
+        s.amtField.changeValueTo(data.amount)
+        compare(s.vars.totalAmountWithFee.string, data.total)
+        verify(!s.vars.totalAmountWithFee.tooMuch)
+
+        // The largest amount fits, one base unit more does not.
+        s.vars.sendAmtKtValue.unBind()
+        s.vars.sendAmtKtValue.stringMultiplied = data.limit
+        verify(!s.vars.totalAmountWithFee.tooMuch)
+        s.vars.sendAmtKtValue.number = KtApplication.add256(units(data.limit), 1)
+        verify(s.vars.totalAmountWithFee.tooMuch)
+        s.vars.sendAmtKtValue.reBind()
+
+        // The parent that pays exactly the fees is enough; one base unit less is not.
+        verify(!s.vars.totalAmountWithFee.feeOver)
+        if (data.token) {
+            s.vars.parentWalletAmount.number = KtApplication.sub256(units(data.fee), 1)
+            verify(s.vars.totalAmountWithFee.feeOver)
+            s.vars.parentWalletAmount.stringMultiplied = data.fee
+        }
+
+        s.amtField.checkboxValue = true
+        s.call("refreshSendAllAmt")
+        compare(s.amtField.value, data.sendAll.replace(".", Globals.localizedDecimal))
+        verify(!s.vars.totalAmountWithFee.preCheckOver)
+        verify(!s.vars.totalAmountWithFee.tooMuch)
     }
 
     function test_minimumSend() {

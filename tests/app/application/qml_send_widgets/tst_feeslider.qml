@@ -170,8 +170,35 @@ TestCase {
         scope.slider.transactionCostGwei.number = amount(1000)
         var lines = valueLines(scope)
         verify(lines.higher.text.endsWith(" " + Globals.selectedWalletParentWalletTicker))
-        verify(lines.lower.text.startsWith("("))
-        verify(lines.lower.text.endsWith(" " + AppSettings.selectedFiatTicker + ")"))
+        // No rate is known here: the fiat line says so, as the totals do.
+        compare(lines.lower.text, "(N/A)")
+    }
+
+    // The fiat line under the fee: "N/A" while no rate is known (the same rule as the dialog's
+    // Total and Fee), the fiat amount and ticker once there is one; EVM currencies have none.
+    function test_fiatLine_data() {
+        return [
+            { tag: "coin", type: KtInfo.WT_bitCoin, token: false },
+            { tag: "token", type: KtInfo.WT_bitCoin, token: true },
+            { tag: "Polkadot tip", type: KtInfo.WT_polkadot, token: false, tip: true },
+        ]
+    }
+
+    function test_fiatLine(data) {
+        select(data.type, KtInfo.FT_Normal)
+        var scope = make({ "init": { "isToken": data.token } })
+        scope.slider.transactionCostGwei.number = amount(1000)
+        var lines = valueLines(scope)
+        compare(lines.lower.text, "(N/A)")
+        if (data.tip)
+            return // the tip's value has no rate either; its known form is the coin's rule
+        var rated = findChild(scope.slider, "sliderFiatValue")
+        verify(rated)
+        rated.number = amount(1234)
+        compare(lines.lower.text, "(%1 %2)".arg(rated.stringMinFormatted).arg(AppSettings.selectedFiatTicker))
+        verify(lines.lower.text !== "(N/A)")
+        select(KtInfo.WT_ethereum, KtInfo.FT_Normal)
+        compare(lines.lower.text, "")
     }
 
     function test_manualFeesByAdvancedMode_data() {

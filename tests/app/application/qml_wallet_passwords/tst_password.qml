@@ -5,9 +5,10 @@ import "PasswordTesting.js" as PT
 
 // The wallet password change popup over the device emulator: a mismatch sends nothing; a change the
 // device confirms makes the new password the one the device checks; a wrong old password is refused;
-// answers for another wallet or while nothing was sent change nothing; with remembered passwords the
-// fingerprint fills the old password and the store holds the new one after a success, the old one
-// after a failure; the fields are empty while the popup is hidden. Screenshots in both themes.
+// answers for another wallet (another address, or the same address on another network) or while
+// nothing was sent change nothing; with remembered passwords the fingerprint fills the old password
+// and the store holds the new one after a success, the old one after a failure; the fields are
+// empty while the popup is hidden. Screenshots in both themes.
 TestCase {
     id: mainWindow
     name: "WalletPasswordChange"
@@ -196,6 +197,9 @@ TestCase {
 
         sendChange(current, "never")
         KtWallets.passwordChanged(KtInfo.EC_NO_ERROR, device, KtInfo.WT_ethereum, "0x0000000000000000000000000000000000000001", "")
+        // The same wallet copied to another EVM network has the same address: its answer is not
+        // this change's.
+        KtWallets.passwordChanged(KtInfo.EC_NO_ERROR, device, KtInfo.WT_polygon, etherAddress, "")
         wait(500)
         compare(alert.titleText, "Device action required")
         compare(alert.state, "Shown")

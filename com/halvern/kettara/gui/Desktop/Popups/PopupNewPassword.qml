@@ -12,6 +12,9 @@ KtPopup {
 
     readonly property string biometricWindow: "newPassword"
     property string publicAddress: popup.query && typeof popup.query.address === "string" ? popup.query.address : ""
+    // The wallet of the change sent: a wallet copied to another EVM network has the same address.
+    property var sentType: null
+    property string sentAddress: ""
     property string pass: ""
     property bool bioPassAvailable: false
 
@@ -58,7 +61,9 @@ KtPopup {
                 "titleText": qsTr("Device action required"),
                 "bodyText": qsTr("Please enter the old and new Wallet PINs on your Kettara.")
             })
-            KtWallets.changeWalletPassword(Globals.selectedWalletType, address, oldPassword, newPassword)
+            popup.sentType = Globals.selectedWalletType
+            popup.sentAddress = address
+            KtWallets.changeWalletPassword(popup.sentType, address, oldPassword, newPassword)
             KtApplication.wipe(oldPassword)
             KtApplication.wipe(newPassword)
             oldPassword = ""
@@ -151,9 +156,10 @@ KtPopup {
             target: KtWallets
             function onPasswordChanged(err, device, walletType, address, displayName) {
                 var alert = confirmFooter.unclosablePopup
-                if (address !== popup.publicAddress || !alert)
+                if (!alert || walletType !== popup.sentType || address !== popup.sentAddress)
                     return
                 confirmFooter.unclosablePopup = null
+                popup.sentType = null
                 var report = function() {
                     if (err !== KtInfo.EC_NO_ERROR) {
                         popup._forgetPass()

@@ -453,9 +453,18 @@ Item {
                 height: 158 * Globals.pixelScaleFactor
                 baseId: "markjetCap"
 
-                // All 64 bits set: the model knows no total supply (as a script number it is 2^64).
+                // All 64 bits set: the model knows no total supply.
                 readonly property bool noTotalSupply: totalSupply.stringMultiplied === "18446744073709551615"
-                    || (Globals.currentCurrency ? Globals.currentCurrency.totalSupply >= 18446744073709551615 : false)
+
+                // A supply count of the currency, exact: the details object's 64-bit count reaches a
+                // script as a double (exact only up to 2^53), the model's role holds it as an amount.
+                function exactCount(details, name) {
+                    if (!details || !details[name])
+                        return Globals.zero.number
+                    var row = details.type !== undefined ? Globals.findCurrencyIndex(details.type) : -1
+                    var held = row >= 0 ? KtCurrencies.dataFromRow(row, name) : undefined
+                    return held !== undefined && held !== null ? held : KtApplication.add256(Globals.zero.number, details[name])
+                }
 
                 KtValueFiat { id: marketCap; number: Globals.currentCurrency ? Globals.currentCurrency.marketCap : Globals.zero.number }
                 KtValue {
@@ -474,12 +483,12 @@ Item {
                 KtValue {
                     id: totalSupply
                     multiplier: Globals.one.number
-                    number64: Globals.currentCurrency && Globals.currentCurrency.totalSupply ? Globals.currentCurrency.totalSupply : 0
+                    number: markjetCap.exactCount(Globals.currentCurrency, "totalSupply")
                 }
                 KtValue {
                     id: circulatingSupply
                     multiplier: Globals.one.number
-                    number64: Globals.currentCurrency && Globals.currentCurrency.circulatingSupply ? Globals.currentCurrency.circulatingSupply : 0
+                    number: markjetCap.exactCount(Globals.currentCurrency, "circulatingSupply")
                 }
 
                 ColumnLayout {

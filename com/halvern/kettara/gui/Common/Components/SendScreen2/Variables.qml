@@ -197,10 +197,9 @@ Item {
         id: totalFeesWithExtras2
         multiplier: maxAmountKtValue2.multiplier
         number: {
+            // A transfer's relay fee is part of totalTransactionFee already (getTotalFee).
             if (Globals.isCardano)
                 return KtApplication.add256(totalTransactionFee2.number, cardanoTokenFee2.number)
-            if (jsInit.transfering === "TRANSFER")
-                return KtApplication.add256(totalTransactionFee2.number, relayFee2.number)
             return totalTransactionFee2.number
         }
         onNumberChanged: {

@@ -26,8 +26,11 @@ Item {
     property bool readyToApply: false
     property bool extendedOptionsVisible: animatedDrawer.state === "deployed"
 
-    // Checks sent and not answered yet, oldest first: { rpc, apiKey, stale, values }.
-    property var _checks: []
+    // The check on its way and the newest Save waiting behind it: { baseType, rpc, explorer, apiKey,
+    // stale, values }. One check is asked at a time, so that an answer (which names only the
+    // endpoints) pairs with the request it answers.
+    property var _sentCheck: null
+    property var _waitingCheck: null
     // The chain whose endpoints are probed.
     property var _probedChain: -1
 
@@ -111,8 +114,9 @@ Item {
         currencyList.updateModel()
         currencyList.resetHint()
         // A check still on its way stores nothing into the emptied form.
-        for (var i = 0; i < root._checks.length; ++i)
-            root._checks[i].stale = true
+        if (root._sentCheck !== null)
+            root._sentCheck.stale = true
+        root._waitingCheck = null
         startEditing.input()
     }
 
@@ -171,7 +175,9 @@ Item {
         var baseType = root.editing ? KtApplication.baseType(root.selectedType) : KtInfo.BT_ethereum
         var chainId = Number(chainID.value)
         var check = {
+            "baseType": baseType,
             "rpc": rpcUrlField.value,
+            "explorer": explorerField.value,
             "apiKey": apiKeyField.value,
             "stale": false,
             "values": {
@@ -186,22 +192,32 @@ Item {
                 "decimals": Number(decimalPlacesField.value)
             }
         }
-        for (var i = 0; i < root._checks.length; ++i)
-            root._checks[i].stale = true
-        root._checks.push(check)
-        KtCustomNetworks.checkNetworkInfo(baseType, chainId, rpcUrlField.value, explorerField.value, apiKeyField.value)
+        // Only the newest Save stores: a check on its way is answered first, then this one is asked.
+        if (root._sentCheck !== null) {
+            root._sentCheck.stale = true
+            root._waitingCheck = check
+            return
+        }
+        sendCheck(check)
     }
 
-    // The check an answer belongs to, taken out of the list: the oldest with its endpoint and key.
+    function sendCheck(check) {
+        root._sentCheck = check
+        KtCustomNetworks.checkNetworkInfo(check.baseType, check.values.chainId, check.rpc, check.explorer, check.apiKey)
+    }
+
+    // The check an answer belongs to: the one on its way, when the answer names its endpoint and
+    // key. The Save waiting behind it is asked next.
     function takeCheck(rpcAddr, apiKey) {
-        for (var i = 0; i < root._checks.length; ++i) {
-            var c = root._checks[i]
-            if (c.rpc === rpcAddr && c.apiKey === apiKey) {
-                root._checks.splice(i, 1)
-                return c
-            }
-        }
-        return null
+        var c = root._sentCheck
+        if (c === null || c.rpc !== rpcAddr || c.apiKey !== apiKey)
+            return null
+        root._sentCheck = null
+        var next = root._waitingCheck
+        root._waitingCheck = null
+        if (next !== null)
+            sendCheck(next)
+        return c
     }
 
     function onNetworkInfoChecked(err, rpcAddr, explorerAddr, apiKey, chainId) {
@@ -209,6 +225,12 @@ Item {
         if (check === null || check.stale)
             return
         var v = check.values
+        // An EVM network is stored only under the chain id its RPC gave for this check: the id as
+        // the request carried it (the call rounds a script number to the nearest integer).
+        var evm = check.baseType === KtInfo.BT_ethereum || check.baseType === KtInfo.BT_ethereumCustom
+        var asked = Math.floor(v.chainId + 0.5)
+        if (evm && (err == KtInfo.EC_NO_ERROR || err == KtInfo.EC_SERVICE_NOT_AVAILABLE) && Number(chainId) !== asked)
+            err = KtInfo.EC_CANDIDATE_S2_INVALID
         if (err == KtInfo.EC_FILE_ALREADY_EXISTS) {
             chainID.showBadInput(qsTr("Network with this chain ID already exists!"))
             return

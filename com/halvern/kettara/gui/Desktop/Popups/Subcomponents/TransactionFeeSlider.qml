@@ -136,6 +136,7 @@ Item {
 
         KtValueFiat {
             id: sliderFiatValue
+            objectName: "sliderFiatValue"
             number: KtFiatCurrencies.fiatValue(root.isToken ? Globals.selectedWalletParentWalletType : Globals.selectedWalletType,
                                                root._totalTransactionFee)
         }
@@ -254,9 +255,14 @@ Item {
                 color: Colors.network
                 pixelSize: 12
                 text: Globals.isEthereumLike ? ""
-                      : (Globals.selectedWallletBaseType === KtInfo.BT_polkadot
-                         ? "(%1 %2)".arg(totalPolkadotTipValueFiat.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
-                         : "(%1 %2)".arg(sliderFiatValue.stringMinFormatted).arg(AppSettings.selectedFiatTicker))
+                      : fiatLine(Globals.selectedWallletBaseType === KtInfo.BT_polkadot ? totalPolkadotTipValueFiat : sliderFiatValue)
+
+                // An unknown rate reads "N/A", as the dialog's totals below say it.
+                function fiatLine(value) {
+                    if (!value.isValid && !value.isPartial)
+                        return "(%1)".arg(qsTr("N/A"))
+                    return "(%1 %2)".arg(value.stringMinFormatted).arg(AppSettings.selectedFiatTicker)
+                }
             }
         }
     }
