@@ -467,6 +467,8 @@ Rectangle {
                             Globals.viewOnlyDeviceID = viewOnlyId === undefined ? -1 : viewOnlyId
                             mainWindow.isViewOnlyDevice = mainWindow.role(row, "viewOnly") === true
                         }
+                        if (deviceList.itemCount < 1 && !KtBuildInfo.opensDevices)
+                            return qsTr("No device key in this build: it cannot open a device")
                         if (deviceList.itemCount < 1)
                             return qsTr("No device detected")
                         var extra = mainWindow.isViewOnlyDevice
