@@ -6,8 +6,8 @@ run do, and reads for each row: the trusted keys from the generated settings; th
 object (tamberlib/codec/TrustedKeys.cpp), compiled in the tree and searched for every committed
 public key, in hex and as raw bytes; the update certificate the program's resources would take; one
 configure line per key; and whether a package configuration exists and installing is refused.
-One Release tree is configured again from row to row (each row gives every setting), so that only
-the rows that need another compiler take a tree of their own.
+One Release tree is configured again from row to row (each row gives every setting); the shared
+layout and the test configuration take trees of their own, configured with nothing else given.
 
   configure_table.py --source DIR --work DIR --default-keys DIR
 """
@@ -198,7 +198,10 @@ def main():
 
     table.row("default", release, cmake, set())
     table.matches_default_keys(release)
-    table.row("shared layout alone", release, cmake + plain + ["-DKETTARA_SHARED_APP=ON"], set())
+    # In a tree of its own, as a packager who wants shared libraries configures it: no other setting given.
+    shared = work / "shared"
+    table.row("shared layout alone", shared, ["cmake", "-S", str(source), "-B", str(shared), "-G", "Ninja",
+                                              "-DCMAKE_BUILD_TYPE=Release", "-DKETTARA_SHARED_APP=ON"], set())
 
     cert = work / "maker.crt"
     code, output = run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
