@@ -5,10 +5,10 @@
 # case): the setting; or, in a build with KETTARA_TRUST_TEST_KEYS and no setting, <test key>, the
 # committed test key whose private half lives in the test tree; or empty, and then what the key
 # would verify is refused. A setting that is the test key is dropped from the cache (folders
-# configured before the keys had no default still hold it), with a warning in a build without the
-# test keys. <form> is a regular
-# expression the key must match and <digits> its length; <what> names what the key verifies and
-# <refused> what the build refuses without it. Configure prints one line for the key.
+# configured before the keys had no default still hold it: a notice says so in a build without the
+# test keys). <form> is a regular expression the key must match and <digits> its length; <what>
+# names what the key verifies and <refused> what the build refuses without it. Configure prints one
+# line for the key.
 function(kettara_trusted_key setting test_key form digits what refused)
   string(TOLOWER "${setting}" trusted)
   set(given "${${setting}}")
@@ -16,7 +16,7 @@ function(kettara_trusted_key setting test_key form digits what refused)
   string(TOLOWER "${test_key}" test_lower)
   if(NOT given STREQUAL "" AND given_lower STREQUAL test_lower)
     if(NOT KETTARA_TRUST_TEST_KEYS)
-      message(WARNING "${setting} is the committed test key, whose private half anyone can read: it is "
+      message(NOTICE "${setting} is the committed test key, whose private half anyone can read: it is "
         "dropped (KETTARA_TRUST_TEST_KEYS=ON trusts it, for tests only)")
     endif()
     get_property(help CACHE ${setting} PROPERTY HELPSTRING)

@@ -21,7 +21,7 @@ if(NOT KETTARA_UPDATE_CERT STREQUAL "" AND NOT KETTARA_TRUST_TEST_KEYS)
   file(REAL_PATH "${kettara_test_update_cert}" kettara_test_update_cert_real)
   if(kettara_update_cert_real STREQUAL kettara_test_update_cert_real)
     # Build folders configured before there was no default still name the test certificate.
-    message(WARNING "KETTARA_UPDATE_CERT is the committed test certificate, whose key anyone can read: it is "
+    message(NOTICE "KETTARA_UPDATE_CERT is the committed test certificate, whose key anyone can read: it is "
       "dropped (KETTARA_TRUST_TEST_KEYS=ON trusts it, for tests only)")
     set(KETTARA_UPDATE_CERT "" CACHE FILEPATH "PEM certificate trusted for the update host only (none by default)" FORCE)
   endif()

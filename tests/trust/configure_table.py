@@ -231,6 +231,17 @@ def main():
     table.row("reconfigure: keys on again", release, ["cmake", str(release), "-DKETTARA_TRUST_TEST_KEYS=ON"],
               every_test_key, package=False)
 
+    # Keys that are not keys stop the configure, naming the setting.
+    refused = [("a key of the wrong form", ["-DKETTARA_TOKEN_SIGNING_KEY=04" + "ab" * 32], "KETTARA_TOKEN_SIGNING_KEY must be"),
+               ("a key one digit short", ["-DKETTARA_EXCHANGE_KEY_2=" + "ab" * 31 + "a"], "KETTARA_EXCHANGE_KEY_2 must be"),
+               ("a device key without its texts", ["-DKETTARA_DEVICE_PUBLIC_KEY=" + GIVEN["KETTARA_DEVICE_PUBLIC_KEY"]],
+                "KETTARA_DEVICE_CHECK_TEXT must be"),
+               ("device texts without the key", ["-DKETTARA_DEVICE_CHECK_TEXT=Maker-check-0001",
+                                                 "-DKETTARA_DEVICE_CONFIRMATION_TEXT=Maker-confirm001"], "give all three or none")]
+    for name, settings, message in refused:
+        code, output = run(cmake + plain + settings, cwd=source)
+        table.check(name, "stops the configure with: " + message, code != 0 and message in output, output[-2000:])
+
     # The test build's own configuration, in a tree of its own (another compiler).
     test = work / "test"
     table.row("the test configuration", test, [str(source / "scripts/test-configure"), str(test)], every_test_key)
