@@ -38,15 +38,9 @@ get_target_property(CPACK_KETTARA_QML_SCANNER Qt6::qmlimportscanner LOCATION)
 set(CPACK_KETTARA_QML_ROOTS ${PROJECT_SOURCE_DIR}/com ${PROJECT_SOURCE_DIR}/charts)
 set(CPACK_KETTARA_QML_SYSTEM_DIR ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/QmlPackageDepends.cmake)
-# A build that trusts the committed development update keys accepts installers and update hosts
-# that anyone can forge: it is neither installed nor packaged unless the danger is named.
-if(KETTARA_UPDATE_DEVELOPMENT_KEYS AND NOT KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE)
-  message(STATUS "Packaging: refused, this build trusts the development update keys "
-    "(set KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE=ON to package it anyway)")
+# A build that trusts the committed test keys accepts what anyone can sign: it is neither installed
+# nor packaged unless the danger is named (the top-level CMakeLists.txt says so at configure time).
+if(KETTARA_TRUST_TEST_KEYS AND NOT KETTARA_PACKAGE_TEST_KEYS_INSECURE)
   return()
-endif()
-if(KETTARA_UPDATE_DEVELOPMENT_KEYS)
-  message(STATUS "Packaging: KETTARA_PACKAGE_DEVELOPMENT_KEYS_INSECURE is set; the package trusts the "
-    "committed development update keys and must never be given to a user")
 endif()
 include(CPack)

@@ -3,6 +3,7 @@
 #include "models/KtWallets.h"
 
 #include <tamberlib/BackendSettings.h>
+#include <tamberlib/DeviceSettings.h>
 #include <tamberlib/MakerSitesSettings.h>
 #include <tamberlib/MarketDataSettings.h>
 
@@ -73,6 +74,11 @@ QString KtBuildInfo::backendHost() const
     const QString overridden = QString::fromLocal8Bit(std::getenv("KETTARA_BACKEND_HOST"));
     const QString host = hostWithPort.match(overridden).hasMatch() ? overridden : QStringLiteral(KETTARA_BACKEND_HOST);
     return QStringLiteral("https://") + host;
+}
+
+bool KtBuildInfo::opensDevices() const
+{
+    return sizeof(KETTARA_DEVICE_PUBLIC_KEY_HEX) > 1;
 }
 
 QString KtBuildInfo::marketDataProvider() const

@@ -25,6 +25,7 @@ class KtBuildInfo : public QObject
     Q_PROPERTY(QString marketDataProvider READ marketDataProvider CONSTANT)
     Q_PROPERTY(QStringList flaggedAddresses READ flaggedAddresses CONSTANT)
     Q_PROPERTY(QStringList flaggedAddressesShort READ flaggedAddressesShort CONSTANT)
+    Q_PROPERTY(bool opensDevices READ opensDevices CONSTANT)
 
 public:
     explicit KtBuildInfo(QObject *parent = nullptr);
@@ -46,6 +47,9 @@ public:
     // their shortened forms for warning texts, in the same order.
     QStringList flaggedAddresses() const;
     QStringList flaggedAddressesShort() const;
+    // Whether the build was given the device's channel key (a build setting): without it the
+    // library opens no device, and the locked screen says so instead of waiting for one.
+    bool opensDevices() const;
 
     // The text of a shipped licence file, by its resource path (":/Licenses/MIT.txt", a font's or an
     // icon set's licence file); empty for any other path or a file that is not there.

@@ -13,6 +13,8 @@
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
 
+#include <tamberlib/ExchangeSettings.h>
+
 #include <QMutexLocker>
 #include <QWriteLocker>
 
@@ -27,6 +29,15 @@ constexpr quint32 kFiatBits = 0x1FE0000;
 constexpr quint32 kUpdatesVariantFlag = 0x40000000;
 constexpr quint64 kBnbRelayFee = 400000;
 const char kUpdatesDateFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+// Whether the build lacks the key of a signing exchange partner's kind (0 to 2, a build setting): the
+// library refuses every exchange through such a partner (a purchase with fiat money is not signed by
+// the partner), so those offers are not shown.
+bool partnerKeyMissing(quint32 kind)
+{
+    static constexpr const char *kKeys[] = {KETTARA_EXCHANGE_KEY_0, KETTARA_EXCHANGE_KEY_1, KETTARA_EXCHANGE_KEY_2};
+    return kind < 3 && kKeys[kind][0] == '\0';
+}
 
 template <typename T>
 void appendOnce(QList<T> &list, const T &value)
@@ -545,7 +556,7 @@ void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<K
                 offer.targetName = counter->name();
                 offer.fiat = -1;
             }
-            if (row < 0 || !kinds.contains(int(offer.sigType)))
+            if (row < 0 || !kinds.contains(int(offer.sigType)) || (!fiatFirst && partnerKeyMissing(offer.sigType)))
                 continue;
             if (!gathered.contains(row))
                 order.append(row);

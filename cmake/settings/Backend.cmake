@@ -10,19 +10,5 @@ endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/BackendSettings.h.in
                ${KETTARA_GENERATED_DIR}/tamberlib/BackendSettings.h @ONLY)
 
-# The key with which the maker's backend signs its lists (events, banners, endpoint overrides):
-# a compressed secp256k1 public key in hex. Empty (the default) means the token-record key
-# KETTARA_TOKEN_SIGNING_KEY, with which the backend signs as well and whose default is the
-# development key the tests sign with. A build for the real backend sets the backend's key.
-set(KETTARA_BACKEND_SIGNING_KEY "" CACHE STRING
-    "Compressed secp256k1 public key (66 hex digits) of the backend's signed lists; empty: KETTARA_TOKEN_SIGNING_KEY")
-
-if(NOT KETTARA_BACKEND_SIGNING_KEY STREQUAL "")
-  string(LENGTH "${KETTARA_BACKEND_SIGNING_KEY}" kettara_backend_key_length)
-  if(NOT KETTARA_BACKEND_SIGNING_KEY MATCHES "^0[23][0-9a-fA-F]+$" OR NOT kettara_backend_key_length EQUAL 66)
-    message(FATAL_ERROR "KETTARA_BACKEND_SIGNING_KEY must be empty or a compressed secp256k1 key in hex (02 or 03 and 64 digits)")
-  endif()
-endif()
-
-configure_file(${CMAKE_SOURCE_DIR}/cmake/settings/BackendSigningSettings.h.in
-               ${KETTARA_GENERATED_DIR}/tamberlib/BackendSigningSettings.h @ONLY)
+# The key of the backend's signed lists is set beside the token-record key
+# (cmake/settings/TokenSigning.cmake), which it falls back to.

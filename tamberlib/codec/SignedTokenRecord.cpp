@@ -3,10 +3,10 @@
 #include "codec/BinaryCodecs.h"
 #include "codec/Keccak.h"
 #include "codec/Secp256k1Verify.h"
+#include "codec/TextCodecs.h"
+#include "codec/TrustedKeys.h"
 
-#include <tamberlib/TokenSigningSettings.h>
-
-#include <string_view>
+#include <algorithm>
 #include <utility>
 
 namespace tamber {
@@ -15,22 +15,17 @@ namespace {
 
 constexpr std::size_t kSignatureSize = 65;
 
-constexpr int HexDigit(char c)
-{
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c - 'A' + 10;
-}
-
+// The build's token-record key; all zero (a key that parses not, so nothing verifies) when the build
+// has none.
 struct BuiltInKey {
     uint8_t bytes[kTokenSigningKeySize]{};
-    constexpr BuiltInKey(std::string_view hex)
+    BuiltInKey()
     {
-        for (std::size_t i = 0; i < kTokenSigningKeySize; ++i)
-            bytes[i] = uint8_t(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
+        const std::vector<uint8_t> key = HexDecode(TrustedKeyHex(TrustedKey::TokenRecords));
+        if (key.size() == kTokenSigningKeySize)
+            std::copy(key.begin(), key.end(), bytes);
     }
 };
-
-static_assert(std::string_view(KETTARA_TOKEN_SIGNING_KEY).size() == 2 * kTokenSigningKeySize);
-constexpr BuiltInKey kBuiltInKey(KETTARA_TOKEN_SIGNING_KEY);
 
 // Reads a head that must be an unsigned integer equal to value.
 bool ReadUnsigned(const uint8_t*& cursor, const uint8_t* end, uint64_t value)
@@ -59,7 +54,8 @@ bool ReadString(
 
 const uint8_t (&TokenSigningKey())[kTokenSigningKeySize]
 {
-    return kBuiltInKey.bytes;
+    static const BuiltInKey key;
+    return key.bytes;
 }
 
 std::vector<uint8_t> VerifySignedBlobWithKey(

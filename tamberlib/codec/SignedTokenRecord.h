@@ -39,7 +39,7 @@ bool ParseSignedTokenInfo(const std::vector<uint8_t>& blob, signedTokenInfoS& in
 // ParseSignedTokenInfo. Bytes after the map are ignored.
 bool ReadTokenRecord(const std::vector<uint8_t>& payload, signedTokenInfoS& info);
 
-// The built-in key (from the build settings).
+// The build's key (codec/TrustedKeys.h); all zero, which verifies nothing, when it has none.
 const uint8_t (&TokenSigningKey())[kTokenSigningKeySize];
 
 } // namespace tamber

@@ -5,6 +5,7 @@
 #include "codec/Ed25519.h"
 #include "codec/HashByAlgorithm.h"
 #include "codec/TextCodecs.h"
+#include "codec/TrustedKeys.h"
 
 #include <tamberlib/ExchangeSettings.h>
 
@@ -17,17 +18,9 @@ namespace tamber {
 
 namespace {
 
-struct Partner {
-    const char* keyHex;
-    const char* name;
-};
-
-// Indexed by partner kind.
-const Partner kPartners[3] = {
-    { KETTARA_EXCHANGE_KEY_0, KETTARA_EXCHANGE_NAME_0 },
-    { KETTARA_EXCHANGE_KEY_1, KETTARA_EXCHANGE_NAME_1 },
-    { KETTARA_EXCHANGE_KEY_2, KETTARA_EXCHANGE_NAME_2 },
-};
+// The partners' names, indexed by partner kind.
+const char* const kPartnerNames[3]
+    = { KETTARA_EXCHANGE_NAME_0, KETTARA_EXCHANGE_NAME_1, KETTARA_EXCHANGE_NAME_2 };
 
 bool VerifySecp256k1(
     const std::vector<uint8_t>& key, const uint8_t* signature, const std::vector<uint8_t>& message)
@@ -53,7 +46,8 @@ bool VerifyPartnerSignature(uint32_t kind, const uint8_t* signature, const std::
 {
     if (kind > 2)
         return false;
-    const std::vector<uint8_t> key = HexDecode(kPartners[kind].keyHex);
+    // Empty when the build has no key for the partner: nothing of it verifies.
+    const std::vector<uint8_t> key = HexDecode(ExchangePartnerKeyHex(kind));
     if (kind == 2)
         return key.size() == 32 && Ed25519Verify(signature, message.data(), message.size(), key.data()) == 1;
     return VerifySecp256k1(key, signature, message);
@@ -122,7 +116,7 @@ bool VerifyExchangeInfo(
                 if (it != fields.end())
                     (*texts)[field - 1] = it->second;
             }
-            (*texts)[11] = kPartners[exchange->sigType].name;
+            (*texts)[11] = kPartnerNames[exchange->sigType];
             (*texts)[12] = exchange->sigDestMultiplier.str(10);
         }
         return true;

@@ -1,28 +1,27 @@
 #include "device/DeviceIdentity.h"
 
 #include "codec/TextCodecs.h"
-
-#include <tamberlib/DeviceSettings.h>
+#include "codec/TrustedKeys.h"
 
 #include <algorithm>
-
-#include <cstring>
 
 namespace tamber {
 
 namespace {
 
-static_assert(sizeof(KETTARA_DEVICE_PUBLIC_KEY_HEX) == 67, "the device public key is 33 bytes in hex");
-static_assert(sizeof(KETTARA_DEVICE_CHECK_TEXT) == 17, "the check text is 16 characters");
-static_assert(sizeof(KETTARA_DEVICE_CONFIRMATION_TEXT) == 17, "the confirmation text is 16 characters");
-
 DeviceIdentity MakeBuiltIn()
 {
     DeviceIdentity identity;
-    const std::vector<uint8_t> key = HexDecode(KETTARA_DEVICE_PUBLIC_KEY_HEX);
+    const std::vector<uint8_t> key = HexDecode(TrustedKeyHex(TrustedKey::Device));
+    const std::string_view check = DeviceCheckText();
+    const std::string_view confirmation = DeviceConfirmationText();
+    if (key.size() != identity.publicKey.size() || check.size() != identity.checkText.size()
+        || confirmation.size() != identity.confirmationText.size())
+        return identity;
     std::copy(key.begin(), key.end(), identity.publicKey.begin());
-    std::memcpy(identity.checkText.data(), KETTARA_DEVICE_CHECK_TEXT, 16);
-    std::memcpy(identity.confirmationText.data(), KETTARA_DEVICE_CONFIRMATION_TEXT, 16);
+    std::copy(check.begin(), check.end(), identity.checkText.begin());
+    std::copy(confirmation.begin(), confirmation.end(), identity.confirmationText.begin());
+    identity.known = true;
     return identity;
 }
 

@@ -11,9 +11,12 @@ struct DeviceIdentity {
     std::array<uint8_t, 33> publicKey{}; // compressed secp256k1 point
     std::array<uint8_t, 16> checkText{};
     std::array<uint8_t, 16> confirmationText{};
+    // Whether the identity holds a key at all: a build given no device key opens no device.
+    bool known = false;
 };
 
-// The identity the library was built with (see cmake/settings/Device.cmake).
+// The identity the library was built with (see cmake/settings/Device.cmake); not known when the
+// build was given no device key.
 const DeviceIdentity& BuiltInDeviceIdentity();
 
 } // namespace tamber

@@ -65,6 +65,10 @@ DeviceModuleHW::DeviceModuleHW(DeviceCore* coreObject, LogFunction logFunction, 
     std::shared_ptr<DevChannel> first = MakeChannel();
     channels.emplace(0, first);
     channelOrder.push_back(0);
+    if (!identity.known) {
+        Log(1, "this build was given no device key (KETTARA_DEVICE_PUBLIC_KEY): no device is opened");
+        return;
+    }
     if (!Connect(*first, option, nullptr)) {
         Log(1, "the device did not answer the channel set-up");
         return;

@@ -3,12 +3,11 @@
 #include "codec/BackendSignature.h"
 #include "codec/JsonBody.h"
 #include "codec/Keccak.h"
-#include "codec/SignedTokenRecord.h"
 #include "codec/TextCodecs.h"
+#include "codec/TrustedKeys.h"
 #include "web/ReplyJson.h"
 #include "web/WebServiceHalvern.h"
 
-#include <tamberlib/BackendSigningSettings.h>
 #include <tamberlib/StatusWords.h>
 
 #include <secp256k1.h>
@@ -21,9 +20,6 @@ namespace tamber {
 
 namespace {
 
-constexpr std::string_view kConfiguredKey = KETTARA_BACKEND_SIGNING_KEY;
-static_assert(kConfiguredKey.empty() || kConfiguredKey.size() == 2 * kCompressedKeySize);
-
 struct keyS {
     SigningKey bytes{};
 };
@@ -31,14 +27,10 @@ struct keyS {
 keyS LoadBackendKey()
 {
     keyS key;
-    if (kConfiguredKey.empty()) {
-        std::memcpy(key.bytes, TokenSigningKey(), kCompressedKeySize);
-        return key;
-    }
-    const std::vector<uint8_t> bytes = HexDecode(kConfiguredKey);
+    const std::vector<uint8_t> bytes = HexDecode(TrustedKeyHex(TrustedKey::BackendLists));
     if (bytes.size() == kCompressedKeySize)
         std::memcpy(key.bytes, bytes.data(), kCompressedKeySize);
-    return key; // all zero otherwise: a key that parses not, so nothing verifies
+    return key; // all zero otherwise (no key in this build): a key that parses not, so nothing verifies
 }
 
 // The signature text of a list over a digest: the steps of one item's check without the hashing.

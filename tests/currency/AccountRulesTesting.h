@@ -3,11 +3,11 @@
 // plain values, a partner-signed exchange offer, and small byte helpers.
 
 #include "currency/CurrencyTesting.h"
+#include "currency/ExchangeSigning.h"
 
 #include <tamberlib/exchangeSigInfoS.h>
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstring>
@@ -53,32 +53,11 @@ inline void Varint(Bytes& out, uint64_t v)
 inline exchangeSigInfoS EdPartnerOffer(
     const std::string& deposit, const std::string& memo, const std::string& amount)
 {
-    Bytes message;
-    const std::pair<uint32_t, std::string> fields[]
-        = { { 1, deposit }, { 2, memo }, { 9, amount }, { 10, "1" } };
-    for (const auto& [number, value] : fields) {
-        Varint(message, uint64_t(number) << 3 | 2);
-        Varint(message, value.size());
-        message.insert(message.end(), value.begin(), value.end());
-    }
-    const Bytes key = ctest::HexBytes(kEdPartnerKey);
-    EVP_PKEY* pkey = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size());
-    EVP_MD_CTX* md = EVP_MD_CTX_new();
-    Bytes signature(64);
-    size_t length = signature.size();
-    EXPECT_EQ(EVP_DigestSignInit(md, nullptr, nullptr, nullptr, pkey), 1);
-    EXPECT_EQ(EVP_DigestSign(md, signature.data(), &length, message.data(), message.size()), 1);
-    EVP_MD_CTX_free(md);
-    EVP_PKEY_free(pkey);
-
-    exchangeSigInfoS info;
-    info.sigType = EST_changeHero;
+    const Bytes message
+        = ctest::Message({ { 1, Text(deposit) }, { 2, Text(memo) }, { 9, Text(amount) }, { 10, Text("1") } });
+    exchangeSigInfoS info
+        = ctest::Payload(EST_changeHero, ctest::SignEd25519(kEdPartnerKey, message), message);
     info.sigDestMultiplier = uint256_t(100000000);
-    Bytes data = { 0x02, 0x40 };
-    data.insert(data.end(), signature.begin(), signature.end());
-    ctest::Compact(data, message.size());
-    data.insert(data.end(), message.begin(), message.end());
-    std::memcpy(info.sigData, data.data(), std::min(data.size(), sizeof info.sigData));
     return info;
 }
 

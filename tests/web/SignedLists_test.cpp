@@ -2,6 +2,7 @@
 
 #include "codec/SignedTokenRecord.h"
 #include "codec/SignedTokenTesting.h"
+#include "web/SignedListSigning.h"
 #include "web/SignedListTesting.h"
 
 #include <tamberlib/BackendSigningSettings.h>
@@ -20,31 +21,11 @@ using ktest::Chars;
 using ktest::themeElementS;
 
 using Key = ktest::TestKey;
+using ktest::ListSignature;
 using ktest::RandomTestKey;
-
-std::string SignText(const std::string& message, const Key& key)
-{
-    return ktest::ToHex(ktest::Sign(Bytes(message.begin(), message.end()), key.privateKey));
-}
-
-std::string SignedElement(const themeElementS& e, const Key& key)
-{
-    return ktest::ElementJson(e, SignText(ktest::ElementMessage(e), key));
-}
-
-std::string SignedBanner(const bannerS& b, const Key& key)
-{
-    return ktest::BannerJson(b, SignText(ktest::BannerMessage(b), key));
-}
-
-// The list signature: over the Keccak-256 of the banners' signature texts, signed as a message.
-std::string ListSignature(const std::vector<std::string>& signatureTexts, const Key& key)
-{
-    std::string all;
-    for (const auto& text : signatureTexts)
-        all += text;
-    return SignText(all, key);
-}
+using ktest::SignedBanner;
+using ktest::SignedElement;
+using ktest::SignText;
 
 std::string SignatureOf(const std::string& json)
 {

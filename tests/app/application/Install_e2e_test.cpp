@@ -1,9 +1,9 @@
 // What "cmake --install" puts in place (the program and the consent program beside it, the library,
 // the udev rule, a valid desktop entry for kettara:// links and the icon, the logo's mark at each
 // size), a link opened with xdg-open through that entry reaching the running program, the Debian
-// package's dependencies and files (made by scripts/package, the command the README names), and the
-// update keys a build configured without the test settings
-// carries (none, and no package once the development keys are asked for). The runtime package depends
+// package's dependencies and files (made by scripts/package, the command the README names; the keys
+// each configuration trusts, and which of them may be packaged, are tests/trust/configure_table.py's).
+// The runtime package depends
 // on the package of every QML module the interface imports and carries no header and no unversioned
 // link (those are in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML
 // module but those of its dependencies.
@@ -35,7 +35,8 @@ struct Run {
     QByteArray output;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment, int ms = 120000)
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+    int ms = 120000)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -50,17 +51,17 @@ Run run(const QString &program, const QStringList &arguments, const QProcessEnvi
 }
 
 // A tool run in the test's own environment.
-Run tool(const QString &program, const QStringList &arguments)
+Run tool(const QString& program, const QStringList& arguments)
 {
     return run(program, arguments, QProcessEnvironment::systemEnvironment());
 }
 
 // The package names of a Depends field, without their version constraints.
-QStringList packageNames(const QByteArray &depends)
+QStringList packageNames(const QByteArray& depends)
 {
     QStringList names;
-    for (const QString &entry : QString::fromUtf8(depends).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        for (const QString &alternative : entry.split(QLatin1Char('|')))
+    for (const QString& entry : QString::fromUtf8(depends).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString& alternative : entry.split(QLatin1Char('|')))
             names << alternative.section(QLatin1Char('('), 0, 0).trimmed();
     }
     return names;
@@ -68,11 +69,11 @@ QStringList packageNames(const QByteArray &depends)
 
 // The files of a package, one path a line as "dpkg-deb -c" prints them ("./usr/bin/kettara",
 // "./usr/lib/libtamberlib.so -> libtamberlib.so.0").
-QStringList packageFiles(const QString &deb)
+QStringList packageFiles(const QString& deb)
 {
     const Run contents = tool("dpkg-deb", { "-c", deb });
     QStringList files;
-    for (const QByteArray &line : contents.output.split('\n')) {
+    for (const QByteArray& line : contents.output.split('\n')) {
         const int at = line.indexOf(" ./");
         if (at >= 0)
             files << QString::fromUtf8(line.mid(at + 1));
@@ -82,8 +83,7 @@ QStringList packageFiles(const QString &deb)
 
 } // namespace
 
-class InstallTest : public QObject
-{
+class InstallTest : public QObject {
     Q_OBJECT
 
 private:
@@ -99,7 +99,8 @@ private slots:
         root_ = work_.path() + QStringLiteral("/root");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DESTDIR"), root_);
-        const Run install = run(QStringLiteral("cmake"), { "--install", kBuild, "--prefix", "/usr" }, environment);
+        const Run install
+            = run(QStringLiteral("cmake"), { "--install", kBuild, "--prefix", "/usr" }, environment);
         QVERIFY2(install.code == 0, install.output.constData());
     }
 
@@ -117,8 +118,8 @@ private slots:
         QVERIFY(text.contains("\nMimeType=x-scheme-handler/kettara;\n"));
         QVERIFY(text.contains("\nExec=kettara -protocolUrl=%u\n"));
         QVERIFY(text.contains("\nIcon=kettara\n"));
-        const Run validate
-            = run(QStringLiteral("desktop-file-validate"), { entry }, QProcessEnvironment::systemEnvironment());
+        const Run validate = run(
+            QStringLiteral("desktop-file-validate"), { entry }, QProcessEnvironment::systemEnvironment());
         QVERIFY2(validate.code == 0 && validate.output.trimmed().isEmpty(), validate.output.constData());
     }
 
@@ -141,7 +142,8 @@ private slots:
             if (size < 48)
                 continue;
             mismatches = ktest::iconMarkMismatches(icon);
-            QVERIFY2(mismatches.isEmpty(), qPrintable(name + QStringLiteral(": ") + mismatches.join(QStringLiteral("; "))));
+            QVERIFY2(mismatches.isEmpty(),
+                qPrintable(name + QStringLiteral(": ") + mismatches.join(QStringLiteral("; "))));
         }
     }
 
@@ -154,7 +156,8 @@ private slots:
             0);
         const QString runtime = work_.path() + QStringLiteral("/runtime");
         QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         SingleInstanceLock lock;
         QVERIFY(lock.tryLock());
@@ -163,7 +166,8 @@ private slots:
         QSignalSpy links(&server, &LinkServer::linkReceived);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *desktop : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
+        for (const char* desktop :
+            { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
             environment.remove(QString::fromLatin1(desktop));
         environment.insert("XDG_RUNTIME_DIR", runtime);
         environment.insert("XDG_DATA_DIRS", share);
@@ -179,35 +183,6 @@ private slots:
         QVERIFY2(open.code == 0, open.output.constData());
         QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 30000);
         QCOMPARE(links.at(0).at(0).toByteArray(), link);
-    }
-
-    void aDefaultBuildCarriesNoUpdateKey()
-    {
-        const QString tree = work_.path() + QStringLiteral("/release");
-        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const Run configure = run(QStringLiteral("cmake"),
-            { "-S", KETTARA_SOURCE_DIR, "-B", tree, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DKETTARA_BUILD_TESTS=OFF",
-                "-DKETTARA_BUILD_BENCH=OFF", "-DKETTARA_BUILD_FUZZ=OFF" },
-            environment, 300000);
-        QVERIFY2(configure.code == 0, configure.output.constData());
-        QVERIFY2(configure.output.contains("this build carries no update key"), configure.output.constData());
-        QVERIFY2(configure.output.contains("no update certificate"), configure.output.constData());
-        QFile settings(tree + "/generated/tamberlib/UpdateSigningSettings.h");
-        QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(settings.readAll().contains("#define KETTARA_UPDATE_SIGNING_KEY \"\"\n"));
-        QVERIFY(QFile::exists(tree + "/CPackConfig.cmake"));
-
-        // Asked for the development keys, it makes no package unless the danger is named.
-        QVERIFY(QFile::remove(tree + "/CPackConfig.cmake"));
-        const Run development
-            = run(QStringLiteral("cmake"), { tree, "-DKETTARA_UPDATE_DEVELOPMENT_KEYS=ON" }, environment, 300000);
-        QVERIFY2(development.code == 0, development.output.constData());
-        QVERIFY2(development.output.contains("Packaging: refused"), development.output.constData());
-        QVERIFY(!QFile::exists(tree + "/CPackConfig.cmake"));
-        QVERIFY(QFile::exists(tree + "/cmake_install.cmake"));
-        QFile install(tree + "/cmake_install.cmake");
-        QVERIFY(install.open(QIODevice::ReadOnly));
-        QVERIFY(install.readAll().contains("installing it is refused"));
     }
 
     void theDebianPackageDependsOnWhatItLoads()
@@ -229,21 +204,24 @@ private slots:
         const QStringList development = QDir(out).entryList({ "libtamberlib-dev_*.deb" });
         if (development.size() == 1)
             developmentDeb_ = out + QLatin1Char('/') + development.first();
-        const Run depends = run(QStringLiteral("dpkg-deb"), { "-f", deb, "Depends" }, QProcessEnvironment::systemEnvironment());
+        const Run depends = run(
+            QStringLiteral("dpkg-deb"), { "-f", deb, "Depends" }, QProcessEnvironment::systemEnvironment());
         QCOMPARE(depends.code, 0);
         const QString list = QString::fromUtf8(depends.output);
         // From dpkg-shlibdeps: the program's and the library's shared libraries.
-        for (const char *package : { "libqt6core6", "libqt6quick6", "libqt6widgets6", "libhidapi-hidraw0", "libssl3",
-                 "libsecp256k1-1", "libevent-2.1-7" })
+        for (const char* package : { "libqt6core6", "libqt6quick6", "libqt6widgets6", "libhidapi-hidraw0",
+                 "libssl3", "libsecp256k1-1", "libevent-2.1-7" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         // Loaded by the QML engine or at a first use, linked by nothing.
-        for (const char *package : { "qml6-module-qtquick,", "qml6-module-qtquick-window", "qml6-module-qtquick-controls",
-                 "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins", "qml6-module-qt-labs-folderlistmodel",
-                 "libsecret-1-0" })
+        for (const char* package : { "qml6-module-qtquick,", "qml6-module-qtquick-window",
+                 "qml6-module-qtquick-controls", "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins",
+                 "qml6-module-qt-labs-folderlistmodel", "libsecret-1-0" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
-        const Run contents = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
-        for (const char *file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",
-                 "./usr/share/applications/kettara.desktop", "./usr/lib/udev/rules.d/70-kettara.rules", "libtamberlib.so" })
+        const Run contents
+            = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());
+        for (const char* file : { "./usr/bin/kettara\n", "./usr/bin/kettara-consent\n",
+                 "./usr/share/applications/kettara.desktop", "./usr/lib/udev/rules.d/70-kettara.rules",
+                 "libtamberlib.so" })
             QVERIFY2(contents.output.contains(file), file);
     }
 
@@ -253,9 +231,11 @@ private slots:
     {
         QVERIFY(!runtimeDeb_.isEmpty());
         const QString system = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
-        const QString scanner = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/qmlimportscanner";
+        const QString scanner
+            = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/qmlimportscanner";
         const Run scan = tool(scanner,
-            { "-rootPath", KETTARA_SOURCE_DIR "/com", "-rootPath", KETTARA_SOURCE_DIR "/charts", "-importPath", system });
+            { "-rootPath", KETTARA_SOURCE_DIR "/com", "-rootPath", KETTARA_SOURCE_DIR "/charts",
+                "-importPath", system });
         QCOMPARE(scan.code, 0);
         // The scanner's complaints about qmldir-less folders come before the JSON array.
         const QJsonArray imports = QJsonDocument::fromJson(scan.output.mid(scan.output.indexOf('['))).array();
@@ -263,17 +243,19 @@ private slots:
         const Run depends = tool("dpkg-deb", { "-f", runtimeDeb_, "Depends" });
         const QStringList names = packageNames(depends.output);
         QStringList seen;
-        for (const QJsonValue &value : imports) {
+        for (const QJsonValue& value : imports) {
             const QJsonObject import = value.toObject();
             const QString qmldir = import.value("path").toString() + "/qmldir";
-            const bool systemModule = import.value("type").toString() == "module" && qmldir.startsWith(system + '/');
+            const bool systemModule
+                = import.value("type").toString() == "module" && qmldir.startsWith(system + '/');
             if (!systemModule || !QFile::exists(qmldir))
                 continue;
             const Run owner = tool("dpkg-query", { "-S", qmldir });
             QCOMPARE(owner.code, 0);
             const QString package = QString::fromUtf8(owner.output).section(QLatin1Char(':'), 0, 0).trimmed();
             const QString module = import.value("name").toString();
-            QVERIFY2(names.contains(package), qPrintable(module + " is in " + package + ", not in " + names.join(", ")));
+            QVERIFY2(names.contains(package),
+                qPrintable(module + " is in " + package + ", not in " + names.join(", ")));
             seen << package;
         }
         // The platform module of the tray notifications, which the build machines alone had.
@@ -288,20 +270,23 @@ private slots:
         QVERIFY2(!developmentDeb_.isEmpty(), "no libtamberlib-dev package");
         const QStringList runtime = packageFiles(runtimeDeb_);
         QVERIFY(runtime.contains("./usr/bin/kettara"));
-        const QRegularExpression versioned(QStringLiteral("^\\./usr/lib/libtamberlib\\.so\\.0\\.\\d+\\.\\d+$"));
+        const QRegularExpression versioned(
+            QStringLiteral("^\\./usr/lib/libtamberlib\\.so\\.0\\.\\d+\\.\\d+$"));
         QVERIFY2(!runtime.filter(versioned).isEmpty(), qPrintable(runtime.join('\n')));
         const QRegularExpression soname(QStringLiteral("^\\./usr/lib/libtamberlib\\.so\\.0 -> "));
         QVERIFY(!runtime.filter(soname).isEmpty());
-        for (const QString &file : runtime) {
+        for (const QString& file : runtime) {
             QVERIFY2(!file.startsWith("./usr/include/"), qPrintable(file));
-            const bool link = file == "./usr/lib/libtamberlib.so" || file.startsWith("./usr/lib/libtamberlib.so ");
+            const bool link
+                = file == "./usr/lib/libtamberlib.so" || file.startsWith("./usr/lib/libtamberlib.so ");
             QVERIFY2(!link, qPrintable(file));
         }
         const QStringList development = packageFiles(developmentDeb_);
         QVERIFY(development.contains("./usr/include/tamberlib/TamberLib.h"));
         QVERIFY(development.contains("./usr/lib/libtamberlib.so -> libtamberlib.so.0"));
-        for (const QString &file : development)
-            QVERIFY2(!file.startsWith("./usr/bin/") && !file.startsWith("./usr/lib/libtamberlib.so."), qPrintable(file));
+        for (const QString& file : development)
+            QVERIFY2(!file.startsWith("./usr/bin/") && !file.startsWith("./usr/lib/libtamberlib.so."),
+                qPrintable(file));
         const Run depends = tool("dpkg-deb", { "-f", developmentDeb_, "Depends" });
         QCOMPARE(depends.output.trimmed(), QByteArray("kettara (= 3.303.2026.0714)"));
     }
@@ -318,9 +303,9 @@ private slots:
         const QString modules = work_.path() + QStringLiteral("/qml");
         const Run depends = tool("dpkg-deb", { "-f", runtimeDeb_, "Depends" });
         int linked = 0;
-        for (const QString &package : packageNames(depends.output)) {
+        for (const QString& package : packageNames(depends.output)) {
             const Run files = tool("dpkg-query", { "-L", package });
-            for (const QByteArray &line : files.output.split('\n')) {
+            for (const QByteArray& line : files.output.split('\n')) {
                 const QString file = QString::fromUtf8(line);
                 if (!file.startsWith(system + '/') || QFileInfo(file).isDir())
                     continue;
@@ -334,10 +319,11 @@ private slots:
         QFile conf(scratch + QStringLiteral("/usr/bin/qt.conf"));
         QVERIFY(conf.open(QIODevice::WriteOnly));
         QByteArray paths = "[Paths]\n";
-        const std::pair<const char *, QLibraryInfo::LibraryPath> kept[] = { { "Prefix", QLibraryInfo::PrefixPath },
-            { "ArchData", QLibraryInfo::ArchDataPath }, { "Data", QLibraryInfo::DataPath },
-            { "Libraries", QLibraryInfo::LibrariesPath }, { "Plugins", QLibraryInfo::PluginsPath } };
-        for (const auto &[key, path] : kept)
+        const std::pair<const char*, QLibraryInfo::LibraryPath> kept[]
+            = { { "Prefix", QLibraryInfo::PrefixPath }, { "ArchData", QLibraryInfo::ArchDataPath },
+                  { "Data", QLibraryInfo::DataPath }, { "Libraries", QLibraryInfo::LibrariesPath },
+                  { "Plugins", QLibraryInfo::PluginsPath } };
+        for (const auto& [key, path] : kept)
             paths += QByteArray(key) + '=' + QLibraryInfo::path(path).toUtf8() + '\n';
         conf.write(paths + "QmlImports=" + modules.toUtf8() + '\n');
         conf.close();
@@ -349,7 +335,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         environment.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        for (const char *folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
             environment.insert(QString::fromLatin1(folder), home + '/' + QString::fromLatin1(folder));
         environment.insert("QML_IMPORT_PATH", modules);
         environment.remove("QML2_IMPORT_PATH");

@@ -472,6 +472,8 @@ Rectangle {
                         }
                         if (!known)
                             return ""
+                        if (deviceList.itemCount < 1 && !KtBuildInfo.opensDevices)
+                            return qsTr("No device key in this build: it cannot open a device")
                         if (deviceList.itemCount < 1)
                             return qsTr("No device detected")
                         var extra = mainWindow.isViewOnlyDevice
