@@ -40,9 +40,9 @@ StepsCase {
         backend.route("blockChain/exchange/getExchangeOffer", 200, backend.envelope(JSON.stringify({
             "offerId": "of-9", "amountFrom": "50000000", "amountTo": "1250000000000000000", "validUntil": given.validUntil,
             "signatureType": partner, "txType": 1 })))
+        // The test configuration trusts the committed partner keys, with which the reply is signed.
         var reply = dialogPeer.depositReply(given)
-        if (reply === "")
-            skip("the build trusts another partner key than the development one")
+        verify(reply !== "", "no deposit signed with a partner key this build trusts")
         backend.route("blockChain/exchange/createExchangeTransaction", 200, reply)
     }
 
