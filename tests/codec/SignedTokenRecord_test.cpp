@@ -234,7 +234,7 @@ TEST(SignedTokenRecord, BuiltInKey)
     const Bytes development = ktest::FromHex(ktest::kDevelopmentTokenKey);
     const Bytes builtIn(TokenSigningKey(), TokenSigningKey() + kTokenSigningKeySize);
     if (builtIn != ktest::PublicKey(development))
-        GTEST_SKIP() << "built with another token-signing key";
+        FAIL() << "built with another token-signing key than the test key: this test needs the test configuration";
 
     Bytes payload;
     ktest::Head(payload, 0xA0, 3);

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         if (std::string_view(KETTARA_BACKEND_SIGNING_KEY) != "")
-            GTEST_SKIP() << "the build's list key is not the development key";
+            FAIL() << "the build's list key is not the test key: these tests need the test configuration";
         server->Clear();
         // The backend client takes its host when the library core is made.
         setenv("KETTARA_BACKEND_HOST", ("127.0.0.1:" + std::to_string(server->Port("good"))).c_str(), 1);

@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         if (!ktest::LitecoinRegtestNode::Installed())
-            GTEST_SKIP() << "litecoind and litecoin-cli (Debian package litecoind) are not installed";
+            FAIL() << "litecoind and litecoin-cli (Debian package litecoind, which scripts/setup installs) are not installed";
         ASSERT_TRUE(started_);
         backend->Clear();
         CoreTest::SetUp();

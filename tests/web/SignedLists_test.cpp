@@ -294,7 +294,7 @@ TEST(SignedBannersTest, ReplyFailures)
 TEST(BackendSigningKeyTest, AnEmptySettingMeansTheTokenRecordKey)
 {
     if (std::string_view(KETTARA_BACKEND_SIGNING_KEY) != "")
-        GTEST_SKIP() << "the build sets a list key of its own";
+        FAIL() << "the build sets a list key of its own: this test needs the test configuration";
     EXPECT_TRUE(tamber::SigningKeyParses(tamber::BackendSigningKey()));
     EXPECT_EQ(std::memcmp(tamber::BackendSigningKey(), tamber::TokenSigningKey(), 33), 0);
 }

@@ -41,7 +41,7 @@ protected:
     {
         ServiceTest::SetUp();
         if (std::string_view(KETTARA_BACKEND_SIGNING_KEY) != "")
-            GTEST_SKIP() << "the build's list key is not the development key";
+            FAIL() << "the build's list key is not the test key: these tests need the test configuration";
         backend = Client("127.0.0.1:" + std::to_string(server->Port("good")));
     }
 

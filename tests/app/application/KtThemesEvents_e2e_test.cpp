@@ -63,7 +63,7 @@ private slots:
     void initTestCase()
     {
         if (std::string(KETTARA_BACKEND_SIGNING_KEY) != "")
-            QSKIP("the build's list key is not the development key");
+            QFAIL("the build's list key is not the test key: these tests need the test configuration");
         QVERIFY(home.isValid());
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         server = ktest::HttpsFixture::Adopt();

@@ -104,7 +104,7 @@ private slots:
     {
         const QString plugin = layoutsPlugin();
         if (plugin.isEmpty())
-            QSKIP("Qt's QtQuick.Layouts plugin is not installed");
+            QFAIL("Qt's QtQuick.Layouts plugin is not installed (scripts/setup installs it)");
         {
             QPluginLoader before(plugin);
             QVERIFY(!before.isLoaded());

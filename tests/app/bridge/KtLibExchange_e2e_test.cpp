@@ -341,7 +341,7 @@ private slots:
             { QString::fromStdString(ktest::PartnerSignLine(0, messageHex.toStdString())) });
         QVERIFY(signed_ && signed_->size() == 1);
         if (signed_->at(0).section(' ', 0, 0) != QLatin1String(KETTARA_EXCHANGE_KEY_0))
-            QSKIP("the build's partner key is not the development key");
+            QFAIL("the build's partner key is not the test key: these tests need the test configuration");
         const std::string signature = signed_->at(0).section(' ', 1, 1).toStdString();
 
         QString order;

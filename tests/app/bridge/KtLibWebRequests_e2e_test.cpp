@@ -148,7 +148,7 @@ private slots:
     void signedBannersAndEvents()
     {
         if (std::string(KETTARA_BACKEND_SIGNING_KEY) != "")
-            QSKIP("the build's list key is not the development key");
+            QFAIL("the build's list key is not the test key: these tests need the test configuration");
         const QList<ktest::SignedBanner> banners = { { "Stake", "Earn", "https://halvern.test/s", ktest::pngUrl(QColor("#1f6feb"), 60, 20) },
             { "Broken", "", "https://halvern.test/b", "data:image/png;charset=x;base64,AAAA" },
             { "Swap", "Fast", "https://halvern.test/w", ktest::pngUrl(QColor("#2da44e"), 30, 30) } };

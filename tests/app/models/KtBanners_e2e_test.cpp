@@ -63,7 +63,7 @@ private slots:
     void initTestCase()
     {
         if (std::string(KETTARA_BACKEND_SIGNING_KEY) != "")
-            QSKIP("the build's list key is not the development key");
+            QFAIL("the build's list key is not the test key: these tests need the test configuration");
         server = ktest::HttpsFixture::Adopt();
         QVERIFY2(server, "no fixture server was handed over");
         QCOMPARE(tl_Init(nullptr, nullptr, 0, 0, 0), 0);

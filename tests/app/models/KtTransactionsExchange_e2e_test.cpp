@@ -148,7 +148,7 @@ private slots:
         const auto signed_ = ktest::runOracle("exchange_sign.js", {QString::fromStdString(ktest::PartnerSignLine(0, messageHex.toStdString()))});
         QVERIFY(signed_ && signed_->size() == 1);
         if (signed_->at(0).section(' ', 0, 0) != QLatin1String(KETTARA_EXCHANGE_KEY_0))
-            QSKIP("the build's partner key is not the development key");
+            QFAIL("the build's partner key is not the test key: these tests need the test configuration");
         ktest::depositReplyS reply;
         reply.providedSignature = ktest::SignedPayloadJsonHex(signed_->at(0).section(' ', 1, 1).toStdString(), messageHex.toStdString());
         reply.extraId = "\"memo-1\"";

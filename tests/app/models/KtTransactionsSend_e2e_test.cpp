@@ -324,7 +324,7 @@ private slots:
     void litecoinRoadAndSpeedup()
     {
         if (!ktest::LitecoinRegtestNode::Installed())
-            QSKIP("litecoind and litecoin-cli (Debian package litecoind) are not installed");
+            QFAIL("litecoind and litecoin-cli (Debian package litecoind, which scripts/setup installs) are not installed");
         ktest::LitecoinRegtestNode ltcNode;
         QVERIFY2(ltcNode.Start(26000 + int(getpid() % 12000) * 2, "-disablewallet -txindex -mempoolreplacement=1"), "litecoind did not start");
         struct Stop {
