@@ -208,8 +208,57 @@ Item {
     // Whether this unlock has warned of an unsupported configuration; a lock ends the unlock.
     property bool unsupportedAlerted: false
     onIsLocakedChanged: {
-        if (isLocaked)
+        if (isLocaked) {
             unsupportedAlerted = false
+            _endSession()
+        } else {
+            ++session
+        }
+    }
+
+    // ---- the unlocked session ----
+    // Counted up at each unlock. A popup request made while unlocked belongs to that session (its
+    // number); one made while locked (the locked screen's own) to none (0). A session's requests go
+    // when it ends: the one up hides, those waiting are dropped.
+    property int session: 0
+    signal sessionEnded()
+    // The session of the request whose callback runs now (-1: none): what that callback asks for
+    // belongs to the same session, also once the lock has ended it.
+    property int _callbackSession: -1
+
+    function requestSession() {
+        if (_callbackSession >= 0)
+            return _callbackSession
+        return isLocaked ? 0 : session
+    }
+
+    // Runs step as a callback of a request of that session (undefined: of none).
+    function inSession(number, step) {
+        if (number === undefined)
+            return step()
+        var before = _callbackSession
+        _callbackSession = number
+        try {
+            return step()
+        } finally {
+            _callbackSession = before
+        }
+    }
+
+    function sessionLive(number) {
+        return number === undefined || number === 0 || (!isLocaked && number === session)
+    }
+
+    function _endSession() {
+        var queue = popupQueue.filter(function(entry) { return sessionLive(entry.session) })
+        if (queue.length !== popupQueue.length)
+            popupQueue = queue
+        var parked = _parkedRequests.filter(function(entry) { return sessionLive(entry.session) })
+        if (parked.length !== _parkedRequests.length) {
+            _parkedRequests = parked
+            _updateWaitingForPopup()
+        }
+        sessionEnded()
     }
 
     Component.onCompleted: {
@@ -871,10 +920,15 @@ Item {
     // or unqueues exactly this request), the item itself for an item without requests, undefined
     // when parked.
     function popupGeneric(popup, popupConfig) {
+        // Asked for on behalf of a session that has ended: nothing is shown.
+        if (!sessionLive(requestSession()))
+            return undefined
         var item = popups[popup]
         if (item === undefined || item === null) {
             var parked = _parkedRequests.slice()
-            parked.push({ "id": popup, "config": popupConfig })
+            var entry = { "id": popup, "config": popupConfig }
+            Object.defineProperty(entry, "session", { "enumerable": false, "value": requestSession() })
+            parked.push(entry)
             _parkedRequests = parked
             _updateWaitingForPopup()
             forceLoad(popup)

@@ -169,6 +169,9 @@ Window {
         mainWindow.frameSwapped.connect(mainWindow._firstFrameSwapped)
         // Until the unlocked screen installs its own, a view asked for makes the screen first.
         Globals.switchView = function(view, query, goingBack) {
+            // No view to leave (the lock asks for none): nothing is made for that.
+            if (view === "none" && !unlockedLoader.item)
+                return
             var screen = mainWindow.makeUnlocked()
             if (screen)
                 screen.switchView(view, query, goingBack)

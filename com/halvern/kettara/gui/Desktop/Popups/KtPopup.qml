@@ -6,7 +6,8 @@ import com.halvern.kettara
 // confirm and cancel protocol with its guard against a second answer, a fixed settle period of
 // 275 ms after each show and hide during which no standard button reacts, the dim layer under a
 // blurred still picture of the main content with the centred card and its shadow, Escape, Return
-// and Enter, and hiding when the device is removed or every popup is killed.
+// and Enter, and hiding when the device is removed, every popup is killed or the unlocked session its
+// request belongs to ends (the lock).
 //
 // The root window's ids mainWindow, fakeRoot and fakeRootScaler are reached by name when the popup
 // is created inside it; elsewhere the popup takes Globals.mainWindow and Globals.mainWindowScaler,
@@ -198,6 +199,8 @@ Item {
     // without a callback. Its other members are not enumerated, so it reads as {thisObj, paramObject}.
     function _newRequest(object) {
         var request = { "thisObj": popup, "paramObject": object }
+        // The unlocked session it belongs to (0: none); it goes when that session ends.
+        Object.defineProperty(request, "session", { "enumerable": false, "value": Globals.requestSession() })
         Object.defineProperty(request, "state", { "enumerable": false, "get": function() {
             if (Globals.currentPopup === request && popup.state === "Shown")
                 return "Shown"
@@ -253,6 +256,9 @@ Item {
     }
 
     function _showRequest(request, callback) {
+        // A request of an unlocked session that has ended is not shown.
+        if (!Globals.sessionLive(request.session))
+            return false
         var object = request.paramObject
         if (popup.state === "Shown" || Globals.popupActive) {
             var queue = Globals.popupQueue.slice()
@@ -322,6 +328,9 @@ Item {
         delayedAction.stop()
         popup._settled = false
         var endStep = typeof callback === "function" ? callback : null
+        // The callback acts for the request that is hidden (its session's, when it has one).
+        var current = Globals.currentPopup
+        var session = current && current.thisObj === popup ? current.session : undefined
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function() {
             bgBlack.visible = false
@@ -333,7 +342,7 @@ Item {
             popup._grabResult = null
             popup._releaseActive()
             if (endStep)
-                endStep()
+                Globals.inSession(session, endStep)
             popup._guarded(function() { popup.hiddenCallback() }, "HiddenCallback")
             popup.fullyHidden()
             Globals.allowAnyKtButtons = true
@@ -422,6 +431,13 @@ Item {
         target: Globals
         function onKillPopups() {
             if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+        // The unlocked session ended (the lock): its request up here goes with it.
+        function onSessionEnded() {
+            var current = Globals.currentPopup
+            if (current && current.thisObj === popup && popup.state === "Shown"
+                    && !Globals.sessionLive(current.session))
                 popup.hide()
         }
     }
