@@ -1007,7 +1007,7 @@ Item {
                 _updateWaitingForPopup()
             }
             if (typeof callback === "function")
-                callback()
+                inSession(entry.session, callback)
         } })
         Object.defineProperty(handle, "cancel", { "enumerable": false, "value": function() { handle.hide() } })
         return handle

@@ -35,6 +35,9 @@ Item {
     property bool _sized: true
     // True from the end of a show until the next hide starts.
     property bool _settled: false
+    // The unlocked session of the request this popup showed last (0: none); a hide's callback acts
+    // for it, also when the popup had hidden already.
+    property int _lastSession: 0
     // Whether the popup covers the whole window with an opaque still backdrop: shown, settled and
     // over its blurred picture of the main content. It is then Globals.coveringPopup.
     readonly property bool covering: visible && _settled && state === "Shown" && opacity === 1
@@ -217,8 +220,9 @@ Item {
                 queue.splice(index, 1)
                 Globals.popupQueue = queue
             }
+            // Over already (the device's removal hid it, say): the callback still acts for it.
             if (typeof callback === "function")
-                callback()
+                Globals.inSession(request.session, callback)
         } })
         Object.defineProperty(request, "cancel", { "enumerable": false, "value": function() { request.hide() } })
         return request
@@ -311,6 +315,7 @@ Item {
         bgWhiteRect.anchors.verticalCenterOffset = 0
         popup.opacity = 1
         Globals.currentPopup = request
+        popup._lastSession = request.session
         delayedAction.start()
     }
 
@@ -321,7 +326,7 @@ Item {
             if (Globals.popupActiveOwner === popup)
                 popup._releaseActive()
             if (typeof callback === "function")
-                callback()
+                Globals.inSession(popup._lastSession, callback)
             return
         }
         Globals.allowAnyKtButtons = false
@@ -330,7 +335,7 @@ Item {
         var endStep = typeof callback === "function" ? callback : null
         // The callback acts for the request that is hidden (its session's, when it has one).
         var current = Globals.currentPopup
-        var session = current && current.thisObj === popup ? current.session : undefined
+        var session = current && current.thisObj === popup ? current.session : popup._lastSession
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function() {
             bgBlack.visible = false

@@ -37,8 +37,22 @@ Rectangle {
     width: 1920
     height: 910
 
+    // A whole slide takes 750 ms; one turned back on its way (a lock while the halves part, an
+    // unlock while they close) goes back at the same speed, in its share of that time.
     Behavior on winPosition {
-        NumberAnimation { duration: 750; easing.type: Easing.Linear }
+        NumberAnimation {
+            id: slide
+            duration: 750
+            easing.type: Easing.Linear
+        }
+    }
+    // Sets the slide's time for the way to the halves' position of that state, then the state.
+    function slideTo(lockedState) {
+        if (mainWindow.locked === lockedState)
+            return
+        var target = lockedState ? 0 : width
+        slide.duration = width > 0 ? Math.max(1, Math.round(750 * Math.abs(target - winPosition) / width)) : 750
+        mainWindow.locked = lockedState
     }
 
     // The KtDevices row of a list position; -1 when there is none.
@@ -148,7 +162,7 @@ Rectangle {
         mainWindow.visible = false
         mainWindow.visible = true
         passField.value = ""
-        mainWindow.locked = true
+        mainWindow.slideTo(true)
         Globals.isLocaked = true
         totallyHiddenTimed.stop()
         totallyOpaqueTimed.start()
@@ -234,7 +248,7 @@ Rectangle {
             mainWindow.biometrySavePass = false
             Globals.switchView("portfolio")
             mainWindow.unlock()
-            mainWindow.locked = false
+            mainWindow.slideTo(false)
             totallyOpaqueTimed.stop()
             totallyHiddenTimed.start()
             Globals.isLocaked = false
