@@ -32,9 +32,10 @@ const QString kReceiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64D
 
 // The locked screen is back within a second of an unplug on a quiet machine (the removal's notice
 // and the halves' 750 ms slide); each row prints its time. The road waits for it up to this bound,
-// which a loaded test machine stays under and a lock held back (behind a popup, or by an opening
-// that goes on) does not.
-constexpr int kLockedWithinMs = 2000;
+// which a loaded test machine stays under (on two processors under the sanitizers an unlock answered
+// before the unlocked screen's background load has ended completes that screen first, about 1.5 s)
+// and a lock held back (behind a popup, or by an opening that goes on) does not.
+constexpr int kLockedWithinMs = 4000;
 
 // A colour of the locked screen's device line: the red of "No device detected", the green of
 // "Device ... connected".
