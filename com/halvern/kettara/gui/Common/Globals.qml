@@ -249,11 +249,21 @@ Item {
         return number === undefined || number === 0 || (!isLocaked && number === session)
     }
 
+    // Whether a request's configuration outlives its session: one that outlives the device's
+    // removal (a device restarting under it) does.
+    function outlivesSession(config) {
+        return config !== null && typeof config === "object" && config.surviveDisconnect === true
+    }
+
     function _endSession() {
-        var queue = popupQueue.filter(function(entry) { return sessionLive(entry.session) })
+        var queue = popupQueue.filter(function(entry) {
+            return sessionLive(entry.session) || outlivesSession(entry.paramObject)
+        })
         if (queue.length !== popupQueue.length)
             popupQueue = queue
-        var parked = _parkedRequests.filter(function(entry) { return sessionLive(entry.session) })
+        var parked = _parkedRequests.filter(function(entry) {
+            return sessionLive(entry.session) || outlivesSession(entry.config)
+        })
         if (parked.length !== _parkedRequests.length) {
             _parkedRequests = parked
             _updateWaitingForPopup()
@@ -921,7 +931,7 @@ Item {
     // when parked.
     function popupGeneric(popup, popupConfig) {
         // Asked for on behalf of a session that has ended: nothing is shown.
-        if (!sessionLive(requestSession()))
+        if (!sessionLive(requestSession()) && !outlivesSession(popupConfig))
             return undefined
         var item = popups[popup]
         if (item === undefined || item === null) {

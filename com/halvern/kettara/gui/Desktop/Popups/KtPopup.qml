@@ -261,7 +261,7 @@ Item {
 
     function _showRequest(request, callback) {
         // A request of an unlocked session that has ended is not shown.
-        if (!Globals.sessionLive(request.session))
+        if (!Globals.sessionLive(request.session) && !Globals.outlivesSession(request.paramObject))
             return false
         var object = request.paramObject
         if (popup.state === "Shown" || Globals.popupActive) {
@@ -438,10 +438,11 @@ Item {
             if (!popup.surviveDisconnect)
                 popup.hide()
         }
-        // The unlocked session ended (the lock): its request up here goes with it.
+        // The unlocked session ended (the lock): its request up here goes with it, unless it is one
+        // that outlives the device's removal (a device restarting under it).
         function onSessionEnded() {
             var current = Globals.currentPopup
-            if (current && current.thisObj === popup && popup.state === "Shown"
+            if (current && current.thisObj === popup && popup.state === "Shown" && !popup.surviveDisconnect
                     && !Globals.sessionLive(current.session))
                 popup.hide()
         }
