@@ -6,10 +6,14 @@
 // table gives ours / empty window; "growth_pct" is the growth from the end of the first round to
 // the end of the last (KETTARA_TOUR_ROUNDS, 50 unless set; KETTARA_TOUR=popups or views for half a
 // round). Each side is started once unmeasured first, so the profile's caches are filled as a
-// returning user's are. Run under
+// returning user's are. The profile has the default settings: the update check at start is on, and
+// the local update host (the HTTPS fixture server) answers it with no newer release and no alerts;
+// "LockedUpdateFailing" is the locked screen of one more start whose update check fails (a closed
+// port). Run under
 // xvfb-run -a -s "-screen 0 1920x1080x24".
 
 #include "Ratio.h"
+#include "fixtures/HttpsFixture.h"
 #include "startup/ProgramDriving.h"
 
 #include <memory>
@@ -18,9 +22,38 @@ namespace {
 
 using kbench::DrawingProcess;
 constexpr int kCommandFd = 110;
+
+// The update host: no release newer than the one running, no alerts.
+ktest::HttpsFixture& UpdateHost()
+{
+    static ktest::HttpsFixture server;
+    static const bool routed = [] {
+        server.Route(R"("method":"POST","path":"/","reply":{"status":200,"body":"[]"})");
+        server.Route(R"("method":"POST","path":"/alerts","reply":{"status":200,"body":"[]"})");
+        return true;
+    }();
+    (void)routed;
+    return server;
+}
+
+// The update host every program of the profile asks; a closed port when failing.
+void UseUpdateHost(kbench::ProgramProfile& profile, bool failing)
+{
+    ktest::HttpsFixture& server = UpdateHost();
+    profile.variables = { "SSL_CERT_FILE=" + server.CaFile(),
+        "KETTARA_UPDATE_HOST=127.0.0.1:"
+            + (failing ? std::string("9") : std::to_string(server.Port("good"))) };
+}
+
 kbench::ProgramProfile& SharedProfile()
 {
-    return kbench::ReturningUserProfile();
+    kbench::ProgramProfile& profile = kbench::DefaultSettingsProfile();
+    static const bool served = [&profile] {
+        UseUpdateHost(profile, false);
+        return true;
+    }();
+    (void)served;
+    return profile;
 }
 
 // What a round does: "tour" unless KETTARA_TOUR names its half, "popups" or "views".
@@ -69,11 +102,28 @@ void OursFirstFrame(benchmark::State& state)
         ReportMegabytes(state, kbench::ResidentBytes(program->pid()));
 }
 
+// How many update checks (not alert checks) the update host answered.
+int UpdateChecks()
+{
+    int checks = 0;
+    const rapidjson::Document log = UpdateHost().Log();
+    for (const auto& entry : log.GetArray())
+        checks += entry.HasMember("url") && entry["url"].IsString()
+            && std::string(entry["url"].GetString()) == "/";
+    return checks;
+}
+
 void OursLocked(benchmark::State& state)
 {
     std::this_thread::sleep_for(std::chrono::seconds(12));
+    // The defaults' update check at start has been answered (by each start of the profile).
+    if (UpdateChecks() < 2) {
+        state.SkipWithError("the update check at start did not reach the update host");
+        return;
+    }
     for (auto _ : state)
         ReportMegabytes(state, program ? kbench::ResidentBytes(program->pid()) : 0);
+    state.counters["update_checks"] = UpdateChecks();
 }
 
 void OursUnlocked(benchmark::State& state)
@@ -114,6 +164,24 @@ void OursTour(benchmark::State& state)
     program.reset();
 }
 
+// One more start in the profile whose update check fails: its locked screen once settled.
+void OursLockedUpdateFailing(benchmark::State& state)
+{
+    kbench::ProgramProfile& profile = SharedProfile();
+    UseUpdateHost(profile, true);
+    const std::string preload = std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD;
+    auto failing = std::make_unique<DrawingProcess>(profile, KETTARA_PROGRAM, preload);
+    const bool shown = failing->settle(0, 60000);
+    UseUpdateHost(profile, false);
+    if (!shown) {
+        state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    for (auto _ : state)
+        ReportMegabytes(state, kbench::ResidentBytes(failing->pid()));
+}
+
 void ReferenceFirstFrame(benchmark::State& state)
 {
     StartOnceUnmeasured(KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
@@ -144,6 +212,12 @@ void ReferenceTour(benchmark::State& state)
 {
     for (auto _ : state)
         ReportMegabytes(state, reference ? kbench::ResidentBytes(reference->pid()) : 0);
+}
+
+void ReferenceLockedUpdateFailing(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReportMegabytes(state, reference ? kbench::ResidentBytes(reference->pid()) : 0);
     reference.reset();
 }
 
@@ -151,10 +225,12 @@ BENCHMARK(OursFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMill
 BENCHMARK(OursLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursLockedUpdateFailing)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceLockedUpdateFailing)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

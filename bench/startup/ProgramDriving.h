@@ -246,13 +246,16 @@ inline std::string MainWindow(int ms)
     return "";
 }
 
-// A returning user's settings: the licence accepted, no update check at start.
-inline bool StoreSettings(const std::string& dir)
+// A returning user's settings: the licence accepted, no update check at start (with updateCheck,
+// the update check at start of the defaults).
+inline bool StoreSettings(const std::string& dir, bool updateCheck = false)
 {
     std::filesystem::create_directories(dir + "/config/HALVERN");
     std::ofstream settings(dir + "/config/HALVERN/Kettara.json");
-    settings << R"({ "AppSettings/IsEULAAccepted": { "type": "bool", "value": true },)"
-             << R"( "AppSettings/UpdateCheckOnStart": { "type": "bool", "value": false } })";
+    settings << R"({ "AppSettings/IsEULAAccepted": { "type": "bool", "value": true })";
+    if (!updateCheck)
+        settings << R"(, "AppSettings/UpdateCheckOnStart": { "type": "bool", "value": false })";
+    settings << " }";
     return bool(settings);
 }
 
@@ -270,6 +273,16 @@ inline ProgramProfile& ReturningUserProfile()
     static ProgramProfile profile(
         { "--wallets", "BitCoin1,Ethereum,Cardano1", "--seed", "bench", "--pin", kPassword });
     static const bool stored = StoreSettings(profile.dir);
+    (void)stored;
+    return profile;
+}
+
+// The same user with the default settings: the update check at start on.
+inline ProgramProfile& DefaultSettingsProfile()
+{
+    static ProgramProfile profile(
+        { "--wallets", "BitCoin1,Ethereum,Cardano1", "--seed", "bench", "--pin", kPassword });
+    static const bool stored = StoreSettings(profile.dir, true);
     (void)stored;
     return profile;
 }

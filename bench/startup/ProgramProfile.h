@@ -29,6 +29,9 @@ public:
     std::string dir;
     // XDG_RUNTIME_DIR (mode 0700).
     std::string runtime;
+    // Variables every program started in the profile gets besides (NAME=VALUE): the update host a
+    // benchmark serves, and the authority its certificate has.
+    std::vector<std::string> variables;
 
     // The emulator's options (its socket is added), such as { "--wallets", "BitCoin1" }.
     explicit ProgramProfile(std::vector<std::string> emulatorOptions)
@@ -97,6 +100,7 @@ public:
         env.push_back("XDG_DATA_HOME=" + dir + "/data");
         env.push_back("XDG_CACHE_HOME=" + dir + "/cache");
         env.push_back("XDG_RUNTIME_DIR=" + runtime);
+        env.insert(env.end(), variables.begin(), variables.end());
         env.insert(env.end(), extra.begin(), extra.end());
         return env;
     }

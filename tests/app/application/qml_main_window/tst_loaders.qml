@@ -6,8 +6,9 @@ import com.halvern.kettara
 // The popup loaders: every id registers one instance, the three synchronous popups once the
 // window's first frame is on screen, the others once the unlocked screen is made (nothing else while
 // locked); a request for a popup not loaded yet completes that popup at once and shows the request;
-// a view asked for while locked makes the unlocked screen at once; an id no loader serves is logged
-// and shows nothing.
+// a view asked for while locked makes the unlocked screen at once; an update check answered while
+// locked makes nothing and is handed to the unlocked screen once it is made; an id no loader serves
+// is logged and shows nothing.
 TestCase {
     id: testCase
     name: "PopupLoaders"
@@ -91,8 +92,25 @@ TestCase {
         compare(testCase.window.popupsLoaded, false)
     }
 
+    // The update checks answered while locked (the program's own, "no newer release", and the
+    // firmware's, failed) build nothing: no unlocked screen, no popup, no alert on the locked
+    // screen. A lock asks for no view either.
+    function test_2_updateAnswersWhileLockedMakeNothing() {
+        KtApplication.updateChecked(KtInfo.EC_NO_ERROR, "", "tamber_appl_TamberUSB",
+                                    { "major": 3, "minor": 3, "revision": 3 }, [])
+        KtApplication.updateChecked(KtInfo.EC_SERVICE_NOT_AVAILABLE, "", "tamber_fmwr_TamberUSB",
+                                    { "major": 0, "minor": 0, "revision": 0 }, [])
+        Globals.switchView("none")
+        wait(1000)
+        compare(testCase.window.loadUnlocked, false)
+        compare(testCase.window.updateAnswers.length, 2)
+        compare(registeredIds(), ["alert", "confirm", "send2", "sendDetails"])
+        verify(Globals.popups["alert"].state !== "Shown", "no alert while locked")
+    }
+
     // A view asked for while locked makes the unlocked screen on the spot, which installs its own
-    // switch and shows that view; the popups then load in the background.
+    // switch and shows that view; the popups then load in the background. The answers kept while
+    // locked are its now: the firmware check's failure shows.
     function test_3_viewMakesUnlockedScreen() {
         var before = Globals.switchView
         Globals.switchView("settings")
@@ -100,6 +118,10 @@ TestCase {
         verify(Globals.switchView !== before, "the unlocked screen's own switch")
         compare(Globals.activeView, "settings")
         tryCompare(testCase.window, "loadPopups", true, 5000)
+        tryCompare(testCase.window.updateAnswers, "length", 0, 5000)
+        var alert = Globals.popups["alert"]
+        tryCompare(alert, "state", "Shown", 5000)
+        compare(alert.titleText, qsTr("Update check failed"))
     }
 
     // Each of the 36 ids ends registered, with the instance its loader holds, each a different one;

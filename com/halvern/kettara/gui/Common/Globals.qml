@@ -208,8 +208,67 @@ Item {
     // Whether this unlock has warned of an unsupported configuration; a lock ends the unlock.
     property bool unsupportedAlerted: false
     onIsLocakedChanged: {
-        if (isLocaked)
+        if (isLocaked) {
             unsupportedAlerted = false
+            _endSession()
+        } else {
+            ++session
+        }
+    }
+
+    // ---- the unlocked session ----
+    // Counted up at each unlock. A popup request made while unlocked belongs to that session (its
+    // number); one made while locked (the locked screen's own) to none (0). A session's requests go
+    // when it ends: the one up hides, those waiting are dropped.
+    property int session: 0
+    signal sessionEnded()
+    // The session of the request whose callback runs now (-1: none): what that callback asks for
+    // belongs to the same session, also once the lock has ended it.
+    property int _callbackSession: -1
+
+    function requestSession() {
+        if (_callbackSession >= 0)
+            return _callbackSession
+        return isLocaked ? 0 : session
+    }
+
+    // Runs step as a callback of a request of that session (undefined: of none).
+    function inSession(number, step) {
+        if (number === undefined)
+            return step()
+        var before = _callbackSession
+        _callbackSession = number
+        try {
+            return step()
+        } finally {
+            _callbackSession = before
+        }
+    }
+
+    function sessionLive(number) {
+        return number === undefined || number === 0 || (!isLocaked && number === session)
+    }
+
+    // Whether a request's configuration outlives its session: one that outlives the device's
+    // removal (a device restarting under it) does.
+    function outlivesSession(config) {
+        return config !== null && typeof config === "object" && config.surviveDisconnect === true
+    }
+
+    function _endSession() {
+        var queue = popupQueue.filter(function(entry) {
+            return sessionLive(entry.session) || outlivesSession(entry.paramObject)
+        })
+        if (queue.length !== popupQueue.length)
+            popupQueue = queue
+        var parked = _parkedRequests.filter(function(entry) {
+            return sessionLive(entry.session) || outlivesSession(entry.config)
+        })
+        if (parked.length !== _parkedRequests.length) {
+            _parkedRequests = parked
+            _updateWaitingForPopup()
+        }
+        sessionEnded()
     }
 
     Component.onCompleted: {
@@ -876,10 +935,15 @@ Item {
     // or unqueues exactly this request), the item itself for an item without requests, undefined
     // when parked.
     function popupGeneric(popup, popupConfig) {
+        // Asked for on behalf of a session that has ended: nothing is shown.
+        if (!sessionLive(requestSession()) && !outlivesSession(popupConfig))
+            return undefined
         var item = popups[popup]
         if (item === undefined || item === null) {
             var parked = _parkedRequests.slice()
-            parked.push({ "id": popup, "config": popupConfig })
+            var entry = { "id": popup, "config": popupConfig }
+            Object.defineProperty(entry, "session", { "enumerable": false, "value": requestSession() })
+            parked.push(entry)
             _parkedRequests = parked
             _updateWaitingForPopup()
             forceLoad(popup)
@@ -958,7 +1022,7 @@ Item {
                 _updateWaitingForPopup()
             }
             if (typeof callback === "function")
-                callback()
+                inSession(entry.session, callback)
         } })
         Object.defineProperty(handle, "cancel", { "enumerable": false, "value": function() { handle.hide() } })
         return handle

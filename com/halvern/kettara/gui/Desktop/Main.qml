@@ -169,6 +169,9 @@ Window {
         mainWindow.frameSwapped.connect(mainWindow._firstFrameSwapped)
         // Until the unlocked screen installs its own, a view asked for makes the screen first.
         Globals.switchView = function(view, query, goingBack) {
+            // No view to leave (the lock asks for none): nothing is made for that.
+            if (view === "none" && !unlockedLoader.item)
+                return
             var screen = mainWindow.makeUnlocked()
             if (screen)
                 screen.switchView(view, query, goingBack)
@@ -277,16 +280,26 @@ Window {
         }
     }
 
-    // The unlocked screen answers the update checks: one answered before it is made (the program's
-    // check at start, while locked) makes it now and is handed to it.
+    // The unlocked screen answers the update checks. One answered before it is made (the
+    // program's check at start, while locked) makes nothing: the locked screen shows none of it.
+    // It is kept and handed to the screen when the unlock makes it.
+    property var updateAnswers: []
+
     Connections {
         target: KtApplication
         enabled: unlockedLoader.status !== Loader.Ready
         function onUpdateChecked(err, updatePath, component, version, releaseNotes) {
-            var screen = mainWindow.makeUnlocked()
-            if (screen)
-                screen.updateChecked(err, updatePath, component, version, releaseNotes)
+            var answers = mainWindow.updateAnswers.slice()
+            answers.push([err, updatePath, component, version, releaseNotes])
+            mainWindow.updateAnswers = answers
         }
+    }
+
+    function _handUpdateAnswers(screen) {
+        var answers = mainWindow.updateAnswers
+        mainWindow.updateAnswers = []
+        for (var i = 0; i < answers.length; ++i)
+            screen.updateChecked(answers[i][0], answers[i][1], answers[i][2], answers[i][3], answers[i][4])
     }
 
     Platform.SystemTrayIcon {
@@ -462,7 +475,11 @@ Window {
             // loaders made active inside this load's completion would be made with it, at once.
             onLoaded: {
                 unlockedLoader.parent = fakeRootScaler
-                Qt.callLater(function() { mainWindow.loadPopups = true })
+                Qt.callLater(function() {
+                    mainWindow.loadPopups = true
+                    if (unlockedLoader.item)
+                        mainWindow._handUpdateAnswers(unlockedLoader.item)
+                })
             }
         }
 

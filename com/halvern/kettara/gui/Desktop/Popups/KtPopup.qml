@@ -6,7 +6,8 @@ import com.halvern.kettara
 // confirm and cancel protocol with its guard against a second answer, a fixed settle period of
 // 275 ms after each show and hide during which no standard button reacts, the dim layer under a
 // blurred still picture of the main content with the centred card and its shadow, Escape, Return
-// and Enter, and hiding when the device is removed or every popup is killed.
+// and Enter, and hiding when the device is removed, every popup is killed or the unlocked session its
+// request belongs to ends (the lock).
 //
 // The root window's ids mainWindow, fakeRoot and fakeRootScaler are reached by name when the popup
 // is created inside it; elsewhere the popup takes Globals.mainWindow and Globals.mainWindowScaler,
@@ -34,6 +35,9 @@ Item {
     property bool _sized: true
     // True from the end of a show until the next hide starts.
     property bool _settled: false
+    // The unlocked session of the request this popup showed last (0: none); a hide's callback acts
+    // for it, also when the popup had hidden already.
+    property int _lastSession: 0
     // Whether the popup covers the whole window with an opaque still backdrop: shown, settled and
     // over its blurred picture of the main content. It is then Globals.coveringPopup.
     readonly property bool covering: visible && _settled && state === "Shown" && opacity === 1
@@ -198,6 +202,8 @@ Item {
     // without a callback. Its other members are not enumerated, so it reads as {thisObj, paramObject}.
     function _newRequest(object) {
         var request = { "thisObj": popup, "paramObject": object }
+        // The unlocked session it belongs to (0: none); it goes when that session ends.
+        Object.defineProperty(request, "session", { "enumerable": false, "value": Globals.requestSession() })
         Object.defineProperty(request, "state", { "enumerable": false, "get": function() {
             if (Globals.currentPopup === request && popup.state === "Shown")
                 return "Shown"
@@ -214,8 +220,9 @@ Item {
                 queue.splice(index, 1)
                 Globals.popupQueue = queue
             }
+            // Over already (the device's removal hid it, say): the callback still acts for it.
             if (typeof callback === "function")
-                callback()
+                Globals.inSession(request.session, callback)
         } })
         Object.defineProperty(request, "cancel", { "enumerable": false, "value": function() { request.hide() } })
         return request
@@ -253,6 +260,9 @@ Item {
     }
 
     function _showRequest(request, callback) {
+        // A request of an unlocked session that has ended is not shown.
+        if (!Globals.sessionLive(request.session) && !Globals.outlivesSession(request.paramObject))
+            return false
         var object = request.paramObject
         if (popup.state === "Shown" || Globals.popupActive) {
             var queue = Globals.popupQueue.slice()
@@ -305,6 +315,7 @@ Item {
         bgWhiteRect.anchors.verticalCenterOffset = 0
         popup.opacity = 1
         Globals.currentPopup = request
+        popup._lastSession = request.session
         delayedAction.start()
     }
 
@@ -315,13 +326,16 @@ Item {
             if (Globals.popupActiveOwner === popup)
                 popup._releaseActive()
             if (typeof callback === "function")
-                callback()
+                Globals.inSession(popup._lastSession, callback)
             return
         }
         Globals.allowAnyKtButtons = false
         delayedAction.stop()
         popup._settled = false
         var endStep = typeof callback === "function" ? callback : null
+        // The callback acts for the request that is hidden (its session's, when it has one).
+        var current = Globals.currentPopup
+        var session = current && current.thisObj === popup ? current.session : popup._lastSession
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function() {
             bgBlack.visible = false
@@ -333,7 +347,7 @@ Item {
             popup._grabResult = null
             popup._releaseActive()
             if (endStep)
-                endStep()
+                Globals.inSession(session, endStep)
             popup._guarded(function() { popup.hiddenCallback() }, "HiddenCallback")
             popup.fullyHidden()
             Globals.allowAnyKtButtons = true
@@ -422,6 +436,14 @@ Item {
         target: Globals
         function onKillPopups() {
             if (!popup.surviveDisconnect)
+                popup.hide()
+        }
+        // The unlocked session ended (the lock): its request up here goes with it, unless it is one
+        // that outlives the device's removal (a device restarting under it).
+        function onSessionEnded() {
+            var current = Globals.currentPopup
+            if (current && current.thisObj === popup && popup.state === "Shown" && !popup.surviveDisconnect
+                    && !Globals.sessionLive(current.session))
                 popup.hide()
         }
     }

@@ -22,8 +22,10 @@ Rectangle {
     property bool bioPassAvailable: false
     property bool temporaryDisableBiometry: false
 
-    // The attempt waiting for its device's answer: { device, popup, savePass }; null when none.
+    // The attempt waiting for its device's answer: { device, popup, savePass, removed }; null when
+    // none. Once answered it is the closing attempt while its alert hides.
     property var pendingAttempt: null
+    property var closingAttempt: null
 
     // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
     // unlocked screen can be made now.
@@ -35,8 +37,22 @@ Rectangle {
     width: 1920
     height: 910
 
+    // A whole slide takes 750 ms; one turned back on its way (a lock while the halves part, an
+    // unlock while they close) goes back at the same speed, in its share of that time.
     Behavior on winPosition {
-        NumberAnimation { duration: 750; easing.type: Easing.Linear }
+        NumberAnimation {
+            id: slide
+            duration: 750
+            easing.type: Easing.Linear
+        }
+    }
+    // Sets the slide's time for the way to the halves' position of that state, then the state.
+    function slideTo(lockedState) {
+        if (mainWindow.locked === lockedState)
+            return
+        var target = lockedState ? 0 : width
+        slide.duration = width > 0 ? Math.max(1, Math.round(750 * Math.abs(target - winPosition) / width)) : 750
+        mainWindow.locked = lockedState
     }
 
     // The KtDevices row of a list position; -1 when there is none.
@@ -100,11 +116,26 @@ Rectangle {
                 then(null)
             return
         }
+        // Until its alert has gone the attempt's answer waits: a removal of its device meanwhile
+        // still reaches it (answer() then drops it).
+        mainWindow.closingAttempt = attempt
+        var done = function() {
+            if (mainWindow.closingAttempt === attempt)
+                mainWindow.closingAttempt = null
+            if (then)
+                then(attempt)
+        }
         var request = attempt.popup
         if (request && typeof request.hide === "function")
-            request.hide(function() { if (then) then(attempt) }, true)
-        else if (then)
-            then(attempt)
+            request.hide(done, true)
+        else
+            done()
+    }
+
+    // Whether the attempt's device went away after the attempt began: its answer is then no answer
+    // of the user's (a right PIN of a device that is gone, or the failure its removal caused).
+    function attemptDeviceGone(attempt) {
+        return attempt.removed === true || KtDevices.findById(attempt.device) < 0
     }
 
     // The password field takes the keyboard only while the screen is closed: once it has opened, the
@@ -131,7 +162,7 @@ Rectangle {
         mainWindow.visible = false
         mainWindow.visible = true
         passField.value = ""
-        mainWindow.locked = true
+        mainWindow.slideTo(true)
         Globals.isLocaked = true
         totallyHiddenTimed.stop()
         totallyOpaqueTimed.start()
@@ -194,6 +225,12 @@ Rectangle {
         var stored = attempt ? attempt.savePass : ""
         if (attempt)
             attempt.savePass = ""
+        // The device went during the attempt: the screen stays locked and lists no device; neither
+        // an unlock of a device that is gone nor a wrong PIN is reported.
+        if (attempt && mainWindow.attemptDeviceGone(attempt)) {
+            mainWindow.focusPassword()
+            return
+        }
         if (err === KtInfo.EC_NO_ERROR || err === KtInfo.EC_INS_NOT_SUPPORTED) {
             if (mainWindow.biometrySavePass && Handlers.availabilityBio && stored !== "") {
                 var device = attempt.device
@@ -211,7 +248,8 @@ Rectangle {
             mainWindow.biometrySavePass = false
             Globals.switchView("portfolio")
             mainWindow.unlock()
-            mainWindow.locked = false
+            mainWindow.slideTo(false)
+            totallyOpaqueTimed.stop()
             totallyHiddenTimed.start()
             Globals.isLocaked = false
             return
@@ -731,7 +769,13 @@ Rectangle {
             var attempt = mainWindow.pendingAttempt
             if (attempt && attempt.device === device && change === KtInfo.DCC_Removed) {
                 attempt.savePass = ""
+                attempt.removed = true
                 mainWindow.endAttempt(null)
+            }
+            var closing = mainWindow.closingAttempt
+            if (closing && closing.device === device && change === KtInfo.DCC_Removed) {
+                closing.savePass = ""
+                closing.removed = true
             }
             if ((totallyHiddenTimed.running && change === KtInfo.DCC_Changed)
                     || (device === inputArea.selectedDevice && change === KtInfo.DCC_Removed)) {
@@ -755,18 +799,27 @@ Rectangle {
         }
     }
 
+    // The end of the halves' slide: the screen out of sight (unlocked) or over the interface
+    // (locked). Each acts only in the state it was started for, so a lock and an unlock crossing
+    // each other never leave the window with both screens hidden.
     Timer {
         id: totallyHiddenTimed
         interval: 650
         repeat: false
-        onTriggered: mainWindow.totallyHidden()
+        onTriggered: {
+            if (!mainWindow.locked)
+                mainWindow.totallyHidden()
+        }
     }
 
     Timer {
         id: totallyOpaqueTimed
         interval: 650
         repeat: false
-        onTriggered: mainWindow.totallyOpaque()
+        onTriggered: {
+            if (mainWindow.locked)
+                mainWindow.totallyOpaque()
+        }
     }
 
     VorevOvov {
