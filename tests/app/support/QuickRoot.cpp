@@ -1,5 +1,6 @@
 #include "support/QuickRoot.h"
 #include "support/ProgramTesting.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RunningClocks.h"
 #include "support/SmallFolder.h"
 #include "support/TemporaryProfile.h"
@@ -154,6 +155,18 @@ public:
             return false;
         smallFolders_.erase(found);
         return !QFileInfo::exists(path);
+    }
+
+    // The folder read-only in place (ktest::ReadOnlyFolder) while on, writable again when off.
+    Q_INVOKABLE bool readOnlyFolder(const QString &path, bool on)
+    {
+        readOnlyFolders_.erase(std::remove_if(readOnlyFolders_.begin(), readOnlyFolders_.end(),
+                                              [&](const auto &folder) { return folder->path() == path; }),
+                               readOnlyFolders_.end());
+        if (!on)
+            return true;
+        readOnlyFolders_.push_back(std::make_unique<ktest::ReadOnlyFolder>(path));
+        return readOnlyFolders_.back()->active();
     }
 
     Q_INVOKABLE QString runPython(const QString &code, const QStringList &arguments) const
@@ -367,6 +380,7 @@ private:
     }
 
     std::vector<std::unique_ptr<ktest::SmallFolder>> smallFolders_;
+    std::vector<std::unique_ptr<ktest::ReadOnlyFolder>> readOnlyFolders_;
     QQmlEngine *engine_;
     QString home_;
     TamberLibData *root_;
