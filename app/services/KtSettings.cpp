@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -283,10 +284,21 @@ void KtSettings::noteSave(const FileStamp &before)
     const QString folder = QFileInfo(settings_->fileName()).absolutePath();
     wholefile::Outcome probe = wholefile::probeFolder(folder, std::max<qint64>(after.size, 0) + 4096);
     QString reason = probe.reason;
-    if (probe.ok)
-        reason = ::access(QFile::encodeName(settings_->fileName()).constData(), W_OK) != 0
-            ? tr("The settings file is read-only")
-            : tr("The system refused to write the settings file");
+    if (probe.ok) {
+        const QByteArray file = QFile::encodeName(settings_->fileName());
+        struct stat info { };
+        const bool exists = ::stat(file.constData(), &info) == 0;
+        // The folder takes the file and the file may be replaced: nothing was left to write (another
+        // store of this process saved it first).
+        if (exists && S_ISREG(info.st_mode) && ::access(file.constData(), W_OK) == 0) {
+            unsaved_ = false;
+            saveFailure_.clear();
+            return;
+        }
+        reason = !exists                 ? tr("The settings file could not be made")
+            : !S_ISREG(info.st_mode) ? wholefile::reason(EISDIR)
+                                     : tr("The settings file is read-only");
+    }
     if (reason != saveFailure_)
         qWarning().noquote() << QStringLiteral("Settings: the file could not be saved: %1").arg(reason);
     saveFailure_ = reason;
