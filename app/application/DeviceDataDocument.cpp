@@ -3,6 +3,7 @@
 #include "quick/KtMobileQRProcessor.h"
 #include "types/ByteEncoders.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -14,6 +15,8 @@ namespace device_data {
 namespace {
 
 const QString kIdEncoding = QStringLiteral("idEncoding");
+// A data part: magic, kind, part number, number of parts and two checksums before the payload.
+constexpr qsizetype kPartHeaderBytes = 28;
 const QString kBase58 = QStringLiteral("base58");
 
 QJsonObject objectOf(const QByteArray &text)
@@ -88,8 +91,66 @@ QByteArray buildDocument(const deviceDataSourcesS &sources, quint32 mask)
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
+Refusal refusalBeforeParsing(const QByteArray &data)
+{
+    if (data.size() > maxDocumentBytes)
+        return Refusal::TooLarge;
+    // The JSON text alone: a data part's header is binary and may hold quote bytes.
+    qsizetype from = 0;
+    if (data.size() >= kPartHeaderBytes && data.startsWith(QByteArrayView("KETTARA\0", 8)))
+        from = kPartHeaderBytes;
+    bool inText = false;
+    qsizetype start = 0;
+    for (qsizetype i = from; i < data.size(); ++i) {
+        const char c = data.at(i);
+        if (!inText) {
+            if (c == '"') {
+                inText = true;
+                start = i;
+            }
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            inText = false;
+            if (i - start - 1 > maxTextBytes)
+                return Refusal::TextTooLong;
+        }
+    }
+    if (inText && data.size() - start - 1 > maxTextBytes)
+        return Refusal::TextTooLong;
+    return Refusal::None;
+}
+
+Refusal refusalOf(const QByteArray &data)
+{
+    const Refusal early = refusalBeforeParsing(data);
+    if (early != Refusal::None)
+        return early;
+    return readDocument(data).isEmpty() ? Refusal::NoDocument : Refusal::None;
+}
+
+QString refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::TooLarge:
+        return QCoreApplication::translate("DeviceData", "The file is larger than %1 MB: it is not a settings file.")
+            .arg(maxDocumentBytes / (1024 * 1024));
+    case Refusal::TextTooLong:
+        return QCoreApplication::translate("DeviceData",
+                                           "The file holds a text longer than %1 KB: it is not a settings file.")
+            .arg(maxTextBytes / 1024);
+    case Refusal::NoDocument:
+        break;
+    }
+    return QCoreApplication::translate("DeviceData", "This file is not a settings file.");
+}
+
 QJsonObject readDocument(const QByteArray &data)
 {
+    if (refusalBeforeParsing(data) != Refusal::None)
+        return {};
     const QJsonObject direct = objectOf(data);
     if (!direct.isEmpty())
         return direct;

@@ -55,8 +55,26 @@ void writeId(QJsonObject &document, const QByteArray &id);
 // The identifier bytes of a document's "id"; false for a text the encoding it names cannot read.
 bool readId(const QJsonObject &document, QByteArray *id);
 
+// What an import takes at most, checked before anything is parsed: a settings file of a few
+// megabytes, and no single text (a name, a value) longer than a quarter of a megabyte.
+inline constexpr qsizetype maxDocumentBytes = 4 * 1024 * 1024;
+inline constexpr qsizetype maxTextBytes = 256 * 1024;
+
+enum class Refusal {
+    None,
+    TooLarge, // more than maxDocumentBytes
+    TextTooLong, // a JSON text of more than maxTextBytes
+    NoDocument, // neither a document nor a data part holding one
+};
+// Why bytes are refused before parsing (None when they may be read).
+Refusal refusalBeforeParsing(const QByteArray &data);
+// Why bytes cannot be imported: refusalBeforeParsing, else NoDocument when they hold no document.
+Refusal refusalOf(const QByteArray &data);
+// The words for the user of a refusal; empty for None.
+QString refusalText(Refusal refusal);
+
 // The document in bytes that are its JSON text or one data part of kind 2 holding it; an empty
-// object for anything else.
+// object for anything else, and for bytes refused before parsing.
 QJsonObject readDocument(const QByteArray &data);
 // The sections a document holds (flags of KtInfo::MobileDeviceDataTypeE; 0 for none of them), or
 // MDDT_error for bytes that hold no document.

@@ -1,8 +1,12 @@
 #include "application/InterfaceUtilities.h"
 
+#include "platform/WholeFile.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QtQml/qqmlfile.h>
 
@@ -120,20 +124,20 @@ QString pathFromUrl(const QString &file)
     return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
-bool writeToFile(const QString &file, const QByteArray &data)
+bool writeToFile(const QString &file, const QByteArray &data, QString *reason)
 {
     const QString path = pathFromUrl(file);
-    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
-        return false;
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':'))) {
+        if (reason)
+            *reason = QCoreApplication::translate("WholeFile", "The place is not a file on this computer");
         return false;
     }
-    return out.commit();
+    const wholefile::Outcome outcome = wholefile::write(path, data);
+    if (!outcome.ok)
+        qWarning().noquote() << QStringLiteral("Writing %1 failed: %2").arg(QFileInfo(path).fileName(), outcome.reason);
+    if (reason)
+        *reason = outcome.reason;
+    return outcome.ok;
 }
 
 QByteArray readFromFile(const QString &file)

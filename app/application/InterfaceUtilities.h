@@ -50,10 +50,10 @@ QString arrayToString(const QByteArray &array, KtInfo::TextEncodingTypeE encodin
 // The local path of a file URL text (or of an absolute path without a scheme, percent-encoded as a
 // URL's path) or the resource path of a "qrc:" URL; empty for others.
 QString pathFromUrl(const QString &file);
-// Writes data whole through a temporary file renamed over the old one (written in place where
-// the folder takes no new file); false when anything fails, the old content then kept. A
-// resource URL is never written.
-bool writeToFile(const QString &file, const QByteArray &data);
+// Writes data whole through a temporary file beside it renamed over the old one; false when
+// anything fails, the old content then kept and reason (when given) saying why in the user's
+// words. A resource URL is never written.
+bool writeToFile(const QString &file, const QByteArray &data, QString *reason = nullptr);
 // The whole file; empty when it cannot be opened or holds more than maxReadSize bytes.
 constexpr qint64 maxReadSize = 64 * 1024 * 1024;
 QByteArray readFromFile(const QString &file);

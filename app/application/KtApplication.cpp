@@ -3,6 +3,7 @@
 #include "application/DataParts.h"
 #include "application/DeviceDataDocument.h"
 #include "application/InterfaceUtilities.h"
+#include "platform/WholeFile.h"
 #include "application/KtNativeEventFilter.h"
 #include "application/StartupOptions.h"
 #include "application/TamberLibData.h"
@@ -23,14 +24,16 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -41,6 +44,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -751,6 +755,11 @@ KtInfo::MobileDeviceDataTypeE KtApplication::deviceDataType(QByteArray data)
     return device_data::sectionsOf(data);
 }
 
+QString KtApplication::deviceDataRefusal(QByteArray data)
+{
+    return device_data::refusalText(device_data::refusalOf(data));
+}
+
 deviceDataSourcesS KtApplication::modelSections(quint32 mask) const
 {
     deviceDataSourcesS sources;
@@ -997,7 +1006,13 @@ QString KtApplication::arrayToString(QByteArray array, KtInfo::TextEncodingTypeE
 
 bool KtApplication::writeToFile(QString file, QByteArray data)
 {
-    return ui_utils::writeToFile(file, data);
+    writeFailure_.clear();
+    return ui_utils::writeToFile(file, data, &writeFailure_);
+}
+
+QString KtApplication::writeFailure() const
+{
+    return writeFailure_;
 }
 
 QByteArray KtApplication::readFromFile(QString file)
@@ -1160,20 +1175,39 @@ void KtApplication::printImages(const QVariantList &images)
     printer.setPrintRange(QPrinter::AllPages);
 
     printer.setResolution(printer.physicalDpiX());
+    // Printed to a file: the pages are made in memory and the file written whole (or not at all).
+    const QString outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QBuffer pdf;
+    std::unique_ptr<QPdfWriter> writer;
+    QPagedPaintDevice *device = &printer;
+    if (!outputFile.isEmpty()) {
+        pdf.open(QIODevice::WriteOnly);
+        writer = std::make_unique<QPdfWriter>(&pdf);
+        writer->setPageLayout(printer.pageLayout());
+        writer->setResolution(printer.resolution());
+        device = writer.get();
+    }
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(device))
         return;
-    const QSize target = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const QSize target = device->pageLayout().paintRectPixels(printer.resolution()).size();
     bool drawn = false;
     for (int i = first; i <= last; ++i) {
         const QImage image = ui_utils::imageFromVariant(images.at(i - 1));
         if (drawn)
-            printer.newPage();
+            device->newPage();
         drawn = true;
         if (image.isNull())
             continue;
         const QImage scaled = image.scaled(target, Qt::KeepAspectRatio, Qt::FastTransformation);
-        painter.drawImage((printer.width() - scaled.width()) / 2, 0, scaled);
+        painter.drawImage((device->width() - scaled.width()) / 2, 0, scaled);
     }
     painter.end();
+    if (outputFile.isEmpty())
+        return;
+    writer.reset();
+    const wholefile::Outcome outcome = wholefile::write(outputFile, pdf.data());
+    if (!outcome.ok)
+        qWarning().noquote()
+            << QStringLiteral("Printing to %1 failed: %2").arg(QFileInfo(outputFile).fileName(), outcome.reason);
 }

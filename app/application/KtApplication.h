@@ -132,6 +132,9 @@ public:
 
     // Device data: the sections that a settings file's bytes or a scanned payload hold.
     Q_INVOKABLE KtInfo::MobileDeviceDataTypeE deviceDataType(QByteArray data);
+    // Why data cannot be imported, in the user's words (too large, a text too long, not a settings
+    // file); empty when it can.
+    Q_INVOKABLE QString deviceDataRefusal(QByteArray data);
     // The document of the sections of dataType (flags) as QR images of kind 2 parts in the
     // "mobileQr" cache; answered by mobileQrFinished.
     Q_INVOKABLE void generateMobileQR(KtInfo::MobileDeviceDataTypeE dataType);
@@ -175,6 +178,9 @@ public:
         KtInfo::AddressTypeE newType, QString extraData);
     Q_INVOKABLE void selectAndWriteToFiles(QVariantMap files);
     Q_INVOKABLE bool writeToFile(QString file, QByteArray data);
+    // Why the last writeToFile failed, in the user's words ("No space left on the device"); empty
+    // after one that succeeded.
+    Q_INVOKABLE QString writeFailure() const;
     Q_INVOKABLE QByteArray readFromFile(QString file);
     Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format);
     Q_INVOKABLE QString shortcutName(QKeySequence::StandardKey shortcut);
@@ -345,6 +351,7 @@ private:
     // the write watched, writeAbandoned_ set once a cancel or a new download leaves it unwanted.
     QFutureWatcher<bool> installerWrite_;
     QString writePath_;
+    QString writeFailure_; // why the last writeToFile failed
     QString writeAddress_;
     bool writeAbandoned_ = false;
     QString installerPath_; // the written installer whose signature is being fetched

@@ -5,6 +5,7 @@
 #include "bridge/KtLib.h"
 
 #include <QDir>
+#include <QDebug>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +73,8 @@ KtThemes::KtThemes(KtLib *lib, QQmlEngine *engine, const ImageProviderFactory &m
     for (const QString &path : themeFiles(QStringLiteral(":/Themes"))) {
         themeInfoS theme = loadTheme(path);
         theme.internal = true;
+        if (!admit(theme))
+            continue;
         treatDuplicateKey(theme);
         themes_.append(theme);
     }
@@ -79,9 +82,11 @@ KtThemes::KtThemes(KtLib *lib, QQmlEngine *engine, const ImageProviderFactory &m
         for (const QString &path : themeFiles(userFolder_)) {
             themeInfoS theme = loadTheme(path);
             theme.internal = false;
+            watcher_.addPath(path);
+            if (!admit(theme))
+                continue;
             treatDuplicateKey(theme);
             themes_.append(theme);
-            watcher_.addPath(path);
         }
     }
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &KtThemes::onDirectoryChanged);
@@ -219,19 +224,17 @@ void KtThemes::onDirectoryChanged(const QString &folderPath)
         const int row = rowOfPath(path);
         if (row >= 0 && themes_.at(row).modified == modificationTime(path))
             continue;
-        themeInfoS theme = loadTheme(path);
-        theme.internal = false;
-        if (row < 0) {
-            treatDuplicateKey(theme);
-            const int at = int(themes_.size());
-            beginInsertRows(QModelIndex(), at, at);
-            themes_.append(theme);
-            endInsertRows();
-            watchFile(path);
+        if (row < 0 && unreadable_.value(path) == modificationTime(path))
+            continue;
+        reloadUserFile(path, row);
+        watchFile(path);
+    }
+    for (auto it = unreadable_.begin(); it != unreadable_.end();) {
+        if (visited.contains(it.key())) {
+            ++it;
         } else {
-            treatDuplicateKey(theme, row);
-            themes_[row] = theme;
-            reportRowChange(row);
+            watcher_.removePath(it.key());
+            it = unreadable_.erase(it);
         }
     }
     for (int row = int(themes_.size()) - 1; row >= 0; --row) {
@@ -239,9 +242,7 @@ void KtThemes::onDirectoryChanged(const QString &folderPath)
         if (theme.internal || visited.contains(theme.path))
             continue;
         watcher_.removePath(theme.path);
-        beginRemoveRows(QModelIndex(), row, row);
-        themes_.removeAt(row);
-        endRemoveRows();
+        removeThemeRow(row);
     }
 }
 
@@ -250,25 +251,69 @@ void KtThemes::onFileChanged(const QString &folderPath)
     const QString &path = folderPath;
     const int row = rowOfPath(path);
     if (QFileInfo::exists(path)) {
-        if (row < 0 || themes_.at(row).internal)
+        // A file left out may have been mended.
+        const bool leftOut = row < 0 && unreadable_.contains(path);
+        if (!leftOut && (row < 0 || themes_.at(row).internal))
             return;
-        if (themes_.at(row).modified != modificationTime(path)) {
-            themeInfoS theme = loadTheme(path);
-            theme.internal = false;
-            treatDuplicateKey(theme, row);
-            themes_[row] = theme;
-            reportRowChange(row);
-        }
+        const QDateTime known = leftOut ? unreadable_.value(path) : themes_.at(row).modified;
+        if (known != modificationTime(path))
+            reloadUserFile(path, row);
         // An editor that saves by renaming a new file over the old one ends the old file's watch.
         watchFile(path);
         return;
     }
-    if (row >= 0 && !themes_.at(row).internal) {
-        beginRemoveRows(QModelIndex(), row, row);
-        themes_.removeAt(row);
-        endRemoveRows();
-    }
+    if (row >= 0 && !themes_.at(row).internal)
+        removeThemeRow(row);
+    unreadable_.remove(path);
     watcher_.removePath(path);
+}
+
+void KtThemes::reloadUserFile(const QString &path, int row)
+{
+    themeInfoS theme = loadTheme(path);
+    theme.internal = false;
+    if (!admit(theme)) {
+        if (row >= 0)
+            removeThemeRow(row);
+    } else if (row < 0) {
+        treatDuplicateKey(theme);
+        const int at = int(themes_.size());
+        beginInsertRows(QModelIndex(), at, at);
+        themes_.append(theme);
+        endInsertRows();
+    } else {
+        treatDuplicateKey(theme, row);
+        themes_[row] = theme;
+        reportRowChange(row);
+    }
+}
+
+void KtThemes::removeThemeRow(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    themes_.removeAt(row);
+    endRemoveRows();
+}
+
+bool KtThemes::admit(const themeInfoS &theme)
+{
+    // Nothing of the file was read: it is no JSON, or no object of a theme's members.
+    if (theme.error < KtInfo::THE_ParseError || !theme.content.isEmpty()) {
+        unreadable_.remove(theme.path);
+        return true;
+    }
+    if (!theme.internal) {
+        const auto known = unreadable_.constFind(theme.path);
+        if (known == unreadable_.cend() || known.value() != theme.modified)
+            qWarning().noquote() << QStringLiteral("Themes: %1 is left out: it does not read as a theme (error %2 %3)")
+                                        .arg(QFileInfo(theme.path).fileName())
+                                        .arg(int(theme.error))
+                                        .arg(theme.errorInfo.left(80));
+        unreadable_.insert(theme.path, theme.modified);
+    } else {
+        qWarning().noquote() << QStringLiteral("Themes: the built-in %1 does not read").arg(theme.path);
+    }
+    return false;
 }
 
 themeInfoS KtThemes::loadTheme(const QString &path)

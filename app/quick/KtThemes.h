@@ -6,7 +6,9 @@
 // theme (its missing members come from the base) and must keep the member types of the first theme
 // loaded without a base. Selecting a theme writes its "style" members onto the interface's style
 // object. Problems are kept with the theme (error, errorInfo): below 100 a warning, from 100 on the
-// theme's content is missing or does not fit; the interface decides what to use.
+// theme's content does not fit; the interface decides what to use. A file of which nothing reads
+// (no JSON, or no object of a theme's members) is left out of the list and logged, and still
+// watched, so that it shows once it has been mended.
 //
 // The maker's backend also announces events: decorations for named spots of the interface, each for
 // every theme or for one. The model fetches that list through the library bridge, keeps in each
@@ -112,8 +114,15 @@ private:
     int rowOfPath(const QString &path) const;
     void reportRowChange(int row);
     void watchFile(const QString &path);
+    // Whether a loaded user file is listed; one that does not read is logged once per change and
+    // remembered with its modification time instead.
+    bool admit(const themeInfoS &theme);
+    // Loads a user file again: listed, replaced in its row, or left out (its row removed).
+    void reloadUserFile(const QString &path, int row);
+    void removeThemeRow(int row);
 
     QList<themeInfoS> themes_;
+    QHash<QString, QDateTime> unreadable_; // user files left out, by path
     QVariantMap reference_;
     QPointer<QObject> styleObject_;
     QFileSystemWatcher watcher_;

@@ -48,7 +48,9 @@ void KtTransactionExport::setTypeText(const QJSValue& function)
 void KtTransactionExport::appendField(QString& line, const QString& text)
 {
     line += u'"';
-    if (!text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
+    if (!text.isEmpty()
+        && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@' || text[0] == u'\t'
+            || text[0] == u'\r'))
         line += u'\'';
     for (const QChar c : text) {
         if (c == u'"')

@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE QString text(const QStringList& header) const;
 
     // text as one quoted field, quotes doubled; a text that a spreadsheet would run as a formula
-    // (starting with "=", "+", "-" or "@") gets an apostrophe in front.
+    // (starting with "=", "+", "-", "@", a tab or a carriage return) gets an apostrophe in front.
     static void appendField(QString& line, const QString& text);
 
 signals:

@@ -168,6 +168,9 @@ void Downloader::downloadFinished(QNetworkReply *reply)
         }
         cut_ = Cut::None;
         reply_ = nullptr;
+        // A request that failed hands back nothing: a part of a body is no body.
+        if (error != QNetworkReply::NoError)
+            receivedData_.clear();
     }
     reply->deleteLater();
     emit downloadDone(error, current ? address_ : reply->property("downloaderAddress").toString());

@@ -13,7 +13,8 @@
 // stream's end, an HTTP/1.1 length or last chunk. Only an HTTP/1.x body that runs to the end of
 // the connection (no length, no chunks) ends as RemoteHostClosedError, since it may have been cut
 // short unseen.
-// Redirects are followed only within the same https origin. GUI thread only.
+// A request that ends with any error hands back no data. Redirects are followed only within the
+// same https origin. GUI thread only.
 
 #include <QByteArray>
 #include <QMap>

@@ -4,10 +4,12 @@
 #include "services/SettingBounds.h"
 #include "services/SettingsJsonFormat.h"
 #include "services/SettingsKeyIndex.h"
+#include "platform/WholeFile.h"
 #include "types/Aes256Block.h"
 #include "types/ByteEncoders.h"
 #include "types/Digests.h"
 
+#include "codec/AssetIds.h"
 #include "codec/Wipe.h"
 
 #include <QCoreApplication>
@@ -23,21 +25,23 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 // QSettings saves some time after a change, from an event of its own; that save runs under the
-// store's lock like every other access.
+// store's lock like every other access, and the store looks at its outcome.
 class KtSettings::LockedSettings : public QSettings
 {
 public:
-    LockedSettings(const QString &fileName, QMutex *lock)
-        : QSettings(fileName, settingsjson::format()), lock_(lock)
+    LockedSettings(const QString &fileName, QMutex *lock, KtSettings *owner)
+        : QSettings(fileName, settingsjson::format()), lock_(lock), owner_(owner)
     {
     }
 
@@ -45,14 +49,22 @@ protected:
     bool event(QEvent *event) override
     {
         if (event->type() == QEvent::UpdateRequest) {
-            QMutexLocker locker(lock_);
-            return QSettings::event(event);
+            bool handled = false;
+            {
+                QMutexLocker locker(lock_);
+                const FileStamp before = owner_->fileStamp();
+                handled = QSettings::event(event);
+                owner_->noteSave(before);
+            }
+            owner_->reportSave();
+            return handled;
         }
         return QSettings::event(event);
     }
 
 private:
     QMutex *lock_;
+    KtSettings *owner_;
 };
 
 namespace {
@@ -213,7 +225,7 @@ KtSettings::KtSettings(KtDeviceSource *deviceSource, QObject *parent)
     prepareFile(file);
     {
         QMutexLocker locker(&lock_);
-        settings_ = std::make_unique<LockedSettings>(file, &lock_);
+        settings_ = std::make_unique<LockedSettings>(file, &lock_, this);
         index_ = SettingsKeyIndex::forFile(file, settings_->allKeys());
     }
     loadCache();
@@ -231,6 +243,15 @@ KtSettings::KtSettings(KtDeviceSource *deviceSource, QObject *parent)
 KtSettings::~KtSettings()
 {
     QMutexLocker locker(&lock_);
+    // Changes a failed save left behind are tried once more as the program ends.
+    if (unsaved_) {
+        const FileStamp before = fileStamp();
+        settings_->sync();
+        noteSave(before);
+        if (unsaved_)
+            qWarning().noquote() << QStringLiteral("Settings: changes could not be saved as the program ends: %1")
+                                        .arg(saveFailure_);
+    }
     settings_.reset();
     wipe(deviceKey_);
 }
@@ -239,6 +260,73 @@ QByteArray KtSettings::deviceKeyIdentity() const
 {
     QMutexLocker locker(&lock_);
     return deviceKey_.isEmpty() ? QByteArray() : deviceKeyIdentity_;
+}
+
+// ---- Saving ----
+
+KtSettings::FileStamp KtSettings::fileStamp() const
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(settings_->fileName()).constData(), &info) != 0)
+        return {};
+    return FileStamp{ true, quint64(info.st_ino), qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec),
+                      qint64(info.st_size) };
+}
+
+void KtSettings::noteSave(const FileStamp &before)
+{
+    if (!unsaved_)
+        return;
+    const FileStamp after = fileStamp();
+    // QSettings keeps the first error it met; a file replaced since says this save went through.
+    const bool written = after.exists
+        && (!before.exists || after.inode != before.inode || after.seconds != before.seconds
+            || after.nanoseconds != before.nanoseconds || after.size != before.size);
+    if (written || settings_->status() == QSettings::NoError) {
+        unsaved_ = false;
+        saveFailure_.clear();
+        return;
+    }
+    const QString folder = QFileInfo(settings_->fileName()).absolutePath();
+    wholefile::Outcome probe = wholefile::probeFolder(folder, std::max<qint64>(after.size, 0) + 4096);
+    QString reason = probe.reason;
+    if (probe.ok) {
+        const QByteArray file = QFile::encodeName(settings_->fileName());
+        struct stat info { };
+        const bool exists = ::stat(file.constData(), &info) == 0;
+        // The folder takes the file and the file may be replaced: nothing was left to write (another
+        // store of this process saved it first).
+        if (exists && S_ISREG(info.st_mode) && ::access(file.constData(), W_OK) == 0) {
+            unsaved_ = false;
+            saveFailure_.clear();
+            return;
+        }
+        reason = !exists                 ? tr("The settings file could not be made")
+            : !S_ISREG(info.st_mode) ? wholefile::reason(EISDIR)
+                                     : tr("The settings file is read-only");
+    }
+    if (reason != saveFailure_)
+        qWarning().noquote() << QStringLiteral("Settings: the file could not be saved: %1").arg(reason);
+    saveFailure_ = reason;
+}
+
+void KtSettings::reportSave()
+{
+    QString failure;
+    {
+        QMutexLocker locker(&lock_);
+        if (saveFailure_ == reportedFailure_)
+            return;
+        reportedFailure_ = saveFailure_;
+        failure = saveFailure_;
+    }
+    emit saveFailureChanged(failure);
+}
+
+QString KtSettings::saveFailure() const
+{
+    QMutexLocker locker(&lock_);
+    return reportedFailure_;
 }
 
 QString KtSettings::fileName() const
@@ -340,8 +428,8 @@ bool KtSettings::writeSetting(const QString &key, const QVariant &given)
     bool notify = true;
     {
         QMutexLocker locker(&lock_);
-        if (!settings_->isWritable())
-            return false;
+        // A file that cannot be written now still takes the value: it is in effect at once, the
+        // user is told that it is not saved (saveFailure), and each later save tries again.
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return false;
@@ -359,6 +447,7 @@ bool KtSettings::writeSetting(const QString &key, const QVariant &given)
         const QString path = nativePath(resolved, entry);
         settings_->setValue(path, stored);
         index_->add(path);
+        unsaved_ = true;
         refreshCache(key, value, notify);
     }
     if (notify)
@@ -426,9 +515,16 @@ QStringList KtSettings::enumerateKeys(const QString &root, bool groups)
 
 bool KtSettings::flush()
 {
-    QMutexLocker locker(&lock_);
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    bool saved = false;
+    {
+        QMutexLocker locker(&lock_);
+        const FileStamp before = fileStamp();
+        settings_->sync();
+        noteSave(before);
+        saved = !unsaved_;
+    }
+    reportSave();
+    return saved;
 }
 
 bool KtSettings::removeSetting(const QString &key)
@@ -441,6 +537,7 @@ bool KtSettings::removeSetting(const QString &key)
     const QString path = nativePath(resolved, entry);
     settings_->remove(path);
     index_->remove(path);
+    unsaved_ = true;
     return true;
 }
 
@@ -553,7 +650,8 @@ void KtSettings::loadCache()
 
 void KtSettings::refreshCache(const QString &key, const QVariant &value, bool &notify)
 {
-    auto is = [&key](const char *name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const QString path = settingbounds::entryPath(key);
+    auto is = [&path](const char *name) { return path.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     auto take = [&notify](auto &cached, auto fresh) {
         if (cached == fresh)
             notify = false;
@@ -808,6 +906,14 @@ bool KtSettings::isImportableEntry(const QString &key, const QVariant &value)
         names = &kImportedProgramEntries;
     if (!names || !names->contains(name, Qt::CaseInsensitive))
         return false;
+    // A fiat currency is one of the program's.
+    if (name.compare(QLatin1String("Fiat"), Qt::CaseInsensitive) == 0) {
+        if (value.metaType().id() != QMetaType::QString)
+            return false;
+        const QString code = value.toString();
+        return std::any_of(std::begin(tamber::fiatCodeTable), std::end(tamber::fiatCodeTable),
+                           [&](const tamber::fiatCodeS &fiat) { return code == QLatin1String(fiat.iso); });
+    }
     // A language is one of the translations built into the program, or the system's.
     if (name.compare(QLatin1String("selectedLanguage"), Qt::CaseInsensitive) == 0) {
         const QString path = value.toString();

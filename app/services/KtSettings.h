@@ -29,6 +29,10 @@ class SettingsKeyIndex;
 class KtSettings : public QObject
 {
     Q_OBJECT
+    // Why the settings file could not be saved, in the user's words ("No space left on the
+    // device"); empty while it holds every value. Values written meanwhile are in effect; each
+    // later change, flush and the end of the program try to save them again.
+    Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
 
 public:
     // deviceSource may be null: "curDevice" then is an ordinary group.
@@ -44,6 +48,7 @@ public:
     // Writes what waits to the file now, replacing it whole (a reader sees the old file or the
     // new one); true when the file holds every value written so far.
     bool flush();
+    QString saveFailure() const;
 
     // Cached values.
     quint32 confirmationsForConfirmed() const;
@@ -95,6 +100,7 @@ public:
 
 signals:
     void settingChanged(const QString &key, const QVariant &value);
+    void saveFailureChanged(const QString &reason);
     // The key of the device that is current is in place: its settings can be read and written.
     void deviceKeyReady(quint8 deviceId);
 
@@ -107,6 +113,18 @@ private:
     };
 
     class LockedSettings;
+    struct FileStamp {
+        bool exists = false;
+        quint64 inode = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+        qint64 size = 0;
+    };
+    // Under the lock: the settings file as it is on disk, and what a save did to it.
+    FileStamp fileStamp() const;
+    void noteSave(const FileStamp &before);
+    // Without the lock: announces a change of saveFailure.
+    void reportSave();
 
     Resolved resolve(const QString &key, bool lastIsGroup) const;
     // Under the lock: whether the key of the device current now is in place, waiting (bounded,
@@ -123,6 +141,9 @@ private:
     static QString fixCurDevice(const QByteArray &deviceKey);
 
     mutable QMutex lock_;
+    bool unsaved_ = false; // the file lacks changes made since the last save that went through
+    QString saveFailure_; // why the last save failed, empty after one that went through
+    QString reportedFailure_; // saveFailure_ as last announced
     std::unique_ptr<LockedSettings> settings_;
     std::shared_ptr<SettingsKeyIndex> index_;
     QHash<QString, QString> pathCache_; // plain key as given -> stored path

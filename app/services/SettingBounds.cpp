@@ -1,5 +1,7 @@
 #include "services/SettingBounds.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cmath>
 
@@ -31,10 +33,25 @@ std::span<const Bound> table()
     return kBounds;
 }
 
+QString entryPath(const QString& key)
+{
+    // "." and "/" both part groups (as the store resolves keys), and empty components leave the
+    // path as it is.
+    QString path;
+    path.reserve(key.size());
+    for (const QString& part : key.split(QRegularExpression(QStringLiteral("[./]")), Qt::SkipEmptyParts)) {
+        if (!path.isEmpty())
+            path += u'.';
+        path += part;
+    }
+    return path;
+}
+
 const Bound* find(const QString& key)
 {
+    const QString path = entryPath(key);
     for (const Bound& bound : kBounds)
-        if (key.compare(QLatin1String(bound.key), Qt::CaseInsensitive) == 0)
+        if (path.compare(QLatin1String(bound.key), Qt::CaseInsensitive) == 0)
             return &bound;
     return nullptr;
 }

@@ -27,8 +27,13 @@ struct Bound {
 
 std::span<const Bound> table();
 
-// The row of a dotted key, compared without regard to letter case; null for other keys.
+// The row of a key, compared without regard to letter case and under every spelling of the same
+// entry ("programSettings/fiatUpdateInterval", "programSettings..fiatUpdateInterval"); null for
+// other keys.
 const Bound* find(const QString& key);
+// The dotted path of the entry a plain key reaches: "programSettings/fiatUpdateInterval" and
+// "programSettings..fiatUpdateInterval" give "programSettings.fiatUpdateInterval".
+QString entryPath(const QString& key);
 
 // A value brought inside its bound. `value` itself when it already lies inside; otherwise the
 // nearest bound (the default for a value that is no number), as an integer for the whole-number

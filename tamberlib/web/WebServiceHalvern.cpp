@@ -108,6 +108,11 @@ BackendRequestBody& BackendRequestBody::Raw(std::string_view name, std::string_v
 
 // ---- Reply envelope -------------------------------------------------------------------------
 
+bool IsServerError(int32_t httpStatus)
+{
+    return httpStatus >= 500 && httpStatus <= 599;
+}
+
 void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, backendReplyS& reply,
     char* providerName, BackendBodyCheck check)
 {
@@ -141,6 +146,11 @@ void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, bac
             if (auto name = JsonString(*metadata, "providedBy"))
                 CopyReplyText(reinterpret_cast<uint8_t*>(providerName), 128, *name);
         }
+    }
+    // A server error is never a success, whatever its body holds.
+    if (IsServerError(reply.httpStatus)) {
+        reply.status = EC_SERVICE_NOT_AVAILABLE;
+        return;
     }
     reply.status = EC_NO_ERROR;
     reply.body = responseBody;

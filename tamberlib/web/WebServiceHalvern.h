@@ -78,8 +78,13 @@ struct backendReplyS {
 // The JSON type an operation needs "responseBody" to have before "errorCode" is looked at.
 enum class BackendBodyCheck { Any, Object, Array, NotNull };
 
+// Whether an HTTP status is a server error (5xx): a body that reads as success under such a status
+// is EC_SERVICE_NOT_AVAILABLE instead (a failure the body names stays as it is).
+bool IsServerError(int32_t httpStatus);
+
 // Applies the envelope rules to a reply: certificate check, byte-order mark, JSON, the two
-// members, the error code, the provider name (copied into providerName, 128 bytes, when given).
+// members, the error code, a server error's status (reply.httpStatus), the provider name (copied
+// into providerName, 128 bytes, when given).
 void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, backendReplyS& reply,
     char* providerName = nullptr, BackendBodyCheck check = BackendBodyCheck::Any);
 

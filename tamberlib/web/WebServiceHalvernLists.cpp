@@ -22,7 +22,7 @@ constexpr int kTimeoutSecs = 15;
 constexpr int kRetries = 3;
 
 // Posts the body; the reply (an empty body when none came) is read into a result of its own on
-// the HTTP event thread and handed to the completion, once. 0x6985 when the HTTPS client refuses,
+// the HTTP event thread and handed to the completion, once; a server error is never a success. 0x6985 when the HTTPS client refuses,
 // and the completion is never called.
 template <typename Result, typename Reader, typename Reply>
 uint16_t PostForResult(const std::string& url, const std::string& body, bool log, Reader reader, Reply reply)
@@ -30,8 +30,11 @@ uint16_t PostForResult(const std::string& url, const std::string& body, bool log
     auto handler = [reader = std::move(reader), reply = std::move(reply)](const AsioReplyS* answer) {
         static const std::vector<char> kNoReply;
         Result result;
-        const uint16_t status
-            = reader(answer ? answer->verifyError : 0, answer ? answer->body : kNoReply, result);
+        uint16_t status = reader(answer ? answer->verifyError : 0, answer ? answer->body : kNoReply, result);
+        if (status == EC_NO_ERROR && answer && IsServerError(answer->statusCode)) {
+            status = EC_SERVICE_NOT_AVAILABLE;
+            result = Result();
+        }
         if (reply)
             reply(status, result);
         return true; // never sent again

@@ -211,7 +211,12 @@ uint16_t WebServiceHalvern::ExchangeSupportedCurrencies(bool fiat, std::vector<s
     const auto reply
         = HttpAsioClient::OpenUrlSync(BackendUrl(fiat ? "rates/SupportedFiat" : "rates/SupportedCrypto"),
             std::string(), std::string(), kTimeoutSecs);
-    return ReadSupportedCurrencies(reply.verifyError, reply.body, currencies);
+    const uint16_t status = ReadSupportedCurrencies(reply.verifyError, reply.body, currencies);
+    if (status == EC_NO_ERROR && IsServerError(reply.status)) {
+        currencies->clear();
+        return EC_SERVICE_NOT_AVAILABLE;
+    }
+    return status;
 }
 
 uint16_t WebServiceHalvern::ExchangeFiatValue(const std::vector<std::string>& codes,
@@ -224,7 +229,12 @@ uint16_t WebServiceHalvern::ExchangeFiatValue(const std::vector<std::string>& co
         + "\", \"toFiat\":\"" + JsonStringContents(JoinStrings(letters, ",", true)) + "\"}";
     const auto reply = HttpAsioClient::OpenUrlSync(
         BackendUrl("rates/CryptoFiatValueBatch"), body, "application/json", kTimeoutSecs);
-    return ReadFiatValues(reply.verifyError, reply.body, codes, out);
+    const uint16_t status = ReadFiatValues(reply.verifyError, reply.body, codes, out);
+    if (status == EC_NO_ERROR && IsServerError(reply.status)) {
+        out->clear();
+        return EC_SERVICE_NOT_AVAILABLE;
+    }
+    return status;
 }
 
 uint16_t WebServiceHalvern::ExchangeMarketCap(
@@ -234,7 +244,12 @@ uint16_t WebServiceHalvern::ExchangeMarketCap(
     const std::string body = "{ \"toFiat\":\"" + JsonStringContents(fiat) + "\"}";
     const auto reply = HttpAsioClient::OpenUrlSync(
         BackendUrl("rates/CryptoMarketCap"), body, "application/json", kTimeoutSecs);
-    return ReadMarketCaps(reply.verifyError, reply.body, out);
+    const uint16_t status = ReadMarketCaps(reply.verifyError, reply.body, out);
+    if (status == EC_NO_ERROR && IsServerError(reply.status)) {
+        out->clear();
+        return EC_SERVICE_NOT_AVAILABLE;
+    }
+    return status;
 }
 
 } // namespace tamber

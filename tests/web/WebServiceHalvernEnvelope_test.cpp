@@ -93,6 +93,38 @@ TEST(Envelope, CertificateFailureWinsOverAGoodBody)
     EXPECT_EQ(reply.body, nullptr);
 }
 
+// A server error is no answer even when its body reads as one; other statuses go by the body.
+TEST(Envelope, ServerErrorWinsOverAGoodBody)
+{
+    const struct {
+        int32_t httpStatus;
+        uint16_t expected;
+    } cases[] = { { 200, EC_NO_ERROR }, { 0, EC_NO_ERROR }, { 404, EC_NO_ERROR }, { 500, EC_SERVICE_NOT_AVAILABLE },
+        { 502, EC_SERVICE_NOT_AVAILABLE }, { 503, EC_SERVICE_NOT_AVAILABLE }, { 599, EC_SERVICE_NOT_AVAILABLE },
+        { 600, EC_NO_ERROR } };
+    for (const auto& c : cases) {
+        tamber::backendReplyS reply;
+        reply.httpStatus = c.httpStatus;
+        tamber::ReadBackendEnvelope(0, EnvelopeChars(R"({"errorCode":null,"responseBody":[]})"), reply);
+        EXPECT_EQ(reply.status, c.expected) << c.httpStatus;
+        EXPECT_EQ(reply.body != nullptr, c.expected == EC_NO_ERROR) << c.httpStatus;
+    }
+    // A failure the body names, or a body that does not read, stays what it is.
+    const struct {
+        int32_t verifyError;
+        const char* body;
+        uint16_t expected;
+    } failures[] = { { 20, R"({"errorCode":null,"responseBody":[]})", EC_SECURED_TRANSMISSION_NOT_SUPPORTED },
+        { 0, R"({"errorCode":3009,"responseBody":[]})", EC_BAD_CURRENCY }, { 0, "oops", EC_WRONG_CHECKSUM } };
+    for (const auto& c : failures) {
+        tamber::backendReplyS reply;
+        reply.httpStatus = 500;
+        tamber::ReadBackendEnvelope(c.verifyError, EnvelopeChars(c.body), reply);
+        EXPECT_EQ(reply.status, c.expected) << c.body;
+        EXPECT_EQ(reply.body, nullptr);
+    }
+}
+
 TEST(Envelope, ProviderNameIsCopiedCutAndTerminated)
 {
     char provider[128];

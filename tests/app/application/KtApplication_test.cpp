@@ -10,10 +10,13 @@
 #include "application/NetworkStatusBook.h"
 #include "models/KtCurrencies.h"
 #include "services/KtSettings.h"
+#include "support/SmallFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QSignalSpy>
@@ -491,6 +494,67 @@ private slots:
         QVERIFY(big.resize(ui_utils::maxReadSize + 1));
         QCOMPARE(app_->readFromFile(fileUrl("big")), QByteArray());
         QVERIFY(big.remove());
+    }
+
+    // A write that cannot finish, where the user meets it: the old file stays whole, nothing else
+    // is left in the folder, and the failure comes with its reason.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full" << "No space left on the device";
+        QTest::newRow("read-only folder") << "read-only" << "The folder is read-only";
+        QTest::newRow("missing folder") << "missing" << "The folder does not exist";
+        QTest::newRow("a folder in its place") << "folder" << "Is a directory";
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        ktest::SmallFolder small(home_.filePath(QStringLiteral("small")), 256 * 1024);
+        QVERIFY2(small.mounted(), "a tmpfs for the test (the tests run as root)");
+        const QString path = small.path() + QStringLiteral("/kept.kettaraSettings");
+        const QByteArray old(100 * 1000, 'o');
+        QVERIFY(app_->writeToFile(QUrl::fromLocalFile(path).toString(), old));
+        QString target = path;
+        if (where == "full") {
+            QVERIFY(small.fill());
+        } else if (where == "read-only") {
+            QVERIFY(small.readOnly(true));
+        } else if (where == "missing") {
+            target = small.path() + QStringLiteral("/gone/kept.kettaraSettings");
+        } else {
+            target = small.path() + QStringLiteral("/in-the-way");
+            QVERIFY(QDir().mkdir(target));
+        }
+        const QStringList before = QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY(!app_->writeToFile(QUrl::fromLocalFile(target).toString(), QByteArray(150 * 1000, 'n')));
+        QCOMPARE(app_->writeFailure(), reason);
+        QCOMPARE(ui_utils::readFromFile(path), old);
+        QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (where == "read-only")
+            QVERIFY(small.readOnly(false));
+        // Once there is room again the same write succeeds and says nothing.
+        QFile::remove(small.path() + QStringLiteral("/.filler"));
+        QVERIFY(app_->writeToFile(QUrl::fromLocalFile(path).toString(), QByteArray(150 * 1000, 'n')));
+        QCOMPARE(app_->writeFailure(), QString());
+        QCOMPARE(ui_utils::readFromFile(path).size(), 150 * 1000);
+    }
+
+    void writeKeepsModeAndFollowsLinks()
+    {
+        const QString path = home_.filePath(QStringLiteral("private.bin"));
+        QVERIFY(app_->writeToFile(QUrl::fromLocalFile(path).toString(), "one"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(app_->writeToFile(QUrl::fromLocalFile(path).toString(), "two"));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        const QString link = home_.filePath(QStringLiteral("link.bin"));
+        QVERIFY(QFile::link(path, link));
+        QVERIFY(app_->writeToFile(QUrl::fromLocalFile(link).toString(), "three"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ui_utils::readFromFile(path), QByteArray("three"));
     }
 
     void writeStopsAtTheFileSizeLimit()

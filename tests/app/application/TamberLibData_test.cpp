@@ -151,6 +151,45 @@ private slots:
         QVERIFY(!RootInstance<KtWallets>::get());
     }
 
+    // A backend that answers every call with a server error (its body a well-formed answer) is
+    // no connection: each call is told as failed and the header leaves "Connected".
+    void aBackendAnsweringServerErrorsIsNotConnected_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("500") << 500 << false;
+        QTest::newRow("503") << 503 << false;
+    }
+
+    void aBackendAnsweringServerErrorsIsNotConnected()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, connected);
+        server_->Clear();
+        // Every path, the body an answer of success (plain strings: moc misreads raw ones holding
+        // escaped quotes).
+        const std::string route = "\"method\":\"*\",\"path\":\"/" "*\",\"reply\":{\"status\":" + std::to_string(status)
+            + ",\"body\":\"{\\\"errorCode\\\":null,\\\"responseBody\\\":[]}\"}";
+        server_->Route(route);
+        QQmlEngine engine;
+        auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, &qml_register_types_com_halvern_kettara);
+        QCOMPARE(root->initResult(), 0);
+        QSignalSpy events(root->lib(), &KtLib::networkStatus);
+        QSignalSpy lists(root->lib(), &KtLib::evmChainListFetched);
+        for (int i = 0; i < 3; ++i) {
+            root->lib()->EvmChainList();
+            QTRY_COMPARE_WITH_TIMEOUT(lists.count(), i + 1, 30000);
+            QCOMPARE(lists.last().at(0).value<KtInfo::ErrorCodeE>(),
+                     connected ? KtInfo::EC_NO_ERROR : KtInfo::EC_SERVICE_NOT_AVAILABLE);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(events.count() >= 3, 30000);
+        QCOMPARE(events.last().at(0).value<KtInfo::NetworkStatusE>(), connected ? KtInfo::NS_OK : KtInfo::NS_Failed);
+        if (!connected)
+            QVERIFY(root->application()->networkStatus() != KtInfo::NS_OK);
+        root.reset();
+    }
+
     void callbacksBecomeSignalsAndLogLines()
     {
         QQmlEngine engine;

@@ -96,6 +96,7 @@ private slots:
     void editingTheSelectedFile();
     void unchangedTimeReloadsNothing();
     void addedFileIsListed();
+    void unreadableFileIsLeftOutUntilMended();
     void windowFollowsTheDroppedFile();
     void eventsForEveryThemeAndForOne();
     void eventsOfSeveralEvents();
@@ -259,7 +260,8 @@ void ThemesTest::builtInThemesLoadWithoutError()
 void ThemesTest::userFiles_data()
 {
     QTest::addColumn<Files>("files");
-    // Per user file, in file order: key, error, errorInfo.
+    // Per user file, in file order: key, error, errorInfo; a file of which nothing reads is left
+    // out of the list (key "-").
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QList<int>>("errors");
     QTest::addColumn<QStringList>("infos");
@@ -286,36 +288,36 @@ void ThemesTest::userFiles_data()
     QTest::newRow("unknownMembersPass")
         << Files{{"a.json", R"({"themeId": "mine", "extra": "x", "style": {"tint": {"a": 1}}})"}}
         << QStringList{"mine"} << QList<int>{KtInfo::THE_NoError} << QStringList{""};
-    QTest::newRow("arrayMember") << Files{{"a.json", R"({"themeId": "mine", "extra": [1]})"}} << QStringList{""}
+    QTest::newRow("arrayMember") << Files{{"a.json", R"({"themeId": "mine", "extra": [1]})"}} << QStringList{"-"}
                                  << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"extra"};
     QTest::newRow("emptyObject") << Files{{"a.json", "{}"}} << QStringList{""} << QList<int>{KtInfo::THE_NoError}
                                  << QStringList{""};
-    QTest::newRow("trailingComma") << Files{{"a.json", R"({"themeId": "x",})"}} << QStringList{""}
+    QTest::newRow("trailingComma") << Files{{"a.json", R"({"themeId": "x",})"}} << QStringList{"-"}
                                    << QList<int>{KtInfo::THE_ParseError}
                                    << QStringList{"Missing a name for object member., offset 16"};
     QTest::newRow("bom") << Files{{"a.json", "\xEF\xBB\xBF" R"({"themeId": "mine"})"}} << QStringList{"mine"}
                          << QList<int>{KtInfo::THE_NoError} << QStringList{""};
-    QTest::newRow("bomCountsInOffsets") << Files{{"a.json", "\xEF\xBB\xBF" R"({"themeId": "x",})"}} << QStringList{""}
+    QTest::newRow("bomCountsInOffsets") << Files{{"a.json", "\xEF\xBB\xBF" R"({"themeId": "x",})"}} << QStringList{"-"}
                                         << QList<int>{KtInfo::THE_ParseError}
                                         << QStringList{"Missing a name for object member., offset 19"};
-    QTest::newRow("emptyFile") << Files{{"a.json", ""}} << QStringList{""} << QList<int>{KtInfo::THE_ParseError}
+    QTest::newRow("emptyFile") << Files{{"a.json", ""}} << QStringList{"-"} << QList<int>{KtInfo::THE_ParseError}
                                << QStringList{"The document is empty., offset 0"};
-    QTest::newRow("twoBrokenFiles") << Files{{"a.json", "{"}, {"b.json", "[1,"}} << QStringList{"", "Wrong ID: 1"}
+    QTest::newRow("twoBrokenFiles") << Files{{"a.json", "{"}, {"b.json", "[1,"}} << QStringList{"-", "-"}
                                     << QList<int>{KtInfo::THE_ParseError, KtInfo::THE_ParseError}
                                     << QStringList{"Missing a name for object member., offset 1",
                                                    "Invalid value., offset 3"};
     QTest::newRow("nullInStyle") << Files{{"a.json", R"({"themeId": "mine", "style": {"tint": null}})"}}
-                                 << QStringList{""} << QList<int>{KtInfo::THE_WrongMemberType}
+                                 << QStringList{"-"} << QList<int>{KtInfo::THE_WrongMemberType}
                                  << QStringList{"style.tint"};
-    QTest::newRow("nullAtTop") << Files{{"a.json", R"({"x": null, "themeId": "mine"})"}} << QStringList{""}
+    QTest::newRow("nullAtTop") << Files{{"a.json", R"({"x": null, "themeId": "mine"})"}} << QStringList{"-"}
                                << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"x"};
-    QTest::newRow("emptyInnerObject") << Files{{"a.json", R"({"style": {"tint": {}}})"}} << QStringList{""}
+    QTest::newRow("emptyInnerObject") << Files{{"a.json", R"({"style": {"tint": {}}})"}} << QStringList{"-"}
                                       << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"style.tint"};
-    QTest::newRow("rootArray") << Files{{"a.json", R"([{"themeId": "mine"}])"}} << QStringList{""}
+    QTest::newRow("rootArray") << Files{{"a.json", R"([{"themeId": "mine"}])"}} << QStringList{"-"}
                                << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{""};
-    QTest::newRow("rootText") << Files{{"a.json", R"("red")"}} << QStringList{""}
+    QTest::newRow("rootText") << Files{{"a.json", R"("red")"}} << QStringList{"-"}
                               << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{""};
-    QTest::newRow("invalidUtf8") << Files{{"a.json", "{\"themeId\": \"\xC3\x28\"}"}} << QStringList{""}
+    QTest::newRow("invalidUtf8") << Files{{"a.json", "{\"themeId\": \"\xC3\x28\"}"}} << QStringList{"-"}
                                  << QList<int>{KtInfo::THE_ParseError}
                                  << QStringList{"Invalid encoding in string., offset 13"};
     QTest::newRow("subfolder") << Files{{"more/a.json", R"({"themeId": "mine"})"}} << QStringList{"mine"}
@@ -328,15 +330,26 @@ void ThemesTest::userFiles()
     QFETCH(QStringList, keys);
     QFETCH(QList<int>, errors);
     QFETCH(QStringList, infos);
-    for (const auto &[name, bytes] : files) {
+    for (int i = 0; i < files.size(); ++i) {
+        const auto &[name, bytes] = files[i];
         QDir().mkpath(QFileInfo(folder() + QLatin1Char('/') + name).path());
         write(name, bytes);
+        if (keys[i] == QLatin1String("-"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Themes: %1 is left out: it does not read as a theme "
+                                                                   "\\(error %2 ")
+                                                        .arg(QRegularExpression::escape(QFileInfo(name).fileName()))
+                                                        .arg(errors[i])));
     }
     KtThemes *themes = make();
-    QCOMPARE(themes->rowCount(), 3 + files.size());
-    for (int i = 0; i < files.size(); ++i) {
+    QCOMPARE(themes->rowCount(), 3 + keys.size() - keys.count(QStringLiteral("-")));
+    for (int i = 0, listed = 0; i < files.size(); ++i) {
         const int r = row(files[i].first);
-        QCOMPARE(r, 3 + i);
+        if (keys[i] == QLatin1String("-")) {
+            QCOMPARE(r, -1);
+            continue;
+        }
+        QCOMPARE(r, 3 + listed++);
         QCOMPARE(value(r, "key").toString(), keys[i]);
         QCOMPARE(value(r, "error").toInt(), errors[i]);
         QCOMPARE(value(r, "errorInfo").toString(), infos[i]);
@@ -438,16 +451,17 @@ void ThemesTest::deepNesting()
         deep += R"({"a": )";
     write("c_deep.json", deep + "1" + QByteArray(100001, '}'));
     write("d_deeper.json", QByteArray(200000, '['));
-    make();
+    // Too deep to read: left out, each logged with where its reading stopped.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: b64.json is left out: it does not read "
+                                                                         "as a theme \\(error 101 style\\.a\\.a")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: c_deep.json is left out: .*error 101")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: d_deeper.json is left out: .*error 100")));
+    KtThemes *themes = make();
     QCOMPARE(value(row("a63.json"), "error").toInt(), int(KtInfo::THE_NoError));
-    const int b = row("b64.json");
-    QCOMPARE(value(b, "error").toInt(), int(KtInfo::THE_WrongMemberType));
-    QString path = QStringLiteral("style");
-    for (int i = 0; i < 62; ++i)
-        path += QStringLiteral(".a");
-    QCOMPARE(value(b, "errorInfo").toString(), path);
-    QCOMPARE(value(row("c_deep.json"), "error").toInt(), int(KtInfo::THE_WrongMemberType));
-    QCOMPARE(value(row("d_deeper.json"), "error").toInt(), int(KtInfo::THE_ParseError));
+    QCOMPARE(row("b64.json"), -1);
+    QCOMPARE(row("c_deep.json"), -1);
+    QCOMPARE(row("d_deeper.json"), -1);
+    QCOMPARE(themes->rowCount(), 4);
 }
 
 void ThemesTest::selectWritesTheStyle()
@@ -573,6 +587,34 @@ void ThemesTest::addedFileIsListed()
     QTRY_COMPARE_WITH_TIMEOUT(value(row("b.json"), "key").toString(), QStringLiteral("Wrong ID: 2"), 5000);
     QCOMPARE(themes->indexOfKey("light"), 2);
     QVERIFY(inserted.count() >= 2);
+}
+
+void ThemesTest::unreadableFileIsLeftOutUntilMended()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: broken.json is left out")));
+    write("broken.json", R"({"themeId": "broken",)");
+    KtThemes *themes = make();
+    QCOMPARE(themes->rowCount(), 3);
+    QCOMPARE(themes->indexOfKey(QStringLiteral("broken")), -1);
+    QObject style;
+    themes->setStyleObject(&style);
+    QVERIFY(!themes->selectKey(QStringLiteral("broken")));
+    QVERIFY(!themes->selectKey(QStringLiteral("Wrong ID: 1")));
+    // Mended, it shows.
+    write("broken.json", R"({"themeId": "broken", "style": {"bg": "#102030"}})", baseTime.addSecs(5));
+    QTRY_COMPARE_WITH_TIMEOUT(themes->indexOfKey(QStringLiteral("broken")), 3, 5000);
+    // Broken again by an edit, it goes; a second broken file never shows.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: broken.json is left out")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Themes: other.json is left out")));
+    write("other.json", "[1,");
+    write("broken.json", "{", baseTime.addSecs(10));
+    QTRY_COMPARE_WITH_TIMEOUT(themes->rowCount(), 3, 5000);
+    // Whether or not the watcher has told of the new file yet: it is read (and logged) once.
+    themes->onDirectoryChanged(folder());
+    themes->onDirectoryChanged(folder());
+    QCOMPARE(themes->rowCount(), 3);
+    for (int r = 0; r < themes->rowCount(); ++r)
+        QVERIFY(!value(r, "key").toString().startsWith(QLatin1String("Wrong ID")));
 }
 
 void ThemesTest::windowFollowsTheDroppedFile()

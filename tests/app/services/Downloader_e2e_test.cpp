@@ -299,6 +299,8 @@ private slots:
         QVERIFY(!parts.isEmpty());
         QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!downloader.isDownloading());
+        // A request that failed hands back none of what had arrived.
+        QVERIFY(downloader.receivedData().isEmpty());
     }
 
     // HTTP/2 ends each body with its stream: a reply without a length is whole; over HTTP/1.1 the
@@ -351,6 +353,32 @@ private slots:
         downloader.download(QStringLiteral("https://localhost:%1/part").arg(server_->Port(kind.toStdString())));
         const Error error = finish(done).first;
         QVERIFY2(error != QNetworkReply::NoError && error != Error(-1), qPrintable(QString::number(int(error))));
+        QVERIFY(downloader.receivedData().isEmpty());
+    }
+
+    // An error status with a body: the body is not handed back as if it were the answer.
+    void anErrorStatusHandsBackNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<Error>("error");
+        QTest::newRow("404") << 404 << QNetworkReply::ContentNotFoundError;
+        QTest::newRow("500") << 500 << QNetworkReply::InternalServerError;
+        QTest::newRow("503") << 503 << QNetworkReply::ServiceUnavailableError;
+    }
+
+    void anErrorStatusHandsBackNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(Error, error);
+        server_->Route(QStringLiteral(R"("method":"GET","path":"/status","reply":{"status":%1,"body":"%2"})")
+                           .arg(status)
+                           .arg(QString(3000, QLatin1Char('e')))
+                           .toStdString());
+        Downloader downloader;
+        QSignalSpy done(&downloader, &Downloader::downloadDone);
+        downloader.download(url("good", "/status"));
+        QCOMPARE(finish(done).first, error);
+        QVERIFY(downloader.receivedData().isEmpty());
     }
 
     void theOwnerGoingMidRequest()

@@ -169,6 +169,66 @@ private slots:
             QCOMPARE(QJsonValue::fromVariant(stored), language);
     }
 
+    void fiatFromElsewhere_data()
+    {
+        QTest::addColumn<QJsonValue>("fiat");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one of the program's") << QJsonValue(QStringLiteral("CHF")) << true;
+        QTest::newRow("the last of them") << QJsonValue(QStringLiteral("NZD")) << true;
+        QTest::newRow("markup") << QJsonValue(QStringLiteral("<b>X</b>")) << false;
+        QTest::newRow("lower case") << QJsonValue(QStringLiteral("chf")) << false;
+        QTest::newRow("a code the program lacks") << QJsonValue(QStringLiteral("SEK")) << false;
+        QTest::newRow("longer") << QJsonValue(QStringLiteral("CHFX")) << false;
+        QTest::newRow("empty") << QJsonValue(QString()) << false;
+        QTest::newRow("a number") << QJsonValue(756) << false;
+    }
+
+    void fiatFromElsewhere()
+    {
+        QFETCH(QJsonValue, fiat);
+        QFETCH(bool, taken);
+        ConfigFolder config;
+        KtSettings settings;
+        const QString before = settings.fiatCode();
+        settings.applicationDataImport(QJsonObject{{QStringLiteral("AppSettings"), QJsonObject{{QStringLiteral("Fiat"), fiat}}}});
+        const QVariant stored = settings.readSetting(QStringLiteral("AppSettings.Fiat"));
+        QCOMPARE(stored.isValid(), taken);
+        QCOMPARE(settings.fiatCode(), taken ? fiat.toString() : before);
+    }
+
+    // A bounded setting stays inside its bounds under every spelling of its key, written and read
+    // back in this run and after the next start.
+    void boundsUnderEverySpelling_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("dotted") << QStringLiteral("programSettings.fiatUpdateInterval");
+        QTest::newRow("letter case") << QStringLiteral("PROGRAMSETTINGS.FiatUpdateInterval");
+        QTest::newRow("slash") << QStringLiteral("programSettings/fiatUpdateInterval");
+        QTest::newRow("empty components") << QStringLiteral("programSettings..fiatUpdateInterval");
+        QTest::newRow("leading dot") << QStringLiteral(".programSettings.fiatUpdateInterval");
+        QTest::newRow("slash and dot") << QStringLiteral("programSettings./fiatUpdateInterval");
+    }
+
+    void boundsUnderEverySpelling()
+    {
+        QFETCH(QString, key);
+        ConfigFolder config;
+        {
+            KtSettings settings;
+            QSignalSpy changed(&settings, &KtSettings::settingChanged);
+            QVERIFY(settings.writeSetting(key, 5));
+            QCOMPARE(settings.fiatUpdateInterval(), 60u);
+            QCOMPARE(settings.readSetting(QStringLiteral("programSettings.fiatUpdateInterval")).toInt(), 60);
+            QVERIFY(settings.writeSetting(key, 1e12));
+            QCOMPARE(settings.fiatUpdateInterval(), 86400u);
+            QCOMPARE(settings.readSetting(QStringLiteral("programSettings.fiatUpdateInterval")).toLongLong(), 86400);
+            QCOMPARE(changed.count(), 2);
+            QVERIFY(settings.flush());
+        }
+        KtSettings again;
+        QCOMPARE(again.fiatUpdateInterval(), 86400u);
+    }
+
     // Two profiles: what the second imports from the first's export are the first's preferences.
     void roundTrip()
     {

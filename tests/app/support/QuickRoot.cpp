@@ -1,6 +1,8 @@
 #include "support/QuickRoot.h"
 #include "support/ProgramTesting.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RunningClocks.h"
+#include "support/SmallFolder.h"
 #include "support/TemporaryProfile.h"
 
 #include "application/TamberLibData.h"
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -125,6 +128,45 @@ public:
         if (!QDir(path).removeRecursively())
             return false;
         return !QFile::exists(path + QStringLiteral(".blocked")) || QFile::rename(path + QStringLiteral(".blocked"), path);
+    }
+
+    // A small tmpfs at path (ktest::SmallFolder), filled or made read-only on demand; unmounted
+    // by unmountSmallFolder or when the test file ends.
+    Q_INVOKABLE bool mountSmallFolder(const QString &path, qint64 bytes)
+    {
+        smallFolders_.push_back(std::make_unique<ktest::SmallFolder>(path, bytes));
+        return smallFolders_.back()->mounted();
+    }
+    Q_INVOKABLE bool fillSmallFolder(const QString &path) const
+    {
+        const ktest::SmallFolder *small = smallFolder(path);
+        return small && small->fill();
+    }
+    Q_INVOKABLE bool smallFolderReadOnly(const QString &path, bool on) const
+    {
+        const ktest::SmallFolder *small = smallFolder(path);
+        return small && small->readOnly(on);
+    }
+    Q_INVOKABLE bool unmountSmallFolder(const QString &path)
+    {
+        const auto found = std::find_if(smallFolders_.begin(), smallFolders_.end(),
+                                        [&](const auto &small) { return small->path() == path; });
+        if (found == smallFolders_.end())
+            return false;
+        smallFolders_.erase(found);
+        return !QFileInfo::exists(path);
+    }
+
+    // The folder read-only in place (ktest::ReadOnlyFolder) while on, writable again when off.
+    Q_INVOKABLE bool readOnlyFolder(const QString &path, bool on)
+    {
+        readOnlyFolders_.erase(std::remove_if(readOnlyFolders_.begin(), readOnlyFolders_.end(),
+                                              [&](const auto &folder) { return folder->path() == path; }),
+                               readOnlyFolders_.end());
+        if (!on)
+            return true;
+        readOnlyFolders_.push_back(std::make_unique<ktest::ReadOnlyFolder>(path));
+        return readOnlyFolders_.back()->active();
     }
 
     Q_INVOKABLE QString runPython(const QString &code, const QStringList &arguments) const
@@ -329,6 +371,16 @@ public:
     }
 
 private:
+    const ktest::SmallFolder *smallFolder(const QString &path) const
+    {
+        for (const auto &small : smallFolders_)
+            if (small->path() == path)
+                return small.get();
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<ktest::SmallFolder>> smallFolders_;
+    std::vector<std::unique_ptr<ktest::ReadOnlyFolder>> readOnlyFolders_;
     QQmlEngine *engine_;
     QString home_;
     TamberLibData *root_;

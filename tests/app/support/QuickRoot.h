@@ -11,6 +11,11 @@
 //   writeFile(path, text)        writes a file, making its folders; false when it cannot
 //   blockFile(path), unblockFile(path)
 //                                a folder in the file's place (the file moved aside), and the file back
+//   mountSmallFolder(path, bytes), fillSmallFolder(path), smallFolderReadOnly(path, on),
+//   unmountSmallFolder(path)     a small tmpfs at path (support/SmallFolder.h): full, read-only,
+//                                gone (at the latest when the test file ends)
+//   readOnlyFolder(path, on)     an existing folder read-only in place (support/ReadOnlyFolder.h)
+//                                while on, writable again when off or when the test file ends
 //   runPython(code, args)        python3 -c code args...: its standard output; empty when it fails
 //   moduleFiles()                every QML file of the module (qrc URLs)
 //   readText(path or URL)        a file's text (qrc: and file: URLs too)

@@ -159,12 +159,16 @@ TestCase {
         AppSettings.resetNeverShowAgain()
         verify(ktTest.blockFile(ktTest.settingsFile()))
         AppSettings.setNeverShowAgain("unstored")
-        verify(ktTest.unblockFile(ktTest.settingsFile()))
-        // Kept in memory and logged as an error; the next change stores the list again.
+        // In effect, and the store tells why the file is not saved; the next change saves the list.
         compare(AppSettings.settingsNeverShowAgainConfirmPopups, ["unstored"])
-        tryVerify(function() { return ktTest.loggedLevel("The hidden confirmation popups could not be stored") === KtInfo.DL_Error }, 5000)
+        compare(KtSettings.readSetting("AppSettings.HiddenConfirmPopups", KtInfo.ST_String), "[\"unstored\"]")
+        tryCompare(KtSettings, "saveFailure", "Is a directory", 10000)
+        verify(ktTest.unblockFile(ktTest.settingsFile()))
         AppSettings.setNeverShowAgain("stored")
         compare(KtSettings.readSetting("AppSettings.HiddenConfirmPopups", KtInfo.ST_String), "[\"unstored\",\"stored\"]")
+        tryCompare(KtSettings, "saveFailure", "", 10000)
+        compare(JSON.parse(ktTest.readText(ktTest.settingsFile()))["AppSettings/HiddenConfirmPopups"].value,
+                "[\"unstored\",\"stored\"]")
         AppSettings.resetNeverShowAgain()
     }
 

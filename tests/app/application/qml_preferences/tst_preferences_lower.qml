@@ -5,7 +5,8 @@ import "../UnlockedTesting.js" as UT
 import "PrefsTesting.js" as P
 
 // The lower rows of the preferences page inside the real settings screen, in a run at the most
-// detailed log level: WalletConnect and its notice, the sliders and what they store, the log rows in
+// detailed log level: WalletConnect and its notice, the sliders and what they store, a change that
+// cannot be saved (told once, saved later), the log rows in
 // and out of the hidden-settings mode, the upload row opening the upload popup, and pictures of the
 // page in both themes, scrolled, and at the largest zoom.
 TestCase {
@@ -189,6 +190,35 @@ TestCase {
         AppSettings.showBanners = was
         compare(P.stored("AppSettings.ShowBanner"), "untouched")
         KtSettings.writeSetting("AppSettings.ShowBanner", was)
+    }
+
+    // A change while the settings' folder is read-only: in effect at once, the user told once why it
+    // is not saved; saved with the next change once the folder is writable again.
+    function test_6b_settingsThatCannotBeSaved() {
+        var file = ktTest.settingsFile()
+        var folder = file.substring(0, file.lastIndexOf("/"))
+        var box = part("banners")
+        var was = AppSettings.showBanners
+        verify(ktTest.readOnlyFolder(folder, true), "a read-only bind mount (the tests run as root)")
+        click(box)
+        compare(AppSettings.showBanners, !was)
+        compare(P.stored("AppSettings.ShowBanner"), !was)
+        var alert = P.shown(testCase, "alert")
+        compare(alert.titleText, "ERROR")
+        compare(alert.bodyText, "Your settings could not be saved: The folder is read-only. They apply until the program ends; saving is tried again at the next change.")
+        compare(KtSettings.saveFailure, "The folder is read-only")
+        UT.shot(testCase, screens.window, "settings-not-saved-dark")
+        verify(KtThemes.selectKey("light"))
+        UT.shot(testCase, screens.window, "settings-not-saved-light")
+        KtThemes.selectKey("dark")
+        P.closePopups(testCase)
+        verify(ktTest.readOnlyFolder(folder, false))
+        click(box)
+        compare(AppSettings.showBanners, was)
+        tryCompare(KtSettings, "saveFailure", "", 10000)
+        var saved = JSON.parse(ktTest.readText(file))
+        compare(saved["AppSettings/ShowBanner"].value, was)
+        verify(!Globals.popupActive)
     }
 
     // Rows 8 to 11 and the separators below them, in and out of the hidden mode.

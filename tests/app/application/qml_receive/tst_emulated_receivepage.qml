@@ -159,7 +159,7 @@ TestCase {
         verify(ktTest.writeFile(path + "/inside", ""))
         saveThrough(path)
         PT.alertShows(mainWindow, alert, "Error")
-        compare(alert.bodyText, "Couldn't write to file: " + path)
+        compare(alert.bodyText, "Couldn't write to file: " + path + "<br>Is a directory")
         compare(receive.state, "Hidden")
     }
 

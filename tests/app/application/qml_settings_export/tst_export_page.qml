@@ -9,7 +9,8 @@ import "../SettingsPagesTesting.js" as SP
 // takes ".kettaraSettings" when its name has none and holds one device-data part (kind 2, part 1 of
 // 1, its series id and check the double SHA-256, read by tests/oracles/data_parts.py) over a compact
 // key-sorted document (Python's json); an unreadable wallet list fails the export with
-// "(DD 0x6a80)"; a target that cannot be written is reported and the file there stays as it was.
+// "(DD 0x6a80)"; a target that cannot be written (a folder in its way, a full disk, a read-only
+// folder) is reported with the reason and the file there stays as it was.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -171,8 +172,32 @@ TestCase {
         verify(ktTest.writeFile(path, "the settings of yesterday"))
         verify(ktTest.blockFile(path))
         saveTo("file://" + path)
-        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.")
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>Is a directory")
         verify(ktTest.unblockFile(path))
         compare(ktTest.readText(path), "the settings of yesterday")
+    }
+
+    // A full disk and a read-only folder: never "SUCCESS", the reason shown, the file there as it was.
+    function test_8_fullOrReadOnlyFolder_data() {
+        return [
+            { tag: "full disk", how: "full", reason: "No space left on the device" },
+            { tag: "read-only folder", how: "read-only", reason: "The folder is read-only" },
+        ]
+    }
+
+    function test_8_fullOrReadOnlyFolder(data) {
+        var small = folder + "/small-" + data.how.replace("-", "")
+        verify(ktTest.mountSmallFolder(small, 64 * 1024), "a tmpfs (the tests run as root)")
+        var path = small + "/kept.kettaraSettings"
+        verify(ktTest.writeFile(path, "the settings of yesterday"))
+        if (data.how === "full")
+            verify(ktTest.fillSmallFolder(small))
+        else
+            verify(ktTest.smallFolderReadOnly(small, true))
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + data.reason)
+        SP.shotBothThemes(testCase, screens.window, "export-" + data.how)
+        compare(ktTest.readText(path), "the settings of yesterday")
+        verify(ktTest.unmountSmallFolder(small))
     }
 }

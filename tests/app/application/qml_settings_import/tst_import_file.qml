@@ -6,7 +6,8 @@ import "../SettingsPagesTesting.js" as SP
 
 // The settings import page from a file, in the real root window on the device emulator: the kinds a
 // file holds are offered ticked and the others disabled (nothing usable: "No suitable data
-// detected"); with every box unticked Continue asks for one; without the view-only box the import
+// detected"); a file too large, with a text too long or that is no settings file is refused with
+// the reason; with every box unticked Continue asks for one; without the view-only box the import
 // runs at once and makes no view-only device, with it the password comes first (cancelled: nothing
 // is imported, back to the choice; given: the copy is made); a failed import shows "(File 0x6a80)"
 // and returns to the choice. The preferences of an export come back key by key after they were
@@ -119,8 +120,7 @@ TestCase {
             // This profile has no custom tokens or networks: the file holds none.
             { tag: "all but the view-only device", flags: 30, enabled: ["pref", "shCurs"] },
             { tag: "all five", flags: 31, enabled: ["pref", "shCurs", "wallets"], shot: true },
-            { tag: "not device data", text: "customNetworks: all of them", enabled: [] },
-            { tag: "an empty file", text: "", enabled: [] }
+            { tag: "device data of no kind", text: "{\"id\": \"x\"}", enabled: [] }
         ]
     }
 
@@ -278,6 +278,54 @@ TestCase {
         compare(imported, [KtInfo.EC_NO_ERROR])
         for (key in forbidden)
             compare(JSON.stringify(KtSettings.readSetting(key)), before[key], key)
+    }
+
+    // A file too large, one with a text too long (each with the right header and checksums) and one
+    // that is no settings file: refused at once with words saying why, back to the choice, nothing
+    // imported.
+    function test_92_refusedFiles_data() {
+        return [
+            { tag: "50 MB", text: 50 * 1000 * 1000, header: true,
+              words: "The file is larger than 4 MB: it is not a settings file.", shot: "large" },
+            { tag: "a text of 300 KB", text: 300 * 1000, header: true,
+              words: "The file holds a text longer than 256 KB: it is not a settings file." },
+            { tag: "not device data", plain: "customNetworks: all of them",
+              words: "This file is not a settings file.", shot: "garbage" },
+            { tag: "garbage bytes", garbage: 4096, words: "This file is not a settings file." },
+            { tag: "an empty file", plain: "", words: "This file is not a settings file." }
+        ]
+    }
+
+    function test_92_refusedFiles(data) {
+        var path = folder + "/refused-" + data.tag.replace(/ /g, "-") + ".kettaraSettings"
+        if (data.plain !== undefined) {
+            verify(ktTest.writeFile(path, data.plain))
+        } else {
+            compare(SP.python("import hashlib, json, os, struct, sys\n"
+                              + "size = int(sys.argv[2])\n"
+                              + "if sys.argv[3] == 'garbage':\n"
+                              + "    open(sys.argv[1], 'wb').write(os.urandom(size))\n"
+                              + "else:\n"
+                              + "    doc = {'preferences': {'AppSettings': {'theme': 'x' * size}}}\n"
+                              + "    payload = json.dumps(doc, separators=(',', ':')).encode()\n"
+                              + "    check = hashlib.sha256(hashlib.sha256(payload).digest()).digest()[:4]\n"
+                              + "    head = b'KETTARA\\x00' + struct.pack('<III', 2, 1, 1) + check + check\n"
+                              + "    open(sys.argv[1], 'wb').write(head + payload)\n"
+                              + "print('ok')",
+                              [path, String(data.garbage !== undefined ? data.garbage : data.text),
+                               data.garbage !== undefined ? "garbage" : "part"]), "ok")
+        }
+        var theme = KtSettings.readSetting("AppSettings.theme")
+        chooseFile(path)
+        compare(SP.alertBody(testCase, "ERROR"), data.words)
+        compare(enabledBoxes(), [])
+        if (data.shot)
+            SP.shotBothThemes(testCase, screens.window, "import-refused-" + data.shot)
+        SP.popup("alert").actionConfirm()
+        tryCompare(page(), "page", 0, 5000)
+        verify(item("page1").visible)
+        compare(imported, [])
+        compare(KtSettings.readSetting("AppSettings.theme"), theme)
     }
 
     // The dialog Qt draws itself: the highlighted file's name stands out from its background as much as

@@ -80,8 +80,8 @@ TestCase {
                                                           "style": { "accent": 5 } }))
         writeUserTheme("onlyaccent.json", JSON.stringify({ "themeName": "Accent", "themeId": "onlyaccent", "themeBaseId": "",
                                                            "style": { "accent": "#123456", "noSuchColour": "#654321" } }))
-        tryVerify(function() { return KtThemes.indexOfKey("onlyaccent") >= 0 && KtThemes.indexOfKey("wrongtype") >= 0
-                                      && KtThemes.indexOfKey("") >= 0 }, 10000)
+        writeUserTheme("garbage.json", "\u0001\u0002 not a theme")
+        tryVerify(function() { return KtThemes.indexOfKey("onlyaccent") >= 0 && KtThemes.indexOfKey("wrongtype") >= 0 }, 10000)
     }
 
     function test_builtInThemes_data() {
@@ -176,16 +176,21 @@ TestCase {
         compare(ktTest.loggedLevel("Theme 'wrongtype' contains an error of type WrongMemberType"), KtInfo.DL_Error)
     }
 
-    function test_userThemeThatDoesNotParseStays() {
-        // A file that does not parse has no key of its own: the empty one.
-        var row = KtThemes.indexOfKey("")
-        compare(KtThemes.dataFromRow(row, "error"), KtInfo.THE_ParseError)
+    // Files that do not read are not offered: no row of theirs, no "Wrong ID" key, and their key
+    // stored by an earlier run is a theme that does not exist.
+    function test_userThemesThatDoNotReadAreLeftOut() {
+        var folder = ktTest.dataFolder() + "/Themes/"
+        for (var row = 0; row < KtThemes.rowCount(); ++row) {
+            var path = String(KtThemes.dataFromRow(row, "path"))
+            verify(path !== folder + "broken.json" && path !== folder + "garbage.json", path)
+            verify(String(KtThemes.dataFromRow(row, "key")).indexOf("Wrong ID") !== 0)
+        }
+        compare(KtThemes.indexOfKey(""), -1)
+        compare(KtThemes.indexOfKey("broken"), -1)
         selectStored("")
-        compare(AppSettings.selectedTheme, "")
-        compare(KtSettings.readSetting("AppSettings.theme"), "")
-        compare(Globals._waitingForPopup, "")
-        tryVerify(function() { return ktTest.currentLog().indexOf("Theme '' contains an error of type ParseError") >= 0 }, 5000)
-        compare(ktTest.loggedLevel("Theme '' contains an error of type ParseError"), KtInfo.DL_Warning)
+        compare(AppSettings.selectedTheme, "classic")
+        compare(KtThemes.selectedKey(), "classic")
+        compare(KtSettings.readSetting("AppSettings.theme"), "classic")
     }
 
     function test_parseThemeError() {

@@ -230,30 +230,44 @@ TestCase {
 
     function test_failures_data() {
         return [
-            { tag: "a folder where the file is", blocked: "blocked.csv" },
-            { tag: "a missing folder", url: "MISSING" },
-            { tag: "not a local file", url: "https://example.com/history.csv" },
-            { tag: "a resource", url: "qrc:/history.csv" },
+            { tag: "a folder where the file is", blocked: "blocked.csv", reason: "Is a directory" },
+            { tag: "a missing folder", url: "MISSING", reason: "The folder does not exist" },
+            { tag: "not a local file", url: "https://example.com/history.csv", reason: "The place is not a file on this computer" },
+            { tag: "a resource", url: "qrc:/history.csv", reason: "The place is not a file on this computer" },
+            { tag: "a full disk", small: "full", reason: "No space left on the device" },
+            { tag: "a read-only folder", small: "read-only", reason: "The folder is read-only" },
         ]
     }
 
-    // A write that fails says so, with the URL, and the next export starts without a file.
+    // A write that fails says so, with the URL and the reason, leaves a file that was there as it
+    // was, and the next export starts without a file.
     function test_failures(data) {
         var url = data.url
+        var small = folder + "/small-" + (data.small || "").replace("-", "")
+        var kept = small + "/history.csv"
         if (data.blocked) {
             verify(ktTest.blockFile(folder + "/" + data.blocked))
             url = urlOf(folder + "/" + data.blocked)
         } else if (url === "MISSING") {
             url = urlOf(folder + "/missing/folder/history.csv")
+        } else if (data.small) {
+            verify(ktTest.mountSmallFolder(small, 64 * 1024), "a tmpfs (the tests run as root)")
+            verify(ktTest.writeFile(kept, "the history of yesterday"))
+            verify(data.small === "full" ? ktTest.fillSmallFolder(small) : ktTest.smallFolderReadOnly(small, true))
+            url = urlOf(kept)
         }
         try {
             var shown = exportTo(url)
             compare(shown.title, "Error")
-            compare(shown.body, "There was an error writing to " + Globals.escapedPlainText(url))
+            compare(shown.body, "There was an error writing to " + Globals.escapedPlainText(url) + "<br>" + data.reason)
             compare(selectedName(), "")
+            if (data.small)
+                compare(ktTest.readText(kept), "the history of yesterday")
         } finally {
             if (data.blocked)
                 verify(ktTest.unblockFile(folder + "/" + data.blocked))
+            if (data.small)
+                verify(ktTest.unmountSmallFolder(small))
         }
     }
 

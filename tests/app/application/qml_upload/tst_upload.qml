@@ -6,7 +6,8 @@ import "UploadTesting.js" as Up
 
 // The debug-log upload popup inside the real root window, unlocked with a global PIN on the scripted
 // device, against the fixture backend: the ticket as sent, the check's answers in the ticket field,
-// the upload's answers in the alert, the log that travels (gunzipped by Python) free of the PIN,
+// the upload's answers in the alert, the log that travels (gunzipped by Python) free of the PIN
+// and of a wallet password typed before it,
 // and its pictures in both themes.
 TestCase {
     id: testCase
@@ -14,6 +15,8 @@ TestCase {
     when: windowShown
 
     readonly property string pin: "pin-7395-kept-secret"
+    readonly property string walletPassword: "wallet-8146-kept-secret"
+    readonly property string etherAddress: "52908400098527886E0F7030069857D2E4169EE7"
     property var screens: null
 
     Component { id: mainComponent; Main {} }
@@ -173,8 +176,40 @@ TestCase {
         waitForAlert("SUCCESS")
     }
 
-    // The upload is the log as written so far, gzip-compressed, and holds no trace of the PIN.
+    // A wallet password typed into the verify-wallet prompt as a user does, handed to the device.
+    function typeWalletPassword(text) {
+        tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_ethereum, etherAddress) >= 0 }, 20000)
+        Globals.selectWallet(KtInfo.WT_ethereum, true, true)
+        var checked = 0
+        var spy = function () { checked += 1 }
+        KtWallets.passwordChecked.connect(spy)
+        Handlers.verifyPassword(etherAddress, undefined)
+        var prompt = Globals.popups["password"]
+        UT.waitUntil(testCase, function () { return prompt.visible && prompt.state === "Shown" && Globals.allowAnyKtButtons },
+                     20000, function () { return "password shown, " + UT.shownPopups() })
+        var field = findChild(prompt, "inputArea")
+        verify(field)
+        screens.window.requestActivate()
+        tryVerify(function () {
+            var item = screens.window.activeFocusItem
+            while (item && item !== field)
+                item = item.parent
+            return item === field
+        }, 5000, "the keyboard is at " + screens.window.activeFocusItem)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+        compare(field.value.length, text.length)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return checked > 0 }, 20000, "the device checked the password")
+        KtWallets.passwordChecked.disconnect(spy)
+        cleanup()
+        Globals.resetWallet(true, true)
+    }
+
+    // The upload is the log as written so far, gzip-compressed, and holds no trace of the PIN nor
+    // of a wallet password typed before it.
     function test_5_payload() {
+        typeWalletPassword(testCase.walletPassword)
         KtApplication.debugLog(KtInfo.DL_Error, "a line of this test, caf\u00e9")
         var sofar = Up.utf8(ktTest.currentLog())
         Up.open(testCase)
@@ -201,10 +236,13 @@ TestCase {
         verify(uploaded !== "ERR")
         verify(uploaded.indexOf(sofar) === 0, "the upload starts with the log so far")
         var all = JSON.stringify(backend.bodies("submitDebugLog"))
-        var forms = [testCase.pin, Up.hexOf(testCase.pin), Qt.btoa(testCase.pin)]
-        for (var i = 0; i < forms.length; ++i) {
-            verify(uploaded.indexOf(forms[i]) < 0, "the log holds the PIN as " + forms[i])
-            verify(all.indexOf(forms[i]) < 0, "a request holds the PIN as " + forms[i])
+        var secrets = [testCase.pin, testCase.walletPassword]
+        for (var s = 0; s < secrets.length; ++s) {
+            var forms = [secrets[s], Up.hexOf(secrets[s]), Qt.btoa(secrets[s])]
+            for (var i = 0; i < forms.length; ++i) {
+                verify(uploaded.indexOf(forms[i]) < 0, "the log holds a secret as " + forms[i])
+                verify(all.indexOf(forms[i]) < 0, "a request holds a secret as " + forms[i])
+            }
         }
     }
 

@@ -217,6 +217,23 @@ Window {
         }
     }
 
+    // Settings that cannot be saved stay in effect until the program ends; the user is told once,
+    // with the reason, and each later change tries to save them again.
+    Connections {
+        target: KtSettings
+        function onSaveFailureChanged(reason) {
+            if (reason === "")
+                return
+            Globals.popupAlert({
+                "inverted": false,
+                "closable": true,
+                "titleText": qsTr("ERROR"),
+                "bodyText": qsTr("Your settings could not be saved: %1. They apply until the program ends; saving is tried again at the next change.")
+                            .arg(Globals.escapedPlainText(reason))
+            })
+        }
+    }
+
     Connections {
         target: KtWallets
         function onWalletsStatusChanged() {

@@ -309,9 +309,11 @@ KtPopup {
             var data = KtApplication.imageToFileData(result.image, suffix)
             if (data.byteLength > 0 && KtApplication.writeToFile(link, data))
                 return
+            var why = data.byteLength > 0 ? KtApplication.writeFailure() : qsTr("The picture could not be made")
             popup.hide(function () {
                 Globals.popupAlert({ "titleText": qsTr("Error"),
-                                     "bodyText": qsTr("Couldn't write to file: ") + Globals.filterHTMLUserInput(path) })
+                                     "bodyText": qsTr("Couldn't write to file: ") + Globals.filterHTMLUserInput(path)
+                                                 + "<br>" + Globals.filterHTMLUserInput(why) })
             }, true)
         })
     }

@@ -144,7 +144,8 @@ Item {
                     "inverted": false,
                     "closable": true,
                     "titleText": saved ? qsTr("SUCCESS") : qsTr("ERROR"),
-                    "bodyText": saved ? qsTr("Settings file has been saved.") : qsTr("Saving settings file has failed.")
+                    "bodyText": saved ? qsTr("Settings file has been saved.")
+                                      : qsTr("Saving settings file has failed.") + "<br>" + Globals.escapedPlainText(KtApplication.writeFailure())
                 })
             }
         }

@@ -60,6 +60,22 @@ Item {
     }
 
     function _readData(data) {
+        // A file too large, with an overlong text, or that is no settings file at all is refused
+        // before it is read, with the reason.
+        var refusal = KtApplication.deviceDataRefusal(data)
+        if (refusal !== "") {
+            root._data = undefined
+            root._dataType = KtInfo.MDDT_error
+            root.parseDataType(root._dataType)
+            Globals.popupAlert({
+                "inverted": false,
+                "closable": true,
+                "titleText": qsTr("ERROR"),
+                "bodyText": Globals.escapedPlainText(refusal),
+                "anyCallback": function() { root.page = 0 }
+            })
+            return
+        }
         root._data = data
         root._dataType = KtApplication.deviceDataType(root._data)
         root.parseDataType(root._dataType)
