@@ -1015,7 +1015,7 @@ void KtWallets::updateBalance(KtInfo::WalletTypeE walletType, const QStringList 
     const KtInfo::walletTypeWithAddressS identity =
         currencies ? currencies->typeWithAddress(walletType) : KtInfo::walletTypeWithAddressS(walletType);
     if (lib->WalletBalance(identity, list))
-        countRequest();
+        countBalanceRequest(identity, list);
     if (currencies && currencies->supportsStaking(walletType)) {
         lib->WalletStakingInfo(walletType, list);
         countRequest();
@@ -1044,8 +1044,9 @@ void KtWallets::updateAllBalances()
         if (list.isEmpty())
             continue;
         // A refused request is never answered: only accepted ones are counted.
-        if (lib->WalletBalance(currencies->typeWithAddress(type), list))
-            countRequest();
+        const KtInfo::walletTypeWithAddressS identity = currencies->typeWithAddress(type);
+        if (lib->WalletBalance(identity, list))
+            countBalanceRequest(identity, list);
         if (currencies->supportsStaking(type)) {
             lib->WalletStakingInfo(type, list);
             countRequest();
@@ -1129,7 +1130,11 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     const QStringList &addresses, const QHash<QString, balanceReply> &balances)
 {
     const QString key = retryKey(walletType, addresses);
+    // Another model's request (or one from before this model) is not counted, nor retried here.
+    const bool own = takeBalanceRequest(key);
     if (err != KtInfo::EC_NO_ERROR) {
+        if (!own)
+            return;
         QMutexLocker locker(&retryMutex);
         bool queued = false;
         for (const retryEntryS &entry : std::as_const(retryQueue))
@@ -1266,7 +1271,24 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     }
     for (qsizetype i = 0; i < roleLists.size(); ++i)
         notifyRowsChanged(rowsOfList.at(i), roleLists.at(i));
-    uncountRequest();
+    if (own)
+        uncountRequest();
+}
+
+void KtWallets::countBalanceRequest(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses)
+{
+    ++balancesInFlight[retryKey(walletType, addresses)];
+    countRequest();
+}
+
+bool KtWallets::takeBalanceRequest(const QString &key)
+{
+    const auto it = balancesInFlight.find(key);
+    if (it == balancesInFlight.end())
+        return false;
+    if (--it.value() == 0)
+        balancesInFlight.erase(it);
+    return true;
 }
 
 // ---- address checks ----

@@ -443,6 +443,11 @@ private:
     QTimer balanceRetryTimer;
     void armBalanceRetry();
     static QString retryKey(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses);
+    // The balance requests this model sent whose answers are still to come, by retryKey: only
+    // their answers lower the request count (GUI thread only).
+    QHash<QString, int> balancesInFlight;
+    void countBalanceRequest(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses);
+    bool takeBalanceRequest(const QString &key);
     // The current device's key came: the validated addresses a load made before could not read.
     void onDeviceKeyReady(quint8 device);
     QMutex addressesToVerifyMutex;
