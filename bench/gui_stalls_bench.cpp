@@ -293,7 +293,8 @@ struct Setup {
         bool added = false;
         const auto c = QObject::connect(root->wallets(), &KtWallets::walletsAdded, [&added] { added = true; });
         root->wallets()->refresh();
-        waitFor([&] { return added && !root->wallets()->fetchingWallets(); });
+        // The device change's own refresh may come after this one and start the rows again.
+        waitFor([&] { return added && !root->wallets()->fetchingWallets() && root->wallets()->rowCount() > 0; });
         QObject::disconnect(c);
     }
 
