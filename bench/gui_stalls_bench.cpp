@@ -16,10 +16,17 @@
 //   DeviceID   the device list read again (the library's list-changed signal) with the device's
 //              answer to its identifier held too, deviceID asked on every turn of the event loop
 //              until the rows are in
+//   ArriveHeldID the device plugged in again, its identifier answered 2 s after each request
+//              ("hold 52 2000"), made current as soon as its row is in, until the settings have its
+//              key and the currency rows are made
+//   WebLoopHeld a balance asked on the GUI thread while the web engine's loop thread is kept in
+//              the reply handler of an earlier one (let go after 1 s), until both are answered
 // Reference<Case>: the same timer for 300 ms with nothing running. After the table every operation
 // gets a line of its own: its longest gap, the reference's, and whether it kept within 50 ms.
 // The real libtamberlib.so with the hidapi stand-in preloaded (the benchmark starts itself again
-// with it) and kettara_emulatord; nothing leaves the machine. Run it built for Release, under
+// with it) and kettara_emulatord; nothing leaves the machine. The one change to the library's
+// functions: a balance's completion, which runs on the web engine's loop thread, waits there while
+// WebLoopHeld holds the loop. Run it built for Release, under
 // tests/app/support/xvfb-launch.
 
 #include "GuiStall.h"
@@ -28,6 +35,7 @@
 #include "application/KtApplication.h"
 #include "application/TamberLibData.h"
 #include "bridge/KtLib.h"
+#include "bridge/TlApi.h"
 #include "models/KtCurrencies.h"
 #include "fixtures/WalletConnectRelay.h"
 #include "models/KtDevices.h"
@@ -54,7 +62,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -88,6 +98,31 @@ const char kPath[] = "/dev/hidraw92";
     return true;
 }();
 const ktest::PreloadedStandIns preloaded;
+
+// While set, every balance's completion keeps the web engine's loop thread (webLoopHeld tells).
+std::atomic<bool> holdWebLoop{false};
+std::atomic<bool> webLoopHeld{false};
+
+uint16_t balanceHoldingTheLoop(uint32_t walletType, const std::vector<std::string> &addresses, const std::string &contract,
+    tlBalanceDoneF done)
+{
+    return ::tl_WalletBalance(walletType, addresses, contract,
+        [done = std::move(done)](uint16_t status, const std::unordered_map<std::string, balanceReply> &balances) {
+            while (holdWebLoop) {
+                webLoopHeld = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            webLoopHeld = false;
+            done(status, balances);
+        });
+}
+
+TlApi holdingApi()
+{
+    TlApi api;
+    api.WalletBalance = &balanceHoldingTheLoop;
+    return api;
+}
 
 // The wallet commands the device asks its user about: listing, reading and writing wallets.
 const char *const kAskedCommands[] = {"05", "06", "07", "0c", "0d", "0e", "0f", "12"};
@@ -156,7 +191,7 @@ struct Setup {
         }
         ktest::plugEmulator(*device, kPath, false);
         engine = std::make_unique<QQmlEngine>();
-        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, nullptr);
+        root = std::make_unique<TamberLibData>(&application, engine.get(), KtInfo::DL_Error, nullptr, holdingApi());
         if (root->initResult() != 0) {
             std::fprintf(stderr, "the library did not start\n");
             return false;
@@ -223,6 +258,17 @@ struct Setup {
         }
         return false;
     }
+    // Once the device's row is in (its arrival told again meanwhile): made current, true.
+    bool selectOnceListed()
+    {
+        if (root->devices()->rowCount() != 1) {
+            arrivedOrTellAgain();
+            return false;
+        }
+        id = uchar(root->devices()->dataFromRow(0, "id").toInt());
+        root->lib()->setCurrentDevice(id);
+        return true;
+    }
     // The device's Ethereum address, without "0x".
     QString ethereumAddress() const
     {
@@ -247,7 +293,8 @@ struct Setup {
         bool added = false;
         const auto c = QObject::connect(root->wallets(), &KtWallets::walletsAdded, [&added] { added = true; });
         root->wallets()->refresh();
-        waitFor([&] { return added && !root->wallets()->fetchingWallets(); });
+        // The device change's own refresh may come after this one and start the rows again.
+        waitFor([&] { return added && !root->wallets()->fetchingWallets() && root->wallets()->rowCount() > 0; });
         QObject::disconnect(c);
     }
 
@@ -417,16 +464,10 @@ void OursArriveTypes(benchmark::State &state)
         bool selected = false;
         const double stall = longestStall([] { setup->plug(); },
             [&] {
+                // Made current as soon as its row is in, before it told its wallet types: the
+                // currency rows and the wallets are made for it once it has.
                 if (!selected) {
-                    // Made current as soon as its row is in, before it told its wallet types: the
-                    // currency rows and the wallets are made for it once it has.
-                    if (setup->root->devices()->rowCount() != 1) {
-                        setup->arrivedOrTellAgain();
-                        return false;
-                    }
-                    setup->id = uchar(setup->root->devices()->dataFromRow(0, "id").toInt());
-                    setup->root->lib()->setCurrentDevice(setup->id);
-                    selected = true;
+                    selected = setup->selectOnceListed();
                     return false;
                 }
                 const auto [forms, types] = bitcoinForms();
@@ -512,6 +553,86 @@ void OursDeviceID(benchmark::State &state)
     setup->device->run(QStringLiteral("ask 52 off"));
 }
 
+void OursArriveHeldID(benchmark::State &state)
+{
+    KtSettings *settings = setup->root->settings();
+    KtCurrencies *currencies = setup->root->currencies();
+    for (auto _ : state) {
+        setup->leave();
+        setup->device->run(QStringLiteral("hold 52 2000"));
+        bool selected = false;
+        std::atomic<bool> keyed{false};
+        const auto c = QObject::connect(settings, &KtSettings::deviceKeyReady, [&keyed](quint8) { keyed = true; });
+        const double stall = longestStall([] { setup->plug(); },
+            [&] {
+                if (!selected) {
+                    selected = setup->selectOnceListed();
+                    return false;
+                }
+                return keyed && currencies->rowCount() > 0;
+            });
+        QObject::disconnect(c);
+        setup->device->run(QStringLiteral("hold 52 0"));
+        report(state, stall, "OursArriveHeldID");
+        if (!keyed || currencies->rowCount() == 0) {
+            state.SkipWithError("the device's key or its currencies did not come");
+            break;
+        }
+        setup->load();
+    }
+}
+
+// The first wallet of a type: its address (empty without one).
+QString firstAddress(KtInfo::WalletTypeE type)
+{
+    KtWallets *wallets = setup->root->wallets();
+    for (int row = 0; row < wallets->rowCount(); ++row) {
+        const QModelIndex at = wallets->index(row, 0);
+        if (wallets->data(at, KtWallets::WalletTypeRole).toUInt() == uint(type))
+            return wallets->data(at, KtWallets::PublicAddressRole).toString();
+    }
+    return {};
+}
+
+void OursWebLoopHeld(benchmark::State &state)
+{
+    KtWallets *wallets = setup->root->wallets();
+    const QString bitcoin = firstAddress(KtInfo::WT_bitCoin);
+    const QString ether = firstAddress(KtInfo::WT_ethereum);
+    if (bitcoin.isEmpty() || ether.isEmpty()) {
+        state.SkipWithError("no Bitcoin or no Ethereum wallet");
+        return;
+    }
+    for (auto _ : state) {
+        std::atomic<int> answers{0};
+        const auto c = QObject::connect(setup->root->lib(), &KtLib::walletBalanceFinished, [&answers] { ++answers; });
+        // The loop thread is kept in the handler of the Bitcoin balance's answer.
+        holdWebLoop = true;
+        wallets->updateBalance(KtInfo::WT_bitCoin, {bitcoin});
+        waitFor([] { return webLoopHeld.load(); });
+        if (!webLoopHeld) {
+            holdWebLoop = false;
+            QObject::disconnect(c);
+            state.SkipWithError("the web engine's loop was not held");
+            break;
+        }
+        answers = 0;
+        std::thread releaser;
+        const double stall = longestStall(
+            [&] {
+                releaser = std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                    holdWebLoop = false;
+                });
+                wallets->updateBalance(KtInfo::WT_ethereum, {ether});
+            },
+            [&] { return answers >= 2; });
+        releaser.join();
+        QObject::disconnect(c);
+        report(state, stall, "OursWebLoopHeld");
+    }
+}
+
 void ReferenceHideShow(benchmark::State &state) { reference(state, "HideShow"); }
 void ReferenceRename(benchmark::State &state) { reference(state, "Rename"); }
 void ReferenceLoad(benchmark::State &state) { reference(state, "Load"); }
@@ -521,6 +642,8 @@ void ReferenceArrive(benchmark::State &state) { reference(state, "Arrive"); }
 void ReferenceArriveTypes(benchmark::State &state) { reference(state, "ArriveTypes"); }
 void ReferenceApprove(benchmark::State &state) { reference(state, "Approve"); }
 void ReferenceDeviceID(benchmark::State &state) { reference(state, "DeviceID"); }
+void ReferenceArriveHeldID(benchmark::State &state) { reference(state, "ArriveHeldID"); }
+void ReferenceWebLoopHeld(benchmark::State &state) { reference(state, "WebLoopHeld"); }
 
 BENCHMARK(OursHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceHideShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -540,6 +663,10 @@ BENCHMARK(OursApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(ReferenceApprove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OursDeviceID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReferenceDeviceID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OursArriveHeldID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReferenceArriveHeldID)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OursWebLoopHeld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReferenceWebLoopHeld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -555,7 +682,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%-14s %14s %14s %8s\n", "operation", "longest gap", "reference", "<=50 ms");
-    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "ArriveTypes", "Approve", "DeviceID"}) {
+    for (const char *operation : {"HideShow", "Rename", "Load", "LogUpload", "Leave", "Arrive", "ArriveTypes", "Approve", "DeviceID",
+             "ArriveHeldID", "WebLoopHeld"}) {
         const auto ours = longestMs.find(std::string("Ours") + operation);
         const auto reference = longestMs.find(std::string("Reference") + operation);
         if (ours == longestMs.end())

@@ -159,8 +159,10 @@ KtCurrencies::KtCurrencies(KtLib *bridge, KtSettings *settings, KtDevices *devic
         connect(lib_, &KtLib::tokenSearchFilled, this, &KtCurrencies::onTokenSearchFilled);
         connect(lib_, &KtLib::addressTypesFilled, this, &KtCurrencies::onAddressTypesFilled);
     }
-    if (settings_)
+    if (settings_) {
         connect(settings_, &KtSettings::settingChanged, this, &KtCurrencies::onSettingChanged);
+        connect(settings_, &KtSettings::deviceKeyReady, this, &KtCurrencies::onDeviceKeyReady);
+    }
     connect(&feeUpdater_, &QTimer::timeout, this, &KtCurrencies::onFeeUpdaterTimeout);
     connect(&pendingExchangesTimer_, &QTimer::timeout, this, &KtCurrencies::onPendingExchangesTimeout);
     startFeeUpdater(settings_ ? settings_->feeUpdateInterval() : 5);
@@ -431,6 +433,43 @@ void KtCurrencies::onClear()
     endRemoveRows();
 }
 
+QHash<KtInfo::WalletTypeE, QDateTime> KtCurrencies::storedLastUsedDates() const
+{
+    QHash<KtInfo::WalletTypeE, QDateTime> dates;
+    if (!settings_)
+        return dates;
+    const QString root = QStringLiteral("curDevice.currencies");
+    const QStringList children = settings_->enumerateKeys(root);
+    for (const QString &child : children) {
+        bool numeric = false;
+        const quint32 type = child.toUInt(&numeric, 10);
+        if (!numeric)
+            continue;
+        const QString text = settings_->readSetting(root + QLatin1Char('.') + child, KtInfo::ST_String).toString();
+        dates.insert(KtInfo::WalletTypeE(type), QDateTime::fromString(text, QLatin1String(kDateFormat)));
+    }
+    return dates;
+}
+
+void KtCurrencies::onDeviceKeyReady(quint8 device)
+{
+    if (!lib_ || device != lib_->currentDevice() || rows_.isEmpty())
+        return;
+    const QHash<KtInfo::WalletTypeE, QDateTime> stored = storedLastUsedDates();
+    for (int row = 0; row < rows_.size(); ++row) {
+        KtCurrencyDetails *d = rows_[row];
+        const QDateTime date = stored.value(d->type_);
+        if (d->lastUsed_.isValid() && (!date.isValid() || d->lastUsed_ > date)) {
+            // Selected before the key was in place: its time is written now.
+            settings_->writeSetting(QStringLiteral("curDevice.currencies.") + QString::number(quint32(d->type_)),
+                d->lastUsed_.toString(QLatin1String(kDateFormat)));
+        } else if (date.isValid() && d->lastUsed_ != date) {
+            d->setLastUsed(date);
+            emit dataChanged(index(row, 0), index(row, 0), {LastUsedRole});
+        }
+    }
+}
+
 void KtCurrencies::onRefresh()
 {
     onClear();
@@ -453,19 +492,8 @@ void KtCurrencies::onRefresh()
     missingTokens_.clear();
     publishMissingTokens();
 
-    QHash<KtInfo::WalletTypeE, QDateTime> lastUsedDates;
-    if (settings_) {
-        const QString root = QStringLiteral("curDevice.currencies");
-        const QStringList children = settings_->enumerateKeys(root);
-        for (const QString &child : children) {
-            bool numeric = false;
-            const quint32 type = child.toUInt(&numeric, 10);
-            if (!numeric)
-                continue;
-            const QString text = settings_->readSetting(root + QLatin1Char('.') + child, KtInfo::ST_String).toString();
-            lastUsedDates.insert(KtInfo::WalletTypeE(type), QDateTime::fromString(text, QLatin1String(kDateFormat)));
-        }
-    }
+    // Empty while the device's key is still read: onDeviceKeyReady fills them in.
+    QHash<KtInfo::WalletTypeE, QDateTime> lastUsedDates = storedLastUsedDates();
 
     // The device's own types, then every known currency of each network the device holds.
     QList<KtInfo::WalletTypeE> types;

@@ -335,6 +335,8 @@ protected:
 
 private slots:
     void onSettingChanged(const QString &key, const QVariant &value);
+    // The current device's settings can be read now: its rows take their last-used times.
+    void onDeviceKeyReady(quint8 device);
     void onFeeUpdaterTimeout();
     void onPendingExchangesTimeout();
 
@@ -356,6 +358,8 @@ private:
     };
 
     KtCurrencyDetails *detailsAt(int row) const;
+    // The last-used times the current device's settings hold, by type.
+    QHash<KtInfo::WalletTypeE, QDateTime> storedLastUsedDates() const;
     QVariant roleValue(const KtCurrencyDetails *details, int role) const;
     // The address types a row of the type starts with: the fixed ones of EOS and of Solana's coin,
     // else those the device list keeps for the current device. Never waits for the device: when

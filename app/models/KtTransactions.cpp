@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -131,8 +132,18 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
         connect(settings, &KtSettings::settingChanged, this, &KtTransactions::onSettingChanged);
     if (settings)
         connect(settings, &KtSettings::deviceKeyReady, this, [this](quint8 device) {
-            if (lib && device == lib->currentDevice())
+            if (!lib || device != lib->currentDevice())
+                return;
+            if (std::exchange(deviceRecordsMissed, false))
+                loadDeviceRecords(device);
+            else
                 saveUnsavedTransactions();
+            announceSentAwaitingKey();
+        });
+    if (settings)
+        connect(settings, &KtSettings::deviceKeyMissing, this, [this](quint8 device) {
+            if (lib && device == lib->currentDevice())
+                announceSentAwaitingKey();
         });
     if (currencies) {
         connect(currencies, &KtCurrencies::customCurrencyRemoved, this, &KtTransactions::onCustomCurrencyRemoved);
@@ -326,6 +337,9 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
     // Replaced already: the newer change is announced next.
     if (lib && id != lib->currentDevice())
         return;
+    // Sends that waited for the former device's key: their records stay kept for it.
+    if (!sentAwaitingKey.isEmpty())
+        announceSentAwaitingKey();
     if (id == 0xFF) {
         if (historyConnection) {
             disconnect(historyConnection);
@@ -357,6 +371,12 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
     removeAllRows();
     if (!historyConnection && lib)
         historyConnection = connect(lib, &KtLib::transactionsFilled, this, &KtTransactions::onTransactionsFilled);
+    deviceRecordsMissed = settings && settings->deviceKeyPending();
+    loadDeviceRecords(id);
+}
+
+void KtTransactions::loadDeviceRecords(uchar id)
+{
     reloadReplacementChains();
     QMutexLocker lock(&cacheMutex);
     // Records of this device sent while its settings could not be written go in first.

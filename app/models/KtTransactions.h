@@ -327,6 +327,10 @@ private:
     void disconnectWalletModel();
     void reloadReplacementChains();
     void loadTransactionCache();
+    // The device's replacement chains and stored records, as a device change reads them.
+    void loadDeviceRecords(uchar id);
+    // A device change read them while the device's key was still read: they come with the key.
+    bool deviceRecordsMissed = false;
     void startUpdateTimer(qint32 seconds);
     // history merge, exchange records (their own files)
     // Removes the rows at the sorted positions, one announced removal per run, the last run first.
@@ -404,6 +408,16 @@ private:
     // record has no identity).
     bool isUnsavedRecordForTheStore(const unsavedRecordS &unsaved, uchar device) const;
     QHash<QString, unsavedRecordS> unsavedTransactions;
+    // Sends the interface hears of once the device's key came and their records are written (or
+    // it did not come): the GUI thread does not wait for it.
+    struct sentAnnouncementS {
+        KtInfo::ErrorCodeE err;
+        KtInfo::WalletTypeE walletType;
+        QByteArray data;
+        bool testOnly;
+    };
+    QList<sentAnnouncementS> sentAwaitingKey;
+    void announceSentAwaitingKey();
     QHash<KtInfo::WalletTypeE, QStringList> statusCheckIds;
     QList<statusCheckEntryS> statusCheckQueue;
     QList<QStringList> replacementChains;

@@ -147,6 +147,7 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
     const KtInfo::ErrorCodeE idStatus = lib ? lib->TransactionIdFromData(walletType, data, &id) : KtInfo::EC_WRONG_DATA;
     id = normalizeCaseForType(quint32(walletType), id);
 
+    bool announceAfterKey = false;
     QMutexLocker lock(&cacheMutex);
     if (err != KtInfo::EC_NO_ERROR || testOnly) {
         pendingTransactions.remove(id);
@@ -186,6 +187,10 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
         }
         if (saveCachedTransaction(id, record)) {
             unsavedTransactions.remove(id);
+        } else if (settings && settings->deviceKeyPending()) {
+            // The key is on its way: written, and the send told, once it is there.
+            unsavedTransactions.insert(id, { lib ? lib->currentDevice() : uchar(0xFF), record });
+            announceAfterKey = true;
         } else {
             // No key for the device's settings yet: kept, and written once the key is there.
             const uchar device = lib ? lib->currentDevice() : uchar(0xFF);
@@ -200,7 +205,22 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
         queueStatusCheck(walletType, {id}, kSentCheckDelayMs);
     }
     lock.unlock();
+    if (announceAfterKey || !sentAwaitingKey.isEmpty()) {
+        // In the order of the answers.
+        sentAwaitingKey.append({err, walletType, data, testOnly});
+        if (settings && !settings->deviceKeyPending())
+            announceSentAwaitingKey();
+        return;
+    }
     emit transactionSent(err, walletType, data, testOnly);
+}
+
+void KtTransactions::announceSentAwaitingKey()
+{
+    saveUnsavedTransactions();
+    const QList<sentAnnouncementS> taken = std::exchange(sentAwaitingKey, {});
+    for (const sentAnnouncementS &sent : taken)
+        emit transactionSent(sent.err, sent.walletType, sent.data, sent.testOnly);
 }
 
 void KtTransactions::onTransactionStatusFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, QHash<QString, KtInfo::TransactionStatusE> stats)

@@ -160,6 +160,10 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     recheckTimer.setInterval(60000);
     connect(&validateTimer, &QTimer::timeout, this, &KtWallets::validateAddressesSignal);
     connect(&recheckTimer, &QTimer::timeout, this, &KtWallets::onRecheckPendingTimeout);
+    balanceRetryTimer.setSingleShot(true);
+    connect(&balanceRetryTimer, &QTimer::timeout, this, &KtWallets::onBalanceRetryTimeout);
+    if (settings)
+        connect(settings, &KtSettings::deviceKeyReady, this, &KtWallets::onDeviceKeyReady);
     connect(this, &KtWallets::validateAddressesSignal, this, &KtWallets::onValidateAddresses);
     if (lib) {
         connect(lib, &KtLib::dataSigned, this, &KtWallets::dataSigned);
@@ -176,6 +180,7 @@ KtWallets::~KtWallets()
 {
     validateTimer.stop();
     recheckTimer.stop();
+    balanceRetryTimer.stop();
 }
 
 // ---- list model ----
@@ -426,6 +431,8 @@ void KtWallets::refresh()
         retryQueue.clear();
         pendingRetryCount.storeRelease(0);
     }
+    balanceBackOff.clear();
+    balanceRetryTimer.stop();
     {
         QMutexLocker locker(&backupMutex);
         pendingBackupChanges.clear();
@@ -1008,7 +1015,7 @@ void KtWallets::updateBalance(KtInfo::WalletTypeE walletType, const QStringList 
     const KtInfo::walletTypeWithAddressS identity =
         currencies ? currencies->typeWithAddress(walletType) : KtInfo::walletTypeWithAddressS(walletType);
     if (lib->WalletBalance(identity, list))
-        countRequest();
+        countBalanceRequest(identity, list);
     if (currencies && currencies->supportsStaking(walletType)) {
         lib->WalletStakingInfo(walletType, list);
         countRequest();
@@ -1037,8 +1044,9 @@ void KtWallets::updateAllBalances()
         if (list.isEmpty())
             continue;
         // A refused request is never answered: only accepted ones are counted.
-        if (lib->WalletBalance(currencies->typeWithAddress(type), list))
-            countRequest();
+        const KtInfo::walletTypeWithAddressS identity = currencies->typeWithAddress(type);
+        if (lib->WalletBalance(identity, list))
+            countBalanceRequest(identity, list);
         if (currencies->supportsStaking(type)) {
             lib->WalletStakingInfo(type, list);
             countRequest();
@@ -1121,18 +1129,25 @@ KtWallets::balanceTotalS KtWallets::totalBalance(KtInfo::WalletTypeE walletType,
 void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::walletTypeWithAddressS &walletType,
     const QStringList &addresses, const QHash<QString, balanceReply> &balances)
 {
+    const QString key = retryKey(walletType, addresses);
+    // Another model's request (or one from before this model) is not counted, nor retried here.
+    const bool own = takeBalanceRequest(key);
     if (err != KtInfo::EC_NO_ERROR) {
+        if (!own)
+            return;
         QMutexLocker locker(&retryMutex);
         bool queued = false;
         for (const retryEntryS &entry : std::as_const(retryQueue))
             queued = queued || (entry.walletType == walletType && entry.addresses == addresses);
         if (!queued)
-            retryQueue.append({walletType, addresses});
+            retryQueue.append({walletType, addresses, balanceBackOff.failed(key)});
         pendingRetryCount.storeRelease(int(retryQueue.size()));
         locker.unlock();
         uncountRequest();
+        armBalanceRetry();
         return;
     }
+    balanceBackOff.succeeded(key);
     QHash<QString, balanceReply> copy = balances;
     QList<QList<int>> roleLists;
     QList<QList<int>> rowsOfList;
@@ -1256,7 +1271,24 @@ void KtWallets::onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::wa
     }
     for (qsizetype i = 0; i < roleLists.size(); ++i)
         notifyRowsChanged(rowsOfList.at(i), roleLists.at(i));
-    uncountRequest();
+    if (own)
+        uncountRequest();
+}
+
+void KtWallets::countBalanceRequest(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses)
+{
+    ++balancesInFlight[retryKey(walletType, addresses)];
+    countRequest();
+}
+
+bool KtWallets::takeBalanceRequest(const QString &key)
+{
+    const auto it = balancesInFlight.find(key);
+    if (it == balancesInFlight.end())
+        return false;
+    if (--it.value() == 0)
+        balancesInFlight.erase(it);
+    return true;
 }
 
 // ---- address checks ----
@@ -1341,6 +1373,36 @@ void KtWallets::loadValidatedAddresses()
     }
 }
 
+void KtWallets::onDeviceKeyReady(quint8 device)
+{
+    if (!lib || device != lib->currentDevice())
+        return;
+    const QHash<KtInfo::WalletTypeE, QStringList> found = validatedAddresses;
+    loadValidatedAddresses();
+    bool added = false;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        QStringList &list = validatedAddresses[it.key()];
+        for (const QString &address : it.value()) {
+            if (!list.contains(address)) {
+                list.append(address);
+                added = true;
+            }
+        }
+    }
+    QList<int> rows;
+    for (int row = 0; row < wallets.size(); ++row) {
+        walletInfo &w = wallets[row];
+        if (!w.valid && validatedAddresses.value(w.walletType).contains(w.publicAddress)) {
+            w.valid = true;
+            rows.append(row);
+        }
+    }
+    notifyRowsChanged(rows, {ValidRole});
+    // Checked while the key was read: kept now.
+    if (added)
+        storeValidatedAddresses();
+}
+
 void KtWallets::storeValidatedAddresses()
 {
     if (!settings)
@@ -1400,10 +1462,56 @@ void KtWallets::onRecheckPendingTimeout()
         pendingRetryCount.storeRelease(0);
     }
     networkRecovered->store(false);
+    balanceRetryTimer.stop();
     // Sent outside the lock: a refused request may be answered at once, and its answer queues
     // under the same lock.
     for (const retryEntryS &entry : std::as_const(entries))
         updateBalance(entry.walletType.walletType, entry.addresses);
+}
+
+QString KtWallets::retryKey(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses)
+{
+    return QString::number(quint32(walletType.walletType), 16) + QLatin1Char(' ') + walletType.address
+        + QLatin1Char(' ') + addresses.join(QLatin1Char(','));
+}
+
+void KtWallets::armBalanceRetry()
+{
+    qint64 first = -1;
+    {
+        QMutexLocker locker(&retryMutex);
+        for (const retryEntryS &entry : std::as_const(retryQueue))
+            first = first < 0 ? entry.dueAt : qMin(first, entry.dueAt);
+    }
+    if (first < 0) {
+        balanceRetryTimer.stop();
+        return;
+    }
+    const qint64 wait = std::clamp<qint64>(first - balanceBackOff.now(), 0, 60000);
+    if (!balanceRetryTimer.isActive() || balanceRetryTimer.remainingTime() > wait)
+        balanceRetryTimer.start(int(wait));
+}
+
+void KtWallets::onBalanceRetryTimeout()
+{
+    const qint64 now = balanceBackOff.now();
+    QList<retryEntryS> due;
+    {
+        QMutexLocker locker(&retryMutex);
+        for (auto it = retryQueue.begin(); it != retryQueue.end();) {
+            if (it->dueAt <= now) {
+                due.append(*it);
+                it = retryQueue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        pendingRetryCount.storeRelease(int(retryQueue.size()));
+    }
+    // Sent outside the lock, as the recheck's.
+    for (const retryEntryS &entry : std::as_const(due))
+        updateBalance(entry.walletType.walletType, entry.addresses);
+    armBalanceRetry();
 }
 
 void KtWallets::onValidateAddresses()

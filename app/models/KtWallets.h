@@ -14,6 +14,7 @@
 // Lookups by address go through WalletAddressIndex, kept in step with every row change.
 
 #include "models/KtItemModel.h"
+#include "models/RetryBackOff.h"
 #include "models/WalletAddressIndex.h"
 #include "types/KtAmount.h"
 #include "types/KtInfo.h"
@@ -217,6 +218,8 @@ public:
     // Their shortened forms, as warning texts show them, in the same order.
     static const QStringList &flaggedAddressesShort();
     int pendingRetries() const { return pendingRetryCount.loadAcquire(); }
+    // The clock of the failed balances' own retries (milliseconds; the monotonic clock unless set).
+    void setRetryClock(RetryBackOff::Clock clock) { balanceBackOff.setClock(std::move(clock)); }
 
     // ---- row values ----
     // The library's conversions and the currency facts the row operations read.
@@ -347,6 +350,8 @@ public slots:
     void onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString &description);
     void onWalletsAdded(bool disconnectWhenDone);
     void onRecheckPendingTimeout();
+    // Asks again for the failed balances whose pause is over.
+    void onBalanceRetryTimeout();
     void onValidateAddresses();
     void onWalletBalanceFinished(KtInfo::ErrorCodeE err, const KtInfo::walletTypeWithAddressS &walletType,
         const QStringList &addresses, const QHash<QString, balanceReply> &balances);
@@ -416,6 +421,7 @@ private:
     struct retryEntryS {
         KtInfo::walletTypeWithAddressS walletType;
         QStringList addresses;
+        qint64 dueAt = 0; // on balanceBackOff's clock
     };
     QList<retryEntryS> retryQueue;
     QList<backupChangeS> pendingBackupChanges;
@@ -431,6 +437,19 @@ private:
     std::atomic<int> walletsStatus_{KtInfo::EC_NO_ERROR};
     QTimer validateTimer;
     QTimer recheckTimer;
+    // A failed balance is asked again on a pause of its own: the first within a few seconds, each
+    // further one half as long again, up to the recheck interval (GUI thread only).
+    RetryBackOff balanceBackOff{2000, 1.5, 60000};
+    QTimer balanceRetryTimer;
+    void armBalanceRetry();
+    static QString retryKey(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses);
+    // The balance requests this model sent whose answers are still to come, by retryKey: only
+    // their answers lower the request count (GUI thread only).
+    QHash<QString, int> balancesInFlight;
+    void countBalanceRequest(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses);
+    bool takeBalanceRequest(const QString &key);
+    // The current device's key came: the validated addresses a load made before could not read.
+    void onDeviceKeyReady(quint8 device);
     QMutex addressesToVerifyMutex;
     QHash<KtInfo::WalletTypeE, QStringList> addressesToVerify;
     quint64 generation_ = 0; // raised by every clear()

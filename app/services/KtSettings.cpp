@@ -23,6 +23,7 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <fcntl.h>
 #include <cerrno>
@@ -375,12 +376,24 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
 bool KtSettings::awaitDeviceKey() const
 {
     const QDeadlineTimer deadline(kDeviceKeyWaitMs);
+    // The GUI thread never waits for the device: its operation is refused while the key is read,
+    // and deviceKeyReady tells when to read again.
+    const QCoreApplication *application = QCoreApplication::instance();
+    const bool mayWait = !application || QThread::currentThread() != application->thread();
     for (;;) {
         const KtDeviceSource::Current now = deviceSource_->current();
         if (now.id == 255)
             return false;
         if (keyGeneration_ >= now.generation)
             return !deviceKey_.isEmpty();
+        if (!mayWait) {
+            if (keyRefusalLogged_ != now.generation) {
+                keyRefusalLogged_ = now.generation;
+                qInfo("Settings: the key of device %u is still being read; its settings are read once it is in place",
+                      unsigned(now.id));
+            }
+            return false;
+        }
         if (!keySettled_.wait(&lock_, deadline)) {
             qWarning("Settings: the key of device %u was not read in time; a setting of the device was refused",
                      unsigned(now.id));
@@ -748,6 +761,7 @@ bool KtSettings::updateDevPass(quint8 deviceId)
             identity.clear();
     }
     wipe(id);
+    bool obtained = false;
     {
         QMutexLocker locker(&lock_);
         // Another change came meanwhile: its own refresh puts its key in place.
@@ -755,17 +769,32 @@ bool KtSettings::updateDevPass(quint8 deviceId)
             wipe(key);
             return false;
         }
+        if (key.isEmpty())
+            qWarning("Settings: device %u did not give its identifier (status %04X); it has no settings of its own",
+                     unsigned(deviceId), unsigned(status));
         wipe(deviceKey_);
         deviceKey_ = key;
         deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
         wipe(key);
         keyGeneration_ = now.generation;
         keySettled_.wakeAll();
-        if (deviceKey_.isEmpty())
-            return false;
+        obtained = !deviceKey_.isEmpty();
+    }
+    if (!obtained) {
+        emit deviceKeyMissing(deviceId);
+        return false;
     }
     emit deviceKeyReady(deviceId);
     return true;
+}
+
+bool KtSettings::deviceKeyPending() const
+{
+    if (!deviceSource_)
+        return false;
+    QMutexLocker locker(&lock_);
+    const KtDeviceSource::Current now = deviceSource_->current();
+    return now.id != 255 && keyGeneration_ < now.generation;
 }
 
 QString KtSettings::deviceGroupName(const QByteArray &deviceKey)

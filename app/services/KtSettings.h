@@ -91,6 +91,10 @@ public:
     // device the source reports current gets its key; for any other id nothing changes (the
     // announcement of the newer change follows).
     bool updateDevPass(quint8 deviceId);
+    // Whether the key of the device current now is still being read: until it is in place (see
+    // deviceKeyReady) the GUI thread's operations on its settings are refused, other threads wait
+    // for it (bounded).
+    bool deviceKeyPending() const;
 
     // The settings file.
     QString fileName() const;
@@ -103,6 +107,8 @@ signals:
     void saveFailureChanged(const QString &reason);
     // The key of the device that is current is in place: its settings can be read and written.
     void deviceKeyReady(quint8 deviceId);
+    // The device that is current gave no identifier: it has no settings of its own this time.
+    void deviceKeyMissing(quint8 deviceId);
 
 private:
     struct Resolved {
@@ -128,7 +134,8 @@ private:
 
     Resolved resolve(const QString &key, bool lastIsGroup) const;
     // Under the lock: whether the key of the device current now is in place, waiting (bounded,
-    // the lock released meanwhile) while a change's identifier is still being read.
+    // the lock released meanwhile) while a change's identifier is still being read; on the GUI
+    // thread false at once instead.
     bool awaitDeviceKey() const;
     QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
     // The stored path of a plain key, from the cache of keys already found whole in the file.
@@ -155,6 +162,7 @@ private:
     // source means the key is being read.
     quint64 keyGeneration_ = 0;
     mutable QWaitCondition keySettled_;
+    mutable quint64 keyRefusalLogged_ = 0; // the change whose refusal on the GUI thread was logged
 
     quint32 confirmationsForConfirmed_ = 4;
     qint32 transactionsCacheSecs_ = 3600;

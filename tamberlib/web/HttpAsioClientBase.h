@@ -23,8 +23,8 @@ public:
     virtual void Shutdown() = 0;
     // Hands a request over and returns at once. The handler is taken over (the caller's object is
     // empty afterwards). Non-null result: the handler will be called on the event-loop thread with
-    // every reply until it returns true. Null: the request was refused and the handler destroyed
-    // without being called.
+    // every reply until it returns true (status 408 when the request could not be sent). Null:
+    // the request was refused and the handler destroyed without being called.
     virtual void* Request(const std::string& url, const std::string& postData, Handler&& handler,
         const std::string& contentType, int timeoutSecs, int retries, const HeaderList& extraHeaders,
         bool noLog)

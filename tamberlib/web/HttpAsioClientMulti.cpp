@@ -50,7 +50,8 @@ constexpr int32_t kNoReplyStatus = 408;
 constexpr long kFirstRetryPauseSecs = 2;
 constexpr long kLongestRetryPauseSecs = 3600;
 constexpr int kDefaultTimeoutSecs = 30;
-// How long a caller waits for the loop thread to take its request over.
+// A request from another thread that the loop thread did not take within this time (a handler kept
+// it busy) is answered with status 408 instead of being sent.
 constexpr auto kStartWait = std::chrono::seconds(15);
 // At most this many host names are looked up at once.
 constexpr int kLookupThreads = 4;
@@ -462,13 +463,12 @@ void HttpAsioClientMulti::OnWake(int, short, void* self)
         cancelled.swap(client->cancelQueue_);
         shutdown = client->shutdownAsked_;
     }
+    const auto now = std::chrono::steady_clock::now();
     for (StartTask& task : tasks) {
-        bool started = false;
-        if (client->stopping_)
-            delete task.record;
+        if (client->stopping_ || shutdown || now - task.queued > kStartWait)
+            client->AnswerUnsent(task.record);
         else
-            started = client->StartRequest(task.record, task.group);
-        task.started.set_value(started);
+            client->StartRequest(task.record, task.group, true);
     }
     if (!client->stopping_) {
         client->TakeLookups();
@@ -544,42 +544,45 @@ void* HttpAsioClientMulti::Request(const std::string& url, const std::string& po
             delete raw;
             return nullptr;
         }
-        return StartRequest(raw, group) ? raw : nullptr;
+        return StartRequest(raw, group, false) ? raw : nullptr;
     }
-    std::future<bool> started;
+    // The caller never waits for the loop thread: the loop starts the request when it takes it
+    // over, and a request that cannot be started then (or before the engine stops) is answered
+    // with status 408 on the engine's side.
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         if (!accepting_ || !wakeEvent_) {
             delete raw;
             return nullptr;
         }
-        startQueue_.push_back(StartTask{ raw, std::promise<bool>(), group });
-        started = startQueue_.back().started.get_future();
+        startQueue_.push_back(StartTask{ raw, group, std::chrono::steady_clock::now() });
         event_active(wakeEvent_, EV_READ, 1);
     }
-    // The loop thread answers as soon as it takes the task; Shutdown answers for tasks the loop
-    // did not reach. A loop that does not come to it in time (a handler that keeps it busy) has the
-    // request refused: it is taken back from the queue untouched.
-    if (started.wait_for(kStartWait) != std::future_status::ready) {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        for (auto task = startQueue_.begin(); task != startQueue_.end(); ++task)
-            if (task->record == raw) {
-                startQueue_.erase(task);
-                delete raw;
-                return nullptr;
-            }
-    }
-    // Taken over: StartRequest runs now and answers at once.
-    return started.get() ? raw : nullptr;
+    return raw;
 }
 
-bool HttpAsioClientMulti::StartRequest(AsioReplyS* record, uint64_t group)
+void HttpAsioClientMulti::AnswerUnsent(AsioReplyS* record)
 {
-    {
-        std::lock_guard<std::mutex> lock(pendingMutex_);
-        if (group && cancelledGroups_.count(group)) {
+    record->body.clear();
+    record->headers.clear();
+    record->statusCode = kNoReplyStatus;
+    Deliver(record, false);
+}
+
+bool HttpAsioClientMulti::StartRequest(AsioReplyS* record, uint64_t group, bool answerFailure)
+{
+    auto fail = [&] {
+        if (answerFailure)
+            AnswerUnsent(record);
+        else
             delete record;
-            return false;
+        return false;
+    };
+    {
+        std::unique_lock<std::mutex> lock(pendingMutex_);
+        if (group && cancelledGroups_.count(group)) {
+            lock.unlock();
+            return fail();
         }
         pending_.insert(record);
         if (group)
@@ -594,8 +597,7 @@ bool HttpAsioClientMulti::StartRequest(AsioReplyS* record, uint64_t group)
         pending_.erase(record);
         groupOf_.erase(record);
     }
-    delete record;
-    return false;
+    return fail();
 }
 
 bool HttpAsioClientMulti::ConfigureSession(SSL* ssl, AsioReplyS* record)
@@ -1086,16 +1088,15 @@ void HttpAsioClientMulti::Shutdown()
     if (loopThread_.joinable())
         loopThread_.join();
 
-    // The loop has stopped: requests it did not reach are refused.
+    // The loop has stopped: requests it did not reach are answered with status 408.
     std::deque<StartTask> tasks;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         tasks.swap(startQueue_);
     }
-    for (StartTask& task : tasks) {
-        delete task.record;
-        task.started.set_value(false);
-    }
+    stopping_ = true;
+    for (StartTask& task : tasks)
+        AnswerUnsent(task.record);
     {
         std::lock_guard<std::mutex> lock(sslMutex_);
         if (sslContext_)

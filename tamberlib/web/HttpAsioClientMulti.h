@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -133,8 +132,8 @@ public:
 private:
     struct StartTask {
         AsioReplyS* record;
-        std::promise<bool> started;
         uint64_t group = 0;
+        std::chrono::steady_clock::time_point queued;
     };
 
     void RunLoop(std::atomic<uint8_t>& started);
@@ -146,7 +145,11 @@ private:
     static void OnTlsInfo(const ssl_st* ssl, int where, int ret);
 
     void WakeLoop();
-    bool StartRequest(AsioReplyS* record, uint64_t group);
+    // A failure to start deletes the record (answerFailure false: the caller refuses the request)
+    // or answers it with status 408.
+    bool StartRequest(AsioReplyS* record, uint64_t group, bool answerFailure);
+    // A request that was never sent ends with status 408: its handler is called once.
+    void AnswerUnsent(AsioReplyS* record);
     bool StartAttempt(AsioReplyS* record);
     bool Connect(AsioReplyS* record, const std::string& address);
     bool BeginLookup(AsioReplyS* record);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -335,6 +336,33 @@ TEST_F(EmulatorControlTest, RequestsAreCountedPerCommandUntilCleared)
     EXPECT_EQ(emulator->Run("requests 52"), "2");
     EXPECT_EQ(emulator->Run("requests clear"), "ok");
     EXPECT_EQ(emulator->Run("requests 52"), "0");
+}
+
+TEST_F(EmulatorControlTest, AHeldCommandIsAnsweredLateWithoutTheUser)
+{
+    const std::vector<uint8_t> id = IdOf("fakehid:socket");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(emulator->Run("hold 52 1500"), "ok");
+    std::vector<uint8_t> late;
+    std::atomic<bool> answered{ false };
+    const auto start = std::chrono::steady_clock::now();
+    std::thread reader([&] {
+        late = IdOf("fakehid:socket");
+        answered = true;
+    });
+    // Busy meanwhile, and nothing waits for the user: a confirmation finds nothing to answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(answered.load());
+    EXPECT_EQ(emulator->Run("pending"), "0");
+    EXPECT_NE(emulator->Run("confirm"), "ok");
+    reader.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(late, id);
+
+    EXPECT_EQ(emulator->Run("hold 52 0"), "ok");
+    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    for (const char* bad : { "hold", "hold 52", "hold 52 -1", "hold 152 10", "hold 52 70000" })
+        EXPECT_EQ(emulator->Run(bad).rfind("error", 0), 0u) << bad;
 }
 
 TEST_F(EmulatorControlTest, ASecondDeviceIsServedBesideTheFirst)

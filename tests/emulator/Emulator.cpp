@@ -392,7 +392,9 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     confirmAction.reset();
     if (reply.extraData)
         channel.awaitingItems = std::exchange(reply.extraData, nullptr);
-    if (!reply.waitForUser) {
+    const auto hold = commandHoldMs_.find(request.command);
+    const bool held = !reply.waitForUser && hold != commandHoldMs_.end();
+    if (!reply.waitForUser && !held) {
         SendReply(channelId, &channel, reply);
         if (reply.delivered)
             reply.delivered(true);
@@ -402,8 +404,10 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     pending.channelId = channelId;
     pending.final = reply;
     pending.final.waitForUser = false;
-    pending.autoAfter = autoResolveAfter_;
+    pending.autoAfter = held ? -1 : autoResolveAfter_;
     pending.onConfirm = std::move(onConfirm);
+    if (held)
+        pending.answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold->second);
     // The request id is what the host reads in the first 4 bytes of the busy reply's data, as sent.
     std::vector<uint8_t> busyData(16);
     do {
@@ -476,6 +480,10 @@ Reply Emulator::Poll(Channel& channel, const Request& request)
         return {};
     }
     ++it->polls;
+    if (!it->resolved && it->answerAt && std::chrono::steady_clock::now() >= *it->answerAt) {
+        it->resolved = it->Confirmed();
+        it->confirmed = true;
+    }
     if (!it->resolved && it->autoAfter >= 0 && it->polls >= it->autoAfter) {
         it->resolved = autoRefuseStatus_ ? Reply{ autoRefuseStatus_, {}, false } : it->Confirmed();
         it->confirmed = autoRefuseStatus_ == 0;
@@ -632,6 +640,15 @@ void Emulator::SetReplyLatency(int ms)
     replyLatencyMs_ = std::max(ms, 0);
 }
 
+void Emulator::SetCommandHold(uint8_t command, int ms)
+{
+    std::lock_guard lock(lock_);
+    if (ms > 0)
+        commandHoldMs_[command] = ms;
+    else
+        commandHoldMs_.erase(command);
+}
+
 void Emulator::SetHandler(uint8_t command, Handler handler)
 {
     std::lock_guard lock(lock_);
@@ -766,7 +783,7 @@ void Emulator::ExpectReplyMarker(uint8_t command, bool marker)
 size_t Emulator::Pending() const
 {
     std::lock_guard lock(lock_);
-    return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return !p.resolved; }));
+    return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.WaitsForUser(); }));
 }
 
 size_t Emulator::Unanswered() const
@@ -780,7 +797,7 @@ bool Emulator::WaitForPending(size_t count, int timeoutMs) const
     std::unique_lock lock(lock_);
     return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
         return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) {
-            return !p.resolved;
+            return p.WaitsForUser();
         })) >= count;
     });
 }
@@ -789,7 +806,7 @@ void Emulator::Confirm()
 {
     std::lock_guard lock(lock_);
     for (auto& p : pending_)
-        if (!p.resolved) {
+        if (p.WaitsForUser()) {
             p.resolved = p.Confirmed();
             p.confirmed = true;
             return;
@@ -800,7 +817,7 @@ void Emulator::Refuse(uint16_t status)
 {
     std::lock_guard lock(lock_);
     for (auto& p : pending_)
-        if (!p.resolved) {
+        if (p.WaitsForUser()) {
             p.resolved = Reply{ status, {}, false };
             return;
         }
@@ -812,7 +829,8 @@ void Emulator::AutoResolveAfterPolls(int polls, uint16_t refuseStatus)
     autoResolveAfter_ = polls;
     autoRefuseStatus_ = refuseStatus;
     for (auto& p : pending_)
-        p.autoAfter = polls;
+        if (!p.answerAt)
+            p.autoAfter = polls;
 }
 
 int Emulator::PollsSeen() const

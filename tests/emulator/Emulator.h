@@ -118,6 +118,9 @@ public:
     // Every reply from now on becomes readable only this many milliseconds after it is made (a
     // slow device); 0 switches it off. Adds to a fault's delay.
     void SetReplyLatency(int ms);
+    // Requests of the command from now on are answered ms milliseconds after they came (busy until
+    // then, without waiting for the user: the device takes its time); 0 switches it off.
+    void SetCommandHold(uint8_t command, int ms);
     // The secrets of the device; the defaults are the development ones.
     void SetPrivateKey(const std::array<uint8_t, 32>& key);
     void SetTexts(const std::string& check, const std::string& confirmation);
@@ -184,6 +187,9 @@ private:
         std::function<Reply()> onConfirm;
         Reply Confirmed() const { return onConfirm ? onConfirm() : final; }
         bool confirmed = false; // resolved holds the final reply, not a refusal
+        // A held command's answer (SetCommandHold): due then by itself, never the user's to give.
+        std::optional<std::chrono::steady_clock::time_point> answerAt;
+        bool WaitsForUser() const { return !resolved && !answerAt; }
     };
     struct Outgoing {
         std::vector<uint8_t> report;
@@ -222,6 +228,7 @@ private:
     std::vector<std::string> violations_;
     Faults faults_;
     int replyLatencyMs_ = 0;
+    std::map<uint8_t, int> commandHoldMs_;
     std::array<uint8_t, 32> privateKey_{};
     std::string checkText_, confirmationText_;
     bool strict_ = true;

@@ -362,6 +362,12 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 list += (list.empty() ? "" : ",") + std::string(byte);
             }
             return list;
+        } else if (command == "hold") {
+            const uint32_t code = hex(0x100);
+            int ms = -1;
+            if (code > 0xFF || !(in >> ms) || ms < 0 || ms > 60000)
+                return "error hold COMMAND MS";
+            device.emulator.SetCommandHold(uint8_t(code), ms);
         } else if (command == "delay") {
             int ms = 0;
             if (!(in >> ms) || ms < 0 || ms > 60000)

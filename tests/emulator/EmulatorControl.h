@@ -63,6 +63,9 @@
 //   log                      the command bytes (hex) of the requests since the last "log clear",
 //                            comma-separated in arrival order; empty when there were none
 //   delay MS                 the next reply becomes readable only after MS milliseconds
+//   hold COMMAND MS          every request of the command (hex byte) is answered MS milliseconds
+//                            after it came, busy meanwhile, without the user (a device slow to
+//                            answer it); hold COMMAND 0 switches it off
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
 //   shown                    what the device showed last on its screen ("address:" or "key:" and

@@ -687,44 +687,117 @@ TEST_F(HttpsEngine, HandlersStartRequestsWithTheirOwnBodyLimit)
     EXPECT_EQ(got.get(), size);
 }
 
+// A handler that keeps the loop thread until the test lets it go.
+struct BusyLoop {
+    std::atomic<bool> release{ false };
+    std::atomic<bool> busy{ false };
+
+    tamber::HttpAsioClientBase::Handler Handler()
+    {
+        return [this](const AsioReplyS*) {
+            busy = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return true;
+        };
+    }
+    bool WaitBusy()
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (!busy && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return busy;
+    }
+};
+
+// The replies a handler was called with, from any thread.
+struct Answers {
+    std::mutex mutex;
+    std::vector<int32_t> statuses;
+
+    tamber::HttpAsioClientBase::Handler Handler()
+    {
+        return [this](const AsioReplyS* reply) {
+            std::lock_guard<std::mutex> lock(mutex);
+            statuses.push_back(reply->statusCode);
+            return true;
+        };
+    }
+    std::vector<int32_t> Taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return statuses;
+    }
+    bool WaitFor(size_t count)
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (Taken().size() < count && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Taken().size() >= count;
+    }
+};
+
 TEST_F(HttpsEngine, ACallerIsNotHeldByABusyLoop)
 {
     server->Route(R"("method":"GET","path":"/busy","reply":{"body":"b"})");
     Probe probe;
-    std::atomic<bool> release{ false };
-    std::atomic<bool> busy{ false };
-    tamber::HttpAsioClientBase::Handler blocking = [&](const AsioReplyS*) {
-        busy = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return true;
-    };
-    ASSERT_NE(
-        probe.client.Request(server->Url("good", "/busy"), "", std::move(blocking), "", 10, 0, {}, true),
-        nullptr);
-    auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!busy && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(busy);
-    // The loop cannot take this request over: the caller gets a refusal in time, and the handler is
-    // never called, not even once the loop is free again.
-    std::atomic<int> calls{ 0 };
-    tamber::HttpAsioClientBase::Handler counted = [&](const AsioReplyS*) {
-        ++calls;
-        return true;
-    };
-    auto start = Clock::now();
-    EXPECT_EQ(probe.client.Request(server->Url("good", "/busy"), "", std::move(counted), "", 10, 0, {}, true),
-        nullptr);
-    auto took = Clock::now() - start;
-    EXPECT_GE(took, std::chrono::seconds(14));
-    EXPECT_LT(took, std::chrono::seconds(25));
-    release = true;
-    // The first request after the busy spell gets its full time, not the loop's stale clock.
+    BusyLoop loop;
+    ASSERT_NE(probe.client.Request(server->Url("good", "/busy"), "", loop.Handler(), "", 10, 0, {}, true), nullptr);
+    ASSERT_TRUE(loop.WaitBusy());
+    // The loop cannot take this request over now: the caller has its handle at once, and the
+    // request is sent once the loop is free again, with its full time.
+    Answers answers;
+    const auto start = Clock::now();
+    EXPECT_NE(probe.client.Request(server->Url("good", "/busy"), "", answers.Handler(), "", 10, 0, {}, true), nullptr);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(answers.Taken().empty());
+    loop.release = true;
+    ASSERT_TRUE(answers.WaitFor(1));
+    EXPECT_EQ(answers.Taken(), std::vector<int32_t>{ 200 });
     EXPECT_EQ(probe.One(server->Url("good", "/busy")).status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(calls.load(), 0);
     EXPECT_EQ(probe.client.PendingCount(), 0u);
+}
+
+// Requests handed over while the loop is busy that cannot be sent once it is free (their group
+// called off meanwhile) or before the engine stops: each handler is called once, with status 408.
+TEST_F(HttpsEngine, ARequestTheLoopCannotSendIsAnsweredWithItsError)
+{
+    server->Route(R"("method":"GET","path":"/busy","reply":{"body":"b"})");
+    for (const bool stop : { false, true }) {
+        SCOPED_TRACE(stop ? "the engine stopped" : "the group called off");
+        auto probe = std::make_unique<Probe>();
+        BusyLoop loop;
+        ASSERT_NE(probe->client.Request(server->Url("good", "/busy"), "", loop.Handler(), "", 10, 0, {}, true),
+            nullptr);
+        ASSERT_TRUE(loop.WaitBusy());
+        Answers answers;
+        const uint64_t group = HttpAsioClientMulti::NewRequestGroup();
+        {
+            HttpAsioClientMulti::GroupScope scope(group);
+            EXPECT_NE(probe->client.Request(server->Url("good", "/busy"), "", answers.Handler(), "", 10, 0, {}, true),
+                nullptr);
+        }
+        if (stop) {
+            std::thread releaser([&loop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                loop.release = true;
+            });
+            // The loop leaves with the busy handler; the request it never took is answered here.
+            probe.reset();
+            releaser.join();
+        } else {
+            probe->client.CancelGroup(group);
+            loop.release = true;
+        }
+        ASSERT_TRUE(answers.WaitFor(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(answers.Taken(), std::vector<int32_t>{ 408 });
+        if (probe) {
+            probe->client.ForgetGroup(group);
+            EXPECT_EQ(probe->client.PendingCount(), 0u);
+        }
+    }
 }
 
 // A host-name lookup held until the test lets it go, then answered by the system's resolver (or

@@ -278,6 +278,33 @@ private slots:
         QCOMPARE(lib->SetDefaultWebService(KtInfo::WT_ethereum), KtInfo::EC_NO_ERROR);
     }
 
+    // The rows are made while the settings store still reads the device's identifier: the refresh
+    // does not wait for it, and the rows take their last-used times once the key is in place.
+    void lastUsedTimesComeWithTheKey()
+    {
+        Program p(lib);
+        readDevice(p.devices, *lib, device, true);
+        QVERIFY(p.select(device));
+        const QString key = QStringLiteral("curDevice.currencies.") + QString::number(quint32(KtInfo::WT_bitCoin));
+        QVERIFY(p.settings->writeSetting(key, QStringLiteral("2026-05-01 10:00:00")));
+
+        p.source.holdNext = true;
+        std::thread change([&p, this] { p.source.select(device); });
+        p.source.entered.acquire();
+        QElapsedTimer clock;
+        clock.start();
+        p.model->onRefresh();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const int row = p.model->indexOfType(KtInfo::WT_bitCoin);
+        QVERIFY(row >= 0);
+        QVERIFY(!p.model->data(p.model->index(row, 0), KtCurrencies::LastUsedRole).toDateTime().isValid());
+        p.source.release.release();
+        change.join();
+        const QDateTime expected = QDateTime::fromString(QStringLiteral("2026-05-01 10:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QTRY_COMPARE_WITH_TIMEOUT(p.model->data(p.model->index(row, 0), KtCurrencies::LastUsedRole).toDateTime(), expected, 20000);
+        deselect();
+    }
+
     void theRefreshHoldsNoDeviceListLockAcrossADeviceCall()
     {
         // The real device list, whose bridge learns no address types (so its cache stays empty

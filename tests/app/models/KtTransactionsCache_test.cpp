@@ -496,8 +496,9 @@ private slots:
         QVERIFY(p.stored(QStringLiteral("FEED01")).toString().startsWith(QStringLiteral("BitCoin1;;")));
     }
 
-    // The broadcast's answer comes while the device's identifier is still being read: the write
-    // waits for the key, and the interface hears of the send with the record already in the file.
+    // The broadcast's answer comes while the device's identifier is still being read: the GUI
+    // thread does not wait for the key, the record is written once it is there, and the interface
+    // hears of the send with the record already in the file.
     void answerWhileTheKeyIsReadComesAfterTheWrite()
     {
         Program p({ 0 });
@@ -520,6 +521,7 @@ private slots:
             QString(), QStringLiteral("KtTransactions"));
         QVERIFY(releaser->wait(20000));
         QVERIFY(switcher->wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(storedAtTheAnswer.isValid(), 20000);
         QVERIFY(storedAtTheAnswer.toString().startsWith(QStringLiteral("BitCoin1;;")));
     }
 

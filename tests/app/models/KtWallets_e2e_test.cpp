@@ -117,6 +117,8 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
             settings = std::make_unique<KtSettings>(&source);
             currencies = std::make_unique<KtCurrencies>(lib, settings.get(), &devices);
             wallets = std::make_unique<KtWallets>(lib, nullptr, currencies.get(), nullptr, settings.get());
+            // The failed balances' own retries are due only when a test moves this clock on.
+            wallets->setRetryClock([now = retryNow] { return *now; });
             currencies->setWallets(wallets.get());
             tester = std::make_unique<QAbstractItemModelTester>(wallets.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         }
@@ -211,7 +213,18 @@ class KtWalletsE2eTest : public QObject, ktest::EmulatedDeviceSetup {
         std::unique_ptr<KtCurrencies> currencies;
         std::unique_ptr<KtWallets> wallets;
         std::unique_ptr<QAbstractItemModelTester> tester;
+        std::shared_ptr<qint64> retryNow = std::make_shared<qint64>(0);
     };
+
+    // The backend answers Bitcoin's balances with these entries from now on.
+    void routeBitcoinBalances(const QJsonArray &entries)
+    {
+        const QJsonObject envelope{{"errorCode", QJsonValue::Null}, {"responseBody", entries}};
+        const QJsonObject route{{"method", "POST"}, {"path", "/api-live/blockChain/BTC/getBalances"},
+            {"reply", QJsonObject{{"status", 200}, {"body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}}}};
+        const QByteArray routeText = QJsonDocument(route).toJson(QJsonDocument::Compact);
+        server->Route(routeText.mid(1, routeText.size() - 2).toStdString());
+    }
 
     // The paths of the requests the fixture received, in order.
     QStringList requestPaths()
@@ -312,14 +325,8 @@ private slots:
         QCOMPARE(p.wallets->pendingRetries(), queued);
         QVERIFY(!p.wallets->refreshingBalance());
 
-        QJsonArray entries;
-        entries.append(QJsonObject{{"address", forms[0]}, {"totalBalance", "100"}, {"availableBalance", "100"}});
-        entries.append(QJsonObject{{"address", forms[2]}, {"totalBalance", "50"}, {"availableBalance", "40"}});
-        const QJsonObject envelope{{"errorCode", QJsonValue::Null}, {"responseBody", entries}};
-        const QJsonObject route{{"method", "POST"}, {"path", "/api-live/blockChain/BTC/getBalances"},
-            {"reply", QJsonObject{{"status", 200}, {"body", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}}}};
-        const QByteArray routeText = QJsonDocument(route).toJson(QJsonDocument::Compact);
-        server->Route(routeText.mid(1, routeText.size() - 2).toStdString());
+        routeBitcoinBalances({QJsonObject{{"address", forms[0]}, {"totalBalance", "100"}, {"availableBalance", "100"}},
+            QJsonObject{{"address", forms[2]}, {"totalBalance", "50"}, {"availableBalance", "40"}}});
         p.wallets->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, {});
         p.wallets->onRecheckPendingTimeout();
         QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(b, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(150)), 120000);
@@ -327,6 +334,67 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
         // The others failed again and wait once more; Bitcoin's does not.
         QCOMPARE(p.wallets->pendingRetries(), queued - 1);
+    }
+
+    // A failed balance is asked again on its own pause (2 s, then 3 s, ...), whatever the network
+    // reports; the request count comes back to none; the answer after the outage is shown.
+    void aFailedBalanceIsAskedAgainOnItsOwnPause()
+    {
+        const std::string failing
+            = "\"method\":\"POST\",\"path\":\"/api-live/blockChain/BTC/getBalances\",\"reply\":{\"status\":503,\"body\":\"busy\"}";
+        server->Route(failing);
+        Program p(lib);
+        QVERIFY(p.select(device));
+        p.wallets->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
+        const int b = p.rowOf(KtInfo::WT_bitCoin, btc);
+        const QStringList forms = p.value(b, KtWallets::AddressListRole).toStringList();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        const int queued = p.wallets->pendingRetries();
+        QVERIFY(queued >= 1);
+        const auto bitcoinAsked = [this] { return int(requestPaths().count("/api-live/blockChain/BTC/getBalances")); };
+        const int first = bitcoinAsked();
+        QVERIFY(first >= 1);
+
+        // Not yet due: nothing is asked.
+        *p.retryNow = 1999;
+        p.wallets->onBalanceRetryTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        QVERIFY(!p.wallets->refreshingBalance());
+        // Due after 2 s: every failed one is asked again, and fails again.
+        *p.retryNow = 2000;
+        p.wallets->onBalanceRetryTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), 0);
+        QVERIFY(p.wallets->refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        QCOMPARE(bitcoinAsked(), first + 1);
+        // The next pause is 3 s from the failure, on the clock as it stood then.
+        *p.retryNow = 4999;
+        p.wallets->onBalanceRetryTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+
+        routeBitcoinBalances({QJsonObject{{"address", forms[0]}, {"totalBalance", "70"}, {"availableBalance", "60"}}});
+        *p.retryNow = 5000;
+        p.wallets->onBalanceRetryTimeout();
+        QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(b, KtWallets::FullAmountRole)), KtAmount(std::uint64_t(70)), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(bitcoinAsked(), first + 2);
+        // The others failed once more and wait; Bitcoin's answered and does not.
+        QCOMPARE(p.wallets->pendingRetries(), queued - 1);
+
+        // Bitcoin's pause starts again from 2 s after its success.
+        server->Route(failing);
+        p.wallets->updateBalance(KtInfo::WT_bitCoin, {btc});
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        *p.retryNow = 6999;
+        p.wallets->onBalanceRetryTimeout();
+        QCOMPARE(p.wallets->pendingRetries(), queued);
+        *p.retryNow = 7000;
+        const int before = bitcoinAsked();
+        p.wallets->onBalanceRetryTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(bitcoinAsked(), before + 1);
     }
 
     void loadsRowsAndDisplayNames()

@@ -5,12 +5,17 @@
 // total between Ethereum and "OTHER" as Python's decimal divides the fiat values; a click on the
 // Ethereum slice opens its address grid; the wallet menu's "Rename wallet": a name typed into the
 // name popup and confirmed on the device shows on the card, another one refused on the device
-// leaves it; the program started again, in the light theme, shows the confirmed name.
+// leaves it; the program started again, in the light theme, shows the confirmed name. Then the
+// backend fails every balance for 20 s from the next start on, and then answers: the pie shares the
+// total again within 10 s of the recovery, nobody touching the program.
 
+#include "BackendRoutes.h"
 #include "HistoryRows.h"
 #include "PortfolioPie.h"
 #include "RoadProgram.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,6 +23,8 @@
 namespace {
 
 const QString kEthereumAddress = QStringLiteral("209273621981AC2d9A27D9A2E1bC12128CFeaBaf");
+const QStringList kBalancePaths{ QStringLiteral("/api-live/blockChain/BTC/getBalances"),
+    QStringLiteral("/api-live/blockChain/ETH/getBalances"), QStringLiteral("/api-live/blockChain/XRP/getBalances") };
 
 } // namespace
 
@@ -242,6 +249,60 @@ private slots:
             QStringLiteral("portfolio-named-light"),
             [this](const QImage& i) { return detailsTitle(i) && inkIn(nameLine(i)) > 30; }, 20000));
         QCOMPARE(storedName(), QString::fromLatin1(QByteArray("Road savings").toHex()));
+    }
+
+    // How many balance requests of each path the fixture has logged.
+    QList<int> balanceRequests() const
+    {
+        QList<int> counts(kBalancePaths.size(), 0);
+        const rapidjson::Document log = server_->Log();
+        for (const auto& entry : log.GetArray())
+            if (entry.HasMember("url"))
+                if (const qsizetype at = kBalancePaths.indexOf(QString::fromUtf8(entry["url"].GetString())); at >= 0)
+                    ++counts[at];
+        return counts;
+    }
+
+    // The backend fails every balance (an early close) for 20 s from the start on, then answers
+    // with the recorded balances again: without anybody touching the program, every balance is
+    // asked again and the pie shares the total within 10 s of the recovery.
+    void balancesComeBackByThemselves()
+    {
+        program_->stop();
+        QElapsedTimer outage;
+        outage.start();
+        for (const QString& path : kBalancePaths)
+            ktest::routeReply(*server_,
+                QJsonObject{ { "method", "POST" }, { "path", path }, { "reply", QJsonObject{ { "fault", "close" } } } });
+        QVERIFY(program_->startAgain());
+        QVERIFY(program_->unlock(QStringLiteral("road pin"), QStringLiteral("portfolio-failing-balances")));
+        QTRY_VERIFY_WITH_TIMEOUT(!balanceRequests().contains(0), 20000);
+        QVERIFY2(outage.elapsed() < 19000, "the unlock took the whole outage");
+        QTest::qWait(int(20000 - outage.elapsed()));
+        // No balance came during the outage: the pie has no Ethereum slice.
+        QVERIFY(ktest::pieRing(program_->shot(QStringLiteral("portfolio-outage"))).ether < 100);
+
+        const QList<int> failed = balanceRequests();
+        QFile routes(QStringLiteral(KETTARA_SOURCE_DIR "/tests/fixtures/routes/emulator-run.json"));
+        QVERIFY(routes.open(QIODevice::ReadOnly));
+        for (const QJsonValue& route : QJsonDocument::fromJson(routes.readAll()).array())
+            if (kBalancePaths.contains(route[QLatin1String("path")].toString()))
+                ktest::routeReply(*server_, route.toObject());
+        QElapsedTimer recovery;
+        recovery.start();
+        QVERIFY(program_->waitForScreen(
+            QStringLiteral("portfolio-recovered"),
+            [this](const QImage& i) {
+                const ktest::PieRing ring = ktest::pieRing(i);
+                return ring.ether > 1000 && ring.other > 50 && qAbs(ring.otherShare() - otherShare_) < 0.01;
+            },
+            10000));
+        const qint64 shown = recovery.elapsed();
+        QVERIFY2(shown <= 10000, qPrintable(QString::number(shown)));
+        qInfo("portfolio: every balance shown %lld ms after the backend answered again", shown);
+        const QList<int> asked = balanceRequests();
+        for (int i = 0; i < kBalancePaths.size(); ++i)
+            QVERIFY2(asked[i] > failed[i], qPrintable(kBalancePaths[i]));
     }
 };
 

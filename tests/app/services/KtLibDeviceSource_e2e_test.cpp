@@ -12,6 +12,9 @@
 #include <tamberlib/TamberLib.h>
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -248,8 +251,44 @@ private slots:
         QCOMPARE(storedValue(file, second, QStringLiteral("x")), QVariant(2));
     }
 
+    // The device holds its identifier 1.5 s: the GUI thread's reads of its settings are answered
+    // at once (nothing yet), a worker's read waits for the key and has the value, and once the
+    // key is announced the GUI thread has it too.
+    void aSlowIdentifierIsAwaitedOnAWorker()
+    {
+        QCOMPARE(a->run("deviceid 5151515151515151"), QStringLiteral("ok"));
+        ConfigFolder config;
+        KtLibDeviceSource source(lib);
+        KtSettings settings(&source);
+        makeCurrent(source, idA);
+        QVERIFY(settings.writeSetting(QStringLiteral("curDevice.slow"), 5));
+        makeCurrent(source, 255);
+
+        QCOMPARE(a->run("hold 52 1500"), QStringLiteral("ok"));
+        auto released = qScopeGuard([this] { a->run("hold 52 0"); });
+        QSignalSpy ready(&settings, &KtSettings::deviceKeyReady);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("still being read")));
+        lib->setCurrentDevice(idA);
+        QVERIFY(settings.deviceKeyPending());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!settings.readSetting(QStringLiteral("curDevice.slow")).isValid());
+        QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).isEmpty());
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        std::atomic<int> onWorker{-1};
+        std::unique_ptr<QThread> reader(
+            QThread::create([&] { onWorker = settings.readSetting(QStringLiteral("curDevice.slow")).toInt(); }));
+        reader->start();
+        QVERIFY(reader->wait(20000));
+        QCOMPARE(onWorker.load(), 5);
+        QVERIFY(clock.elapsed() >= 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.slow")).toInt(), 5);
+    }
+
     // Writes right after each of many quick switches: each is in the group of the device that
-    // was current when it was made, and none is missing.
+    // was current when it was made, and none is missing (made on a worker, which waits for the
+    // key the GUI thread does not wait for).
     void writesDuringQuickSwitches()
     {
         const QByteArray first = QByteArray::fromHex("e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5");
@@ -266,8 +305,12 @@ private slots:
                 seed = seed * 1103515245u + 12345u;
                 const uchar device = (seed >> 16) % 3 == 0 ? 0xFF : ((seed >> 16) % 3 == 1 ? idA : idB);
                 lib->setCurrentDevice(device);
-                const bool ok = settings.writeSetting(QStringLiteral("curDevice.w%1").arg(i), i);
-                QCOMPARE(ok, device != 0xFF);
+                std::atomic<bool> ok{false};
+                std::unique_ptr<QThread> writer(QThread::create(
+                    [&] { ok = settings.writeSetting(QStringLiteral("curDevice.w%1").arg(i), i); }));
+                writer->start();
+                QVERIFY(writer->wait(20000));
+                QCOMPARE(ok.load(), device != 0xFF);
                 writtenFor.append(device);
             }
         }

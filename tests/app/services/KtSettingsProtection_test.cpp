@@ -7,9 +7,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -260,6 +263,54 @@ private slots:
         const QByteArray key = padded(QByteArray(16, '1'));
         QVERIFY(config.fileObject().contains(KtSettings::deviceGroupName(key) + QLatin1Char('/')
                                              + KtSettings::encodeData("x", key)));
+    }
+
+    // The GUI thread never waits for the key: while the identifier is read its device settings
+    // are refused at once (logged once), plain ones are served; the key's arrival is announced.
+    void theGuiThreadIsRefusedWhileTheKeyIsRead()
+    {
+        ConfigFolder config;
+        ScriptedDeviceSource source;
+        source.setId(1, QByteArray(16, '1'));
+        KtSettings settings(&source);
+        source.select(1);
+        QVERIFY(settings.writeSetting(QStringLiteral("curDevice.kept"), 7));
+        source.select(255);
+        QSignalSpy ready(&settings, &KtSettings::deviceKeyReady);
+        source.holdNext = true;
+        std::unique_ptr<QThread> refresh(QThread::create([&source] { source.select(1); }));
+        refresh->start();
+        source.entered.acquire();
+        QVERIFY(settings.deviceKeyPending());
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("key of device 1 is still being read")));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!settings.readSetting(QStringLiteral("curDevice.kept")).isValid());
+        QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.other"), 1));
+        QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).isEmpty());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.x"), 1));
+        source.release.release();
+        QVERIFY(refresh->wait(20000));
+        QVERIFY(!settings.deviceKeyPending());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.kept")).toInt(), 7);
+    }
+
+    // A device that gives no identifier has no settings of its own, and the log says so.
+    void noIdentifierNoDeviceSettings()
+    {
+        ConfigFolder config;
+        ScriptedDeviceSource source;
+        KtSettings settings(&source);
+        QSignalSpy ready(&settings, &KtSettings::deviceKeyReady);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("device 3 did not give its identifier \\(status 6A83\\)")));
+        source.select(3);
+        QVERIFY(!settings.deviceKeyPending());
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.x"), 1));
+        QVERIFY(!settings.readSetting(QStringLiteral("curDevice.x")).isValid());
     }
 
     // The first device's identifier is still on its way when the second becomes current: the
