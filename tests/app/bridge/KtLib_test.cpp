@@ -306,7 +306,11 @@ private slots:
         const QMetaObject& mo = KtLib::staticMetaObject;
         for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
             signalCount += mo.method(i).methodType() == QMetaMethod::Signal;
-        QCOMPARE(signalCount, 62);
+        // 62, and broadcastRefused, which carries a refused broadcast's reason before transactionSent.
+        QCOMPARE(signalCount, 63);
+        QVERIFY(mo.indexOfSignal(QMetaObject::normalizedSignature(
+                    "broadcastRefused(KtInfo::WalletTypeE,QString,QString)"))
+            >= 0);
         QCOMPARE(QByteArray(mo.className()), QByteArray("KtLib"));
     }
 
