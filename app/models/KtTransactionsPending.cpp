@@ -189,7 +189,8 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
             unsavedTransactions.remove(id);
         } else if (settings && settings->deviceKeyPending()) {
             // The key is on its way: written, and the send told, once it is there.
-            unsavedTransactions.insert(id, { lib ? lib->currentDevice() : uchar(0xFF), record });
+            const uchar device = lib ? lib->currentDevice() : uchar(0xFF);
+            unsavedTransactions.insert(id, { device, deviceIdentity ? deviceIdentity(device) : QByteArray(), record });
             announceAfterKey = true;
         } else {
             // No key for the device's settings yet: kept, and written once the key is there.
