@@ -135,6 +135,15 @@ function drawnAndSettled(testCase, popup, what) {
     testCase.tryVerify(function() { return popup.visible && Globals.allowAnyKtButtons }, 15000, what + " drawn and settled")
 }
 
+// Clicks item at its centre as a user does: the pointer moves onto it first. A press that comes
+// without a move (TestCase.mouseClick from elsewhere) leaves a hovering area hovered after the
+// pointer has gone: the press marks the area as hovered, but the window has not seen the pointer
+// over it, so no later move tells it that the pointer left.
+function click(testCase, item) {
+    testCase.mouseMove(item, item.width / 2, item.height / 2)
+    testCase.mouseClick(item, item.width / 2, item.height / 2)
+}
+
 // Saves the window once what it shows has settled.
 function shot(testCase, window, name) {
     testCase.wait(150)

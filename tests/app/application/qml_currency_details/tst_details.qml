@@ -6,7 +6,8 @@ import "../UnlockedTesting.js" as UT
 // The currency details screen inside the real root window over the scripted device, with the fixture
 // server as the maker's backend: the change rule, the refresh and its axes, the range bar, the market
 // data texts, the hover read-out by real mouse moves, the market page's address, the customized
-// network's marker, and screenshots of Bitcoin and Ether in both themes and at every duration.
+// network's marker, and screenshots of Bitcoin and Ether in both themes and at every duration, the
+// chosen duration drawn as selected once the pointer has left it.
 TestCase {
     id: testCase
     name: "CurrencyDetails"
@@ -421,6 +422,33 @@ TestCase {
         }
     }
 
+    // Whether any pixel of the window's picture inside item is within 0.16 of colour c in each
+    // channel.
+    function drawsColour(picture, item, c) {
+        var box = item.mapToItem(screens.window.contentItem, 0, 0, item.width, item.height)
+        for (var y = Math.floor(box.y); y < box.y + box.height; ++y) {
+            for (var x = Math.floor(box.x); x < box.x + box.width; ++x) {
+                var p = picture.pixel(x, y)
+                if (Math.abs(p.r - c.r) < 0.16 && Math.abs(p.g - c.g) < 0.16 && Math.abs(p.b - c.b) < 0.16)
+                    return true
+            }
+        }
+        return false
+    }
+
+    // Duration button d, with the pointer away, is drawn in the window's picture as selected (its
+    // caption in the selected colour, on the selected background) or as a plain one.
+    function verifyDrawnAs(picture, d, selected) {
+        var button = part(function (c) { return c.objectName === "duration" + d })
+        var area = UT.find(button, function (c) { return c.containsMouse !== undefined })
+        verify(!area.containsMouse, "button " + d + " hovered")
+        compare(button.selected, selected, "button " + d)
+        var caption = UT.find(button, function (c) { return c.text === button.title && c.color !== undefined })
+        compare(String(caption.color), String(selected ? Colors.favoritesButton : Colors.buttonText), "caption " + d)
+        compare(String(button.color), String(selected ? button.bgSelectedColor : Colors.buttonBG), "background " + d)
+        compare(drawsColour(picture, caption, Colors.favoritesButton), selected, "caption " + d + " drawn in the selected colour")
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "dark", theme: "dark" },
@@ -439,12 +467,15 @@ TestCase {
             var names = ["day", "week", "month", "year"]
             for (var d = 1; d <= 4; ++d) {
                 var button = part(function (c) { return c.objectName === "duration" + d })
-                mouseClick(button, button.width / 2, button.height / 2)
+                UT.click(testCase, button)
                 compare(screen().active, String(d))
                 // The pointer leaves the button, which shows its selected colour.
                 awayFromScreen()
                 tryCompare(button, "selected", true)
                 wait(1100)
+                var picture = grabImage(screens.window.contentItem)
+                for (var other = 1; other <= 4; ++other)
+                    verifyDrawnAs(picture, other, other === d)
                 UT.shot(testCase, screens.window, "details-bitcoin-" + names[d - 1] + "-" + data.theme)
             }
             select(KtInfo.WT_ethereum)
