@@ -3,6 +3,9 @@
 // ZBar's C++ classes come before zxing-cpp's error macros, which share their names.
 #include <zbar.h>
 
+// Only the result's bytes are read; its texts in the library's coming UTF-8 form, whose header
+// otherwise prints a notice on every build.
+#define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
 #include <exception>

@@ -651,7 +651,9 @@ uint16_t DeviceModuleViewOnly::CreateExchangeTransactionID(std::array<char, 8> e
         return EC_WRONG_PARAMETER_VALUE;
 
     ExchangeOrder order;
-    order.exchangeId.assign(exchangeId.data(), strnlen(exchangeId.data(), exchangeId.size()));
+    // A new text moved in: GCC 12 reads assign() into the order's short buffer as a copy past the
+    // end of the eight letters (-Warray-bounds).
+    order.exchangeId = std::string(exchangeId.data(), strnlen(exchangeId.data(), exchangeId.size()));
     order.fromType = uint32_t(fromType);
     order.toType = uint32_t(toType);
     order.fromAmount = fromAmount;

@@ -1,6 +1,7 @@
 // The binary readers and writers against Python's zlib and json.
 #include "codec/BinaryCodecs.h"
 #include "codec/JsonTextMap.h"
+#include "codec/TextCodecs.h"
 
 #include "support/Oracle.h"
 #include "support/Random.h"
@@ -25,7 +26,9 @@ std::string HexText(const Bytes& bytes)
 
 std::string TextField(const std::string& text)
 {
-    return "x" + HexText(Bytes(text.begin(), text.end()));
+    // Put together in one allocation: GCC 12 misreads the inlined growth of `"literal" + text` as
+    // an overflow (-Wstringop-overflow).
+    return ConcatStrings({ "x", HexText(Bytes(text.begin(), text.end())) });
 }
 
 void AppendUtf8(std::string& out, uint32_t cp)
@@ -138,8 +141,9 @@ TEST(JsonTextMapOracle, WeReadWhatPythonWrites)
     for (int i = 0; i < 400; ++i) {
         maps.push_back(RandomMap());
         std::string line = "jsondump " + std::to_string(maps.back().size());
+        // In one allocation, as in TextField.
         for (const auto& [k, v] : maps.back())
-            line += " " + TextField(k) + " " + TextField(v);
+            line += ConcatStrings({ " ", TextField(k), " ", TextField(v) });
         lines.push_back(line);
     }
     const auto answers = ktest::RunOracle("binary.py", lines);

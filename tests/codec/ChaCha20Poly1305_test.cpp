@@ -206,7 +206,9 @@ TEST(ChaCha20Poly1305, OverlapIsRefusedButXorWorksInPlace)
             << at;
         EXPECT_EQ(ToHex(Bytes(buffer.begin() + long(at), buffer.begin() + long(at) + 116)),
             ToHex(Seal(key, nonce, {}, plaintext)));
-        buffer = before;
+        // Copied back over the same 400 bytes: GCC 12 reads the inlined copy assignment as a write
+        // into an empty vector (-Wstringop-overflow).
+        std::copy(before.begin(), before.end(), buffer.begin());
     }
 
     Bytes input = Seal(key, nonce, {}, plaintext);

@@ -127,8 +127,9 @@ TEST(JsonRead, EventsReachTheHandlerWithinTheLimit)
         const tamber::JsonReadResult result = tamber::ReadJsonEvents(text, writer);
         EXPECT_EQ(result.Ok(), depth <= tamber::kJsonDepthLimit) << depth;
         EXPECT_EQ(result.tooDeep, depth > tamber::kJsonDepthLimit) << depth;
-        if (result)
+        if (result) {
             EXPECT_EQ(std::string(buffer.GetString(), buffer.GetSize()), text);
+        }
     }
 }
 
@@ -154,7 +155,11 @@ TEST(JsonRead, CompactTextOfAnyDepthIsWrittenWithoutRecursion)
     }
     inner->PushBack(rapidjson::Value("s\"", document.GetAllocator()), document.GetAllocator());
     const std::string text = tamber::CompactJson(document);
-    EXPECT_EQ(text, std::string(kDepth, '[') + "\"s\\\"\"" + std::string(kDepth, ']'));
+    // Built in one text: GCC 12 takes the move of the sum of texts for a copy past the end of its
+    // short buffer (-Warray-bounds).
+    std::string expected(kDepth, '[');
+    expected.append("\"s\\\"\"").append(kDepth, ']');
+    EXPECT_EQ(text, expected);
 
     rapidjson::Document mixed;
     ASSERT_TRUE(ReadJson(R"({"a":[1,-2,3.5,true,null,{}],"b":{"c":[]},"":"x"})", mixed));

@@ -11,6 +11,7 @@
 
 #include "codec/BinaryCodecs.h"
 #include "codec/HashByAlgorithm.h"
+#include "codec/TextCodecs.h"
 #include "core/BitcoinInputSelection.h"
 
 #include <gtest/gtest.h>
@@ -143,10 +144,12 @@ inline std::vector<uint8_t> PreviousTransactionReply(
 inline std::string VerifyLine(
     const ctest::Bytes& signedForm, const std::vector<const SpendableOutput*>& spent)
 {
-    std::string line = "verify " + ctest::Hex(signedForm) + " ";
+    // Put together in one allocation a piece: GCC 12 misreads the inlined growth of
+    // `"literal" + text` as an overflow (-Wstringop-overflow).
+    std::string line = tamber::ConcatStrings({ "verify ", ctest::Hex(signedForm), " " });
     for (size_t i = 0; i < spent.size(); ++i)
-        line += (i ? "," : "") + ctest::Hex(spent[i]->script) + ":"
-            + std::to_string(spent[i]->record.amount.low64());
+        line += tamber::ConcatStrings({ i ? "," : "", ctest::Hex(spent[i]->script), ":",
+            std::to_string(spent[i]->record.amount.low64()) });
     return line;
 }
 
@@ -172,7 +175,9 @@ inline std::string OutputList(tamber::CurrencyBitCoin& coin, const std::vector<t
         const ctest::Bytes script = type == 2 ? ctest::PayToKeyHash(payload)
             : type == 3                       ? ctest::PayToScriptHash(payload)
                                               : ctest::PayToWitness(type == 6 ? 1 : 0, payload);
-        list += (i ? "," : "") + ctest::Hex(script) + ":" + std::to_string(outputs[i].amount.low64());
+        // In one allocation, as in VerifyLine.
+        list += tamber::ConcatStrings(
+            { i ? "," : "", ctest::Hex(script), ":", std::to_string(outputs[i].amount.low64()) });
     }
     return list;
 }

@@ -225,8 +225,9 @@ TEST_F(ExchangeFunctions, AReplyNestedPastTheLimitIsNoJson)
         std::vector<pairExchangeDetailS> records;
         EXPECT_EQ(Details("BTC", "ETH", 1, 0, 0, &records), c.status) << c.depth;
         EXPECT_EQ(Bodies("getExchangeDetails").size(), 1u) << c.depth;
-        if (c.status == EC_NO_ERROR)
+        if (c.status == EC_NO_ERROR) {
             EXPECT_EQ(records.size(), 1u) << c.depth;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ Bytes Image(uint32_t statedLength, size_t code, size_t checksumLength = 4, const
     Le32(length, statedLength ? statedLength : uint32_t(total));
     Block(image, 0, length);
     Block(image, 2, Bytes(code, 0x5A));
-    Bytes check = CheckValue(image);
-    check.resize(checksumLength, 0);
+    // Made at its length and filled, rather than the sum grown: GCC 12 takes the growth of a short
+    // vector for a copy past its end (-Warray-bounds).
+    const Bytes sum = CheckValue(image);
+    Bytes check(checksumLength, 0);
+    std::copy_n(sum.begin(), std::min(sum.size(), checksumLength), check.begin());
     Block(image, 0xF001, check);
     image.insert(image.end(), trailing.begin(), trailing.end());
     return image;

@@ -250,8 +250,9 @@ TEST_F(NestedJsonTest, AViewOnlyFileNestedTooDeepIsNotReadWhenLoadedOrRestored)
         uint8_t loaded = 0;
         ASSERT_EQ(tl_AddViewOnlyDevice(name, &loaded), EC_NO_ERROR) << c.depth;
         EXPECT_EQ(Unlock(loaded), c.read ? EC_NO_ERROR : EC_SECURITY_CONDITION_NOT_SATISFIED) << c.depth;
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(ListSize(loaded, WT_ethereum), ListSize(original, WT_ethereum)) << c.depth;
+        }
         EXPECT_EQ(tl_RemoveViewOnlyDevice(loaded), EC_NO_ERROR);
 
         // Restored as a backup text: an unreadable one is refused and the device keeps its state.
@@ -260,8 +261,9 @@ TEST_F(NestedJsonTest, AViewOnlyFileNestedTooDeepIsNotReadWhenLoadedOrRestored)
         const uint16_t restored
             = tl_Restore(target, 0, reinterpret_cast<const uint8_t*>(text.data()), uint32_t(text.size()));
         EXPECT_EQ(restored, c.read ? EC_NO_ERROR : EC_WRONG_DATA) << c.depth;
-        if (!c.read)
+        if (!c.read) {
             EXPECT_EQ(Read(DeviceFile("target")), before) << c.depth;
+        }
         EXPECT_EQ(tl_RemoveViewOnlyDevice(target), EC_NO_ERROR);
     }
 }

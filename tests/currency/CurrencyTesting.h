@@ -165,7 +165,11 @@ inline Bytes Serialise(const std::vector<TxIn>& ins, const std::vector<TxOut>& o
 
 inline Bytes PayToKeyHash(const Bytes& hash)
 {
-    Bytes s = { 0x76, 0xA9, 0x14 };
+    Bytes s;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    s.reserve(3 + hash.size() + 2);
+    s.assign({ 0x76, 0xA9, 0x14 });
     s.insert(s.end(), hash.begin(), hash.end());
     s.push_back(0x88);
     s.push_back(0xAC);
@@ -174,7 +178,11 @@ inline Bytes PayToKeyHash(const Bytes& hash)
 
 inline Bytes PayToScriptHash(const Bytes& hash)
 {
-    Bytes s = { 0xA9, 0x14 };
+    Bytes s;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    s.reserve(2 + hash.size() + 1);
+    s.assign({ 0xA9, 0x14 });
     s.insert(s.end(), hash.begin(), hash.end());
     s.push_back(0x87);
     return s;

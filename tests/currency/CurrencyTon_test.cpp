@@ -23,7 +23,11 @@ const Bytes kAccount = ctest::HexBytes(kAccountHex);
 
 std::string Friendly(uint8_t flags, uint8_t workchain, const Bytes& account, bool breakCrc = false)
 {
-    Bytes bytes = { flags, workchain };
+    Bytes bytes;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    bytes.reserve(2 + account.size() + 2);
+    bytes.assign({ flags, workchain });
     bytes.insert(bytes.end(), account.begin(), account.end());
     const uint16_t crc = tamber::Crc16Xmodem(bytes.data(), bytes.size()) ^ (breakCrc ? 1 : 0);
     bytes.push_back(static_cast<uint8_t>(crc >> 8));

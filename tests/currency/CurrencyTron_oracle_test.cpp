@@ -23,7 +23,11 @@ std::string Lower(std::string s)
 Bytes RandomAddress()
 {
     const auto random = ktest::RandomBytes(20);
-    Bytes bytes{ 0x41 };
+    Bytes bytes;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    bytes.reserve(1 + random.size());
+    bytes.push_back(0x41);
     bytes.insert(bytes.end(), random.begin(), random.end());
     return bytes;
 }

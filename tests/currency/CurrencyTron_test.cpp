@@ -216,7 +216,11 @@ Bytes TriggerContract(const std::string& url, bool callValue)
     any.insert(any.end(), url.begin(), url.end());
     any.push_back(0x12), any.push_back(static_cast<uint8_t>(message.size()));
     any.insert(any.end(), message.begin(), message.end());
-    Bytes whole{ 0x08, 31, 0x12, static_cast<uint8_t>(any.size()) };
+    Bytes whole;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    whole.reserve(4 + any.size());
+    whole.assign({ 0x08, 31, 0x12, static_cast<uint8_t>(any.size()) });
     whole.insert(whole.end(), any.begin(), any.end());
     return whole;
 }

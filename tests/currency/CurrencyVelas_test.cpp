@@ -67,13 +67,18 @@ TEST(CurrencyVelas, RejectsDamagedLegacyTexts)
     std::string changed = good;
     changed[5] = changed[5] == 'a' ? 'b' : 'a';
     const Bytes address = HexBytes(kVectors[0].hex);
-    auto legacyOf = [](Bytes bytes) { return "V" + tamber::Base58Encode(bytes.data(), bytes.size(), 0); };
+    // Texts put together in one allocation: GCC 12 misreads the inlined growth of `"literal" + text`
+    // as an overflow (-Wstringop-overflow).
+    auto legacyOf = [](Bytes bytes) {
+        return tamber::ConcatStrings({ "V", tamber::Base58Encode(bytes.data(), bytes.size(), 0) });
+    };
     Bytes short23(address.begin(), address.begin() + 19);
     short23.insert(short23.end(), { 1, 2, 3, 4 });
     Bytes long25 = address;
     long25.insert(long25.end(), { 1, 2, 3, 4, 5 });
-    const std::string cases[] = { changed, "v" + good.substr(1), good.substr(1), legacyOf(short23),
-        legacyOf(long25), "V", "", "V0OIl", "0x" + kVectors[0].hex + "00" };
+    const std::string cases[]
+        = { changed, tamber::ConcatStrings({ "v", good.substr(1) }), good.substr(1), legacyOf(short23),
+              legacyOf(long25), "V", "", "V0OIl", tamber::ConcatStrings({ "0x", kVectors[0].hex, "00" }) };
     for (const std::string& text : cases) {
         EXPECT_EQ(velas.AddressType(text.c_str()), AT_errType) << text;
         EXPECT_EQ(velas.ValidatedAddress(text.c_str()), "") << text;
@@ -123,7 +128,9 @@ TEST(CurrencyVelas, LegacyDestinationBuildsTheSameBody)
     EXPECT_EQ(shown.tickerText, "VLX");
 
     Bytes out;
-    evmTransactionParametersS bad = Parameters("V" + v.legacy.substr(2), uint256_t(3));
+    // In one allocation, as GCC 12 misreads `"literal" + text` (-Wstringop-overflow).
+    evmTransactionParametersS bad
+        = Parameters(tamber::ConcatStrings({ "V", v.legacy.substr(2) }), uint256_t(3));
     EXPECT_EQ(velas.BuildAccountTransaction("", out, Block(bad), {}), EC_WRONG_PARAMETER_VALUE);
 }
 

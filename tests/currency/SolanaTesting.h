@@ -107,7 +107,11 @@ inline tamber::solanaMessageS Parse(const Bytes& bytes, bool isSigned = false)
 inline Bytes Signed(const Bytes& container, const Bytes& signature)
 {
     const tamber::solanaMessageS message = Parse(container);
-    Bytes out{ 1 };
+    Bytes out;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    out.reserve(1 + signature.size() + message.messageEnd);
+    out.push_back(1);
     out.insert(out.end(), signature.begin(), signature.end());
     out.insert(out.end(), container.begin(), container.begin() + message.messageEnd);
     return out;

@@ -12,8 +12,12 @@ using namespace tamber;
 
 std::vector<uint8_t> Image(const std::vector<uint8_t>& data)
 {
-    std::vector<uint8_t> image{ uint8_t(data.size()), uint8_t(data.size() >> 8), uint8_t(data.size() >> 16),
-        uint8_t(data.size() >> 24) };
+    std::vector<uint8_t> image;
+    // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    image.reserve(4 + data.size() + 4);
+    image.assign({ uint8_t(data.size()), uint8_t(data.size() >> 8), uint8_t(data.size() >> 16),
+        uint8_t(data.size() >> 24) });
     image.insert(image.end(), data.begin(), data.end());
     uint8_t digest[32];
     SHA256(data.data(), data.size(), digest);

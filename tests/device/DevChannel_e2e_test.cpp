@@ -104,8 +104,11 @@ TEST_F(ChannelTest, ReplyForms)
         std::vector<uint8_t> data;
     };
     const auto sixteen = Bytes("0123456789abcdef");
-    std::vector<uint8_t> seventeen(17, 0x41);
-    seventeen.insert(seventeen.end(), { 0x90, 0x00 });
+    // Made at its length, then the status written: GCC 12 takes the growth of a short vector for a
+    // copy past its end (-Warray-bounds).
+    std::vector<uint8_t> seventeen(17 + 2, 0x41);
+    seventeen[17] = 0x90;
+    seventeen[18] = 0x00;
     const Case cases[] = {
         { "16 data bytes and the status", std::nullopt, { 0x9123, sixteen }, 0x9123, sixteen },
         { "padded by the device", std::nullopt, { 0x9000, Bytes("{\"a\":1}") }, 0x9000,

@@ -212,8 +212,9 @@ TEST(ViewOnlyState, AListNestedTooDeepOpensEmpty)
         state.encryptedWallets = tamber::EncryptWalletList(list, Key("pw"));
         ASSERT_TRUE(state.DecryptWallets(reinterpret_cast<const uint8_t*>("pw"), 2)) << c.depth;
         ASSERT_EQ(state.wallets.size(), c.wallets) << c.depth;
-        if (c.wallets)
+        if (c.wallets) {
             EXPECT_EQ(state.wallets[0].extraFields, (std::map<std::string, std::string>{ { "s", "t" } }));
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,7 +202,11 @@ TEST_P(UntrustedTableTest, GivesAPrivateBlock)
 INSTANTIATE_TEST_SUITE_P(Modes, UntrustedTableTest,
     ::testing::Values(Untrusted{ "group writable", 0620 }, Untrusted{ "world readable", 0604 }),
     [](const auto& info) {
-        return std::string(info.param.what).replace(std::string(info.param.what).find(' '), 1, "_");
+        // The spaces swapped letter by letter: GCC 12 misreads the inlined replace() of a text as an
+        // overflow (-Wstringop-overflow).
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
     });
 
 TEST_F(InstanceTableTest, ANameThatCannotBeUsedGivesAPrivateBlock)

@@ -1,5 +1,7 @@
 #include "web/EvmChainList.h"
 
+#include "codec/TextCodecs.h"
+
 #include <tamberlib/StatusWords.h>
 
 #include <gtest/gtest.h>
@@ -143,9 +145,11 @@ TEST(EvmChainListTest, FilterTravelsAsOneJsonValue)
         { "tru", false, "" },
         { std::string("\"\xFF\""), false, "" },
         { "\xEF\xBB\xBF[[1]]", true, "{\"testnets\":[[1]]}" },
-        // The body nests one level more than the filter.
+        // The body nests one level more than the filter. Put together in one allocation: GCC 12
+        // takes the move of `"literal" + text` for a copy past the end of its short buffer
+        // (-Warray-bounds).
         { std::string(64, '[') + std::string(64, ']'), true,
-            "{\"testnets\":" + std::string(64, '[') + std::string(64, ']') + "}" },
+            tamber::ConcatStrings({ "{\"testnets\":", std::string(64, '['), std::string(64, ']'), "}" }) },
         { std::string(65, '[') + std::string(65, ']'), false, "" },
         { std::string(100000, '[') + std::string(100000, ']'), false, "" },
     };

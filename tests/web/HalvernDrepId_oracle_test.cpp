@@ -48,7 +48,11 @@ TEST(DrepIdOracle, IdsOfStakingRepliesAgreeWithReference)
     ASSERT_EQ(records.size(), lines.size());
     for (size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].drepId, expected[i]) << lines[i];
-        std::vector<uint8_t> credential{ kinds[i] };
+        std::vector<uint8_t> credential;
+        // Reserved before the first byte goes in: GCC 12 takes the growth of a short vector for a
+        // copy past its end (-Warray-bounds).
+        credential.reserve(1 + hashes[i].size());
+        credential.push_back(kinds[i]);
         credential.insert(credential.end(), hashes[i].begin(), hashes[i].end());
         EXPECT_EQ(records[i].drepCredential, credential) << lines[i];
     }

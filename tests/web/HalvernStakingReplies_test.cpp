@@ -1,6 +1,7 @@
 #include "web/HalvernStakingReplies.h"
 
 #include "codec/JsonText.h"
+#include "codec/TextCodecs.h"
 
 #include "fixtures/BackendCompletion.h"
 
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +39,20 @@ std::string PoolList(const std::string& currency, const std::string& details)
     return R"({"currency":")" + currency + R"(","details":)" + details + "}";
 }
 
+// A JSON array of the given elements. Put together piece by piece: GCC 12 misreads the inlined
+// growth of `"literal" + text` as an overflow (-Wstringop-overflow).
+std::string Array(std::initializer_list<std::string_view> elements)
+{
+    std::string text = "[";
+    for (const std::string_view element : elements) {
+        if (text.size() > 1)
+            text += ',';
+        text += element;
+    }
+    text += ']';
+    return text;
+}
+
 std::vector<stakePoolInfoS> Pools(
     const std::string& list, uint16_t expected = EC_NO_ERROR, walletTypeE type = WT_cardano)
 {
@@ -56,8 +73,7 @@ TEST(StakingBodies, TheRatesAndAddressForms)
 
 TEST(StakePoolReply, ReadsEveryFieldOfTheTickersPools)
 {
-    const auto pools
-        = Pools("[" + PoolList("ADA", Pool("pool1a")) + "," + PoolList("DOT", Pool("pool1b")) + "]");
+    const auto pools = Pools(Array({ PoolList("ADA", Pool("pool1a")), PoolList("DOT", Pool("pool1b")) }));
     ASSERT_EQ(pools.size(), 1u);
     const stakePoolInfoS& p = pools[0];
     EXPECT_EQ(p.id, "pool1a");
@@ -96,8 +112,9 @@ TEST(StakePoolReply, OptionalMembersAndRefusedPools)
     for (const Case& c : cases) {
         // rapidjson keeps the first of two equal members: the changed ones go first.
         std::string pool = Pool("pool1a");
-        pool = "{" + c.changes.substr(1) + "," + pool.substr(1);
-        const auto pools = Pools("[" + PoolList("ADA", pool) + "]");
+        pool = ConcatStrings(
+            { "{", std::string_view(c.changes).substr(1), ",", std::string_view(pool).substr(1) });
+        const auto pools = Pools(Array({ PoolList("ADA", pool) }));
         ASSERT_EQ(pools.size(), c.kept ? 1u : 0u) << c.changes;
         if (!c.kept)
             continue;
@@ -114,7 +131,7 @@ TEST(StakePoolReply, MembersWithoutAnyOfTheOptionalOnesAreRefused)
         rapidjson::Document pool;
         pool.Parse(Pool("pool1a").c_str());
         pool.RemoveMember(member);
-        EXPECT_TRUE(Pools("[" + PoolList("ADA", tamber::CompactJson(pool)) + "]").empty()) << member;
+        EXPECT_TRUE(Pools(Array({ PoolList("ADA", tamber::CompactJson(pool)) })).empty()) << member;
     }
 }
 
@@ -139,8 +156,8 @@ TEST(StakePoolReply, PledgeTexts)
 TEST(StakePoolReply, ListShapesAndMalformedElements)
 {
     // A malformed element ends the read with the pools before it.
-    const auto pools = Pools("[" + PoolList("ADA", Pool("p1")) + R"(,{"currency":"ADA","details":[]},)"
-            + PoolList("ADA", Pool("p3")) + "]",
+    const auto pools = Pools(Array({ PoolList("ADA", Pool("p1")), R"({"currency":"ADA","details":[]})",
+                                 PoolList("ADA", Pool("p3")) }),
         EC_WRONG_DATA);
     ASSERT_EQ(pools.size(), 1u);
     EXPECT_EQ(pools[0].id, "p1");
@@ -148,7 +165,7 @@ TEST(StakePoolReply, ListShapesAndMalformedElements)
     Pools(R"([7])", EC_WRONG_DATA);
     Pools("{}", EC_WRONG_CHECKSUM);
     // Outside the Cardano family every pool is refused, which is not an error.
-    EXPECT_TRUE(Pools("[" + PoolList("ADA", Pool("p1")) + "]", EC_NO_ERROR, WT_polkadot).empty());
+    EXPECT_TRUE(Pools(Array({ PoolList("ADA", Pool("p1")) }), EC_NO_ERROR, WT_polkadot).empty());
     std::vector<stakePoolInfoS> records;
     EXPECT_EQ(ReadStakePools(
                   StakingReply(Envelope("{}", "3009"), BackendBodyCheck::Array), WT_cardano, "ADA", records),

@@ -54,14 +54,16 @@ TEST(TokenSearchBody, WritesTheMembersThatAreSetInTheirOrder)
 
 TEST(TokenSearchReply, ReadsTheTokensAndSkipsElementsWithoutTheRequiredMembers)
 {
-    const std::string list = "["
-        + Token("0x1", R"(,"isDeprecated":true,"canTransferTo":["BSC","",7,"ETH"],"type":3)") + ","
-        + Token("0x2", R"(,"isDeprecated":"true","type":-1)")
-        + R"(,{"contractAddress":"0x3","name":"x","shortName":"y","decimals":-1})"
-        + R"(,{"contractAddress":"0x4","name":"x","shortName":"y","decimals":2.5})"
-        + R"(,{"contractAddress":"0x5","name":"x","decimals":1})"
-        + R"(,{"contractAddress":5,"name":"x","shortName":"y","decimals":1})"
-        + R"(,"text",{"contractAddress":"0x6","name":null,"shortName":7,"decimals":0}])";
+    // The replies are put together in one allocation: GCC 12 misreads the inlined growth of
+    // `"literal" + text` as an overflow (-Wstringop-overflow).
+    const std::string list = ConcatStrings(
+        { "[", Token("0x1", R"(,"isDeprecated":true,"canTransferTo":["BSC","",7,"ETH"],"type":3)"), ",",
+            Token("0x2", R"(,"isDeprecated":"true","type":-1)"),
+            R"(,{"contractAddress":"0x3","name":"x","shortName":"y","decimals":-1})",
+            R"(,{"contractAddress":"0x4","name":"x","shortName":"y","decimals":2.5})",
+            R"(,{"contractAddress":"0x5","name":"x","decimals":1})",
+            R"(,{"contractAddress":5,"name":"x","shortName":"y","decimals":1})",
+            R"(,"text",{"contractAddress":"0x6","name":null,"shortName":7,"decimals":0}])" });
     std::vector<tokenSearchResultS> found;
     ASSERT_EQ(ReadTokenSearchReply(TokenReply(Envelope(list)), &found), EC_NO_ERROR);
     ASSERT_EQ(found.size(), 3u);
@@ -83,18 +85,19 @@ TEST(TokenSearchReply, ReadsTheTokensAndSkipsElementsWithoutTheRequiredMembers)
 TEST(TokenSearchReply, SignedBlobsUpTo192BytesAreKeptAndLongerOnesEndTheRead)
 {
     const std::string full(384, 'a');
+    // The replies are put together in one allocation, as in the test above.
+    const std::string one
+        = ConcatStrings({ "[", Token("0x1", ConcatStrings({ R"(,"signedBlob":")", full, "\"" })), "]" });
     std::vector<tokenSearchResultS> found;
-    ASSERT_EQ(ReadTokenSearchReply(
-                  TokenReply(Envelope("[" + Token("0x1", R"(,"signedBlob":")" + full + "\"") + "]")), &found),
-        EC_NO_ERROR);
+    ASSERT_EQ(ReadTokenSearchReply(TokenReply(Envelope(one)), &found), EC_NO_ERROR);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].signedBlobLength, 192u);
     EXPECT_EQ(std::vector<uint8_t>(found[0].signedBlob, found[0].signedBlob + 192),
         std::vector<uint8_t>(192, 0xAA));
 
     found.clear();
-    const std::string list = "[" + Token("0x1", R"(,"signedBlob":"0102")") + ","
-        + Token("0x2", R"(,"signedBlob":")" + full + "aa\"") + "," + Token("0x3") + "]";
+    const std::string list = ConcatStrings({ "[", Token("0x1", R"(,"signedBlob":"0102")"), ",",
+        Token("0x2", ConcatStrings({ R"(,"signedBlob":")", full, "aa\"" })), ",", Token("0x3"), "]" });
     EXPECT_EQ(ReadTokenSearchReply(TokenReply(Envelope(list)), &found), EC_WRONG_LENGTH);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].signedBlobLength, 2u);

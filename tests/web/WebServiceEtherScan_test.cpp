@@ -1,5 +1,7 @@
 #include "web/WebServiceEtherScan.h"
 
+#include "codec/TextCodecs.h"
+
 #include <tamberlib/StatusWords.h>
 
 #include <gtest/gtest.h>
@@ -107,9 +109,11 @@ TEST(EtherScanHistory, CoinListKeepsPlainTransfersAndApprovals)
     auto client = MakeClient();
     std::string hashes[3]
         = { "0x" + std::string(64, '1'), "0x" + std::string(64, '2'), "0x" + std::string(64, '3') };
-    auto doc = Json("[" + HistoryEntry(TransferInput("a9059cbb"), hashes[0]) + ","
-        + HistoryEntry(TransferInput("095ea7b3"), hashes[1]) + ","
-        + HistoryEntry(R"(,"confirmations":"1","input":"0x")", hashes[2]) + "]");
+    // The lists are put together in one allocation: GCC 12 misreads the inlined growth of
+    // `"literal" + text` as an overflow (-Wstringop-overflow).
+    auto doc = Json(tamber::ConcatStrings({ "[", HistoryEntry(TransferInput("a9059cbb"), hashes[0]), ",",
+        HistoryEntry(TransferInput("095ea7b3"), hashes[1]), ",",
+        HistoryEntry(R"(,"confirmations":"1","input":"0x")", hashes[2]), "]" }));
     WebServiceEtherScan::HistoryMap history;
     client.ReadHistoryList(WT_ethereum, doc, "", false, history);
     ASSERT_EQ(history.records.size(), 2u);
@@ -127,7 +131,9 @@ TEST(EtherScanHistory, OneTransactionInTwoListsIsOneRecord)
     auto nfts = Json(R"([{"hash":")" + kHash + R"(","from":"0x)" + kTo + R"(","to":"0x)" + kFrom
         + R"(","tokenID":"77","gasPrice":"1","contractAddress":")" + kToken + R"(","confirmations":"4"}])");
     client.ReadHistoryList(walletTypeE(uint32_t(WT_ethereum) | CCT_Erc721), nfts, "", false, history);
-    auto coins = Json("[" + HistoryEntry(R"(,"confirmations":"4","input":"0x")") + "]");
+    // In one allocation, as in the test above.
+    auto coins
+        = Json(tamber::ConcatStrings({ "[", HistoryEntry(R"(,"confirmations":"4","input":"0x")"), "]" }));
     client.ReadHistoryList(WT_ethereum, coins, "", false, history);
     ASSERT_EQ(history.records.size(), 1u);
     const auto& record = history.records[0];

@@ -8,6 +8,7 @@
 #include <tamberlib/StatusWords.h>
 #include <tamberlib/WebServiceTypes.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -332,14 +333,16 @@ TEST_F(HalvernFeesTest, ASingleSolanaTypeWithSettingsIsAnsweredTwice)
     ASSERT_EQ(backend->CurrencyInfo({ WT_solana }, replies.Function()), EC_NO_ERROR);
     const auto calls = replies.Wait(2);
     ASSERT_EQ(calls.size(), 2u);
-    std::set<std::vector<uint8_t>> hashes;
+    // Held in a list and matched in any order, not kept in a set: GCC 12 misreads the inlined
+    // ordering of byte vectors as a read past any object (-Wstringop-overread).
+    std::vector<std::vector<uint8_t>> hashes;
     for (const auto& [status, records] : calls) {
         EXPECT_EQ(status, EC_NO_ERROR);
         ASSERT_EQ(records.count(WT_solana), 1u);
         const uint8_t* id = records.at(WT_solana).headBlockId;
-        hashes.insert(std::vector<uint8_t>(id, id + 32));
+        hashes.emplace_back(id, id + 32);
     }
-    EXPECT_EQ(hashes, (std::set<std::vector<uint8_t>>{ nodeHash, backendHash }));
+    EXPECT_THAT(hashes, ::testing::UnorderedElementsAre(nodeHash, backendHash));
 
     // Two types: the backend alone.
     server->Clear();

@@ -55,9 +55,14 @@ std::string BatchOf(const std::string& file, const std::vector<rapidjson::SizeTy
         rapidjson::StringBuffer text;
         rapidjson::Writer<rapidjson::StringBuffer> writer(text);
         batch[i].Accept(writer);
-        out += (out.size() > 1 ? "," : "") + std::string(text.GetString(), text.GetSize());
+        // Piece by piece: GCC 12 misreads the inlined growth of `"literal" + text` as an overflow
+        // (-Wstringop-overflow).
+        if (out.size() > 1)
+            out += ',';
+        out.append(text.GetString(), text.GetSize());
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 using BalanceMap = std::unordered_map<std::string, balanceReply>;
@@ -242,11 +247,13 @@ TEST_F(SolanaClient, SignatureCacheIsBounded)
     std::string list = R"([{"jsonrpc":"2.0","id":"a","result":[)";
     std::string txs = "[";
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string sig = "S" + std::to_string(i);
-        list += (i ? "," : "") + std::string(R"({"signature":")") + sig + "\"}";
-        txs += (i ? "," : "") + std::string(R"({"jsonrpc":"2.0","id":")") + sig
-            + R"(","result":{"blockTime":1,"meta":{"err":null,"fee":5000},"transaction":{"message":{"accountKeys":["F","T","11111111111111111111111111111111"],"instructions":[{"programIdIndex":2,"accounts":[0,1],"data":")"
-            + data + R"("}]},"signatures":[")" + sig + R"("]}}})";
+        // In one allocation each: GCC 12 misreads the inlined growth of `"literal" + text` as an
+        // overflow (-Wstringop-overflow).
+        const std::string sig = tamber::ConcatStrings({ "S", std::to_string(i) });
+        list += tamber::ConcatStrings({ i ? "," : "", R"({"signature":")", sig, "\"}" });
+        txs += tamber::ConcatStrings({ i ? "," : "", R"({"jsonrpc":"2.0","id":")", sig,
+            R"(","result":{"blockTime":1,"meta":{"err":null,"fee":5000},"transaction":{"message":{"accountKeys":["F","T","11111111111111111111111111111111"],"instructions":[{"programIdIndex":2,"accounts":[0,1],"data":")",
+            data, R"("}]},"signatures":[")", sig, R"("]}}})" });
     }
     list += "]}]";
     txs += "]";

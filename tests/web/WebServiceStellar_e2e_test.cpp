@@ -118,8 +118,11 @@ TEST_F(StellarTest, HistoryPagesMemosAndTimes)
         Page({ R"({"memo":"rent","hash":"h1","paging_token":"1"})", R"({"hash":"h2","paging_token":"2"})" }),
         R"("fault":"bom")");
     std::vector<std::string> first;
+    // The hash put together in one allocation: GCC 12 misreads the inlined growth of
+    // `"literal" + text` as an overflow (-Wstringop-overflow).
     for (int i = 0; i < 199; ++i)
-        first.push_back(Payment(i + 1, "h" + std::to_string(i + 1), kAccount, "0.5000000"));
+        first.push_back(
+            Payment(i + 1, tamber::ConcatStrings({ "h", std::to_string(i + 1) }), kAccount, "0.5000000"));
     // One element in 200 is a non-native payment: no record, but it still moves the position.
     first.push_back(Payment(200, "hx", kAccount, "1.0000000", "credit_alphanum4"));
     Answer("GET", "/accounts/" + kAccount + "/payments?type=Payment&result=tesSUCCESS&limit=200", 200,

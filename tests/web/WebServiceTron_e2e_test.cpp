@@ -1,6 +1,7 @@
 #include "web/WebServiceTron.h"
 
 #include "codec/JsonBody.h"
+#include "codec/TextCodecs.h"
 #include "currency/TronAddresses.h"
 
 #include "fixtures/ServiceTesting.h"
@@ -117,8 +118,11 @@ TEST_F(TronTest, ApiKeyTravelsAsHeader)
 TEST_F(TronTest, HistoryPagesByFingerprintAndPicksTheToken)
 {
     std::vector<std::string> first;
+    // The id put together in one allocation: GCC 12 misreads the inlined growth of
+    // `"literal" + text` as an overflow (-Wstringop-overflow).
     for (int i = 0; i < 199; ++i)
-        first.push_back(Element("t" + std::to_string(i), "TransferContract", Trx(1000 + i)));
+        first.push_back(
+            Element(tamber::ConcatStrings({ "t", std::to_string(i) }), "TransferContract", Trx(1000 + i)));
     first.push_back(Element("bad", "TransferContract", Trx(1), R"({"contractRet":"OUT_OF_ENERGY"})"));
     const std::string path
         = "/v1/accounts/" + kOwner + "/transactions?type=Payment&result=tesSUCCESS&limit=200";

@@ -45,9 +45,13 @@ bannersInfoS bundle(const std::string &id, int n, const std::string &link = "htt
 {
     bannersInfoS list;
     list.bundleId = id;
-    for (int k = 1; k <= n; ++k)
-        list.banners.push_back({"B" + std::to_string(k), "about " + std::to_string(k),
-                                ktest::pngUrl(QColor::fromHsv(k * 40, 200, 200), k, 4).toStdString(), link});
+    for (int k = 1; k <= n; ++k) {
+        // The texts are grown from the literal: GCC 12 misreads the inlined growth of
+        // `"literal" + text` as an overflow (-Wstringop-overflow).
+        const std::string number = std::to_string(k);
+        list.banners.push_back({ std::string("B").append(number), std::string("about ").append(number),
+            ktest::pngUrl(QColor::fromHsv(k * 40, 200, 200), k, 4).toStdString(), link });
+    }
     return list;
 }
 

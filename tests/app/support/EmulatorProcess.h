@@ -56,9 +56,16 @@ struct PreloadedStandIns {
             else if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("XDG_DATA_HOME=", 0) != 0)
                 env.push_back(entry);
         }
-        env.push_back("ASAN_OPTIONS=" + (asan.empty() ? std::string() : asan + ":") + "verify_asan_link_order=0");
-        env.push_back("LD_PRELOAD=" + std::string(KETTARA_BINARY_DIR) + "/tests/fakehid/libkettara_fakehid_preload.so");
-        env.push_back("KETTARA_BRIDGE_PRELOADED=1");
+        // Each entry is built in its place: GCC 12 takes the move of a just-made text into the
+        // vector for a copy past the end of its short buffer (-Warray-bounds).
+        std::string& sanitizer = env.emplace_back("ASAN_OPTIONS=");
+        if (!asan.empty())
+            sanitizer.append(asan).append(":");
+        sanitizer.append("verify_asan_link_order=0");
+        env.emplace_back("LD_PRELOAD=")
+            .append(KETTARA_BINARY_DIR)
+            .append("/tests/fakehid/libkettara_fakehid_preload.so");
+        env.emplace_back("KETTARA_BRIDGE_PRELOADED=1");
         // View-only devices of this run only.
         const char* temporary = std::getenv("TMPDIR");
         std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/kettara-bridge-XXXXXX";
