@@ -1,15 +1,26 @@
-// The custom tokens page's tests: the composition root over the scripted device
-// (application/UnlockedTesting.h, with the wallets of the send flow: Ethereum, Velas EVM and Tron
-// among them) and the HTTPS fixture server as the maker's backend. Its token search answers a
-// lookup of each contract below as named, with records signed with the development token key, and
-// the Ethereum wallet's auto detect with two tokens. The scripted device cannot check a contract
-// address itself, so the check is the shape of one: 40 hexadecimal digits after an optional "0x"
-// on the EVM chains, a base58 address beginning with "T" or a TRC10 number on Tron, a symbol on
-// BNB Beacon Chain, a base58 address on Solana. The device holds wallets of BNB Beacon Chain, Cronos
-// and Solana as well.
+// The custom tokens page's tests, with the HTTPS fixture server as the maker's backend for all of
+// them. Its token search answers a lookup of each contract below as named, with records signed with
+// the development token key, and the Ethereum wallet's auto detect with two tokens.
+//
+// The files named tst_emulated_*.qml get the composition root's real singletons over the real
+// library, with one device emulator for the whole run (the hidapi and libudev stand-ins preloaded)
+// that holds an Ethereum, a Tron, a BNB Beacon Chain and a Solana wallet behind the PIN "1234": the
+// device's own check of what is typed as a contract address decides there. QML reaches the
+// emulator as `emulator`.
+//
+// The other files get the composition root over the scripted device (application/UnlockedTesting.h,
+// with the wallets of the send flow: Ethereum, Velas EVM and Tron among them), which holds wallets
+// of BNB Beacon Chain, Cronos and Solana as well. It cannot check a contract address itself, so its
+// check is the shape of one: 40 hexadecimal digits after an optional "0x" on the EVM chains, a
+// base58 address beginning with "T" or a TRC10 number on Tron, a symbol on BNB Beacon Chain, a
+// base58 address on Solana; those files type only addresses on which both checks agree.
+//
+// Both kinds reach the token searches the backend received as `backend`.
 
 #include "application/UnlockedTesting.h"
 #include "bridge/BridgeTesting.h"
+#include "support/EmulatorProcess.h"
+#include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 #include "walletconnect/TransactionRequestTesting.h"
 
@@ -23,8 +34,9 @@
 
 namespace {
 
-// The backend first: the scripted root runs with the environment it leaves.
+// The server starts before the stand-ins are preloaded, so it runs without them.
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
 
 constexpr const char* kHolder = "52908400098527886E0F7030069857D2E4169EE7";
 // The Cronos wallet's token search answers after five seconds.
@@ -184,23 +196,51 @@ private:
     ktest::HttpsFixture& server_;
 };
 
+// The run's emulator with its four wallets, set up for the first file that plays it.
+void setUpEmulator(QQmlEngine* engine)
+{
+    const auto emulator = ktest::runSharedEmulator(
+        QStringLiteral("customtokens"), QStringLiteral("types Ethereum Tron___1 Bnb____1 Solana_1"));
+    static const bool walletsAdded = [&emulator] {
+        for (const QString& setUp : { QStringLiteral("version 3.3.0"), QStringLiteral("savedtypes"),
+                 QStringLiteral("addwallet Ethereum 6 Main"), QStringLiteral("addwallet Tron___1 6 Tron"),
+                 QStringLiteral("addwallet Bnb____1 6 Beacon"), QStringLiteral("addwallet Solana_1 6 Solana"),
+                 QStringLiteral("pin 1234") }) {
+            const QString answer = emulator->run(setUp);
+            if (answer.isEmpty() || answer.startsWith(QLatin1String("error")))
+                qFatal("the emulator refused %s: %s", qPrintable(setUp), qPrintable(answer));
+        }
+        return true;
+    }();
+    (void)walletsAdded;
+    ktest::installQuickRoot(engine);
+    ktest::installQuickEmulator(engine, emulator);
+}
+
 } // namespace
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
+    if (!qEnvironmentVariableIsSet("KETTARA_BRIDGE_PRELOADED"))
+        qFatal("the device stand-ins are not preloaded");
     static std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
     if (!server)
         qFatal("no fixture server was handed over");
     static const bool routed = (answerTokenSearch(*server), true);
     (void)routed;
-    ktest::interfacelibrary::sendFlowWallets() = true;
-    TlApi api = ktest::unlockedApi();
-    api.IsInputValid = contractShape;
-    api.WalletTypes = typesWithExtra;
-    api.SavedWalletTypes = typesWithExtra;
-    api.WalletsOfTypes = walletsWithExtra;
-    api.TokenSearch = tokenSearch;
-    ktest::installUnlockedRoot(engine, api);
+    if (ktest::nextQuickTestFile().startsWith(QLatin1String("tst_emulated_"))) {
+        setUpEmulator(engine);
+    } else {
+        qunsetenv("KETTARA_FAKEHID_SOCKET");
+        ktest::interfacelibrary::sendFlowWallets() = true;
+        TlApi api = ktest::unlockedApi();
+        api.IsInputValid = contractShape;
+        api.WalletTypes = typesWithExtra;
+        api.SavedWalletTypes = typesWithExtra;
+        api.WalletsOfTypes = walletsWithExtra;
+        api.TokenSearch = tokenSearch;
+        ktest::installUnlockedRoot(engine, api);
+    }
     engine->rootContext()->setContextProperty(QStringLiteral("backend"), new Backend(*server, engine));
 }
 

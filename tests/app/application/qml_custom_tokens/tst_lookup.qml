@@ -4,12 +4,11 @@ import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "TokensTesting.js" as TT
 
-// The contract lookup of a new token against the fixture backend: one search 500 ms after the
-// typing stops, every keystroke emptying the other fields; an address that is not one marked and
-// never sent; one record filling the fields (cut to their lengths) and locking them; several, none
-// or a failure asking for hand entry; a record without a ticker; a deprecated token's timed warning;
-// an answer for an address typed earlier ignored; a BNB Beacon Chain symbol without decimals; a
-// Solana token of a kind the program does not support.
+// The contract lookup of a new token against the fixture backend: several records, none or a
+// failure asking for hand entry; a record without a ticker; a deprecated token's timed warning; an
+// answer for an address typed earlier ignored; a Solana token of a kind the program does not
+// support. The device's check of what is typed, the typing itself and a BNB Beacon Chain symbol
+// are in tst_emulated_contract.qml.
 TestCase {
     id: testCase
     name: "CustomTokensLookup"
@@ -21,8 +20,6 @@ TestCase {
     Component { id: mainComponent; Main {} }
 
     SignalSpy { id: answers; target: KtCurrencies; signalName: "tokenSearchFilled" }
-
-    KtValue { id: places; multiplier: Globals.one.number }
 
     function f(name) { return TT.item(testCase, p, name) }
     function contract(digit) { return "0x" + new Array(41).join(digit) }
@@ -59,69 +56,10 @@ TestCase {
 
     function cleanup() {
         TT.closePopups(testCase)
-        TT.removeTokens(KtInfo.WT_bnb, ["Beacon token"])
-    }
-
-    // Typed key by key: one search, once the typing has stopped; each key empties the other fields.
-    function test_1_typing() {
-        TT.startAdding(testCase, p, "Ethereum")
-        var address = contract("1")
-        var before = searchesOf(address)
-        TT.focus(testCase, f("contractAddressField"))
-        for (var i = 0; i < address.length; ++i) {
-            f("fullNameField").value = "typed"
-            keyClick(address.charAt(i))
-            compare(f("fullNameField").value, "", "emptied at key " + i)
-        }
-        compare(f("contractAddressField").value, address)
-        compare(f("saveToken").btnDisabled, false)
-        tryCompare(answers, "count", 1, 20000)
-        compare(searchesOf(address), before + 1)
-        compare(f("fullNameField").value, "TENLETTERS toke")
-        compare(f("shortNameField").value, "TENLETTE")
-        compare(f("decimalPlacesField").value, "18")
-        compare(label(), "The following information was auto-obtained from the blockchain:")
-        compare(f("fullNameField").enabled, false)
-        compare(f("shortNameField").enabled, false)
-        compare(f("decimalPlacesField").enabled, false)
-        compare(f("saveToken").btnDisabled, false)
-        compare(f("currencyListHolder").enabled, false)
-        TT.shot(testCase, screens, "lookup-success", "light")
-        TT.shot(testCase, screens, "lookup-success", "dark")
-        // The next address, still being typed, is not one: the fields stay empty and locked.
-        f("contractAddressField").value = "0x12"
-        tryCompare(f("contractAddressField"), "badInputString", "That is not a valid Ethereum Contract address.", 5000)
-        compare(f("fullNameField").value, "")
-        compare(f("fullNameField").enabled, false)
-        compare(label(), "The following information was auto-obtained from the blockchain:")
-    }
-
-    // Not an address (emptied too): marked 500 ms later, Save off, nothing sent.
-    function test_2_invalid_data() {
-        return [ { tag: "too short", text: "0x1234" }, { tag: "emptied", text: "" },
-                 { tag: "not hexadecimal", text: "0x" + new Array(41).join("g") } ]
-    }
-
-    function test_2_invalid(data) {
-        TT.startAdding(testCase, p, "Ethereum")
-        var sent = backend.searches().length
-        f("contractAddressField").value = contract("9")
-        f("contractAddressField").value = data.text
-        tryCompare(f("contractAddressField"), "badInputString", "That is not a valid Ethereum Contract address.", 5000)
-        compare(f("contractAddressField").badInput, true)
-        compare(f("saveToken").btnDisabled, true)
-        wait(300)
-        compare(backend.searches().length, sent)
-        compare(answers.count, 0)
-        compare(label(), "")
-        if (data.text === "") {
-            TT.shot(testCase, screens, "lookup-invalid", "light")
-            TT.shot(testCase, screens, "lookup-invalid", "dark")
-        }
     }
 
     // The answers that leave the fields to the user.
-    function test_3_answers_data() {
+    function test_1_answers_data() {
         return [
             { tag: "several records", digit: "2", label: "Could not fetch contract data, please enter information manually." },
             { tag: "no record", digit: "3", label: "Could not fetch contract data, please enter information manually." },
@@ -131,7 +69,7 @@ TestCase {
         ]
     }
 
-    function test_3_answers(data) {
+    function test_1_answers(data) {
         TT.startAdding(testCase, p, "Ethereum")
         f("contractAddressField").value = contract(data.digit)
         tryCompare(answers, "count", 1, 20000)
@@ -157,11 +95,11 @@ TestCase {
     }
 
     // A deprecated token: a confirmation that counts down, with the help page; the form stays.
-    function test_4_deprecated_data() {
+    function test_2_deprecated_data() {
         return [ { tag: "confirmed", confirm: true }, { tag: "declined", confirm: false } ]
     }
 
-    function test_4_deprecated(data) {
+    function test_2_deprecated(data) {
         TT.startAdding(testCase, p, "Ethereum")
         f("contractAddressField").value = contract("5")
         var warning = TT.shown(testCase, "confirm")
@@ -188,7 +126,7 @@ TestCase {
     }
 
     // The answer for an address typed before the present one fills nothing in, whichever comes first.
-    function test_5_lateAnswer() {
+    function test_3_lateAnswer() {
         TT.startAdding(testCase, p, "Ethereum")
         var late = contract("6")
         var sent = searchesOf(late)
@@ -219,33 +157,8 @@ TestCase {
         compare(f("fullNameField").value, "")
     }
 
-    // BNB Beacon Chain: a symbol, no decimal places field, saved with the model's 8 decimals.
-    function test_6_bep2() {
-        TT.startAdding(testCase, p, "BNB Beacon Chain")
-        compare(f("decimalPlacesField").visible, false)
-        compare(f("contractAddressField").inputPrompt, "Symbol:")
-        f("contractAddressField").value = "BCN-0A1"
-        tryCompare(f("contractAddressField"), "badInput", false, 1000)
-        tryVerify(function() { return labels.length > 0 }, 5000)
-        compare(labels[0], KtCustomTokens.SearchStatus.Started)
-        if (f("contractLoader").searching === KtCustomTokens.SearchStatus.Started)
-            compare(label(), "Searching for symbol information...")
-        f("fullNameField").value = "Beacon token"
-        f("shortNameField").value = "BCN"
-        TT.save(testCase, p)
-        var a = TT.alert(testCase)
-        compare(a.title, "Success")
-        compare(a.body, "Custom token created successfully.")
-        var row = KtCurrencies.indexOf("name", "Beacon token")
-        verify(row >= 0)
-        compare(KtCurrencies.dataFromRow(row, "parentType"), KtInfo.WT_bnb)
-        places.number = KtCurrencies.dataFromRow(row, "decimalPlaces")
-        compare(places.stringMultiplied, "8")
-        compare(p.selectedParentType, null)
-    }
-
     // A Solana token of an unsupported kind: said so, and Save stays off until a field changes.
-    function test_7_unsupported() {
+    function test_4_unsupported() {
         TT.startAdding(testCase, p, "Solana")
         compare(f("contractAddressField").inputPrompt, "Token address:")
         f("contractAddressField").value = "Unsupported11111111111111111111111111111111"

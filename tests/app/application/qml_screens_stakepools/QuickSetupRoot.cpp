@@ -14,7 +14,8 @@
 //                      the wallet's stake key registered or not, as its staking information
 //                      reads; false when the wallet is not listed
 //
-// The screen's suite and the popup's run over this set-up.
+// The screen's suite, the popup's and the NFT screen's over the backend's holdings
+// (qml_screens_nftholdings) run over this set-up.
 
 #include "bridge/BridgeTesting.h"
 #include "models/KtWallets.h"
