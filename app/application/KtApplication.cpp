@@ -1207,7 +1207,9 @@ void KtApplication::printImages(const QVariantList &images)
         return;
     writer.reset();
     const wholefile::Outcome outcome = wholefile::write(outputFile, pdf.data());
-    if (!outcome.ok)
+    if (!outcome.ok) {
         qWarning().noquote()
             << QStringLiteral("Printing to %1 failed: %2").arg(QFileInfo(outputFile).fileName(), outcome.reason);
+        emit printFailed(outcome.reason);
+    }
 }

@@ -245,6 +245,9 @@ public:
     static constexpr const char *kCannotVerify = "This build cannot verify updates";
 
 signals:
+    // Pages printed to a file could not be written (the reason, as writeFailure gives it); the file
+    // that was there is as it was.
+    void printFailed(const QString &reason);
     void clipboardChanged();
     void networkStatusChanged();
     void failedCurrenciesChanged();

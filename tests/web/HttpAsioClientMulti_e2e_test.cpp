@@ -756,6 +756,10 @@ TEST_F(HttpsEngine, ACallerIsNotHeldByABusyLoop)
     ASSERT_TRUE(answers.WaitFor(1));
     EXPECT_EQ(answers.Taken(), std::vector<int32_t>{ 200 });
     EXPECT_EQ(probe.One(server->Url("good", "/busy")).status, 200);
+    // A request leaves the engine's list just after its handler returns.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (probe.client.PendingCount() != 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(probe.client.PendingCount(), 0u);
 }
 

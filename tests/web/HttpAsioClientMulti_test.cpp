@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <thread>
 
 #include <memory>
 #include <mutex>
@@ -89,6 +90,9 @@ std::size_t ThreadCount()
 
 TEST(HttpAsioClientMulti, SecondInitStartsNoSecondLoop)
 {
+    // A thread made and joined first: a sanitizer starts its own helper thread with the process's
+    // first one, which is then counted in before.
+    std::thread([] {}).join();
     HttpAsioClientMulti client;
     std::size_t before = ThreadCount();
     ASSERT_TRUE(client.Init());

@@ -7,11 +7,13 @@
 #include "application/KtImageProviders.h"
 
 #include "support/PrintDialogAnswer.h"
+#include "support/SmallFolder.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +160,20 @@ private slots:
         cancelled.pdf = dir_.filePath("cancelled.pdf");
         QVERIFY(printWith(cancelled, [this] { app_->printImageArray(); }));
         QVERIFY(!QFile::exists(cancelled.pdf));
+
+        // A file that cannot be written (a full folder): the failure is told with its reason, and
+        // nothing is left in the folder.
+        ktest::SmallFolder small(dir_.filePath(QStringLiteral("small")), 256 * 1024);
+        QVERIFY2(small.mounted(), "a tmpfs for the test (the tests run as root)");
+        QVERIFY(small.fill());
+        const QStringList before = QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QSignalSpy failed(app_, &KtApplication::printFailed);
+        DialogAnswer full;
+        full.pdf = small.path() + QStringLiteral("/pages.pdf");
+        QVERIFY(printWith(full, [this] { app_->print(qrCodeImage("unwritten", Qt::black)); }));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No space left on the device"));
+        QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
         // An empty list shows no dialog.
         app_->clearImageArray();

@@ -914,18 +914,23 @@ Rectangle {
                 failed()
         }
 
+        // The device restarts into its new firmware: the outcome is told also when that restart
+        // has already locked the program (it outlives the session, as a popup the device restarts
+        // under does).
         function firmwareUpdateDone(err) {
             if (err === KtInfo.EC_NO_ERROR) {
                 Globals.popupAlert({
                     "titleText": qsTr("Firmware updated"),
                     "bodyText": qsTr("Your device is now updated."),
                     "inverted": true,
-                    "closable": true
+                    "closable": true,
+                    "surviveDisconnect": true
                 })
             } else {
                 Globals.popupAlert({
                     "titleText": qsTr("Update failed"),
-                    "bodyText": qsTr("Update status: %1").arg(Globals.parseError(err, "onFirmwareUpdated"))
+                    "bodyText": qsTr("Update status: %1").arg(Globals.parseError(err, "onFirmwareUpdated")),
+                    "surviveDisconnect": true
                 })
             }
         }
