@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     const tamber::JsonReadResult events = tamber::ReadJsonEvents(text, writer);
-    if (events.tooDeep != result.tooDeep || (events.Ok() && !result.Ok()))
+    // The writer stops the events at a number it cannot write (see below): the reading then ends
+    // before any nesting past that point is seen.
+    const bool stoppedByTheWriter = events.code == rapidjson::kParseErrorTermination && !events.tooDeep;
+    if ((events.tooDeep && !result.tooDeep) || (!stoppedByTheWriter && events.tooDeep != result.tooDeep)
+        || (events.Ok() && !result.Ok()))
         std::abort();
     if (!result) {
         if (!document.IsNull() || result.offset > size)
