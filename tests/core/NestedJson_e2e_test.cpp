@@ -5,7 +5,7 @@
 // 64 KiB of opening brackets) are refused with the call's own status, before the device hears of
 // them and without changing what it stores.
 
-#include "CoreFixture.h"
+#include "ViewOnlyHomeTest.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -55,29 +55,8 @@ std::vector<DeepText> DeepExtraFields(const std::string& member)
     };
 }
 
-class NestedJsonTest : public ktest::CoreTest {
+class NestedJsonTest : public ktest::ViewOnlyHomeTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kettara-nested-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = pattern;
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        CoreTest::SetUp();
-    }
-    void TearDown() override
-    {
-        CoreTest::TearDown();
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
-
-    fs::path DeviceFile(const std::string& name) const
-    {
-        return home / "HALVERN" / "Kettara" / "ViewOnlyDevices" / (name + ".ini");
-    }
-
     static std::string Read(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -149,7 +128,6 @@ protected:
         return std::string(buffer, buffer + total);
     }
 
-    fs::path home;
 };
 
 struct Call {

@@ -2,7 +2,7 @@
 // and removed, beside an emulated hardware device, with the user's data folder in a temporary
 // folder.
 
-#include "CoreFixture.h"
+#include "ViewOnlyHomeTest.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,29 +21,8 @@ std::vector<uint8_t> TextBytes(const std::string& text)
     return { text.begin(), text.end() };
 }
 
-class ViewOnlyDevicesTest : public ktest::CoreTest {
+class ViewOnlyDevicesTest : public ktest::ViewOnlyHomeTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kettara-viewonly-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = pattern;
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        CoreTest::SetUp();
-    }
-    void TearDown() override
-    {
-        CoreTest::TearDown();
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
-
-    fs::path DeviceFile(const std::string& name) const
-    {
-        return home / "HALVERN" / "Kettara" / "ViewOnlyDevices" / (name + ".ini");
-    }
-
     std::vector<std::string> StoredNames()
     {
         std::vector<std::string> names = { "stale" };
@@ -94,7 +73,6 @@ protected:
         return size;
     }
 
-    fs::path home;
 };
 
 const std::vector<uint8_t> kUniqueId = { 0xA1, 0xB2, 0xC3, 0xD4, 0x05, 0x06, 0x07, 0x08 };
