@@ -15,11 +15,6 @@ namespace wholefile {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WholeFile", text);
-}
-
 Outcome failed(int error)
 {
     Outcome out;
@@ -88,16 +83,16 @@ QString reason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return tr("No space left on the device");
+        return QCoreApplication::translate("WholeFile", "No space left on the device");
     case EROFS:
     case EACCES:
     case EPERM:
-        return tr("The folder is read-only");
+        return QCoreApplication::translate("WholeFile", "The folder is read-only");
     case ENOENT:
     case ENOTDIR:
-        return tr("The folder does not exist");
+        return QCoreApplication::translate("WholeFile", "The folder does not exist");
     case EFBIG:
-        return tr("The file is too large for the device");
+        return QCoreApplication::translate("WholeFile", "The file is too large for the device");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -122,7 +117,7 @@ Outcome replaceWith(const QString &temporary, const QString &path)
             ::unlink(from.constData());
             Outcome out = failed(error);
             if (error == EACCES || error == EPERM)
-                out.reason = tr("The file is read-only");
+                out.reason = QCoreApplication::translate("WholeFile", "The file is read-only");
             return out;
         }
         ::chmod(from.constData(), old.st_mode & 07777);
