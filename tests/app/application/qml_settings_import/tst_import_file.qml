@@ -11,7 +11,8 @@ import "../SettingsPagesTesting.js" as SP
 // runs at once and makes no view-only device, with it the password comes first (cancelled: nothing
 // is imported, back to the choice; given: the copy is made); a failed import shows "(File 0x6a80)"
 // and returns to the choice. The preferences of an export come back key by key after they were
-// removed, and a hand-made file's settings outside the allow-list are not written.
+// removed, and a hand-made file's settings outside the allow-list are not written. An imported
+// language is the one in use, and the preferences page names it.
 TestCase {
     id: testCase
     name: "ImportFile"
@@ -357,5 +358,45 @@ TestCase {
         var a = luminance(name), b = luminance(back)
         var contrast = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
         verify(contrast >= 4.5, "name " + name + " on " + back + ": contrast " + contrast.toFixed(2) + " at " + at.x + "," + at.y)
+    }
+
+    // The language of an imported file is the one in use at once: the language model and the
+    // interface's setting switch to it, and the preferences page names it (the store alone held it
+    // before, the page still named the language the run had started with). Back in English by the
+    // page's own list.
+    function test_93_importedLanguageIsInUse() {
+        var english = KtLanguages.selectedLanguage()
+        var german = ""
+        for (var i = 0; i < KtLanguages.rowCount(); ++i) {
+            if (String(KtLanguages.dataFromRow(i, "name")) === "Deutsch")
+                german = String(KtLanguages.dataFromRow(i, "path"))
+        }
+        verify(german !== "" && german !== english, german + " beside " + english)
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", german))
+        var path = exportFile(8, "language.kettaraSettings")
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", english))
+        var switched = 0
+        var count = function() { switched++ }
+        AppSettings.afterLanguageSwitch.connect(count)
+        chooseFile(path)
+        mouseClick(item("toFile"))
+        waitImported(1)
+        AppSettings.afterLanguageSwitch.disconnect(count)
+        compare(imported, [KtInfo.EC_NO_ERROR])
+        compare(KtSettings.readSetting("AppSettings.selectedLanguage"), german)
+        compare(KtLanguages.selectedLanguage(), german)
+        compare(AppSettings.selectedLanguage, german)
+        compare(switched, 1)
+        var preferences = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
+        var combo = findChild(preferences, "lng")
+        compare(combo.hint, "Deutsch")
+        compare(combo.displayText, "Deutsch")
+        SP.shotBothThemes(testCase, screens.window, "import-language-preferences")
+        var at = combo.find("American English")
+        verify(at >= 0, "English in the list")
+        combo.activated(at)
+        compare(KtLanguages.selectedLanguage(), english)
+        compare(KtSettings.readSetting("AppSettings.selectedLanguage"), english)
+        compare(combo.hint, "American English")
     }
 }

@@ -633,6 +633,8 @@ Item {
                     root.page3Text = qsTr("Your settings were imported successfully!")
                     root.page = 3
                     AppSettings.loadSettings()
+                    // The loading keeps the language in use; an imported one is applied from the store.
+                    AppSettings.reloadLanguage()
                     return
                 }
                 Globals.popupAlert({
