@@ -30,9 +30,10 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
 # at packaging time cmake/QmlPackageDepends.cmake scans the imports of every QML file of both
 # modules and adds the Debian package that holds each imported module to the runtime Depends.
 # The list below comes on top: what the program loads without an import or a link (the platform
-# plugins, the folder list that Qt Quick's own file dialog loads where the desktop offers none, and
-# libsecret, which the password store loads at its first request).
-set(KETTARA_BASE_PACKAGES qt6-qpa-plugins qml6-module-qt-labs-folderlistmodel libsecret-1-0)
+# plugins, the folder list that Qt Quick's own file dialog loads where the desktop offers none,
+# libsecret, which the password store loads at its first request, and the font that fontconfig hands
+# Qt for Chinese, which Montserrat does not draw).
+set(KETTARA_BASE_PACKAGES qt6-qpa-plugins qml6-module-qt-labs-folderlistmodel libsecret-1-0 fonts-wqy-microhei)
 list(JOIN KETTARA_BASE_PACKAGES ", " CPACK_KETTARA_BASE_DEPENDS)
 get_target_property(CPACK_KETTARA_QML_SCANNER Qt6::qmlimportscanner LOCATION)
 set(CPACK_KETTARA_QML_ROOTS ${PROJECT_SOURCE_DIR}/com ${PROJECT_SOURCE_DIR}/charts)

@@ -1,8 +1,10 @@
 // The consent question asked in this process: how the box looks, and which exit code each way of
-// answering it gives; and when a widgets application can be made at all.
+// answering it gives; that its fonts draw every script of the program's languages; and when a
+// widgets application can be made at all.
 
 #include "CrashReportConsent.h"
 #include "QuestionTesting.h"
+#include "support/FontCoverage.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
@@ -90,6 +92,29 @@ private slots:
         QVERIFY(!hasParent);
         QCOMPARE(modality, Qt::ApplicationModal);
         QVERIFY(!ktest::saveScreenshot(shot, QStringLiteral("consent-question")).isEmpty());
+    }
+
+    // The box's fonts draw the question in every language the program has, Chinese too (through
+    // the fallback font): no character comes out as an empty box.
+    void theBoxDrawsEveryScript()
+    {
+        const QString chinese = QStringLiteral("很遗憾，应用程序崩溃了。您愿意发送崩溃报告吗？");
+        const QString latin
+            = QStringLiteral("Möchten Sie einen Absturzbericht senden? Želite li poslati izvješće? ščž");
+        QStringList undrawn;
+        QImage shot;
+        ktest::askAndAnswer([&](QMessageBox* box) {
+            box->setText(chinese + QLatin1Char('\n') + latin);
+            for (const QWidget* widget : box->findChildren<QWidget*>())
+                undrawn << ktest::undrawnCharacters(widget->font(), chinese + latin);
+            undrawn << ktest::undrawnCharacters(box->font(), chinese + latin);
+            QCoreApplication::processEvents();
+            shot = box->grab().toImage();
+            box->close();
+        });
+        undrawn.removeAll(QString());
+        QVERIFY2(undrawn.isEmpty(), qPrintable(undrawn.join(QStringLiteral(", "))));
+        QVERIFY(!ktest::saveScreenshot(shot, QStringLiteral("consent-scripts")).isEmpty());
     }
 
     void eachAnswerGivesItsExitCode_data()

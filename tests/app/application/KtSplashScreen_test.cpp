@@ -1,10 +1,12 @@
 // The start-up splash on screen: the logo's mark and the word at half size with the tagline in white
 // inside its rectangle (46,97 to 412,136), "safe by default" unless advanced mode is on, long
-// texts wrapped inside the rectangle, and no text before a rectangle is set.
+// texts wrapped inside the rectangle, taglines of every script drawn in glyphs (Chinese in the
+// fallback font), and no text before a rectangle is set.
 
 #include "application/KtSplashScreen.h"
 #include "services/KtSettings.h"
 #include "support/BrandMarkTesting.h"
+#include "support/FontCoverage.h"
 #include "support/ProgramTesting.h"
 
 #include <QApplication>
@@ -120,6 +122,40 @@ private slots:
         QCoreApplication::processEvents();
         const QImage shown = splash->grab().toImage();
         ktest::saveScreenshot(shown, QStringLiteral("splash-wrapped"));
+        const auto [all, inside] = whiteBelowWordmark(shown, QRect(QPoint(46, 97), QPoint(412, 136)));
+        QVERIFY(inside > 50);
+        QCOMPARE(all, inside);
+    }
+
+    // A tagline of any of the interface's languages is drawn in glyphs, never in empty boxes:
+    // Montserrat's own for the Latin scripts, the fallback font's for Chinese.
+    void taglinesOfEveryScriptAreDrawn_data()
+    {
+        QTest::addColumn<QString>("tagline");
+        QTest::addColumn<bool>("montserratAlone");
+        QTest::newRow("English") << QStringLiteral("safe by default") << true;
+        QTest::newRow("German") << QStringLiteral("standardmäßig sicher, größer") << true;
+        QTest::newRow("Croatian and Slovenian")
+            << QStringLiteral("sigurno po zadanim postavkama: čćđšž ČĆĐŠŽ") << true;
+        QTest::newRow("Chinese") << QStringLiteral("默认安全，请插入软盘") << false;
+        QTest::newRow("Chinese among Latin") << QStringLiteral("Kettara 默认安全 (BTC)") << false;
+    }
+
+    void taglinesOfEveryScriptAreDrawn()
+    {
+        QFETCH(QString, tagline);
+        QFETCH(bool, montserratAlone);
+        std::unique_ptr<KtSplashScreen> splash = KtSplashScreen::showStartupSplash(nullptr);
+        QCOMPARE(splash->font().family(), QStringLiteral("Montserrat"));
+        QCOMPARE(ktest::undrawnCharacters(splash->font(), tagline), QString());
+        const QStringList families = ktest::drawingFamilies(splash->font(), tagline);
+        QVERIFY2((families == QStringList{ QStringLiteral("Montserrat") }) == montserratAlone,
+            qPrintable(families.join(", ")));
+        splash->showStatusMessage(tagline, Qt::white);
+        QCoreApplication::processEvents();
+        const QImage shown = splash->grab().toImage();
+        ktest::saveScreenshot(shown,
+            QStringLiteral("splash-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         const auto [all, inside] = whiteBelowWordmark(shown, QRect(QPoint(46, 97), QPoint(412, 136)));
         QVERIFY(inside > 50);
         QCOMPARE(all, inside);

@@ -1,4 +1,5 @@
 #include "support/QuickRoot.h"
+#include "support/FontCoverage.h"
 #include "support/ProgramTesting.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RunningClocks.h"
@@ -235,6 +236,15 @@ public:
     // The animations, timers, busy indicators and animated pictures running at or below the
     // object (support/RunningClocks.h).
     Q_INVOKABLE QStringList runningClocks(QObject *root) const { return ktest::runningClocks(root); }
+
+    Q_INVOKABLE QString undrawnCharacters(const QFont &font, const QString &text) const
+    {
+        return ktest::undrawnCharacters(font, text);
+    }
+    Q_INVOKABLE QStringList drawingFamilies(const QFont &font, const QString &text) const
+    {
+        return ktest::drawingFamilies(font, text);
+    }
 
     Q_INVOKABLE QString screenshotPath(const QString &name) const
     {

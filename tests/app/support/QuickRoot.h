@@ -21,6 +21,10 @@
 //   readText(path or URL)        a file's text (qrc: and file: URLs too)
 //   currentLog()                 the run's debug log
 //   loggedLevel(text)            the level (KtInfo.DL_...) of the latest log line holding the text, or -1
+//   undrawnCharacters(font, text)
+//                                the characters of the text that the font, with Qt's fallback
+//                                families, draws as no glyph (the empty box); support/FontCoverage.h
+//   drawingFamilies(font, text)  the families whose glyphs draw the text in that font
 //   screenshotPath(name)         <test's screenshot folder>/<name>.png, for a grabImage() result's save()
 //   instanceOf(url)              a new, separate instance of a module singleton file (for a fresh start)
 //   turnSpinners(turning)        spinners made from now on turn (true) or hold still with every dot
