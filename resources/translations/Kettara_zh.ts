@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Reveal failed</source>
-        <translation>显示失败</translation>
+        <translation>显示私钥失败</translation>
     </message>
     <message>
         <source>Cannot reveal private key, please read the support article </source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Reveal success</source>
-        <translation>显示成功</translation>
+        <translation>已显示私钥</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Spam</source>
-        <translation>垃圾</translation>
+        <translation>垃圾交易</translation>
     </message>
     <message>
         <source>Types</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>权重</translation>
+        <translation>投票权</translation>
     </message>
 </context>
 <context>
@@ -2279,7 +2279,7 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation>对比法币</translation>
+        <translation>参考法币</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2359,7 +2359,7 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
-        <translation>将隐藏钱包的余额计入总额：</translation>
+        <translation>计入隐藏钱包的余额：</translation>
     </message>
     <message>
         <source>Automatic update check:</source>
@@ -2387,7 +2387,7 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation>确认所需的确认数：</translation>
+        <translation>交易生效所需确认数：</translation>
     </message>
     <message>
         <source>Confirmations: </source>
@@ -3201,7 +3201,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>权重</translation>
+        <translation>投票权</translation>
     </message>
     <message>
         <source>Objectives</source>
@@ -3267,15 +3267,15 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Trade</source>
-        <translation>交易</translation>
+        <translation>买卖</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
-        <translation>正在加载交易数据，请稍候！</translation>
+        <translation>正在加载买卖数据，请稍候！</translation>
     </message>
     <message>
         <source>No trading options available!</source>
-        <translation>暂无可用的交易选项！</translation>
+        <translation>暂无可用的买卖选项！</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange pairs, please try again later.</source>
@@ -3524,7 +3524,7 @@ Please create a wallet first.</source>
     <name>PopupNewGlobalPin</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation>密码不匹配！</translation>
+        <translation>两次输入的密码不一致！</translation>
     </message>
     <message>
         <source>Changing global PIN</source>
@@ -3591,7 +3591,7 @@ Please create a wallet first.</source>
     <name>PopupNewPassword</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation>密码不匹配！</translation>
+        <translation>两次输入的密码不一致！</translation>
     </message>
     <message>
         <source>Device action required</source>
@@ -3678,7 +3678,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation>密码不匹配！</translation>
+        <translation>两次输入的密码不一致！</translation>
     </message>
     <message>
         <source>Device action required</source>
@@ -4243,7 +4243,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>From (%1)</source>
-        <translation>来源 (%1)</translation>
+        <translation>发送方 (%1)</translation>
     </message>
     <message>
         <source>Please use valid %1 address here!</source>
@@ -4263,7 +4263,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Return address</source>
-        <translation>退款地址</translation>
+        <translation>找零地址</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -4307,7 +4307,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Return</source>
-        <translation>退款</translation>
+        <translation>退还</translation>
     </message>
     <message>
         <source>Total</source>
@@ -4399,7 +4399,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Use different return address</source>
-        <translation>使用其他退款地址</translation>
+        <translation>使用其他找零地址</translation>
     </message>
     <message>
         <source>Checking transaction...</source>
@@ -4828,7 +4828,7 @@ Please create a wallet first.</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation>普通</translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>High</source>
@@ -5023,7 +5023,7 @@ Retirement will be effective on %2</source>
     </message>
     <message>
         <source>DELEGATE DREP</source>
-        <translation>委托 DREP</translation>
+        <translation>委托给 DRep</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
@@ -6846,7 +6846,7 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>Delay</source>
-        <translation>延迟</translation>
+        <translation>有延迟</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -7005,7 +7005,7 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>TRADE</source>
-        <translation>交易</translation>
+        <translation>买卖</translation>
     </message>
     <message>
         <source>RECEIVE</source>
@@ -7355,7 +7355,7 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>TRADE</source>
-        <translation>交易</translation>
+        <translation>买卖</translation>
     </message>
     <message>
         <source>Reveal private key</source>
