@@ -104,7 +104,7 @@
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation>BENUTZT / GESAMT</translation>
+        <translation>GENUTZT / GESAMT</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Type here to search wallets...</source>
-        <translation>Hier tippen, um Wallets zu suchen …</translation>
+        <translation>Wallets suchen …</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Type here to search NFTs...</source>
-        <translation>Hier tippen, um NFTs zu suchen …</translation>
+        <translation>NFTs suchen …</translation>
     </message>
     <message>
         <source>NFT preview</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Type here to search stake pools...</source>
-        <translation>Hier tippen, um Stake-Pools zu suchen …</translation>
+        <translation>Stake-Pools suchen …</translation>
     </message>
     <message>
         <source>Status</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Retiring</source>
-        <translation>Wird stillgelegt</translation>
+        <translation>Auslaufend</translation>
     </message>
     <message>
         <source>Active</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>Type here to search transactions...</source>
-        <translation>Hier tippen, um Transaktionen zu suchen …</translation>
+        <translation>Transaktionen suchen …</translation>
     </message>
     <message>
         <source>Status</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Type here to search ID or name...</source>
-        <translation>Hier tippen, um ID oder Name zu suchen …</translation>
+        <translation>ID oder Name suchen …</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1343,7 +1343,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <name>KtComboBoxSearch</name>
     <message>
         <source>Type here to search</source>
-        <translation>Hier tippen zum Suchen</translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
 </context>
 <context>
@@ -1828,7 +1828,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Auto detect</source>
-        <translation>Automatisch erkennen</translation>
+        <translation>Auto-Erkennung</translation>
     </message>
     <message>
         <source>Searching for new token definitions... please wait!</source>
@@ -2717,7 +2717,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Type here to search currencies...</source>
-        <translation>Hier tippen, um Währungen zu suchen …</translation>
+        <translation>Währungen suchen …</translation>
     </message>
     <message>
         <source>You must disable %1 tokens first!</source>
@@ -2923,7 +2923,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>No device key in this build: it cannot open a device</source>
-        <translation>Kein Geräteschlüssel in diesem Build: Es kann kein Gerät öffnen</translation>
+        <translation>Dieser Build enthält keinen Geräteschlüssel und kann kein Gerät öffnen</translation>
     </message>
     <message>
         <source>No device detected</source>
@@ -3217,7 +3217,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Einzahlung</translation>
+        <translation>Hinterlegung</translation>
     </message>
     <message>
         <source>Delegate</source>
@@ -3710,7 +3710,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Fertigstellen</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Wallet password</source>
@@ -4175,7 +4175,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation>Transaktionstrinkgeld</translation>
+        <translation>Trinkgeld</translation>
     </message>
     <message>
         <source>Transaction fee</source>
@@ -4232,13 +4232,13 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     <message>
         <source>To pool name: 
 %1</source>
-        <translation>An Pool-Name: 
+        <translation>Ziel-Pool (Name): 
 %1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation>An Pool-ID:
+        <translation>Ziel-Pool (ID):
 %1</translation>
     </message>
     <message>
@@ -4295,7 +4295,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Einzahlung</translation>
+        <translation>Hinterlegung</translation>
     </message>
     <message>
         <source>Gas limit</source>
@@ -4307,7 +4307,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Rückerstattung</translation>
+        <translation>Erstattung</translation>
     </message>
     <message>
         <source>Total</source>
@@ -4608,7 +4608,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation>Immer der Stimme enthalten</translation>
+        <translation>Immer Stimmenthaltung</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
@@ -4847,7 +4847,7 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation>WIRD STILLGELEGT</translation>
+        <translation>AUSLAUFEND</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
@@ -5244,7 +5244,7 @@ Die Stilllegung wird am %2 wirksam</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbindung wird hergestellt</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Approving</source>
@@ -5312,7 +5312,7 @@ Die Stilllegung wird am %2 wirksam</translation>
     </message>
     <message>
         <source>Non standard login!</source>
-        <translation>Nicht standardmäßige Anmeldung!</translation>
+        <translation>Unübliche Anmeldung!</translation>
     </message>
     <message>
         <source>This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!</source>
@@ -5551,7 +5551,7 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     </message>
     <message>
         <source>Type here to search currency...</source>
-        <translation>Hier tippen, um Währungen zu suchen …</translation>
+        <translation>Währung suchen …</translation>
     </message>
     <message>
         <source>My Portfolio</source>
@@ -6097,19 +6097,19 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     <message>
         <source>From pool ID:
 %1</source>
-        <translation>Von Pool-ID:
+        <translation>Quell-Pool (ID):
 %1</translation>
     </message>
     <message>
         <source>To pool name:
 %1</source>
-        <translation>An Pool-Name:
+        <translation>Ziel-Pool (Name):
 %1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation>An Pool-ID:
+        <translation>Ziel-Pool (ID):
 %1</translation>
     </message>
     <message>
@@ -6506,7 +6506,7 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation>Transaktionstrinkgeld</translation>
+        <translation>Trinkgeld</translation>
     </message>
     <message>
         <source>Transaction fee</source>
@@ -7170,7 +7170,7 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Transfer out</source>
-        <translation>Ausgehender Transfer</translation>
+        <translation>Übertragen nach</translation>
     </message>
     <message>
         <source>WalletConnect</source>
@@ -7373,7 +7373,7 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <name>WholeFile</name>
     <message>
         <source>The place is not a file on this computer</source>
-        <translation>Der Ort ist keine Datei auf diesem Computer</translation>
+        <translation>Der Speicherort ist keine Datei auf diesem Computer</translation>
     </message>
     <message>
         <source>No space left on the device</source>
