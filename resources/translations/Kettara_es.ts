@@ -104,7 +104,7 @@
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation>USADAS / TOTAL</translation>
+        <translation>USADO / TOTAL</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1716,7 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation>No es un %2 de %1 válido.</translation>
+        <translation>No es válido como %2 de %1.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
@@ -2355,7 +2355,7 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio:</source>
-        <translation>Mostrar monedas sin fondos en la cartera:</translation>
+        <translation>Mostrar monedas sin fondos en el portafolio:</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
@@ -4927,7 +4927,7 @@ Crea primero una cartera.</translation>
     </message>
     <message>
         <source>Pledge</source>
-        <translation>Compromiso (pledge)</translation>
+        <translation>Compromiso</translation>
     </message>
     <message>
         <source>Retiring date</source>
@@ -5779,7 +5779,7 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Device working</source>
-        <translation>Dispositivo trabajando</translation>
+        <translation>Dispositivo ocupado</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
@@ -6846,7 +6846,7 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation>Retraso</translation>
+        <translation>Con retraso</translation>
     </message>
     <message>
         <source>Disconnected</source>

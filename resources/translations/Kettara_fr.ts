@@ -104,7 +104,7 @@
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation>UTILISÉS / TOTAL</translation>
+        <translation>UTILISÉ / TOTAL</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1716,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation>Ce n&apos;est pas un(e) %2 %1 valide.</translation>
+        <translation>Valeur non valide pour %2 %1.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
@@ -2279,7 +2279,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation>Devise fiat de comparaison</translation>
+        <translation>Fiat de comparaison</translation>
     </message>
     <message>
         <source>Language</source>
@@ -4307,7 +4307,7 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Retour</translation>
+        <translation>Restitution</translation>
     </message>
     <message>
         <source>Total</source>
@@ -5779,7 +5779,7 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     </message>
     <message>
         <source>Device working</source>
-        <translation>Appareil en cours de traitement</translation>
+        <translation>Appareil occupé</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
@@ -6846,7 +6846,7 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation>Délai</translation>
+        <translation>Retard</translation>
     </message>
     <message>
         <source>Disconnected</source>
