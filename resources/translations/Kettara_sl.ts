@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Wallet info successfully changed.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wallet erased</source>
-        <translation>Denarnica izbrisana</translation>
+        <translation>Denarnica je izbrisana</translation>
     </message>
     <message>
         <source>The wallet was successfully erased</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Reveal success</source>
-        <translation>Razkritje uspelo</translation>
+        <translation>Razkritje je uspelo</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation>Znesek v valuti</translation>
+        <translation>Znesek (fiat)</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>Retired</source>
-        <translation>Upokojen</translation>
+        <translation>Umaknjen</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation>V upokojevanju</translation>
+        <translation>V umiku</translation>
     </message>
     <message>
         <source>Active</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>ID/HASH</source>
-        <translation>ID/ZGOŠČENA VREDNOST</translation>
+        <translation>ID/HASH</translation>
     </message>
     <message>
         <source>NAME/DESC.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Transaction data was exported succesfully.</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>TX HASH</source>
-        <translation>ZGOŠČENA VREDNOST TX</translation>
+        <translation>HASH TX</translation>
     </message>
     <message>
         <source>DATE &amp; TIME</source>
@@ -665,7 +665,7 @@
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
-        <translation>Transakcija prekinjena</translation>
+        <translation>Transakcija je prekinjena</translation>
     </message>
     <message>
         <source>No transaction will be possible because all funds are currently busy or not available.</source>
@@ -772,7 +772,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
@@ -892,7 +892,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Destination tag is required.</source>
-        <translation>Ciljna oznaka (destination tag) je obvezna.</translation>
+        <translation>Ciljna oznaka je obvezna.</translation>
     </message>
     <message>
         <source>A wallet with that private key already exists!</source>
@@ -1052,7 +1052,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>This agreement is between Halvern (&quot;we&quot;) and you, the user of the Kettara hardware wallet and of this program. It lets you use the program with your Kettara. The program never holds your private keys: they stay on your device, and every transaction is confirmed on the device itself. Keep your backups and PINs safe; nobody, including us, can recover them for you.</source>
-        <translation>Ta pogodba je sklenjena med družbo Halvern (»mi«) in vami, uporabnikom strojne denarnice Kettara in tega programa. Omogoča vam uporabo programa z vašo napravo Kettara. Program nikoli ne hrani vaših zasebnih ključev: ti ostanejo v vaši napravi, vsaka transakcija pa se potrdi na sami napravi. Varnostne kopije in kode PIN hranite na varnem; nihče, niti mi, jih ne more obnoviti namesto vas.</translation>
+        <translation>Ta pogodba je sklenjena med družbo Halvern (»mi«) in vami, uporabnikom strojne denarnice Kettara in tega programa. Omogoča vam uporabo programa z vašo napravo Kettara. Program nikoli ne hrani vaših zasebnih ključev: ti ostanejo v vaši napravi, vsaka transakcija pa se potrdi na sami napravi. Varnostne kopije in PIN-e hranite na varnem; nihče, niti mi, jih ne more obnoviti namesto vas.</translation>
     </message>
     <message>
         <source>Agreement</source>
@@ -1084,7 +1084,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>To show balances, rates and history, the program asks our services and public block-chain services about the addresses of your wallets. It sends no private key, password or PIN. A debug log is sent to our support only when you choose to send it.</source>
-        <translation>Za prikaz stanj, tečajev in zgodovine program poizveduje pri naših storitvah in javnih storitvah verig blokov o naslovih vaših denarnic. Ne pošilja nobenega zasebnega ključa, gesla ali kode PIN. Dnevnik za odpravljanje napak se pošlje naši podpori samo, če se za to odločite.</translation>
+        <translation>Za prikaz stanj, tečajev in zgodovine program poizveduje pri naših storitvah in javnih storitvah verig blokov o naslovih vaših denarnic. Ne pošilja nobenega zasebnega ključa, gesla ali PIN-a. Dnevnik za odpravljanje napak se pošlje naši podpori samo, če se za to odločite.</translation>
     </message>
     <message>
         <source>Open-source notices</source>
@@ -1239,7 +1239,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation>Glasovanje o nezaupnici</translation>
+        <translation>Glas za nezaupnico</translation>
     </message>
     <message>
         <source>Vote for dRep
@@ -1300,7 +1300,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation>Varnostno kopiranje uspelo</translation>
+        <translation>Varnostno kopiranje je uspelo</translation>
     </message>
     <message>
         <source>Your backup completed successfully.</source>
@@ -1308,7 +1308,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Your backup completed successfully. Please remove the MicroSD card from the Kettara and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!</source>
-        <translation>Varnostno kopiranje je bilo uspešno zaključeno. Kartico MicroSD odstranite iz naprave Kettara in jo shranite na varno mesto. Ne pozabite, da je šifriranje na kartici MicroSD le tako močno kot kombinacija vašega gesla in kode PIN.</translation>
+        <translation>Varnostno kopiranje je bilo uspešno zaključeno. Kartico MicroSD odstranite iz naprave Kettara in jo shranite na varno mesto. Ne pozabite, da je šifriranje na kartici MicroSD le tako močno kot kombinacija vašega gesla in PIN-a.</translation>
     </message>
     <message>
         <source>SD Card</source>
@@ -1421,7 +1421,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -1533,7 +1533,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>RPC blockheight not up to date.</source>
-        <translation>Višina blokov RPC ni posodobljena.</translation>
+        <translation>Višina bloka RPC ni ažurna.</translation>
     </message>
     <message>
         <source>Unreachable</source>
@@ -1696,7 +1696,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1981,7 +1981,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Settings file has been saved.</source>
@@ -2387,7 +2387,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation>Potrditve do sprejetja:</translation>
+        <translation>Število potrditev do sprejetja:</translation>
     </message>
     <message>
         <source>Confirmations: </source>
@@ -2473,7 +2473,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>All selected backups erased successfully.</source>
@@ -2579,7 +2579,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Caps lock is on</source>
-        <translation>Vklopljene so velike črke (Caps Lock)</translation>
+        <translation>Caps Lock je vklopljen</translation>
     </message>
 </context>
 <context>
@@ -2841,7 +2841,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Device removed</source>
-        <translation>Naprava odstranjena</translation>
+        <translation>Naprava je odstranjena</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
@@ -3089,7 +3089,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>New %1 wallet will be created with the same password, pin and private key.</source>
-        <translation>Ustvarjena bo nova denarnica %1 z enakim geslom, kodo PIN in zasebnim ključem.</translation>
+        <translation>Ustvarjena bo nova denarnica %1 z enakim geslom, PIN-om in zasebnim ključem.</translation>
     </message>
     <message>
         <source>%2 (%1) wallet with this address already exists!</source>
@@ -3129,7 +3129,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -3327,7 +3327,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Available exchanges and rates for 1.0 %1:</source>
-        <translation>Razpoložljive menjalnice in tečaji za 1,0 %1:</translation>
+        <translation>Razpoložljive menjalnice in tečaji za 1.0 %1:</translation>
     </message>
     <message>
         <source>Please select a target currency.</source>
@@ -3528,19 +3528,19 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Changing global PIN</source>
-        <translation>Spreminjanje globalne kode PIN</translation>
+        <translation>Spreminjanje globalnega PIN-a</translation>
     </message>
     <message>
         <source>Setting global PIN/Password</source>
-        <translation>Nastavljanje globalne kode PIN/gesla</translation>
+        <translation>Nastavljanje globalnega PIN-a/gesla</translation>
     </message>
     <message>
         <source>Please enter the old and new global Pins on your Kettara.</source>
-        <translation>Na napravi Kettara vnesite staro in novo globalno kodo PIN.</translation>
+        <translation>Na napravi Kettara vnesite stari in novi globalni PIN.</translation>
     </message>
     <message>
         <source>Please enter the global PIN on your Kettara.</source>
-        <translation>Na napravi Kettara vnesite globalno kodo PIN.</translation>
+        <translation>Na napravi Kettara vnesite globalni PIN.</translation>
     </message>
     <message>
         <source>Old global password:</source>
@@ -3580,11 +3580,11 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Global PIN and password changed successfully.</source>
-        <translation>Globalna koda PIN in geslo sta bila uspešno spremenjena.</translation>
+        <translation>Globalni PIN in geslo sta bila uspešno spremenjena.</translation>
     </message>
 </context>
 <context>
@@ -3599,7 +3599,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Please enter the old and new Wallet PINs on your Kettara.</source>
-        <translation>Na napravi Kettara vnesite staro in novo kodo PIN denarnice.</translation>
+        <translation>Na napravi Kettara vnesite stari in novi PIN denarnice.</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
@@ -3627,7 +3627,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Wallet password changed successfully for:&lt;br&gt;&lt;br&gt;%1</source>
@@ -3702,7 +3702,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Verify wallet</source>
@@ -3959,7 +3959,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
@@ -4026,11 +4026,11 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation>OBNOVITEV USPELA</translation>
+        <translation>OBNOVITEV JE USPELA</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in kode PIN, kakršni so bili v času varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
+        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in PIN-e, kakršni so bili ob izdelavi varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4105,11 +4105,11 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation>OBNOVITEV USPELA</translation>
+        <translation>OBNOVITEV JE USPELA</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in kode PIN, kakršni so bili v času varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
+        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in PIN-e, kakršni so bili ob izdelavi varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
     </message>
     <message>
         <source>Restore your Kettara</source>
@@ -4450,7 +4450,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Your log was submitted successfully.&lt;br&gt;&lt;br&gt;%1</source>
@@ -4612,7 +4612,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation>Vedno glasuj o nezaupnici</translation>
+        <translation>Vedno glasuj za nezaupnico</translation>
     </message>
     <message>
         <source>To</source>
@@ -4843,11 +4843,11 @@ Najprej ustvarite denarnico.</translation>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation>UPOKOJEN</translation>
+        <translation>UMAKNJEN</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation>V UPOKOJEVANJU</translation>
+        <translation>V UMIKU</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
@@ -4931,13 +4931,13 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation>Datum upokojitve</translation>
+        <translation>Datum umika</translation>
     </message>
     <message>
         <source>Retirement was announced on %1
 Retirement will be effective on %2</source>
-        <translation>Upokojitev je bila napovedana %1
-Upokojitev bo začela veljati %2</translation>
+        <translation>Umik je bil napovedan %1
+Umik bo začel veljati %2</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
@@ -5107,7 +5107,7 @@ Upokojitev bo začela veljati %2</translation>
     </message>
     <message>
         <source>%1 BYTES</source>
-        <translation>%1 BAJTOV</translation>
+        <translation>BAJTI: %1</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -5155,7 +5155,7 @@ Upokojitev bo začela veljati %2</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation>Označi kot želeno</translation>
+        <translation>Odstrani oznako »neželeno«</translation>
     </message>
     <message>
         <source>Mark as spam</source>
@@ -5181,7 +5181,7 @@ Upokojitev bo začela veljati %2</translation>
     <name>PopupUpdateStatus</name>
     <message>
         <source>Update in progress</source>
-        <translation>Posodabljanje poteka</translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Downloading update...</source>
@@ -5236,7 +5236,7 @@ Upokojitev bo začela veljati %2</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Transaction successfully signed!</source>
@@ -5649,7 +5649,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>by the power of blockchain!</source>
-        <translation>pri moči verige blokov!</translation>
+        <translation>z močjo verige blokov!</translation>
     </message>
     <message>
         <source>preparing a cunning plan...</source>
@@ -5727,7 +5727,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     <name>Settings</name>
     <message>
         <source>Update in progress</source>
-        <translation>Posodabljanje poteka</translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
@@ -5755,7 +5755,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation>Spreminjanje globalne kode PIN je občutljiv postopek, pri katerem morata biti vdelana programska oprema in program združljiva. Posodobite vdelano programsko opremo.</translation>
+        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek, pri katerem morata biti vdelana programska oprema in program združljiva. Posodobite vdelano programsko opremo.</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -5763,11 +5763,11 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation!</source>
-        <translation>Spreminjanje globalne kode PIN je občutljiv postopek!</translation>
+        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek!</translation>
     </message>
     <message>
         <source>IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!</source>
-        <translation>ČE POZABITE GLOBALNO KODO PIN ALI MED ŠIFRIRANJEM ODKLOPITE NAPRAVO, BODO VSE VAŠE DENARNICE ZA VEDNO IZGUBLJENE!</translation>
+        <translation>ČE POZABITE GLOBALNI PIN ALI MED ŠIFRIRANJEM ODKLOPITE NAPRAVO, BODO VSE VAŠE DENARNICE ZA VEDNO IZGUBLJENE!</translation>
     </message>
     <message>
         <source> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</source>
@@ -5927,7 +5927,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -5951,7 +5951,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>The SD card was formatted successfully, you may now use it for backups.</source>
@@ -6262,7 +6262,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>You do not have enough %3 on %1 to pay for the fee. You have: %2 %3</source>
-        <translation>V %1 nimate dovolj %3 za plačilo provizije. Imate: %2 %3</translation>
+        <translation>V denarnici %1 nimate dovolj %3 za plačilo provizije. Imate: %2 %3</translation>
     </message>
     <message>
         <source>You do not have enough %1 to pay for this transaction.</source>
@@ -6350,7 +6350,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Success</source>
-        <translation>Uspeh</translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
@@ -6537,7 +6537,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
@@ -6739,7 +6739,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Thank you for your purchase of Kettara.&lt;br&gt;&lt;br&gt; This tutorial will introduce you to the basic safety requirements for your Kettara crypto wallet. Kettara has many security features and one of the most fundamental is the &lt;b&gt;Global&lt;/b&gt; password and pin. This password and pin is used to lock/encrypt the entire device.</source>
-        <translation>Zahvaljujemo se vam za nakup naprave Kettara.&lt;br&gt;&lt;br&gt; Ta vodič vas bo seznanil z osnovnimi varnostnimi zahtevami za vašo kripto denarnico Kettara. Kettara ima veliko varnostnih funkcij, ena najosnovnejših pa sta &lt;b&gt;globalno&lt;/b&gt; geslo in PIN. S tem geslom in kodo PIN se zaklene/šifrira celotna naprava.</translation>
+        <translation>Zahvaljujemo se vam za nakup naprave Kettara.&lt;br&gt;&lt;br&gt; Ta vodič vas bo seznanil z osnovnimi varnostnimi zahtevami za vašo kripto denarnico Kettara. Kettara ima veliko varnostnih funkcij, ena najosnovnejših pa sta &lt;b&gt;globalno&lt;/b&gt; geslo in PIN. S tem geslom in PIN-om se zaklene/šifrira celotna naprava.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6751,7 +6751,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.&lt;br&gt;&lt;br&gt; For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets.&lt;br&gt;&lt;br&gt;&lt;b&gt;MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!&lt;br&gt;&lt;br&gt; WITHOUT THEM NO RECOVERY IS POSSIBLE! &lt;br&gt;&lt;/b&gt;&lt;br&gt;For tips on password and pin &lt;a href=&quot;%1&quot;&gt;CLICK HERE&lt;/a&gt;.</source>
-        <translation>Izberite dolgo in varno kombinacijo gesla in kode PIN. Oboje zagotavlja, da so vse vaše kripto denarnice zaščitene.&lt;br&gt;&lt;br&gt; Za dodatno varnost boste lahko za vsako denarnico določili še ločeno geslo in PIN. Do kripto denarnic boste imeli dostop šele, ko boste pravilno vnesli geslo in PIN naprave ter po potrebi geslo in PIN denarnice.&lt;br&gt;&lt;br&gt;&lt;b&gt;IZBERITE DOBRO GESLO IN PIN ZA NAPRAVO IN DENARNICO TER SI JU ZAPOMNITE!&lt;br&gt;&lt;br&gt; BREZ NJIJU OBNOVITEV NI MOGOČA! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Za nasvete o geslu in kodi PIN &lt;a href=&quot;%1&quot;&gt;KLIKNITE TUKAJ&lt;/a&gt;.</translation>
+        <translation>Izberite dolgo in varno kombinacijo gesla in PIN-a. Oboje zagotavlja, da so vse vaše kripto denarnice zaščitene.&lt;br&gt;&lt;br&gt; Za dodatno varnost boste lahko za vsako denarnico določili še ločeno geslo in PIN. Do kripto denarnic boste imeli dostop šele, ko boste pravilno vnesli geslo in PIN naprave ter po potrebi geslo in PIN denarnice.&lt;br&gt;&lt;br&gt;&lt;b&gt;IZBERITE DOBRO GESLO IN PIN ZA NAPRAVO IN DENARNICO TER SI JU ZAPOMNITE!&lt;br&gt;&lt;br&gt; BREZ NJIJU OBNOVITEV NI MOGOČA! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Za nasvete o geslu in PIN-u &lt;a href=&quot;%1&quot;&gt;KLIKNITE TUKAJ&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -6906,7 +6906,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Backed up?</source>
-        <translation>Varnostno kopirano?</translation>
+        <translation>Imate varnostno kopijo?</translation>
     </message>
     <message>
         <source>Before proceeding you should confirm that your backup is recent.</source>
@@ -6914,7 +6914,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation>Posodabljanje poteka</translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
@@ -6934,7 +6934,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation>Vdelana programska oprema posodobljena</translation>
+        <translation>Vdelana programska oprema je posodobljena</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
@@ -7138,11 +7138,11 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation>Glasovanje o nezaupnici</translation>
+        <translation>Glas za nezaupnico</translation>
     </message>
     <message>
         <source>✔ No confidence vote</source>
-        <translation>✔ Glasovanje o nezaupnici</translation>
+        <translation>✔ Glas za nezaupnico</translation>
     </message>
     <message>
         <source>✔ Delegate to DRep</source>
@@ -7276,7 +7276,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation>USPEH</translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
@@ -7377,7 +7377,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>No space left on the device</source>
-        <translation>Na napravi ni več prostora</translation>
+        <translation>Na disku ni več prostora</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
@@ -7389,7 +7389,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>The file is too large for the device</source>
-        <translation>Datoteka je prevelika za napravo</translation>
+        <translation>Datoteka je prevelika za ta disk</translation>
     </message>
     <message>
         <source>The file is read-only</source>
@@ -7408,7 +7408,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Stake redelegated to pool with ID %1</source>
-        <translation>Vložek je bil prerazporejen bazenu z ID-jem %1</translation>
+        <translation>Vložek je bil znova delegiran bazenu z ID-jem %1</translation>
     </message>
     <message>
         <source>Stake delegated to pool with ID %1</source>
