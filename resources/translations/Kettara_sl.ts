@@ -800,7 +800,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation>vdelano programsko opremo</translation>
+        <translation>vdelano programje</translation>
     </message>
     <message>
         <source>application</source>
@@ -2255,7 +2255,7 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Update firmware first</source>
-        <translation>Najprej posodobite vdelano programsko opremo</translation>
+        <translation>Najprej posodobite vdelano programje</translation>
     </message>
     <message>
         <source>Set up in OS</source>
@@ -2728,11 +2728,11 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <name>KtUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>
-        <translation>Trenutna vdelana programska oprema naprave: %1</translation>
+        <translation>Trenutno vdelano programje naprave: %1</translation>
     </message>
     <message>
         <source>Check for firmware update</source>
-        <translation>Preveri posodobitve vdelane programske opreme</translation>
+        <translation>Preveri posodobitve vdelanega programja</translation>
     </message>
 </context>
 <context>
@@ -4191,7 +4191,7 @@ Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>You must update the device firmware to use this function!</source>
-        <translation>Za uporabo te funkcije morate posodobiti vdelano programsko opremo naprave.</translation>
+        <translation>Za uporabo te funkcije morate posodobiti vdelano programje naprave.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5755,7 +5755,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek, pri katerem morata biti vdelana programska oprema in program združljiva. Posodobite vdelano programsko opremo.</translation>
+        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek, pri katerem morata biti vdelano programje in program združljiva. Posodobite vdelano programje.</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -5827,7 +5827,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Device firmware</source>
-        <translation>Vdelana programska oprema</translation>
+        <translation>Vdelano programje</translation>
     </message>
     <message>
         <source>Application settings</source>
@@ -5867,7 +5867,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Update firmware</source>
-        <translation>Posodobi vdelano programsko opremo</translation>
+        <translation>Posodobi vdelano programje</translation>
     </message>
     <message>
         <source>Change global Pin/Pass</source>
@@ -5963,7 +5963,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Kettara firmware (*.bin)</source>
-        <translation>Vdelana programska oprema Kettara (*.bin)</translation>
+        <translation>Vdelano programje Kettara (*.bin)</translation>
     </message>
     <message>
         <source>Show/Hide Currencies</source>
@@ -5991,7 +5991,7 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation>Posodobi vdelano programsko opremo</translation>
+        <translation>Posodobi vdelano programje</translation>
     </message>
     <message>
         <source>Change Global Pass/PIN</source>
@@ -6902,7 +6902,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Your firmware is up to date.</source>
-        <translation>Vaša vdelana programska oprema je posodobljena.</translation>
+        <translation>Vaše vdelano programje je posodobljeno.</translation>
     </message>
     <message>
         <source>Backed up?</source>
@@ -6934,7 +6934,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation>Vdelana programska oprema je posodobljena</translation>
+        <translation>Vdelano programje je posodobljeno</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
@@ -7236,7 +7236,7 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Your firmware is too old and should be updated immediately!</source>
-        <translation>Vaša vdelana programska oprema je prestara in jo morate takoj posodobiti!</translation>
+        <translation>Vaše vdelano programje je prestaro in ga morate takoj posodobiti!</translation>
     </message>
     <message>
         <source>To sign message with this wallet you will need to enter its password.</source>
