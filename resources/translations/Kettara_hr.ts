@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Manage all %1 NFTs</source>
-        <translation>Upravljanje svim NFT-ovima %1</translation>
+        <translation>Upravljaj svim %1 NFT-ovima</translation>
     </message>
     <message>
         <source>Stake pools</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Manage wallets</source>
-        <translation>Upravljanje novčanicima</translation>
+        <translation>Upravljaj novčanicima</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation>Iznos u valuti</translation>
+        <translation>Fiat iznos</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>Retired</source>
-        <translation>Umirovljen</translation>
+        <translation>Povučen</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation>U umirovljenju</translation>
+        <translation>Povlači se</translation>
     </message>
     <message>
         <source>Active</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Snaga</translation>
+        <translation>Moć glasa</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation>firmvera</translation>
+        <translation>firmwarea</translation>
     </message>
     <message>
         <source>application</source>
@@ -1235,7 +1235,7 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation>Suzdržan od glasanja</translation>
+        <translation>Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>No confidence vote</source>
@@ -2469,7 +2469,7 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation>(Neimenovana sigurnosna kopija)</translation>
+        <translation>(Kopija bez naziva)</translation>
     </message>
     <message>
         <source>SUCCESS</source>
@@ -3201,7 +3201,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Snaga</translation>
+        <translation>Moć glasa</translation>
     </message>
     <message>
         <source>Objectives</source>
@@ -3209,7 +3209,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Motivations</source>
-        <translation>Motivacija</translation>
+        <translation>Motivi</translation>
     </message>
     <message>
         <source>Qualifications</source>
@@ -3267,7 +3267,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation>Trguj</translation>
+        <translation>Trgovanje</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
@@ -4061,7 +4061,7 @@ Najprije stvorite novčanik.</translation>
     <name>PopupRestoreSD</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation>(Neimenovana sigurnosna kopija)</translation>
+        <translation>(Kopija bez naziva)</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -4148,7 +4148,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Backup your Kettara</source>
-        <translation>Izradite sigurnosnu kopiju svojeg uređaja Kettara</translation>
+        <translation>Sigurnosna kopija uređaja Kettara</translation>
     </message>
     <message>
         <source>Where do you want to store generated QR codes?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Warning: any existing files will be overwritten!</source>
@@ -4307,7 +4307,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Ostatak</translation>
+        <translation>Povrat</translation>
     </message>
     <message>
         <source>Total</source>
@@ -4608,11 +4608,11 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation>Uvijek suzdržan od glasanja</translation>
+        <translation>Stalno suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation>Uvijek glas nepovjerenja</translation>
+        <translation>Stalni glas nepovjerenja</translation>
     </message>
     <message>
         <source>To</source>
@@ -4843,11 +4843,11 @@ Najprije stvorite novčanik.</translation>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation>UMIROVLJEN</translation>
+        <translation>POVUČEN</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation>U UMIROVLJENJU</translation>
+        <translation>POVLAČI SE</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
@@ -4931,13 +4931,13 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation>Datum umirovljenja</translation>
+        <translation>Datum povlačenja</translation>
     </message>
     <message>
         <source>Retirement was announced on %1
 Retirement will be effective on %2</source>
-        <translation>Umirovljenje je najavljeno %1
-Umirovljenje stupa na snagu %2</translation>
+        <translation>Povlačenje je najavljeno %1
+Povlačenje stupa na snagu %2</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
@@ -5701,7 +5701,7 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
     </message>
     <message>
         <source>Error %1 initializing library</source>
-        <translation>Pogreška %1 pri inicijalizaciji biblioteke</translation>
+        <translation>Pogreška %1 pri inicijalizaciji knjižnice</translation>
     </message>
     <message>
         <source>Unfortunately, the application has crashed. We are sorry for the inconvenience. Would you like to help us improve the application and prevent such crashes by sending a crash report?</source>
@@ -6015,7 +6015,7 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
     </message>
     <message>
         <source>Stop right there</source>
-        <translation>Stanite ovdje</translation>
+        <translation>Stanite!</translation>
     </message>
     <message>
         <source>Remove backups</source>
@@ -7074,7 +7074,7 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>Manage NFTs</source>
-        <translation>Upravljanje NFT-ovima</translation>
+        <translation>Upravljaj NFT-ovima</translation>
     </message>
     <message>
         <source>Staking (no Shelley funds available)</source>
@@ -7126,11 +7126,11 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation>Suzdržan od glasanja</translation>
+        <translation>Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>✔ Abstain from voting</source>
-        <translation>✔ Suzdržan od glasanja</translation>
+        <translation>✔ Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>You must register staking address first.</source>

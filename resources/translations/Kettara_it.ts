@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation>Importo in valuta</translation>
+        <translation>Importo fiat</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>EXCHANGE IN PROGRESS</source>
-        <translation>EXCHANGE IN CORSO</translation>
+        <translation>SCAMBIO IN CORSO</translation>
     </message>
     <message>
         <source>EXCHANGED %1 TO %2</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>EXCHANGE REFUNDED</source>
-        <translation>EXCHANGE RIMBORSATO</translation>
+        <translation>SCAMBIO RIMBORSATO</translation>
     </message>
     <message>
         <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation>EXCHANGE</translation>
+        <translation>SCAMBIO</translation>
     </message>
     <message>
         <source>Success</source>
@@ -768,7 +768,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Error creating View only device. Error code: %1</source>
-        <translation>Errore nella creazione del dispositivo in sola visualizzazione. Codice di errore: %1</translation>
+        <translation>Errore nella creazione del dispositivo in sola lettura. Codice di errore: %1</translation>
     </message>
     <message>
         <source>Success</source>
@@ -776,7 +776,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
-        <translation>Dispositivo in sola visualizzazione ricreato.</translation>
+        <translation>Dispositivo in sola lettura ricreato.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1268,11 +1268,11 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Update View only device?</source>
-        <translation>Aggiornare il dispositivo in sola visualizzazione?</translation>
+        <translation>Aggiornare il dispositivo in sola lettura?</translation>
     </message>
     <message>
         <source>View only device was detected. Do you want to update it to reflect current backup?</source>
-        <translation>È stato rilevato un dispositivo in sola visualizzazione. Vuoi aggiornarlo in base al backup attuale?</translation>
+        <translation>È stato rilevato un dispositivo in sola lettura. Vuoi aggiornarlo in base al backup attuale?</translation>
     </message>
     <message>
         <source>New password</source>
@@ -1280,7 +1280,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Enter your new password for View only mode. This password will be used to unlock your device in View only mode.</source>
-        <translation>Inserisci la nuova password per la modalità sola visualizzazione. Questa password servirà a sbloccare il dispositivo in modalità sola visualizzazione.</translation>
+        <translation>Inserisci la nuova password per la modalità sola lettura. Questa password servirà a sbloccare il dispositivo in modalità sola lettura.</translation>
     </message>
     <message>
         <source>Backup name</source>
@@ -1949,7 +1949,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation>Dispositivo in sola visualizzazione</translation>
+        <translation>Dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Save to file</source>
@@ -2087,7 +2087,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation>Inserisci la nuova password per il dispositivo in sola visualizzazione. Questa password servirà a sbloccare il dispositivo in sola visualizzazione.</translation>
+        <translation>Inserisci la nuova password per il dispositivo in sola lettura. Questa password servirà a sbloccare il dispositivo in sola lettura.</translation>
     </message>
     <message>
         <source>File</source>
@@ -2131,7 +2131,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation>Dispositivo in sola visualizzazione</translation>
+        <translation>Dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
@@ -2757,7 +2757,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <name>KtViewOnly</name>
     <message>
         <source>Create, update or remove Kettara View only device.&lt;br&gt;&lt;br&gt;This option will allow you to see all your crypto currency wallets without connecting the actual Kettara device (with limited functionality - see below).&lt;br&gt;&lt;br&gt;This will only copy public wallet addresses. Private keys will remain safely on your Kettara device.</source>
-        <translation>Crea, aggiorna o rimuovi il dispositivo Kettara in sola visualizzazione.&lt;br&gt;&lt;br&gt;Questa opzione ti permette di vedere tutti i tuoi wallet di criptovalute senza collegare il dispositivo Kettara reale (con funzionalità limitate - vedi sotto).&lt;br&gt;&lt;br&gt;Verranno copiati solo gli indirizzi pubblici dei wallet. Le chiavi private resteranno al sicuro sul tuo dispositivo Kettara.</translation>
+        <translation>Crea, aggiorna o rimuovi il dispositivo Kettara in sola lettura.&lt;br&gt;&lt;br&gt;Questa opzione ti permette di vedere tutti i tuoi wallet di criptovalute senza collegare il dispositivo Kettara reale (con funzionalità limitate - vedi sotto).&lt;br&gt;&lt;br&gt;Verranno copiati solo gli indirizzi pubblici dei wallet. Le chiavi private resteranno al sicuro sul tuo dispositivo Kettara.</translation>
     </message>
     <message>
         <source>Read more</source>
@@ -2765,7 +2765,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only mode features:</source>
-        <translation>Funzioni della modalità sola visualizzazione:</translation>
+        <translation>Funzioni della modalità sola lettura:</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -2801,7 +2801,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation>Sola visualizzazione</translation>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>Add wallet</source>
@@ -2813,11 +2813,11 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Update View only device</source>
-        <translation>Aggiorna dispositivo in sola visualizzazione</translation>
+        <translation>Aggiorna dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Create View only device</source>
-        <translation>Crea dispositivo in sola visualizzazione</translation>
+        <translation>Crea dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>New password</source>
@@ -2825,11 +2825,11 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation>Inserisci la nuova password per il dispositivo in sola visualizzazione. Questa password servirà a sbloccare il dispositivo in sola visualizzazione.</translation>
+        <translation>Inserisci la nuova password per il dispositivo in sola lettura. Questa password servirà a sbloccare il dispositivo in sola lettura.</translation>
     </message>
     <message>
         <source>Remove View only device</source>
-        <translation>Rimuovi dispositivo in sola visualizzazione</translation>
+        <translation>Rimuovi dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2837,7 +2837,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Error removing View only device. Error code: %1</source>
-        <translation>Errore nella rimozione del dispositivo in sola visualizzazione. Codice di errore: %1</translation>
+        <translation>Errore nella rimozione del dispositivo in sola lettura. Codice di errore: %1</translation>
     </message>
     <message>
         <source>Device removed</source>
@@ -2845,7 +2845,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
-        <translation>Il dispositivo in sola visualizzazione è stato rimosso.</translation>
+        <translation>Il dispositivo in sola lettura è stato rimosso.</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -2853,7 +2853,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>You are sure you want to remove View only device?</source>
-        <translation>Vuoi davvero rimuovere il dispositivo in sola visualizzazione?</translation>
+        <translation>Vuoi davvero rimuovere il dispositivo in sola lettura?</translation>
     </message>
 </context>
 <context>
@@ -2931,7 +2931,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modalità sola visualizzazione</translation>
+        <translation>Modalità sola lettura</translation>
     </message>
     <message>
         <source>Device %1 connected %2</source>
@@ -3267,7 +3267,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation>Scambia</translation>
+        <translation>Trading</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
@@ -3299,7 +3299,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Unavailable in View only mode.</source>
-        <translation>Non disponibile in modalità sola visualizzazione.</translation>
+        <translation>Non disponibile in modalità sola lettura.</translation>
     </message>
     <message>
         <source>There are no exchange pairs available for %1.</source>
@@ -3509,7 +3509,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation>Non disponibile in modalità sola visualizzazione</translation>
+        <translation>Non disponibile in modalità sola lettura</translation>
     </message>
     <message>
         <source>No funds available for this transaction or wallet not loaded yet.</source>
@@ -3642,7 +3642,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation>Questa funzione non è disponibile in modalità sola visualizzazione!</translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3915,7 +3915,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation>Non disponibile in modalità sola visualizzazione</translation>
+        <translation>Non disponibile in modalità sola lettura</translation>
     </message>
     <message>
         <source>Email</source>
@@ -4187,7 +4187,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation>Questa funzione non è disponibile in modalità sola visualizzazione!</translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>You must update the device firmware to use this function!</source>
@@ -4307,7 +4307,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Resto</translation>
+        <translation>Rimborso</translation>
     </message>
     <message>
         <source>Total</source>
@@ -4612,7 +4612,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation>Voto di sfiducia sempre</translation>
+        <translation>Sempre voto di sfiducia</translation>
     </message>
     <message>
         <source>To</source>
@@ -4720,7 +4720,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation>Commissione massima</translation>
+        <translation>Commissione max</translation>
     </message>
     <message>
         <source>Offer valid until</source>
@@ -5147,7 +5147,7 @@ Il ritiro sarà effettivo il %2</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Ora</translation>
+        <translation>Orario</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5224,7 +5224,7 @@ Il ritiro sarà effettivo il %2</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation>Questa funzione non è disponibile in modalità sola visualizzazione!</translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>You must select at least one wallet for each required currency!</source>
@@ -5244,11 +5244,11 @@ Il ritiro sarà effettivo il %2</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Connessione</translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Approving</source>
-        <translation>Approvazione</translation>
+        <translation>Approvazione in corso</translation>
     </message>
     <message>
         <source>ATTENTION</source>
@@ -5268,7 +5268,7 @@ Il ritiro sarà effettivo il %2</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation>Verifica</translation>
+        <translation>Verifica in corso</translation>
     </message>
     <message>
         <source>Verified - Domain matched</source>
@@ -5875,7 +5875,7 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modalità sola visualizzazione</translation>
+        <translation>Modalità sola lettura</translation>
     </message>
     <message>
         <source>Back up &amp; restore</source>
@@ -6015,7 +6015,7 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Stop right there</source>
-        <translation>Fermati qui</translation>
+        <translation>Fermati!</translation>
     </message>
     <message>
         <source>Remove backups</source>
@@ -6389,7 +6389,7 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation>Commissione massima</translation>
+        <translation>Commissione max</translation>
     </message>
     <message>
         <source>Approximate fee</source>
@@ -6628,7 +6628,7 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation>EXCHANGE</translation>
+        <translation>SCAMBIO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
@@ -6794,7 +6794,7 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modalità sola visualizzazione</translation>
+        <translation>Modalità sola lettura</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -7366,7 +7366,7 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <name>Watermark</name>
     <message>
         <source>VIEW ONLY MODE</source>
-        <translation>MODALITÀ SOLA VISUALIZZAZIONE</translation>
+        <translation>MODALITÀ SOLA LETTURA</translation>
     </message>
 </context>
 <context>
