@@ -4728,7 +4728,7 @@ Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>I have read and understood the %1 </source>
-        <translation>Pročitao/la sam i razumijem %1 </translation>
+        <translation>Za uslugu %1 pročitao/la sam i razumijem </translation>
     </message>
     <message>
         <source>Terms and Conditions</source>

@@ -1052,7 +1052,7 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
     <message>
         <source>This agreement is between Halvern (&quot;we&quot;) and you, the user of the Kettara hardware wallet and of this program. It lets you use the program with your Kettara. The program never holds your private keys: they stay on your device, and every transaction is confirmed on the device itself. Keep your backups and PINs safe; nobody, including us, can recover them for you.</source>
-        <translation>Il presente contratto è tra Halvern (&quot;noi&quot;) e te, utente del hardware wallet Kettara e di questo programma. Ti consente di usare il programma con il tuo Kettara. Il programma non conserva mai le tue chiavi private: restano sul dispositivo e ogni transazione viene confermata sul dispositivo stesso. Conserva al sicuro i tuoi backup e PIN; nessuno, nemmeno noi, può recuperarli per te.</translation>
+        <translation>Il presente contratto è tra Halvern (&quot;noi&quot;) e te, utente dell&apos;hardware wallet Kettara e di questo programma. Ti consente di usare il programma con il tuo Kettara. Il programma non conserva mai le tue chiavi private: restano sul dispositivo e ogni transazione viene confermata sul dispositivo stesso. Conserva al sicuro i tuoi backup e PIN; nessuno, nemmeno noi, può recuperarli per te.</translation>
     </message>
     <message>
         <source>Agreement</source>
@@ -4728,7 +4728,7 @@ Crea prima un wallet.</translation>
     </message>
     <message>
         <source>I have read and understood the %1 </source>
-        <translation>Ho letto e compreso %1 </translation>
+        <translation>Ho letto e compreso, per %1, i </translation>
     </message>
     <message>
         <source>Terms and Conditions</source>
