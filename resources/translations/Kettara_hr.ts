@@ -5,5559 +5,5572 @@
     <name>AddressList</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite novi naziv novčanika na svojem uređaju Kettara</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih stake poolova! Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 je token na mreži %1. Stvorit ćete novčanik na mreži %1 koji se može koristiti za %3 i sve tokene mreže %1.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Wallet info successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o novčaniku uspješno su promijenjeni.</translation>
     </message>
     <message>
         <source>Erase failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje nije uspjelo</translation>
     </message>
     <message>
         <source>Wallet erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik je izbrisan</translation>
     </message>
     <message>
         <source>The wallet was successfully erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik je uspješno izbrisan</translation>
     </message>
     <message>
         <source>Reveal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivanje nije uspjelo</translation>
     </message>
     <message>
         <source>Cannot reveal private key, please read the support article </source>
-        <translation type="unfinished"></translation>
+        <translation>Privatni ključ nije moguće otkriti, pročitajte članak podrške </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>ovdje</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> za više informacija.</translation>
     </message>
     <message>
         <source>Reveal success</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivanje uspjelo</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatni ključ novčanika uspješno je otkriven. Novčanik je sada označen kao nesiguran.</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni iz favorita</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj u favorite</translation>
     </message>
     <message>
         <source>Manage all %1 NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj svim %1 NFT-ovima</translation>
     </message>
     <message>
         <source>Stake pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake poolovi</translation>
     </message>
     <message>
         <source>DReps</source>
-        <translation type="unfinished"></translation>
+        <translation>DRep-ovi</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novi novčanik</translation>
     </message>
     <message>
         <source>Manage wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj novčanicima</translation>
     </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>KORIŠTENO / UKUPNO</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana tema &apos;%1&apos; nije pronađena. Vraća se zadana tema.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema &apos;%1&apos; sadrži pogrešku vrste %2 u svojstvu %3</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA TEME</translation>
     </message>
     <message>
         <source>%1. Reverting theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Vraća se tema.</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavijest</translation>
     </message>
     <message>
         <source>Banners will be hidden until we have something new to show you. You can always re-enable banners in Settings-&gt;Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banneri će biti skriveni dok ne budemo imali nešto novo za prikaz. Uvijek ih možete ponovno uključiti u Postavke-&gt;Preference.</translation>
     </message>
     <message>
         <source>Temporary hide banners. You can re-enable them manually in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privremeno sakrij bannere. Ručno ih možete ponovno uključiti u preferencijama.</translation>
     </message>
 </context>
 <context>
     <name>BigAddressList</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv novčanika</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Više</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos</translation>
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiat iznos</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Radnje</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanici</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta novčanika</translation>
     </message>
     <message>
         <source>Type here to search wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje novčanika...</translation>
     </message>
 </context>
 <context>
     <name>BigNFTlist</name>
     <message>
         <source>Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža </translation>
     </message>
     <message>
         <source>NFT Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT kolekcija</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta novčanika</translation>
     </message>
     <message>
         <source>Selected wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani novčanik</translation>
     </message>
     <message>
         <source>NFTs found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađeni NFT-ovi</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Poredaj po</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>Group collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupiraj kolekciju</translation>
     </message>
     <message>
         <source>Type here to search NFTs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje NFT-ova...</translation>
     </message>
     <message>
         <source>NFT preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled NFT-a</translation>
     </message>
     <message>
         <source>Hover over NFT to see a preview here (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite pokazivač iznad NFT-a za pregled ovdje (ako je dostupan).</translation>
     </message>
 </context>
 <context>
     <name>BigStakePoolList</name>
     <message>
         <source>Stake Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake poolovi</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta novčanika</translation>
     </message>
     <message>
         <source>Type here to search stake pools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje stake poolova...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Retired</source>
-        <translation type="unfinished"></translation>
+        <translation>Povučen</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Povlači se</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivan</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasićenost</translation>
     </message>
     <message>
         <source>Show empty pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži prazne poolove</translation>
     </message>
     <message>
         <source>Show saturated pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zasićene poolove</translation>
     </message>
     <message>
         <source>ID/HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/HASH</translation>
     </message>
     <message>
         <source>NAME/DESC.</source>
-        <translation type="unfinished"></translation>
+        <translation>NAZIV/OPIS</translation>
     </message>
     <message>
         <source>FIXED COST</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNI TROŠAK</translation>
     </message>
     <message>
         <source>MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MARŽA</translation>
     </message>
     <message>
         <source>SATURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ZASIĆENOST</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsList</name>
     <message>
         <source>NFT ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>NFT ID: </translation>
     </message>
     <message>
         <source>EXCHANGE IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA U TIJEKU</translation>
     </message>
     <message>
         <source>EXCHANGED %1 TO %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMIJENJENO %1 U %2</translation>
     </message>
     <message>
         <source>EXCHANGE REFUNDED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA REFUNDIRANA</translation>
     </message>
     <message>
         <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>KLIKNITE OVDJE - POTREBNA PROVJERA ZAMJENE</translation>
     </message>
     <message>
         <source>SENT TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN TOKEN</translation>
     </message>
     <message>
         <source>RECEIVED TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJEN TOKEN</translation>
     </message>
     <message>
         <source>SENT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLANO</translation>
     </message>
     <message>
         <source>RECEIVED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJENO</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>STVORI RAČUN</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRIRAJ</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PONIŠTI REGISTRACIJU</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRAJ</translation>
     </message>
     <message>
         <source>DRep ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>DRep RADNJA</translation>
     </message>
     <message>
         <source>APPROVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRI</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>IZLAZNI PRIJENOS</translation>
     </message>
     <message>
         <source>SENT NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN NFT</translation>
     </message>
     <message>
         <source>RECEIVED NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJEN NFT</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>NEPOZNATO</translation>
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>Transaction data was exported succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o transakcijama uspješno su izvezeni.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>There was an error writing to </source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri pisanju u </translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovu transakciju zadržava mjenjačnica. Traži da dostavite osobne podatke radi provjere vašeg identiteta.</translation>
     </message>
     <message>
         <source>Please send an email with the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošaljite e-poruku sa sljedećim podacima:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Prima&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>i osoblje mjenjačnice će vas kontaktirati.</translation>
     </message>
     <message>
         <source>KYC Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcije</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta novčanika</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu vrstu novčanika transakcije se ne mogu prikazati, ali slanje, primanje i stanja i dalje su dostupni. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za više informacija.</translation>
     </message>
     <message>
         <source>Type here to search transactions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje transakcija...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Završene</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Na čekanju</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbijene</translation>
     </message>
     <message>
         <source>Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Spam</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrste</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslane</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljene</translation>
     </message>
     <message>
         <source>Network action</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežna radnja</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi</translation>
     </message>
     <message>
         <source>Missing custom token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje definicija prilagođenog tokena</translation>
     </message>
     <message>
         <source>Select a file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku za izvoz</translation>
     </message>
     <message>
         <source>Comma separated values files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke s vrijednostima odvojenima zarezom (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*)</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkazano</translation>
     </message>
     <message>
         <source>Export of transaction data was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz podataka o transakcijama je otkazan.</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>VRSTA</translation>
     </message>
     <message>
         <source>AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>IZNOS</translation>
     </message>
     <message>
         <source>FEE</source>
-        <translation type="unfinished"></translation>
+        <translation>NAKNADA</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>OD</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMA</translation>
     </message>
     <message>
         <source>TX HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH TX</translation>
     </message>
     <message>
         <source>DATE &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM I VRIJEME</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis transakcija pruža %1</translation>
     </message>
 </context>
 <context>
     <name>CameraSelector</name>
     <message>
         <source>Select camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite kameru</translation>
     </message>
 </context>
 <context>
     <name>CurrencyAmount</name>
     <message>
         <source>Error(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreške:</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška certifikata</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosegnuto ograničenje API zahtjeva</translation>
     </message>
     <message>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpuni podaci</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata pogreška</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža %1</translation>
     </message>
     <message>
         <source>Network issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi s mrežom</translation>
     </message>
     <message>
         <source>Click to edit %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za uređivanje postavki mreže %1!</translation>
     </message>
     <message>
         <source>Connection issues, data is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi s vezom, podaci su %1 %2</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>ograničeni</translation>
     </message>
     <message>
         <source>not available</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostupni</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomičan iznos, trenutačno nisu dostupni svi podaci novčanika.</translation>
     </message>
 </context>
 <context>
     <name>DReps</name>
     <message>
         <source>Delegated Representatives (DReps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirani predstavnici (DRep)</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta novčanika</translation>
     </message>
     <message>
         <source>Type here to search ID or name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje ID-a ili naziva...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivan</translation>
     </message>
     <message>
         <source>ID/Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/Naziv</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moć glasa</translation>
     </message>
 </context>
 <context>
     <name>DeviceData</name>
     <message>
         <source>The file is larger than %1 MB: it is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je veća od %1 MB: nije datoteka postavki.</translation>
     </message>
     <message>
         <source>The file holds a text longer than %1 KB: it is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sadrži tekst dulji od %1 KB: nije datoteka postavki.</translation>
     </message>
     <message>
         <source>This file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova datoteka nije datoteka postavki.</translation>
     </message>
 </context>
 <context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija prekinuta</translation>
     </message>
     <message>
         <source>No transaction will be possible because all funds are currently busy or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedna transakcija neće biti moguća jer su sva sredstva trenutačno zauzeta ili nedostupna.</translation>
     </message>
     <message>
         <source>Cannot deposit %1 %2! Your balance is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće uplatiti %1 %2! Vaše stanje je prenisko!</translation>
     </message>
     <message>
         <source>The minimum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanji iznos je %1 %2</translation>
     </message>
     <message>
         <source>The maximum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveći iznos je %1 %2</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj iznos je previsok za ovaj par zamjene.</translation>
     </message>
     <message>
         <source>Insufficient fee funds in parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za naknadu u nadređenom novčaniku</translation>
     </message>
     <message>
         <source>Cannot send %1 %2, the minimum amount is %3 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće poslati %1 %2, najmanji iznos je %3 %2.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za ovu transakciju.</translation>
     </message>
     <message>
         <source>You currently only have %1 %2 available to send from this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačno imate samo %1 %2 dostupno za slanje iz ovog novčanika.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za iznos.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.
 
 Lower the amount or put additional funds in this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za ovu transakciju zbog viših naknada za ubrzanje.
+
+Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount. %1 wallets need to reserve %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za iznos. Novčanici %1 moraju zadržati rezervu od %2 %1.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za ovu transakciju zbog viših naknada za ubrzanje.</translation>
     </message>
     <message>
         <source>Total amount (including current fees) in this wallet is too low for transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan iznos (uključujući trenutačne naknade) u ovom novčaniku prenizak je za transakciju.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>SVE</translation>
     </message>
     <message>
         <source>CONVERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>PRETVORI SVE</translation>
     </message>
     <message>
         <source>APPROVE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRI SVE</translation>
     </message>
     <message>
         <source>TRANSFER ALL (APPROVED)</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI SVE (ODOBRENO)</translation>
     </message>
     <message>
         <source>TRANSFER ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI SVE</translation>
     </message>
     <message>
         <source>SEND ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠALJI SVE</translation>
     </message>
     <message>
         <source>Gas limit must not be empty, enter 21000 or more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas limit ne smije biti prazan, unesite 21000 ili više!</translation>
     </message>
     <message>
         <source>Gas limit is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas limit je prenizak!</translation>
     </message>
 </context>
 <context>
     <name>Globals</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Error creating View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju uređaja samo za pregled. Kôd pogreške: %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj samo za pregled uspješno je ponovno stvoren.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <source>Kettara removed support for %1. You can still export your private keys to be used with other wallets. &lt;br&gt;&lt;br&gt;More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je uklonio podršku za %1. I dalje možete izvesti svoje privatne ključeve za upotrebu s drugim novčanicima. &lt;br&gt;&lt;br&gt;Više pojedinosti dostupno je </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>ovdje</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbuna</translation>
     </message>
     <message>
         <source>You are using an unsupported configuration and may encounter issues, please resolve this by updating your %1 to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite nepodržanu konfiguraciju i mogući su problemi; riješite to ažuriranjem %1 na najnoviju verziju.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwarea</translation>
     </message>
     <message>
         <source>application</source>
-        <translation type="unfinished"></translation>
+        <translation>aplikacije</translation>
     </message>
     <message>
         <source>Unknown currency¸ (-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata valuta (-1)</translation>
     </message>
     <message>
         <source>our server status page</source>
-        <translation type="unfinished"></translation>
+        <translation>stranicu statusa naših poslužitelja</translation>
     </message>
     <message>
         <source>You cancelled the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkazali ste radnju.</translation>
     </message>
     <message>
         <source>The server could not be reached. Please check your network connection or %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslužitelj nije dostupan. Provjerite mrežnu vezu ili %1.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final CPU limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija premašila bi vaše konačno ograničenje CPU-a i odbijena je. Prilagodite je.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final RAM limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija premašila bi vaše konačno ograničenje RAM-a i odbijena je. Prilagodite je.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final Network limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija premašila bi vaše konačno mrežno ograničenje i odbijena je. Prilagodite je.</translation>
     </message>
     <message>
         <source>The EOS node is overloaded, please try this transaction again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>EOS čvor je preopterećen, pokušajte ponovno s ovom transakcijom kasnije.</translation>
     </message>
     <message>
         <source>Your Kettara was disconnected during a sensitive operation, please immediately restore it from a backup! Wallets may be missing or corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš Kettara odspojen je tijekom osjetljive radnje, odmah ga vratite iz sigurnosne kopije! Novčanici možda nedostaju ili su oštećeni.</translation>
     </message>
     <message>
         <source>Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri pripremi ažuriranja. Provjerite internetsku vezu i pokušajte ponovno ili se obratite podršci ako se problem nastavi</translation>
     </message>
     <message>
         <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslužitelju je trebalo predugo da pošalje podatke ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>You cancelled the update download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkazali ste preuzimanje ažuriranja.</translation>
     </message>
     <message>
         <source>Something went wrong while downloading the update. Please try again later or contact support if this persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri preuzimanju ažuriranja. Pokušajte ponovno kasnije ili se obratite podršci ako se problem nastavi.</translation>
     </message>
     <message>
         <source>There was and error while restoring from the backup. Please check the SD card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri vraćanju iz sigurnosne kopije. Provjerite SD karticu.</translation>
     </message>
     <message>
         <source>Your device is behaving maliciously, please do not continue using it and follow the instructions on </source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš se uređaj ponaša zlonamjerno, nemojte ga više koristiti i slijedite upute na </translation>
     </message>
     <message>
         <source> this webpage</source>
-        <translation type="unfinished"></translation>
+        <translation> ovoj web-stranici</translation>
     </message>
     <message>
         <source>The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je odbijena zbog dvostruke potrošnje. Morat ćete pričekati da se prethodna transakcija dovrši.</translation>
     </message>
     <message>
         <source>Gas limit and/or Gas price is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas limit i/ili gas price su preniski, transakcija je odbijena, a vaša sredstva su netaknuta.</translation>
     </message>
     <message>
         <source>The transaction fee is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za transakciju je preniska, transakcija je odbijena, a vaša sredstva su netaknuta.</translation>
     </message>
     <message>
         <source>The transaction was rejected for insufficient funds, your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je odbijena zbog nedovoljnih sredstava, vaša sredstva su netaknuta.</translation>
     </message>
     <message>
         <source>You are sending more than is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaljete više nego što je dostupno.</translation>
     </message>
     <message>
         <source>Destination tag is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag je obavezan.</translation>
     </message>
     <message>
         <source>A wallet with that private key already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik s tim privatnim ključem već postoji!</translation>
     </message>
     <message>
         <source>The SD card could not be found. Please check that the SD card is properly inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica nije pronađena. Provjerite je li SD kartica pravilno umetnuta.</translation>
     </message>
     <message>
         <source>Error creating backup. Your SD card might be damaged or corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju sigurnosne kopije. Vaša SD kartica možda je oštećena.</translation>
     </message>
     <message>
         <source>Error creating backup. Kettara cannot write to the SD card because it is improperly formatted, please try a different SD card or reformat in FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju sigurnosne kopije. Kettara ne može pisati na SD karticu jer nije pravilno formatirana; pokušajte s drugom SD karticom ili je formatirajte u FAT32.</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj iznos je previsok za ovaj par zamjene; pokušajte ponovno s manjim iznosom ili se obratite podršci mjenjačnice.</translation>
     </message>
     <message>
         <source>The exchange could could not be reached, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjenjačnica nije dostupna, pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>The wallet password or PIN was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka ili PIN novčanika nisu točni.</translation>
     </message>
     <message>
         <source>The SD card was removed during the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica uklonjena je tijekom radnje.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because the original transaction has already successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti transakciju ubrzanja jer je izvorna transakcija već uspješno dovršena.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because of missing data. Try again in a couple of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti transakciju ubrzanja zbog nedostajućih podataka. Pokušajte ponovno za nekoliko minuta.</translation>
     </message>
     <message>
         <source>This amount is too high for this transaction, please try again with a lower amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj iznos je previsok za ovu transakciju, pokušajte ponovno s manjim iznosom.</translation>
     </message>
     <message>
         <source>Wrong parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešni parametri!</translation>
     </message>
     <message>
         <source>You cancelled the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkazali ste radnju na uređaju.</translation>
     </message>
     <message>
         <source>There was an error when copying your wallet (id: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri kopiranju novčanika (id: %1)</translation>
     </message>
     <message>
         <source>You took too long to confirm the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predugo vam je trebalo da potvrdite radnju na uređaju.</translation>
     </message>
     <message>
         <source>Device didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj nije odgovorio na vrijeme.</translation>
     </message>
     <message>
         <source>Wrong password or PIN. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešna lozinka ili PIN. Pokušajte ponovno.</translation>
     </message>
     <message>
         <source>The network refused the transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža je odbila transakciju</translation>
     </message>
     <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interna pogreška. Obratite se podršci, opišite što ste radili i navedite ove podatke: %1 0x%2</translation>
     </message>
     <message>
         <source>CRITICAL ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>KRITIČNA UZBUNA</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>I ACKNOWLEDGE</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZUMIJEM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilni Segwit (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Bitcoin Cash New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitcoin Cash novi format</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Byron</source>
-        <translation type="unfinished"></translation>
+        <translation>Byron</translation>
     </message>
     <message>
         <source>Shelley</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelley</translation>
     </message>
     <message>
         <source>XAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>XAddress</translation>
     </message>
     <message>
         <source>Solana</source>
-        <translation type="unfinished"></translation>
+        <translation>Solana</translation>
     </message>
     <message>
         <source>Solana Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Solana token</translation>
     </message>
     <message>
         <source>Velas Legacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Velas Legacy</translation>
     </message>
     <message>
         <source>Unknown Type(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata vrsta(%1)</translation>
     </message>
     <message>
         <source>Kettara is built with the following open-source software, fonts and pictures. Their notices and licences follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je izrađen sa sljedećim softverom otvorenog koda, fontovima i slikama. Slijede njihove obavijesti i licence.</translation>
     </message>
     <message>
         <source>Kettara End-User Licence Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugovor o licenci za krajnjeg korisnika programa Kettara</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <source>This agreement is between Halvern (&quot;we&quot;) and you, the user of the Kettara hardware wallet and of this program. It lets you use the program with your Kettara. The program never holds your private keys: they stay on your device, and every transaction is confirmed on the device itself. Keep your backups and PINs safe; nobody, including us, can recover them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj ugovor sklapaju Halvern (&quot;mi&quot;) i vi, korisnik hardverskog novčanika Kettara i ovog programa. Omogućuje vam korištenje programa s vašim uređajem Kettara. Program nikada ne čuva vaše privatne ključeve: oni ostaju na uređaju, a svaka se transakcija potvrđuje na samom uređaju. Čuvajte svoje sigurnosne kopije i PIN-ove na sigurnom; nitko, pa ni mi, ne može ih vratiti umjesto vas.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugovor</translation>
     </message>
     <message>
         <source>By installing or using the program you accept this agreement. If you do not accept it, do not install or use the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaliranjem ili korištenjem programa prihvaćate ovaj ugovor. Ako ga ne prihvaćate, nemojte instalirati ni koristiti program.</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenca</translation>
     </message>
     <message>
         <source>We grant you a personal, non-exclusive, non-transferable licence to install and use the program on computers you own or control, for use with Kettara devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dajemo vam osobnu, neisključivu i neprenosivu licencu za instaliranje i korištenje programa na računalima koja posjedujete ili nadzirete, za upotrebu s uređajima Kettara.</translation>
     </message>
     <message>
         <source>Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja</translation>
     </message>
     <message>
         <source>You may not sell, rent or sublicense the program, remove its notices, or use it to break the law or to harm others. The open-source parts of the program remain under their own licences, which this agreement does not limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program ne smijete prodavati, iznajmljivati ni davati u podlicencu, uklanjati njegove obavijesti niti ga koristiti za kršenje zakona ili nanošenje štete drugima. Dijelovi programa otvorenog koda ostaju pod vlastitim licencama, koje ovaj ugovor ne ograničava.</translation>
     </message>
     <message>
         <source>Privacy notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavijesti o privatnosti</translation>
     </message>
     <message>
         <source>To show balances, rates and history, the program asks our services and public block-chain services about the addresses of your wallets. It sends no private key, password or PIN. A debug log is sent to our support only when you choose to send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za prikaz stanja, tečajeva i povijesti program šalje upite našim uslugama i javnim blockchain uslugama o adresama vaših novčanika. Ne šalje privatni ključ, lozinku ni PIN. Dnevnik otklanjanja pogrešaka šalje se našoj podršci samo kada ga odlučite poslati.</translation>
     </message>
     <message>
         <source>Open-source notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavijesti o otvorenom kodu</translation>
     </message>
     <message>
         <source>The program includes open-source software, fonts and pictures. Their notices and licences are listed under Licences in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program uključuje softver otvorenog koda, fontove i slike. Njihove obavijesti i licence navedene su pod Licence u postavkama.</translation>
     </message>
     <message>
         <source>Intellectual property notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavijesti o intelektualnom vlasništvu</translation>
     </message>
     <message>
         <source>The program, its name and its logos belong to Halvern or its licensors. Names of currencies and services belong to their owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, njegov naziv i logotipi pripadaju tvrtki Halvern ili njezinim davateljima licence. Nazivi valuta i usluga pripadaju njihovim vlasnicima.</translation>
     </message>
     <message>
         <source>Disclaimers and limitations of liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Odricanja i ograničenja odgovornosti</translation>
     </message>
     <message>
         <source>The program is provided as it is, without warranties of any kind, as far as the law allows. Crypto-currency transactions cannot be undone; check every address and amount on your device before you confirm. As far as the law allows, we are not liable for lost funds, lost profits or indirect damages arising from the use of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program se pruža takav kakav jest, bez ikakvih jamstava, u mjeri u kojoj to zakon dopušta. Transakcije kriptovalutama ne mogu se poništiti; provjerite svaku adresu i iznos na uređaju prije potvrde. U mjeri u kojoj to zakon dopušta, ne odgovaramo za izgubljena sredstva, izgubljenu dobit ni neizravnu štetu nastalu korištenjem programa.</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Razno</translation>
     </message>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako se neki dio ovog ugovora pokaže neprovedivim, ostatak ostaje na snazi. Ovaj ugovor možemo ažurirati novim verzijama programa; program vam prikazuje novi tekst na prihvaćanje.</translation>
     </message>
 </context>
 <context>
     <name>Handlers</name>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku kako biste provjerili jesu li lozinka i PIN novčanika točni.</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri novčanik</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara kako biste provjerili lozinku i PIN novčanika.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Click here for more info about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za više informacija o %1</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža %1</translation>
     </message>
     <message>
         <source>Customized %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođene postavke mreže %1!</translation>
     </message>
     <message>
         <source>Details not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti nisu dostupne.</translation>
     </message>
     <message>
         <source>24H range</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon 24 h</translation>
     </message>
     <message>
         <source>Market cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tržišna kapitalizacija</translation>
     </message>
     <message>
         <source>24 hour trading volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen trgovanja u 24 sata</translation>
     </message>
     <message>
         <source>Fully diluted valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno razrijeđena vrijednost</translation>
     </message>
     <message>
         <source>Circulating supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina u optjecaju</translation>
     </message>
     <message>
         <source>Total supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna količina</translation>
     </message>
     <message>
         <source>%1 price chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon cijene %1 (%2)</translation>
     </message>
     <message>
         <source>Last updated %2. Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednje ažuriranje %2. Valuta %1</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjedan</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjesec</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Godina</translation>
     </message>
 </context>
 <context>
     <name>Init</name>
     <message>
         <source>Tx ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tx ID: </translation>
     </message>
     <message>
         <source>%3: %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%3: %1
+(%2)</translation>
     </message>
     <message>
         <source>%2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: %1</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas nepovjerenja</translation>
     </message>
     <message>
         <source>Vote for dRep
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas za dRep
+%1</translation>
     </message>
 </context>
 <context>
     <name>KtBackup</name>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>POTREBNA RADNJA NA UREĐAJU</translation>
     </message>
     <message>
         <source>Please follow the instructions on your device to continue the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijedite upute na uređaju za nastavak izrade sigurnosne kopije.</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija nije uspjela</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrada sigurnosne kopije nije uspjela zbog pogreške: %1</translation>
     </message>
     <message>
         <source>Update View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažurirati uređaj samo za pregled?</translation>
     </message>
     <message>
         <source>View only device was detected. Do you want to update it to reflect current backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je uređaj samo za pregled. Želite li ga ažurirati prema trenutačnoj sigurnosnoj kopiji?</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lozinka</translation>
     </message>
     <message>
         <source>Enter your new password for View only mode. This password will be used to unlock your device in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite novu lozinku za način samo za pregled. Ta će se lozinka koristiti za otključavanje uređaja u načinu samo za pregled.</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv sigurnosne kopije</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite naziv za sigurnosnu kopiju</translation>
     </message>
     <message>
         <source>GENERATING BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>IZRADA SIGURNOSNE KOPIJE</translation>
     </message>
     <message>
         <source>Please wait ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Pričekajte ... </translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uspješna</translation>
     </message>
     <message>
         <source>Your backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uspješno je dovršena.</translation>
     </message>
     <message>
         <source>Your backup completed successfully. Please remove the MicroSD card from the Kettara and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uspješno je dovršena. Izvadite MicroSD karticu iz uređaja Kettara i spremite je na sigurno mjesto. Upamtite da je šifriranje na MicroSD kartici snažno koliko i vaša kombinacija lozinke i PIN-a!</translation>
     </message>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to an &lt;b&gt;SD card&lt;/b&gt;. Before you backup, make sure your Kettara has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprema ŠIFRIRANE podatke novčanika na &lt;b&gt;SD karticu&lt;/b&gt;. Prije izrade sigurnosne kopije provjerite je li u uređaj Kettara umetnuta SD kartica.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL&lt;/b&gt; mark your wallets as backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo &lt;b&gt;ĆE&lt;/b&gt; označiti vaše novčanike kao sigurnosno kopirane.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to a series of &lt;b&gt;QR codes&lt;/b&gt;. Once printed these can be stored in a secure location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprema ŠIFRIRANE podatke novčanika u niz &lt;b&gt;QR kodova&lt;/b&gt;. Nakon ispisa mogu se čuvati na sigurnom mjestu.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL NOT&lt;/b&gt; mark your wallets as backed up. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo &lt;b&gt;NEĆE&lt;/b&gt; označiti vaše novčanike kao sigurnosno kopirane. </translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitajte više</translation>
     </message>
 </context>
 <context>
     <name>KtComboBoxSearch</name>
     <message>
         <source>Type here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje</translation>
     </message>
 </context>
 <context>
     <name>KtCurrencies</name>
     <message>
         <source>Unknown ID: 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat ID: 0x</translation>
     </message>
 </context>
 <context>
     <name>KtCustomNetworksSettings</name>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređivanje: %1</translation>
     </message>
     <message>
         <source>Chain ID shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID ne smije biti prazan!</translation>
     </message>
     <message>
         <source>Chain ID is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID je prevelik!</translation>
     </message>
     <message>
         <source>Network name shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv mreže ne smije biti prazan!</translation>
     </message>
     <message>
         <source>RPC URL shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC URL ne smije biti prazan!</translation>
     </message>
     <message>
         <source>Symbol shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol ne smije biti prazan!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj decimala ne smije biti prazan!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be more than 77!</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj decimala ne smije biti veći od 77!</translation>
     </message>
     <message>
         <source>Network with this chain ID already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža s tim Chain ID-om već postoji!</translation>
     </message>
     <message>
         <source>Invalid number of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevažeći broj decimala.</translation>
     </message>
     <message>
         <source>RPC URL is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC URL nije valjan!</translation>
     </message>
     <message>
         <source>Chain ID is invalid! RPC returned ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID nije valjan! RPC je vratio ID %1.</translation>
     </message>
     <message>
         <source>API key is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>API ključ nije valjan!</translation>
     </message>
     <message>
         <source>Warning: explorer URL is invalid! Only basic wallet info will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje: URL preglednika nije valjan! Bit će dostupni samo osnovni podaci o novčaniku.</translation>
     </message>
     <message>
         <source>Network successfully added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža je uspješno dodana.</translation>
     </message>
     <message>
         <source>Network successfully updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža je uspješno ažurirana.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>An error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške, obratite se podršci i navedite ove podatke: 0x%1</translation>
     </message>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(izmijenjeno)</translation>
     </message>
     <message>
         <source>(predefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unaprijed definirano)</translation>
     </message>
     <message>
         <source>Network settings successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke mreže uspješno su vraćene.</translation>
     </message>
     <message>
         <source>Remove %1 Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni mrežu %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this network? This will also remove all custom token definitions on this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite ukloniti ovu mrežu? Time će se ukloniti i sve definicije prilagođenih tokena na ovoj mreži.</translation>
     </message>
     <message>
         <source>Network successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža je uspješno uklonjena.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite mrežu</translation>
     </message>
     <message>
         <source>Add new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novu prilagođenu mrežu</translation>
     </message>
     <message>
         <source>Adding new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje nove prilagođene mreže</translation>
     </message>
     <message>
         <source>Chain ID (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID (obavezno):</translation>
     </message>
     <message>
         <source>Can&apos;t change value on predefined network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost se ne može promijeniti na unaprijed definiranoj mreži</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje Chain ID, samo brojke, bez razmaka!</translation>
     </message>
     <message>
         <source>Search EVM networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži EVM mreže</translation>
     </message>
     <message>
         <source>Enter Network name/Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv mreže/Chain ID</translation>
     </message>
     <message>
         <source>Include Testnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi testne mreže</translation>
     </message>
     <message>
         <source>Test network</source>
-        <translation type="unfinished"></translation>
+        <translation>Testna mreža</translation>
     </message>
     <message>
         <source>Deprecated network</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastarjela mreža</translation>
     </message>
     <message>
         <source>Incubating network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža u inkubaciji</translation>
     </message>
     <message>
         <source>Network name (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv mreže (obavezno):</translation>
     </message>
     <message>
         <source>Please enter network name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje naziv mreže</translation>
     </message>
     <message>
         <source>RPC URL (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC URL (obavezno):</translation>
     </message>
     <message>
         <source>Leave empty to use default RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostavite prazno za zadani RPC URL</translation>
     </message>
     <message>
         <source>Please enter RPC URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje RPC URL</translation>
     </message>
     <message>
         <source>Select RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite RPC URL</translation>
     </message>
     <message>
         <source>Response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme odziva</translation>
     </message>
     <message>
         <source>RPC blockheight not up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina bloka RPC-a nije ažurna.</translation>
     </message>
     <message>
         <source>Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <source>Symbol (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol (obavezno):</translation>
     </message>
     <message>
         <source>Please enter symbol here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje simbol</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj decimala:</translation>
     </message>
     <message>
         <source>Please enter decimal places here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje broj decimala</translation>
     </message>
     <message>
         <source>Explorer URL (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL preglednika (neobavezno):</translation>
     </message>
     <message>
         <source>Leave empty to use default explorer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostavite prazno za zadani URL preglednika</translation>
     </message>
     <message>
         <source>Please enter explorer URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje URL preglednika</translation>
     </message>
     <message>
         <source>API key (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>API ključ (neobavezno):</translation>
     </message>
     <message>
         <source>Please enter %1API key here, if you have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje %1API ključ ako ga imate</translation>
     </message>
     <message>
         <source>Update network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj mrežu</translation>
     </message>
     <message>
         <source>Save network</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi mrežu</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati zadano</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>KtCustomTokens</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa ugovora</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa tokena</translation>
     </message>
     <message>
         <source>No wallets detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otkriven nijedan novčanik</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite mrežu</translation>
     </message>
     <message>
         <source>Selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana mreža</translation>
     </message>
     <message>
         <source>Select token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite vrstu tokena</translation>
     </message>
     <message>
         <source>Selected token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana vrsta tokena</translation>
     </message>
     <message>
         <source>Select token</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite token</translation>
     </message>
     <message>
         <source>Selected token</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani token</translation>
     </message>
     <message>
         <source>Add new custom %1 token</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novi prilagođeni %1 token</translation>
     </message>
     <message>
         <source>Please enter %1 here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje %1</translation>
     </message>
     <message>
         <source>Searching for symbol information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje podataka o simbolu...</translation>
     </message>
     <message>
         <source>Searching for contract information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje podataka o ugovoru...</translation>
     </message>
     <message>
         <source>The following information was auto-obtained from the blockchain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći podaci automatski su dohvaćeni s blockchaina:</translation>
     </message>
     <message>
         <source>Some fields could not be auto-obtained, please enter that information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neka polja nije bilo moguće automatski dohvatiti, unesite te podatke ručno.</translation>
     </message>
     <message>
         <source>Could not fetch contract data, please enter information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o ugovoru nisu dohvaćeni, unesite podatke ručno.</translation>
     </message>
     <message>
         <source>Unsupported token type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana vrsta tokena.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj decimala:</translation>
     </message>
     <message>
         <source>Full name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puni naziv:</translation>
     </message>
     <message>
         <source>Short name / Ticker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratki naziv / Ticker:</translation>
     </message>
     <message>
         <source>A token with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token s tim nazivom već postoji.</translation>
     </message>
     <message>
         <source>Invalid number of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevažeći broj decimala.</translation>
     </message>
     <message>
         <source>A token with that Short Name/Ticker already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token s tim kratkim nazivom/tickerom već postoji.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>An unknown error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do nepoznate pogreške, obratite se podršci i navedite ove podatke: 0x%1</translation>
     </message>
     <message>
         <source>Adding new token</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje novog tokena</translation>
     </message>
     <message>
         <source>Editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređivanje: %1</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nije valjan %1 %2.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije prilagođenih tokena</translation>
     </message>
     <message>
         <source>No wallets of this type exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne postoje novčanici ove vrste.</translation>
     </message>
     <message>
         <source>This token type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova vrsta tokena nije podržana.</translation>
     </message>
     <message>
         <source>Token deprecated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Token je zastario!</translation>
     </message>
     <message>
         <source>It seems this token is deprecated and no longer in use or it has moved to it&apos;s own blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čini se da je ovaj token zastario i više se ne koristi ili je prešao na vlastiti blockchain!</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> za više informacija.</translation>
     </message>
     <message>
         <source>Would you like to continue regardless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li ipak nastaviti?</translation>
     </message>
     <message>
         <source>Please enter the number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite broj decimala</translation>
     </message>
     <message>
         <source>Invalid number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevažeći broj decimala</translation>
     </message>
     <message>
         <source>Please enter the full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite puni naziv</translation>
     </message>
     <message>
         <source>Please enter the short name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite kratki naziv</translation>
     </message>
     <message>
         <source>Please first select token network</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite mrežu tokena</translation>
     </message>
     <message>
         <source>Custom token created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni token uspješno je stvoren.</translation>
     </message>
     <message>
         <source>Custom token saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni token uspješno je spremljen.</translation>
     </message>
     <message>
         <source>internal error TZVR -1</source>
-        <translation type="unfinished"></translation>
+        <translation>interna pogreška TZVR -1</translation>
     </message>
     <message>
         <source>Already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Već postoji!</translation>
     </message>
     <message>
         <source>A token with this contract address already exists named &apos;%1&apos;.
 
  Would you like to enable it instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Token s ovom adresom ugovora već postoji pod nazivom &apos;%1&apos;.
+
+ Želite li ga umjesto toga omogućiti?</translation>
     </message>
     <message>
         <source>Token %1 was enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Token %1 je omogućen</translation>
     </message>
     <message>
         <source>A token with this contract address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Token s ovom adresom ugovora već postoji!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Token %1 was not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Token %1 nije omogućen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite ukloniti ovaj token? To neće utjecati na stanje tokena i uvijek ga kasnije možete ponovno dodati.</translation>
     </message>
     <message>
         <source>Token successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token je uspješno uklonjen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko otkrivanje</translation>
     </message>
     <message>
         <source>Searching for new token definitions... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje novih definicija tokena... pričekajte!</translation>
     </message>
     <message>
         <source>No new custom token definitions were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu pronađene nove definicije prilagođenih tokena.</translation>
     </message>
     <message>
         <source>Select network first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite mrežu</translation>
     </message>
     <message>
         <source>Automatic detection not available on %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko otkrivanje nije dostupno na mreži %1</translation>
     </message>
     <message>
         <source>Save Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi token</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
 </context>
 <context>
     <name>KtDataView</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>INVALID ACCOUNT NAME!</source>
-        <translation type="unfinished"></translation>
+        <translation>NEVAŽEĆI NAZIV RAČUNA!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih stake poolova! Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>The wallet is no longer on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik više nije na uređaju.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite novi naziv novčanika na svojem uređaju Kettara</translation>
     </message>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekcija: %1</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>mreža</translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv kolekcije: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID kolekcije: </translation>
     </message>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niste odabrali vrstu delegata za ovaj KtListView ili on ne postoji!</translation>
     </message>
 </context>
 <context>
     <name>KtEditMenu</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalijepi %1</translation>
     </message>
 </context>
 <context>
     <name>KtExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite koje postavke želite izvesti:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preference</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni tokeni</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođene mreže</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazane/skrivene valute</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj samo za pregled</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi u datoteku</translation>
     </message>
     <message>
         <source>Select at leat one setting type to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite barem jednu vrstu postavki za izvoz</translation>
     </message>
     <message>
         <source>Generate QRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Generiraj QR</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Error creating export data. (DD %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju podataka za izvoz. (DD %1)</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku</translation>
     </message>
     <message>
         <source>Kettara Settings (*.kettaraSettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke programa Kettara (*.kettaraSettings)</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Settings file has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki je spremljena.</translation>
     </message>
     <message>
         <source>Saving settings file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremanje datoteke postavki nije uspjelo.</translation>
     </message>
 </context>
 <context>
     <name>KtFiatCurrencies</name>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Američki dolar</translation>
     </message>
     <message>
         <source>Japanese yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanski jen</translation>
     </message>
     <message>
         <source>Chinese yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kineski juan</translation>
     </message>
     <message>
         <source>Russian ruble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruski rubalj</translation>
     </message>
     <message>
         <source>Swiss franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Švicarski franak</translation>
     </message>
     <message>
         <source>Australian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Australski dolar</translation>
     </message>
     <message>
         <source>Canadian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadski dolar</translation>
     </message>
     <message>
         <source>Indian rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Indijska rupija</translation>
     </message>
     <message>
         <source>Hong Kong dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkonški dolar</translation>
     </message>
     <message>
         <source>South Korean won</source>
-        <translation type="unfinished"></translation>
+        <translation>Južnokorejski von</translation>
     </message>
     <message>
         <source>South African rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Južnoafrički rand</translation>
     </message>
     <message>
         <source>Mexican peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Meksički pezo</translation>
     </message>
     <message>
         <source>Singapore dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapurski dolar</translation>
     </message>
     <message>
         <source>Turkish lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Turska lira</translation>
     </message>
     <message>
         <source>Brazilian real</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazilski real</translation>
     </message>
     <message>
         <source>Pound sterling</source>
-        <translation type="unfinished"></translation>
+        <translation>Britanska funta</translation>
     </message>
     <message>
         <source>New Zealand dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Novozelandski dolar</translation>
     </message>
 </context>
 <context>
     <name>KtImportSettings</name>
     <message>
         <source>Your settings were imported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše postavke uspješno su uvezene!</translation>
     </message>
     <message>
         <source>Importing data... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz podataka... pričekajte!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lozinka</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite novu lozinku za uređaj samo za pregled. Ta će se lozinka koristiti za otključavanje uređaja samo za pregled.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <source>Restores your exported settings from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraća izvezene postavke iz datoteke.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your settings from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraća postavke iz niza ispisanih QR kodova. Trebat će vam kamera ili fotografije stranica.</translation>
     </message>
     <message>
         <source>The following settings can be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogu se uvesti sljedeće postavke:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preference</translation>
     </message>
     <message>
         <source>Import file doesn&apos;t contain data of this setting type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za uvoz ne sadrži podatke ove vrste postavki</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni tokeni</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođene mreže</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazane/skrivene valute</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj samo za pregled</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priključite web-kameru na računalo. Napomena: nakon priključivanja web-kamere možda ćete morati ponovno pokrenuti aplikaciju Kettara.</translation>
     </message>
     <message>
         <source>IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>UVEZENO %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirajte ili uvezite barem jednu sliku za prikaz dijelova koji nedostaju.</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate skenirati sve dijelove. Ovaj još nedostaje.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi</translation>
     </message>
     <message>
         <source>No suitable data detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu otkriveni odgovarajući podaci</translation>
     </message>
     <message>
         <source>Select at leat one setting type to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite barem jednu vrstu postavki za uvoz</translation>
     </message>
     <message>
         <source>Load from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj iz slike</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku</translation>
     </message>
     <message>
         <source>Kettara Settings (*.kettaraSettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke programa Kettara (*.kettaraSettings)</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku koja sadrži QR kodove</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*)</translation>
     </message>
     <message>
         <source>Error importing settings data. (File %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri uvozu podataka postavki. (Datoteka %1)</translation>
     </message>
 </context>
 <context>
     <name>KtLib</name>
     <message>
         <source> - rate limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation> - dosegnuto ograničenje zahtjeva!</translation>
     </message>
 </context>
 <context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite mapu za spremanje datoteka</translation>
     </message>
 </context>
 <context>
     <name>KtPopup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Više informacija</translation>
     </message>
 </context>
 <context>
     <name>KtPreferences</name>
     <message>
         <source>Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne koristi</translation>
     </message>
     <message>
         <source>Always use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvijek koristi</translation>
     </message>
     <message>
         <source>Use for current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi za trenutačnu sesiju</translation>
     </message>
     <message>
         <source>Wipe &amp; Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši i ne koristi</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <source>Currently N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačno N/D</translation>
     </message>
     <message>
         <source>Update firmware first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije ažurirajte firmware</translation>
     </message>
     <message>
         <source>Set up in OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite u sustavu</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilni Segwit (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite temu</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta za usporedbu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <source>AI Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveo AI</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi biometriju</translation>
     </message>
     <message>
         <source>By enabling biometric authentication (such as Touch ID, Face ID on macOS or Windows Hello on Windows), you consent to using your device’s built-in biometric security features to securely store and access your passwords.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključivanjem biometrijske provjere autentičnosti (kao što su Touch ID, Face ID na macOS-u ili Windows Hello na Windowsima) pristajete na korištenje ugrađenih biometrijskih sigurnosnih značajki svojeg uređaja za sigurno spremanje i pristup lozinkama.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Your biometric data (fingerprint, facial recognition) is never shared with us and remains securely stored on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaši biometrijski podaci (otisak prsta, prepoznavanje lica) nikada se ne dijele s nama i ostaju sigurno pohranjeni na vašem uređaju.</translation>
     </message>
     <message>
         <source>This feature enhances security by allowing only you to access your stored credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova značajka povećava sigurnost jer samo vama omogućuje pristup pohranjenim vjerodajnicama.</translation>
     </message>
     <message>
         <source>You can disable biometric authentication at any time in your system settings or Kettara Desktop Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrijsku provjeru autentičnosti možete isključiti u bilo kojem trenutku u postavkama sustava ili u aplikaciji Kettara za računalo.</translation>
     </message>
     <message>
         <source>By proceeding, you acknowledge and agree to use biometric authentication for password storage on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavkom potvrđujete i pristajete na korištenje biometrijske provjere autentičnosti za pohranu lozinki na ovom uređaju.</translation>
     </message>
     <message>
         <source>Consent needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban pristanak</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristajem</translation>
     </message>
     <message>
         <source>I don&apos;t consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pristajem</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <source>This will erase all currently stored biometry protected passwords and disable biometry! &lt;br&gt;&lt;br&gt;Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Time će se izbrisati sve trenutačno pohranjene lozinke zaštićene biometrijom i biometrija će se isključiti! &lt;br&gt;&lt;br&gt;Jeste li sigurni?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Advanced mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredni način:</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta Bitcoin adrese koja se koristi</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>zadano</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži valute bez sredstava u portfelju:</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uračunaj u stanje skrivene novčanike:</translation>
     </message>
     <message>
         <source>Automatic update check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatska provjera ažuriranja:</translation>
     </message>
     <message>
         <source>Enable WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući WalletConnect:</translation>
     </message>
     <message>
         <source>Enable wallet name lookups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući traženje naziva novčanika:</translation>
     </message>
     <message>
         <source>Show banners on main screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži bannere na glavnom zaslonu:</translation>
     </message>
     <message>
         <source>Text zoom factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor uvećanja teksta:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećanje: </translation>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrde do prihvaćanja:</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrde: </translation>
     </message>
     <message>
         <source>Warn me if fee exceeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozori me ako naknada premaši:</translation>
     </message>
     <message>
         <source>Amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos: </translation>
     </message>
     <message>
         <source>Inactivity auto log out after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatska odjava nakon neaktivnosti od:</translation>
     </message>
     <message>
         <source>Minutes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minute: </translation>
     </message>
     <message>
         <source>Log events on next application start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilježi događaje pri sljedećem pokretanju aplikacije:</translation>
     </message>
     <message>
         <source>Select log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite mapu dnevnika:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi</translation>
     </message>
     <message>
         <source>Open log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorite mapu dnevnika:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori</translation>
     </message>
     <message>
         <source>Send log file to Kettara support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošaljite datoteku dnevnika podršci za Kettara:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
 </context>
 <context>
     <name>KtQuickFileDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE? &lt;br&gt;&lt;br&gt;This operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>JESTE LI POTPUNO SIGURNI DA ŽELITE NASTAVITI? &lt;br&gt;&lt;br&gt;Ova se radnja ne može poništiti!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm removing backup(s) on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite uklanjanje sigurnosnih kopija na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Failed to delete the following backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje sljedećih sigurnosnih kopija nije uspjelo:</translation>
     </message>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kopija bez naziva)</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>All selected backups erased successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve odabrane sigurnosne kopije uspješno su izbrisane.</translation>
     </message>
     <message>
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>OTKAZANO</translation>
     </message>
     <message>
         <source>Action was cancelled on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radnja je otkazana na vašem uređaju.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Failed to remove backup(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklanjanje sigurnosnih kopija nije uspjelo.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje SD kartica</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica nije otkrivena.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje MicroSD kartice nije uspjelo!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje MicroSD kartice nije uspjelo; kartica je možda oštećena ili nepravilno umetnuta.</translation>
     </message>
     <message>
         <source>Please choose which backups do you wish to erase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite koje sigurnosne kopije želite izbrisati:</translation>
     </message>
     <message>
         <source>No backups found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu pronađene sigurnosne kopije.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje sigurnosnih kopija...</translation>
     </message>
     <message>
         <source>Erase %2 of %1 backup(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši %2 od %1 sigurnosnih kopija</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi odabir</translation>
     </message>
 </context>
 <context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica</translation>
     </message>
     <message>
         <source>Restores your wallet data from an SD card. Before you restore, make sure your Kettara has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraća podatke novčanika sa SD kartice. Prije vraćanja provjerite je li u uređaj Kettara umetnuta SD kartica.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WARNING:&lt;/b&gt; All data on your Kettara will be erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;UPOZORENJE:&lt;/b&gt; svi podaci na vašem uređaju Kettara bit će izbrisani!</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your wallet data from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraća podatke novčanika iz niza ispisanih QR kodova. Trebat će vam kamera ili fotografije stranica.</translation>
     </message>
 </context>
 <context>
     <name>KtSearch</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalijepi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij lozinku</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži lozinku</translation>
     </message>
     <message>
         <source>Caps lock is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock je uključen</translation>
     </message>
 </context>
 <context>
     <name>KtSettings</name>
     <message>
         <source>The settings file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku postavki nije moguće stvoriti</translation>
     </message>
     <message>
         <source>The settings file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki samo je za čitanje</translation>
     </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>
     <message>
         <source>Core Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovne valute</translation>
     </message>
     <message>
         <source>Core Ethereum Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni Ethereum tokeni</translation>
     </message>
     <message>
         <source>Ethereum Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Ethereum tokeni</translation>
     </message>
     <message>
         <source>Ethereum Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Ethereum tokeni</translation>
     </message>
     <message>
         <source>Polygon Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Polygon tokeni</translation>
     </message>
     <message>
         <source>Polygon Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Polygon tokeni</translation>
     </message>
     <message>
         <source>BNB Smart Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni BNB Smart Chain tokeni</translation>
     </message>
     <message>
         <source>BNB Smart Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni BNB Smart Chain tokeni</translation>
     </message>
     <message>
         <source>Huobi Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Huobi tokeni</translation>
     </message>
     <message>
         <source>Huobi Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Huobi tokeni</translation>
     </message>
     <message>
         <source>Fantom Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Fantom tokeni</translation>
     </message>
     <message>
         <source>Fantom Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Fantom tokeni</translation>
     </message>
     <message>
         <source>Cronos Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Cronos tokeni</translation>
     </message>
     <message>
         <source>Cronos Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Cronos tokeni</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Avalanche C-Chain tokeni</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Avalanche C-Chain tokeni</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni BNB Beacon Chain tokeni</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni BNB Beacon Chain tokeni</translation>
     </message>
     <message>
         <source>Cardano Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Cardano tokeni</translation>
     </message>
     <message>
         <source>Cardano Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Cardano tokeni</translation>
     </message>
     <message>
         <source>Solana Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Solana tokeni</translation>
     </message>
     <message>
         <source>Solana Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Solana tokeni</translation>
     </message>
     <message>
         <source>Velas Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Velas tokeni</translation>
     </message>
     <message>
         <source>Velas Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Velas tokeni</translation>
     </message>
     <message>
         <source>Velas Native Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Velas Native tokeni</translation>
     </message>
     <message>
         <source>Velas Native Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Velas Native tokeni</translation>
     </message>
     <message>
         <source>Tron Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni Tron tokeni</translation>
     </message>
     <message>
         <source>Tron Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni testni Tron tokeni</translation>
     </message>
     <message>
         <source>Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođene mreže</translation>
     </message>
     <message>
         <source>Custom Networks Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeni prilagođenih mreža</translation>
     </message>
     <message>
         <source>Type here to search currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje valuta...</translation>
     </message>
     <message>
         <source>You must disable %1 tokens first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate onemogućiti tokene %1!</translation>
     </message>
 </context>
 <context>
     <name>KtUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačni firmware uređaja: %1</translation>
     </message>
     <message>
         <source>Check for firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri ažuriranje firmwarea</translation>
     </message>
 </context>
 <context>
     <name>KtUpdateSoftware</name>
     <message>
         <source>Current application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačna verzija aplikacije: %1</translation>
     </message>
     <message>
         <source>Check for software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri ažuriranje softvera</translation>
     </message>
 </context>
 <context>
     <name>KtValueFiat</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>KtViewOnly</name>
     <message>
         <source>Create, update or remove Kettara View only device.&lt;br&gt;&lt;br&gt;This option will allow you to see all your crypto currency wallets without connecting the actual Kettara device (with limited functionality - see below).&lt;br&gt;&lt;br&gt;This will only copy public wallet addresses. Private keys will remain safely on your Kettara device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvorite, ažurirajte ili uklonite uređaj Kettara samo za pregled.&lt;br&gt;&lt;br&gt;Ova mogućnost omogućuje vam pregled svih novčanika kriptovaluta bez povezivanja stvarnog uređaja Kettara (s ograničenom funkcionalnošću - pogledajte u nastavku).&lt;br&gt;&lt;br&gt;Kopirat će se samo javne adrese novčanika. Privatni ključevi ostat će sigurno na vašem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitajte više</translation>
     </message>
     <message>
         <source>View only mode features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajke načina samo za pregled:</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfelj</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji NFT-ovi</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo pregled</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novčanik</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Update View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj uređaj samo za pregled</translation>
     </message>
     <message>
         <source>Create View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori uređaj samo za pregled</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lozinka</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite novu lozinku za uređaj samo za pregled. Ta će se lozinka koristiti za otključavanje uređaja samo za pregled.</translation>
     </message>
     <message>
         <source>Remove View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni uređaj samo za pregled</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Error removing View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri uklanjanju uređaja samo za pregled. Kôd pogreške: %1</translation>
     </message>
     <message>
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj uklonjen</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj samo za pregled je uklonjen.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>You are sure you want to remove View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite ukloniti uređaj samo za pregled?</translation>
     </message>
 </context>
 <context>
     <name>KtWarningWindow</name>
     <message>
         <source>You must enable Advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za korištenje ove značajke morate omogućiti napredni način.</translation>
     </message>
     <message>
         <source>Open Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori preference</translation>
     </message>
 </context>
 <context>
     <name>LockedScreenClassic</name>
     <message>
         <source>Kettara %1  [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara %1  [%2]</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Enter your global PIN on selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite globalni PIN na odabranom uređaju</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>There&apos;s another global password already stored. Do you want to replace it with currently entered password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Već je pohranjena druga globalna lozinka. Želite li je zamijeniti upravo unesenom lozinkom?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni</translation>
     </message>
     <message>
         <source>Incorrect password or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešna lozinka ili PIN</translation>
     </message>
     <message>
         <source>Either your global password or global PIN was incorrect, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalna lozinka ili globalni PIN nisu točni, pokušajte ponovno</translation>
     </message>
     <message>
         <source>Choose device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite uređaj</translation>
     </message>
     <message>
         <source>Welcome to your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro došli u svoj Kettara</translation>
     </message>
     <message>
         <source>Biometry available</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrija dostupna</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite globalnu lozinku</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran nijedan uređaj</translation>
     </message>
     <message>
         <source>No device key in this build: it cannot open a device</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovoj verziji nema ključa uređaja: ne može otvoriti uređaj</translation>
     </message>
     <message>
         <source>No device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otkriven nijedan uređaj</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za pregled</translation>
     </message>
     <message>
         <source>Device %1 connected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj %1 povezan %2</translation>
     </message>
     <message>
         <source>Initialize new device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicijalizirati novi uređaj?</translation>
     </message>
     <message>
         <source>New device connected, would you like to initialize it now? &lt;br&gt;This will lock the current wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezan je novi uređaj, želite li ga sada inicijalizirati? &lt;br&gt;Time će se zaključati trenutačni novčanik</translation>
     </message>
     <message>
         <source>Wallets Are For Pocket Money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanici su za džeparac.</translation>
     </message>
     <message>
         <source>Kettara Is For Safe Keeping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je za sigurno čuvanje.</translation>
     </message>
     <message>
         <source>Learn more about Kettara and the security we use to keep your tokens and coins safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saznajte više o uređaju Kettara i sigurnosti kojom štitimo vaše tokene i kovanice.</translation>
     </message>
     <message>
         <source>Stay chill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustite se.</translation>
     </message>
     <message>
         <source>To the moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do Mjeseca.</translation>
     </message>
     <message>
         <source>I&apos;m keeping your NFTs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čuvam vaše NFT-ove.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Your settings could not be saved: %1. They apply until the program ends; saving is tried again at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše postavke nije bilo moguće spremiti: %1. Vrijede do zatvaranja programa; spremanje će se ponovno pokušati pri sljedećoj promjeni.</translation>
     </message>
     <message>
         <source>Printing to the file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispis u datoteku nije uspio.</translation>
     </message>
     <message>
         <source>The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj je otkrio oštećeni novčanik. To je ozbiljan problem koji zahtijeva vraćanje iz sigurnosne kopije. Obratite se podršci.</translation>
     </message>
     <message>
         <source>There was an issue reading the wallets, please contact support with this message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do problema pri čitanju novčanika, obratite se podršci s ovom porukom: %1</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA TEME</translation>
     </message>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana tema &apos;%1&apos; nije pronađena. Vraća se zadana tema.</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema &apos;%1&apos; sadrži pogrešku vrste %2 u svojstvu %3. Vraća se zadana tema</translation>
     </message>
 </context>
 <context>
     <name>MobileInput</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška: %1</translation>
     </message>
 </context>
 <context>
     <name>NFTItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>mreža</translation>
     </message>
 </context>
 <context>
     <name>NeverShowAgainSwitch</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuj ponovno</translation>
     </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>
     <message>
         <source>There was an error adding custom token definitions. No definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri dodavanju definicija prilagođenih tokena. Nijedna definicija nije dodana.</translation>
     </message>
     <message>
         <source>All selected custom token definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve odabrane definicije prilagođenih tokena su dodane.</translation>
     </message>
     <message>
         <source>Added custom token definitions for </source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane su definicije prilagođenih tokena za </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source> Other token definitions could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ostale definicije tokena nije bilo moguće dodati.</translation>
     </message>
     <message>
         <source>Error while adding custom token definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri dodavanju definicija prilagođenih tokena.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije prilagođenih tokena</translation>
     </message>
     <message>
         <source>Auto detected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski otkriveni tokeni</translation>
     </message>
     <message>
         <source>The following supported custom token definitions were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađene su sljedeće podržane definicije prilagođenih tokena:</translation>
     </message>
     <message>
         <source>Add selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj odabrano</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupCopyToType</name>
     <message>
         <source>Select target network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite odredišnu mrežu</translation>
     </message>
     <message>
         <source>New %1 wallet will be created with the same password, pin and private key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvorit će se novi %1 novčanik s istom lozinkom, PIN-om i privatnim ključem.</translation>
     </message>
     <message>
         <source>%2 (%1) wallet with this address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 (%1) novčanik s ovom adresom već postoji!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm wallet copy on your Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite kopiranje novčanika na svojem uređaju Kettara!</translation>
     </message>
     <message>
         <source>Copy %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj %1 novčanik</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>To network</source>
-        <translation type="unfinished"></translation>
+        <translation>Na mrežu</translation>
     </message>
     <message>
         <source>Current wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačna lozinka novčanika:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Wallet successfully copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik je uspješno kopiran.</translation>
     </message>
 </context>
 <context>
     <name>PopupCurrencySelect</name>
     <message>
         <source>Select currency first to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nastavak najprije odaberite valutu.</translation>
     </message>
     <message>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite valutu</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>MREŽA</translation>
     </message>
     <message>
         <source>You do not have any wallets at the moment.
 Please create a wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačno nemate nijedan novčanik.
+Najprije stvorite novčanik.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi</translation>
     </message>
 </context>
 <context>
     <name>PopupDReps</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano!</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj ID</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o DRep-u</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivan</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moć glasa</translation>
     </message>
     <message>
         <source>Objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljevi</translation>
     </message>
     <message>
         <source>Motivations</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivi</translation>
     </message>
     <message>
         <source>Qualifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalifikacije</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Polog</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupEditWalletUserData</name>
     <message>
         <source>Edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi naziv novčanika</translation>
     </message>
     <message>
         <source>Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa: %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupExchangeSelect</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Exchange %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni %1 u %2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalje</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovanje</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje podataka o trgovanju, pričekajte!</translation>
     </message>
     <message>
         <source>No trading options available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih mogućnosti trgovanja!</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange pairs, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri dohvaćanju parova zamjene, pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih ponuda za kupnju %1.</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dovoljno %1 u ovom novčaniku da biste ga koristili kao izvor.</translation>
     </message>
     <message>
         <source>Unavailable in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno u načinu samo za pregled.</translation>
     </message>
     <message>
         <source>There are no exchange pairs available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih parova zamjene za %1.</translation>
     </message>
     <message>
         <source>Converting from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvaranje iz:</translation>
     </message>
     <message>
         <source>Buying with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupnja s:</translation>
     </message>
     <message>
         <source>Converting to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvaranje u:</translation>
     </message>
     <message>
         <source>Crypto currency to buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriptovaluta za kupnju:</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>MREŽA</translation>
     </message>
     <message>
         <source>Available exchanges and rates for 1.0 %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupne mjenjačnice i tečajevi za 1.0 %1:</translation>
     </message>
     <message>
         <source>Please select a target currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite ciljnu valutu.</translation>
     </message>
     <message>
         <source>(%1 not available, showing calculated value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 nije dostupno, prikazuje se izračunata vrijednost)</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMJENJIVO</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Terms&amp;amp;Conditions&lt;/a&gt;&lt;br&gt;and I understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitao/la sam i razumijem &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Uvjete i odredbe&lt;/a&gt; usluge %1&lt;br&gt;i razumijem da Kettara ni na koji način nije odgovoran.</translation>
     </message>
     <message>
         <source>You can not trade this currency at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovom valutom trenutačno ne možete trgovati!</translation>
     </message>
     <message>
         <source>You must agree to the terms and understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate prihvatiti uvjete i razumjeti da Kettara ni na koji način nije odgovoran.</translation>
     </message>
     <message>
         <source>Please select an exchange rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite tečaj.</translation>
     </message>
 </context>
 <context>
     <name>PopupExportSettings</name>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi postavke</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispiši</translation>
     </message>
 </context>
 <context>
     <name>PopupExportWalletsMobile</name>
     <message>
         <source>Export all wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi sve novčanike</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupFixByron</name>
     <message>
         <source>Fix byron balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravi Byron stanje</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to Shelley address of your wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ulazima vrste Byron nalazi se %1 ADA - taj se iznos ne uračunava u nagrade za delegiranje. To možete popraviti slanjem svih sredstava na Shelley adresu svojeg novčanika.</translation>
     </message>
     <message>
         <source>Do you want to fix this? </source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li to popraviti? </translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupFooter</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupImportChoice</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi</translation>
     </message>
     <message>
         <source>Raw import</source>
-        <translation type="unfinished"></translation>
+        <translation>Izravni uvoz</translation>
     </message>
     <message>
         <source>Transfer import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz prijenosom</translation>
     </message>
     <message>
         <source>An unsecured wallet will leave you exposed to hackers, but is useful if you still need to do a few final transactions with an unsecure wallet without using other software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezaštićeni novčanik izlaže vas hakerima, ali koristan je ako još trebate obaviti nekoliko posljednjih transakcija s nesigurnim novčanikom bez korištenja drugog softvera.</translation>
     </message>
     <message>
         <source>The best choice for most users. Transfer your funds from an existing wallet to a newly generated wallet private key that has never left your Kettara. </source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolji izbor za većinu korisnika. Prenesite sredstva iz postojećeg novčanika na novi generirani privatni ključ koji nikada nije napustio vaš Kettara. </translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>UVEZI</translation>
     </message>
     <message>
         <source>TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupNFT</name>
     <message>
         <source>NFT %1 details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti NFT-a %1</translation>
     </message>
     <message>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>kolekcija</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <source>Network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža: %1</translation>
     </message>
     <message>
         <source>Wallet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv novčanika: </translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv kolekcije: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID kolekcije: </translation>
     </message>
     <message>
         <source>No details available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti nisu dostupne.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno u načinu samo za pregled</translation>
     </message>
     <message>
         <source>No funds available for this transaction or wallet not loaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih sredstava za ovu transakciju ili novčanik još nije učitan.</translation>
     </message>
     <message>
         <source>Details provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti pruža</translation>
     </message>
 </context>
 <context>
     <name>PopupNewGlobalPin</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinke se ne podudaraju!</translation>
     </message>
     <message>
         <source>Changing global PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena globalnog PIN-a</translation>
     </message>
     <message>
         <source>Setting global PIN/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljanje globalnog PIN-a/lozinke</translation>
     </message>
     <message>
         <source>Please enter the old and new global Pins on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite stari i novi globalni PIN na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Please enter the global PIN on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite globalni PIN na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Old global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stara globalna lozinka:</translation>
     </message>
     <message>
         <source>New global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova globalna lozinka:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <source>Global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalna lozinka:</translation>
     </message>
     <message>
         <source>Confirm new global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite novu globalnu lozinku:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite lozinku:</translation>
     </message>
     <message>
         <source>Confirm global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite globalnu lozinku:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>Global PIN and password changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalni PIN i lozinka uspješno su promijenjeni.</translation>
     </message>
 </context>
 <context>
     <name>PopupNewPassword</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinke se ne podudaraju!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Please enter the old and new Wallet PINs on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite stari i novi PIN novčanika na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka i PIN novčanika nisu obavezni, ali se snažno preporučuju radi dodatne sigurnosti!</translation>
     </message>
     <message>
         <source>Old wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stara lozinka novčanika:</translation>
     </message>
     <message>
         <source>New wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lozinka novčanika:</translation>
     </message>
     <message>
         <source>Confirm new wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite novu lozinku novčanika:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Wallet password changed successfully for:&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika uspješno je promijenjena za:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>PopupNewWallet</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova funkcija nije dostupna u načinu samo za pregled!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release. Please migrate your private keys to another wallet. &lt;br&gt;&lt;br&gt;More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara ukida podršku za EOS i uklonit će je u sljedećem izdanju. Prenesite svoje privatne ključeve u drugi novčanik. &lt;br&gt;&lt;br&gt;Više pojedinosti dostupno je </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>ovdje</translation>
     </message>
     <message>
         <source>Select currency first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite valutu.</translation>
     </message>
     <message>
         <source>Please enter a valid private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite valjan privatni ključ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate omogućiti napredni način u &quot;Postavke/Postavke aplikacije/Preference&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori postavke</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinke se ne podudaraju!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Enter a Wallet PIN on the device that will be used for this new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na uređaju unesite PIN novčanika koji će se koristiti za ovaj novi novčanik.</translation>
     </message>
     <message>
         <source>Wallet created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik je stvoren!</translation>
     </message>
     <message>
         <source>Keep your wallet password and PIN secure and memorable! Losing them means losing access to your assets permanently!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čuvajte lozinku i PIN novčanika na sigurnom i zapamtite ih! Njihov gubitak znači trajni gubitak pristupa vašoj imovini!</translation>
     </message>
     <message>
         <source>We advise you to verify your wallet password/PIN before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetujemo vam da prije nastavka provjerite lozinku/PIN novčanika.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri novčanik</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Završi</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku kako biste provjerili jesu li lozinka i PIN novčanika točni.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa novčanika: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv novčanika: </translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara kako biste provjerili lozinku i PIN novčanika.</translation>
     </message>
     <message>
         <source>Import %1 private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi %1 privatni ključ</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori novi novčanik</translation>
     </message>
     <message>
         <source>Create new %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori novi %1 novčanik</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka i PIN novčanika nisu obavezni, ali se snažno preporučuju radi dodatne sigurnosti!</translation>
     </message>
     <message>
         <source>Private key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatni ključ:</translation>
     </message>
     <message>
         <source>Wallet description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis novčanika:</translation>
     </message>
     <message>
         <source>eg. &apos;My favourite wallet&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. &apos;Moj omiljeni novčanik&apos;</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika:</translation>
     </message>
     <message>
         <source>Repeat wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovite lozinku novčanika:</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne mogućnosti</translation>
     </message>
     <message>
         <source>Import wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi novčanik</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN i lozinka novčanika su točni.</translation>
     </message>
 </context>
 <context>
     <name>PopupPasswordGeneric</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
 </context>
 <context>
     <name>PopupPlaceholder</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
     <name>PopupReceive</name>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS!</source>
-        <translation type="unfinished"></translation>
+        <translation>OVO JE KETTARA BOUNTY NOVČANIK. NE ŠALJITE SREDSTVA NA OVU ADRESU!</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OVO JE KETTARA BOUNTY NOVČANIK. NE ŠALJITE SREDSTVA NA OVU ADRESU: %1</translation>
     </message>
     <message>
         <source>Select Shelley type address if you plan to stake %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite adresu vrste Shelley ako planirate staking za %1!</translation>
     </message>
     <message>
         <source>Please make sure you receive funds on the &lt;br&gt;%1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite primate li sredstva na &lt;br&gt;mreži %1!</translation>
     </message>
     <message>
         <source>Only %1 NFTs are natively supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorno su podržani samo %1 NFT-ovi!</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušavate kopirati adresu Kettara bounty novčanika. NE biste trebali slati sredstva na ovu adresu!</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku kako biste provjerili jesu li lozinka i PIN novčanika točni.</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri novčanik</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara kako biste provjerili lozinku i PIN novčanika.</translation>
     </message>
     <message>
         <source>Please make sure you send funds to %1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite šaljete li sredstva na mrežu %1!</translation>
     </message>
     <message>
         <source>Please send me</source>
-        <translation type="unfinished"></translation>
+        <translation>Molim pošaljite mi</translation>
     </message>
     <message>
         <source>To my address</source>
-        <translation type="unfinished"></translation>
+        <translation>Na moju adresu</translation>
     </message>
     <message>
         <source>The picture could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliku nije bilo moguće izraditi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Couldn&apos;t write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pisati u datoteku: </translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Wallet name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv novčanika: %1</translation>
     </message>
     <message>
         <source>Wallet address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa novčanika:</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>OVO JE KETTARA BOUNTY NOVČANIK. NE ŠALJITE SREDSTVA NA OVU ADRESU: </translation>
     </message>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ ADRESU</translation>
     </message>
     <message>
         <source>Confirm addresses on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite adrese na svojem uređaju Kettara</translation>
     </message>
     <message>
         <source>Click here to verify addresses on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za provjeru adresa na svojem uređaju Kettara</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta adrese:</translation>
     </message>
     <message>
         <source>As a good practice, we recommend you to verify wallet before receiving funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kao dobru praksu preporučujemo da provjerite novčanik prije primanja sredstava.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno u načinu samo za pregled</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispiši</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
     <message>
         <source>Please choose a destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite odredište</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.png)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*)</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi sliku</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>%1 on %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mreži %2</translation>
     </message>
     <message>
         <source>To this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na ovu adresu:</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN i lozinka novčanika su točni.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreQR</name>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite vratiti uređaj?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR KETTARA!</source>
-        <translation type="unfinished"></translation>
+        <translation>OVO ĆE IZBRISATI SVE PODATKE NA VAŠEM UREĐAJU KETTARA!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm restoration on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite vraćanje na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Restore your KETTARA</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratite svoj KETTARA</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priključite web-kameru na računalo. Napomena: nakon priključivanja web-kamere možda ćete morati ponovno pokrenuti aplikaciju Kettara.</translation>
     </message>
     <message>
         <source>MISSING PARTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DIJELOVI KOJI NEDOSTAJU:</translation>
     </message>
     <message>
         <source>SUCCESSFULLY IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEŠNO UVEZENO %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirajte ili uvezite barem jednu sliku za prikaz dijelova koji nedostaju.</translation>
     </message>
     <message>
         <source>You have scanned all backup parts. You can now click restore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirali ste sve dijelove sigurnosne kopije. Sada možete kliknuti Vrati!</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate skenirati sve dijelove. Ovaj još nedostaje.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEŠNO VRAĆANJE</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš Kettara uspješno je vraćen iz sigurnosne kopije.&lt;br&gt;&lt;br&gt;Obavezno &lt;b&gt;koristite lozinke i PIN-ove kakvi su bili u trenutku izrade sigurnosne kopije&lt;/b&gt; korištene za ovo vraćanje.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi sliku</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku koja sadrži QR kodove</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*)</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreSD</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kopija bez naziva)</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite vratiti uređaj?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR KETTARA!</source>
-        <translation type="unfinished"></translation>
+        <translation>OVO ĆE IZBRISATI SVE PODATKE NA VAŠEM UREĐAJU KETTARA!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm restoration on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite vraćanje na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje SD kartica</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica nije otkrivena.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje MicroSD kartice nije uspjelo!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje MicroSD kartice nije uspjelo; kartica je možda oštećena ili nepravilno umetnuta.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEŠNO VRAĆANJE</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš Kettara uspješno je vraćen iz sigurnosne kopije.&lt;br&gt;&lt;br&gt;Obavezno &lt;b&gt;koristite lozinke i PIN-ove kakvi su bili u trenutku izrade sigurnosne kopije&lt;/b&gt; korištene za ovo vraćanje.</translation>
     </message>
     <message>
         <source>Restore your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratite svoj Kettara</translation>
     </message>
     <message>
         <source>No backups found on MicroSD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na MicroSD kartici nisu pronađene sigurnosne kopije.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje sigurnosnih kopija...</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Select backup first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite sigurnosnu kopiju!</translation>
     </message>
 </context>
 <context>
     <name>PopupSaveQR</name>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv sigurnosne kopije</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite naziv za sigurnosnu kopiju</translation>
     </message>
     <message>
         <source>Backup your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uređaja Kettara</translation>
     </message>
     <message>
         <source>Where do you want to store generated QR codes?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Warning: any existing files will be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdje želite spremiti generirane QR kodove?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Upozorenje: sve postojeće datoteke bit će prebrisane!</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispiši</translation>
     </message>
     <message>
         <source>Image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupSend3</name>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas price</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napojnica za transakciju</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za transakciju</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova funkcija nije dostupna u načinu samo za pregled!</translation>
     </message>
     <message>
         <source>You must update the device firmware to use this function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za korištenje ove funkcije morate ažurirati firmware uređaja!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <source>Failed to obtain unspent transactions from the server, are you connected to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrošene transakcije nisu dohvaćene s poslužitelja; jeste li povezani s internetom?</translation>
     </message>
     <message>
         <source>Address contains whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa sadrži razmake!</translation>
     </message>
     <message>
         <source>Click here to remove whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za uklanjanje razmaka!</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji %1</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMJENJIVO</translation>
     </message>
     <message>
         <source>Token ID: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tokena: %1 (%2)</translation>
     </message>
     <message>
         <source>Token ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tokena: %1</translation>
     </message>
     <message>
         <source>To pool name: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolu s nazivom: 
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolu s ID-om:
+%1</translation>
     </message>
     <message>
         <source>From (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Od (%1)</translation>
     </message>
     <message>
         <source>Please use valid %1 address here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovdje upotrijebite valjanu %1 adresu!</translation>
     </message>
     <message>
         <source>eg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. %1</translation>
     </message>
     <message>
         <source>Target wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni novčanik</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novi novčanik</translation>
     </message>
     <message>
         <source>Return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa za ostatak</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos</translation>
     </message>
     <message>
         <source>Minimum amount: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanji iznos: %1 %2</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag</translation>
     </message>
     <message>
         <source>The destination address does not support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišna adresa ne podržava ovu značajku.</translation>
     </message>
     <message>
         <source>eg. &apos;My Transaction #512&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. &apos;Moja transakcija #512&apos;</translation>
     </message>
     <message>
         <source>eg. 3170</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. 3170</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Polog</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas limit</translation>
     </message>
     <message>
         <source>WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE: dohvaćanje mrežne naknade nije uspjelo, naknadu za transakciju morat ćete navesti ručno.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrat</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Loading live rate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje trenutačnog tečaja...</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj iznos je previsok za ovaj par zamjene.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do pogreške pri dohvaćanju tečajeva, pokušajte ponovno kasnije. Ako se to ponovi, pošaljite prijavu pogreške s navedenom pogreškom: %1</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne mogućnosti</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate omogućiti napredni način u &quot;Postavke/Postavke aplikacije/Preference&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori postavke</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručni način</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključite napredni način za korištenje ove značajke.</translation>
     </message>
     <message>
         <source>Change amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni iznos</translation>
     </message>
     <message>
         <source>Use rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi nagrade</translation>
     </message>
     <message>
         <source>Include staking rewards in transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi nagrade za staking u transakciju.</translation>
     </message>
     <message>
         <source>You have no staking rewards at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačno nemate nagrada za staking.</translation>
     </message>
     <message>
         <source>You must engage in on-chain governance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate sudjelovati u on-chain upravljanju.</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Isplati</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Set TTL to</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi TTL na</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuta</translation>
     </message>
     <message>
         <source>Use different return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi drugu adresu za ostatak</translation>
     </message>
     <message>
         <source>Checking transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera transakcije...</translation>
     </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
     <message>
         <source>Nothing has been logged in this run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovom pokretanju još ništa nije zabilježeno.</translation>
     </message>
     <message>
         <source>The file %1 (%2 KB) is sent with your ticket number and description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 (%2 KB) šalje se s brojem vaše prijave i opisom.</translation>
     </message>
     <message>
         <source>If you don&apos;t have a ticket number, contact support first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako nemate broj prijave, najprije se obratite podršci.</translation>
     </message>
     <message>
         <source>Corrupted log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oštećena datoteka dnevnika.</translation>
     </message>
     <message>
         <source>Error submitting log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri slanju datoteke dnevnika.</translation>
     </message>
     <message>
         <source>Error submitting log. File is too long. Please use external file hosting provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri slanju dnevnika. Datoteka je preduga. Upotrijebite vanjsku uslugu za smještaj datoteka.</translation>
     </message>
     <message>
         <source>Unknown error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata pogreška. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>Click here to open your ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za otvaranje svoje prijave</translation>
     </message>
     <message>
         <source>Ticket number not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj prijave nije pronađen.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Your log was submitted successfully.&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš dnevnik uspješno je poslan.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Submit log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji datoteku dnevnika</translation>
     </message>
     <message>
         <source>This form will submit your debug logs to the Kettara support. Only do this if requested by the support team!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj obrazac šalje vaše dnevnike otklanjanja pogrešaka podršci za Kettara. Učinite to samo ako to zatraži tim podrške!</translation>
     </message>
     <message>
         <source>Ticket number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj prijave:</translation>
     </message>
     <message>
         <source>Enter your ticket number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje broj prijave</translation>
     </message>
     <message>
         <source>Description (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis (neobavezno):</translation>
     </message>
     <message>
         <source>Enter problem description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje opis problema</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
     <name>PopupSendPasswordPrompt</name>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji NFT</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi registraciju</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriraj</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Isplati</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpiši</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE?</source>
-        <translation type="unfinished"></translation>
+        <translation>JESTE LI POTPUNO SIGURNI DA ŽELITE NASTAVITI?</translation>
     </message>
     <message>
         <source>You are signing binary data! Click here to copy data to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpisujete binarne podatke! Kliknite ovdje za kopiranje podataka u međuspremnik.</translation>
     </message>
     <message>
         <source>Click here to copy data to the clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje podataka u međuspremnik!</translation>
     </message>
     <message>
         <source>&lt;b&gt;You are signing the following data:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Potpisujete sljedeće podatke:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the wallet password for&lt;/b&gt;:&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unesite lozinku novčanika za&lt;/b&gt;:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Please confirm or reject the transaction on your Kettara.&lt;br&gt; Here is the transaction data for reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite ili odbijte transakciju na svojem uređaju Kettara.&lt;br&gt; Ovo su podaci o transakciji za usporedbu:</translation>
     </message>
     <message>
         <source>Verified exchange transaction by</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakciju zamjene potvrdio je</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa ugovora</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa tokena</translation>
     </message>
     <message>
         <source>Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source> %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> %2 (%1)</translation>
     </message>
     <message>
         <source>From amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni iznos</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Generate token account for</source>
-        <translation type="unfinished"></translation>
+        <translation>Generiraj račun tokena za</translation>
     </message>
     <message>
         <source>Delegate to dRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj dRep-u</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Stalno suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Stalni glas nepovjerenja</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi na</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Approve transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri prijenos na</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Primatelj</translation>
     </message>
     <message>
         <source>Register address</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriraj adresu</translation>
     </message>
     <message>
         <source>Unregister address</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi registraciju adrese</translation>
     </message>
     <message>
         <source>Delegate to pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj poolu</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Isplati nagrade</translation>
     </message>
     <message>
         <source>To amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni iznos</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source> Approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> približno</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tokena</translation>
     </message>
     <message>
         <source>Included in the transaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeno u transakciju:</translation>
     </message>
     <message>
         <source>Relay fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za prosljeđivanje</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži nepoznate podatke treće strane!</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas limit</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas price</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napojnica</translation>
     </message>
     <message>
         <source>Account creation fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za stvaranje računa</translation>
     </message>
     <message>
         <source>KYC status</source>
-        <translation type="unfinished"></translation>
+        <translation>KYC status</translation>
     </message>
     <message>
         <source>You might be required to submit additional information to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možda ćete morati dostaviti dodatne podatke usluzi %1.</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveća naknada</translation>
     </message>
     <message>
         <source>Offer valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponuda vrijedi do</translation>
     </message>
     <message>
         <source>I have read and understood the %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Za uslugu %1 pročitao/la sam i razumijem </translation>
     </message>
     <message>
         <source>Terms and Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjete i odredbe</translation>
     </message>
     <message>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;br&gt;i razumijem da Kettara ni na koji način nije odgovoran.</translation>
     </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
     <message>
         <source>I DECLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBIJAM</translation>
     </message>
     <message>
         <source>I ACCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIHVAĆAM</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessage</name>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpiši poruku</translation>
     </message>
     <message>
         <source>Select %1 type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite vrstu %1:</translation>
     </message>
     <message>
         <source>address</source>
-        <translation type="unfinished"></translation>
+        <translation>adrese</translation>
     </message>
     <message>
         <source>signature</source>
-        <translation type="unfinished"></translation>
+        <translation>potpisa</translation>
     </message>
     <message>
         <source>Enter message to be signed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite poruku za potpisivanje:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Hex data</source>
-        <translation type="unfinished"></translation>
+        <translation>Heksadecimalni podaci</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalijepi</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpiši</translation>
     </message>
     <message>
         <source>This is not valid hex data!</source>
-        <translation type="unfinished"></translation>
+        <translation>To nisu valjani heksadecimalni podaci!</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessageResult</name>
     <message>
         <source>Message signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpis poruke</translation>
     </message>
     <message>
         <source>Copy public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj javni ključ</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Javni ključ:</translation>
     </message>
     <message>
         <source>Copy signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj potpis</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupSliderNew</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksna naknada</translation>
     </message>
 </context>
 <context>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>POVUČEN</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation type="unfinished"></translation>
+        <translation>POVLAČI SE</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj novčanik već je delegiran ovom poolu!</translation>
     </message>
     <message>
         <source>This wallet is currently busy delegating! Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj novčanik trenutačno je zauzet delegiranjem! Pokušajte ponovno kasnije!</translation>
     </message>
     <message>
         <source>This wallet is already delegated to selected pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj novčanik već je delegiran odabranom poolu!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Stake pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o stake poolu</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Show stake pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ID stake poola</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Show stake pool hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži hash stake poola</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticker</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano!</translation>
     </message>
     <message>
         <source>Click here to copy value to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje vrijednosti u međuspremnik</translation>
     </message>
     <message>
         <source>Fixed Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksni trošak</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marža</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasićenost</translation>
     </message>
     <message>
         <source>Active Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni ulog</translation>
     </message>
     <message>
         <source>The stake that is currently used by the pool. The state was snapshotted in the previous epoch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulog koji pool trenutačno koristi. Stanje je snimljeno u prethodnoj epohi.</translation>
     </message>
     <message>
         <source>Pledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalog</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum povlačenja</translation>
     </message>
     <message>
         <source>Retirement was announced on %1
 Retirement will be effective on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Povlačenje je najavljeno %1
+Povlačenje stupa na snagu %2</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirani novčanik</translation>
     </message>
     <message>
         <source>Wallet ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID novčanika</translation>
     </message>
     <message>
         <source>Stake rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrade za staking</translation>
     </message>
     <message>
         <source>Next delegated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće delegiranje</translation>
     </message>
     <message>
         <source>Next delegated pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sljedećeg delegiranog poola</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupStandardButtonWithCancel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupTransactionDetails</name>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslano na</translation>
     </message>
     <message>
         <source>Received from</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljeno od</translation>
     </message>
     <message>
         <source>Sent NFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT poslan na</translation>
     </message>
     <message>
         <source>Received NFT from</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT primljen od</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>STVORI RAČUN</translation>
     </message>
     <message>
         <source>EXCHANGED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMIJENJENO U</translation>
     </message>
     <message>
         <source>EXCHANGED FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMIJENJENO IZ</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRIRAJ</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PONIŠTI REGISTRACIJU</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRAJ</translation>
     </message>
     <message>
         <source>DELEGATE DREP</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRAJ DREP</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRENO ZA PRIJENOS</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>IZLAZNI PRIJENOS</translation>
     </message>
     <message>
         <source>Binance TokenHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Binance TokenHub</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>This action will mark this transaction as spam and will be hidden from transaction list! Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova će radnja označiti transakciju kao spam i sakriti je s popisa transakcija! Jeste li sigurni?</translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzaj %1 transakciju</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzaj</translation>
     </message>
     <message>
         <source>Transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o transakciji</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrde: </translation>
     </message>
     <message>
         <source>SPEED UP</source>
-        <translation type="unfinished"></translation>
+        <translation>UBRZAJ</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzajte transakciju plaćanjem viših naknada</translation>
     </message>
     <message>
         <source>Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zamjene</translation>
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano!</translation>
     </message>
     <message>
         <source>Click here to copy the Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje ID-a zamjene</translation>
     </message>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje ID-a transakcije</translation>
     </message>
     <message>
         <source>From amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni iznos (%1)</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tokena</translation>
     </message>
     <message>
         <source>Tokren Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa tokena</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos (%1)</translation>
     </message>
     <message>
         <source>%1 BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 BAJTOVA</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos</translation>
     </message>
     <message>
         <source>To%1 amount%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni iznos%1%2</translation>
     </message>
     <message>
         <source> approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> približno</translation>
     </message>
     <message>
         <source>Click to add missing token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za dodavanje nedostajuće definicije tokena</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa ugovora</translation>
     </message>
     <message>
         <source>Transaction fee (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za transakciju (%1)</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Contains unknown data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži nepoznate podatke!</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Označi da nije spam</translation>
     </message>
     <message>
         <source>Mark as spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Označi kao spam</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno ažuriranje</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateStatus</name>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje u tijeku</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje ažuriranja...</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema ažuriranja...</translation>
     </message>
     <message>
         <source>The application is ready to update. Click Confirm to close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija je spremna za ažuriranje. Kliknite Potvrdi za zatvaranje aplikacije.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnect2</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odspojeno</translation>
     </message>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>POTREBNA RADNJA NA UREĐAJU</translation>
     </message>
     <message>
         <source>Please enter your PIN to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN za potpisivanje podataka.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova funkcija nije dostupna u načinu samo za pregled!</translation>
     </message>
     <message>
         <source>You must select at least one wallet for each required currency!</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate odabrati barem jedan novčanik za svaku potrebnu valutu!</translation>
     </message>
     <message>
         <source>You must select at least one wallet for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Morate odabrati barem jedan novčanik za %1!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Transaction successfully signed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je uspješno potpisana!</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje</translation>
     </message>
     <message>
         <source>Approving</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobravanje</translation>
     </message>
     <message>
         <source>ATTENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>POZOR</translation>
     </message>
     <message>
         <source>Please approve access to your wallets in Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrite pristup svojim novčanicima u programu Kettara!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera</translation>
     </message>
     <message>
         <source>Verified - Domain matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjereno - domena se podudara</translation>
     </message>
     <message>
         <source>Unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije provjereno</translation>
     </message>
     <message>
         <source>WARNING - Domain mismatch!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE - domena se ne podudara!!!</translation>
     </message>
     <message>
         <source>WARNING - Known malicious!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE - poznato kao zlonamjerno!!!</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežna pogreška</translation>
     </message>
     <message>
         <source>WalletConnect approval request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljen je WalletConnect zahtjev za odobrenje.</translation>
     </message>
     <message>
         <source>WalletConnect transaction request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljen je WalletConnect zahtjev za transakciju.</translation>
     </message>
     <message>
         <source>Please continue in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite u aplikaciji.</translation>
     </message>
     <message>
         <source>Transaction generated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je uspješno generirana!</translation>
     </message>
     <message>
         <source>WalletConnect signature request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljen je WalletConnect zahtjev za potpis.</translation>
     </message>
     <message>
         <source>Non standard login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nestandardna prijava!</translation>
     </message>
     <message>
         <source>This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je standardna poruka, ali za drugu domenu! Nastavite samo ako znate što radite, možda je prijevara!</translation>
     </message>
     <message>
         <source>Data successfully signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci su uspješno potpisani.</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-mjesto:</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status veze</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Wallet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik: %1</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer or copy/paste WalletConnect URL below. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priključite web-kameru na računalo ili kopirajte/zalijepite WalletConnect URL u nastavku. Napomena: nakon priključivanja web-kamere možda ćete morati ponovno pokrenuti aplikaciju Kettara.</translation>
     </message>
     <message>
         <source>WalletConnect URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect URL: </translation>
     </message>
     <message>
         <source>Please enter WalletConnect URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ovdje WalletConnect URL</translation>
     </message>
     <message>
         <source>ERROR: This URL is expired or invalid! 
 Refresh your client app, to get new URL (QR code)!</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA: ovaj URL je istekao ili nije valjan! 
+Osvježite klijentsku aplikaciju da biste dobili novi URL (QR kod)!</translation>
     </message>
     <message>
         <source>Can&apos;t connect to WalletConnect, wrong or expired URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje s WalletConnectom nije moguće, URL je pogrešan ili je istekao!</translation>
     </message>
     <message>
         <source>Please select wallet(s) to be used with WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite novčanik(e) za korištenje s WalletConnectom:</translation>
     </message>
     <message>
         <source>Currency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta: </translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>OBAVEZNO</translation>
     </message>
     <message>
         <source>OPTIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NEOBAVEZNO</translation>
     </message>
     <message>
         <source>You can only select one currency with v1 WalletConnect protocol!</source>
-        <translation type="unfinished"></translation>
+        <translation>S protokolom WalletConnect v1 možete odabrati samo jednu valutu!</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveži</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odspoji</translation>
     </message>
     <message>
         <source>Please scan or paste WalletConnect URL before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije nastavka skenirajte ili zalijepite WalletConnect URL.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <source>Site check returned %1&lt;br&gt;Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera web-mjesta vratila je %1&lt;br&gt;Jeste li sigurni da želite nastaviti?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>
     <message>
         <source>Liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovornost</translation>
     </message>
     <message>
         <source>Kettara application is provided on an ‘as is’ basis. To the extent permitted by law, WalletConnect and Kettara make no warranty, express or implied, and disclaim all other warranties, including the warranties of merchantability, fitness for a particular purpose, non-infringement of intellectual property and any other violation of rights.&lt;br&gt;&lt;br&gt;In no event shall WalletConnect or Kettara or its suppliers be liable for any consequential loss suffered by you or by any third party arising from the use of, or the inability to use, the application and the service, even if WalletConnect or Kettara has been told of the possibility of such damage.&lt;br&gt;&lt;br&gt;In the context of this agreement, “consequential loss” includes any indirect loss, real or anticipated loss of profit, benefit, revenue, business, goodwill, opportunity, savings, reputation or use, and any loss or corruption of data, whether under statute, contract, equity, tort (including negligence), indemnity or otherwise.&lt;br&gt;&lt;br&gt;Because some jurisdictions do not allow limitations on implied warranties, or on liability for consequential or incidental damages, these limitations may not apply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija Kettara pruža se &quot;takva kakva jest&quot;. U mjeri u kojoj to zakon dopušta, WalletConnect i Kettara ne daju nikakva jamstva, izričita ni prešutna, i odriču se svih drugih jamstava, uključujući jamstva utrživosti, prikladnosti za određenu svrhu, nepovrede intelektualnog vlasništva i bilo koje druge povrede prava.&lt;br&gt;&lt;br&gt;Ni u kojem slučaju WalletConnect, Kettara ni njihovi dobavljači neće biti odgovorni za posljedičnu štetu koju vi ili bilo koja treća strana pretrpite zbog korištenja ili nemogućnosti korištenja aplikacije i usluge, čak i ako su WalletConnect ili Kettara bili obaviješteni o mogućnosti takve štete.&lt;br&gt;&lt;br&gt;U kontekstu ovog ugovora &quot;posljedična šteta&quot; uključuje svaki neizravni gubitak, stvarni ili očekivani gubitak dobiti, koristi, prihoda, poslovanja, ugleda tvrtke, prilika, ušteda, reputacije ili upotrebe te svaki gubitak ili oštećenje podataka, bilo na temelju zakona, ugovora, pravičnosti, izvanugovorne odgovornosti (uključujući nemar), obeštećenja ili drugog.&lt;br&gt;&lt;br&gt;Budući da neke jurisdikcije ne dopuštaju ograničenja prešutnih jamstava ni odgovornosti za posljedičnu ili slučajnu štetu, ova se ograničenja možda ne odnose na vas.</translation>
     </message>
     <message>
         <source>I understand!</source>
-        <translation type="unfinished"></translation>
+        <translation>Razumijem!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući</translation>
     </message>
     <message>
         <source>You must understand the liability risks before enabling this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije omogućivanja ove značajke morate razumjeti rizike odgovornosti.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletSelect</name>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih ponuda za kupnju %1.</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dovoljno %1 u ovom novčaniku da biste ga koristili kao izvor.</translation>
     </message>
     <message>
         <source>You do not have any wallets for storing %1 at the moment. 
 Click &apos;%2&apos; to create a new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutačno nemate nijedan novčanik za pohranu %1. 
+Kliknite &apos;%2&apos; za stvaranje novog novčanika.</translation>
     </message>
     <message>
         <source>Select wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite novčanik</translation>
     </message>
     <message>
         <source>Amount too low in selected wallet!
 Please select another wallet or send funds to this wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos u odabranom novčaniku je prenizak!
+Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
     <name>Portfolio</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara ukida podršku za EOS i uklonit će je u sljedećem izdanju!</translation>
     </message>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>OSTALO</translation>
     </message>
     <message>
         <source>Currency </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena </translation>
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost </translation>
     </message>
     <message>
         <source>Favorites only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo favoriti</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiat</translation>
     </message>
     <message>
         <source>Crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>Kripto</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Poredaj po</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mreža</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost</translation>
     </message>
     <message>
         <source>Group network</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupiraj po mreži</translation>
     </message>
     <message>
         <source>Type here to search currency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite ovdje za pretraživanje valute...</translation>
     </message>
     <message>
         <source>My Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Moj portfelj</translation>
     </message>
     <message>
         <source>YOUR TOTAL VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VAŠA UKUPNA VRIJEDNOST</translation>
     </message>
     <message>
         <source>Add New Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novi novčanik</translation>
     </message>
 </context>
 <context>
     <name>PortfolioItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>mreža</translation>
     </message>
 </context>
 <context>
@@ -5568,1876 +5581,1882 @@ Please select another wallet or send funds to this wallet first.</source>
     </message>
     <message>
         <source>not mining bitcoins</source>
-        <translation type="unfinished"></translation>
+        <translation>ne rudarimo bitcoine</translation>
     </message>
     <message>
         <source>setting up exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>pripremamo mjenjačnice</translation>
     </message>
     <message>
         <source>preloading 1 BTC</source>
-        <translation type="unfinished"></translation>
+        <translation>unaprijed učitavamo 1 BTC</translation>
     </message>
     <message>
         <source>all your crypto are belong to us</source>
-        <translation type="unfinished"></translation>
+        <translation>sve vaše kripto pripadaju nama</translation>
     </message>
     <message>
         <source>your safekeeping kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>vaš Kettara čuvar</translation>
     </message>
     <message>
         <source>never gonna give your keys up</source>
-        <translation type="unfinished"></translation>
+        <translation>nikada nećemo predati vaše ključeve</translation>
     </message>
     <message>
         <source>we are not watching you</source>
-        <translation type="unfinished"></translation>
+        <translation>ne promatramo vas</translation>
     </message>
     <message>
         <source>does not contain mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>ne sadrži živu</translation>
     </message>
     <message>
         <source>brace yourselves</source>
-        <translation type="unfinished"></translation>
+        <translation>pripremite se</translation>
     </message>
     <message>
         <source>i&apos;m in it for the technology</source>
-        <translation type="unfinished"></translation>
+        <translation>ovdje sam zbog tehnologije</translation>
     </message>
     <message>
         <source>get your lambo ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pripremite svoj Lambo</translation>
     </message>
     <message>
         <source>vroom vroom</source>
-        <translation type="unfinished"></translation>
+        <translation>brm brm</translation>
     </message>
     <message>
         <source>getting funds ready for what&apos;s next</source>
-        <translation type="unfinished"></translation>
+        <translation>pripremamo sredstva za ono što slijedi</translation>
     </message>
     <message>
         <source>downloading the entire blockchain</source>
-        <translation type="unfinished"></translation>
+        <translation>preuzimamo cijeli blockchain</translation>
     </message>
     <message>
         <source>please hodl on</source>
-        <translation type="unfinished"></translation>
+        <translation>molimo hodlajte</translation>
     </message>
     <message>
         <source>it is I, Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>ja sam, Kettara!</translation>
     </message>
     <message>
         <source>contains Halvern</source>
-        <translation type="unfinished"></translation>
+        <translation>sadrži Halvern</translation>
     </message>
     <message>
         <source>by the power of blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>moću blockchaina!</translation>
     </message>
     <message>
         <source>preparing a cunning plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>smišljamo lukav plan...</translation>
     </message>
     <message>
         <source>it&apos;s pronounced &apos;Kettara&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovara se &apos;Kettara&apos;</translation>
     </message>
     <message>
         <source>free your crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>oslobodite svoje kripto</translation>
     </message>
     <message>
         <source>trying SCE to AUX</source>
-        <translation type="unfinished"></translation>
+        <translation>pokušavamo SCE na AUX</translation>
     </message>
     <message>
         <source>grand central station</source>
-        <translation type="unfinished"></translation>
+        <translation>glavni kolodvor</translation>
     </message>
     <message>
         <source>creating 2000 wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>stvaramo 2000 novčanika...</translation>
     </message>
     <message>
         <source>please insert floppy disk #5 to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>umetnite disketu #5 za nastavak</translation>
     </message>
     <message>
         <source>counting satoshis twice</source>
-        <translation type="unfinished"></translation>
+        <translation>brojimo satoshije dvaput</translation>
     </message>
     <message>
         <source>please wait rewinding tape</source>
-        <translation type="unfinished"></translation>
+        <translation>pričekajte, premotavamo vrpcu</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška!</translation>
     </message>
     <message>
         <source>You can only run one copy of application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Možete pokrenuti samo jednu kopiju aplikacije!</translation>
     </message>
     <message>
         <source>ERROR!</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA!</translation>
     </message>
     <message>
         <source>Error %1 initializing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška %1 pri inicijalizaciji knjižnice</translation>
     </message>
     <message>
         <source>Unfortunately, the application has crashed. We are sorry for the inconvenience. Would you like to help us improve the application and prevent such crashes by sending a crash report?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nažalost, aplikacija se srušila. Ispričavamo se zbog neugodnosti. Želite li nam pomoći poboljšati aplikaciju i spriječiti takva rušenja slanjem izvješća o rušenju?</translation>
     </message>
     <message>
         <source>Kettara has stopped working</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je prestao raditi</translation>
     </message>
 </context>
 <context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranica %1/%2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje u tijeku</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daljnje upute potražite na uređaju.</translation>
     </message>
     <message>
         <source>Change device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni naziv uređaja</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv uređaja</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm the new device name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite novi naziv uređaja na svojem uređaju Kettara</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije podržano</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena globalnog PIN-a osjetljiva je radnja koja zahtijeva kompatibilan firmware i softver. Ažurirajte firmware.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena globalnog PIN-a osjetljiva je radnja!</translation>
     </message>
     <message>
         <source>IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!</source>
-        <translation type="unfinished"></translation>
+        <translation>AKO ZABORAVITE GLOBALNI PIN ILI ODSPOJITE UREĐAJ TIJEKOM ŠIFRIRANJA, SVI VAŠI NOVČANICI TRAJNO ĆE SE IZGUBITI!</translation>
     </message>
     <message>
         <source> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</source>
-        <translation type="unfinished"></translation>
+        <translation> PRIJE NASTAVKA POTVRDITE DA STE IZRADILI SIGURNOSNU KOPIJU!</translation>
     </message>
     <message>
         <source>Change global password/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni globalnu lozinku/PIN</translation>
     </message>
     <message>
         <source>Device working</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj radi</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje SD kartice...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE: ova SD kartica sadrži sigurnosne kopije (%1), jeste li sigurni da je želite formatirati (izbrisati)?</translation>
     </message>
     <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite formatirati (izbrisati) ovu SD karticu?</translation>
     </message>
     <message>
         <source>Please confirm the formatting on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite formatiranje na svojem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija nije uspjela</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrada sigurnosne kopije nije uspjela zbog pogreške: %1</translation>
     </message>
     <message>
         <source>The QR pages could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR stranice nije bilo moguće spremiti u %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all &quot;Don&apos;t show this again&quot; confirmation windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite vratiti sve prozore potvrde &quot;Ne prikazuj ponovno&quot;?</translation>
     </message>
     <message>
         <source>Kettara settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke programa Kettara</translation>
     </message>
     <message>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija aplikacije</translation>
     </message>
     <message>
         <source>Device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uređaja</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke aplikacije</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preference</translation>
     </message>
     <message>
         <source>Show/Hide currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži/sakrij valute</translation>
     </message>
     <message>
         <source>Update software</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj softver</translation>
     </message>
     <message>
         <source>Reset all warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati sva upozorenja</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/izmijeni prilagođene mreže</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/izmijeni prilagođene tokene</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke uređaja</translation>
     </message>
     <message>
         <source>Rename device</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj uređaj</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj firmware</translation>
     </message>
     <message>
         <source>Change global Pin/Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni globalni PIN/lozinku</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za pregled</translation>
     </message>
     <message>
         <source>Back up &amp; restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija i vraćanje</translation>
     </message>
     <message>
         <source>Back up device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uređaja</translation>
     </message>
     <message>
         <source>Restore device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati uređaj</translation>
     </message>
     <message>
         <source>Erase backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši sigurnosne kopije</translation>
     </message>
     <message>
         <source>Format SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiraj SD karticu</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi postavke</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi postavke</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>OSS licence</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć na mreži</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>Device name successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv uređaja uspješno je promijenjen.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>An SD card was not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica nije otkrivena</translation>
     </message>
     <message>
         <source>An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do neodređene pogreške pri dohvaćanju sigurnosnih kopija, obratite se podršci i navedite ove podatke: 0x%1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>The SD card was formatted successfully, you may now use it for backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD kartica uspješno je formatirana, sada je možete koristiti za sigurnosne kopije.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite datoteku</translation>
     </message>
     <message>
         <source>Kettara firmware (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara firmware (*.bin)</translation>
     </message>
     <message>
         <source>Show/Hide Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži/sakrij valute</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj softver</translation>
     </message>
     <message>
         <source>Reset All Warinings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati sva upozorenja</translation>
     </message>
     <message>
         <source>Add/Modify Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/izmijeni prilagođene mreže</translation>
     </message>
     <message>
         <source>Add/Modify Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/izmijeni prilagođene tokene</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj uređaj</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj firmware</translation>
     </message>
     <message>
         <source>Change Global Pass/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni globalnu lozinku/PIN</translation>
     </message>
     <message>
         <source>Restore Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati uređaj</translation>
     </message>
     <message>
         <source>Format SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiraj SD karticu</translation>
     </message>
     <message>
         <source>Back up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uređaja</translation>
     </message>
     <message>
         <source>Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Stop right there</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanite!</translation>
     </message>
     <message>
         <source>Remove backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni sigurnosne kopije</translation>
     </message>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite jednu od &lt;b&gt;postavki&lt;/b&gt; s lijeve strane.</translation>
     </message>
 </context>
 <context>
     <name>SignMessageCopyRow</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano!</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠALJI</translation>
     </message>
 </context>
 <context>
     <name>Titles</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Speed Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzaj</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi registraciju</translation>
     </message>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji NFT</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Isplati</translation>
     </message>
     <message>
         <source>Please only send to %1 addresses!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaljite samo na %1 adrese!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži nepoznate podatke treće strane.</translation>
     </message>
     <message>
         <source>Contains custom instructions provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži prilagođene upute treće strane.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Novčanik</translation>
     </message>
     <message>
         <source>From pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Od poola s ID-om:
+%1</translation>
     </message>
     <message>
         <source>To pool name:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolu s nazivom:
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolu s ID-om:
+%1</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Send To</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji na</translation>
     </message>
     <message>
         <source>To (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima (%1)</translation>
     </message>
     <message>
         <source>You are approving currency transfer of %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobravate prijenos valute %1 s mreže %3 na mrežu %2</translation>
     </message>
     <message>
         <source>You are transfering %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenosite %1 s mreže %3 na mrežu %2</translation>
     </message>
     <message>
         <source>&lt;br&gt;Approval grants 3rd party access to your funds! </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Odobrenje trećoj strani daje pristup vašim sredstvima! </translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje: </translation>
     </message>
     <message>
         <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.&lt;br&gt;&lt;br&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%3&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenosite sredstva putem &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit i gas price dobiveni su od %1, predlažemo da ih ostavite kako su unaprijed postavljeni.&lt;br&gt;&lt;br&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%3&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno sredstava za ovu transakciju.</translation>
     </message>
     <message>
         <source>You must withdraw the awards before unregistering!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije poništavanja registracije morate isplatiti nagrade!</translation>
     </message>
     <message>
         <source>ERROR: UNKNOWN ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA: NEPOZNATA RADNJA</translation>
     </message>
     <message>
         <source>Cannot create wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti novčanik</translation>
     </message>
     <message>
         <source>Destination wallet does not exist. You are not sending enough funds to pay for creation of the destination wallet! Send at least %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišni novčanik ne postoji. Ne šaljete dovoljno sredstava za plaćanje stvaranja odredišnog novčanika! Pošaljite najmanje %1 %2.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cannot create token wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti novčanik tokena</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. You don&apos;t have enough funds in your %2 wallet to pay for destination token wallet creation! This would cost %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišni novčanik tokena ne postoji. U svojem %2 novčaniku nemate dovoljno sredstava za plaćanje stvaranja odredišnog novčanika tokena! To bi stajalo %1 %2.</translation>
     </message>
     <message>
         <source>Create token wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvoriti novčanik tokena?</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. Would you like to pay for destination token wallet creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišni novčanik tokena ne postoji. Želite li platiti stvaranje odredišnog novčanika tokena? To će vas dodatno stajati %1 %2.</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist and can not be created because you entered a token address for destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišni novčanik tokena ne postoji i ne može se stvoriti jer ste kao odredište unijeli adresu tokena.</translation>
     </message>
     <message>
         <source>You are attempting to send to an account that doesn&apos;t exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušavate slati na račun koji ne postoji. </translation>
     </message>
     <message>
         <source>Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li ga stvoriti?</translation>
     </message>
     <message>
         <source>Would you like to pay for its creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li platiti njegovo stvaranje? To će vas dodatno stajati %1 %2.</translation>
     </message>
     <message>
         <source>Would you like to subtract the account creation fee of %1 %2 from the final total automatically?&lt;br&gt;&lt;br&gt;This would make the final send amount:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li naknadu za stvaranje računa od %1 %2 automatski oduzeti od konačnog ukupnog iznosa?&lt;br&gt;&lt;br&gt;Konačni iznos za slanje tada bi bio:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Sending this much would leave you with %1 %2, which is not enough to pay the %3 %2 creation fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slanjem ovog iznosa ostalo bi vam %1 %2, što nije dovoljno za plaćanje naknade za stvaranje od %3 %2.</translation>
     </message>
     <message>
         <source>Create account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvoriti račun?</translation>
     </message>
     <message>
         <source>Cannot create</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti</translation>
     </message>
     <message>
         <source>AE_Error</source>
-        <translation type="unfinished"></translation>
+        <translation>AE_Error</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do neočekivane pogreške. Kôd pogreške: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>The webservice could not be reached or sent an invalid response. Please check our server status page for more information or contact our support if this happens often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-usluga nije dostupna ili je poslala nevažeći odgovor. Za više informacija pogledajte stranicu statusa naših poslužitelja ili se obratite podršci ako se to često događa.</translation>
     </message>
     <message>
         <source>Please enter a destination address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite odredišnu adresu!</translation>
     </message>
     <message>
         <source>This address type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova vrsta adrese nije podržana.</translation>
     </message>
     <message>
         <source>Destination tag cannot be larger than 4294967295!</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag ne smije biti veći od 4294967295!</translation>
     </message>
     <message>
         <source>Ripple doesn&apos;t allow sending to source address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple ne dopušta slanje na izvornu adresu!</translation>
     </message>
     <message>
         <source>Please enter amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite iznos.</translation>
     </message>
     <message>
         <source>A minimum of 1 %1 fee is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je naknada od najmanje 1 %1.</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nije valjana %1 adresa.</translation>
     </message>
     <message>
         <source>You do not have enough %3 on %1 to pay for the fee. You have: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dovoljno %3 na %1 za plaćanje naknade. Imate: %2 %3</translation>
     </message>
     <message>
         <source>You do not have enough %1 to pay for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dovoljno %1 za plaćanje ove transakcije.</translation>
     </message>
     <message>
         <source>You are sending to an empty %1 account, you need to send at least %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaljete na prazan %1 račun, morate poslati najmanje %2 %1</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: TE_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo je do neočekivane pogreške. Kôd pogreške: TE_%1</translation>
     </message>
     <message>
         <source>High Transaction Fee!</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka naknada za transakciju!</translation>
     </message>
     <message>
         <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova bi transakcija stajala %1 %2 naknada! Jeste li sigurni da želite nastaviti?</translation>
     </message>
     <message>
         <source>Unusual fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuobičajena naknada</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee below recommended limits, the transaction may be rejected by the network. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslali ste transakciju s naknadom ispod preporučenih granica, mreža bi je mogla odbiti. Jeste li sigurni da želite nastaviti?</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee far above recommended limits. Your transaction would likely succeed with lower fees. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslali ste transakciju s naknadom znatno iznad preporučenih granica. Transakcija bi vjerojatno uspjela i s nižim naknadama. Jeste li sigurni da želite nastaviti?</translation>
     </message>
     <message>
         <source>The exchange provided an unfunded account with a minimum amount that is too low to create it. Please contact their support and give them this information: Unfunded %1 account - %2 - with minAmount: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjenjačnica je navela račun bez sredstava s najmanjim iznosom preniskim za njegovo stvaranje. Obratite se njihovoj podršci i navedite ove podatke: Unfunded %1 account - %2 - with minAmount: %3</translation>
     </message>
     <message>
         <source>Exchange transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija zamjene</translation>
     </message>
     <message>
         <source>Please confirm that the exchange transaction details are correct. The exchange-supplied information will be cryptographically verified on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite da su pojedinosti transakcije zamjene točne. Podaci koje je dostavila mjenjačnica kriptografski će se provjeriti na vašem uređaju Kettara.</translation>
     </message>
     <message>
         <source>Transaction timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteklo je vrijeme transakcije.</translation>
     </message>
     <message>
         <source>You are about to send all funds. You will not be able to send tokens (pay for fees) from this wallet anymore. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravo ćete poslati sva sredstva. Iz ovog novčanika više nećete moći slati tokene (plaćati naknade). Želite li nastaviti?</translation>
     </message>
     <message>
         <source>Total amount in this wallet is too low to perform this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan iznos u ovom novčaniku prenizak je za ovu radnju!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <source>Proceeding will leave your wallet unable to spend rewards. Keep some ADA to maintain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako nastavite, vaš novčanik neće moći trošiti nagrade. Zadržite nešto ADA-e kako biste zadržali pristup.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Slanje</translation>
     </message>
     <message>
         <source>The transaction is being sent to the blockchain. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija se šalje na blockchain. Pričekajte...</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Original transaction already confirmed, speedup not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna transakcija već je potvrđena, ubrzanje nije moguće!</translation>
     </message>
     <message>
         <source>Speedup fee too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za ubrzanje je preniska!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je uspješno poslana!</translation>
     </message>
     <message>
         <source>KYC required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovu transakciju zadržava mjenjačnica. Traži da dostavite osobne podatke radi provjere vašeg identiteta.&lt;br&gt;&lt;br&gt;Pošaljite e-poruku sa sljedećim podacima:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transakcije&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Prima&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;i osoblje mjenjačnice će vas kontaktirati.</translation>
     </message>
     <message>
         <source>Exchange ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zamjene: %1</translation>
     </message>
     <message>
         <source>Hello,
 
 I would like to verify my identity for the transaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovani,
+
+želio/željela bih potvrditi svoj identitet za transakciju: %1</translation>
     </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveća naknada</translation>
     </message>
     <message>
         <source>Approximate fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Približna naknada</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Additional funds needed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna dodatna sredstva:</translation>
     </message>
     <message>
         <source>Sending Cardano (tokens) currently requires %1 to be included in the transaction. This is required by Cardano protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slanje Cardano (tokena) trenutačno zahtijeva da se u transakciju uključi %1. To zahtijeva Cardano protokol.</translation>
     </message>
     <message>
         <source>Relay fee: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za prosljeđivanje: </translation>
     </message>
     <message>
         <source>Due to the nature of %1 blockchain, transaction fees can change with each block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbog prirode blockchaina %1 naknade za transakcije mogu se mijenjati sa svakim blokom.</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsPerson</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ ADRESU</translation>
     </message>
     <message>
         <source>Confirmed transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrđena transakcija</translation>
     </message>
     <message>
         <source>Rejected transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbijena transakcija</translation>
     </message>
     <message>
         <source>Pending transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija na čekanju</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušavate kopirati adresu Kettara bounty novčanika. NE biste trebali slati sredstva na ovu adresu!</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>OVO JE KETTARA BOUNTY NOVČANIK. NE ŠALJITE SREDSTVA NA OVU ADRESU: </translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljatelj</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Primatelj</translation>
     </message>
     <message>
         <source>Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa ugovora</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje ID-a transakcije</translation>
     </message>
     <message>
         <source>Receiver transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije primatelja</translation>
     </message>
     <message>
         <source>Sender transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije pošiljatelja</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano!</translation>
     </message>
 </context>
 <context>
     <name>TransactionFeeSlider</name>
     <message>
         <source>This currency has a fixed fee %1 %2 per transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova valuta ima fiksnu naknadu od %1 %2 po transakciji.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas price</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napojnica za transakciju</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada za transakciju</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključite napredni način za korištenje ove značajke.</translation>
     </message>
     <message>
         <source>Switch to manual fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijeđi na ručne naknade</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška: %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionGenerator</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je uspješno poslana!</translation>
     </message>
 </context>
 <context>
     <name>TransactionsList</name>
     <message>
         <source>TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TOKEN</translation>
     </message>
     <message>
         <source>NFT id: </source>
-        <translation type="unfinished"></translation>
+        <translation>NFT ID: </translation>
     </message>
     <message>
         <source>UNDEFINED</source>
-        <translation type="unfinished"></translation>
+        <translation>NEDEFINIRANO</translation>
     </message>
     <message>
         <source>EXCHANGE OF %1 IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA %1 U TIJEKU</translation>
     </message>
     <message>
         <source>EXCHANGED %1 TO %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMIJENJENO %1 U %2</translation>
     </message>
     <message>
         <source>EXCHANGE OF %1 REFUNDED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA %1 REFUNDIRANA</translation>
     </message>
     <message>
         <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>KLIKNITE OVDJE - POTREBNA PROVJERA ZAMJENE</translation>
     </message>
     <message>
         <source>SENT TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN TOKEN</translation>
     </message>
     <message>
         <source>RECEIVED TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJEN TOKEN</translation>
     </message>
     <message>
         <source>SENT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLANO</translation>
     </message>
     <message>
         <source>RECEIVED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJENO</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>STVORI RAČUN</translation>
     </message>
     <message>
         <source>REGISTER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRIRAJ ADRESU</translation>
     </message>
     <message>
         <source>UNREGISTER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PONIŠTI REGISTRACIJU ADRESE</translation>
     </message>
     <message>
         <source>DELEGATE TO POOL</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRAJ POOLU</translation>
     </message>
     <message>
         <source>DRep ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>DRep RADNJA</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRENO ZA PRIJENOS</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>IZLAZNI PRIJENOS</translation>
     </message>
     <message>
         <source>SENT NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN NFT</translation>
     </message>
     <message>
         <source>RECEIVED NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMLJEN NFT</translation>
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMJENA</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>NEPOZNATO</translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzaj %1 transakciju</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzaj</translation>
     </message>
     <message>
         <source>Exchange verification of transaction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera mjenjačnice za transakciju %1</translation>
     </message>
     <message>
         <source>Transaction ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije: %1</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovu transakciju zadržava mjenjačnica. Traži da dostavite osobne podatke radi provjere vašeg identiteta.</translation>
     </message>
     <message>
         <source>Please send an email with the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošaljite e-poruku sa sljedećim podacima:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Prima&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>i osoblje mjenjačnice će vas kontaktirati.</translation>
     </message>
     <message>
         <source>KYC Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Transaction List</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis transakcija</translation>
     </message>
     <message>
         <source>Click to show transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za prikaz transakcija</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu vrstu novčanika transakcije se ne mogu prikazati, ali slanje, primanje i stanja i dalje su dostupni. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za više informacija.</translation>
     </message>
     <message>
         <source>Transaction was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je odbijena</translation>
     </message>
     <message>
         <source>Transaction is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je na čekanju</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzajte transakciju plaćanjem viših naknada</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
         <source>TxHash</source>
-        <translation type="unfinished"></translation>
+        <translation>TxHash</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Naknada</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis transakcija pruža %1</translation>
     </message>
 </context>
 <context>
     <name>TutorialManager</name>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>DOBRO DOŠLI</translation>
     </message>
     <message>
         <source>Thank you for your purchase of Kettara.&lt;br&gt;&lt;br&gt; This tutorial will introduce you to the basic safety requirements for your Kettara crypto wallet. Kettara has many security features and one of the most fundamental is the &lt;b&gt;Global&lt;/b&gt; password and pin. This password and pin is used to lock/encrypt the entire device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvala vam što ste kupili Kettara.&lt;br&gt;&lt;br&gt; Ovaj vodič upoznat će vas s osnovnim sigurnosnim zahtjevima vašeg novčanika kriptovaluta Kettara. Kettara ima mnogo sigurnosnih značajki, a jedna od najvažnijih je &lt;b&gt;globalna&lt;/b&gt; lozinka i PIN. Ta lozinka i PIN služe za zaključavanje/šifriranje cijelog uređaja.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalje</translation>
     </message>
     <message>
         <source>SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGURNOST</translation>
     </message>
     <message>
         <source>Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.&lt;br&gt;&lt;br&gt; For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets.&lt;br&gt;&lt;br&gt;&lt;b&gt;MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!&lt;br&gt;&lt;br&gt; WITHOUT THEM NO RECOVERY IS POSSIBLE! &lt;br&gt;&lt;/b&gt;&lt;br&gt;For tips on password and pin &lt;a href=&quot;%1&quot;&gt;CLICK HERE&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite dugu i sigurnu kombinaciju lozinke i PIN-a. Oboje osiguravaju zaštitu svih vaših novčanika kriptovaluta.&lt;br&gt;&lt;br&gt; Radi dodatne sigurnosti moći ćete za svaki novčanik zasebno postaviti dodatnu lozinku i PIN. Pristup novčanicima kriptovaluta imat ćete samo kada točno unesete lozinku i PIN uređaja te po potrebi lozinku i PIN novčanika.&lt;br&gt;&lt;br&gt;&lt;b&gt;ODABERITE DOBRU LOZINKU I PIN ZA UREĐAJ I NOVČANIK I ZAPAMTITE IH!&lt;br&gt;&lt;br&gt; BEZ NJIH OPORAVAK NIJE MOGUĆ! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Za savjete o lozinki i PIN-u &lt;a href=&quot;%1&quot;&gt;KLIKNITE OVDJE&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrag</translation>
     </message>
     <message>
         <source>Set global password and PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi globalnu lozinku i PIN</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>You disconnected the device being configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odspojili ste uređaj koji se konfigurira.</translation>
     </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara ukida podršku za EOS i uklonit će je u sljedećem izdanju!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate omogućiti WalletConnect u &quot;Postavke/Postavke aplikacije/Preference&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori postavke</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za pregled</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfelj</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji NFT-ovi</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novčanik</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi na mobitel</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije sigurnosno kopirano</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosno kopirano</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odspojeno</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška certifikata</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosegnuto ograničenje API zahtjeva</translation>
     </message>
     <message>
         <source>### Networks with issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>### Mreže s problemima:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjava</translation>
     </message>
     <message>
         <source>Click here to view all transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za prikaz svih transakcija</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušavate otvoriti WalletConnect poveznicu s web-stranice, ali imate otvoren nedovršen posao. Želite li zatvoriti aktivne prozore i pokrenuti WalletConnect?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažurno</translation>
     </message>
     <message>
         <source>Your firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš firmware je ažuran.</translation>
     </message>
     <message>
         <source>Backed up?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija izrađena?</translation>
     </message>
     <message>
         <source>Before proceeding you should confirm that your backup is recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije nastavka trebali biste potvrditi da je vaša sigurnosna kopija nedavna.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje u tijeku</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daljnje upute potražite na uređaju.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja nije uspjela</translation>
     </message>
     <message>
         <source>Update status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ažuriranja: %1</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje nije uspjelo</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware je ažuriran</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš je uređaj sada ažuriran.</translation>
     </message>
     <message>
         <source>Your software is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš softver je ažuran.</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja nije uspjela</translation>
     </message>
     <message>
         <source>Update Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ažuriranja: %1</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>This wallet is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj novčanik</translation>
     </message>
     <message>
         <source>secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>je siguran!</translation>
     </message>
     <message>
         <source>NOT secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>NIJE siguran!</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT-ovi</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrij privatni ključ</translation>
     </message>
     <message>
         <source>Click here to edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za uređivanje naziva novčanika</translation>
     </message>
     <message>
         <source>Click here to copy account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje naziva računa</translation>
     </message>
     <message>
         <source>Click here to copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite ovdje za kopiranje adrese</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠALJI</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovom novčaniku nemate dovoljno sredstava za ovu radnju</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRGUJ</translation>
     </message>
     <message>
         <source>RECEIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMI</translation>
     </message>
 </context>
 <context>
     <name>WalletConnect2</name>
     <message>
         <source>Connection to the WalletConnect relay lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgubljena veza s WalletConnect relejem</translation>
     </message>
     <message>
         <source>Required currency %1 is not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna valuta %1 nije omogućena</translation>
     </message>
     <message>
         <source>No wallets for required currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema novčanika za potrebnu valutu %1</translation>
     </message>
     <message>
         <source>Connection request contains an unknown currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtjev za povezivanje sadrži nepoznatu valutu</translation>
     </message>
     <message>
         <source>Remote server doesn&apos;t support proposed wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljeni poslužitelj ne podržava predložene novčanike</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
     <message>
         <source>Error decoding transaction data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri dekodiranju podataka transakcije</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenu</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je radnja na uređaju</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
     <message>
         <source>Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivanje privatnog ključa ovog novčanika trajno će ga označiti kao nesiguran. Za najveću sigurnost preporučujemo stvaranje novog sigurnog novčanika.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika:</translation>
     </message>
     <message>
         <source>To reveal the private key of this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za otkrivanje privatnog ključa ovog novčanika morat ćete unijeti njegovu lozinku.</translation>
     </message>
     <message>
         <source>REVEAL WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>OTKRIJ NOVČANIK</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to reveal the private key of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara za otkrivanje privatnog ključa novčanika.</translation>
     </message>
     <message>
         <source>Manage NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj NFT-ovima</translation>
     </message>
     <message>
         <source>Staking (no Shelley funds available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (nema dostupnih Shelley sredstava)</translation>
     </message>
     <message>
         <source>Staking</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking</translation>
     </message>
     <message>
         <source>Staking (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (zauzeto)</translation>
     </message>
     <message>
         <source>Pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o poolu</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih stake poolova! Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi registraciju</translation>
     </message>
     <message>
         <source>You must withdraw rewards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate isplatiti nagrade.</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Isplati nagrade</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>✔ Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Suzdržavanje od glasanja</translation>
     </message>
     <message>
         <source>You must register staking address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate registrirati adresu za staking.</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas nepovjerenja</translation>
     </message>
     <message>
         <source>✔ No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Glas nepovjerenja</translation>
     </message>
     <message>
         <source>✔ Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Delegiraj DRep-u</translation>
     </message>
     <message>
         <source>Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj DRep-u</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o DRep-u</translation>
     </message>
     <message>
         <source>Open parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori nadređeni novčanik</translation>
     </message>
     <message>
         <source>Enable %1 to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogućite %1 da biste omogućili ovaj gumb</translation>
     </message>
     <message>
         <source>Copy to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj na mrežu</translation>
     </message>
     <message>
         <source>Transfer out</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi van</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in Settings/Preferences first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije morate omogućiti WalletConnect u Postavke/Preference!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući</translation>
     </message>
     <message>
         <source>Turn on WalletConnect to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključite WalletConnect za korištenje ove značajke.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni lozinku</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika</translation>
     </message>
     <message>
         <source>Changing Wallet Password for %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena lozinke novčanika za %1
+%2</translation>
     </message>
     <message>
         <source>Transaction list</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis transakcija</translation>
     </message>
     <message>
         <source>Show wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži novčanik</translation>
     </message>
     <message>
         <source>Hide wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij novčanik</translation>
     </message>
     <message>
         <source>The wallet&apos;s visibility could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidljivost novčanika nije bilo moguće promijeniti.</translation>
     </message>
     <message>
         <source>Are you sure you want to hide this wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite sakriti ovaj novčanik?</translation>
     </message>
     <message>
         <source>Secure now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaštiti sada</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj novčanik</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpiši poruku</translation>
     </message>
     <message>
         <source>Your firmware is too old and should be updated immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš firmware je prestar i treba ga odmah ažurirati!</translation>
     </message>
     <message>
         <source>To sign message with this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za potpisivanje poruke ovim novčanikom morat ćete unijeti njegovu lozinku.</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara za potpisivanje podataka.</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrij privatni ključ</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri novčanik</translation>
     </message>
     <message>
         <source>Wallet password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka novčanika: </translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku kako biste provjerili jesu li lozinka i PIN novčanika točni.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa novčanika: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv novčanika: %2</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara kako biste provjerili lozinku i PIN novčanika.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPJEH</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN i lozinka novčanika su točni.</translation>
     </message>
     <message>
         <source>Detect tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrij tokene</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije prilagođenih tokena</translation>
     </message>
     <message>
         <source>No new custom token definitions were found for this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj novčanik nisu pronađene nove definicije prilagođenih tokena.</translation>
     </message>
     <message>
         <source>Erase wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši novčanik</translation>
     </message>
     <message>
         <source> THERE IS NO WAY TO UNDO THIS OPERATION UNLESS YOU HAVE A BACKUP!</source>
-        <translation type="unfinished"></translation>
+        <translation> OVU RADNJU NIJE MOGUĆE PONIŠTITI AKO NEMATE SIGURNOSNU KOPIJU!</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO DELETE THIS WALLET?</source>
-        <translation type="unfinished"></translation>
+        <translation>JESTE LI POTPUNO SIGURNI DA ŽELITE IZBRISATI OVAJ NOVČANIK?</translation>
     </message>
     <message>
         <source>To erase this wallet you will need to enter its password</source>
-        <translation type="unfinished"></translation>
+        <translation>Za brisanje ovog novčanika morat ćete unijeti njegovu lozinku</translation>
     </message>
     <message>
         <source>ERASE WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>IZBRIŠI NOVČANIK</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to erase the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite PIN novčanika na svojem uređaju Kettara za brisanje novčanika.</translation>
     </message>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
-        <translation type="unfinished"></translation>
+        <translation>BRISANJEM OVOG NOVČANIKA IZGUBIT ĆETE I PRISTUP SVIM %1 TOKENIMA VEZANIMA UZ SLJEDEĆI NOVČANIK:</translation>
     </message>
 </context>
 <context>
     <name>WalletsListView</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ ADRESU</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT-ovi</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠALJI</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovom novčaniku nemate dovoljno sredstava za ovu radnju</translation>
     </message>
     <message>
         <source>No fiat exchange is available for this currency and you do not have enough to exchange it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu valutu nije dostupna zamjena u fiat i nemate je dovoljno za zamjenu.</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRGUJ</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrij privatni ključ</translation>
     </message>
 </context>
 <context>
     <name>Watermark</name>
     <message>
         <source>VIEW ONLY MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NAČIN SAMO ZA PREGLED</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>The place is not a file on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>To mjesto nije datoteka na ovom računalu</translation>
     </message>
     <message>
         <source>No space left on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Na uređaju nema slobodnog prostora</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa je samo za čitanje</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ne postoji</translation>
     </message>
     <message>
         <source>The file is too large for the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je prevelika za uređaj</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je samo za čitanje</translation>
     </message>
 </context>
 <context>
     <name>walletRules</name>
     <message>
         <source>Fetching exchange data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dohvaćanje podataka o zamjeni, pričekajte...</translation>
     </message>
     <message>
         <source>No pairs are available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnih parova za %1</translation>
     </message>
     <message>
         <source>Stake redelegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulog je ponovno delegiran poolu s ID-om %1</translation>
     </message>
     <message>
         <source>Stake delegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulog je delegiran poolu s ID-om %1</translation>
     </message>
     <message>
         <source>To be able to spend rewards you must perform a Staking-&gt;Governance action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Da biste mogli trošiti nagrade, morate izvršiti radnju Staking-&gt;Upravljanje!</translation>
     </message>
     <message>
         <source>Delegated to DRep ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirano DRep-u s ID-om %1</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to a Shelley type address.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ulazima vrste Byron nalazi se %1 ADA - taj se iznos ne uračunava u nagrade za delegiranje. To možete popraviti slanjem svih sredstava na adresu vrste Shelley.</translation>
     </message>
     <message>
         <source>Staking rewards amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos nagrada za staking: </translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušavate kopirati adresu Kettara bounty novčanika. NE biste trebali slati sredstva na ovu adresu!</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadređeni novčanik vrste %1 ovog novčanika nema dovoljno sredstava za slanje ovog tokena. Pošaljite nešto %2 u novčanik:</translation>
     </message>
     <message>
         <source>For more information please consult </source>
-        <translation type="unfinished"></translation>
+        <translation>Za više informacija pogledajte </translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>ovaj članak</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadređeni novčanik vrste %1 ovog novčanika nema dovoljno sredstava za slanje ovog tokena. Pošaljite nešto %1 u novčanik:</translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za više informacija pogledajte %1</translation>
     </message>
 </context>
 </TS>

@@ -5,5559 +5,5572 @@
     <name>AddressList</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite novo ime denarnice na napravi Kettara</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni razpoložljivih bazenov za zastavljanje. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIJA</translation>
     </message>
     <message>
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 je žeton v omrežju %1. Ustvarili boste denarnico v omrežju %1, ki jo lahko uporabljate za %3 in vse žetone omrežja %1.&lt;br&gt;</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Wallet info successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o denarnici so bili uspešno spremenjeni.</translation>
     </message>
     <message>
         <source>Erase failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje ni uspelo</translation>
     </message>
     <message>
         <source>Wallet erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica je izbrisana</translation>
     </message>
     <message>
         <source>The wallet was successfully erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica je bila uspešno izbrisana</translation>
     </message>
     <message>
         <source>Reveal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Razkritje ni uspelo</translation>
     </message>
     <message>
         <source>Cannot reveal private key, please read the support article </source>
-        <translation type="unfinished"></translation>
+        <translation>Zasebnega ključa ni mogoče razkriti. Preberite članek podpore </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>tukaj</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> za več informacij.</translation>
     </message>
     <message>
         <source>Reveal success</source>
-        <translation type="unfinished"></translation>
+        <translation>Razkritje je uspelo</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasebni ključ denarnice je bil uspešno razkrit. Denarnica je zdaj označena kot nezavarovana.</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani iz priljubljenih</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj med priljubljene</translation>
     </message>
     <message>
         <source>Manage all %1 NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj vse NFT-je %1</translation>
     </message>
     <message>
         <source>Stake pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazeni za zastavljanje</translation>
     </message>
     <message>
         <source>DReps</source>
-        <translation type="unfinished"></translation>
+        <translation>DRep-i</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novo denarnico</translation>
     </message>
     <message>
         <source>Manage wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj denarnice</translation>
     </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>UPORABLJENO / SKUPAJ</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane teme »%1« ni bilo mogoče najti. Vrnjena je privzeta tema.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema »%1« vsebuje napako vrste %2 pri lastnosti %3</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA TEME</translation>
     </message>
     <message>
         <source>%1. Reverting theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tema je bila ponastavljena.</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestilo</translation>
     </message>
     <message>
         <source>Banners will be hidden until we have something new to show you. You can always re-enable banners in Settings-&gt;Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasice bodo skrite, dokler ne bomo imeli za vas kaj novega. Znova jih lahko kadar koli omogočite v razdelku Nastavitve-&gt;Možnosti.</translation>
     </message>
     <message>
         <source>Temporary hide banners. You can re-enable them manually in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasno skrij pasice. Znova jih lahko ročno omogočite v nastavitvah.</translation>
     </message>
 </context>
 <context>
     <name>BigAddressList</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime denarnice</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Več</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek</translation>
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek (fiat)</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanja</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnice</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta denarnice</translation>
     </message>
     <message>
         <source>Type here to search wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje denarnic ...</translation>
     </message>
 </context>
 <context>
     <name>BigNFTlist</name>
     <message>
         <source>Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Ime </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje </translation>
     </message>
     <message>
         <source>NFT Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbirka NFT</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta denarnice</translation>
     </message>
     <message>
         <source>Selected wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana denarnica</translation>
     </message>
     <message>
         <source>NFTs found</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdeni NFT-ji</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrsti po</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <source>Group collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Združi zbirke</translation>
     </message>
     <message>
         <source>Type here to search NFTs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje NFT-jev ...</translation>
     </message>
     <message>
         <source>NFT preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled NFT</translation>
     </message>
     <message>
         <source>Hover over NFT to see a preview here (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Za predogled (če je na voljo) premaknite kazalec nad NFT.</translation>
     </message>
 </context>
 <context>
     <name>BigStakePoolList</name>
     <message>
         <source>Stake Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazeni za zastavljanje</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta denarnice</translation>
     </message>
     <message>
         <source>Type here to search stake pools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje bazenov ...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <source>Retired</source>
-        <translation type="unfinished"></translation>
+        <translation>Umaknjen</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation type="unfinished"></translation>
+        <translation>V umiku</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasičenost</translation>
     </message>
     <message>
         <source>Show empty pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži prazne bazene</translation>
     </message>
     <message>
         <source>Show saturated pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zasičene bazene</translation>
     </message>
     <message>
         <source>ID/HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/HASH</translation>
     </message>
     <message>
         <source>NAME/DESC.</source>
-        <translation type="unfinished"></translation>
+        <translation>IME/OPIS</translation>
     </message>
     <message>
         <source>FIXED COST</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNI STROŠEK</translation>
     </message>
     <message>
         <source>MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MARŽA</translation>
     </message>
     <message>
         <source>SATURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ZASIČENOST</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsList</name>
     <message>
         <source>NFT ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID NFT: </translation>
     </message>
     <message>
         <source>EXCHANGE IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA V TEKU</translation>
     </message>
     <message>
         <source>EXCHANGED %1 TO %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMENJANO %1 V %2</translation>
     </message>
     <message>
         <source>EXCHANGE REFUNDED</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA POVRNJENA</translation>
     </message>
     <message>
         <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>KLIKNITE TUKAJ – POTREBNO JE PREVERJANJE MENJAVE</translation>
     </message>
     <message>
         <source>SENT TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN ŽETON</translation>
     </message>
     <message>
         <source>RECEIVED TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJET ŽETON</translation>
     </message>
     <message>
         <source>SENT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLANO</translation>
     </message>
     <message>
         <source>RECEIVED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJETO</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>USTVARI RAČUN</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRACIJA</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODJAVA REGISTRACIJE</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRANJE</translation>
     </message>
     <message>
         <source>DRep ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>DEJANJE DRep</translation>
     </message>
     <message>
         <source>APPROVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRITEV</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENOS NAVZVEN</translation>
     </message>
     <message>
         <source>SENT NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN NFT</translation>
     </message>
     <message>
         <source>RECEIVED NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJET NFT</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>NEZNANO</translation>
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Transaction data was exported succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o transakcijah so bili uspešno izvoženi.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>There was an error writing to </source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju v </translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>To transakcijo je zadržala menjalnica. Za preverjanje vaše istovetnosti zahteva osebne podatke.</translation>
     </message>
     <message>
         <source>Please send an email with the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošljite e-poštno sporočilo z naslednjimi podatki:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>in osebje menjalnice vas bo kontaktiralo.</translation>
     </message>
     <message>
         <source>KYC Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je preverjanje KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcije</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta denarnice</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to vrsto denarnice transakcij ni mogoče prikazati, pošiljanje, prejemanje in stanja pa so še vedno na voljo. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za več informacij.</translation>
     </message>
     <message>
         <source>Type here to search transactions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje transakcij ...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključeno</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>V teku</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnjeno</translation>
     </message>
     <message>
         <source>Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Neželeno</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrste</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslano</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeto</translation>
     </message>
     <message>
         <source>Network action</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanje v omrežju</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi</translation>
     </message>
     <message>
         <source>Missing custom token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka definicija žetona po meri</translation>
     </message>
     <message>
         <source>Select a file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko za izvoz</translation>
     </message>
     <message>
         <source>Comma separated values files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke z vrednostmi, ločenimi z vejico (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse datoteke (*)</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklicano</translation>
     </message>
     <message>
         <source>Export of transaction data was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz podatkov o transakcijah je bil preklican.</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>VRSTA</translation>
     </message>
     <message>
         <source>AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZNESEK</translation>
     </message>
     <message>
         <source>FEE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROVIZIJA</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>OD</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <source>TX HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH TX</translation>
     </message>
     <message>
         <source>DATE &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM IN ČAS</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam transakcij zagotavlja %1</translation>
     </message>
 </context>
 <context>
     <name>CameraSelector</name>
     <message>
         <source>Select camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite kamero</translation>
     </message>
 </context>
 <context>
     <name>CurrencyAmount</name>
     <message>
         <source>Error(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Napake:</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka potrdila</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosežena omejitev zahtev API</translation>
     </message>
     <message>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni podatki</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana napaka</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje %1</translation>
     </message>
     <message>
         <source>Network issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Težave z omrežjem</translation>
     </message>
     <message>
         <source>Click to edit %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za urejanje nastavitev omrežja %1.</translation>
     </message>
     <message>
         <source>Connection issues, data is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Težave s povezavo, podatki so %1 %2</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>omejeni</translation>
     </message>
     <message>
         <source>not available</source>
-        <translation type="unfinished"></translation>
+        <translation>nedosegljivi</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delni znesek, vsi podatki denarnice trenutno niso na voljo.</translation>
     </message>
 </context>
 <context>
     <name>DReps</name>
     <message>
         <source>Delegated Representatives (DReps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirani predstavniki (DRep-i)</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta denarnice</translation>
     </message>
     <message>
         <source>Type here to search ID or name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ID ali ime za iskanje ...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven</translation>
     </message>
     <message>
         <source>ID/Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/ime</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč</translation>
     </message>
 </context>
 <context>
     <name>DeviceData</name>
     <message>
         <source>The file is larger than %1 MB: it is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je večja od %1 MB: ni datoteka z nastavitvami.</translation>
     </message>
     <message>
         <source>The file holds a text longer than %1 KB: it is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka vsebuje besedilo, daljše od %1 KB: ni datoteka z nastavitvami.</translation>
     </message>
     <message>
         <source>This file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta datoteka ni datoteka z nastavitvami.</translation>
     </message>
 </context>
 <context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je prekinjena</translation>
     </message>
     <message>
         <source>No transaction will be possible because all funds are currently busy or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena transakcija ne bo mogoča, ker so vsa sredstva trenutno zasedena ali nedosegljiva.</translation>
     </message>
     <message>
         <source>Cannot deposit %1 %2! Your balance is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pologa %1 %2 ni mogoče izvesti. Vaše stanje je prenizko.</translation>
     </message>
     <message>
         <source>The minimum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanjši znesek je %1 %2</translation>
     </message>
     <message>
         <source>The maximum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Največji znesek je %1 %2</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta znesek je previsok za ta menjalni par.</translation>
     </message>
     <message>
         <source>Insufficient fee funds in parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>V nadrejeni denarnici ni dovolj sredstev za provizijo</translation>
     </message>
     <message>
         <source>Cannot send %1 %2, the minimum amount is %3 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ni mogoče poslati, najmanjši znesek je %3 %2.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to transakcijo ni dovolj sredstev.</translation>
     </message>
     <message>
         <source>You currently only have %1 %2 available to send from this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz te denarnice lahko trenutno pošljete samo %1 %2.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta znesek ni dovolj sredstev.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.
 
 Lower the amount or put additional funds in this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to transakcijo ni dovolj sredstev zaradi višjih provizij za pospešitev.
+
+Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount. %1 wallets need to reserve %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta znesek ni dovolj sredstev. Denarnice %1 morajo imeti rezervo %2 %1.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to transakcijo ni dovolj sredstev zaradi višjih provizij za pospešitev.</translation>
     </message>
     <message>
         <source>Total amount (including current fees) in this wallet is too low for transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni znesek (vključno s trenutnimi provizijami) v tej denarnici je za transakcijo prenizek.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>VSE</translation>
     </message>
     <message>
         <source>CONVERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>PRETVORI VSE</translation>
     </message>
     <message>
         <source>APPROVE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRI VSE</translation>
     </message>
     <message>
         <source>TRANSFER ALL (APPROVED)</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI VSE (ODOBRENO)</translation>
     </message>
     <message>
         <source>TRANSFER ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI VSE</translation>
     </message>
     <message>
         <source>SEND ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠLJI VSE</translation>
     </message>
     <message>
         <source>Gas limit must not be empty, enter 21000 or more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev plina ne sme biti prazna, vnesite 21000 ali več.</translation>
     </message>
     <message>
         <source>Gas limit is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev plina je prenizka.</translation>
     </message>
 </context>
 <context>
     <name>Globals</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Error creating View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri ustvarjanju naprave samo za ogled. Koda napake: %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava samo za ogled je bila uspešno znova ustvarjena.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <source>Kettara removed support for %1. You can still export your private keys to be used with other wallets. &lt;br&gt;&lt;br&gt;More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je opustila podporo za %1. Zasebne ključe lahko še vedno izvozite in jih uporabite v drugih denarnicah. &lt;br&gt;&lt;br&gt;Več podrobnosti je na voljo </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>tukaj</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor</translation>
     </message>
     <message>
         <source>You are using an unsupported configuration and may encounter issues, please resolve this by updating your %1 to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljate nepodprto konfiguracijo in lahko naletite na težave. Odpravite to tako, da posodobite %1 na najnovejšo različico.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>vdelano programje</translation>
     </message>
     <message>
         <source>application</source>
-        <translation type="unfinished"></translation>
+        <translation>aplikacijo</translation>
     </message>
     <message>
         <source>Unknown currency¸ (-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana valuta (-1)</translation>
     </message>
     <message>
         <source>our server status page</source>
-        <translation type="unfinished"></translation>
+        <translation>stran s stanjem naših strežnikov</translation>
     </message>
     <message>
         <source>You cancelled the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanje ste preklicali.</translation>
     </message>
     <message>
         <source>The server could not be reached. Please check your network connection or %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnika ni bilo mogoče doseči. Preverite omrežno povezavo ali %1.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final CPU limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija bi presegla vašo končno omejitev CPE, zato je bila zavrnjena. Prilagodite jo.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final RAM limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija bi presegla vašo končno omejitev RAM, zato je bila zavrnjena. Prilagodite jo.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final Network limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslana transakcija bi presegla vašo končno omejitev omrežja, zato je bila zavrnjena. Prilagodite jo.</translation>
     </message>
     <message>
         <source>The EOS node is overloaded, please try this transaction again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vozlišče EOS je preobremenjeno, poskusite to transakcijo znova pozneje.</translation>
     </message>
     <message>
         <source>Your Kettara was disconnected during a sensitive operation, please immediately restore it from a backup! Wallets may be missing or corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša naprava Kettara je bila odklopljena med občutljivim postopkom. Takoj jo obnovite iz varnostne kopije! Denarnice lahko manjkajo ali so poškodovane.</translation>
     </message>
     <message>
         <source>Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pripravi posodobitve je prišlo do napake. Preverite internetno povezavo in poskusite znova ali se obrnite na podporo, če se težava ponavlja</translation>
     </message>
     <message>
         <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik se s podatki o posodobitvi ni odzval dovolj hitro. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>You cancelled the update download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos posodobitve ste preklicali.</translation>
     </message>
     <message>
         <source>Something went wrong while downloading the update. Please try again later or contact support if this persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prenosu posodobitve je prišlo do napake. Poskusite znova pozneje ali se obrnite na podporo, če se težava ponavlja.</translation>
     </message>
     <message>
         <source>There was and error while restoring from the backup. Please check the SD card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri obnovi iz varnostne kopije je prišlo do napake. Preverite kartico SD.</translation>
     </message>
     <message>
         <source>Your device is behaving maliciously, please do not continue using it and follow the instructions on </source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša naprava se vede zlonamerno. Ne uporabljajte je več in sledite navodilom na </translation>
     </message>
     <message>
         <source> this webpage</source>
-        <translation type="unfinished"></translation>
+        <translation> tej spletni strani</translation>
     </message>
     <message>
         <source>The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila zavrnjena zaradi dvojne porabe. Počakati morate, da se prejšnja transakcija zaključi.</translation>
     </message>
     <message>
         <source>Gas limit and/or Gas price is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev plina in/ali cena plina je prenizka. Transakcija je bila zavrnjena, vaša sredstva so nedotaknjena.</translation>
     </message>
     <message>
         <source>The transaction fee is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za transakcijo je prenizka. Transakcija je bila zavrnjena, vaša sredstva so nedotaknjena.</translation>
     </message>
     <message>
         <source>The transaction was rejected for insufficient funds, your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila zavrnjena zaradi nezadostnih sredstev, vaša sredstva so nedotaknjena.</translation>
     </message>
     <message>
         <source>You are sending more than is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljate več, kot je na voljo.</translation>
     </message>
     <message>
         <source>Destination tag is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna oznaka je obvezna.</translation>
     </message>
     <message>
         <source>A wallet with that private key already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica s tem zasebnim ključem že obstaja.</translation>
     </message>
     <message>
         <source>The SD card could not be found. Please check that the SD card is properly inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartice SD ni bilo mogoče najti. Preverite, ali je kartica SD pravilno vstavljena.</translation>
     </message>
     <message>
         <source>Error creating backup. Your SD card might be damaged or corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri ustvarjanju varnostne kopije. Kartica SD je morda poškodovana.</translation>
     </message>
     <message>
         <source>Error creating backup. Kettara cannot write to the SD card because it is improperly formatted, please try a different SD card or reformat in FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri ustvarjanju varnostne kopije. Kettara ne more pisati na kartico SD, ker ni pravilno formatirana. Poskusite z drugo kartico SD ali jo znova formatirajte v FAT32.</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta znesek je previsok za ta menjalni par. Poskusite znova z nižjim zneskom ali se obrnite na podporo menjalnice.</translation>
     </message>
     <message>
         <source>The exchange could could not be reached, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjalnice ni bilo mogoče doseči, poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>The wallet password or PIN was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo ali PIN denarnice je bil napačen.</translation>
     </message>
     <message>
         <source>The SD card was removed during the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD je bila med postopkom odstranjena.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because the original transaction has already successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcije za pospešitev ni mogoče ustvariti, ker se je prvotna transakcija že uspešno zaključila.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because of missing data. Try again in a couple of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcije za pospešitev ni mogoče ustvariti zaradi manjkajočih podatkov. Poskusite znova čez nekaj minut.</translation>
     </message>
     <message>
         <source>This amount is too high for this transaction, please try again with a lower amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta znesek je za to transakcijo previsok, poskusite znova z nižjim zneskom.</translation>
     </message>
     <message>
         <source>Wrong parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačni parametri.</translation>
     </message>
     <message>
         <source>You cancelled the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanje ste preklicali na napravi.</translation>
     </message>
     <message>
         <source>There was an error when copying your wallet (id: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri kopiranju vaše denarnice je prišlo do napake (ID: %1)</translation>
     </message>
     <message>
         <source>You took too long to confirm the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanja na napravi niste potrdili pravočasno.</translation>
     </message>
     <message>
         <source>Device didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava se ni pravočasno odzvala.</translation>
     </message>
     <message>
         <source>Wrong password or PIN. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačno geslo ali PIN. Poskusite znova.</translation>
     </message>
     <message>
         <source>The network refused the transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje je transakcijo zavrnilo</translation>
     </message>
     <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notranja napaka. Obrnite se na podporo, povejte, kaj ste počeli, in posredujte te podatke: %1 0x%2</translation>
     </message>
     <message>
         <source>CRITICAL ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>KRITIČNO OPOZORILO</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIJA</translation>
     </message>
     <message>
         <source>I ACKNOWLEDGE</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZUMEM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivi Segwit (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Bitcoin Cash New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitcoin Cash, nova oblika</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejši (P2PKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Byron</source>
-        <translation type="unfinished"></translation>
+        <translation>Byron</translation>
     </message>
     <message>
         <source>Shelley</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelley</translation>
     </message>
     <message>
         <source>XAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>XAddress</translation>
     </message>
     <message>
         <source>Solana</source>
-        <translation type="unfinished"></translation>
+        <translation>Solana</translation>
     </message>
     <message>
         <source>Solana Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton Solana</translation>
     </message>
     <message>
         <source>Velas Legacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Velas Legacy</translation>
     </message>
     <message>
         <source>Unknown Type(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana vrsta (%1)</translation>
     </message>
     <message>
         <source>Kettara is built with the following open-source software, fonts and pictures. Their notices and licences follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je izdelana z naslednjo odprtokodno programsko opremo, pisavami in slikami. Sledijo njihova obvestila in licence.</translation>
     </message>
     <message>
         <source>Kettara End-User Licence Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenčna pogodba za končnega uporabnika programa Kettara</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <source>This agreement is between Halvern (&quot;we&quot;) and you, the user of the Kettara hardware wallet and of this program. It lets you use the program with your Kettara. The program never holds your private keys: they stay on your device, and every transaction is confirmed on the device itself. Keep your backups and PINs safe; nobody, including us, can recover them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta pogodba je sklenjena med družbo Halvern (»mi«) in vami, uporabnikom strojne denarnice Kettara in tega programa. Omogoča vam uporabo programa z vašo napravo Kettara. Program nikoli ne hrani vaših zasebnih ključev: ti ostanejo v vaši napravi, vsaka transakcija pa se potrdi na sami napravi. Varnostne kopije in PIN-e hranite na varnem; nihče, niti mi, jih ne more obnoviti namesto vas.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogodba</translation>
     </message>
     <message>
         <source>By installing or using the program you accept this agreement. If you do not accept it, do not install or use the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z namestitvijo ali uporabo programa sprejemate to pogodbo. Če je ne sprejmete, programa ne nameščajte in ne uporabljajte.</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenca</translation>
     </message>
     <message>
         <source>We grant you a personal, non-exclusive, non-transferable licence to install and use the program on computers you own or control, for use with Kettara devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podeljujemo vam osebno, neizključno in neprenosljivo licenco za namestitev in uporabo programa na računalnikih, ki jih imate v lasti ali pod nadzorom, za uporabo z napravami Kettara.</translation>
     </message>
     <message>
         <source>Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve</translation>
     </message>
     <message>
         <source>You may not sell, rent or sublicense the program, remove its notices, or use it to break the law or to harm others. The open-source parts of the program remain under their own licences, which this agreement does not limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa ne smete prodajati, oddajati v najem ali podlicencirati, odstranjevati njegovih obvestil ali ga uporabljati za kršenje zakona ali škodovanje drugim. Odprtokodni deli programa ostajajo pod svojimi licencami, ki jih ta pogodba ne omejuje.</translation>
     </message>
     <message>
         <source>Privacy notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestila o zasebnosti</translation>
     </message>
     <message>
         <source>To show balances, rates and history, the program asks our services and public block-chain services about the addresses of your wallets. It sends no private key, password or PIN. A debug log is sent to our support only when you choose to send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za prikaz stanj, tečajev in zgodovine program poizveduje pri naših storitvah in javnih storitvah verig blokov o naslovih vaših denarnic. Ne pošilja nobenega zasebnega ključa, gesla ali PIN-a. Dnevnik za odpravljanje napak se pošlje naši podpori samo, če se za to odločite.</translation>
     </message>
     <message>
         <source>Open-source notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestila o odprti kodi</translation>
     </message>
     <message>
         <source>The program includes open-source software, fonts and pictures. Their notices and licences are listed under Licences in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program vsebuje odprtokodno programsko opremo, pisave in slike. Njihova obvestila in licence so navedeni v nastavitvah pod Licence.</translation>
     </message>
     <message>
         <source>Intellectual property notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvestila o intelektualni lastnini</translation>
     </message>
     <message>
         <source>The program, its name and its logos belong to Halvern or its licensors. Names of currencies and services belong to their owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, njegovo ime in logotipi pripadajo družbi Halvern ali njenim dajalcem licenc. Imena valut in storitev pripadajo njihovim lastnikom.</translation>
     </message>
     <message>
         <source>Disclaimers and limitations of liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnitev odgovornosti in omejitve odgovornosti</translation>
     </message>
     <message>
         <source>The program is provided as it is, without warranties of any kind, as far as the law allows. Crypto-currency transactions cannot be undone; check every address and amount on your device before you confirm. As far as the law allows, we are not liable for lost funds, lost profits or indirect damages arising from the use of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program je na voljo tak, kakršen je, brez kakršnih koli jamstev, kolikor to dopušča zakon. Transakcij s kriptovalutami ni mogoče razveljaviti; pred potrditvijo na napravi preverite vsak naslov in znesek. Kolikor to dopušča zakon, ne odgovarjamo za izgubljena sredstva, izgubljeni dobiček ali posredno škodo, ki izhaja iz uporabe programa.</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Razno</translation>
     </message>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če se kateri del te pogodbe izkaže za neizvršljivega, ostali del ostane v veljavi. To pogodbo lahko posodobimo z novimi različicami programa; program vam bo novo besedilo prikazal v sprejem.</translation>
     </message>
 </context>
 <context>
     <name>Handlers</name>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite geslo, da preverite, ali sta geslo in PIN denarnice pravilna.</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri denarnico</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite PIN denarnice na napravi Kettara, da preverite geslo in PIN denarnice.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>Click here for more info about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za več informacij o %1</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje %1</translation>
     </message>
     <message>
         <source>Customized %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagojene nastavitve omrežja %1.</translation>
     </message>
     <message>
         <source>Details not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti niso na voljo.</translation>
     </message>
     <message>
         <source>24H range</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpon 24 h</translation>
     </message>
     <message>
         <source>Market cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tržna kapitalizacija</translation>
     </message>
     <message>
         <source>24 hour trading volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Obseg trgovanja v 24 urah</translation>
     </message>
     <message>
         <source>Fully diluted valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnoma razredčeno vrednotenje</translation>
     </message>
     <message>
         <source>Circulating supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtočna ponudba</translation>
     </message>
     <message>
         <source>Total supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna ponudba</translation>
     </message>
     <message>
         <source>%1 price chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon cene %1 (%2)</translation>
     </message>
     <message>
         <source>Last updated %2. Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnja posodobitev %2. Valuta %1</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Teden</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesec</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Leto</translation>
     </message>
 </context>
 <context>
     <name>Init</name>
     <message>
         <source>Tx ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID tx: </translation>
     </message>
     <message>
         <source>%3: %1
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%3: %1
+(%2)</translation>
     </message>
     <message>
         <source>%2: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: %1</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdrži se glasovanja</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas za nezaupnico</translation>
     </message>
     <message>
         <source>Vote for dRep
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas za DRep
+%1</translation>
     </message>
 </context>
 <context>
     <name>KtBackup</name>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>POTREBNO JE DEJANJE NA NAPRAVI</translation>
     </message>
     <message>
         <source>Please follow the instructions on your device to continue the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nadaljevanje varnostnega kopiranja sledite navodilom na napravi.</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje ni uspelo</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje ni uspelo zaradi napake: %1</translation>
     </message>
     <message>
         <source>Update View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobim napravo samo za ogled?</translation>
     </message>
     <message>
         <source>View only device was detected. Do you want to update it to reflect current backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana je bila naprava samo za ogled. Ali jo želite posodobiti, da bo odražala trenutno varnostno kopijo?</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo geslo</translation>
     </message>
     <message>
         <source>Enter your new password for View only mode. This password will be used to unlock your device in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite novo geslo za način samo za ogled. S tem geslom boste odklepali napravo v načinu samo za ogled.</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime varnostne kopije</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite ime za varnostno kopijo</translation>
     </message>
     <message>
         <source>GENERATING BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>USTVARJANJE VARNOSTNE KOPIJE</translation>
     </message>
     <message>
         <source>Please wait ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Počakajte ... </translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje je uspelo</translation>
     </message>
     <message>
         <source>Your backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje je bilo uspešno zaključeno.</translation>
     </message>
     <message>
         <source>Your backup completed successfully. Please remove the MicroSD card from the Kettara and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje je bilo uspešno zaključeno. Kartico MicroSD odstranite iz naprave Kettara in jo shranite na varno mesto. Ne pozabite, da je šifriranje na kartici MicroSD le tako močno kot kombinacija vašega gesla in PIN-a.</translation>
     </message>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to an &lt;b&gt;SD card&lt;/b&gt;. Before you backup, make sure your Kettara has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopira vaše ŠIFRIRANE podatke denarnic na &lt;b&gt;kartico SD&lt;/b&gt;. Pred varnostnim kopiranjem se prepričajte, da je v napravi Kettara vstavljena kartica SD.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL&lt;/b&gt; mark your wallets as backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>S tem &lt;b&gt;BODO&lt;/b&gt; vaše denarnice označene kot varnostno kopirane.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to a series of &lt;b&gt;QR codes&lt;/b&gt;. Once printed these can be stored in a secure location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopira vaše ŠIFRIRANE podatke denarnic v niz &lt;b&gt;kod QR&lt;/b&gt;. Ko jih natisnete, jih lahko shranite na varno mesto.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL NOT&lt;/b&gt; mark your wallets as backed up. </source>
-        <translation type="unfinished"></translation>
+        <translation>S tem vaše denarnice &lt;b&gt;NE BODO&lt;/b&gt; označene kot varnostno kopirane. </translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Več o tem</translation>
     </message>
 </context>
 <context>
     <name>KtComboBoxSearch</name>
     <message>
         <source>Type here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje</translation>
     </message>
 </context>
 <context>
     <name>KtCurrencies</name>
     <message>
         <source>Unknown ID: 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznan ID: 0x</translation>
     </message>
 </context>
 <context>
     <name>KtCustomNetworksSettings</name>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje: %1</translation>
     </message>
     <message>
         <source>Chain ID shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID verige ne sme biti prazen.</translation>
     </message>
     <message>
         <source>Chain ID is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID verige je prevelik.</translation>
     </message>
     <message>
         <source>Network name shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime omrežja ne sme biti prazno.</translation>
     </message>
     <message>
         <source>RPC URL shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>URL RPC ne sme biti prazen.</translation>
     </message>
     <message>
         <source>Symbol shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol ne sme biti prazen.</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Število decimalnih mest ne sme biti prazno.</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be more than 77!</source>
-        <translation type="unfinished"></translation>
+        <translation>Število decimalnih mest ne sme biti večje od 77.</translation>
     </message>
     <message>
         <source>Network with this chain ID already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje s tem ID-jem verige že obstaja.</translation>
     </message>
     <message>
         <source>Invalid number of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavno število decimalnih mest.</translation>
     </message>
     <message>
         <source>RPC URL is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>URL RPC ni veljaven.</translation>
     </message>
     <message>
         <source>Chain ID is invalid! RPC returned ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID verige ni veljaven. RPC je vrnil ID %1.</translation>
     </message>
     <message>
         <source>API key is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključ API ni veljaven.</translation>
     </message>
     <message>
         <source>Warning: explorer URL is invalid! Only basic wallet info will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo: URL raziskovalca blokov ni veljaven. Na voljo bodo le osnovni podatki o denarnici.</translation>
     </message>
     <message>
         <source>Network successfully added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje je bilo uspešno dodano.</translation>
     </message>
     <message>
         <source>Network successfully updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje je bilo uspešno posodobljeno.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>An error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do napake. Obrnite se na podporo in ji posredujte te podatke: 0x%1</translation>
     </message>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(spremenjeno)</translation>
     </message>
     <message>
         <source>(predefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vnaprej določeno)</translation>
     </message>
     <message>
         <source>Network settings successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve omrežja so bile uspešno ponastavljene.</translation>
     </message>
     <message>
         <source>Remove %1 Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani omrežje %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this network? This will also remove all custom token definitions on this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite odstraniti to omrežje? S tem boste odstranili tudi vse definicije žetonov po meri v tem omrežju.</translation>
     </message>
     <message>
         <source>Network successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje je bilo uspešno odstranjeno.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite omrežje</translation>
     </message>
     <message>
         <source>Add new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novo omrežje po meri</translation>
     </message>
     <message>
         <source>Adding new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje novega omrežja po meri</translation>
     </message>
     <message>
         <source>Chain ID (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>ID verige (obvezno):</translation>
     </message>
     <message>
         <source>Can&apos;t change value on predefined network</source>
-        <translation type="unfinished"></translation>
+        <translation>V vnaprej določenem omrežju vrednosti ni mogoče spremeniti</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite ID verige, samo števke, brez presledkov.</translation>
     </message>
     <message>
         <source>Search EVM networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje omrežij EVM</translation>
     </message>
     <message>
         <source>Enter Network name/Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime omrežja/ID verige</translation>
     </message>
     <message>
         <source>Include Testnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi testna omrežja</translation>
     </message>
     <message>
         <source>Test network</source>
-        <translation type="unfinished"></translation>
+        <translation>Testno omrežje</translation>
     </message>
     <message>
         <source>Deprecated network</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuščeno omrežje</translation>
     </message>
     <message>
         <source>Incubating network</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje v razvoju</translation>
     </message>
     <message>
         <source>Network name (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime omrežja (obvezno):</translation>
     </message>
     <message>
         <source>Please enter network name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite ime omrežja</translation>
     </message>
     <message>
         <source>RPC URL (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL RPC (obvezno):</translation>
     </message>
     <message>
         <source>Leave empty to use default RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Pustite prazno za privzeti URL RPC</translation>
     </message>
     <message>
         <source>Please enter RPC URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite URL RPC</translation>
     </message>
     <message>
         <source>Select RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite URL RPC</translation>
     </message>
     <message>
         <source>Response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzivni čas</translation>
     </message>
     <message>
         <source>RPC blockheight not up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višina bloka RPC ni ažurna.</translation>
     </message>
     <message>
         <source>Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedosegljivo</translation>
     </message>
     <message>
         <source>Symbol (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol (obvezno):</translation>
     </message>
     <message>
         <source>Please enter symbol here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite simbol</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimalna mesta:</translation>
     </message>
     <message>
         <source>Please enter decimal places here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite število decimalnih mest</translation>
     </message>
     <message>
         <source>Explorer URL (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL raziskovalca blokov (neobvezno):</translation>
     </message>
     <message>
         <source>Leave empty to use default explorer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Pustite prazno za privzeti URL raziskovalca blokov</translation>
     </message>
     <message>
         <source>Please enter explorer URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite URL raziskovalca blokov</translation>
     </message>
     <message>
         <source>API key (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključ API (neobvezno):</translation>
     </message>
     <message>
         <source>Please enter %1API key here, if you have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite %1ključ API, če ga imate</translation>
     </message>
     <message>
         <source>Update network</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi omrežje</translation>
     </message>
     <message>
         <source>Save network</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani omrežje</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi na privzeto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>KtCustomTokens</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov pogodbe</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov žetona</translation>
     </message>
     <message>
         <source>No wallets detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih denarnic</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite omrežje</translation>
     </message>
     <message>
         <source>Selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrano omrežje</translation>
     </message>
     <message>
         <source>Select token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite vrsto žetona</translation>
     </message>
     <message>
         <source>Selected token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana vrsta žetona</translation>
     </message>
     <message>
         <source>Select token</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite žeton</translation>
     </message>
     <message>
         <source>Selected token</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani žeton</translation>
     </message>
     <message>
         <source>Add new custom %1 token</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nov žeton %1 po meri</translation>
     </message>
     <message>
         <source>Please enter %1 here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vnesite tukaj</translation>
     </message>
     <message>
         <source>Searching for symbol information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje podatkov o simbolu ...</translation>
     </message>
     <message>
         <source>Searching for contract information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje podatkov o pogodbi ...</translation>
     </message>
     <message>
         <source>The following information was auto-obtained from the blockchain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz verige blokov so bili samodejno pridobljeni naslednji podatki:</translation>
     </message>
     <message>
         <source>Some fields could not be auto-obtained, please enter that information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterih polj ni bilo mogoče samodejno pridobiti, vnesite te podatke ročno.</translation>
     </message>
     <message>
         <source>Could not fetch contract data, please enter information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkov o pogodbi ni bilo mogoče pridobiti, vnesite jih ročno.</translation>
     </message>
     <message>
         <source>Unsupported token type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta vrsta žetona.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimalna mesta:</translation>
     </message>
     <message>
         <source>Full name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polno ime:</translation>
     </message>
     <message>
         <source>Short name / Ticker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratko ime/oznaka:</translation>
     </message>
     <message>
         <source>A token with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton s tem imenom že obstaja.</translation>
     </message>
     <message>
         <source>Invalid number of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavno število decimalnih mest.</translation>
     </message>
     <message>
         <source>A token with that Short Name/Ticker already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton s tem kratkim imenom/oznako že obstaja.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>An unknown error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do neznane napake. Obrnite se na podporo in ji posredujte te podatke: 0x%1</translation>
     </message>
     <message>
         <source>Adding new token</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje novega žetona</translation>
     </message>
     <message>
         <source>Editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje: %1</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To ni veljaven vnos »%2« za %1.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije žetonov po meri</translation>
     </message>
     <message>
         <source>No wallets of this type exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnic te vrste ni.</translation>
     </message>
     <message>
         <source>This token type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta vrsta žetona ni podprta.</translation>
     </message>
     <message>
         <source>Token deprecated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton je opuščen.</translation>
     </message>
     <message>
         <source>It seems this token is deprecated and no longer in use or it has moved to it&apos;s own blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>Videti je, da je ta žeton opuščen in se ne uporablja več ali pa se je preselil na lastno verigo blokov.</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> za več informacij.</translation>
     </message>
     <message>
         <source>Would you like to continue regardless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite vseeno nadaljevati?</translation>
     </message>
     <message>
         <source>Please enter the number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite število decimalnih mest</translation>
     </message>
     <message>
         <source>Invalid number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavno število decimalnih mest</translation>
     </message>
     <message>
         <source>Please enter the full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite polno ime</translation>
     </message>
     <message>
         <source>Please enter the short name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite kratko ime</translation>
     </message>
     <message>
         <source>Please first select token network</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej izberite omrežje žetona</translation>
     </message>
     <message>
         <source>Custom token created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton po meri je bil uspešno ustvarjen.</translation>
     </message>
     <message>
         <source>Custom token saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton po meri je bil uspešno shranjen.</translation>
     </message>
     <message>
         <source>internal error TZVR -1</source>
-        <translation type="unfinished"></translation>
+        <translation>notranja napaka TZVR -1</translation>
     </message>
     <message>
         <source>Already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Že obstaja.</translation>
     </message>
     <message>
         <source>A token with this contract address already exists named &apos;%1&apos;.
 
  Would you like to enable it instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton s tem naslovom pogodbe že obstaja pod imenom »%1«.
+
+ Ali ga želite namesto tega omogočiti?</translation>
     </message>
     <message>
         <source>Token %1 was enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton %1 je bil omogočen</translation>
     </message>
     <message>
         <source>A token with this contract address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton s tem naslovom pogodbe že obstaja.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <source>Token %1 was not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton %1 ni bil omogočen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite odstraniti ta žeton? To ne vpliva na stanje žetona, pozneje pa ga lahko kadar koli znova dodate.</translation>
     </message>
     <message>
         <source>Token successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žeton je bil uspešno odstranjen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno zaznaj</translation>
     </message>
     <message>
         <source>Searching for new token definitions... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje novih definicij žetonov ... počakajte.</translation>
     </message>
     <message>
         <source>No new custom token definitions were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo najdenih novih definicij žetonov po meri.</translation>
     </message>
     <message>
         <source>Select network first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej izberite omrežje</translation>
     </message>
     <message>
         <source>Automatic detection not available on %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno zaznavanje v omrežju %1 ni na voljo</translation>
     </message>
     <message>
         <source>Save Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani žeton</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani</translation>
     </message>
 </context>
 <context>
     <name>KtDataView</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>INVALID ACCOUNT NAME!</source>
-        <translation type="unfinished"></translation>
+        <translation>NEVELJAVNO IME RAČUNA!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni razpoložljivih bazenov za zastavljanje. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>The wallet is no longer on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnice ni več v napravi.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite novo ime denarnice na napravi Kettara</translation>
     </message>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbirka: %1</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>omrežje</translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ime zbirke: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID zbirke: </translation>
     </message>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta KtListView niste izbrali vrste delegata ali ta ne obstaja.</translation>
     </message>
 </context>
 <context>
     <name>KtEditMenu</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi %1</translation>
     </message>
 </context>
 <context>
     <name>KtExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite nastavitve, ki jih želite izvoziti:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni po meri</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežja po meri</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazane/skrite valute</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava samo za ogled</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani v datoteko</translation>
     </message>
     <message>
         <source>Select at leat one setting type to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izvoz izberite vsaj eno vrsto nastavitev</translation>
     </message>
     <message>
         <source>Generate QRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari kode QR</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Error creating export data. (DD %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri ustvarjanju podatkov za izvoz. (DD %1)</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko</translation>
     </message>
     <message>
         <source>Kettara Settings (*.kettaraSettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve Kettara (*.kettaraSettings)</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Settings file has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka z nastavitvami je bila shranjena.</translation>
     </message>
     <message>
         <source>Saving settings file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjevanje datoteke z nastavitvami ni uspelo.</translation>
     </message>
 </context>
 <context>
     <name>KtFiatCurrencies</name>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Evro</translation>
     </message>
     <message>
         <source>US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ameriški dolar</translation>
     </message>
     <message>
         <source>Japanese yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonski jen</translation>
     </message>
     <message>
         <source>Chinese yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitajski juan</translation>
     </message>
     <message>
         <source>Russian ruble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruski rubelj</translation>
     </message>
     <message>
         <source>Swiss franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Švicarski frank</translation>
     </message>
     <message>
         <source>Australian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstralski dolar</translation>
     </message>
     <message>
         <source>Canadian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanadski dolar</translation>
     </message>
     <message>
         <source>Indian rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Indijska rupija</translation>
     </message>
     <message>
         <source>Hong Kong dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkonški dolar</translation>
     </message>
     <message>
         <source>South Korean won</source>
-        <translation type="unfinished"></translation>
+        <translation>Južnokorejski von</translation>
     </message>
     <message>
         <source>South African rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Južnoafriški rand</translation>
     </message>
     <message>
         <source>Mexican peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehiški peso</translation>
     </message>
     <message>
         <source>Singapore dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapurski dolar</translation>
     </message>
     <message>
         <source>Turkish lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Turška lira</translation>
     </message>
     <message>
         <source>Brazilian real</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazilski real</translation>
     </message>
     <message>
         <source>Pound sterling</source>
-        <translation type="unfinished"></translation>
+        <translation>Britanski funt</translation>
     </message>
     <message>
         <source>New Zealand dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Novozelandski dolar</translation>
     </message>
 </context>
 <context>
     <name>KtImportSettings</name>
     <message>
         <source>Your settings were imported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve so bile uspešno uvožene.</translation>
     </message>
     <message>
         <source>Importing data... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvažanje podatkov ... počakajte.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo geslo</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite novo geslo za napravo samo za ogled. S tem geslom boste odklepali napravo samo za ogled.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <source>Restores your exported settings from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi izvožene nastavitve iz datoteke.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your settings from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi nastavitve iz niza natisnjenih kod QR. Potrebovali boste kamero ali fotografije strani.</translation>
     </message>
     <message>
         <source>The following settings can be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoziti je mogoče naslednje nastavitve:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Import file doesn&apos;t contain data of this setting type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za uvoz ne vsebuje podatkov te vrste nastavitev</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni po meri</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežja po meri</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazane/skrite valute</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava samo za ogled</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na računalnik priključite spletno kamero. Po priključitvi spletne kamere boste morda morali znova zagnati aplikacijo Kettara.</translation>
     </message>
     <message>
         <source>IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>UVOŽENO %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za prikaz manjkajočih delov skenirajte ali uvozite vsaj eno sliko.</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirati morate vse dele. Ta še manjka.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>No suitable data detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih ustreznih podatkov</translation>
     </message>
     <message>
         <source>Select at leat one setting type to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uvoz izberite vsaj eno vrsto nastavitev</translation>
     </message>
     <message>
         <source>Load from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloži iz slike</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko</translation>
     </message>
     <message>
         <source>Kettara Settings (*.kettaraSettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve Kettara (*.kettaraSettings)</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko s kodami QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse datoteke (*)</translation>
     </message>
     <message>
         <source>Error importing settings data. (File %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri uvozu podatkov nastavitev. (Datoteka %1)</translation>
     </message>
 </context>
 <context>
     <name>KtLib</name>
     <message>
         <source> - rate limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation> – dosežena omejitev zahtev!</translation>
     </message>
 </context>
 <context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite mapo za shranjevanje datotek</translation>
     </message>
 </context>
 <context>
     <name>KtPopup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Več informacij</translation>
     </message>
 </context>
 <context>
     <name>KtPreferences</name>
     <message>
         <source>Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne uporabljaj</translation>
     </message>
     <message>
         <source>Always use</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedno uporabi</translation>
     </message>
     <message>
         <source>Use for current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi za to sejo</translation>
     </message>
     <message>
         <source>Wipe &amp; Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši in ne uporabljaj</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo</translation>
     </message>
     <message>
         <source>Currently N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno ni na voljo</translation>
     </message>
     <message>
         <source>Update firmware first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej posodobite vdelano programje</translation>
     </message>
     <message>
         <source>Set up in OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite v sistemu</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejši (P2PKH)</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivi Segwit (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite temo</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjalna valuta</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <source>AI Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedeno z UI</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi biometrijo</translation>
     </message>
     <message>
         <source>By enabling biometric authentication (such as Touch ID, Face ID on macOS or Windows Hello on Windows), you consent to using your device’s built-in biometric security features to securely store and access your passwords.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Z omogočanjem biometričnega preverjanja pristnosti (na primer Touch ID, Face ID v sistemu macOS ali Windows Hello v sistemu Windows) soglašate z uporabo vgrajenih biometričnih varnostnih funkcij naprave za varno shranjevanje gesel in dostop do njih.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Your biometric data (fingerprint, facial recognition) is never shared with us and remains securely stored on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaši biometrični podatki (prstni odtis, prepoznavanje obraza) se nikoli ne delijo z nami in ostanejo varno shranjeni v vaši napravi.</translation>
     </message>
     <message>
         <source>This feature enhances security by allowing only you to access your stored credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcija izboljša varnost, saj omogoča, da do shranjenih poverilnic dostopate samo vi.</translation>
     </message>
     <message>
         <source>You can disable biometric authentication at any time in your system settings or Kettara Desktop Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrično preverjanje pristnosti lahko kadar koli onemogočite v sistemskih nastavitvah ali v namizni aplikaciji Kettara.</translation>
     </message>
     <message>
         <source>By proceeding, you acknowledge and agree to use biometric authentication for password storage on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z nadaljevanjem potrjujete in soglašate, da boste za shranjevanje gesel v tej napravi uporabljali biometrično preverjanje pristnosti.</translation>
     </message>
     <message>
         <source>Consent needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je soglasje</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglašam</translation>
     </message>
     <message>
         <source>I don&apos;t consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne soglašam</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <source>This will erase all currently stored biometry protected passwords and disable biometry! &lt;br&gt;&lt;br&gt;Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>S tem boste izbrisali vsa trenutno shranjena gesla, zaščitena z biometrijo, in onemogočili biometrijo! &lt;br&gt;&lt;br&gt;Ali ste prepričani?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Advanced mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredni način:</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena vrsta naslova Bitcoin</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>privzeto</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio:</source>
-        <translation type="unfinished"></translation>
+        <translation>V portfelju prikaži valute brez sredstev:</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
-        <translation type="unfinished"></translation>
+        <translation>V stanje vštej skrite denarnice:</translation>
     </message>
     <message>
         <source>Automatic update check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno preverjanje posodobitev:</translation>
     </message>
     <message>
         <source>Enable WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogoči WalletConnect:</translation>
     </message>
     <message>
         <source>Enable wallet name lookups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogoči iskanje imen denarnic:</translation>
     </message>
     <message>
         <source>Show banners on main screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na glavnem zaslonu prikaži pasice:</translation>
     </message>
     <message>
         <source>Text zoom factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečava besedila:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Povečava: </translation>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Število potrditev do sprejetja:</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditve: </translation>
     </message>
     <message>
         <source>Warn me if fee exceeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozori me, če provizija preseže:</translation>
     </message>
     <message>
         <source>Amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek: </translation>
     </message>
     <message>
         <source>Inactivity auto log out after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejna odjava po nedejavnosti:</translation>
     </message>
     <message>
         <source>Minutes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minute: </translation>
     </message>
     <message>
         <source>Log events on next application start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob naslednjem zagonu aplikacije beleži dogodke:</translation>
     </message>
     <message>
         <source>Select log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite mapo dnevnikov:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi</translation>
     </message>
     <message>
         <source>Open log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri mapo dnevnikov:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri</translation>
     </message>
     <message>
         <source>Send log file to Kettara support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji dnevniško datoteko podpori Kettara:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
 </context>
 <context>
     <name>KtQuickFileDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE? &lt;br&gt;&lt;br&gt;This operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>ALI STE POPOLNOMA PREPRIČANI, DA ŽELITE NADALJEVATI? &lt;br&gt;&lt;br&gt;Tega postopka ni mogoče razveljaviti!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm removing backup(s) on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranitev varnostnih kopij potrdite na napravi Kettara.</translation>
     </message>
     <message>
         <source>Failed to delete the following backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslednjih varnostnih kopij ni bilo mogoče izbrisati:</translation>
     </message>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Neimenovana varnostna kopija)</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>All selected backups erased successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse izbrane varnostne kopije so bile uspešno izbrisane.</translation>
     </message>
     <message>
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREKLICANO</translation>
     </message>
     <message>
         <source>Action was cancelled on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanje je bilo preklicano na napravi.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Failed to remove backup(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostnih kopij ni bilo mogoče odstraniti.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni kartice SD</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD ni bila zaznana.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje kartice MicroSD ni uspelo.</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje kartice MicroSD ni uspelo. To lahko pomeni, da je kartica poškodovana ali da ni pravilno vstavljena.</translation>
     </message>
     <message>
         <source>Please choose which backups do you wish to erase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite varnostne kopije, ki jih želite izbrisati:</translation>
     </message>
     <message>
         <source>No backups found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni najdenih varnostnih kopij.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje varnostnih kopij ...</translation>
     </message>
     <message>
         <source>Erase %2 of %1 backup(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši varnostne kopije: %2 od %1</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti izbor</translation>
     </message>
 </context>
 <context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD</translation>
     </message>
     <message>
         <source>Restores your wallet data from an SD card. Before you restore, make sure your Kettara has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi podatke denarnic s kartice SD. Pred obnovitvijo se prepričajte, da je v napravi Kettara vstavljena kartica SD.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WARNING:&lt;/b&gt; All data on your Kettara will be erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;OPOZORILO:&lt;/b&gt; Vsi podatki v napravi Kettara bodo izbrisani!</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your wallet data from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi podatke denarnic iz niza natisnjenih kod QR. Potrebovali boste kamero ali fotografije strani.</translation>
     </message>
 </context>
 <context>
     <name>KtSearch</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij geslo</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži geslo</translation>
     </message>
     <message>
         <source>Caps lock is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock je vklopljen</translation>
     </message>
 </context>
 <context>
     <name>KtSettings</name>
     <message>
         <source>The settings file could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke z nastavitvami ni bilo mogoče ustvariti</translation>
     </message>
     <message>
         <source>The settings file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka z nastavitvami je samo za branje</translation>
     </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>
     <message>
         <source>Core Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovne valute</translation>
     </message>
     <message>
         <source>Core Ethereum Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni žetoni Ethereum</translation>
     </message>
     <message>
         <source>Ethereum Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Ethereum po meri</translation>
     </message>
     <message>
         <source>Ethereum Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Ethereum po meri</translation>
     </message>
     <message>
         <source>Polygon Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Polygon po meri</translation>
     </message>
     <message>
         <source>Polygon Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Polygon po meri</translation>
     </message>
     <message>
         <source>BNB Smart Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni BNB Smart Chain po meri</translation>
     </message>
     <message>
         <source>BNB Smart Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni BNB Smart Chain po meri</translation>
     </message>
     <message>
         <source>Huobi Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Huobi po meri</translation>
     </message>
     <message>
         <source>Huobi Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Huobi po meri</translation>
     </message>
     <message>
         <source>Fantom Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Fantom po meri</translation>
     </message>
     <message>
         <source>Fantom Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Fantom po meri</translation>
     </message>
     <message>
         <source>Cronos Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Cronos po meri</translation>
     </message>
     <message>
         <source>Cronos Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Cronos po meri</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Avalanche C-Chain po meri</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Avalanche C-Chain po meri</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni BNB Beacon Chain po meri</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni BNB Beacon Chain po meri</translation>
     </message>
     <message>
         <source>Cardano Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Cardano po meri</translation>
     </message>
     <message>
         <source>Cardano Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Cardano po meri</translation>
     </message>
     <message>
         <source>Solana Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Solana po meri</translation>
     </message>
     <message>
         <source>Solana Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Solana po meri</translation>
     </message>
     <message>
         <source>Velas Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Velas po meri</translation>
     </message>
     <message>
         <source>Velas Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Velas po meri</translation>
     </message>
     <message>
         <source>Velas Native Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni žetoni Velas po meri</translation>
     </message>
     <message>
         <source>Velas Native Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni testni žetoni Velas po meri</translation>
     </message>
     <message>
         <source>Tron Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni Tron po meri</translation>
     </message>
     <message>
         <source>Tron Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Testni žetoni Tron po meri</translation>
     </message>
     <message>
         <source>Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežja po meri</translation>
     </message>
     <message>
         <source>Custom Networks Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Žetoni omrežij po meri</translation>
     </message>
     <message>
         <source>Type here to search currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje valut ...</translation>
     </message>
     <message>
         <source>You must disable %1 tokens first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate onemogočiti žetone %1.</translation>
     </message>
 </context>
 <context>
     <name>KtUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno vdelano programje naprave: %1</translation>
     </message>
     <message>
         <source>Check for firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri posodobitve vdelanega programja</translation>
     </message>
 </context>
 <context>
     <name>KtUpdateSoftware</name>
     <message>
         <source>Current application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna različica aplikacije: %1</translation>
     </message>
     <message>
         <source>Check for software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri posodobitve programa</translation>
     </message>
 </context>
 <context>
     <name>KtValueFiat</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
 </context>
 <context>
     <name>KtViewOnly</name>
     <message>
         <source>Create, update or remove Kettara View only device.&lt;br&gt;&lt;br&gt;This option will allow you to see all your crypto currency wallets without connecting the actual Kettara device (with limited functionality - see below).&lt;br&gt;&lt;br&gt;This will only copy public wallet addresses. Private keys will remain safely on your Kettara device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarite, posodobite ali odstranite napravo Kettara samo za ogled.&lt;br&gt;&lt;br&gt;Ta možnost vam omogoča ogled vseh denarnic kriptovalut brez priključitve prave naprave Kettara (z omejenim naborom funkcij – glejte spodaj).&lt;br&gt;&lt;br&gt;Kopirani bodo samo javni naslovi denarnic. Zasebni ključi bodo ostali varno v vaši napravi Kettara.</translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Več o tem</translation>
     </message>
     <message>
         <source>View only mode features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcije načina samo za ogled:</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfelj</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejmi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjava</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji NFT-ji</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo za ogled</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj denarnico</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Update View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi napravo samo za ogled</translation>
     </message>
     <message>
         <source>Create View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari napravo samo za ogled</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo geslo</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite novo geslo za napravo samo za ogled. S tem geslom boste odklepali napravo samo za ogled.</translation>
     </message>
     <message>
         <source>Remove View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani napravo samo za ogled</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Error removing View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri odstranjevanju naprave samo za ogled. Koda napake: %1</translation>
     </message>
     <message>
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava je odstranjena</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava samo za ogled je bila odstranjena.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>You are sure you want to remove View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite odstraniti napravo samo za ogled?</translation>
     </message>
 </context>
 <context>
     <name>KtWarningWindow</name>
     <message>
         <source>You must enable Advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo te funkcije morate omogočiti napredni način.</translation>
     </message>
     <message>
         <source>Open Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri možnosti</translation>
     </message>
 </context>
 <context>
     <name>LockedScreenClassic</name>
     <message>
         <source>Kettara %1  [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara %1  [%2]</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Enter your global PIN on selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite globalni PIN na izbrani napravi</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>There&apos;s another global password already stored. Do you want to replace it with currently entered password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjeno je že drugo globalno geslo. Ali ga želite zamenjati s pravkar vnesenim geslom?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj</translation>
     </message>
     <message>
         <source>Incorrect password or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačno geslo ali PIN</translation>
     </message>
     <message>
         <source>Either your global password or global PIN was incorrect, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalno geslo ali globalni PIN je bil napačen, poskusite znova</translation>
     </message>
     <message>
         <source>Choose device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite napravo</translation>
     </message>
     <message>
         <source>Welcome to your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošli v napravi Kettara</translation>
     </message>
     <message>
         <source>Biometry available</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrija je na voljo</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite globalno geslo</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena naprava ni izbrana</translation>
     </message>
     <message>
         <source>No device key in this build: it cannot open a device</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej različici ni ključa naprave: naprave ne more odpreti</translation>
     </message>
     <message>
         <source>No device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznane naprave</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za ogled</translation>
     </message>
     <message>
         <source>Device %1 connected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava %1 je priključena %2</translation>
     </message>
     <message>
         <source>Initialize new device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializiram novo napravo?</translation>
     </message>
     <message>
         <source>New device connected, would you like to initialize it now? &lt;br&gt;This will lock the current wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Priključena je nova naprava. Ali jo želite zdaj inicializirati? &lt;br&gt;S tem se bo trenutna denarnica zaklenila</translation>
     </message>
     <message>
         <source>Wallets Are For Pocket Money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnice so za drobiž.</translation>
     </message>
     <message>
         <source>Kettara Is For Safe Keeping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je za varno hrambo.</translation>
     </message>
     <message>
         <source>Learn more about Kettara and the security we use to keep your tokens and coins safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več o napravi Kettara in varnosti, s katero ščitimo vaše žetone in kovance.</translation>
     </message>
     <message>
         <source>Stay chill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostanite mirni.</translation>
     </message>
     <message>
         <source>To the moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na Luno.</translation>
     </message>
     <message>
         <source>I&apos;m keeping your NFTs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazim na vaše NFT-je.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Your settings could not be saved: %1. They apply until the program ends; saving is tried again at the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitev ni bilo mogoče shraniti: %1. Veljajo do konca delovanja programa; shranjevanje bo znova poskušeno ob naslednji spremembi.</translation>
     </message>
     <message>
         <source>Printing to the file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskanje v datoteko ni uspelo.</translation>
     </message>
     <message>
         <source>The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava je zaznala poškodovano denarnico. To je resna težava, zaradi katere boste morali obnoviti podatke iz varnostne kopije. Obrnite se na podporo.</translation>
     </message>
     <message>
         <source>There was an issue reading the wallets, please contact support with this message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri branju denarnic je prišlo do težave. Obrnite se na podporo s tem sporočilom: %1</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA TEME</translation>
     </message>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane teme »%1« ni bilo mogoče najti. Vrnjena je privzeta tema.</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema »%1« vsebuje napako vrste %2 pri lastnosti %3. Vrnjena je privzeta tema</translation>
     </message>
 </context>
 <context>
     <name>MobileInput</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka: %1</translation>
     </message>
 </context>
 <context>
     <name>NFTItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>omrežje</translation>
     </message>
 </context>
 <context>
     <name>NeverShowAgainSwitch</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikaži več</translation>
     </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>
     <message>
         <source>There was an error adding custom token definitions. No definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri dodajanju definicij žetonov po meri je prišlo do napake. Nobena definicija ni bila dodana.</translation>
     </message>
     <message>
         <source>All selected custom token definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse izbrane definicije žetonov po meri so bile dodane.</translation>
     </message>
     <message>
         <source>Added custom token definitions for </source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane so definicije žetonov po meri za </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> in </translation>
     </message>
     <message>
         <source> Other token definitions could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation> Drugih definicij žetonov ni bilo mogoče dodati.</translation>
     </message>
     <message>
         <source>Error while adding custom token definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri dodajanju definicij žetonov po meri.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije žetonov po meri</translation>
     </message>
     <message>
         <source>Auto detected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno zaznani žetoni</translation>
     </message>
     <message>
         <source>The following supported custom token definitions were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdene so bile naslednje podprte definicije žetonov po meri:</translation>
     </message>
     <message>
         <source>Add selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj izbrane</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupCopyToType</name>
     <message>
         <source>Select target network</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite ciljno omrežje</translation>
     </message>
     <message>
         <source>New %1 wallet will be created with the same password, pin and private key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjena bo nova denarnica %1 z enakim geslom, PIN-om in zasebnim ključem.</translation>
     </message>
     <message>
         <source>%2 (%1) wallet with this address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica %2 (%1) s tem naslovom že obstaja.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm wallet copy on your Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiranje denarnice potrdite na napravi Kettara.</translation>
     </message>
     <message>
         <source>Copy %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj denarnico %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>To network</source>
-        <translation type="unfinished"></translation>
+        <translation>V omrežje</translation>
     </message>
     <message>
         <source>Current wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno geslo denarnice:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Wallet successfully copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica je bila uspešno kopirana.</translation>
     </message>
 </context>
 <context>
     <name>PopupCurrencySelect</name>
     <message>
         <source>Select currency first to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nadaljevanje najprej izberite valuto.</translation>
     </message>
     <message>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite valuto</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>OMREŽJE</translation>
     </message>
     <message>
         <source>You do not have any wallets at the moment.
 Please create a wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nimate nobene denarnice.
+Najprej ustvarite denarnico.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
 </context>
 <context>
     <name>PopupDReps</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano.</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj ID</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti DRep</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč</translation>
     </message>
     <message>
         <source>Objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilji</translation>
     </message>
     <message>
         <source>Motivations</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivacija</translation>
     </message>
     <message>
         <source>Qualifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalifikacije</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Polog</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
 </context>
 <context>
     <name>PopupEditWalletUserData</name>
     <message>
         <source>Edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi ime denarnice</translation>
     </message>
     <message>
         <source>Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov: %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupExchangeSelect</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Exchange %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj %1 v %2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprej</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Trguj</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje podatkov o trgovanju, počakajte.</translation>
     </message>
     <message>
         <source>No trading options available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni razpoložljivih možnosti trgovanja.</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange pairs, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pridobivanju menjalnih parov je prišlo do napake, poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nakup %1 ni razpoložljivih ponudb.</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjava</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej denarnici nimate dovolj %1, da bi jo uporabili kot vir.</translation>
     </message>
     <message>
         <source>Unavailable in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo v načinu samo za ogled.</translation>
     </message>
     <message>
         <source>There are no exchange pairs available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za %1 ni razpoložljivih menjalnih parov.</translation>
     </message>
     <message>
         <source>Converting from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvorba iz:</translation>
     </message>
     <message>
         <source>Buying with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakup z:</translation>
     </message>
     <message>
         <source>Converting to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvorba v:</translation>
     </message>
     <message>
         <source>Crypto currency to buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriptovaluta za nakup:</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>OMREŽJE</translation>
     </message>
     <message>
         <source>Available exchanges and rates for 1.0 %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljive menjalnice in tečaji za 1.0 %1:</translation>
     </message>
     <message>
         <source>Please select a target currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite ciljno valuto.</translation>
     </message>
     <message>
         <source>(%1 not available, showing calculated value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 ni na voljo, prikazana je izračunana vrednost)</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNI</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAVAJOČI</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Terms&amp;amp;Conditions&lt;/a&gt;&lt;br&gt;and I understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebral(-a) sem in razumem &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;pogoje poslovanja&lt;/a&gt; %1&lt;br&gt;in razumem, da Kettara ne prevzema nobene odgovornosti.</translation>
     </message>
     <message>
         <source>You can not trade this currency at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>S to valuto trenutno ne morete trgovati.</translation>
     </message>
     <message>
         <source>You must agree to the terms and understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strinjati se morate s pogoji in razumeti, da Kettara ne prevzema nobene odgovornosti.</translation>
     </message>
     <message>
         <source>Please select an exchange rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite menjalni tečaj.</translation>
     </message>
 </context>
 <context>
     <name>PopupExportSettings</name>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi nastavitve</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Natisni</translation>
     </message>
 </context>
 <context>
     <name>PopupExportWalletsMobile</name>
     <message>
         <source>Export all wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi vse denarnice</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
 </context>
 <context>
     <name>PopupFixByron</name>
     <message>
         <source>Fix byron balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravi stanje Byron</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to Shelley address of your wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>V vhodih vrste Byron je %1 ADA – ta znesek se ne upošteva pri nagradah za delegiranje. To lahko popravite tako, da vsa sredstva pošljete na naslov Shelley svoje denarnice.</translation>
     </message>
     <message>
         <source>Do you want to fix this? </source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite to popraviti? </translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupFooter</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupImportChoice</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi</translation>
     </message>
     <message>
         <source>Raw import</source>
-        <translation type="unfinished"></translation>
+        <translation>Neposredni uvoz</translation>
     </message>
     <message>
         <source>Transfer import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz s prenosom</translation>
     </message>
     <message>
         <source>An unsecured wallet will leave you exposed to hackers, but is useful if you still need to do a few final transactions with an unsecure wallet without using other software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezavarovana denarnica vas izpostavlja hekerjem, vendar je uporabna, če morate z nezavarovano denarnico opraviti še nekaj zadnjih transakcij brez uporabe druge programske opreme.</translation>
     </message>
     <message>
         <source>The best choice for most users. Transfer your funds from an existing wallet to a newly generated wallet private key that has never left your Kettara. </source>
-        <translation type="unfinished"></translation>
+        <translation>Najboljša izbira za večino uporabnikov. Sredstva prenesite iz obstoječe denarnice na novo ustvarjen zasebni ključ denarnice, ki nikoli ni zapustil naprave Kettara. </translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>UVOZI</translation>
     </message>
     <message>
         <source>TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENESI</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupNFT</name>
     <message>
         <source>NFT %1 details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti NFT (%1)</translation>
     </message>
     <message>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>zbirka</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>žeton</translation>
     </message>
     <message>
         <source>Network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje: %1</translation>
     </message>
     <message>
         <source>Wallet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ime denarnice: </translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ime zbirke: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID zbirke: </translation>
     </message>
     <message>
         <source>No details available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti niso na voljo.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo v načinu samo za ogled</translation>
     </message>
     <message>
         <source>No funds available for this transaction or wallet not loaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to transakcijo ni razpoložljivih sredstev ali denarnica še ni naložena.</translation>
     </message>
     <message>
         <source>Details provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti zagotavlja</translation>
     </message>
 </context>
 <context>
     <name>PopupNewGlobalPin</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesli se ne ujemata.</translation>
     </message>
     <message>
         <source>Changing global PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreminjanje globalnega PIN-a</translation>
     </message>
     <message>
         <source>Setting global PIN/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavljanje globalnega PIN-a/gesla</translation>
     </message>
     <message>
         <source>Please enter the old and new global Pins on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na napravi Kettara vnesite stari in novi globalni PIN.</translation>
     </message>
     <message>
         <source>Please enter the global PIN on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na napravi Kettara vnesite globalni PIN.</translation>
     </message>
     <message>
         <source>Old global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro globalno geslo:</translation>
     </message>
     <message>
         <source>New global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo globalno geslo:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo</translation>
     </message>
     <message>
         <source>Global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalno geslo:</translation>
     </message>
     <message>
         <source>Confirm new global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite novo globalno geslo:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite geslo:</translation>
     </message>
     <message>
         <source>Confirm global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite globalno geslo:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Global PIN and password changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalni PIN in geslo sta bila uspešno spremenjena.</translation>
     </message>
 </context>
 <context>
     <name>PopupNewPassword</name>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesli se ne ujemata.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Please enter the old and new Wallet PINs on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na napravi Kettara vnesite stari in novi PIN denarnice.</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo in PIN denarnice nista obvezna, sta pa za dodatno varnost zelo priporočljiva.</translation>
     </message>
     <message>
         <source>Old wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro geslo denarnice:</translation>
     </message>
     <message>
         <source>New wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo geslo denarnice:</translation>
     </message>
     <message>
         <source>Confirm new wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite novo geslo denarnice:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Wallet password changed successfully for:&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice je bilo uspešno spremenjeno za:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>PopupNewWallet</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcija v načinu samo za ogled ni na voljo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release. Please migrate your private keys to another wallet. &lt;br&gt;&lt;br&gt;More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara opušča podporo za EOS in jo bo odstranila v naslednji izdaji. Zasebne ključe prenesite v drugo denarnico. &lt;br&gt;&lt;br&gt;Več podrobnosti je na voljo </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>tukaj</translation>
     </message>
     <message>
         <source>Select currency first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej izberite valuto.</translation>
     </message>
     <message>
         <source>Please enter a valid private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite veljaven zasebni ključ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate omogočiti napredni način v razdelku »Nastavitve/Nastavitve aplikacije/Možnosti«.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri nastavitve</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesli se ne ujemata.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Enter a Wallet PIN on the device that will be used for this new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na napravi vnesite PIN denarnice, ki ga boste uporabljali za to novo denarnico.</translation>
     </message>
     <message>
         <source>Wallet created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica je ustvarjena.</translation>
     </message>
     <message>
         <source>Keep your wallet password and PIN secure and memorable! Losing them means losing access to your assets permanently!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo in PIN denarnice hranite na varnem in si ju zapomnite! Če ju izgubite, za vedno izgubite dostop do svojih sredstev!</translation>
     </message>
     <message>
         <source>We advise you to verify your wallet password/PIN before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočamo, da pred nadaljevanjem preverite geslo/PIN denarnice.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri denarnico</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončaj</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite geslo, da preverite, ali sta geslo in PIN denarnice pravilna.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov denarnice: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ime denarnice: </translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite PIN denarnice na napravi Kettara, da preverite geslo in PIN denarnice.</translation>
     </message>
     <message>
         <source>Import %1 private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi zasebni ključ %1</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari novo denarnico</translation>
     </message>
     <message>
         <source>Create new %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari novo denarnico %1</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo in PIN denarnice nista obvezna, sta pa za dodatno varnost zelo priporočljiva.</translation>
     </message>
     <message>
         <source>Private key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasebni ključ:</translation>
     </message>
     <message>
         <source>Wallet description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis denarnice:</translation>
     </message>
     <message>
         <source>eg. &apos;My favourite wallet&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. »Moja najljubša denarnica«</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice:</translation>
     </message>
     <message>
         <source>Repeat wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovite geslo denarnice:</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne možnosti</translation>
     </message>
     <message>
         <source>Import wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi denarnico</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN in geslo denarnice sta pravilna.</translation>
     </message>
 </context>
 <context>
     <name>PopupPasswordGeneric</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
 </context>
 <context>
     <name>PopupPlaceholder</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
 </context>
 <context>
     <name>PopupReceive</name>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS!</source>
-        <translation type="unfinished"></translation>
+        <translation>TO JE NAGRADNA DENARNICA KETTARA. NA TA NASLOV NE POŠILJAJTE SREDSTEV!</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TO JE NAGRADNA DENARNICA KETTARA. NA TA NASLOV NE POŠILJAJTE SREDSTEV: %1</translation>
     </message>
     <message>
         <source>Select Shelley type address if you plan to stake %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Če nameravate zastaviti %1, izberite naslov vrste Shelley.</translation>
     </message>
     <message>
         <source>Please make sure you receive funds on the &lt;br&gt;%1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepričajte se, da sredstva prejemate v &lt;br&gt;omrežju %1!</translation>
     </message>
     <message>
         <source>Only %1 NFTs are natively supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorno so podprti samo NFT-ji %1.</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskušate kopirati naslov nagradne denarnice Kettara. Na ta naslov NE pošiljajte sredstev!</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite geslo, da preverite, ali sta geslo in PIN denarnice pravilna.</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri denarnico</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite PIN denarnice na napravi Kettara, da preverite geslo in PIN denarnice.</translation>
     </message>
     <message>
         <source>Please make sure you send funds to %1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepričajte se, da sredstva pošiljate v omrežje %1!</translation>
     </message>
     <message>
         <source>Please send me</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosim, pošljite mi</translation>
     </message>
     <message>
         <source>To my address</source>
-        <translation type="unfinished"></translation>
+        <translation>Na moj naslov</translation>
     </message>
     <message>
         <source>The picture could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike ni bilo mogoče ustvariti</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Couldn&apos;t write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanje v datoteko ni uspelo: </translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejmi</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Wallet name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime denarnice: %1</translation>
     </message>
     <message>
         <source>Wallet address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov denarnice:</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>TO JE NAGRADNA DENARNICA KETTARA. NA TA NASLOV NE POŠILJAJTE SREDSTEV: </translation>
     </message>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ NASLOV</translation>
     </message>
     <message>
         <source>Confirm addresses on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslove potrdite na napravi Kettara</translation>
     </message>
     <message>
         <source>Click here to verify addresses on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da naslove preverite na napravi Kettara</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta naslova:</translation>
     </message>
     <message>
         <source>As a good practice, we recommend you to verify wallet before receiving funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočamo, da denarnico pred prejemom sredstev preverite.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo v načinu samo za ogled</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Natisni</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <source>Please choose a destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite cilj</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.png)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse datoteke (*)</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani sliko</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>%1 on %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v omrežju %2</translation>
     </message>
     <message>
         <source>To this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na ta naslov:</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN in geslo denarnice sta pravilna.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreQR</name>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite obnoviti napravo?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR KETTARA!</source>
-        <translation type="unfinished"></translation>
+        <translation>S TEM BOSTE IZBRISALI VSE PODATKE V NAPRAVI KETTARA!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm restoration on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev potrdite na napravi Kettara.</translation>
     </message>
     <message>
         <source>Restore your KETTARA</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovite napravo KETTARA</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na računalnik priključite spletno kamero. Po priključitvi spletne kamere boste morda morali znova zagnati aplikacijo Kettara.</translation>
     </message>
     <message>
         <source>MISSING PARTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>MANJKAJOČI DELI:</translation>
     </message>
     <message>
         <source>SUCCESSFULLY IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO UVOŽENO %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za prikaz manjkajočih delov skenirajte ali uvozite vsaj eno sliko.</translation>
     </message>
     <message>
         <source>You have scanned all backup parts. You can now click restore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirali ste vse dele varnostne kopije. Zdaj lahko kliknete Obnovi.</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenirati morate vse dele. Ta še manjka.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>OBNOVITEV JE USPELA</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in PIN-e, kakršni so bili ob izdelavi varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi sliko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko s kodami QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovne datoteke (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse datoteke (*)</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreSD</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Neimenovana varnostna kopija)</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite obnoviti napravo?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR KETTARA!</source>
-        <translation type="unfinished"></translation>
+        <translation>S TEM BOSTE IZBRISALI VSE PODATKE V NAPRAVI KETTARA!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm restoration on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev potrdite na napravi Kettara.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni kartice SD</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD ni bila zaznana.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje kartice MicroSD ni uspelo.</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje kartice MicroSD ni uspelo. To lahko pomeni, da je kartica poškodovana ali da ni pravilno vstavljena.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>OBNOVITEV JE USPELA</translation>
     </message>
     <message>
         <source>Your Kettara was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava Kettara je bila uspešno obnovljena iz varnostne kopije.&lt;br&gt;&lt;br&gt;Pazite, da &lt;b&gt;uporabljate gesla in PIN-e, kakršni so bili ob izdelavi varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
     </message>
     <message>
         <source>Restore your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovite napravo Kettara</translation>
     </message>
     <message>
         <source>No backups found on MicroSD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kartici MicroSD ni najdenih varnostnih kopij.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje varnostnih kopij ...</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Select backup first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej izberite varnostno kopijo.</translation>
     </message>
 </context>
 <context>
     <name>PopupSaveQR</name>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime varnostne kopije</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite ime za varnostno kopijo</translation>
     </message>
     <message>
         <source>Backup your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopirajte napravo Kettara</translation>
     </message>
     <message>
         <source>Where do you want to store generated QR codes?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Warning: any existing files will be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam želite shraniti ustvarjene kode QR?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Opozorilo: obstoječe datoteke bodo prepisane!</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Natisni</translation>
     </message>
     <message>
         <source>Image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupSend3</name>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena plina</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napitnina za transakcijo</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za transakcijo</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcija v načinu samo za ogled ni na voljo.</translation>
     </message>
     <message>
         <source>You must update the device firmware to use this function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo te funkcije morate posodobiti vdelano programje naprave.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <source>Failed to obtain unspent transactions from the server, are you connected to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotrošenih transakcij ni bilo mogoče pridobiti s strežnika. Ali ste povezani z internetom?</translation>
     </message>
     <message>
         <source>Address contains whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov vsebuje presledke.</translation>
     </message>
     <message>
         <source>Click here to remove whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za odstranitev presledkov.</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji %1</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIKSNI</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAVAJOČI</translation>
     </message>
     <message>
         <source>Token ID: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID žetona: %1 (%2)</translation>
     </message>
     <message>
         <source>Token ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID žetona: %1</translation>
     </message>
     <message>
         <source>To pool name: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime ciljnega bazena: 
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ciljnega bazena:
+%1</translation>
     </message>
     <message>
         <source>From (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Od (%1)</translation>
     </message>
     <message>
         <source>Please use valid %1 address here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukaj uporabite veljaven naslov %1.</translation>
     </message>
     <message>
         <source>eg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. %1</translation>
     </message>
     <message>
         <source>Target wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna denarnica</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novo denarnico</translation>
     </message>
     <message>
         <source>Return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov za vračilo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek</translation>
     </message>
     <message>
         <source>Minimum amount: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanjši znesek: %1 %2</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beležka</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna oznaka</translation>
     </message>
     <message>
         <source>The destination address does not support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni naslov te funkcije ne podpira.</translation>
     </message>
     <message>
         <source>eg. &apos;My Transaction #512&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. »Moja transakcija #512«</translation>
     </message>
     <message>
         <source>eg. 3170</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. 3170</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Polog</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev plina</translation>
     </message>
     <message>
         <source>WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO: Omrežne provizije ni bilo mogoče pridobiti, provizijo za transakcijo boste morali določiti ročno.</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Vračilo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupaj</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Za</translation>
     </message>
     <message>
         <source>Loading live rate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje trenutnega tečaja ...</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta znesek je previsok za ta menjalni par.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pridobivanju menjalnih tečajev je prišlo do napake, poskusite znova pozneje. Če se to ponovi, pošljite poročilo o napaki z navedbo te napake: %1</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne možnosti</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate omogočiti napredni način v razdelku »Nastavitve/Nastavitve aplikacije/Možnosti«.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri nastavitve</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročni način</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo te funkcije vklopite napredni način.</translation>
     </message>
     <message>
         <source>Change amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni znesek</translation>
     </message>
     <message>
         <source>Use rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi nagrade</translation>
     </message>
     <message>
         <source>Include staking rewards in transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>V transakcijo vključi nagrade za zastavljanje.</translation>
     </message>
     <message>
         <source>You have no staking rewards at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nimate nagrad za zastavljanje.</translation>
     </message>
     <message>
         <source>You must engage in on-chain governance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodelovati morate pri upravljanju v verigi.</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvigni</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Set TTL to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi TTL na</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minut</translation>
     </message>
     <message>
         <source>Use different return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi drug naslov za vračilo</translation>
     </message>
     <message>
         <source>Checking transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje transakcije ...</translation>
     </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
     <message>
         <source>Nothing has been logged in this run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tem zagonu še ni bilo nič zabeleženo.</translation>
     </message>
     <message>
         <source>The file %1 (%2 KB) is sent with your ticket number and description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 (%2 KB) bo poslana skupaj s številko zahtevka in opisom.</translation>
     </message>
     <message>
         <source>If you don&apos;t have a ticket number, contact support first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če nimate številke zahtevka, se najprej obrnite na podporo.</translation>
     </message>
     <message>
         <source>Corrupted log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškodovana dnevniška datoteka.</translation>
     </message>
     <message>
         <source>Error submitting log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pošiljanju dnevniške datoteke.</translation>
     </message>
     <message>
         <source>Error submitting log. File is too long. Please use external file hosting provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pošiljanju dnevnika. Datoteka je predolga. Uporabite zunanjega ponudnika gostovanja datotek.</translation>
     </message>
     <message>
         <source>Unknown error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana napaka. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>Click here to open your ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da odprete svoj zahtevek</translation>
     </message>
     <message>
         <source>Ticket number not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Številke zahtevka ni bilo mogoče najti.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Your log was submitted successfully.&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik je bil uspešno poslan.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Submit log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji dnevniško datoteko</translation>
     </message>
     <message>
         <source>This form will submit your debug logs to the Kettara support. Only do this if requested by the support team!</source>
-        <translation type="unfinished"></translation>
+        <translation>S tem obrazcem boste dnevnike za odpravljanje napak poslali podpori Kettara. To storite samo, če to zahteva ekipa podpore!</translation>
     </message>
     <message>
         <source>Ticket number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Številka zahtevka:</translation>
     </message>
     <message>
         <source>Enter your ticket number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite številko zahtevka</translation>
     </message>
     <message>
         <source>Description (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis (neobvezno):</translation>
     </message>
     <message>
         <source>Enter problem description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite opis težave</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
 </context>
 <context>
     <name>PopupSendPasswordPrompt</name>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji NFT</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjavi registracijo</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriraj</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvigni</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpiši</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALI STE POPOLNOMA PREPRIČANI, DA ŽELITE NADALJEVATI?</translation>
     </message>
     <message>
         <source>You are signing binary data! Click here to copy data to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpisujete binarne podatke! Kliknite tukaj, da podatke kopirate v odložišče.</translation>
     </message>
     <message>
         <source>Click here to copy data to the clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da podatke kopirate v odložišče.</translation>
     </message>
     <message>
         <source>&lt;b&gt;You are signing the following data:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Podpisujete naslednje podatke:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the wallet password for&lt;/b&gt;:&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vnesite geslo denarnice za&lt;/b&gt;:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Please confirm or reject the transaction on your Kettara.&lt;br&gt; Here is the transaction data for reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcijo potrdite ali zavrnite na napravi Kettara.&lt;br&gt; Tukaj so podatki o transakciji za primerjavo:</translation>
     </message>
     <message>
         <source>Verified exchange transaction by</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjalno transakcijo je preverila</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov pogodbe</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov žetona</translation>
     </message>
     <message>
         <source>Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID verige</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source> %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> %2 (%1)</translation>
     </message>
     <message>
         <source>From amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodni znesek</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Generate token account for</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari račun žetona za</translation>
     </message>
     <message>
         <source>Delegate to dRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj DRep-u</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedno se vzdrži glasovanja</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedno glasuj za nezaupnico</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Za</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos na</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Approve transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri prenos na</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejemnik</translation>
     </message>
     <message>
         <source>Register address</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriraj naslov</translation>
     </message>
     <message>
         <source>Unregister address</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjavi registracijo naslova</translation>
     </message>
     <message>
         <source>Delegate to pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj bazenu</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvigni nagrade</translation>
     </message>
     <message>
         <source>To amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni znesek</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source> Approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pribl.</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beležka</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna oznaka</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID žetona</translation>
     </message>
     <message>
         <source>Included in the transaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeno v transakcijo:</translation>
     </message>
     <message>
         <source>Relay fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija posrednika</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebuje neznane podatke tretje osebe!</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev plina</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena plina</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napitnina</translation>
     </message>
     <message>
         <source>Account creation fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za ustvarjanje računa</translation>
     </message>
     <message>
         <source>KYC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje KYC</translation>
     </message>
     <message>
         <source>You might be required to submit additional information to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morda boste morali %1 posredovati dodatne podatke.</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvišja provizija</translation>
     </message>
     <message>
         <source>Offer valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponudba velja do</translation>
     </message>
     <message>
         <source>I have read and understood the %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Za %1 sem prebral(-a) in razumem </translation>
     </message>
     <message>
         <source>Terms and Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>pogoje poslovanja</translation>
     </message>
     <message>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;br&gt;in razumem, da Kettara ne prevzema nobene odgovornosti.</translation>
     </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
     <message>
         <source>I DECLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAVRAČAM</translation>
     </message>
     <message>
         <source>I ACCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPREJEMAM</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessage</name>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpiši sporočilo</translation>
     </message>
     <message>
         <source>Select %1 type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite vrsto %1:</translation>
     </message>
     <message>
         <source>address</source>
-        <translation type="unfinished"></translation>
+        <translation>naslova</translation>
     </message>
     <message>
         <source>signature</source>
-        <translation type="unfinished"></translation>
+        <translation>podpisa</translation>
     </message>
     <message>
         <source>Enter message to be signed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite sporočilo za podpis:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilo</translation>
     </message>
     <message>
         <source>Hex data</source>
-        <translation type="unfinished"></translation>
+        <translation>Šestnajstiški podatki</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpiši</translation>
     </message>
     <message>
         <source>This is not valid hex data!</source>
-        <translation type="unfinished"></translation>
+        <translation>To niso veljavni šestnajstiški podatki.</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessageResult</name>
     <message>
         <source>Message signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis sporočila</translation>
     </message>
     <message>
         <source>Copy public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj javni ključ</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Javni ključ:</translation>
     </message>
     <message>
         <source>Copy signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj podpis</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
 </context>
 <context>
     <name>PopupSliderNew</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajna</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksna provizija</translation>
     </message>
 </context>
 <context>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>UMAKNJEN</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation type="unfinished"></translation>
+        <translation>V UMIKU</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta denarnica je že delegirana temu bazenu.</translation>
     </message>
     <message>
         <source>This wallet is currently busy delegating! Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta denarnica trenutno izvaja delegiranje. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>This wallet is already delegated to selected pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta denarnica je že delegirana izbranemu bazenu.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Stake pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti bazena za zastavljanje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Show stake pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži ID bazena</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgoščena vrednost</translation>
     </message>
     <message>
         <source>Show stake pool hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži zgoščeno vrednost bazena</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano.</translation>
     </message>
     <message>
         <source>Click here to copy value to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da vrednost kopirate v odložišče</translation>
     </message>
     <message>
         <source>Fixed Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksni strošek</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marža</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasičenost</translation>
     </message>
     <message>
         <source>Active Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni vložek</translation>
     </message>
     <message>
         <source>The stake that is currently used by the pool. The state was snapshotted in the previous epoch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložek, ki ga bazen trenutno uporablja. Stanje je bilo posneto v prejšnji epohi.</translation>
     </message>
     <message>
         <source>Pledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaveza</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum umika</translation>
     </message>
     <message>
         <source>Retirement was announced on %1
 Retirement will be effective on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Umik je bil napovedan %1
+Umik bo začel veljati %2</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirana denarnica</translation>
     </message>
     <message>
         <source>Wallet ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID denarnice</translation>
     </message>
     <message>
         <source>Stake rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrade za zastavljanje</translation>
     </message>
     <message>
         <source>Next delegated</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslednje delegiranje</translation>
     </message>
     <message>
         <source>Next delegated pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID naslednjega delegiranega bazena</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
 </context>
 <context>
     <name>PopupStandardButtonWithCancel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupTransactionDetails</name>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslano na</translation>
     </message>
     <message>
         <source>Received from</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeto od</translation>
     </message>
     <message>
         <source>Sent NFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT poslan na</translation>
     </message>
     <message>
         <source>Received NFT from</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT prejet od</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>USTVARI RAČUN</translation>
     </message>
     <message>
         <source>EXCHANGED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMENJANO V</translation>
     </message>
     <message>
         <source>EXCHANGED FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMENJANO IZ</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRACIJA</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODJAVA REGISTRACIJE</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRANJE</translation>
     </message>
     <message>
         <source>DELEGATE DREP</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRANJE DREP</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRENO ZA PRENOS</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENOS NAVZVEN</translation>
     </message>
     <message>
         <source>Binance TokenHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Binance TokenHub</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>This action will mark this transaction as spam and will be hidden from transaction list! Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>S tem dejanjem boste transakcijo označili kot neželeno in bo skrita s seznama transakcij! Ali ste prepričani?</translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospeši transakcijo %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospeši</translation>
     </message>
     <message>
         <source>Transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti transakcije</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditve: </translation>
     </message>
     <message>
         <source>SPEED UP</source>
-        <translation type="unfinished"></translation>
+        <translation>POSPEŠI</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospešite transakcijo s plačilom višje provizije</translation>
     </message>
     <message>
         <source>Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID menjave</translation>
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano.</translation>
     </message>
     <message>
         <source>Click here to copy the Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da kopirate ID menjave</translation>
     </message>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da kopirate ID transakcije</translation>
     </message>
     <message>
         <source>From amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodni znesek (%1)</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID žetona</translation>
     </message>
     <message>
         <source>Tokren Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov žetona</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek (%1)</translation>
     </message>
     <message>
         <source>%1 BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>BAJTI: %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek</translation>
     </message>
     <message>
         <source>To%1 amount%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni znesek%1%2</translation>
     </message>
     <message>
         <source> approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> pribl.</translation>
     </message>
     <message>
         <source>Click to add missing token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za dodajanje manjkajoče definicije žetona</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov pogodbe</translation>
     </message>
     <message>
         <source>Transaction fee (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za transakcijo (%1)</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beležka</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Contains unknown data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebuje neznane podatke!</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani oznako »neželeno«</translation>
     </message>
     <message>
         <source>Mark as spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Označi kot neželeno</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je posodobitev</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateStatus</name>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašanje posodobitve ...</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljanje posodobitve ...</translation>
     </message>
     <message>
         <source>The application is ready to update. Click Confirm to close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija je pripravljena na posodobitev. Kliknite Potrdi, da zaprete aplikacijo.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnect2</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekinjeno</translation>
     </message>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>POTREBNO JE DEJANJE NA NAPRAVI</translation>
     </message>
     <message>
         <source>Please enter your PIN to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za podpis podatkov vnesite PIN.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcija v načinu samo za ogled ni na voljo.</translation>
     </message>
     <message>
         <source>You must select at least one wallet for each required currency!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za vsako zahtevano valuto morate izbrati vsaj eno denarnico.</translation>
     </message>
     <message>
         <source>You must select at least one wallet for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za %1 morate izbrati vsaj eno denarnico.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Transaction successfully signed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila uspešno podpisana.</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezovanje</translation>
     </message>
     <message>
         <source>Approving</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobravanje</translation>
     </message>
     <message>
         <source>ATTENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>POZOR</translation>
     </message>
     <message>
         <source>Please approve access to your wallets in Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrite dostop do svojih denarnic v aplikaciji Kettara.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje</translation>
     </message>
     <message>
         <source>Verified - Domain matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjeno – domena se ujema</translation>
     </message>
     <message>
         <source>Unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepreverjeno</translation>
     </message>
     <message>
         <source>WARNING - Domain mismatch!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO – domena se ne ujema!!!</translation>
     </message>
     <message>
         <source>WARNING - Known malicious!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO – znano zlonamerno!!!</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka omrežja</translation>
     </message>
     <message>
         <source>WalletConnect approval request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeta je zahteva WalletConnect za odobritev.</translation>
     </message>
     <message>
         <source>WalletConnect transaction request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeta je zahteva WalletConnect za transakcijo.</translation>
     </message>
     <message>
         <source>Please continue in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljujte v aplikaciji.</translation>
     </message>
     <message>
         <source>Transaction generated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila uspešno ustvarjena.</translation>
     </message>
     <message>
         <source>WalletConnect signature request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeta je zahteva WalletConnect za podpis.</translation>
     </message>
     <message>
         <source>Non standard login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nestandardna prijava!</translation>
     </message>
     <message>
         <source>This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!</source>
-        <translation type="unfinished"></translation>
+        <translation>To je standardno sporočilo, vendar za drugo domeno! Nadaljujte samo, če veste, kaj počnete, saj gre lahko za prevaro!</translation>
     </message>
     <message>
         <source>Data successfully signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki so bili uspešno podpisani.</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletno mesto:</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje povezave</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje:</translation>
     </message>
     <message>
         <source>Wallet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica: %1</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer or copy/paste WalletConnect URL below. Please note, you may have to restart the Kettara Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na računalnik priključite spletno kamero ali spodaj kopirajte/prilepite URL WalletConnect. Po priključitvi spletne kamere boste morda morali znova zagnati aplikacijo Kettara.</translation>
     </message>
     <message>
         <source>WalletConnect URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL WalletConnect: </translation>
     </message>
     <message>
         <source>Please enter WalletConnect URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vnesite URL WalletConnect</translation>
     </message>
     <message>
         <source>ERROR: This URL is expired or invalid! 
 Refresh your client app, to get new URL (QR code)!</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA: Ta URL je potekel ali ni veljaven! 
+Osvežite odjemalsko aplikacijo, da dobite nov URL (kodo QR).</translation>
     </message>
     <message>
         <source>Can&apos;t connect to WalletConnect, wrong or expired URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava z WalletConnect ni mogoča, URL je napačen ali je potekel.</translation>
     </message>
     <message>
         <source>Please select wallet(s) to be used with WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite denarnice, ki jih želite uporabljati z WalletConnect:</translation>
     </message>
     <message>
         <source>Currency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta: </translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>OBVEZNO</translation>
     </message>
     <message>
         <source>OPTIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NEOBVEZNO</translation>
     </message>
     <message>
         <source>You can only select one currency with v1 WalletConnect protocol!</source>
-        <translation type="unfinished"></translation>
+        <translation>S protokolom WalletConnect v1 lahko izberete samo eno valuto.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveži</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekini povezavo</translation>
     </message>
     <message>
         <source>Please scan or paste WalletConnect URL before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred nadaljevanjem skenirajte ali prilepite URL WalletConnect.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <source>Site check returned %1&lt;br&gt;Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje spletnega mesta je vrnilo %1&lt;br&gt;Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>
     <message>
         <source>Liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovornost</translation>
     </message>
     <message>
         <source>Kettara application is provided on an ‘as is’ basis. To the extent permitted by law, WalletConnect and Kettara make no warranty, express or implied, and disclaim all other warranties, including the warranties of merchantability, fitness for a particular purpose, non-infringement of intellectual property and any other violation of rights.&lt;br&gt;&lt;br&gt;In no event shall WalletConnect or Kettara or its suppliers be liable for any consequential loss suffered by you or by any third party arising from the use of, or the inability to use, the application and the service, even if WalletConnect or Kettara has been told of the possibility of such damage.&lt;br&gt;&lt;br&gt;In the context of this agreement, “consequential loss” includes any indirect loss, real or anticipated loss of profit, benefit, revenue, business, goodwill, opportunity, savings, reputation or use, and any loss or corruption of data, whether under statute, contract, equity, tort (including negligence), indemnity or otherwise.&lt;br&gt;&lt;br&gt;Because some jurisdictions do not allow limitations on implied warranties, or on liability for consequential or incidental damages, these limitations may not apply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija Kettara je na voljo »takšna, kot je«. V obsegu, ki ga dopušča zakon, WalletConnect in Kettara ne dajeta nobenih izrecnih ali implicitnih jamstev in zavračata vsa druga jamstva, vključno z jamstvi glede primernosti za prodajo, primernosti za določen namen, nekršitve intelektualne lastnine in kakršne koli druge kršitve pravic.&lt;br&gt;&lt;br&gt;WalletConnect, Kettara ali njuni dobavitelji v nobenem primeru ne odgovarjajo za posledično škodo, ki jo utrpite vi ali katera koli tretja oseba zaradi uporabe ali nezmožnosti uporabe aplikacije in storitve, tudi če sta bila WalletConnect ali Kettara obveščena o možnosti takšne škode.&lt;br&gt;&lt;br&gt;V okviru te pogodbe »posledična škoda« vključuje vsako posredno izgubo, dejansko ali pričakovano izgubo dobička, koristi, prihodka, posla, dobrega imena, priložnosti, prihrankov, ugleda ali uporabe ter vsako izgubo ali poškodovanje podatkov, ne glede na to, ali izhaja iz zakona, pogodbe, pravičnosti, odškodninske odgovornosti (vključno z malomarnostjo), jamstva za povračilo škode ali drugače.&lt;br&gt;&lt;br&gt;Ker nekatere jurisdikcije ne dovoljujejo omejitev implicitnih jamstev ali odgovornosti za posledično ali naključno škodo, te omejitve za vas morda ne veljajo.</translation>
     </message>
     <message>
         <source>I understand!</source>
-        <translation type="unfinished"></translation>
+        <translation>Razumem!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogoči</translation>
     </message>
     <message>
         <source>You must understand the liability risks before enabling this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred omogočanjem te funkcije morate razumeti tveganja glede odgovornosti.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletSelect</name>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nakup %1 ni razpoložljivih ponudb.</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej denarnici nimate dovolj %1, da bi jo uporabili kot vir.</translation>
     </message>
     <message>
         <source>You do not have any wallets for storing %1 at the moment. 
 Click &apos;%2&apos; to create a new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nimate nobene denarnice za hrambo %1. 
+Kliknite »%2«, da ustvarite novo denarnico.</translation>
     </message>
     <message>
         <source>Select wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite denarnico</translation>
     </message>
     <message>
         <source>Amount too low in selected wallet!
 Please select another wallet or send funds to this wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek v izbrani denarnici je prenizek!
+Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
     <name>Portfolio</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara opušča podporo za EOS in jo bo odstranila v naslednji izdaji!</translation>
     </message>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUGO</translation>
     </message>
     <message>
         <source>Currency </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba </translation>
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost </translation>
     </message>
     <message>
         <source>Favorites only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo priljubljene</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam</translation>
     </message>
     <message>
         <source>Fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiat</translation>
     </message>
     <message>
         <source>Crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>Kripto</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrsti po</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrežje</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost</translation>
     </message>
     <message>
         <source>Group network</source>
-        <translation type="unfinished"></translation>
+        <translation>Združi omrežja</translation>
     </message>
     <message>
         <source>Type here to search currency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo za iskanje valute ...</translation>
     </message>
     <message>
         <source>My Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Moj portfelj</translation>
     </message>
     <message>
         <source>YOUR TOTAL VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VAŠA SKUPNA VREDNOST</translation>
     </message>
     <message>
         <source>Add New Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj novo denarnico</translation>
     </message>
 </context>
 <context>
     <name>PortfolioItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>omrežje</translation>
     </message>
 </context>
 <context>
@@ -5568,1876 +5581,1882 @@ Please select another wallet or send funds to this wallet first.</source>
     </message>
     <message>
         <source>not mining bitcoins</source>
-        <translation type="unfinished"></translation>
+        <translation>ne rudarim bitcoinov</translation>
     </message>
     <message>
         <source>setting up exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>pripravljam menjalnice</translation>
     </message>
     <message>
         <source>preloading 1 BTC</source>
-        <translation type="unfinished"></translation>
+        <translation>vnaprej nalagam 1 BTC</translation>
     </message>
     <message>
         <source>all your crypto are belong to us</source>
-        <translation type="unfinished"></translation>
+        <translation>vsi vaši kripto so pripadajo nam</translation>
     </message>
     <message>
         <source>your safekeeping kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>vaša varuhinja kettara</translation>
     </message>
     <message>
         <source>never gonna give your keys up</source>
-        <translation type="unfinished"></translation>
+        <translation>nikoli ne bomo izdali vaših ključev</translation>
     </message>
     <message>
         <source>we are not watching you</source>
-        <translation type="unfinished"></translation>
+        <translation>ne opazujemo vas</translation>
     </message>
     <message>
         <source>does not contain mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>ne vsebuje živega srebra</translation>
     </message>
     <message>
         <source>brace yourselves</source>
-        <translation type="unfinished"></translation>
+        <translation>pripravite se</translation>
     </message>
     <message>
         <source>i&apos;m in it for the technology</source>
-        <translation type="unfinished"></translation>
+        <translation>zame šteje samo tehnologija</translation>
     </message>
     <message>
         <source>get your lambo ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pripravite svoj lambo</translation>
     </message>
     <message>
         <source>vroom vroom</source>
-        <translation type="unfinished"></translation>
+        <translation>brrm brrm</translation>
     </message>
     <message>
         <source>getting funds ready for what&apos;s next</source>
-        <translation type="unfinished"></translation>
+        <translation>pripravljam sredstva za naslednji korak</translation>
     </message>
     <message>
         <source>downloading the entire blockchain</source>
-        <translation type="unfinished"></translation>
+        <translation>prenašam celotno verigo blokov</translation>
     </message>
     <message>
         <source>please hodl on</source>
-        <translation type="unfinished"></translation>
+        <translation>prosim, hodlajte</translation>
     </message>
     <message>
         <source>it is I, Kettara!</source>
-        <translation type="unfinished"></translation>
+        <translation>jaz sem, Kettara!</translation>
     </message>
     <message>
         <source>contains Halvern</source>
-        <translation type="unfinished"></translation>
+        <translation>vsebuje Halvern</translation>
     </message>
     <message>
         <source>by the power of blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>z močjo verige blokov!</translation>
     </message>
     <message>
         <source>preparing a cunning plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>pripravljam zvit načrt ...</translation>
     </message>
     <message>
         <source>it&apos;s pronounced &apos;Kettara&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se »Kettara«</translation>
     </message>
     <message>
         <source>free your crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>osvobodite svoje kripto</translation>
     </message>
     <message>
         <source>trying SCE to AUX</source>
-        <translation type="unfinished"></translation>
+        <translation>preizkušam SCE na AUX</translation>
     </message>
     <message>
         <source>grand central station</source>
-        <translation type="unfinished"></translation>
+        <translation>glavna železniška postaja</translation>
     </message>
     <message>
         <source>creating 2000 wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>ustvarjam 2000 denarnic ...</translation>
     </message>
     <message>
         <source>please insert floppy disk #5 to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>za nadaljevanje vstavite disketo št. 5</translation>
     </message>
     <message>
         <source>counting satoshis twice</source>
-        <translation type="unfinished"></translation>
+        <translation>satošije štejem dvakrat</translation>
     </message>
     <message>
         <source>please wait rewinding tape</source>
-        <translation type="unfinished"></translation>
+        <translation>počakajte, previjam trak</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka!</translation>
     </message>
     <message>
         <source>You can only run one copy of application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaženete lahko samo en izvod aplikacije!</translation>
     </message>
     <message>
         <source>ERROR!</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA!</translation>
     </message>
     <message>
         <source>Error %1 initializing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka %1 pri inicializaciji knjižnice</translation>
     </message>
     <message>
         <source>Unfortunately, the application has crashed. We are sorry for the inconvenience. Would you like to help us improve the application and prevent such crashes by sending a crash report?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija se je žal sesula. Opravičujemo se za nevšečnosti. Ali nam želite pomagati izboljšati aplikacijo in preprečiti takšna sesutja tako, da pošljete poročilo o sesutju?</translation>
     </message>
     <message>
         <source>Kettara has stopped working</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara je prenehala delovati</translation>
     </message>
 </context>
 <context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stran %1/%2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nadaljnja navodila preverite napravo.</translation>
     </message>
     <message>
         <source>Change device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni ime naprave</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime naprave</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm the new device name on your Kettara</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo ime naprave potrdite na napravi Kettara</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni podprto</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek, pri katerem morata biti vdelano programje in program združljiva. Posodobite vdelano programje.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreminjanje globalnega PIN-a je občutljiv postopek!</translation>
     </message>
     <message>
         <source>IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!</source>
-        <translation type="unfinished"></translation>
+        <translation>ČE POZABITE GLOBALNI PIN ALI MED ŠIFRIRANJEM ODKLOPITE NAPRAVO, BODO VSE VAŠE DENARNICE ZA VEDNO IZGUBLJENE!</translation>
     </message>
     <message>
         <source> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</source>
-        <translation type="unfinished"></translation>
+        <translation> PRED NADALJEVANJEM POTRDITE, DA STE NAREDILI VARNOSTNO KOPIJO!</translation>
     </message>
     <message>
         <source>Change global password/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni globalno geslo/PIN</translation>
     </message>
     <message>
         <source>Device working</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava dela</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje kartice SD ...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO: Ta kartica SD vsebuje varnostne kopije (%1). Ali jo res želite formatirati (izbrisati)?</translation>
     </message>
     <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite formatirati (izbrisati) to kartico SD?</translation>
     </message>
     <message>
         <source>Please confirm the formatting on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiranje potrdite na napravi Kettara.</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje ni uspelo</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje ni uspelo zaradi napake: %1</translation>
     </message>
     <message>
         <source>The QR pages could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strani QR ni bilo mogoče shraniti v %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all &quot;Don&apos;t show this again&quot; confirmation windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite ponastaviti vsa potrditvena okna »Ne prikaži več«?</translation>
     </message>
     <message>
         <source>Kettara settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve Kettara</translation>
     </message>
     <message>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica aplikacije</translation>
     </message>
     <message>
         <source>Device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vdelano programje</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve aplikacije</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Show/Hide currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži/skrij valute</translation>
     </message>
     <message>
         <source>Update software</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi program</translation>
     </message>
     <message>
         <source>Reset all warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi vsa opozorila</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/uredi omrežja po meri</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/uredi žetone po meri</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve naprave</translation>
     </message>
     <message>
         <source>Rename device</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj napravo</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi vdelano programje</translation>
     </message>
     <message>
         <source>Change global Pin/Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni globalni PIN/geslo</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za ogled</translation>
     </message>
     <message>
         <source>Back up &amp; restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiranje in obnovitev</translation>
     </message>
     <message>
         <source>Back up device</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiraj napravo</translation>
     </message>
     <message>
         <source>Restore device</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi napravo</translation>
     </message>
     <message>
         <source>Erase backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši varnostne kopije</translation>
     </message>
     <message>
         <source>Format SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiraj kartico SD</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi nastavitve</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi nastavitve</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprtokodne licence</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoč</translation>
     </message>
     <message>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna pomoč</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>Device name successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime naprave je bilo uspešno spremenjeno.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>An SD card was not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD ni bila zaznana</translation>
     </message>
     <message>
         <source>An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pridobivanju varnostnih kopij je prišlo do nedoločene napake. Obrnite se na podporo in ji posredujte te podatke: 0x%1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>The SD card was formatted successfully, you may now use it for backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica SD je bila uspešno formatirana, zdaj jo lahko uporabite za varnostne kopije.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko</translation>
     </message>
     <message>
         <source>Kettara firmware (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vdelano programje Kettara (*.bin)</translation>
     </message>
     <message>
         <source>Show/Hide Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži/skrij valute</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi program</translation>
     </message>
     <message>
         <source>Reset All Warinings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi vsa opozorila</translation>
     </message>
     <message>
         <source>Add/Modify Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/uredi omrežja po meri</translation>
     </message>
     <message>
         <source>Add/Modify Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/uredi žetone po meri</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj napravo</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobi vdelano programje</translation>
     </message>
     <message>
         <source>Change Global Pass/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni globalno geslo/PIN</translation>
     </message>
     <message>
         <source>Restore Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi napravo</translation>
     </message>
     <message>
         <source>Format SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiraj kartico SD</translation>
     </message>
     <message>
         <source>Back up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopiraj napravo</translation>
     </message>
     <message>
         <source>Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Stop right there</source>
-        <translation type="unfinished"></translation>
+        <translation>Stojte!</translation>
     </message>
     <message>
         <source>Remove backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani varnostne kopije</translation>
     </message>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na levi strani izberite eno od &lt;b&gt;nastavitev&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
     <name>SignMessageCopyRow</name>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano.</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠLJI</translation>
     </message>
 </context>
 <context>
     <name>Titles</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Speed Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospeši</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjavi registracijo</translation>
     </message>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji NFT</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobri</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvigni</translation>
     </message>
     <message>
         <source>Please only send to %1 addresses!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljajte samo na naslove %1!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebuje neznane podatke tretje osebe.</translation>
     </message>
     <message>
         <source>Contains custom instructions provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebuje navodila po meri tretje osebe.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnica</translation>
     </message>
     <message>
         <source>From pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID izvornega bazena:
+%1</translation>
     </message>
     <message>
         <source>To pool name:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime ciljnega bazena:
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ciljnega bazena:
+%1</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Za</translation>
     </message>
     <message>
         <source>Send To</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji na</translation>
     </message>
     <message>
         <source>To (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za (%1)</translation>
     </message>
     <message>
         <source>You are approving currency transfer of %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobravate prenos valute %1 iz omrežja %3 v omrežje %2</translation>
     </message>
     <message>
         <source>You are transfering %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašate %1 iz omrežja %3 v omrežje %2</translation>
     </message>
     <message>
         <source>&lt;br&gt;Approval grants 3rd party access to your funds! </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Odobritev tretji osebi omogoči dostop do vaših sredstev! </translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo: </translation>
     </message>
     <message>
         <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.&lt;br&gt;&lt;br&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%3&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sredstva prenašate prek &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Omejitev plina in cena plina sta bili pridobljeni od %1, zato priporočamo, da ju pustite, kot sta prednastavljeni.&lt;br&gt;&lt;br&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%3&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to transakcijo ni dovolj sredstev.</translation>
     </message>
     <message>
         <source>You must withdraw the awards before unregistering!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred odjavo registracije morate dvigniti nagrade!</translation>
     </message>
     <message>
         <source>ERROR: UNKNOWN ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA: NEZNANO DEJANJE</translation>
     </message>
     <message>
         <source>Cannot create wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnice ni mogoče ustvariti</translation>
     </message>
     <message>
         <source>Destination wallet does not exist. You are not sending enough funds to pay for creation of the destination wallet! Send at least %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna denarnica ne obstaja. Ne pošiljate dovolj sredstev za plačilo ustvarjanja ciljne denarnice! Pošljite vsaj %1 %2.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Cannot create token wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Denarnice žetona ni mogoče ustvariti</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. You don&apos;t have enough funds in your %2 wallet to pay for destination token wallet creation! This would cost %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna denarnica žetona ne obstaja. V denarnici %2 nimate dovolj sredstev za plačilo ustvarjanja ciljne denarnice žetona! To bi stalo %1 %2.</translation>
     </message>
     <message>
         <source>Create token wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarim denarnico žetona?</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. Would you like to pay for destination token wallet creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna denarnica žetona ne obstaja. Ali želite plačati ustvarjanje ciljne denarnice žetona? To vas bo stalo dodatnih %1 %2.</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist and can not be created because you entered a token address for destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljne denarnice žetona ni in je ni mogoče ustvariti, ker ste kot cilj vnesli naslov žetona.</translation>
     </message>
     <message>
         <source>You are attempting to send to an account that doesn&apos;t exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljate na račun, ki ne obstaja. </translation>
     </message>
     <message>
         <source>Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ga želite ustvariti?</translation>
     </message>
     <message>
         <source>Would you like to pay for its creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite plačati njegovo ustvarjanje? To vas bo stalo dodatnih %1 %2.</translation>
     </message>
     <message>
         <source>Would you like to subtract the account creation fee of %1 %2 from the final total automatically?&lt;br&gt;&lt;br&gt;This would make the final send amount:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite provizijo za ustvarjanje računa v višini %1 %2 samodejno odšteti od končnega zneska?&lt;br&gt;&lt;br&gt;Končni poslani znesek bi bil tako:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Sending this much would leave you with %1 %2, which is not enough to pay the %3 %2 creation fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če pošljete toliko, vam bo ostalo %1 %2, kar ni dovolj za plačilo provizije za ustvarjanje v višini %3 %2.</translation>
     </message>
     <message>
         <source>Create account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarim račun?</translation>
     </message>
     <message>
         <source>Cannot create</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče ustvariti</translation>
     </message>
     <message>
         <source>AE_Error</source>
-        <translation type="unfinished"></translation>
+        <translation>AE_Error</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do nepričakovane napake. Koda napake: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>The webservice could not be reached or sent an invalid response. Please check our server status page for more information or contact our support if this happens often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletne storitve ni bilo mogoče doseči ali pa je poslala neveljaven odgovor. Za več informacij preverite stran s stanjem naših strežnikov ali se obrnite na našo podporo, če se to pogosto dogaja.</translation>
     </message>
     <message>
         <source>Please enter a destination address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ciljni naslov!</translation>
     </message>
     <message>
         <source>This address type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta vrsta naslova ni podprta.</translation>
     </message>
     <message>
         <source>Destination tag cannot be larger than 4294967295!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna oznaka ne sme biti večja od 4294967295!</translation>
     </message>
     <message>
         <source>Ripple doesn&apos;t allow sending to source address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple ne dovoljuje pošiljanja na izvorni naslov!</translation>
     </message>
     <message>
         <source>Please enter amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite znesek.</translation>
     </message>
     <message>
         <source>A minimum of 1 %1 fee is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je provizija najmanj 1 %1.</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>To ni veljaven naslov %1.</translation>
     </message>
     <message>
         <source>You do not have enough %3 on %1 to pay for the fee. You have: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>V denarnici %1 nimate dovolj %3 za plačilo provizije. Imate: %2 %3</translation>
     </message>
     <message>
         <source>You do not have enough %1 to pay for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimate dovolj %1 za plačilo te transakcije.</translation>
     </message>
     <message>
         <source>You are sending to an empty %1 account, you need to send at least %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljate na prazen račun %1, poslati morate vsaj %2 %1</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: TE_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do nepričakovane napake. Koda napake: TE_%1</translation>
     </message>
     <message>
         <source>High Transaction Fee!</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka provizija za transakcijo!</translation>
     </message>
     <message>
         <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za to transakcijo bi znašala %1 %2! Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
     <message>
         <source>Unusual fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenavadna provizija</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee below recommended limits, the transaction may be rejected by the network. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcijo ste oddali s provizijo pod priporočenimi mejami, zato jo lahko omrežje zavrne. Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee far above recommended limits. Your transaction would likely succeed with lower fees. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcijo ste oddali s provizijo daleč nad priporočenimi mejami. Transakcija bi verjetno uspela tudi z nižjo provizijo. Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
     <message>
         <source>The exchange provided an unfunded account with a minimum amount that is too low to create it. Please contact their support and give them this information: Unfunded %1 account - %2 - with minAmount: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjalnica je navedla račun brez sredstev z najmanjšim zneskom, ki je prenizek za njegovo ustvarjanje. Obrnite se na njeno podporo in posredujte te podatke: Unfunded %1 account - %2 - with minAmount: %3</translation>
     </message>
     <message>
         <source>Exchange transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjalna transakcija</translation>
     </message>
     <message>
         <source>Please confirm that the exchange transaction details are correct. The exchange-supplied information will be cryptographically verified on your Kettara.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite, da so podrobnosti menjalne transakcije pravilne. Podatki menjalnice bodo kriptografsko preverjeni na napravi Kettara.</translation>
     </message>
     <message>
         <source>Transaction timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas za transakcijo je potekel.</translation>
     </message>
     <message>
         <source>You are about to send all funds. You will not be able to send tokens (pay for fees) from this wallet anymore. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslali boste vsa sredstva. Iz te denarnice ne boste več mogli pošiljati žetonov (plačevati provizij). Ali želite nadaljevati?</translation>
     </message>
     <message>
         <source>Total amount in this wallet is too low to perform this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni znesek v tej denarnici je prenizek za izvedbo tega dejanja!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <source>Proceeding will leave your wallet unable to spend rewards. Keep some ADA to maintain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če nadaljujete, vaša denarnica ne bo mogla porabiti nagrad. Da ohranite dostop, obdržite nekaj ADA.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje</translation>
     </message>
     <message>
         <source>The transaction is being sent to the blockchain. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija se pošilja v verigo blokov. Počakajte ...</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <source>Original transaction already confirmed, speedup not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvotna transakcija je že potrjena, pospešitev ni mogoča!</translation>
     </message>
     <message>
         <source>Speedup fee too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za pospešitev je prenizka!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila uspešno poslana!</translation>
     </message>
     <message>
         <source>KYC required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je preverjanje KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>To transakcijo je zadržala menjalnica. Za preverjanje vaše istovetnosti zahteva osebne podatke.&lt;br&gt;&lt;br&gt;Pošljite e-poštno sporočilo z naslednjimi podatki:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transakcije&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Za&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;in osebje menjalnice vas bo kontaktiralo.</translation>
     </message>
     <message>
         <source>Exchange ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID menjave: %1</translation>
     </message>
     <message>
         <source>Hello,
 
 I would like to verify my identity for the transaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozdravljeni,
+
+rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupaj</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvišja provizija</translation>
     </message>
     <message>
         <source>Approximate fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Približna provizija</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Additional funds needed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna dodatna sredstva:</translation>
     </message>
     <message>
         <source>Sending Cardano (tokens) currently requires %1 to be included in the transaction. This is required by Cardano protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljanje Cardano (žetonov) trenutno zahteva, da je v transakcijo vključeno %1. To zahteva protokol Cardano.</translation>
     </message>
     <message>
         <source>Relay fee: </source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija posrednika: </translation>
     </message>
     <message>
         <source>Due to the nature of %1 blockchain, transaction fees can change with each block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaradi narave verige blokov %1 se lahko provizije za transakcije spremenijo z vsakim blokom.</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsPerson</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ NASLOV</translation>
     </message>
     <message>
         <source>Confirmed transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrjena transakcija</translation>
     </message>
     <message>
         <source>Rejected transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnjena transakcija</translation>
     </message>
     <message>
         <source>Pending transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija v teku</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskušate kopirati naslov nagradne denarnice Kettara. Na ta naslov NE pošiljajte sredstev!</translation>
     </message>
     <message>
         <source>THIS IS THE KETTARA BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>TO JE NAGRADNA DENARNICA KETTARA. NA TA NASLOV NE POŠILJAJTE SREDSTEV: </translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošiljatelj</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejemnik</translation>
     </message>
     <message>
         <source>Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazen</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov pogodbe</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da kopirate ID transakcije</translation>
     </message>
     <message>
         <source>Receiver transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije prejemnika</translation>
     </message>
     <message>
         <source>Sender transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije pošiljatelja</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirano.</translation>
     </message>
 </context>
 <context>
     <name>TransactionFeeSlider</name>
     <message>
         <source>This currency has a fixed fee %1 %2 per transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta valuta ima fiksno provizijo %1 %2 na transakcijo.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena plina</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Napitnina za transakcijo</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija za transakcijo</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo te funkcije vklopite napredni način.</translation>
     </message>
     <message>
         <source>Switch to manual fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklopi na ročne provizije</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka: %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionGenerator</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila uspešno poslana!</translation>
     </message>
 </context>
 <context>
     <name>TransactionsList</name>
     <message>
         <source>TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ŽETON</translation>
     </message>
     <message>
         <source>NFT id: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID NFT: </translation>
     </message>
     <message>
         <source>UNDEFINED</source>
-        <translation type="unfinished"></translation>
+        <translation>NEDOLOČENO</translation>
     </message>
     <message>
         <source>EXCHANGE OF %1 IN PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA %1 V TEKU</translation>
     </message>
     <message>
         <source>EXCHANGED %1 TO %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMENJANO %1 V %2</translation>
     </message>
     <message>
         <source>EXCHANGE OF %1 REFUNDED</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA %1 POVRNJENA</translation>
     </message>
     <message>
         <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>KLIKNITE TUKAJ – POTREBNO JE PREVERJANJE MENJAVE</translation>
     </message>
     <message>
         <source>SENT TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN ŽETON</translation>
     </message>
     <message>
         <source>RECEIVED TOKEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJET ŽETON</translation>
     </message>
     <message>
         <source>SENT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLANO</translation>
     </message>
     <message>
         <source>RECEIVED</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJETO</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>USTVARI RAČUN</translation>
     </message>
     <message>
         <source>REGISTER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRACIJA NASLOVA</translation>
     </message>
     <message>
         <source>UNREGISTER ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ODJAVA REGISTRACIJE NASLOVA</translation>
     </message>
     <message>
         <source>DELEGATE TO POOL</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGIRANJE BAZENU</translation>
     </message>
     <message>
         <source>DRep ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>DEJANJE DRep</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>ODOBRENO ZA PRENOS</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRENOS NAVZVEN</translation>
     </message>
     <message>
         <source>SENT NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>POSLAN NFT</translation>
     </message>
     <message>
         <source>RECEIVED NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJET NFT</translation>
     </message>
     <message>
         <source>EXCHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>MENJAVA</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>NEZNANO</translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospeši transakcijo %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospeši</translation>
     </message>
     <message>
         <source>Exchange verification of transaction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje menjave za transakcijo %1</translation>
     </message>
     <message>
         <source>Transaction ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transakcije: %1</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>To transakcijo je zadržala menjalnica. Za preverjanje vaše istovetnosti zahteva osebne podatke.</translation>
     </message>
     <message>
         <source>Please send an email with the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošljite e-poštno sporočilo z naslednjimi podatki:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>in osebje menjalnice vas bo kontaktiralo.</translation>
     </message>
     <message>
         <source>KYC Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je preverjanje KYC</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-pošta</translation>
     </message>
     <message>
         <source>Transaction List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam transakcij</translation>
     </message>
     <message>
         <source>Click to show transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za prikaz transakcij</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to vrsto denarnice transakcij ni mogoče prikazati, pošiljanje, prejemanje in stanja pa so še vedno na voljo. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za več informacij.</translation>
     </message>
     <message>
         <source>Transaction was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je bila zavrnjena</translation>
     </message>
     <message>
         <source>Transaction is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija je v teku</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Pospešite transakcijo s plačilom višje provizije</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži podrobnosti</translation>
     </message>
     <message>
         <source>TxHash</source>
-        <translation type="unfinished"></translation>
+        <translation>TxHash</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Za</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Provizija</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam transakcij zagotavlja %1</translation>
     </message>
 </context>
 <context>
     <name>TutorialManager</name>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>DOBRODOŠLI</translation>
     </message>
     <message>
         <source>Thank you for your purchase of Kettara.&lt;br&gt;&lt;br&gt; This tutorial will introduce you to the basic safety requirements for your Kettara crypto wallet. Kettara has many security features and one of the most fundamental is the &lt;b&gt;Global&lt;/b&gt; password and pin. This password and pin is used to lock/encrypt the entire device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahvaljujemo se vam za nakup naprave Kettara.&lt;br&gt;&lt;br&gt; Ta vodič vas bo seznanil z osnovnimi varnostnimi zahtevami za vašo kripto denarnico Kettara. Kettara ima veliko varnostnih funkcij, ena najosnovnejših pa sta &lt;b&gt;globalno&lt;/b&gt; geslo in PIN. S tem geslom in PIN-om se zaklene/šifrira celotna naprava.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprej</translation>
     </message>
     <message>
         <source>SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VARNOST</translation>
     </message>
     <message>
         <source>Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.&lt;br&gt;&lt;br&gt; For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets.&lt;br&gt;&lt;br&gt;&lt;b&gt;MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!&lt;br&gt;&lt;br&gt; WITHOUT THEM NO RECOVERY IS POSSIBLE! &lt;br&gt;&lt;/b&gt;&lt;br&gt;For tips on password and pin &lt;a href=&quot;%1&quot;&gt;CLICK HERE&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite dolgo in varno kombinacijo gesla in PIN-a. Oboje zagotavlja, da so vse vaše kripto denarnice zaščitene.&lt;br&gt;&lt;br&gt; Za dodatno varnost boste lahko za vsako denarnico določili še ločeno geslo in PIN. Do kripto denarnic boste imeli dostop šele, ko boste pravilno vnesli geslo in PIN naprave ter po potrebi geslo in PIN denarnice.&lt;br&gt;&lt;br&gt;&lt;b&gt;IZBERITE DOBRO GESLO IN PIN ZA NAPRAVO IN DENARNICO TER SI JU ZAPOMNITE!&lt;br&gt;&lt;br&gt; BREZ NJIJU OBNOVITEV NI MOGOČA! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Za nasvete o geslu in PIN-u &lt;a href=&quot;%1&quot;&gt;KLIKNITE TUKAJ&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazaj</translation>
     </message>
     <message>
         <source>Set global password and PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi globalno geslo in PIN</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>You disconnected the device being configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napravo, ki ste jo nastavljali, ste odklopili.</translation>
     </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Kettara is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettara opušča podporo za EOS in jo bo odstranila v naslednji izdaji!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate omogočiti WalletConnect v razdelku »Nastavitve/Nastavitve aplikacije/Možnosti«.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri nastavitve</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način samo za ogled</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfelj</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejmi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupi</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjava</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji NFT-ji</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj denarnico</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi v mobilno napravo</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnostno kopirano</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostno kopirano</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamuda</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekinjeno</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka potrdila</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosežena omejitev zahtev API</translation>
     </message>
     <message>
         <source>### Networks with issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>### Omrežja s težavami:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoč</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjava</translation>
     </message>
     <message>
         <source>Click here to view all transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za prikaz vseh transakcij</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <source>You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect poskušate odpreti s povezavo s spletne strani, vendar imate odprto nedokončano delo. Ali želite zapreti dejavna okna in zagnati WalletConnect?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobljeno</translation>
     </message>
     <message>
         <source>Your firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše vdelano programje je posodobljeno.</translation>
     </message>
     <message>
         <source>Backed up?</source>
-        <translation type="unfinished"></translation>
+        <translation>Imate varnostno kopijo?</translation>
     </message>
     <message>
         <source>Before proceeding you should confirm that your backup is recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred nadaljevanjem se prepričajte, da je vaša varnostna kopija nedavna.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev poteka</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za nadaljnja navodila preverite napravo.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje posodobitev ni uspelo</translation>
     </message>
     <message>
         <source>Update status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje posodobitve: %1</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev ni uspela</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Vdelano programje je posodobljeno</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša naprava je zdaj posodobljena.</translation>
     </message>
     <message>
         <source>Your software is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš program je posodobljen.</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje posodobitev ni uspelo</translation>
     </message>
     <message>
         <source>Update Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje posodobitve: %1</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>This wallet is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta denarnica</translation>
     </message>
     <message>
         <source>secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>je varna!</translation>
     </message>
     <message>
         <source>NOT secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>NI varna!</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT-ji</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Razkrij zasebni ključ</translation>
     </message>
     <message>
         <source>Click here to edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj za urejanje imena denarnice</translation>
     </message>
     <message>
         <source>Click here to copy account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da kopirate ime računa</translation>
     </message>
     <message>
         <source>Click here to copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite tukaj, da kopirate naslov</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠLJI</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej denarnici nimate dovolj sredstev za izvedbo tega dejanja</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRGUJ</translation>
     </message>
     <message>
         <source>RECEIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>PREJMI</translation>
     </message>
 </context>
 <context>
     <name>WalletConnect2</name>
     <message>
         <source>Connection to the WalletConnect relay lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava s posrednikom WalletConnect je bila prekinjena</translation>
     </message>
     <message>
         <source>Required currency %1 is not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtevana valuta %1 ni omogočena</translation>
     </message>
     <message>
         <source>No wallets for required currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni denarnic za zahtevano valuto %1</translation>
     </message>
     <message>
         <source>Connection request contains an unknown currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahteva za povezavo vsebuje neznano valuto</translation>
     </message>
     <message>
         <source>Remote server doesn&apos;t support proposed wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddaljeni strežnik ne podpira predlaganih denarnic</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
     <message>
         <source>Error decoding transaction data</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri dekodiranju podatkov transakcije</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenu</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno je dejanje na napravi</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če razkrijete zasebni ključ te denarnice, bo ta trajno označena kot nezavarovana. Za največjo varnost priporočamo, da ustvarite novo varno denarnico.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice:</translation>
     </message>
     <message>
         <source>To reveal the private key of this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za razkritje zasebnega ključa te denarnice boste morali vnesti njeno geslo.</translation>
     </message>
     <message>
         <source>REVEAL WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZKRIJ DENARNICO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to reveal the private key of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za razkritje zasebnega ključa denarnice vnesite PIN denarnice na napravi Kettara.</translation>
     </message>
     <message>
         <source>Manage NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljaj NFT-je</translation>
     </message>
     <message>
         <source>Staking (no Shelley funds available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavljanje (ni razpoložljivih sredstev Shelley)</translation>
     </message>
     <message>
         <source>Staking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavljanje</translation>
     </message>
     <message>
         <source>Staking (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavljanje (zasedeno)</translation>
     </message>
     <message>
         <source>Pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti bazena</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>NAPAKA</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni razpoložljivih bazenov za zastavljanje. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjavi registracijo</translation>
     </message>
     <message>
         <source>You must withdraw rewards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate dvigniti nagrade.</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvigni nagrade</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdrži se glasovanja</translation>
     </message>
     <message>
         <source>✔ Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Vzdrži se glasovanja</translation>
     </message>
     <message>
         <source>You must register staking address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate registrirati naslov za zastavljanje.</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas za nezaupnico</translation>
     </message>
     <message>
         <source>✔ No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Glas za nezaupnico</translation>
     </message>
     <message>
         <source>✔ Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Delegiraj DRep-u</translation>
     </message>
     <message>
         <source>Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegiraj DRep-u</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti DRep</translation>
     </message>
     <message>
         <source>Open parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri nadrejeno denarnico</translation>
     </message>
     <message>
         <source>Enable %1 to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Za omogočanje tega gumba omogočite %1</translation>
     </message>
     <message>
         <source>Copy to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj v omrežje</translation>
     </message>
     <message>
         <source>Transfer out</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos navzven</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in Settings/Preferences first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej morate omogočiti WalletConnect v razdelku Nastavitve/Možnosti.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogoči</translation>
     </message>
     <message>
         <source>Turn on WalletConnect to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo te funkcije vklopite WalletConnect.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni geslo</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice</translation>
     </message>
     <message>
         <source>Changing Wallet Password for %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreminjanje gesla denarnice za %1
+%2</translation>
     </message>
     <message>
         <source>Transaction list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam transakcij</translation>
     </message>
     <message>
         <source>Show wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži denarnico</translation>
     </message>
     <message>
         <source>Hide wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij denarnico</translation>
     </message>
     <message>
         <source>The wallet&apos;s visibility could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidnosti denarnice ni bilo mogoče spremeniti.</translation>
     </message>
     <message>
         <source>Are you sure you want to hide this wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali ste prepričani, da želite skriti to denarnico?</translation>
     </message>
     <message>
         <source>Secure now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavaruj zdaj</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj denarnico</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpiši sporočilo</translation>
     </message>
     <message>
         <source>Your firmware is too old and should be updated immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše vdelano programje je prestaro in ga morate takoj posodobiti!</translation>
     </message>
     <message>
         <source>To sign message with this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za podpis sporočila s to denarnico boste morali vnesti njeno geslo.</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za podpis podatkov vnesite PIN denarnice na napravi Kettara.</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Razkrij zasebni ključ</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri denarnico</translation>
     </message>
     <message>
         <source>Wallet password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo denarnice: </translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite geslo, da preverite, ali sta geslo in PIN denarnice pravilna.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov denarnice: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime denarnice: %2</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite PIN denarnice na napravi Kettara, da preverite geslo in PIN denarnice.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>USPEŠNO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN in geslo denarnice sta pravilna.</translation>
     </message>
     <message>
         <source>Detect tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaj žetone</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicije žetonov po meri</translation>
     </message>
     <message>
         <source>No new custom token definitions were found for this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to denarnico ni bilo najdenih novih definicij žetonov po meri.</translation>
     </message>
     <message>
         <source>Erase wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši denarnico</translation>
     </message>
     <message>
         <source> THERE IS NO WAY TO UNDO THIS OPERATION UNLESS YOU HAVE A BACKUP!</source>
-        <translation type="unfinished"></translation>
+        <translation> TEGA POSTOPKA NI MOGOČE RAZVELJAVITI, RAZEN ČE IMATE VARNOSTNO KOPIJO!</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO DELETE THIS WALLET?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALI STE POPOLNOMA PREPRIČANI, DA ŽELITE IZBRISATI TO DENARNICO?</translation>
     </message>
     <message>
         <source>To erase this wallet you will need to enter its password</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izbris te denarnice boste morali vnesti njeno geslo</translation>
     </message>
     <message>
         <source>ERASE WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>IZBRIŠI DENARNICO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Kettara to erase the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izbris denarnice vnesite PIN denarnice na napravi Kettara.</translation>
     </message>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z IZBRISOM TE DENARNICE BOSTE IZGUBILI TUDI DOSTOP DO VSEH ŽETONOV %1, KI SO VEZANI NA NASLEDNJO DENARNICO:</translation>
     </message>
 </context>
 <context>
     <name>WalletsListView</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRAJ NASLOV</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIRANO!</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT-ji</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/P</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>POŠLJI</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej denarnici nimate dovolj sredstev za izvedbo tega dejanja</translation>
     </message>
     <message>
         <source>No fiat exchange is available for this currency and you do not have enough to exchange it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to valuto ni na voljo menjava s fiat valuto, za menjavo pa je nimate dovolj.</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRGUJ</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Razkrij zasebni ključ</translation>
     </message>
 </context>
 <context>
     <name>Watermark</name>
     <message>
         <source>VIEW ONLY MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NAČIN SAMO ZA OGLED</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>The place is not a file on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>To mesto ni datoteka v tem računalniku</translation>
     </message>
     <message>
         <source>No space left on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku ni več prostora</translation>
     </message>
     <message>
         <source>The folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa je samo za branje</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ne obstaja</translation>
     </message>
     <message>
         <source>The file is too large for the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je prevelika za ta disk</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je samo za branje</translation>
     </message>
 </context>
 <context>
     <name>walletRules</name>
     <message>
         <source>Fetching exchange data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridobivanje podatkov o menjavi, počakajte ...</translation>
     </message>
     <message>
         <source>No pairs are available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za %1 ni razpoložljivih parov</translation>
     </message>
     <message>
         <source>Stake redelegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložek je bil znova delegiran bazenu z ID-jem %1</translation>
     </message>
     <message>
         <source>Stake delegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložek je bil delegiran bazenu z ID-jem %1</translation>
     </message>
     <message>
         <source>To be able to spend rewards you must perform a Staking-&gt;Governance action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za porabo nagrad morate izvesti dejanje Zastavljanje-&gt;Upravljanje!</translation>
     </message>
     <message>
         <source>Delegated to DRep ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegirano DRep-u z ID-jem %1</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to a Shelley type address.</source>
-        <translation type="unfinished"></translation>
+        <translation>V vhodih vrste Byron je %1 ADA – ta znesek se ne upošteva pri nagradah za delegiranje. To lahko popravite tako, da vsa sredstva pošljete na naslov vrste Shelley.</translation>
     </message>
     <message>
         <source>Staking rewards amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Znesek nagrad za zastavljanje: </translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>OPOZORILO</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Kettara bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskušate kopirati naslov nagradne denarnice Kettara. Na ta naslov NE pošiljajte sredstev!</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadrejena denarnica te denarnice vrste %1 nima dovolj sredstev za pošiljanje tega žetona. Pošljite nekaj %2 v denarnico:</translation>
     </message>
     <message>
         <source>For more information please consult </source>
-        <translation type="unfinished"></translation>
+        <translation>Za več informacij si oglejte </translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>ta članek</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadrejena denarnica te denarnice vrste %1 nima dovolj sredstev za pošiljanje tega žetona. Pošljite nekaj %1 v denarnico:</translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za več informacij si oglejte %1</translation>
     </message>
 </context>
 </TS>
