@@ -64,6 +64,20 @@ Item {
         color: Colors.graphLine
     }
 
+    // The drop-downs' shown choices and lists are texts written when they were chosen: after a
+    // language switch they are read again in the new language.
+    Connections {
+        target: AppSettings
+        function onAfterLanguageSwitch() {
+            fiatSetting.hint = fiatSetting.refreshHint()
+            lng.hint = lng.refreshHint()
+            btcAddressUses.updateModel()
+            btcAddressUses.setHint(btcAddressUses.refreshHint())
+            bioCombo.updateModel()
+            bioCombo.checkForBiometry()
+        }
+    }
+
     // A switch row's write: the key, then every application setting read back.
     function writeSwitch(key, value) {
         KtSettings.writeSetting(key, value)

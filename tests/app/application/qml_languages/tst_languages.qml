@@ -1,0 +1,181 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../SettingsPagesTesting.js" as SP
+import "../LanguageTesting.js" as LT
+
+// The interface in German and Chinese and back in English, in the real root window over the device
+// emulator: the locked screen, the portfolio, the send dialog and the preferences page, each at
+// 1366 x 768 and 1920 x 1080. In each language every shown text that is a whole message shows its
+// translation, every character is drawn in a glyph (Chinese in the fallback font), no text is
+// drawn over another, none is wider than its place without eliding or wrapping and none is cut by
+// the item that clips it; back in English every text is the one it was. The language is chosen as
+// a user chooses it: in the preferences' list on the settings screen, and through the stored
+// setting where the screen has no list (the locked screen, the portfolio, the send dialog).
+// Screenshots of each language and size in both themes.
+TestCase {
+    id: testCase
+    name: "Languages"
+    when: windowShown
+
+    property var screens: null
+    property var tables: ({})
+    readonly property var sizes: [[1366, 768], [1920, 1080]]
+    // The languages in the order they are shown; the last is English again.
+    readonly property var steps: [
+        { code: "en", shot: "en" },
+        { code: "de", shot: "de" },
+        { code: "zh", shot: "zh" },
+        { code: "en", shot: "" }
+    ]
+
+    Component { id: mainComponent; Main {} }
+
+    // The language model's field of the language with that code.
+    function languageData(code, field) {
+        for (var i = 0; i < KtLanguages.rowCount(); ++i) {
+            if (String(KtLanguages.dataFromRow(i, "locale")) === code)
+                return String(KtLanguages.dataFromRow(i, field))
+        }
+        return ""
+    }
+
+    // The language as the preferences apply a choice: its path stored, then the stored one loaded.
+    function storeLanguage(code) {
+        var path = languageData(code, "path")
+        verify(path !== "", code)
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", path))
+        AppSettings.reloadLanguage()
+        compare(KtLanguages.selectedLanguage(), path)
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        compare(emulator.run("pin 1234"), "ok")
+        verify(emulator.run("addwallet Ethereum 0 Savings").indexOf("error") !== 0)
+        verify(emulator.run("addwallet BitCoin1 0 Everyday").indexOf("error") !== 0)
+        for (var i = 1; i < steps.length; ++i)
+            tables[steps[i].code] = LT.translationsOf(steps[i].code)
+        verify(Object.keys(tables.de.exact).length > 1000 && Object.keys(tables.zh.exact).length > 1000)
+        Globals.temporaryDisableDeviceInit = true
+        testCase.screens = UT.openWindow(testCase, mainComponent)
+    }
+
+    function cleanupTestCase() {
+        storeLanguage("en")
+        KtThemes.selectKey("dark")
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function cleanup() {
+        var dialog = SP.popup("send2")
+        if (dialog && dialog.visible)
+            closeSendDialog(dialog)
+        UT.resizeWindow(testCase, screens.window, 1920, 1080)
+    }
+
+    // Every language of steps on the screen below root, chosen by choose(step); at each size the
+    // layout's faults, in each language but English the messages left in English, and in English
+    // again the texts that differ from the first English ones. `minimum` messages at least are
+    // translated on the screen in each language.
+    function checkScreen(key, root, choose, minimum) {
+        var window = screens.window
+        var faults = []
+        var english = null
+        for (var s = 0; s < steps.length; ++s) {
+            var step = steps[s]
+            choose(step)
+            for (var z = 0; z < sizes.length; ++z) {
+                var size = sizes[z][0] + "x" + sizes[z][1]
+                UT.resizeWindow(testCase, window, sizes[z][0], sizes[z][1])
+                verify(quickFrames.next(window.contentItem))
+                wait(50)
+                var tag = key + " " + step.code + " " + size + ": "
+                var shown = LT.shownTextsOf(root, window)
+                verify(shown.length > 3, tag + shown.length + " texts")
+                if (s === 0 && z === 0)
+                    english = shown
+                faults = faults.concat(LT.layoutFaults(root, window).map(function (f) { return tag + f }))
+                if (z === 0 && step.code !== "en") {
+                    var result = LT.untranslated(english, shown, tables[step.code])
+                    faults = faults.concat(result.faults.map(function (f) { return tag + f }))
+                    verify(result.translated >= minimum, tag + result.translated + " messages translated")
+                }
+                if (z === 0 && s === steps.length - 1)
+                    for (var code in tables)
+                        faults = faults.concat(LT.differences(english, shown, tables[code]).map(function (f) { return tag + code + " " + f }))
+                if (step.shot !== "")
+                    SP.shotBothThemes(testCase, window, "languages-" + key + "-" + step.shot + "-" + sizes[z][0])
+            }
+        }
+        verify(faults.length === 0, faults.length + " faults:\n" + faults.join("\n"))
+    }
+
+    function test_1_lockedScreen() {
+        tryVerify(function () { return screens.locked.visible && !screens.unlocked.visible }, 5000)
+        checkScreen("locked", screens.locked, function (step) { storeLanguage(step.code) }, 3)
+    }
+
+    function test_2_portfolio() {
+        UT.unlock(testCase, screens, "1234")
+        Globals.temporaryDisableDeviceInit = false
+        tryVerify(function () { return !KtWallets.fetchingWallets }, 30000, "wallets read")
+        UT.dismissPopups(testCase)
+        // The backend does not answer here: the network's status has settled once it says so.
+        tryCompare(Globals, "stateOfEndpoints", KtInfo.NS_Failed, 30000)
+        screens.unlocked.switchView("portfolio")
+        var portfolio = UT.ofType(screens.unlocked, "Portfolio")
+        verify(portfolio !== null)
+        tryVerify(function () { return portfolio.visible }, 5000)
+        checkScreen("portfolio", screens.unlocked, function (step) { storeLanguage(step.code) }, 8)
+    }
+
+    function closeSendDialog(dialog) {
+        dialog.closable = true
+        dialog.forceVisible = true
+        if (dialog.state === "Shown")
+            dialog.hide(undefined, true)
+        tryVerify(function () { return !dialog.visible }, 10000, "the send dialog closed")
+        UT.waitUntil(testCase, function() { return !Globals.popupActive && Globals.allowAnyKtButtons },
+                     10000, function () { return "popups gone: " + UT.shownPopups() })
+    }
+
+    // The dialog is modal: a user picks the language first and opens the dialog again.
+    function test_3_sendDialog() {
+        Globals.selectWallet(KtInfo.WT_ethereum, true, true)
+        tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
+        var dialog = SP.popup("send2")
+        verify(dialog)
+        checkScreen("send", dialog, function (step) {
+            if (dialog.visible)
+                closeSendDialog(dialog)
+            storeLanguage(step.code)
+            Globals.popupGeneric("send2", { "queryAddress": "", "queryDisplayAddress": "", "queryAmount": "" })
+            UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && dialog.isWindowInitialized },
+                         20000, function () { return "the send dialog, " + UT.shownPopups() })
+            // The backend does not answer the fee levels here: the gas price is asked for instead.
+            var price = findChild(dialog, "transactionCostField")
+            tryVerify(function () { return price.visible }, 30000, "the gas price field")
+        }, 6)
+        closeSendDialog(dialog)
+    }
+
+    // On the settings screen the language is picked in the preferences' own list.
+    function test_4_settings() {
+        var page = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
+        var combo = findChild(page, "lng")
+        verify(combo !== null)
+        checkScreen("settings", SP.settingsScreen(screens), function (step) {
+            var name = languageData(step.code, "name")
+            var at = combo.find(name)
+            verify(at >= 0, name)
+            combo.activated(at)
+            compare(KtLanguages.selectedLanguage(), languageData(step.code, "path"))
+            compare(combo.displayText, name)
+        }, 15)
+    }
+}
