@@ -27,6 +27,10 @@ TestCase {
         { code: "en", shot: "en" },
         { code: "de", shot: "de" },
         { code: "zh", shot: "zh" },
+        { code: "hr", shot: "hr" },
+        { code: "sl", shot: "" },
+        { code: "es", shot: "" },
+        { code: "fr", shot: "" },
         { code: "en", shot: "" }
     ]
 

@@ -666,6 +666,9 @@ Item {
                             color: Colors.network
                             pixelSize: 10
                             fontSizeMode: Text.HorizontalFit
+                            // Qt's own lower bound (12) lies above this size and would keep a longer
+                            // translation from shrinking at all.
+                            minimumPixelSize: 6 * Globals.pixelScaleFactor
                         }
 
                         KtValueFiat {
