@@ -168,11 +168,22 @@ TestCase {
         closeSendDialog(dialog)
     }
 
-    // On the settings screen the language is picked in the preferences' own list.
+    // The entries of a drop-down's list, as it offers them.
+    function listOf(combo) {
+        var entries = []
+        for (var i = 0; i < combo.count; ++i)
+            entries.push(combo.textAt(i))
+        return entries
+    }
+
+    // On the settings screen the language is picked in the preferences' own list; the lists of the
+    // drop-downs (the fiat currencies' names, the Bitcoin address types) follow it.
     function test_4_settings() {
         var page = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
         var combo = findChild(page, "lng")
         verify(combo !== null)
+        var lists = ["fiatSetting", "btcAddressUses"]
+        var english = null
         checkScreen("settings", SP.settingsScreen(screens), function (step) {
             var name = languageData(step.code, "name")
             var at = combo.find(name)
@@ -180,6 +191,26 @@ TestCase {
             combo.activated(at)
             compare(KtLanguages.selectedLanguage(), languageData(step.code, "path"))
             compare(combo.displayText, name)
+            // The lists are made again a moment after their models change.
+            wait(200)
+            var now = lists.map(function (list) { return listOf(findChild(page, list)) })
+            if (english === null) {
+                english = now
+                return
+            }
+            for (var l = 0; l < lists.length; ++l) {
+                compare(now[l].length, english[l].length, lists[l])
+                var translated = 0
+                for (var e = 0; e < english[l].length; ++e) {
+                    var options = step.code === "en" ? [english[l][e]] : LT.translationsOfText(tables[step.code], english[l][e])
+                    if (options.length === 0)
+                        continue
+                    verify(options.indexOf(now[l][e]) >= 0, lists[l] + " " + step.code + ": '" + now[l][e] + "' for '"
+                           + english[l][e] + "', not " + JSON.stringify(options))
+                    translated++
+                }
+                verify(translated > 0, lists[l] + " " + step.code)
+            }
         }, 15)
     }
 }

@@ -64,16 +64,14 @@ Item {
         color: Colors.graphLine
     }
 
-    // The drop-downs' shown choices and lists are texts written when they were chosen: after a
-    // language switch they are read again in the new language.
+    // The drop-downs' shown choices are texts written when they were chosen: after a language
+    // switch they are read again in the new language (their lists follow their models).
     Connections {
         target: AppSettings
         function onAfterLanguageSwitch() {
             fiatSetting.hint = fiatSetting.refreshHint()
             lng.hint = lng.refreshHint()
-            btcAddressUses.updateModel()
             btcAddressUses.setHint(btcAddressUses.refreshHint())
-            bioCombo.updateModel()
             bioCombo.checkForBiometry()
         }
     }
