@@ -961,10 +961,6 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1115,6 +1111,10 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>网络拒绝了该交易：%1</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1848,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>原生</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2518,12 +2522,15 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>清除 %1 个备份中的 %2 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2738,6 +2745,13 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>Check for software update</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>无效的乘数</translation>
     </message>
 </context>
 <context>
@@ -4729,6 +4743,10 @@ Please create a wallet first.</source>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>未知交易所</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5150,6 +5168,10 @@ Retirement will be effective on %2</source>
     <message>
         <source>Mark as spam</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>垃圾交易</translation>
     </message>
 </context>
 <context>
@@ -5777,10 +5799,6 @@ Please select another wallet or send funds to this wallet first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6011,6 +6029,13 @@ Please select another wallet or send funds to this wallet first.</source>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>警告：此 SD 卡包含 %1 个备份，确定要将其格式化（清除）吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
