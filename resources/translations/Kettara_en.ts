@@ -2535,8 +2535,8 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>Erase %2 of %1 backup(s)</source>
         <comment>number of backups listed</comment>
         <translation>
-            <numerusform>Erase %2 of %1 backup</numerusform>
-            <numerusform>Erase %2 of %1 backups</numerusform>
+            <numerusform>Erase %2 of %1 backup(s)</numerusform>
+            <numerusform>Erase %2 of %1 backup(s)</numerusform>
         </translation>
     </message>
 </context>

@@ -188,9 +188,10 @@ void KtLanguagesSamplesTest::plurals_data()
     };
     const QString en
         = QStringLiteral("WARNING: This SD card contains %1, are you sure you want to format (erase) it?");
-    row("en", 1, en.arg("1 backup"), "Erase 1 of 1 backup");
-    row("en", 2, en.arg("2 backups"), "Erase 1 of 2 backups");
-    row("en", 5, en.arg("5 backups"), "Erase 1 of 5 backups");
+    // English keeps the erase button's "backup(s)" for every count.
+    row("en", 1, en.arg("1 backup"), "Erase 1 of 1 backup(s)");
+    row("en", 2, en.arg("2 backups"), "Erase 1 of 2 backup(s)");
+    row("en", 5, en.arg("5 backups"), "Erase 1 of 5 backup(s)");
     const QString de = QStringLiteral(
         "WARNUNG: Diese SD-Karte enthält %1. Möchten Sie sie wirklich formatieren (löschen)?");
     row("de", 1, de.arg("1 Sicherung"), "1 von 1 Sicherung löschen");
