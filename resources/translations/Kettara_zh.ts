@@ -5599,7 +5599,7 @@ Please select another wallet or send funds to this wallet first.</source>
     <name>QObject</name>
     <message>
         <source>safe by default</source>
-        <translation>默认即安全</translation>
+        <translation>默认安全</translation>
     </message>
     <message>
         <source>not mining bitcoins</source>

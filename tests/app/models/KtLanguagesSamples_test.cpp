@@ -311,7 +311,7 @@ void KtLanguagesSamplesTest::textsOfEveryScreen_data()
         { "QObject", "safe by default",
             { "standardmäßig sicher", "safe by default", "seguro por defecto", "sûr par défaut",
                 "sigurno po zadanim postavkama", "sicuro per impostazione predefinita", "privzeto varno",
-                "默认即安全" } },
+                "默认安全" } },
     };
     addRows(messages);
 }
