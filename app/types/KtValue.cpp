@@ -312,7 +312,7 @@ QString KtValue::multipliedToString(const KtAmount& multiplied) const
 {
     const uint256_t& m = multiplier_.value;
     if (m == kZero)
-        return QStringLiteral("Illegal multiplier");
+        return tr("Illegal multiplier");
     const int places = decimals_ == -1 ? multiplierDecimals_ : decimals_;
     const size_t shown = places > 0 ? static_cast<size_t>(places) : 0;
 

@@ -963,10 +963,6 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <translation>Falsches Passwort oder falsche PIN. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>Das Netzwerk hat die Transaktion abgelehnt</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Interner Fehler. Bitte wenden Sie sich an den Support, beschreiben Sie, was Sie getan haben, und geben Sie folgende Informationen an: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Sollte ein Teil dieses Vertrags nicht durchsetzbar sein, bleibt der Rest in Kraft. Wir können diesen Vertrag mit neuen Versionen des Programms aktualisieren; das Programm zeigt Ihnen den neuen Text zur Annahme an.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>Das Netzwerk hat die Transaktion abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativ</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,16 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <translation>Backups werden geladen …</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>%2 von %1 Backup(s) löschen</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Auswahl aufheben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>%2 von %1 Sicherung löschen</numerusform>
+            <numerusform>%2 von %1 Sicherungen löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>Check for software update</source>
         <translation>Nach Software-Update suchen</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Ungültiger Multiplikator</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4753,10 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;gelesen und verstanden, und mir ist bewusst, dass Kettara in keiner Weise haftet.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Unbekannte Börse</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5179,10 @@ Die Stilllegung wird am %2 wirksam</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Als Spam markieren</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5813,6 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>WARNUNG: Diese SD-Karte enthält %1 Backups. Möchten Sie sie wirklich formatieren (löschen)?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Möchten Sie diese SD-Karte wirklich formatieren (löschen)?</translation>
     </message>
@@ -6024,6 +6043,14 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Wählen Sie links eine der &lt;b&gt;Einstellungen&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>WARNUNG: Diese SD-Karte enthält %1 Sicherung. Möchten Sie sie wirklich formatieren (löschen)?</numerusform>
+            <numerusform>WARNUNG: Diese SD-Karte enthält %1 Sicherungen. Möchten Sie sie wirklich formatieren (löschen)?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -963,10 +963,6 @@ Lower the amount or put additional funds in this wallet.</translation>
         <translation>Wrong password or PIN. Please try again.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>The network refused the transaction</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Lower the amount or put additional funds in this wallet.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>The network refused the transaction: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Native</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,16 @@ Lower the amount or put additional funds in this wallet.</translation>
         <translation>Loading backups...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Erase %2 of %1 backup(s)</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Clear selection</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Erase %2 of %1 backup(s)</numerusform>
+            <numerusform>Erase %2 of %1 backup(s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Lower the amount or put additional funds in this wallet.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Check for software update</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Illegal multiplier</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4753,10 @@ Please create a wallet first.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;and I understand that Kettara is in no way liable.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Unknown exchange</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5179,10 @@ Retirement will be effective on %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Mark as spam</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5813,6 @@ Please select another wallet or send funds to this wallet first.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Are you sure you want to format (erase) this SD card?</translation>
     </message>
@@ -6024,6 +6043,14 @@ Please select another wallet or send funds to this wallet first.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>WARNING: This SD card contains %1 backup, are you sure you want to format (erase) it?</numerusform>
+            <numerusform>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -963,10 +963,6 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <translation>Contraseña o PIN incorrectos. Vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>La red rechazó la transacción</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Error interno. Contacta con el soporte, cuéntale qué estabas haciendo y facilítale esta información: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Si alguna parte de este contrato se considera inaplicable, el resto sigue en vigor. Podemos actualizar este contrato con nuevas versiones del programa; el programa te mostrará el nuevo texto para que lo aceptes.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>La red rechazó la transacción: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>Remove</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativo</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,16 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <translation>Cargando copias de seguridad...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Borrar %2 de %1 copias de seguridad</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Borrar selección</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Borrar %2 de %1 copia de seguridad</numerusform>
+            <numerusform>Borrar %2 de %1 copias de seguridad</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Buscar actualización de software</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Multiplicador no válido</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4753,10 @@ Crea primero una cartera.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;y entiendo que Kettara no es responsable en modo alguno.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Exchange desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5179,10 @@ El retiro será efectivo el %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Marcar como spam</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5813,6 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>ADVERTENCIA: esta tarjeta SD contiene %1 copias de seguridad; ¿seguro que quieres formatearla (borrarla)?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>¿Seguro que quieres formatear (borrar) esta tarjeta SD?</translation>
     </message>
@@ -6024,6 +6043,14 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Elige uno de los &lt;b&gt;ajustes&lt;/b&gt; de la izquierda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>ADVERTENCIA: Esta tarjeta SD contiene %1 copia de seguridad. ¿Seguro que quiere formatearla (borrarla)?</numerusform>
+            <numerusform>ADVERTENCIA: Esta tarjeta SD contiene %1 copias de seguridad. ¿Seguro que quiere formatearla (borrarla)?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -963,10 +963,6 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <translation>Mot de passe ou PIN incorrect. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>Le réseau a refusé la transaction</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Erreur interne. Veuillez contacter l&apos;assistance, décrire ce que vous faisiez et lui communiquer ces informations&#xa0;: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Si une partie du présent contrat est jugée inapplicable, le reste demeure en vigueur. Nous pouvons mettre à jour ce contrat avec de nouvelles versions du programme&#xa0;; le programme vous présente alors le nouveau texte pour acceptation.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>Le réseau a refusé la transaction : %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Natif</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,16 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <translation>Chargement des sauvegardes...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Effacer %2 sur %1 sauvegarde(s)</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Effacer la sélection</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Effacer %2 sur %1 sauvegarde</numerusform>
+            <numerusform>Effacer %2 sur %1 sauvegardes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Rechercher une mise à jour du logiciel</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Multiplicateur non valide</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4753,10 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;et je comprends que Kettara n&apos;est en aucun cas responsable.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Plateforme d’échange inconnue</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5179,10 @@ Retrait effectif le %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Marquer comme spam</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5813,6 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
         <translation>Confirmer</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>AVERTISSEMENT&#xa0;: cette carte SD contient %1 sauvegardes, voulez-vous vraiment la formater (l&apos;effacer)&#xa0;?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Voulez-vous vraiment formater (effacer) cette carte SD&#xa0;?</translation>
     </message>
@@ -6024,6 +6043,14 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Choisissez l&apos;un des &lt;b&gt;paramètres&lt;/b&gt; à gauche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>AVERTISSEMENT : cette carte SD contient %1 sauvegarde. Voulez-vous vraiment la formater (l’effacer) ?</numerusform>
+            <numerusform>AVERTISSEMENT : cette carte SD contient %1 sauvegardes. Voulez-vous vraiment la formater (l’effacer) ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -963,10 +963,6 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <translation>Pogrešna lozinka ili PIN. Pokušajte ponovno.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>Mreža je odbila transakciju</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Interna pogreška. Obratite se podršci, opišite što ste radili i navedite ove podatke: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Ako se neki dio ovog ugovora pokaže neprovedivim, ostatak ostaje na snazi. Ovaj ugovor možemo ažurirati novim verzijama programa; program vam prikazuje novi tekst na prihvaćanje.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>Mreža je odbila transakciju: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Izvorni</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,17 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <translation>Učitavanje sigurnosnih kopija...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Izbriši %2 od %1 sigurnosnih kopija</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Poništi odabir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Obriši %2 od %1 sigurnosne kopije</numerusform>
+            <numerusform>Obriši %2 od %1 sigurnosne kopije</numerusform>
+            <numerusform>Obriši %2 od %1 sigurnosnih kopija</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2753,13 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Provjeri ažuriranje softvera</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Neispravan množitelj</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4754,10 @@ Najprije stvorite novčanik.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;i razumijem da Kettara ni na koji način nije odgovoran.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Nepoznata mjenjačnica</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5180,10 @@ Povlačenje stupa na snagu %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Označi kao spam</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5814,6 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
         <translation>Potvrdi</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>UPOZORENJE: ova SD kartica sadrži sigurnosne kopije (%1), jeste li sigurni da je želite formatirati (izbrisati)?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Jeste li sigurni da želite formatirati (izbrisati) ovu SD karticu?</translation>
     </message>
@@ -6024,6 +6044,15 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Odaberite jednu od &lt;b&gt;postavki&lt;/b&gt; s lijeve strane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>UPOZORENJE: Ova SD kartica sadrži %1 sigurnosnu kopiju. Jeste li sigurni da je želite formatirati (obrisati)?</numerusform>
+            <numerusform>UPOZORENJE: Ova SD kartica sadrži %1 sigurnosne kopije. Jeste li sigurni da je želite formatirati (obrisati)?</numerusform>
+            <numerusform>UPOZORENJE: Ova SD kartica sadrži %1 sigurnosnih kopija. Jeste li sigurni da je želite formatirati (obrisati)?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

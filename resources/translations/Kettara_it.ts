@@ -963,10 +963,6 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <translation>Password o PIN errati. Riprova.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>La rete ha rifiutato la transazione</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Errore interno. Contatta l&apos;assistenza, descrivi cosa stavi facendo e fornisci queste informazioni: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Se una parte del presente contratto risulta inapplicabile, il resto rimane in vigore. Potremmo aggiornare il contratto con nuove versioni del programma; il programma ti mostrerà il nuovo testo da accettare.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>La rete ha rifiutato la transazione: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativo</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,16 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <translation>Caricamento dei backup...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Cancella %2 di %1 backup</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Cancella selezione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Cancella %2 di %1 backup</numerusform>
+            <numerusform>Cancella %2 di %1 backup</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Controlla aggiornamenti del software</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Moltiplicatore non valido</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4753,10 @@ Crea prima un wallet.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;e comprendo che Kettara non è in alcun modo responsabile.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Exchange sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5179,10 @@ Il ritiro sarà effettivo il %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Segna come spam</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>SPAM</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5813,6 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
         <translation>Conferma</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>ATTENZIONE: questa scheda SD contiene %1 backup, vuoi davvero formattarla (cancellarla)?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Vuoi davvero formattare (cancellare) questa scheda SD?</translation>
     </message>
@@ -6024,6 +6043,14 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Scegli una delle &lt;b&gt;impostazioni&lt;/b&gt; sul lato sinistro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>ATTENZIONE: questa scheda SD contiene %1 backup. Vuoi davvero formattarla (cancellarla)?</numerusform>
+            <numerusform>ATTENZIONE: questa scheda SD contiene %1 backup. Vuoi davvero formattarla (cancellarla)?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

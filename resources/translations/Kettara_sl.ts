@@ -963,10 +963,6 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <translation>Napačno geslo ali PIN. Poskusite znova.</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>Omrežje je transakcijo zavrnilo</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>Notranja napaka. Obrnite se na podporo, povejte, kaj ste počeli, in posredujte te podatke: %1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>Če se kateri del te pogodbe izkaže za neizvršljivega, ostali del ostane v veljavi. To pogodbo lahko posodobimo z novimi različicami programa; program vam bo novo besedilo prikazal v sprejem.</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>Omrežje je zavrnilo transakcijo: %1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>Izvorni</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,18 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <translation>Nalaganje varnostnih kopij ...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>Izbriši varnostne kopije: %2 od %1</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>Počisti izbor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>Izbriši %2 od %1 varnostne kopije</numerusform>
+            <numerusform>Izbriši %2 od %1 varnostnih kopij</numerusform>
+            <numerusform>Izbriši %2 od %1 varnostnih kopij</numerusform>
+            <numerusform>Izbriši %2 od %1 varnostnih kopij</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2754,13 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>Check for software update</source>
         <translation>Preveri posodobitve programa</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>Neveljaven množitelj</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4755,10 @@ Najprej ustvarite denarnico.</translation>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation> &lt;br&gt;in razumem, da Kettara ne prevzema nobene odgovornosti.</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>Neznana menjalnica</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5160,6 +5181,10 @@ Umik bo začel veljati %2</translation>
     <message>
         <source>Mark as spam</source>
         <translation>Označi kot neželeno</translation>
+    </message>
+    <message>
+        <source>SPAM</source>
+        <translation>NEŽELENO</translation>
     </message>
 </context>
 <context>
@@ -5790,10 +5815,6 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
         <translation>Potrdi</translation>
     </message>
     <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>OPOZORILO: Ta kartica SD vsebuje varnostne kopije (%1). Ali jo res želite formatirati (izbrisati)?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
         <translation>Ali ste prepričani, da želite formatirati (izbrisati) to kartico SD?</translation>
     </message>
@@ -6024,6 +6045,16 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Na levi strani izberite eno od &lt;b&gt;nastavitev&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>OPOZORILO: Ta kartica SD vsebuje %1 varnostno kopijo. Ali jo res želite formatirati (izbrisati)?</numerusform>
+            <numerusform>OPOZORILO: Ta kartica SD vsebuje %1 varnostni kopiji. Ali jo res želite formatirati (izbrisati)?</numerusform>
+            <numerusform>OPOZORILO: Ta kartica SD vsebuje %1 varnostne kopije. Ali jo res želite formatirati (izbrisati)?</numerusform>
+            <numerusform>OPOZORILO: Ta kartica SD vsebuje %1 varnostnih kopij. Ali jo res želite formatirati (izbrisati)?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -963,10 +963,6 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation>密码或 PIN 码错误。请重试。</translation>
     </message>
     <message>
-        <source>The network refused the transaction</source>
-        <translation>网络拒绝了该交易</translation>
-    </message>
-    <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
         <translation>内部错误。请联系支持团队，说明您当时正在执行的操作，并提供以下信息：%1 0x%2</translation>
     </message>
@@ -1117,6 +1113,10 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>If a part of this agreement is found unenforceable, the rest remains in force. We may update this agreement with new versions of the program; the program shows the new text for your acceptance.</source>
         <translation>如果本协议的某一部分被认定为不可执行，其余部分仍然有效。我们可能会随本程序的新版本更新本协议；届时本程序会显示新文本供您接受。</translation>
+    </message>
+    <message>
+        <source>The network refused the transaction: %1</source>
+        <translation>网络拒绝了该交易：%1</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1854,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>Native</source>
+        <translation>原生</translation>
+    </message>
 </context>
 <context>
     <name>KtDataView</name>
@@ -2524,12 +2528,15 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation>正在加载备份...</translation>
     </message>
     <message>
-        <source>Erase %2 of %1 backup(s)</source>
-        <translation>清除 %2 个备份（共 %1 个）</translation>
-    </message>
-    <message>
         <source>Clear selection</source>
         <translation>清除选择</translation>
+    </message>
+    <message numerus="yes">
+        <source>Erase %2 of %1 backup(s)</source>
+        <comment>number of backups listed</comment>
+        <translation>
+            <numerusform>清除 %1 个备份中的 %2 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2751,13 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>Check for software update</source>
         <translation>检查软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>KtValue</name>
+    <message>
+        <source>Illegal multiplier</source>
+        <translation>无效的乘数</translation>
     </message>
 </context>
 <context>
@@ -4738,6 +4752,10 @@ Please create a wallet first.</source>
         <source> &lt;br&gt;and I understand that Kettara is in no way liable.</source>
         <translation>&lt;br&gt;，并了解 Kettara 对此不承担任何责任。</translation>
     </message>
+    <message>
+        <source>Unknown exchange</source>
+        <translation>未知交易所</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -5161,6 +5179,10 @@ Retirement will be effective on %2</source>
         <source>Mark as spam</source>
         <translation>标记为垃圾交易</translation>
     </message>
+    <message>
+        <source>SPAM</source>
+        <translation>垃圾交易</translation>
+    </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
@@ -5577,7 +5599,7 @@ Please select another wallet or send funds to this wallet first.</source>
     <name>QObject</name>
     <message>
         <source>safe by default</source>
-        <translation>默认即安全</translation>
+        <translation>默认安全</translation>
     </message>
     <message>
         <source>not mining bitcoins</source>
@@ -5788,10 +5810,6 @@ Please select another wallet or send funds to this wallet first.</source>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
-    </message>
-    <message>
-        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
-        <translation>警告：此 SD 卡包含 %1 个备份，确定要格式化（清除）它吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
@@ -6024,6 +6042,13 @@ Please select another wallet or send funds to this wallet first.</source>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>请从左侧选择一项&lt;b&gt;设置&lt;/b&gt;。</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?</source>
+        <comment>number of backups on the card</comment>
+        <translation>
+            <numerusform>警告：此 SD 卡包含 %1 个备份，确定要将其格式化（清除）吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -870,8 +870,8 @@ Item {
             return qsTr("The server could not be reached. Please check your network connection or %1.").arg(serverStatusAnchor(false))
         default:
             if (refusal !== undefined && refusal !== null && String(refusal).length > 0)
-                return qsTr("The network refused the transaction") + ": "
-                        + String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                return qsTr("The network refused the transaction: %1")
+                        .arg(String(refusal).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
             return qsTr("Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2")
                     .arg(context).arg(hex)
         }

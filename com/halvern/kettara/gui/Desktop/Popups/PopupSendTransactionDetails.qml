@@ -23,7 +23,7 @@ KtPopup {
     property bool exchangeKYCRequired: _q("exchangeKYCRequired", false)
     property string exchangeKYCAddress: _q("exchangeKYCAddress", "")
     property var exchangeExpirationTime: _q("exchangeExpirationTime", new Date(popup.clock()))
-    property string exchangeHumanName: "Unknown exchange"
+    property string exchangeHumanName: qsTr("Unknown exchange")
     property var exchangeTargetCurrencyTicker: _q("toTypeExchange", "")
     property var exchangeTargetCurrencyTickerOriginal: _q("exchangeTargetCurrencyTicker", "")
     property bool exchangeIsFixed: _q("exchangeIsFixed", false)
@@ -118,7 +118,7 @@ KtPopup {
         if (visible) {
             popup.fromUserData = popup._q("fromUserData", "")
             popup.destinationUserData = popup._q("destinationUserData", "")
-            popup.exchangeHumanName = popup._q("exchangeHumanName", "Unknown exchange")
+            popup.exchangeHumanName = popup._q("exchangeHumanName", qsTr("Unknown exchange"))
         }
     }
 

@@ -364,7 +364,7 @@ KtPopup {
                         id: spamMarker
                         objectName: "spamMarker"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "SPAM"
+                        text: qsTr("SPAM")
                         color: Colors.red
                         pixelSize: 20
                         bold: true

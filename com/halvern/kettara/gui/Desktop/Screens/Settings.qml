@@ -154,7 +154,8 @@ Item {
             "titleText": qsTr("Confirm"),
             "timedConfirm": true,
             "bodyText": holdsBackups
-                        ? qsTr("WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?").arg(count)
+                        ? qsTr("WARNING: This SD card contains %1 backups, are you sure you want to format (erase) it?",
+                               "number of backups on the card", count).arg(count)
                         : qsTr("Are you sure you want to format (erase) this SD card?"),
             "confirmCallback": function() {
                 settings.unclosablePopup = Globals.popupAlert({

@@ -68,7 +68,7 @@ Item {
             root.tokenTypeEnum = KtInfo.CCT_Trc10
             return
         case KtInfo.CCT_Native:
-            root.tokenTypeName = "Native"
+            root.tokenTypeName = qsTr("Native")
             root.tokenTypeEnum = KtInfo.CCT_Native
             return
         case KtInfo.CCT_Spl:
@@ -106,7 +106,7 @@ Item {
         case KtInfo.CCT_Erc20:
             return "TRC20"
         case KtInfo.CCT_Native:
-            return "Native"
+            return qsTr("Native")
         case KtInfo.CCT_Spl:
             return "SPL"
         case KtInfo.CCT_Trc10:

@@ -287,7 +287,8 @@ Item {
             id: removeBackup
             objectName: "removeBackup"
             z: 2
-            btnText: qsTr("Erase %2 of %1 backup(s)").arg(backupModel.countAsSet).arg(root.numRemoved)
+            btnText: qsTr("Erase %2 of %1 backup(s)", "number of backups listed", backupModel.countAsSet)
+                     .arg(backupModel.countAsSet).arg(root.numRemoved)
             btnDisabled: root.numRemoved === 0
             bgColor: Colors.red
             onClicked: root.askErase()
