@@ -191,26 +191,35 @@ TestCase {
             combo.activated(at)
             compare(KtLanguages.selectedLanguage(), languageData(step.code, "path"))
             compare(combo.displayText, name)
-            // The lists are made again a moment after their models change.
-            wait(200)
-            var now = lists.map(function (list) { return listOf(findChild(page, list)) })
+            var now = function () { return lists.map(function (list) { return listOf(findChild(page, list)) }) }
             if (english === null) {
-                english = now
+                english = now()
                 return
             }
-            for (var l = 0; l < lists.length; ++l) {
-                compare(now[l].length, english[l].length, lists[l])
-                var translated = 0
-                for (var e = 0; e < english[l].length; ++e) {
-                    var options = step.code === "en" ? [english[l][e]] : LT.translationsOfText(tables[step.code], english[l][e])
-                    if (options.length === 0)
-                        continue
-                    verify(options.indexOf(now[l][e]) >= 0, lists[l] + " " + step.code + ": '" + now[l][e] + "' for '"
-                           + english[l][e] + "', not " + JSON.stringify(options))
-                    translated++
+            // The lists' entries that are not the step's texts, one line each (the lists are made
+            // again a moment after their models change).
+            var wrong = function () {
+                var found = []
+                var shown = now()
+                for (var l = 0; l < lists.length; ++l) {
+                    var translated = 0
+                    if (shown[l].length !== english[l].length)
+                        found.push(lists[l] + ": " + shown[l].length + " entries")
+                    for (var e = 0; e < english[l].length; ++e) {
+                        var options = step.code === "en" ? [english[l][e]] : LT.translationsOfText(tables[step.code], english[l][e])
+                        if (options.length === 0)
+                            continue
+                        translated++
+                        if (options.indexOf(shown[l][e]) < 0)
+                            found.push(lists[l] + ": '" + shown[l][e] + "' for '" + english[l][e] + "', not " + JSON.stringify(options))
+                    }
+                    if (translated === 0)
+                        found.push(lists[l] + ": nothing translated")
                 }
-                verify(translated > 0, lists[l] + " " + step.code)
+                return found
             }
+            UT.waitUntil(testCase, function () { return wrong().length === 0 }, 5000,
+                         function () { return step.code + ": " + wrong().join("; ") })
         }, 15)
     }
 }
