@@ -1898,10 +1898,6 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <translation>Sammlung: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>Netzwerk</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Name der Sammlung: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>Sie haben keinen Delegate-Typ für diese KtListView gewählt, oder er existiert nicht!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Netzwerk %1</translation>
     </message>
 </context>
 <context>
@@ -3038,8 +3038,8 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>Netzwerk</translation>
+        <source>%1 network</source>
+        <translation>Netzwerk %1</translation>
     </message>
 </context>
 <context>
@@ -5592,8 +5592,8 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>Netzwerk</translation>
+        <source>%1 network</source>
+        <translation>Netzwerk %1</translation>
     </message>
 </context>
 <context>

@@ -1898,10 +1898,6 @@ Lower the amount or put additional funds in this wallet.</translation>
         <translation>Collection: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>network</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Collection name: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Lower the amount or put additional funds in this wallet.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>%1 network</translation>
     </message>
 </context>
 <context>
@@ -3038,8 +3038,8 @@ Lower the amount or put additional funds in this wallet.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>network</translation>
+        <source>%1 network</source>
+        <translation>%1 network</translation>
     </message>
 </context>
 <context>
@@ -5592,8 +5592,8 @@ Please select another wallet or send funds to this wallet first.</translation>
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>network</translation>
+        <source>%1 network</source>
+        <translation>%1 network</translation>
     </message>
 </context>
 <context>

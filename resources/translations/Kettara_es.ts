@@ -1898,10 +1898,6 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <translation>Colección: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>red</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Nombre de la colección: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>¡No has seleccionado un tipo de delegado para este KtListView o no existe!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Red %1</translation>
     </message>
 </context>
 <context>
@@ -3038,8 +3038,8 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>red</translation>
+        <source>%1 network</source>
+        <translation>Red %1</translation>
     </message>
 </context>
 <context>
@@ -5592,8 +5592,8 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>red</translation>
+        <source>%1 network</source>
+        <translation>Red %1</translation>
     </message>
 </context>
 <context>

@@ -1898,10 +1898,6 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <translation>Collection&#xa0;: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>réseau</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Nom de la collection&#xa0;: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>Vous n&apos;avez pas sélectionné de type de délégué pour ce KtListView, ou il n&apos;existe pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Réseau %1</translation>
     </message>
 </context>
 <context>
@@ -3038,8 +3038,8 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>réseau</translation>
+        <source>%1 network</source>
+        <translation>Réseau %1</translation>
     </message>
 </context>
 <context>
@@ -5592,8 +5592,8 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>réseau</translation>
+        <source>%1 network</source>
+        <translation>Réseau %1</translation>
     </message>
 </context>
 <context>

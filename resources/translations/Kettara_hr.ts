@@ -1898,10 +1898,6 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <translation>Kolekcija: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>mreža</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Naziv kolekcije: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>Niste odabrali vrstu delegata za ovaj KtListView ili on ne postoji!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Mreža %1</translation>
     </message>
 </context>
 <context>
@@ -3039,8 +3039,8 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>mreža</translation>
+        <source>%1 network</source>
+        <translation>Mreža %1</translation>
     </message>
 </context>
 <context>
@@ -5593,8 +5593,8 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>mreža</translation>
+        <source>%1 network</source>
+        <translation>Mreža %1</translation>
     </message>
 </context>
 <context>

@@ -1898,10 +1898,6 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <translation>Collezione: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>network</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Nome della collezione: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>Non hai selezionato un tipo di delegate per questo KtListView oppure non esiste!</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Rete %1</translation>
     </message>
 </context>
 <context>
@@ -3038,8 +3038,8 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>network</translation>
+        <source>%1 network</source>
+        <translation>Rete %1</translation>
     </message>
 </context>
 <context>
@@ -5592,8 +5592,8 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>network</translation>
+        <source>%1 network</source>
+        <translation>Rete %1</translation>
     </message>
 </context>
 <context>

@@ -1898,10 +1898,6 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <translation>Zbirka: %1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>omrežje</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>Ime zbirke: </translation>
     </message>
@@ -1912,6 +1908,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>Za ta KtListView niste izbrali vrste delegata ali ta ne obstaja.</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>Omrežje %1</translation>
     </message>
 </context>
 <context>
@@ -3040,8 +3040,8 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>omrežje</translation>
+        <source>%1 network</source>
+        <translation>Omrežje %1</translation>
     </message>
 </context>
 <context>
@@ -5594,8 +5594,8 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>omrežje</translation>
+        <source>%1 network</source>
+        <translation>Omrežje %1</translation>
     </message>
 </context>
 <context>

@@ -1898,10 +1898,6 @@ Lower the amount or put additional funds in this wallet.</source>
         <translation>合集：%1</translation>
     </message>
     <message>
-        <source>network</source>
-        <translation>网络</translation>
-    </message>
-    <message>
         <source>Collection name: </source>
         <translation>合集名称：</translation>
     </message>
@@ -1912,6 +1908,10 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>You haven&apos;t selected a delegate type for this KtListView or it doesn&apos;t exists!</source>
         <translation>您尚未为此 KtListView 选择委托类型，或该类型不存在！</translation>
+    </message>
+    <message>
+        <source>%1 network</source>
+        <translation>%1 网络</translation>
     </message>
 </context>
 <context>
@@ -3037,8 +3037,8 @@ Lower the amount or put additional funds in this wallet.</source>
 <context>
     <name>NFTItem</name>
     <message>
-        <source>network</source>
-        <translation>网络</translation>
+        <source>%1 network</source>
+        <translation>%1 网络</translation>
     </message>
 </context>
 <context>
@@ -5591,8 +5591,8 @@ Please select another wallet or send funds to this wallet first.</source>
 <context>
     <name>PortfolioItem</name>
     <message>
-        <source>network</source>
-        <translation>网络</translation>
+        <source>%1 network</source>
+        <translation>%1 网络</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@ TestCase {
         { code: "sl", shot: "" },
         { code: "es", shot: "" },
         { code: "fr", shot: "" },
+        { code: "it", shot: "" },
         { code: "en", shot: "" }
     ]
 

@@ -684,7 +684,7 @@ Item {
                             color: Colors.network
                             text: {
                                 if (sectionHeader.networkSection)
-                                    return Globals.parentNetwork(sectionHeader.sectionValue) + " " + qsTr("network")
+                                    return qsTr("%1 network").arg(Globals.parentNetwork(sectionHeader.sectionValue))
                                 var d = sectionHeader.category
                                 if (d.collectionName)
                                     return qsTr("Collection name: ") + d.collectionName

@@ -71,7 +71,7 @@ KtShadedRect {
             pixelSize: 11
             color: Colors.network
             elide: Text.ElideRight
-            text: Globals.parentNetwork(root.wt) + " " + qsTr("network")
+            text: qsTr("%1 network").arg(Globals.parentNetwork(root.wt))
         }
     }
 

@@ -86,7 +86,7 @@ KtShadedRect {
                     pixelSize: 11
                     color: Colors.network
                     elide: Text.ElideRight
-                    text: root.network + " " + qsTr("network")
+                    text: qsTr("%1 network").arg(root.network)
                 }
             }
         }
