@@ -58,6 +58,25 @@ bool CommandSender::Connect(
 
 bool CommandSender::OpenSecureChannel(DevChannel& channel)
 {
+    if (!channel.IsOpen())
+        return false;
+    std::lock_guard lock(channel.ExchangeLock());
+    return Handshake(channel);
+}
+
+bool CommandSender::EndAbandonedRequests(DevChannel& channel)
+{
+    if (!channel.HasAbandonedRequest())
+        return true;
+    // Requests still asked for keep the session: the channel carries nothing else meanwhile.
+    if (channel.HasPendingRequest() || !channel.IsOpen() || !Handshake(channel))
+        return false;
+    channel.ClearAbandoned();
+    return true;
+}
+
+bool CommandSender::Handshake(DevChannel& channel)
+{
     const secp256k1_context* ctx = Secp256k1();
     uint8_t secret[32];
     uint8_t shared[32];
@@ -89,9 +108,6 @@ bool CommandSender::OpenSecureChannel(DevChannel& channel)
     channel.Encrypt(check);
     handshake.insert(handshake.end(), check.begin(), check.end());
 
-    if (!channel.IsOpen())
-        return false;
-    std::lock_guard lock(channel.ExchangeLock());
     // Counted from the send to the end of the reply, so that a Close waits for the whole exchange.
     DevChannel::ActiveOp op(channel);
     channel.ClearCancel();
@@ -111,27 +127,37 @@ CommandResult CommandSender::SendCommand(DevChannel* channel, uint8_t command, s
     WipeOnExit<std::string> wipeJson(json);
     if (!channel || !channel->IsOpen())
         return { EC_COMMAND_NOT_ACCEPTED, {} };
-    CommandResult result{ EC_WRITE_ERROR, {} };
     std::lock_guard lock(channel->ExchangeLock());
     // One command at a time per channel: not while a request the device answered busy is pending.
     if (channel->HasPendingRequest())
         return { EC_PREVIOUS_COMMAND_NOT_COMPLETED, {} };
+    // A request left on the device ends before the next command goes out.
+    if (!EndAbandonedRequests(*channel))
+        return { EC_COMMAND_NOT_ACCEPTED, {} };
+    CommandResult result = Exchange(*channel, command, json, extra, replyMarker, direct);
+    // ... and this command's own, once its wait was given up, before another sender has the channel.
+    EndAbandonedRequests(*channel);
+    return result;
+}
 
+CommandResult CommandSender::Exchange(DevChannel& channel, uint8_t command, const std::string& json,
+    const BinaryItems& extra, bool replyMarker, bool direct)
+{
     // Counted from the send to the end of the reply, so that a Close waits for the whole exchange.
-    DevChannel::ActiveOp op(*channel);
+    DevChannel::ActiveOp op(channel);
     std::vector<uint8_t> bytes(json.begin(), json.end());
-    channel->ClearCancel();
-    const bool sent = channel->Send(command, bytes, replyMarker, -1);
+    channel.ClearCancel();
+    const bool sent = channel.Send(command, bytes, replyMarker, -1);
     Wipe(bytes);
     if (!sent)
-        return result;
-    result = direct ? channel->Receive(false, DevChannel::kReplyTimeoutMs)
-                    : channel->ReceiveWithPoll(DevChannel::kReplyTimeoutMs);
+        return { EC_WRITE_ERROR, {} };
+    CommandResult result = direct ? channel.Receive(false, DevChannel::kReplyTimeoutMs)
+                                  : channel.ReceiveWithPoll(DevChannel::kReplyTimeoutMs);
 
     if (protocolVersion_ >= kBinaryProtocol && !extra.empty() && result.status == EC_NO_ERROR) {
         std::vector<uint8_t> block = BuildBinaryBlobs(extra);
         Wipe(result.data);
-        result = SendBlocks(*channel, kExtraData, block.data(), block.size(), DevChannel::kReplyTimeoutMs,
+        result = SendBlocks(channel, kExtraData, block.data(), block.size(), DevChannel::kReplyTimeoutMs,
             DevChannel::kReplyTimeoutMs);
         Wipe(block);
     }

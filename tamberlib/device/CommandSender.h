@@ -29,6 +29,13 @@ public:
     // Opens the channel (one retry after 100 ms), sets its wait-for-user option and runs the handshake.
     bool Connect(DevChannel& channel, const std::string& path, uint8_t option, const HandlePair* shared);
     bool OpenSecureChannel(DevChannel& channel);
+    // The caller holds the channel's exchange lock. A request the host stopped waiting for stays on
+    // the device, where the user's next answer would go to it; its result is sealed with the
+    // session's key, and the device drops every request of a session that is established anew. So
+    // a channel with such a request gets a new session (the handshake again: the same channel, its
+    // number and id unchanged). True when the channel is usable: nothing was left, or the new session
+    // stands.
+    bool EndAbandonedRequests(DevChannel& channel);
 
     // Sends one command on channel (null when the selected channel does not exist). json is wiped
     // once it was sent, and so is the block built from extra.
@@ -42,6 +49,12 @@ public:
     std::string DataField(const uint8_t* data, size_t length) const;
 
 private:
+    // The handshake on an open channel whose exchange lock the caller holds.
+    bool Handshake(DevChannel& channel);
+    // One command and its binary items, under the exchange lock the caller holds.
+    CommandResult Exchange(DevChannel& channel, uint8_t command, const std::string& json,
+        const BinaryItems& extra, bool replyMarker, bool direct);
+
     DeviceIdentity identity_;
     std::atomic<uint32_t> protocolVersion_{ 0 };
 };

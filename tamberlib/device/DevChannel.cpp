@@ -367,21 +367,25 @@ bool DevChannel::AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16
     }
     // The wait is over (deadline, close, or no poll thread): the request ends here, so that no
     // poll for it crosses the channel's next command. The caller has the busy status.
-    RemovePending(id);
+    const bool left = RemovePending(id);
     if (take())
         return true; // filed while the wait ended
+    if (left)
+        abandoned_ = true;
     std::lock_guard lock(resultsLock_);
     waiters_.erase(id);
     return false;
 }
 
-void DevChannel::RemovePending(uint32_t id)
+bool DevChannel::RemovePending(uint32_t id)
 {
     // pendingLock_ is held by the poll thread for a whole pass: once it is taken here, no poll
     // exchange is under way.
     std::lock_guard lock(pendingLock_);
+    const size_t before = pendingRequests_.size();
     pendingRequests_.remove(id);
     pendingCount_ = pendingRequests_.size();
+    return pendingRequests_.size() != before;
 }
 
 CommandResult DevChannel::ReceiveWithPoll(int32_t timeoutMs)
@@ -441,6 +445,9 @@ void DevChannel::PollPass()
             ++it;
             continue;
         }
+        // Still busy, so cancelled: the device goes on waiting for the user's answer to it.
+        if (reply.status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+            abandoned_ = true;
         cancelRequested_ = false;
         it = pendingRequests_.erase(it);
         pendingCount_ = pendingRequests_.size();

@@ -72,6 +72,11 @@ public:
     // A request the device answered busy and that is still asked for: the channel carries no
     // other command until it ended or was cancelled.
     bool HasPendingRequest() const { return pendingCount_ > 0; }
+    // A request the host stopped waiting for before its final reply (a cancelled wait, or one past
+    // its deadline): the device still holds it, and the user's next answer there would go to it.
+    // Set until the sender has ended it on the device with a new session (ClearAbandoned).
+    bool HasAbandonedRequest() const { return abandoned_; }
+    void ClearAbandoned() { abandoned_ = false; }
     void SetLimits(const Limits& limits) { limits_ = limits; }
 
     // Held by a sender for a whole command exchange.
@@ -103,7 +108,8 @@ private:
     // Waits for a busy request's final reply; false when the wait ended without one (the request
     // then no longer pending).
     bool AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16_t& status);
-    void RemovePending(uint32_t id);
+    // True when the id was still pending.
+    bool RemovePending(uint32_t id);
     // Waits until no operation is in progress, at most waitMs; false when some still runs.
     bool WaitIdle(int32_t waitMs) const;
 
@@ -116,6 +122,7 @@ private:
     std::atomic<bool> closing_{ false }; // set when Close begins; no operation starts afterwards
     std::atomic<bool> waitForUser_{ true };
     std::atomic<bool> cancelRequested_{ false };
+    std::atomic<bool> abandoned_{ false };
     std::atomic<int32_t> activeOps_{ 0 };
     std::mutex pendingLock_;
     std::mutex resultsLock_;

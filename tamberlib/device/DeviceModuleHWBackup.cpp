@@ -41,15 +41,22 @@ CommandResult DeviceModuleHW::Transfer(uint8_t command, const std::vector<uint8_
     std::lock_guard lock(channel->ExchangeLock());
     if (channel->HasPendingRequest())
         return { EC_PREVIOUS_COMMAND_NOT_COMPLETED, {} };
-    // Counted from the start message to the last block, so that a Close waits for the transfer.
-    DevChannel::ActiveOp op(*channel);
-    channel->ClearCancel();
-    if (!channel->Send(command, start, false, -1))
-        return { EC_WRITE_ERROR, {} };
-    CommandResult answer = channel->ReceiveWithPoll(DevChannel::kReplyTimeoutMs);
-    if (answer.status != EC_NO_ERROR || !bytes)
-        return answer;
-    return sender.SendBlocks(*channel, command, bytes, length, firstTimeoutMs, lastTimeoutMs);
+    // A request left on the device ends before the transfer, and the transfer's own after it.
+    if (!sender.EndAbandonedRequests(*channel))
+        return { EC_COMMAND_NOT_ACCEPTED, {} };
+    CommandResult result = [&]() -> CommandResult {
+        // Counted from the start message to the last block, so that a Close waits for the transfer.
+        DevChannel::ActiveOp op(*channel);
+        channel->ClearCancel();
+        if (!channel->Send(command, start, false, -1))
+            return { EC_WRITE_ERROR, {} };
+        CommandResult answer = channel->ReceiveWithPoll(DevChannel::kReplyTimeoutMs);
+        if (answer.status != EC_NO_ERROR || !bytes)
+            return answer;
+        return sender.SendBlocks(*channel, command, bytes, length, firstTimeoutMs, lastTimeoutMs);
+    }();
+    sender.EndAbandonedRequests(*channel);
+    return result;
 }
 
 uint16_t DeviceModuleHW::UpdateFirmware(const uint8_t* image, uint32_t length)

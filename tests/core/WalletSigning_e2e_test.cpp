@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -317,6 +318,48 @@ emu::SigningHook DataHook(size_t cardanoItems)
         }
         return emu::SignOutcome{ 0x9000, answer };
     };
+}
+
+// The user leaves a signing unanswered and the program terminates the current action: the call
+// ends busy, the device holds nothing of it, and the next signing is the one the user's confirm
+// on the device answers.
+TEST_F(SigningCoreTest, ATerminatedSigningLeavesTheNextOneToTheUser)
+{
+    emulator->AutoResolveAfterPolls(-1);
+    const emu::StoredWallet wallet = AddWallet("Ethereum");
+    const emu::WalletKey key{ "Ethereum", wallet.address, wallet.key, emu::CurveOf("Ethereum") };
+    auto sign = [&](const Bytes& message) {
+        return std::async(std::launch::async, [this, &wallet, message] {
+            std::pair<uint16_t, Bytes> result;
+            result.first
+                = tl_SignData(id, WT_ethereum, SDT_Default, wallet.address.c_str(), kSigningPassword.data(),
+                    uint16_t(kSigningPassword.size()), &message, &result.second, nullptr);
+            return result;
+        });
+    };
+    const Bytes stale = { 'f', 'i', 'r', 's', 't' };
+    const Bytes next = { 's', 'e', 'c', 'o', 'n', 'd' };
+
+    auto first = sign(stale);
+    ASSERT_TRUE(emulator->WaitForPending(1, 20000));
+    tl_TerminateCurrentAction(id);
+    ASSERT_EQ(first.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(first.get().first, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(emulator->Unanswered(), 0u) << "the device still holds the terminated signing";
+
+    auto second = sign(next);
+    ASSERT_TRUE(emulator->WaitForPending(1, 20000));
+    emulator->Confirm();
+    if (second.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the confirm did not reach the new signing";
+        tl_TerminateCurrentAction(id);
+    }
+    const auto [status, signature] = second.get();
+    ASSERT_EQ(status, EC_NO_ERROR);
+    EXPECT_EQ(signature, emu::SignWithKey(key, next));
+    EXPECT_NE(signature, emu::SignWithKey(key, stale));
+    EXPECT_EQ(emulator->Unanswered(), 0u);
+    EXPECT_EQ(tl_CurrentChannel(id), 0);
 }
 
 TEST_F(SigningCoreTest, DataSignedInEachChainsForm)

@@ -469,6 +469,34 @@ TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
     EXPECT_EQ(emulator->Requests().back().command, DevChannel::kCloseSecureChannel);
 }
 
+// The device keeps a request as long as its channel's session: closing the channel or a new
+// handshake on it drops what the channel left waiting, and only that channel's requests.
+TEST_F(BusyTest, AnEndedSessionTakesItsRequestsAlong)
+{
+    DevChannel& first = Connected(0);
+    DevChannel& second = NewChannel();
+    ASSERT_TRUE(sender.Connect(second, path, 0, first.SharedHandle()));
+    // Busy at once, and not polled: the device holds one request of each channel.
+    EXPECT_EQ(Start(first, false).get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(Start(second, false).get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(emulator->Unanswered(), 2u);
+
+    second.Close();
+    EXPECT_EQ(emulator->Unanswered(), 1u);
+    EXPECT_EQ(emulator->Pending(), 1u);
+
+    ASSERT_TRUE(sender.OpenSecureChannel(first));
+    EXPECT_EQ(emulator->Unanswered(), 0u);
+    // The renewed session carries commands, and its new request is the one the user answers.
+    first.SetWaitForUser(true);
+    auto next = Start(first);
+    ASSERT_TRUE(emulator->WaitForPending(1, 2000));
+    emulator->Confirm();
+    const CommandResult answer = next.get();
+    EXPECT_EQ(answer.status, EC_NO_ERROR);
+    EXPECT_EQ(answer.data, Padded(Bytes("{\"signed\":true}")));
+}
+
 // A command the device answers busy holds its channel until the request ends: commands that follow
 // get their own replies, never the late answer of the earlier request.
 class OneCommandPerChannelTest : public BusyTest {

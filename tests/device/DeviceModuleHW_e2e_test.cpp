@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -317,6 +318,79 @@ TEST_F(DeviceTest, TerminateAndWaitOptionOnTheSelectedChannel)
     ASSERT_TRUE(emulator->WaitForPending(1, 2000));
     d.TerminateCurrentAction();
     waiting.join();
+}
+
+// A request whose wait the host gave up (the current action terminated, or the wait past its
+// deadline) is ended on the device by a new session on the same channel: the device holds nothing
+// of it, and the user's next answer there goes to the next request. The channel stays the one it
+// was (number, device channel id, selected), and nothing but the handshake is sent for it.
+TEST_F(DeviceTest, AGivenUpWaitLeavesNothingOnTheDevice)
+{
+    enum class GiveUp { terminate, terminateWithoutWaiting, deadline };
+    struct Case {
+        const char* name;
+        GiveUp how;
+    };
+    const Case cases[] = {
+        { "terminated while waiting for the user", GiveUp::terminate },
+        { "terminated, busy returned at once", GiveUp::terminateWithoutWaiting },
+        { "the wait's deadline", GiveUp::deadline },
+    };
+    constexpr uint8_t kAsking = 0x7E;
+    // The device answers each request with its own text once the user confirmed it.
+    emulator->SetHandler(kAsking, [](const emu::Request& r) { return emu::Reply{ 0x9000, r.data, true }; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceModuleHW& d = Build(c.how == GiveUp::terminateWithoutWaiting ? 0 : 1);
+        ASSERT_TRUE(d.Ready());
+        const uint32_t channelId = d.Channel(0)->ChannelId();
+        if (c.how == GiveUp::deadline) {
+            tamber::DevChannel::Limits limits;
+            limits.userWaitMs = 300;
+            d.Channel(0)->SetLimits(limits);
+        }
+        emulator->ClearRecords();
+        auto first = std::async(
+            std::launch::async, [&] { return d.SendCommand(kAsking, R"({"n":1})", {}, true, false).status; });
+        ASSERT_TRUE(emulator->WaitForPending(1, 5000));
+        if (c.how != GiveUp::deadline)
+            d.TerminateCurrentAction();
+        ASSERT_EQ(first.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(first.get(), EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+        if (c.how == GiveUp::terminateWithoutWaiting) {
+            // The busy status came back at once; the cancel ends the host's polling, and the next
+            // command first ends the request on the device.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (d.Channel(0)->HasPendingRequest() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_FALSE(d.Channel(0)->HasPendingRequest());
+            EXPECT_EQ(
+                d.SendCommand(DeviceCommands::kAvailableSpace, "", {}, true, false).status, EC_NO_ERROR);
+            d.SetWaitForUser(1);
+        }
+        EXPECT_EQ(emulator->Unanswered(), 0u) << "the device still holds the given-up request";
+
+        auto second = std::async(
+            std::launch::async, [&] { return d.SendCommand(kAsking, R"({"n":2})", {}, true, false); });
+        ASSERT_TRUE(emulator->WaitForPending(1, 5000));
+        emulator->Confirm();
+        if (second.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the confirm did not reach the new request";
+            d.TerminateCurrentAction();
+        }
+        const tamber::CommandResult answer = second.get();
+        EXPECT_EQ(answer.status, EC_NO_ERROR);
+        EXPECT_EQ(answer.data, ktest::Padded(ktest::Bytes(R"({"n":2})")));
+        EXPECT_EQ(emulator->Unanswered(), 0u);
+
+        // The same channel, selected, with its device channel id; one handshake and no close for it.
+        EXPECT_EQ(d.CurrentChannel(), 0);
+        EXPECT_EQ(d.Channel(0)->ChannelId(), channelId);
+        EXPECT_EQ(emulator->OpenChannels(), 1u);
+        EXPECT_EQ(Asked(tamber::DevChannel::kOpenSecureChannel), 1u);
+        EXPECT_EQ(Asked(tamber::DevChannel::kCloseSecureChannel), 0u);
+        device.reset();
+    }
 }
 
 TEST_F(DeviceTest, TerminateOnAClosedChannelDoesNothing)

@@ -363,6 +363,9 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
 
     if (request.command == kHandshake) {
         Reply reply = Handshake(channelId, channel, request);
+        // A new session: what the old one left waiting can no longer be answered to anyone.
+        if (reply.status == kOk)
+            DropRequestsOf(channelId);
         SendReply(channelId, &channel, reply);
         return;
     }
@@ -375,6 +378,7 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
             Violation("the closing command with data");
         SendReply(channelId, nullptr, { kOk, {} });
         channels_.erase(channelId);
+        DropRequestsOf(channelId);
         return;
     }
 
@@ -421,6 +425,18 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     busyData.push_back(uint8_t(kBusy >> 8));
     busyData.push_back(uint8_t(kBusy));
     SendPayload(channelId, kMsg, busyData);
+}
+
+void Emulator::DropRequestsOf(uint32_t channelId)
+{
+    // Their replies would be sealed with the session's key: a closed or renewed session takes them
+    // along, answered or not, and no confirm on the device reaches them any more.
+    const auto gone = std::remove_if(
+        pending_.begin(), pending_.end(), [&](const PendingRequest& p) { return p.channelId == channelId; });
+    if (gone == pending_.end())
+        return;
+    pending_.erase(gone, pending_.end());
+    changed_.notify_all();
 }
 
 Reply Emulator::Handshake(uint32_t, Channel& channel, const Request& request)
@@ -783,7 +799,8 @@ void Emulator::ExpectReplyMarker(uint8_t command, bool marker)
 size_t Emulator::Pending() const
 {
     std::lock_guard lock(lock_);
-    return size_t(std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.WaitsForUser(); }));
+    return size_t(
+        std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.WaitsForUser(); }));
 }
 
 size_t Emulator::Unanswered() const

@@ -131,7 +131,8 @@ public:
     // Whether a command must carry the reply marker; unset commands are not checked.
     void ExpectReplyMarker(uint8_t command, bool marker);
 
-    // Requests waiting for the user's answer.
+    // Requests waiting for the user's answer. A request lives as long as the session of its
+    // channel: closing the channel or a new handshake on it drops the channel's requests.
     size_t Pending() const;
     // Requests whose final reply the host has not fetched yet (answered by the user or not).
     size_t Unanswered() const;
@@ -205,6 +206,8 @@ private:
     void HandleChannelMessage(uint32_t channelId, const std::vector<uint8_t>& payload);
     void Dispatch(uint32_t channelId, Channel& channel, Request request);
     Reply Handshake(uint32_t channelId, Channel& channel, const Request& request);
+    // Drops the requests of a channel whose session ended (closed, or a new handshake).
+    void DropRequestsOf(uint32_t channelId);
     Reply Poll(Channel& channel, const Request& request);
     void SendReply(uint32_t channelId, const Channel* channel, const Reply& reply);
     void SendPayload(uint32_t channelId, uint8_t command, const std::vector<uint8_t>& payload);

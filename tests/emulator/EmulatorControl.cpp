@@ -187,6 +187,8 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             return std::to_string(device.emulator.RequestCount(uint8_t(code)));
         } else if (command == "pending") {
             return std::to_string(device.emulator.Pending());
+        } else if (command == "unanswered") {
+            return std::to_string(device.emulator.Unanswered());
         } else if (command == "wait") {
             size_t count = 0;
             int ms = 0;

@@ -21,6 +21,9 @@
 //   on DEVICE COMMAND ...    runs COMMAND on the device of that number (1: the first, which every
 //                            command without "on" addresses)
 //   pending                  the number of requests waiting for the user
+//   unanswered               the number of requests the device holds: waiting for the user, or
+//                            answered and not yet fetched by the host (a closed channel or a new
+//                            session on it drops its requests)
 //   wait COUNT MS            waits until COUNT requests wait ("ok", or "timeout")
 //   pin [TEXT]               sets the global PIN (locks the device); no text clears it
 //   locked                   "yes" while the device waits for its global PIN, else "no"
@@ -105,8 +108,8 @@ class EmulatorControl {
 public:
     // signing: the first device's signing commands, which "signer", "signings" and "lastsigning"
     // reach; without them they answer an error. Commands are taken from the moment this returns.
-    EmulatorControl(Emulator& emulator, DeviceCommands& commands, ImageCommands& images, std::string socketPath,
-        SigningCommands* signing = nullptr);
+    EmulatorControl(Emulator& emulator, DeviceCommands& commands, ImageCommands& images,
+        std::string socketPath, SigningCommands* signing = nullptr);
     ~EmulatorControl();
     EmulatorControl(const EmulatorControl&) = delete;
     EmulatorControl& operator=(const EmulatorControl&) = delete;

@@ -4,7 +4,8 @@ import com.halvern.kettara
 
 // The transaction details popup over the composition root: the rows of each kind of transaction
 // from the real transaction parameters, the English suffix with an English and another
-// translation, the offer's countdown and its expiry ending a request the device emulator holds,
+// translation, the offer's countdown and its expiry ending a request the device emulator holds
+// (the device keeps nothing of it, and the next signing gets the user's confirm),
 // the terms agreement and its link, the device-wait role that cannot be closed, hostile outside
 // values that show literally and fetch nothing, and screenshots in both themes.
 TestCase {
@@ -392,6 +393,19 @@ TestCase {
         compare(closes, 1)
         verify(!alert.visible)
         compare(Globals.popupQueue.length, 1)
+        // The device holds nothing of it any more: the next signing is the one the user's confirm
+        // on the device answers, with a signature of its own message.
+        compare(emulator.run("unanswered"), "0")
+        KtWallets.signData(KtInfo.WT_ethereum, KtApplication.stringToArray("next", KtInfo.TET_Utf8), etherAddress, "", KtInfo.SDT_Default)
+        compare(emulator.run("wait 1 30000"), "ok")
+        compare(emulator.run("confirm"), "ok")
+        tryCompare(signedSpy, "count", 2, 20000)
+        compare(signedSpy.signalArguments[1][0], KtInfo.EC_NO_ERROR)
+        var signature = KtApplication.arrayToString(signedSpy.signalArguments[1][3], KtInfo.TET_Hex)
+        var recovered = ktTest.runOracle("evm.js", ["verify " + KtApplication.arrayToString(KtApplication.stringToArray("next", KtInfo.TET_Utf8), KtInfo.TET_Hex) + " " + signature])
+        compare(recovered.length, 1, "the signature of the next message: " + signature)
+        compare(recovered[0].toLowerCase(), etherAddress.toLowerCase().replace(/^0x/, ""))
+        compare(emulator.run("unanswered"), "0")
     }
 
     function test_confirmationExpiryClosesOnce() {
