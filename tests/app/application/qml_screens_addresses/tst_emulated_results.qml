@@ -48,13 +48,7 @@ TestCase {
         }
         compare(emulator.run("pin 1234"), "ok")
         screens = UT.openWindow(testCase, mainComponent)
-        // (The emulator's firmware is older than the newest the program knows: its alert goes.)
-        screens.locked.inputArea.value = "1234"
-        screens.locked.pass = "1234"
-        screens.locked.unlockAction()
-        tryCompare(Globals, "isLocaked", false, 30000)
-        tryVerify(function () { return !screens.locked.visible && screens.unlocked.visible }, 10000)
-        UT.dismissPopups(testCase)
+        UT.unlockWithPin(testCase, screens, "1234")
         tryVerify(function () { return row("Savings") >= 0 && row("Spare") >= 0 && row("Cold") >= 0 }, 30000,
                   "the device's wallets listed")
         selectBitcoin()
