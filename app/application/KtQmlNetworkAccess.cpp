@@ -29,6 +29,13 @@ protected:
             configuration.setCaCertificates(authorities_);
             configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
             request.setSslConfiguration(configuration);
+            // Over HTTP/1.1 only. With HTTP/2 allowed, the first request to a host carries the
+            // protocol's negotiation and the others to that host wait for its outcome; the picture
+            // loader cancels the requests of pictures no longer shown (closed, then deleted), and a
+            // first one cancelled before it was sent left the others waiting for good: tiles made
+            // and made again as a list fills kept their spinners. Over HTTP/1.1 the others go out
+            // on connections of their own.
+            request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         }
         return QNetworkAccessManager::createRequest(op, request, data);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The network access of the interface's QML (pictures loaded by address): HTTPS requests verify
 // their peer against the same authorities as the program's own requests (the system's and those of
-// SSL_CERT_FILE and SSL_CERT_DIR). Qt's default trusts the system's store only.
+// SSL_CERT_FILE and SSL_CERT_DIR). Qt's default trusts the system's store only. They go over
+// HTTP/1.1, so that a request the engine cancels never holds back the next ones to its host.
 
 #include <QQmlNetworkAccessManagerFactory>
 

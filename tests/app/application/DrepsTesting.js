@@ -55,3 +55,17 @@ function rowOf(screens, name) {
     }
     return null
 }
+
+// The given names of the list's rows, in its order.
+function names(screens) {
+    var proxy = part(screens, "filteredStakePools")
+    var found = []
+    for (var i = 0; i < proxy.rowCount(); ++i)
+        found.push(String(proxy.dataFromRow(i, "givenName")))
+    return found
+}
+
+// The given names of the rows the view draws, top first.
+function shownNames(screens) {
+    return drawnRows(screens).map(function (r) { return r.givenName })
+}

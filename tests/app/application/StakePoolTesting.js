@@ -133,12 +133,7 @@ function openUnlocked(testCase, component, UT) {
     var wallets = setUpDevice(testCase)
     routeChain()
     var screens = UT.openWindow(testCase, component)
-    screens.locked.inputArea.value = "1234"
-    screens.locked.pass = "1234"
-    screens.locked.unlockAction()
-    testCase.tryCompare(Globals, "isLocaked", false, 30000)
-    testCase.tryVerify(function () { return !screens.locked.visible && screens.unlocked.visible }, 10000)
-    UT.dismissPopups(testCase)
+    UT.unlockWithPin(testCase, screens, "1234")
     testCase.tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_cardano, wallets.delegated) >= 0
                                             && KtWallets.findAddress(KtInfo.WT_cardano, wallets.busy) >= 0 }, 30000)
     routeWallets(testCase, wallets)

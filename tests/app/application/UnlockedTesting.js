@@ -96,6 +96,17 @@ function unlock(testCase, screens, password) {
     testCase.verify(!Globals.popupActive, "popups still up: " + shownPopups())
 }
 
+// The root window unlocked with the device emulator's PIN: its alerts after the unlock (its
+// firmware is older than the newest the program knows) dismissed.
+function unlockWithPin(testCase, screens, pin) {
+    screens.locked.inputArea.value = pin
+    screens.locked.pass = pin
+    screens.locked.unlockAction()
+    testCase.tryCompare(Globals, "isLocaked", false, 30000)
+    testCase.tryVerify(function () { return !screens.locked.visible && screens.unlocked.visible }, 10000)
+    dismissPopups(testCase)
+}
+
 // The ids of the popups shown (with their titles and texts) and the number of requests waiting, for
 // a failure's message.
 function shownPopups() {

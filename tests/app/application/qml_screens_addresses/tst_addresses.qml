@@ -2,11 +2,12 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
+import "AddressListTesting.js" as AT
 
 // The address list inside the real root window over the scripted device: the card grid's sizes, the
-// favourite star and its stored key, the outcome alerts of renames, erases and reveals for each kind
-// of answer, results of another device or wallet type or with no notice held dropped, the slot empty
-// after each, erasing the last visible wallet, and screenshots in both themes.
+// favourite star and its stored key, results of another device or wallet type or with no notice
+// held dropped, erasing the last visible wallet, and screenshots in both themes. The outcome alerts
+// of renames, erases and reveals for each answer of the device are in tst_emulated_results.qml.
 TestCase {
     id: testCase
     name: "AddressList"
@@ -16,16 +17,10 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
-    function screen() { return UT.ofType(screens.unlocked, "AddressList") }
-    function part(name) { return UT.find(screen(), function (c) { return c.objectName === name }) }
+    function screen() { return AT.screen(screens) }
+    function part(name) { return AT.part(screens, name) }
     function proxy() { return part("filteredWallets") }
-
-    function shownPopup(id) {
-        var popup = Globals.popups[id]
-        UT.waitUntil(testCase, function () { return popup && popup.visible && popup.state === "Shown" },
-                     10000, function () { return id + " shown, " + UT.shownPopups() })
-        return popup
-    }
+    function shownPopup(id) { return AT.shownPopup(testCase, id) }
 
     function dismissPopups() {
         for (var id in Globals.popups) {
@@ -43,25 +38,8 @@ TestCase {
         }, 10000, function () { return "popups gone: " + UT.shownPopups() })
     }
 
-    // The "Device action required" notice a device action holds while it runs.
-    function holdNotice() {
-        Handlers.unclosableSetDataPopup = Globals.popupAlert({ "inverted": true, "closable": false,
-                                                               "titleText": "Device action required",
-                                                               "bodyText": "Confirm on your Kettara" })
-        verify(Handlers.unclosableSetDataPopup)
-        tryCompare(shownPopup("alert"), "titleText", "Device action required")
-    }
-
-    function selectBitcoin() {
-        screens.unlocked.switchView("portfolio")
-        // (Selected once the device's currencies are listed.)
-        tryVerify(function () {
-            Globals.selectWallet(KtInfo.WT_bitCoin)
-            return Globals.selectedWalletType === KtInfo.WT_bitCoin
-        }, 20000)
-        tryCompare(Globals, "activeView", "wallets")
-        tryVerify(function () { return proxy().rowCount() === 1 }, 20000)
-    }
+    function holdNotice() { AT.holdNotice(testCase) }
+    function selectBitcoin() { AT.selectBitcoin(testCase, screens, 1) }
 
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
@@ -121,28 +99,6 @@ TestCase {
         compare(KtSettings.readSetting(key, KtInfo.ST_Bool), before)
     }
 
-    // Each result with each kind of answer gives its alert; the slot is empty after it.
-    function test_results_data() {
-        var cancelled = "You cancelled the action on your device."
-        return [
-            { tag: "rename ok", signal: "walletUserDataSet", err: KtInfo.EC_NO_ERROR,
-              title: "SUCCESS", text: "Wallet info successfully changed." },
-            { tag: "rename refused", signal: "walletUserDataSet", err: KtInfo.EC_USER_CANCELLED_AUTH,
-              title: "ERROR", text: cancelled },
-            { tag: "erase ok", signal: "walletRemoved", err: KtInfo.EC_NO_ERROR,
-              title: "Wallet erased", text: "The wallet was successfully erased" },
-            { tag: "erase refused", signal: "walletRemoved", err: KtInfo.EC_USER_CANCELLED_AUTH,
-              title: "Erase failed", text: cancelled },
-            { tag: "reveal ok", signal: "privateKeyDisplayed", err: KtInfo.EC_NO_ERROR,
-              title: "Reveal success", text: "The wallet private key was revealed successfully. The wallet is now marked as unsecure." },
-            { tag: "reveal refused", signal: "privateKeyDisplayed", err: KtInfo.EC_USER_CANCELLED_AUTH,
-              title: "Reveal failed", text: cancelled },
-            { tag: "reveal not supported", signal: "privateKeyDisplayed", err: KtInfo.EC_INS_NOT_SUPPORTED,
-              title: "Reveal failed", text: "Cannot reveal private key, please read the support article <a href=\""
-                                            + Globals.webHost + "/ktapplink/privatekey.html\">here</a> for more information." },
-        ]
-    }
-
     function emitResult(name, err, device, type) {
         var address = "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"
         if (name === "walletUserDataSet")
@@ -151,20 +107,6 @@ TestCase {
             KtWallets.walletRemoved(err, device, type, address)
         else
             KtWallets.privateKeyDisplayed(err, device, type, address)
-    }
-
-    function test_results(data) {
-        holdNotice()
-        var notice = Handlers.unclosableSetDataPopup
-        emitResult(data.signal, data.err, Globals.selectedDevice, KtInfo.WT_bitCoin)
-        compare(Handlers.unclosableSetDataPopup, null)
-        var alert = shownPopup("alert")
-        tryCompare(alert, "titleText", data.title)
-        compare(alert.bodyText, data.text)
-        if (data.signal === "walletRemoved")
-            compare(screen().err, data.err)
-        // One wallet still listed: the view stays.
-        compare(Globals.activeView, "wallets")
     }
 
     // Results of another device or wallet type, or with no notice held, are dropped; the notice stays.

@@ -1,10 +1,14 @@
 // The DRep list's and the DRep popup's tests: the root window over the composition root's real
-// singletons and the real library, the scripted device of application/UnlockedTesting.h with two
-// Cardano wallets besides its own ("Ada pot" holding 5 ADA, "Ada empty" holding nothing), and the
-// HTTPS fixture server as the maker's backend (QML reaches it as `backend`, support/QuickBackend.h),
-// whose "DrepInfo" answer lists the DReps below before the device's currencies are made; the picture
-// of "Delta" is served by the fixture, that of "DELTA GROUP" is missing there (404). The context
-// property `drepPeer` gives:
+// singletons and the real library, and the HTTPS fixture server as the maker's backend (QML
+// reaches it as `backend`, support/QuickBackend.h), whose "DrepInfo" answer lists the DReps below
+// before the device's currencies are made; the picture of "Delta" is served by the fixture, that of
+// "DELTA GROUP" is missing there (404).
+//
+// The files named tst_emulated_*.qml play one device emulator for the whole run (the hidapi and
+// libudev stand-ins preloaded, its socket in KETTARA_FAKEHID_SOCKET; QML reaches it as `emulator`)
+// that holds two Cardano wallets, "Pot" and "Empty", behind the PIN "1234". The other files get the
+// scripted device of application/UnlockedTesting.h with two Cardano wallets besides its own ("Ada
+// pot" holding 5 ADA, "Ada empty" holding nothing). The context property `drepPeer` gives:
 //
 //   potAddress(), emptyAddress()  the Cardano wallets' addresses
 //   setExtraBalance(wallets, row, key, value)
@@ -22,7 +26,9 @@
 #include "bridge/BridgeTesting.h"
 #include "bridge/SignedListTesting.h"
 #include "models/KtWallets.h"
+#include "support/EmulatorProcess.h"
 #include "support/QuickBackend.h"
+#include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
 #include <QQmlContext>
@@ -31,11 +37,14 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// The server starts before the stand-ins are preloaded, so it runs without them.
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
+const ktest::PreloadedStandIns preloaded;
 
 namespace lib = ktest::interfacelibrary;
 
@@ -112,10 +121,15 @@ class DrepPeer : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    DrepPeer(const QString& pot, const QString& empty, QObject* parent)
+        : QObject(parent)
+        , pot_(pot)
+        , empty_(empty)
+    {
+    }
 
-    Q_INVOKABLE QString potAddress() const { return QString::fromLatin1(kPot.address); }
-    Q_INVOKABLE QString emptyAddress() const { return QString::fromLatin1(kEmpty.address); }
+    Q_INVOKABLE QString potAddress() const { return pot_; }
+    Q_INVOKABLE QString emptyAddress() const { return empty_; }
     Q_INVOKABLE bool setExtraBalance(QObject* wallets, int row, const QString& key, const QVariant& value)
     {
         auto* model = qobject_cast<KtWallets*>(wallets);
@@ -124,7 +138,33 @@ public:
         model->setExtraBalance(row, key, value);
         return true;
     }
+
+private:
+    QString pot_;
+    QString empty_;
 };
+
+// The emulator's wallets, made for the first file that plays it: { pot, empty } addresses.
+std::pair<QString, QString> emulatedWallets(const ktest::EmulatorProcess& emulator)
+{
+    static const std::pair<QString, QString> wallets = [&emulator] {
+        std::pair<QString, QString> made;
+        for (const QString& setUp :
+            { QStringLiteral("addresstypes Cardano1 AdaByron AdaShell"), QStringLiteral("version 3.3.0"),
+                QStringLiteral("savedtypes"), QStringLiteral("addwallet Cardano1 6 Pot"),
+                QStringLiteral("addwallet Cardano1 6 Empty"), QStringLiteral("pin 1234") }) {
+            const QString answer = emulator.run(setUp);
+            if (answer.isEmpty() || answer.startsWith(QLatin1String("error")))
+                qFatal("the emulator refused %s: %s", qPrintable(setUp), qPrintable(answer));
+            if (setUp.endsWith(QLatin1String(" Pot")))
+                made.first = answer;
+            else if (setUp.endsWith(QLatin1String(" Empty")))
+                made.second = answer;
+        }
+        return made;
+    }();
+    return wallets;
+}
 
 } // namespace
 
@@ -134,11 +174,23 @@ void kettaraQuickSetup(QQmlEngine* engine)
     ktest::installQuickBackend(engine);
     answerDreps(
         engine->rootContext()->contextProperty(QStringLiteral("backend")).value<ktest::QuickBackend*>());
+    if (ktest::nextQuickTestFile().startsWith(QLatin1String("tst_emulated_"))) {
+        const auto emulator
+            = ktest::runSharedEmulator(QStringLiteral("dreps"), QStringLiteral("types Cardano1"));
+        const auto [pot, empty] = emulatedWallets(*emulator);
+        ktest::installQuickRoot(engine);
+        ktest::installQuickEmulator(engine, emulator);
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("drepPeer"), new DrepPeer(pot, empty, engine));
+        return;
+    }
+    qunsetenv("KETTARA_FAKEHID_SOCKET");
     TlApi api = ktest::unlockedApi();
     api.WalletsOfTypes = walletsOfTypes;
     api.WalletBalance = walletBalance;
     ktest::installUnlockedRoot(engine, api);
-    engine->rootContext()->setContextProperty(QStringLiteral("drepPeer"), new DrepPeer(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("drepPeer"),
+        new DrepPeer(QString::fromLatin1(kPot.address), QString::fromLatin1(kEmpty.address), engine));
 }
 
 #include "QuickSetupRoot.moc"

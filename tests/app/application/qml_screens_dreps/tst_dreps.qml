@@ -4,16 +4,16 @@ import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../DrepsTesting.js" as DT
 
-// The DRep list inside the real root window over the backend's DReps (QuickSetupRoot.cpp): the first
-// visit, the search and the "Active" filter together, a visit starting from an empty search, the sort
-// by power both ways, the status icons' colours, and screenshots in both themes (../DrepsTesting.js).
+// The DRep list inside the real root window over the backend's DReps (QuickSetupRoot.cpp): the search
+// and the "Active" filter together, a visit starting from an empty search, the sort by power both
+// ways, the status icons' colours, and screenshots in both themes (../DrepsTesting.js). The first
+// visit is in tst_emulated_dreps.qml, over the device emulator.
 TestCase {
     id: testCase
     name: "DReps"
     when: windowShown
 
     property var screens: null
-    property var firstVisit: null
 
     Component { id: mainComponent; Main {} }
 
@@ -25,16 +25,8 @@ TestCase {
     function rowOf(name) { return DT.rowOf(screens, name) }
     function visit() { DT.visit(testCase, screens) }
 
-    function names() {
-        var found = []
-        for (var i = 0; i < proxy().rowCount(); ++i)
-            found.push(String(proxy().dataFromRow(i, "givenName")))
-        return found
-    }
-
-    function shownNames() {
-        return DT.drawnRows(screens).map(function (r) { return r.givenName })
-    }
+    function names() { return DT.names(screens) }
+    function shownNames() { return DT.shownNames(screens) }
 
     function expectNames(list) {
         tryVerify(function () { return JSON.stringify(names()) === JSON.stringify(list) }, 5000,
@@ -63,8 +55,6 @@ TestCase {
         Globals.switchView("stakedRepsList")
         tryVerify(function () { return screen().visible })
         tryVerify(function () { return shownNames().length === 4 }, 10000)
-        firstVisit = { "names": names(), "shown": shownNames(), "sortBy": screen().sortBy,
-                       "active": [part("typeItem").active, part("fromItem").active, part("toItem").active] }
     }
 
     function cleanupTestCase() {
@@ -82,15 +72,6 @@ TestCase {
         screen().sortBy = "null"
         screen().sortAsc = false
         screen().sortRole = Globals.selectedCurencydRepsData.roleForName("givenName")
-    }
-
-    // Active only, by given name descending in character codes ("b" > "D", "e" > "E"), nothing
-    // highlighted in the header.
-    function test_1_firstVisit() {
-        compare(firstVisit.names, ["beta builders", "Delta", "DELTA GROUP", ""])
-        compare(firstVisit.shown, firstVisit.names)
-        compare(firstVisit.sortBy, "null")
-        compare(firstVisit.active, [false, false, false])
     }
 
     function test_search_data() {

@@ -146,11 +146,54 @@ TestCase {
         return [ { tag: "dark", theme: "dark" }, { tag: "light", theme: "light" } ]
     }
 
+    // The grid's tiles, by the name each shows.
+    function tiles() {
+        var found = {}
+        var walk = function (item) {
+            if (item.nftClicked !== undefined && item.nftName !== undefined && item.visible)
+                found[item.nftName] = item
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(screen())
+        return found
+    }
+
+    function sameColour(seen, wanted) {
+        return Math.abs(seen.r - wanted.r) < 0.02 && Math.abs(seen.g - wanted.g) < 0.02 && Math.abs(seen.b - wanted.b) < 0.02
+    }
+
+    // Each tile waits for its picture from the backend, then shows it: the middle of its circle has
+    // the picture's colour. Then the window is saved.
     function test_3_screenshots(data) {
         verify(KtThemes.selectKey(data.theme))
         open(-1, "")
         tryCompare(part("line3Value"), "text", "3", 5000)
+        var colours = { "SpaceBud 1": "orange", "SpaceBud 2": "purple", "Moon": "gold" }
+        var assets = { "SpaceBud 1": bud1, "SpaceBud 2": bud2, "Moon": moon }
+        var pictures = {}
+        tryVerify(function () {
+            var shown = tiles()
+            for (var name in colours) {
+                if (!shown[name])
+                    return false
+                pictures[name] = UT.find(shown[name], function (c) { return c.imageURL !== undefined && c.busy !== undefined })
+                if (!pictures[name] || pictures[name].busy)
+                    return false
+            }
+            return true
+        }, 15000, "every tile's picture loaded")
         verify(quickFrames.next(screen()))
+        var image = grabImage(screens.window.contentItem)
+        for (var n in colours) {
+            var picture = pictures[n]
+            compare(String(picture.imageURL), backend.url("/" + assets[n] + ".png"), n)
+            verify(!picture._onPlaceholder, n + " shows its own picture")
+            verify(backend.requests("/" + assets[n] + ".png") > 0, n + " asked for")
+            var middle = picture.mapToItem(screens.window.contentItem, picture.width / 2, picture.height / 2)
+            var seen = image.pixel(Math.round(middle.x), Math.round(middle.y))
+            verify(sameColour(seen, Qt.color(colours[n])), n + ": " + seen + " where " + colours[n] + " was sent")
+        }
         UT.shot(testCase, screens.window, "nft-holdings-" + data.theme)
     }
 
