@@ -239,7 +239,7 @@ TestCase {
 
     // The device's yes before the interface under the halves is made: the halves stay closed and
     // the session does not start until it is made, then they open; the device removed meanwhile,
-    // they never open, even once the interface is made.
+    // they never open, even once the interface is made. No other attempt starts meanwhile.
     function test_9_yesBeforeTheInterface_data() {
         return [
             { tag: "made later", removed: false },
@@ -269,6 +269,11 @@ TestCase {
         compare(Globals.selectedDevice, -1)
         compare(alert().state === "Shown", false)
         shot("yes-waiting-" + (data.removed ? "removed" : "made"))
+        // Meanwhile the unlock button starts no other attempt.
+        var requests = ktLocked.requestCount()
+        locked.unlockAction()
+        compare(ktLocked.requestCount(), requests)
+        compare(alert().state === "Shown", false)
         if (data.removed) {
             KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
             compare(locked.openingAttempt, null)

@@ -179,7 +179,8 @@ Rectangle {
     }
 
     function unlockAction() {
-        if (!inputArea.active || mainWindow.pendingAttempt)
+        // One attempt at a time, also while a yes waits for the interface.
+        if (!inputArea.active || mainWindow.pendingAttempt || mainWindow.openingAttempt)
             return
         var row = currentRow()
         var device = role(row, "id")
