@@ -30,12 +30,12 @@ const QString kPin = QStringLiteral("road pin");
 const QString kPassword = QStringLiteral("road-secret");
 const QString kReceiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64DBA72");
 
-// The locked screen is back within a second of an unplug on a quiet machine (the removal's notice
-// and the halves' 750 ms slide); each row prints its time. The road waits for it up to this bound,
-// which a loaded test machine stays under (on two processors under the sanitizers an unlock answered
-// before the unlocked screen's background load has ended completes that screen first, about 1.5 s)
-// and a lock held back (behind a popup, or by an opening that goes on) does not.
-constexpr int kLockedWithinMs = 4000;
+// The locked screen is back within a second of an unplug, however far the unlocked screen's making
+// has got: the removal's notice and the halves' 750 ms slide back. Each row prints its time. Halves
+// wide open at the unplug need the whole slide, and on two loaded processors under the sanitizers
+// the notice and the frames around it add up to 350 ms to it: the bound leaves room for that, and
+// none for a window held by anything else.
+constexpr int kLockedWithinMs = 1200;
 
 // A colour of the locked screen's device line: the red of "No device detected", the green of
 // "Device ... connected".
@@ -203,6 +203,9 @@ private slots:
     {
         QTest::addColumn<int>("afterMs");
         QTest::addColumn<int>("latencyMs");
+        // The program's first unlock: the device's yes comes while the unlocked screen is still
+        // being made in the background (on a loaded machine), and the unplug comes before it is.
+        QTest::addRow("500 ms after the first yes, latency 0") << 500 << 0;
         for (const int latency : { 0, 100, 300 })
             for (const int after : { 100, 300, 600, 1000, 2500 })
                 QTest::addRow("%d ms after, latency %d", after, latency) << after << latency;

@@ -237,6 +237,64 @@ TestCase {
         tryVerify(function() { return KtDevices.dataFromRow(0, "userData") === "Test Kettara" }, 5000)
     }
 
+    // The device's yes before the interface under the halves is made: the halves stay closed and
+    // the session does not start until it is made, then they open; the device removed meanwhile,
+    // they never open, even once the interface is made. No other attempt starts meanwhile.
+    function test_9_yesBeforeTheInterface_data() {
+        return [
+            { tag: "made later", removed: false },
+            { tag: "removed meanwhile", removed: true },
+        ]
+    }
+
+    function test_9_yesBeforeTheInterface(data) {
+        hideAlert()
+        if (!locked.locked) {
+            KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
+            compare(locked.locked, true)
+        }
+        tryCompare(locked, "winPosition", 0, 3000)
+        tryCompare(locked.inputArea, "selectedDevice", 1, 5000)
+        var unlocks = unlockSpy.count
+        var hidden = hiddenSpy.count
+        locked.interfaceReady = false
+        startAttempt("correct horse")
+        tryVerify(function() { return locked.openingAttempt !== null }, 8000, "the yes waiting")
+        // A while later nothing has moved.
+        wait(1000)
+        compare(unlockSpy.count, unlocks)
+        compare(locked.locked, true)
+        compare(locked.winPosition, 0)
+        compare(Globals.isLocaked, true)
+        compare(Globals.selectedDevice, -1)
+        compare(alert().state === "Shown", false)
+        shot("yes-waiting-" + (data.removed ? "removed" : "made"))
+        // Meanwhile the unlock button starts no other attempt.
+        var requests = ktLocked.requestCount()
+        locked.unlockAction()
+        compare(ktLocked.requestCount(), requests)
+        compare(alert().state === "Shown", false)
+        if (data.removed) {
+            KtDevices.deviceConnectionChange(KtInfo.DCC_Removed, 1)
+            compare(locked.openingAttempt, null)
+        }
+        locked.interfaceReady = true
+        if (data.removed) {
+            wait(1000)
+            compare(unlockSpy.count, unlocks)
+            compare(hiddenSpy.count, hidden)
+            compare(locked.locked, true)
+            compare(locked.winPosition, 0)
+            compare(Globals.isLocaked, true)
+            return
+        }
+        compare(unlockSpy.count, unlocks + 1)
+        compare(locked.locked, false)
+        compare(Globals.isLocaked, false)
+        tryCompare(hiddenSpy, "count", hidden + 1, 2000)
+        compare(Globals.selectedDevice, 1)
+    }
+
     // The application's alerts: a critical one counts down and has no id; a warning's id is made of
     // its date and severity.
     function test_5_alerts_data() {

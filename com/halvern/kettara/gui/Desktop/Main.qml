@@ -24,6 +24,9 @@ Window {
     height: defaultHeight
     property bool loadPopups: false
     property bool loadUnlocked: false
+    // Set once the unlocked screen is made and in the window, under the locked screen: the halves
+    // open on it only then.
+    property bool unlockedPlaced: false
     // Set once the window's first frame is on screen: the three popups the program asks for early
     // (the alert, the confirmation, the send details) are made then, not before that frame.
     property bool firstFrameShown: false
@@ -393,6 +396,9 @@ Window {
                 id: locked
                 z: 5
                 anchors.fill: parent
+                // The device's yes waits for the screen's own load in the background: made at once,
+                // it would hold the window (and a removal of the device) for as long as that takes.
+                interfaceReady: mainWindow.unlockedPlaced
                 onUnlockAhead: mainWindow.loadUnlocked = true
                 onUnlock: {
                     mouseAreaCapture.enabled = false
@@ -506,6 +512,7 @@ Window {
             onLoaded: {
                 unlockedLoader.parent = fakeRootScaler
                 Qt.callLater(function() {
+                    mainWindow.unlockedPlaced = true
                     mainWindow.loadPopups = true
                     if (unlockedLoader.item)
                         mainWindow._handUpdateAnswers(unlockedLoader.item)

@@ -26,6 +26,11 @@ Rectangle {
     // none. Once answered it is the closing attempt while its alert hides.
     property var pendingAttempt: null
     property var closingAttempt: null
+    // Whether the interface under the halves is made (the root window says so). The device's yes
+    // opens the halves only once it is: until then the attempt waits as the opening one, and a lock
+    // meanwhile (its device removed) drops it, the halves never having moved.
+    property bool interfaceReady: true
+    property var openingAttempt: null
 
     // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
     // unlocked screen can be made now.
@@ -146,6 +151,7 @@ Rectangle {
     }
 
     function lock() {
+        mainWindow.openingAttempt = null
         mainWindow.visible = true
         if (AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0) === 2) {
             console.log("Disabling biometry, was set to session only.")
@@ -173,7 +179,8 @@ Rectangle {
     }
 
     function unlockAction() {
-        if (!inputArea.active || mainWindow.pendingAttempt)
+        // One attempt at a time, also while a yes waits for the interface.
+        if (!inputArea.active || mainWindow.pendingAttempt || mainWindow.openingAttempt)
             return
         var row = currentRow()
         var device = role(row, "id")
@@ -246,12 +253,10 @@ Rectangle {
                 }
             }
             mainWindow.biometrySavePass = false
-            Globals.switchView("portfolio")
-            mainWindow.unlock()
-            mainWindow.slideTo(false)
-            totallyOpaqueTimed.stop()
-            totallyHiddenTimed.start()
-            Globals.isLocaked = false
+            mainWindow.openingAttempt = attempt ? attempt : {}
+            if (!mainWindow.interfaceReady)
+                mainWindow.unlockAhead()
+            mainWindow.openWhenReady()
             return
         }
         Globals.popupAlert({ "titleText": qsTr("Incorrect password or PIN"),
@@ -264,6 +269,27 @@ Rectangle {
                     Handlers.biometryStatus("lockWindow", inputAreaModern.selectedDevice, KtInfo.WT_bitCoin, "")
             } })
     }
+
+    // Opens the halves on the answered attempt once the interface under them is made; nothing when
+    // the device went meanwhile.
+    function openWhenReady() {
+        var attempt = mainWindow.openingAttempt
+        if (!attempt || !mainWindow.interfaceReady)
+            return
+        mainWindow.openingAttempt = null
+        if (attempt.device !== undefined && mainWindow.attemptDeviceGone(attempt)) {
+            mainWindow.focusPassword()
+            return
+        }
+        Globals.switchView("portfolio")
+        mainWindow.unlock()
+        mainWindow.slideTo(false)
+        totallyOpaqueTimed.stop()
+        totallyHiddenTimed.start()
+        Globals.isLocaked = false
+    }
+
+    onInterfaceReadyChanged: openWhenReady()
 
     onVisibleChanged: {
         if (!visible)
@@ -777,6 +803,9 @@ Rectangle {
                 closing.savePass = ""
                 closing.removed = true
             }
+            var opening = mainWindow.openingAttempt
+            if (opening && opening.device === device && change === KtInfo.DCC_Removed)
+                opening.removed = true
             if ((totallyHiddenTimed.running && change === KtInfo.DCC_Changed)
                     || (device === inputArea.selectedDevice && change === KtInfo.DCC_Removed)) {
                 totallyHiddenTimed.stop()
