@@ -2,11 +2,14 @@
 // unknown names collected without their values) and the QML disk-cache marker "version.txt".
 
 #include "application/StartupOptions.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -75,8 +78,6 @@ private slots:
         QFETCH(bool, lockedCache);
         QFETCH(int, outcome);
         QFETCH(bool, cacheLeft);
-        if (lockedCache && ::geteuid() == 0)
-            QSKIP("root removes what the permissions keep");
         qunsetenv("QML_DISABLE_DISK_CACHE");
         QTemporaryDir folder;
         const QString cache = folder.path() + QStringLiteral("/qmlcache");
@@ -89,8 +90,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(marker.toUtf8());
         }
-        if (lockedCache)
+        // A folder whose entries cannot be removed: without write permission, or, for root, whom
+        // permissions do not stop, mounted read-only.
+        std::optional<ktest::ReadOnlyFolder> readOnly;
+        if (lockedCache && ::geteuid() == 0) {
+            readOnly.emplace(cache + QStringLiteral("/inner"));
+            QVERIFY2(readOnly->active(), "the read-only mount was refused");
+        } else if (lockedCache) {
             ::chmod(QFile::encodeName(cache + QStringLiteral("/inner")).constData(), 0500);
+        }
 
         QCOMPARE(int(refreshQmlDiskCache(folder.path(), QStringLiteral("1.2.3"))), outcome);
 
@@ -99,6 +107,7 @@ private slots:
         QCOMPARE(written.readAll(), QByteArray("1.2.3"));
         QCOMPARE(QFile::exists(cache + QStringLiteral("/inner/Main.qmlc")), cacheLeft);
         QCOMPARE(qgetenv("QML_DISABLE_DISK_CACHE"), QByteArray(outcome == int(DiskCacheRefresh::Disabled) ? "1" : ""));
+        readOnly.reset();
         if (lockedCache)
             ::chmod(QFile::encodeName(cache + QStringLiteral("/inner")).constData(), 0700);
     }
