@@ -525,6 +525,41 @@ private slots:
         QVERIFY(storedAtTheAnswer.toString().startsWith(QStringLiteral("BitCoin1;;")));
     }
 
+    // The identifier comes in right after the answer's write was refused, before the model looks
+    // at the key again: the interface still hears of the send with the record in the file.
+    void keyComingRightAfterTheRefusedWriteStillWritesFirst()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        p.source.holdNext = true;
+        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
+        switcher->start();
+        QVERIFY(p.source.entered.tryAcquire(1, 20000));
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(QStringLiteral("BEEF02"), r);
+        bool refused = false;
+        bool keyInPlace = false;
+        p.model->setAfterRefusedWriteForTest([&] {
+            refused = true;
+            p.source.release.release();
+            keyInPlace = switcher->wait(20000) && !p.settings->deviceKeyPending();
+        });
+        QList<QVariant> storedAtTheAnswers;
+        connect(p.model.get(), &KtTransactions::transactionSent, this,
+            [&] { storedAtTheAnswers.append(p.stored(QStringLiteral("BEEF02"))); });
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("beef02"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QVERIFY(refused);
+        QVERIFY(keyInPlace);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedAtTheAnswers.isEmpty(), 20000);
+        QVERIFY(storedAtTheAnswers.first().toString().startsWith(QStringLiteral("BitCoin1;;")));
+        // Told once: the key's own announcement, taken in after, does not tell it again.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(storedAtTheAnswers.size(), 1);
+    }
+
     // Killed right after the broadcast's answer reached the interface: the record is in the file.
     void killedAtTheAnswerKeepsTheRecord()
     {
