@@ -199,6 +199,24 @@ class KtTransactionsCacheTest : public QObject {
         return lines;
     }
 
+    // A send awaits its answer while the device's identifier is being read on another thread,
+    // held in the read until the test lets it go (one permit of the source's release).
+    static bool awaitSendWhileTheKeyIsRead(Program &p, const QString &id, std::unique_ptr<QThread> &switcher)
+    {
+        p.source.holdNext = true;
+        switcher.reset(QThread::create([&p] { p.source.select(kDevice); }));
+        switcher->start();
+        if (!p.source.entered.tryAcquire(1, 20000)) {
+            p.source.release.release();
+            return false;
+        }
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(id, r);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -503,14 +521,8 @@ private slots:
     {
         Program p({ 0 });
         QVERIFY(p.filled);
-        p.source.holdNext = true;
-        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
-        switcher->start();
-        QVERIFY(p.source.entered.tryAcquire(1, 20000));
-        StoredTransaction r;
-        r.fullType = QStringLiteral("BitCoin1");
-        r.status = KtInfo::TS_Pending;
-        p.model->setPendingTransactionForTest(QStringLiteral("BEEF01"), r);
+        std::unique_ptr<QThread> switcher;
+        QVERIFY(awaitSendWhileTheKeyIsRead(p, QStringLiteral("BEEF01"), switcher));
         QVariant storedAtTheAnswer;
         connect(p.model.get(), &KtTransactions::transactionSent, this,
             [&] { storedAtTheAnswer = p.stored(QStringLiteral("BEEF01")); });
@@ -531,14 +543,8 @@ private slots:
     {
         Program p({ 0 });
         QVERIFY(p.filled);
-        p.source.holdNext = true;
-        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
-        switcher->start();
-        QVERIFY(p.source.entered.tryAcquire(1, 20000));
-        StoredTransaction r;
-        r.fullType = QStringLiteral("BitCoin1");
-        r.status = KtInfo::TS_Pending;
-        p.model->setPendingTransactionForTest(QStringLiteral("BEEF02"), r);
+        std::unique_ptr<QThread> switcher;
+        QVERIFY(awaitSendWhileTheKeyIsRead(p, QStringLiteral("BEEF02"), switcher));
         bool refused = false;
         bool keyInPlace = false;
         p.model->setAfterRefusedWriteForTest([&] {
