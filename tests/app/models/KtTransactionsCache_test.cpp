@@ -201,7 +201,7 @@ class KtTransactionsCacheTest : public QObject {
 
     // A send awaits its answer while the device's identifier is being read on another thread,
     // held in the read until the test lets it go (one permit of the source's release).
-    static bool awaitSendWhileTheKeyIsRead(Program &p, const QString &id, std::unique_ptr<QThread> &switcher)
+    static bool awaitSendWhileTheKeyIsRead(Program& p, const QString& id, std::unique_ptr<QThread>& switcher)
     {
         p.source.holdNext = true;
         switcher.reset(QThread::create([&p] { p.source.select(kDevice); }));
