@@ -248,6 +248,9 @@ public:
     void addHistoryCacheForTest(const historyCacheEntryS &entry);
     int historyCacheSize() const;
     void setPendingTransactionForTest(const QString &id, const StoredTransaction &record);
+    // Called on a send's answer once its record's write was refused, before the answer is told
+    // or held back: lets a test bring the device's key in at that very point.
+    void setAfterRefusedWriteForTest(std::function<void()> hook) { afterRefusedWrite_ = std::move(hook); }
     int pendingTransactionCount() const;
     bool workerRunning() const;
 
@@ -452,5 +455,6 @@ private:
     QMetaObject::Connection historyConnection;
     std::function<QDateTime()> clock_;
     std::function<qint64()> monotonic_;
+    std::function<void()> afterRefusedWrite_;
     RefreshHandler refreshHandler;
 };

@@ -185,10 +185,17 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
             if (row >= 0)
                 record.from = wallets->data(wallets->index(row, 0), kDisplayNameRole).toString();
         }
-        if (saveCachedTransaction(id, record)) {
+        // Asked before the write: a key that comes in while the write is refused still has the
+        // send told after the record is written.
+        const bool keyWasPending = settings && settings->deviceKeyPending();
+        const bool saved = saveCachedTransaction(id, record);
+        if (!saved && afterRefusedWrite_)
+            afterRefusedWrite_();
+        if (saved) {
             unsavedTransactions.remove(id);
-        } else if (settings && settings->deviceKeyPending()) {
-            // The key is on its way: written, and the send told, once it is there.
+        } else if (settings && (keyWasPending || settings->deviceKeyPending())) {
+            // The key is on its way (or came since the write was refused): written, and the send
+            // told, once it is there.
             const uchar device = lib ? lib->currentDevice() : uchar(0xFF);
             unsavedTransactions.insert(id, { device, deviceIdentity ? deviceIdentity(device) : QByteArray(), record });
             announceAfterKey = true;

@@ -199,6 +199,24 @@ class KtTransactionsCacheTest : public QObject {
         return lines;
     }
 
+    // A send awaits its answer while the device's identifier is being read on another thread,
+    // held in the read until the test lets it go (one permit of the source's release).
+    static bool awaitSendWhileTheKeyIsRead(Program& p, const QString& id, std::unique_ptr<QThread>& switcher)
+    {
+        p.source.holdNext = true;
+        switcher.reset(QThread::create([&p] { p.source.select(kDevice); }));
+        switcher->start();
+        if (!p.source.entered.tryAcquire(1, 20000)) {
+            p.source.release.release();
+            return false;
+        }
+        StoredTransaction r;
+        r.fullType = QStringLiteral("BitCoin1");
+        r.status = KtInfo::TS_Pending;
+        p.model->setPendingTransactionForTest(id, r);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -503,14 +521,8 @@ private slots:
     {
         Program p({ 0 });
         QVERIFY(p.filled);
-        p.source.holdNext = true;
-        std::unique_ptr<QThread> switcher(QThread::create([&p] { p.source.select(kDevice); }));
-        switcher->start();
-        QVERIFY(p.source.entered.tryAcquire(1, 20000));
-        StoredTransaction r;
-        r.fullType = QStringLiteral("BitCoin1");
-        r.status = KtInfo::TS_Pending;
-        p.model->setPendingTransactionForTest(QStringLiteral("BEEF01"), r);
+        std::unique_ptr<QThread> switcher;
+        QVERIFY(awaitSendWhileTheKeyIsRead(p, QStringLiteral("BEEF01"), switcher));
         QVariant storedAtTheAnswer;
         connect(p.model.get(), &KtTransactions::transactionSent, this,
             [&] { storedAtTheAnswer = p.stored(QStringLiteral("BEEF01")); });
@@ -523,6 +535,35 @@ private slots:
         QVERIFY(switcher->wait(20000));
         QTRY_VERIFY_WITH_TIMEOUT(storedAtTheAnswer.isValid(), 20000);
         QVERIFY(storedAtTheAnswer.toString().startsWith(QStringLiteral("BitCoin1;;")));
+    }
+
+    // The identifier comes in right after the answer's write was refused, before the model looks
+    // at the key again: the interface still hears of the send with the record in the file.
+    void keyComingRightAfterTheRefusedWriteStillWritesFirst()
+    {
+        Program p({ 0 });
+        QVERIFY(p.filled);
+        std::unique_ptr<QThread> switcher;
+        QVERIFY(awaitSendWhileTheKeyIsRead(p, QStringLiteral("BEEF02"), switcher));
+        bool refused = false;
+        bool keyInPlace = false;
+        p.model->setAfterRefusedWriteForTest([&] {
+            refused = true;
+            p.source.release.release();
+            keyInPlace = switcher->wait(20000) && !p.settings->deviceKeyPending();
+        });
+        QList<QVariant> storedAtTheAnswers;
+        connect(p.model.get(), &KtTransactions::transactionSent, this,
+            [&] { storedAtTheAnswers.append(p.stored(QStringLiteral("BEEF02"))); });
+        emit p.lib.transactionSent(KtInfo::EC_NO_ERROR, KtInfo::WT_bitCoin, QByteArray("beef02"), 0, false,
+            QString(), QStringLiteral("KtTransactions"));
+        QVERIFY(refused);
+        QVERIFY(keyInPlace);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedAtTheAnswers.isEmpty(), 20000);
+        QVERIFY(storedAtTheAnswers.first().toString().startsWith(QStringLiteral("BitCoin1;;")));
+        // Told once: the key's own announcement, taken in after, does not tell it again.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(storedAtTheAnswers.size(), 1);
     }
 
     // Killed right after the broadcast's answer reached the interface: the record is in the file.

@@ -1051,10 +1051,14 @@ private slots:
         QCOMPARE(p.wallets->totalBalance(kNetA, 0).fullAmount, heldA);
         QCOMPARE(p.wallets->totalBalance(kNetB, 0).fullAmount, heldB);
 
-        // More arrives on A only: a request for A's row moves A's amount, B's stays.
+        // More arrives on A only: a request for A's row moves A's amount, B's stays. The load's
+        // requests are all answered first: one of them still on its way when the amount changes
+        // would bring the new amount before the request made for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
         QCOMPARE(send(*nodeA, "1000"), 1);
         const KtAmount laterA = held(*nodeA);
         QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        QCOMPARE(amountOf(p.value(a, KtWallets::FullAmountRole)), heldA);
         p.wallets->updateBalance(kNetA, {custom});
         QTRY_COMPARE_WITH_TIMEOUT(amountOf(p.value(a, KtWallets::FullAmountRole)), laterA, 60000);
         QCOMPARE(amountOf(p.value(a, KtWallets::PrevFullAmountRole)), heldA);
