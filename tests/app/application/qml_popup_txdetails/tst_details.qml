@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
+import "TxDetailsTesting.js" as TD
 
 // The transaction details popup in the real root window over the scripted device (Bitcoin 0.001
 // BTC, Ethereum 0.0005 ETH): the type table with its icons, fixAddress, the speed-up rules by base
@@ -623,33 +624,9 @@ TestCase {
         feedHistory()
         screens.unlocked.switchView("wallets")
         select(data.wallet)
-        var panel = UT.ofType(screens.unlocked, "TransactionsList")
-        var list = UT.withProperty(panel, "cacheBuffer")
-        var at = -1
-        var rowOf = function () {
-            for (var i = 0; i < list.count; ++i) {
-                list.positionViewAtIndex(i, ListView.Contain)
-                var item = list.itemAtIndex(i)
-                var loader = item ? UT.find(item, function (c) { return c.isExpanded !== undefined }) : null
-                var found = loader ? loader.item : null
-                if (found && found.modelData && String(found.modelData.hash).toUpperCase() === data.hash.toUpperCase()) {
-                    at = i
-                    return found
-                }
-            }
-            return null
-        }
-        tryVerify(function () { return panel.visible && rowOf() !== null }, 10000, "the row listed")
-        // The details button is the expanded row's.
-        list.currentIndex = at
-        var dots = null
-        tryVerify(function () {
-            var row = rowOf()
-            dots = row ? UT.find(row, function (c) { return String(c.source).indexOf("image://icons/pikice#") === 0 }) : null
-            return dots !== null && dots.visible && dots.width > 0
-        }, 5000, "the expanded row")
-        mouseClick(dots, dots.width / 2, dots.height / 2)
-        tryCompare(popup(), "visible", true, 5000)
+        var finder = TD.openFromHistory(testCase, screens, data.hash, 10000)
+        var list = finder.list
+        var rowOf = finder.row
         compare(part("typeText").text, data.type)
         compare(part("rightPerson").address, data.right)
         if (data.left !== undefined)
