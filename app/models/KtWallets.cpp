@@ -1018,7 +1018,7 @@ void KtWallets::updateBalance(KtInfo::WalletTypeE walletType, const QStringList 
         countBalanceRequest(identity, list);
     if (currencies && currencies->supportsStaking(walletType)) {
         lib->WalletStakingInfo(walletType, list);
-        countRequest();
+        countStakingRequest(walletType);
     }
 }
 
@@ -1049,7 +1049,7 @@ void KtWallets::updateAllBalances()
             countBalanceRequest(identity, list);
         if (currencies->supportsStaking(type)) {
             lib->WalletStakingInfo(type, list);
-            countRequest();
+            countStakingRequest(type);
         }
     }
 }
@@ -1279,6 +1279,22 @@ void KtWallets::countBalanceRequest(const KtInfo::walletTypeWithAddressS &wallet
 {
     ++balancesInFlight[retryKey(walletType, addresses)];
     countRequest();
+}
+
+void KtWallets::countStakingRequest(KtInfo::WalletTypeE walletType)
+{
+    ++stakingInFlight[walletType];
+    countRequest();
+}
+
+bool KtWallets::takeStakingRequest(KtInfo::WalletTypeE walletType)
+{
+    const auto it = stakingInFlight.find(walletType);
+    if (it == stakingInFlight.end())
+        return false;
+    if (--it.value() == 0)
+        stakingInFlight.erase(it);
+    return true;
 }
 
 bool KtWallets::takeBalanceRequest(const QString &key)

@@ -448,6 +448,11 @@ private:
     QHash<QString, int> balancesInFlight;
     void countBalanceRequest(const KtInfo::walletTypeWithAddressS &walletType, const QStringList &addresses);
     bool takeBalanceRequest(const QString &key);
+    // The staking requests this model sent whose answers are still to come, by wallet type: the
+    // answers to other models' requests do not lower this model's count (GUI thread only).
+    QHash<KtInfo::WalletTypeE, int> stakingInFlight;
+    void countStakingRequest(KtInfo::WalletTypeE walletType);
+    bool takeStakingRequest(KtInfo::WalletTypeE walletType);
     // The current device's key came: the validated addresses a load made before could not read.
     void onDeviceKeyReady(quint8 device);
     QMutex addressesToVerifyMutex;

@@ -106,7 +106,8 @@ void KtWallets::onWalletStakingInfoFilled(KtInfo::ErrorCodeE err, KtInfo::Wallet
         for (qsizetype i = 0; i < roleLists.size(); ++i)
             notifyRowsChanged(rowsOfList.at(i), roleLists.at(i));
     }
-    uncountRequest();
+    if (takeStakingRequest(walletType))
+        uncountRequest();
 }
 
 void KtWallets::onStakePoolsFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType)

@@ -336,6 +336,21 @@ private slots:
         QCOMPARE(p.wallets->pendingRetries(), queued - 1);
     }
 
+    // The bridge answers every model's staking requests to all of them: an answer this model did not
+    // ask for leaves its count alone (an extra lowering made it -1, "refreshing" for good).
+    void anotherModelsStakingAnswerLeavesTheCountAlone()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+        emit lib->walletStakingInfoFilled(KtInfo::EC_NO_ERROR, KtInfo::WT_cardano, {});
+        QVERIFY(!p.wallets->refreshingBalance());
+        // Its own request still counts until its answer.
+        p.wallets->updateBalance(KtInfo::WT_cardano, {ada});
+        QVERIFY(p.wallets->refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!p.wallets->refreshingBalance(), 120000);
+    }
+
     // A failed balance is asked again on its own pause (2 s, then 3 s, ...), whatever the network
     // reports; the request count comes back to none; the answer after the outage is shown.
     void aFailedBalanceIsAskedAgainOnItsOwnPause()
