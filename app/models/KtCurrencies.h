@@ -247,9 +247,6 @@ public:
     // Whether the currency still needs the chain's extra information from the library.
     bool needsExtraInfo(const KtCurrencyDetails *details) const;
     Q_INVOKABLE KtCurrencyDetails *currencyObject(KtInfo::WalletTypeE walletType) const;
-    // Whether the network's fee levels could not be fetched: the last answer failed while the
-    // network had no levels, and no good answer has come since. A send opened then asks for the fee.
-    Q_INVOKABLE bool feeFetchFailed(KtInfo::WalletTypeE walletType) const;
 
     // ---- lookups over the rows (GUI thread) ----
     int indexOfType(KtInfo::WalletTypeE type) const;
@@ -429,5 +426,4 @@ private:
     std::function<QDateTime()> clock_;
     double timerScale_ = 1.0;
     int feeIntervalMs_ = 0;
-    QSet<KtInfo::WalletTypeE> feeFetchFailed_;
 };

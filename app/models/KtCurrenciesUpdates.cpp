@@ -168,21 +168,8 @@ void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo
             }
         }
         notifyRowsChanged(noted, {MinFeeRole, AvgFeeRole, MaxFeeRole});
-        for (auto it = reply.cbegin(); it != reply.cend(); ++it)
-            feeFetchFailed_.remove(parentType(quint32(it.key())));
-    } else {
-        // A failed answer names no network: every enabled one still without levels failed.
-        for (const KtCurrencyDetails *d : std::as_const(rows_)) {
-            if (d->isEnabled() && d->minFee_ == 0 && d->avgFee_ == 0 && d->maxFee_ == 0)
-                feeFetchFailed_.insert(d->parentType());
-        }
     }
     emit minMaxFeesFilled(err, keys);
-}
-
-bool KtCurrencies::feeFetchFailed(KtInfo::WalletTypeE walletType) const
-{
-    return feeFetchFailed_.contains(parentType(quint32(walletType)));
 }
 
 void KtCurrencies::onCurrencyExtraInfoFilled(

@@ -388,15 +388,6 @@ void KtCurrenciesUpdatesTest::feesOfANetwork()
     s.model->onMinMaxFeesFilled(KtInfo::ErrorCodeE(0x6F00), {{KtInfo::WT_bitCoin, minMaxFeesS{7, 8, 9}}});
     QCOMPARE(s.of(KtInfo::WT_bitCoin)->minFee(), 0u);
     QCOMPARE(filled.last()[0].value<KtInfo::ErrorCodeE>(), KtInfo::ErrorCodeE(0x6F00));
-
-    // The failure is kept for the networks still without levels, so that a send opened later asks
-    // for the fee; a network with levels, and its tokens, did not fail. A good answer ends it.
-    QVERIFY(s.of(KtInfo::WT_bitCoin)->isEnabled());
-    QVERIFY(s.model->feeFetchFailed(KtInfo::WT_bitCoin));
-    QVERIFY(!s.model->feeFetchFailed(KtInfo::WT_ethereum));
-    QVERIFY(!s.model->feeFetchFailed(KtInfo::WalletTypeE(s.of(KtInfo::WT_ethereum)->parentType())));
-    s.model->onMinMaxFeesFilled(KtInfo::EC_NO_ERROR, {{KtInfo::WT_bitCoin, minMaxFeesS{7, 8, 9}}});
-    QVERIFY(!s.model->feeFetchFailed(KtInfo::WT_bitCoin));
 }
 
 void KtCurrenciesUpdatesTest::extraInformation()

@@ -162,9 +162,6 @@ KtPopup {
         } catch (e) {
             root.stopInit(e)
         }
-        // Fee levels that failed before the dialog opened: the fee is asked for at once, not
-        // at the next fee update.
-        feeMapCalculator.feeHasError = KtCurrencies.feeFetchFailed(root.selectedWalletType)
     }
 
     onFullyShown: {
