@@ -163,6 +163,10 @@ TestCase {
             UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && dialog.isWindowInitialized },
                          20000, function () { return "the send dialog, " + UT.shownPopups() })
             // The backend does not answer the fee levels here: the gas price is asked for instead.
+            // The dialog learns of a failed fee answer while it shows; the one of the start may
+            // have come before it opened, and the next comes with the fee update minutes later,
+            // so the same failure is told again now.
+            KtCurrencies.minMaxFeesFilled(KtInfo.EC_SERVICE_NOT_AVAILABLE, [])
             var price = findChild(dialog, "transactionCostField")
             tryVerify(function () { return price.visible }, 30000, "the gas price field")
         }, 6)
