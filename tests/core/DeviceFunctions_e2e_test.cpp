@@ -262,7 +262,34 @@ TEST_F(DeviceFunctionsTest, EveryWaitTheLibraryGivesUpAnswersTheTimeout)
         device.commands.State()->askUser = all;
         images->State()->askUser = all;
     };
-    for (const Row& row : Rows()) {
+    // Beside the table: the device's list of data items, an exchange order, and the wallet's
+    // removal last.
+    std::vector<Row> rows = Rows();
+    rows.push_back({ "DeviceDataList",
+        [](uint8_t d, const std::string&) {
+            std::vector<uint64_t> out(1024);
+            uint64_t length = out.size() * sizeof(uint64_t);
+            return tl_DeviceDataList(d, 0, reinterpret_cast<deviceDataBlockS*>(out.data()), &length);
+        },
+        EC_NO_ERROR });
+    rows.push_back({ "CreateExchangeTransactionID",
+        [](uint8_t d, const std::string&) {
+            uint64_t partner = 0;
+            for (int i = 0; i < 8; ++i)
+                partner |= uint64_t(uint8_t("CHGNOW01"[i])) << (8 * i);
+            const uint64_t amount[4] = { 5, 0, 0, 0 };
+            char out[64];
+            uint32_t length = sizeof out;
+            return tl_CreateExchangeTransactionID(
+                d, partner, "BTC", "ETH", amount, "from", "to", nullptr, out, &length);
+        },
+        EC_NO_ERROR });
+    rows.push_back({ "RemoveWallet",
+        [](uint8_t d, const std::string& w) {
+            return tl_RemoveWallet(d, WT_bitCoin, w.c_str(), kPassword.data(), 3);
+        },
+        EC_NO_ERROR });
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         askEverything(true);
         device.emulator->AutoResolveAfterPolls(-1);
