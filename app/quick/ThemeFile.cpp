@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <cmath>
 #include <limits>
 
 namespace themefile {
@@ -48,6 +49,10 @@ bool convert(const Value &value, const QString &path, int depth, QVariant &out, 
         out = value.GetBool();
         return true;
     case rapidjson::kNumberType:
+        // The parser reads a literal beyond a double's range (many digits before a large
+        // exponent) as infinity: no style value is one.
+        if (!std::isfinite(value.GetDouble()))
+            break;
         out = value.GetDouble();
         return true;
     case rapidjson::kStringType: {

@@ -1,9 +1,9 @@
 #pragma once
 // Reading theme files: a JSON object whose members name the theme ("themeName", "themeId",
 // "themeBaseId", "themeApiVersion", "author") and hold its "style", the values written onto the
-// interface's style object. Values are converted to bools, doubles, colours (any colour name QColor
-// knows), texts and maps; null, arrays and empty objects are refused, and so is nesting of 64 levels
-// or more, so that no file can exhaust the stack.
+// interface's style object. Values are converted to bools, finite doubles, colours (any colour name
+// QColor knows), texts and maps; null, arrays, empty objects and numbers beyond a double's range are
+// refused, and so is nesting of 64 levels or more, so that no file can exhaust the stack.
 
 #include "types/KtInfo.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 // The nesting limit of JSON read from outside, and the handler wrapper that keeps a reader to it
-// (used by ReadJsonEvents of codec/JsonRead.h).
+// and to finite numbers (used by ReadJsonEvents of codec/JsonRead.h).
 
 #include <rapidjson/rapidjson.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace tamber {
@@ -12,7 +13,9 @@ namespace tamber {
 // and whatever walks a document afterwards may recurse this deep without harm. "[[]]" nests two.
 inline constexpr unsigned kJsonDepthLimit = 64;
 
-// Passes a reader's events on to handler while the nesting stays within kJsonDepthLimit.
+// Passes a reader's events on to handler while the nesting stays within kJsonDepthLimit and every
+// number is a finite double: the reader takes a literal beyond a double's range (many digits
+// before a large exponent) for infinity without an error of its own.
 template <typename Handler> class JsonDepthGuard {
 public:
     explicit JsonDepthGuard(Handler& inner)
@@ -26,7 +29,14 @@ public:
     bool Uint(unsigned u) { return inner_.Uint(u); }
     bool Int64(int64_t i) { return inner_.Int64(i); }
     bool Uint64(uint64_t u) { return inner_.Uint64(u); }
-    bool Double(double d) { return inner_.Double(d); }
+    bool Double(double d)
+    {
+        if (!std::isfinite(d)) {
+            tooBig_ = true;
+            return false;
+        }
+        return inner_.Double(d);
+    }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
     {
         return inner_.RawNumber(text, length, copy);
@@ -53,6 +63,8 @@ public:
     }
 
     bool TooDeep() const { return tooDeep_; }
+    // A number did not fit a finite double.
+    bool TooBig() const { return tooBig_; }
 
 private:
     bool Enter()
@@ -68,6 +80,7 @@ private:
     Handler& inner_;
     unsigned depth_ = 0;
     bool tooDeep_ = false;
+    bool tooBig_ = false;
 };
 
 } // namespace tamber

@@ -1,8 +1,9 @@
 #pragma once
 // The one way JSON from outside is read (call arguments, files, device and web replies, imports):
 // iteratively, so that no input can exhaust the stack, with arrays and objects nested at most
-// kJsonDepthLimit levels deep, and as one whole text. Every rapidjson parse of such text in the
-// library and the program goes through ReadJson or ReadJsonEvents.
+// kJsonDepthLimit levels deep, every number a finite double (a number beyond a double's range is
+// refused as too big), and as one whole text. Every rapidjson parse of such text in the library
+// and the program goes through ReadJson or ReadJsonEvents.
 //
 // Free functions without state, safe on any thread; none throws.
 
@@ -23,7 +24,8 @@ enum class JsonUtf8 { Unchecked, Checked };
 
 struct JsonReadResult {
     // rapidjson's error code (kParseErrorTermination when the nesting went too deep or the
-    // caller's handler stopped the reading) and the byte offset where the reading stopped.
+    // caller's handler stopped the reading, kParseErrorNumberTooBig for a number beyond a
+    // double's range) and the byte offset where the reading stopped.
     rapidjson::ParseErrorCode code = rapidjson::kParseErrorNone;
     size_t offset = 0;
     // The text nested deeper than kJsonDepthLimit.
@@ -46,7 +48,8 @@ JsonReadResult ReadJsonEvents(std::string_view text, Handler& handler, JsonUtf8 
     const rapidjson::ParseResult parsed = utf8 == JsonUtf8::Checked
         ? reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(stream, guard)
         : reader.Parse<kFlags>(stream, guard);
-    JsonReadResult result{ parsed.Code(), parsed.Offset(), guard.TooDeep() };
+    JsonReadResult result{ guard.TooBig() ? rapidjson::kParseErrorNumberTooBig : parsed.Code(),
+        parsed.Offset(), guard.TooDeep() };
     // The reader takes a NUL byte for the end of the text and would ignore whatever follows it.
     if (result.Ok() && stream.Tell() != text.size())
         result = { rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell(), false };

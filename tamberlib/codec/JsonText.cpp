@@ -49,12 +49,12 @@ std::string JsonStringContents(std::string_view text)
     return out;
 }
 
-std::string CompactJson(const rapidjson::Value& value)
+std::optional<std::string> CompactJson(const rapidjson::Value& value)
 {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     // Walked with a stack of the open arrays and objects rather than by recursion, so that no
-    // nesting can exhaust the stack.
+    // nesting can exhaust the stack. Each event the writer refuses ends the text.
     struct Open {
         const rapidjson::Value* container;
         rapidjson::SizeType next;
@@ -63,15 +63,18 @@ std::string CompactJson(const rapidjson::Value& value)
     const rapidjson::Value* pending = &value;
     for (;;) {
         if (pending) {
+            bool written;
             if (pending->IsObject()) {
-                writer.StartObject();
+                written = writer.StartObject();
                 open.push_back({ pending, 0 });
             } else if (pending->IsArray()) {
-                writer.StartArray();
+                written = writer.StartArray();
                 open.push_back({ pending, 0 });
             } else {
-                pending->Accept(writer); // a scalar: nothing below it
+                written = pending->Accept(writer); // a scalar: nothing below it
             }
+            if (!written)
+                return std::nullopt;
             pending = nullptr;
         }
         if (open.empty())
@@ -79,22 +82,27 @@ std::string CompactJson(const rapidjson::Value& value)
         Open& top = open.back();
         if (top.container->IsObject()) {
             if (top.next == top.container->MemberCount()) {
-                writer.EndObject(top.next);
+                if (!writer.EndObject(top.next))
+                    return std::nullopt;
                 open.pop_back();
                 continue;
             }
             const auto& member = *(top.container->MemberBegin() + top.next++);
-            writer.Key(member.name.GetString(), member.name.GetStringLength());
+            if (!writer.Key(member.name.GetString(), member.name.GetStringLength()))
+                return std::nullopt;
             pending = &member.value;
         } else {
             if (top.next == top.container->Size()) {
-                writer.EndArray(top.next);
+                if (!writer.EndArray(top.next))
+                    return std::nullopt;
                 open.pop_back();
                 continue;
             }
             pending = &(*top.container)[top.next++];
         }
     }
+    if (!writer.IsComplete())
+        return std::nullopt;
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 

@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace tamber {
 std::string JsonStringContents(std::string_view text);
 
 // The value as compact JSON text: no whitespace between tokens, members in their order, strings
-// with their escapes. Written without recursion, whatever the value's depth.
-std::string CompactJson(const rapidjson::Value& value);
+// with their escapes. Written without recursion, whatever the value's depth. Nothing when the value
+// holds what JSON cannot write (a number that is not finite, which no text read through
+// codec/JsonRead.h holds): never a part of the text.
+std::optional<std::string> CompactJson(const rapidjson::Value& value);
 
 } // namespace tamber

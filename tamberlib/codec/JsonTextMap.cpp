@@ -29,10 +29,14 @@ TextMap JsonTextToStringMap(std::string_view text)
         const auto& member = *(document.MemberBegin() + i);
         std::string name(member.name.GetString(), member.name.GetStringLength());
         const rapidjson::Value& value = member.value;
-        if (value.IsString())
+        if (value.IsString()) {
             map[std::move(name)] = std::string(value.GetString(), value.GetStringLength());
-        else if (!value.IsObject() && !value.IsArray())
-            map[std::move(name)] = CompactJson(value);
+        } else if (!value.IsObject() && !value.IsArray()) {
+            std::optional<std::string> written = CompactJson(value);
+            if (!written)
+                return {};
+            map[std::move(name)] = std::move(*written);
+        }
     }
     return map;
 }

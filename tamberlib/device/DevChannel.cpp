@@ -7,7 +7,9 @@
 
 #include <tamberlib/StatusWords.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -70,9 +72,23 @@ uint16_t DevChannel::StatusForTransportError(uint8_t code)
     }
 }
 
+DevChannel::Limits DevChannel::DefaultLimits()
+{
+    Limits limits;
+    if (const char* text = std::getenv(kUserWaitVariable); text && *text >= '0' && *text <= '9') {
+        char* end = nullptr;
+        errno = 0;
+        const long long ms = std::strtoll(text, &end, 10);
+        if (errno == 0 && *end == '\0' && ms >= 1 && ms <= limits.userWaitMs)
+            limits.userWaitMs = int32_t(ms);
+    }
+    return limits;
+}
+
 DevChannel::DevChannel(LogFunction log, UsbNotifier* notifier)
     : log_(log)
     , transport_(std::make_unique<DevTransportHID>(std::move(log), notifier))
+    , limits_(DefaultLimits())
 {
 }
 
@@ -366,14 +382,26 @@ bool DevChannel::AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16
             return true;
     }
     // The wait is over (deadline, close, or no poll thread): the request ends here, so that no
-    // poll for it crosses the channel's next command. The caller has the busy status.
+    // poll for it crosses the channel's next command.
     const bool left = RemovePending(id);
     if (take())
-        return true; // filed while the wait ended
+        return true; // filed while the wait ended (a cancel's last poll reply among them)
     if (left)
         abandoned_ = true;
-    std::lock_guard lock(resultsLock_);
-    waiters_.erase(id);
+    {
+        std::lock_guard lock(resultsLock_);
+        waiters_.erase(id);
+    }
+    // The user did not answer in time: told as the device tells its own timeout. A close or the
+    // poll thread's end leaves the busy status.
+    if (!stopPolling_ && pollRunning_ && !cancelRequested_) {
+        Log(3,
+            "device channel " + Hex(channelId_, 8) + ": no answer from the user within "
+                + std::to_string(limits_.userWaitMs) + " ms");
+        WipeBytes(gathered.data(), gathered.size());
+        gathered.clear();
+        status = EC_COMMAND_TIMEOUT;
+    }
     return false;
 }
 

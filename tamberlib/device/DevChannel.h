@@ -36,11 +36,19 @@ public:
 
     // Overall deadlines of the waits that the device could otherwise keep going for ever.
     struct Limits {
-        int32_t userWaitMs = 300000; // a request waiting for the user's answer on the device
+        // A request waiting for the user's answer on the device; past it the request answers
+        // EC_COMMAND_TIMEOUT, as the device's own timeout does.
+        int32_t userWaitMs = 300000;
         int32_t replyPartsMs = 600000; // the parts of one reply (0x6100 ... final status)
         int32_t busyRetryMs = 100; // between reads while the device reports its channel busy
         int32_t closeWaitMs = 30000; // for the operations still running when the channel closes
     };
+    // The environment variable that shortens the user wait of the channels made afterwards (whole
+    // milliseconds, 1 up to the default; any other value leaves the default): the tests' way to
+    // see a wait given up without waiting five minutes.
+    static constexpr const char* kUserWaitVariable = "KETTARA_DEVICE_USER_WAIT_MS";
+    // The limits a new channel starts with.
+    static Limits DefaultLimits();
 
     DevChannel(LogFunction log, UsbNotifier* notifier);
     ~DevChannel();
@@ -105,8 +113,10 @@ private:
     bool Transmit(uint8_t command, const std::vector<uint8_t>& data, bool replyMarker, int32_t chunkCount);
     CommandResult ReadReply(bool noWait, int32_t timeoutMs);
     void Log(int32_t level, const std::string& text) const;
-    // Waits for a busy request's final reply; false when the wait ended without one (the request
-    // then no longer pending).
+    // Waits for a busy request's final reply, which then replaces status and gathered; false when
+    // the wait ended without one (the request then no longer pending). A wait that reached the
+    // user-wait deadline leaves EC_COMMAND_TIMEOUT and no data; one ended by Close or by the poll
+    // thread's end leaves the busy status and its data.
     bool AwaitResult(uint32_t id, std::vector<uint8_t>& gathered, uint16_t& status);
     // True when the id was still pending.
     bool RemovePending(uint32_t id);

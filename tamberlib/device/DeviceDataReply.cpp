@@ -68,8 +68,10 @@ uint16_t ReadDeviceDataList(const std::vector<uint8_t>& reply, std::vector<devic
         if (kind == kUnknownKind)
             continue;
         item.type = kind;
-        const std::string text = CompactJson(*data);
-        item.data.assign(text.begin(), text.end());
+        const std::optional<std::string> text = CompactJson(*data);
+        if (!text)
+            return EC_WRONG_DATA;
+        item.data.assign(text->begin(), text->end());
         items.push_back(std::move(item));
     }
     return EC_NO_ERROR;

@@ -44,8 +44,12 @@ uint16_t AppendWalletObject(const rapidjson::Value& wallet, uint32_t details, st
         passId = uint8_t(member->value.GetUint64());
     std::string extra;
     if (auto member = wallet.FindMember("extraFields");
-        member != wallet.MemberEnd() && member->value.IsObject() && member->value.MemberCount() > 0)
-        extra = CompactJson(member->value);
+        member != wallet.MemberEnd() && member->value.IsObject() && member->value.MemberCount() > 0) {
+        std::optional<std::string> written = CompactJson(member->value);
+        if (!written)
+            return EC_WRONG_DATA;
+        extra = std::move(*written);
+    }
     std::vector<uint8_t> userData;
     if (auto member = wallet.FindMember("userData");
         member != wallet.MemberEnd() && member->value.IsString() && member->value.GetStringLength() > 0) {

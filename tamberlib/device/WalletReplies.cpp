@@ -76,7 +76,10 @@ uint16_t ReadUserData(const std::vector<uint8_t>& reply, std::vector<uint8_t>& u
         return EC_WRONG_DATA;
     const rapidjson::Value* fields = ReplyMember(document, "extraFields");
     const rapidjson::Value* id = ReplyMember(document, "passId");
-    extraFields = fields ? CompactJson(*fields) : std::string();
+    std::optional<std::string> fieldsText = fields ? CompactJson(*fields) : std::string();
+    if (!fieldsText)
+        return EC_WRONG_DATA;
+    extraFields = std::move(*fieldsText);
     passId = id && id->IsUint64() ? uint8_t(id->GetUint64()) : 0;
     userData = std::move(bytes);
     return EC_NO_ERROR;

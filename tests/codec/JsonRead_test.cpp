@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -97,6 +100,80 @@ TEST(JsonRead, OneWholeTextOrNothing)
     EXPECT_EQ(ReadJson("[1] \0"s, document).offset, 4u);
 }
 
+// A number that does not fit a finite double is refused as too big, wherever it stands, into a
+// document and as events alike; rapidjson itself takes many of them for infinity.
+TEST(JsonRead, NumbersBeyondADoubleAreRefusedAsTooBig)
+{
+    const std::string manyDigits = "4" + std::string(13, '0') + "2" + std::string(70, '0') + "4e299";
+    const struct {
+        std::string text;
+        size_t offset; // where the number starts
+    } refused[] = {
+        { "[" + manyDigits + "]", 1 },
+        { "[-" + manyDigits + "]", 1 },
+        { R"([{"ID": 3, "data": )" + manyDigits + "}]", 19 },
+        { "1.8e308", 0 },
+        { "[1, -1.8e308]", 4 },
+        { "[0." + std::string(80, '4') + "e309]", 1 },
+        { "17976931348623158e292", 0 },
+        { "[1e400]", 1 }, // refused by rapidjson itself
+        { "{\"a\":{\"b\":[true,\"x\",9e999]}}", 20 },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        rapidjson::Document document;
+        const tamber::JsonReadResult result = ReadJson(c.text, document);
+        EXPECT_EQ(result.code, rapidjson::kParseErrorNumberTooBig);
+        EXPECT_EQ(result.offset, c.offset);
+        EXPECT_FALSE(result.tooDeep);
+        EXPECT_TRUE(document.IsNull());
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        const tamber::JsonReadResult events = tamber::ReadJsonEvents(c.text, writer);
+        EXPECT_EQ(events.code, rapidjson::kParseErrorNumberTooBig);
+        EXPECT_EQ(events.offset, c.offset);
+    }
+    // The largest double, very small numbers (zero) and long integers still read.
+    const struct {
+        std::string text;
+        double value;
+    } read[] = {
+        { "[1.7976931348623157e308]", std::numeric_limits<double>::max() },
+        { "[-1.7976931348623157e308]", -std::numeric_limits<double>::max() },
+        { "[1e-400]", 0.0 },
+        { "[123456789012345678901234567890]", 1.2345678901234568e29 },
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.text);
+        rapidjson::Document document;
+        ASSERT_TRUE(ReadJson(c.text, document));
+        EXPECT_DOUBLE_EQ(document[0].GetDouble(), c.value);
+    }
+}
+
+// A value that holds what JSON cannot write gives no text at all, never the part before it.
+TEST(JsonRead, CompactTextOfANonFiniteNumberIsRefused)
+{
+    for (const double bad : { std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
+        SCOPED_TRACE(bad);
+        rapidjson::Document array;
+        array.SetArray();
+        array.PushBack(1, array.GetAllocator()).PushBack(rapidjson::Value(bad), array.GetAllocator());
+        EXPECT_EQ(tamber::CompactJson(array), std::nullopt);
+        rapidjson::Document object;
+        ASSERT_TRUE(ReadJson(R"({"a":"x","b":{"c":[]}})", object));
+        object["b"]["c"].PushBack(rapidjson::Value(bad), object.GetAllocator());
+        EXPECT_EQ(tamber::CompactJson(object), std::nullopt);
+        EXPECT_EQ(tamber::CompactJson(rapidjson::Value(bad)), std::nullopt);
+        // The same documents with a finite number in its place are written whole.
+        array[1] = 2.5;
+        EXPECT_EQ(tamber::CompactJson(array), "[1,2.5]");
+        object["b"]["c"][0] = 0;
+        EXPECT_EQ(tamber::CompactJson(object), R"({"a":"x","b":{"c":[0]}})");
+    }
+}
+
 TEST(JsonRead, ARefusedTextLeavesTheDocumentNull)
 {
     rapidjson::Document document;
@@ -154,7 +231,7 @@ TEST(JsonRead, CompactTextOfAnyDepthIsWrittenWithoutRecursion)
         inner = &(*inner)[0];
     }
     inner->PushBack(rapidjson::Value("s\"", document.GetAllocator()), document.GetAllocator());
-    const std::string text = tamber::CompactJson(document);
+    const std::optional<std::string> text = tamber::CompactJson(document);
     // Built in one text: GCC 12 takes the move of the sum of texts for a copy past the end of its
     // short buffer (-Warray-bounds).
     std::string expected(kDepth, '[');

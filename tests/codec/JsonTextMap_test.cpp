@@ -25,6 +25,9 @@ TEST(JsonTextMap, Reads)
             { { "n", "12" }, { "f", "-1.5" }, { "t", "true" }, { "z", "false" }, { "u", "null" },
                 { "s", "x" } } },
         { R"({"o":{"x":"y"},"l":["z"],"s":"x"})", { { "s", "x" } } }, // objects and arrays are left out
+        // a number beyond a double's range refuses the text, in a member read or one left out
+        { R"({"n":1.8e308,"s":"x"})", {} },
+        { R"({"s":"x","l":[-4000000000000000000000000000000000000000000e299]})", {} },
         // not one complete JSON object
         { R"(["a","b"])", {} },
         { R"("text")", {} },

@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 
+#include "device/DevChannel.h"
 #include "emulator/ImageCommands.h"
 #include "platform/InstanceTable.h"
 #include "support/Oracle.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace {
@@ -235,6 +237,79 @@ TEST_F(DeviceFunctionsTest, EveryFunctionInTheFrame)
     const std::string wallet = Generate();
     for (const Row& row : Rows())
         EXPECT_EQ(row.call(1, wallet), row.mainPath) << row.name;
+}
+
+// Every function whose command the device holds for the user's answer, left unanswered past the
+// user wait (shortened as the tests shorten it): it answers the device's own timeout status, the
+// device holds nothing of it, and the same call answered by the user then gives its main path. A
+// function the device answers at once never waits.
+TEST_F(DeviceFunctionsTest, EveryWaitTheLibraryGivesUpAnswersTheTimeout)
+{
+    // The emulator answers these without asking the user: the backup list, and its refusals (no
+    // PIN set, no such item).
+    const std::set<std::string> answeredAtOnce = { "AvailableBackups", "EnterGlobalPin", "DeviceDataRemove" };
+    auto& device = PlugWithImages();
+    ::setenv(tamber::DevChannel::kUserWaitVariable, "300", 1);
+    const int init = Init();
+    ::unsetenv(tamber::DevChannel::kUserWaitVariable);
+    ASSERT_EQ(init, 0);
+    const std::string wallet = Generate();
+    // Every command of the device waits for the user from here on.
+    auto askEverything = [&](bool on) {
+        std::set<uint8_t> all;
+        for (int command = 0; on && command < 0x100; ++command)
+            all.insert(uint8_t(command));
+        device.commands.State()->askUser = all;
+        images->State()->askUser = all;
+    };
+    // Beside the table: the device's list of data items, an exchange order, and the wallet's
+    // removal last.
+    std::vector<Row> rows = Rows();
+    rows.push_back({ "DeviceDataList",
+        [](uint8_t d, const std::string&) {
+            std::vector<uint64_t> out(1024);
+            uint64_t length = out.size() * sizeof(uint64_t);
+            return tl_DeviceDataList(d, 0, reinterpret_cast<deviceDataBlockS*>(out.data()), &length);
+        },
+        EC_NO_ERROR });
+    rows.push_back({ "CreateExchangeTransactionID",
+        [](uint8_t d, const std::string&) {
+            uint64_t partner = 0;
+            for (int i = 0; i < 8; ++i)
+                partner |= uint64_t(uint8_t("CHGNOW01"[i])) << (8 * i);
+            const uint64_t amount[4] = { 5, 0, 0, 0 };
+            char out[64];
+            uint32_t length = sizeof out;
+            return tl_CreateExchangeTransactionID(
+                d, partner, "BTC", "ETH", amount, "from", "to", nullptr, out, &length);
+        },
+        EC_NO_ERROR });
+    rows.push_back({ "RemoveWallet",
+        [](uint8_t d, const std::string& w) {
+            return tl_RemoveWallet(d, WT_bitCoin, w.c_str(), kPassword.data(), 3);
+        },
+        EC_NO_ERROR });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        askEverything(true);
+        device.emulator->AutoResolveAfterPolls(-1);
+        const auto start = std::chrono::steady_clock::now();
+        const uint16_t status = row.call(1, wallet);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (!answeredAtOnce.count(row.name)) {
+            EXPECT_EQ(status, EC_COMMAND_TIMEOUT);
+            EXPECT_GE(waited, std::chrono::milliseconds(300));
+        } else {
+            EXPECT_EQ(status, row.mainPath) << "the device's own answer, without a wait";
+        }
+        EXPECT_EQ(device.emulator->Unanswered(), 0u) << "the device still holds the given-up request";
+        // The user answers the same call this time.
+        device.emulator->AutoResolveAfterPolls(1);
+        EXPECT_EQ(row.call(1, wallet), row.mainPath);
+        askEverything(false);
+        EXPECT_EQ(device.emulator->Unanswered(), 0u);
+    }
+    EXPECT_EQ(device.emulator->Pending(), 0u);
 }
 
 TEST_F(DeviceFunctionsTest, NullOutputsAndFrameChecks)

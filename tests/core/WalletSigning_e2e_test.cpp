@@ -11,6 +11,7 @@
 #include "currency/CurrencyRipple.h"
 #include "currency/EvmTesting.h"
 #include "currency/EvmTransactionReader.h"
+#include "device/DevChannel.h"
 #include "emulator/SigningCommands.h"
 #include "emulator/WalletKeys.h"
 #include "support/Oracle.h"
@@ -22,6 +23,7 @@
 #include <tamberlib/rippleTransactionParametersS.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 
@@ -320,11 +322,33 @@ emu::SigningHook DataHook(size_t cardanoItems)
     };
 }
 
-// The user leaves a signing unanswered and the program terminates the current action: the call
-// ends busy, the device holds nothing of it, and the next signing is the one the user's confirm
-// on the device answers.
-TEST_F(SigningCoreTest, ATerminatedSigningLeavesTheNextOneToTheUser)
+// The signing fixture with the user wait shortened, as the tests shorten it, for the channels the
+// library opens.
+class ShortUserWaitSigningTest : public SigningCoreTest {
+protected:
+    static constexpr int kUserWaitMs = 5000;
+    void SetUp() override
+    {
+        ::setenv(tamber::DevChannel::kUserWaitVariable, std::to_string(kUserWaitMs).c_str(), 1);
+        SigningCoreTest::SetUp();
+        ::unsetenv(tamber::DevChannel::kUserWaitVariable);
+    }
+};
+
+// The user leaves a signing unanswered, and the program terminates the current action or the
+// library's user wait runs out: the call ends busy (terminated) or with the device's own timeout
+// status (the wait ran out), the device holds nothing of it, and the next signing is the one the
+// user's confirm on the device answers.
+TEST_F(ShortUserWaitSigningTest, AGivenUpSigningLeavesTheNextOneToTheUser)
 {
+    const struct {
+        const char* name;
+        bool terminated;
+        uint16_t status;
+    } cases[] = {
+        { "terminated", true, EC_PREVIOUS_COMMAND_NOT_COMPLETED },
+        { "past the user wait", false, EC_COMMAND_TIMEOUT },
+    };
     emulator->AutoResolveAfterPolls(-1);
     const emu::StoredWallet wallet = AddWallet("Ethereum");
     const emu::WalletKey key{ "Ethereum", wallet.address, wallet.key, emu::CurveOf("Ethereum") };
@@ -340,26 +364,35 @@ TEST_F(SigningCoreTest, ATerminatedSigningLeavesTheNextOneToTheUser)
     const Bytes stale = { 'f', 'i', 'r', 's', 't' };
     const Bytes next = { 's', 'e', 'c', 'o', 'n', 'd' };
 
-    auto first = sign(stale);
-    ASSERT_TRUE(emulator->WaitForPending(1, 20000));
-    tl_TerminateCurrentAction(id);
-    ASSERT_EQ(first.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    EXPECT_EQ(first.get().first, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
-    EXPECT_EQ(emulator->Unanswered(), 0u) << "the device still holds the terminated signing";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        auto first = sign(stale);
+        ASSERT_TRUE(emulator->WaitForPending(1, 20000));
+        if (c.terminated)
+            tl_TerminateCurrentAction(id);
+        ASSERT_EQ(first.wait_for(std::chrono::seconds(kUserWaitMs / 1000 + 20)), std::future_status::ready);
+        const auto [given, nothing] = first.get();
+        EXPECT_EQ(given, c.status);
+        EXPECT_TRUE(nothing.empty());
+        if (!c.terminated)
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kUserWaitMs));
+        EXPECT_EQ(emulator->Unanswered(), 0u) << "the device still holds the given-up signing";
 
-    auto second = sign(next);
-    ASSERT_TRUE(emulator->WaitForPending(1, 20000));
-    emulator->Confirm();
-    if (second.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        ADD_FAILURE() << "the confirm did not reach the new signing";
-        tl_TerminateCurrentAction(id);
+        auto second = sign(next);
+        ASSERT_TRUE(emulator->WaitForPending(1, 20000));
+        emulator->Confirm();
+        if (second.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the confirm did not reach the new signing";
+            tl_TerminateCurrentAction(id);
+        }
+        const auto [status, signature] = second.get();
+        ASSERT_EQ(status, EC_NO_ERROR);
+        EXPECT_EQ(signature, emu::SignWithKey(key, next));
+        EXPECT_NE(signature, emu::SignWithKey(key, stale));
+        EXPECT_EQ(emulator->Unanswered(), 0u);
+        EXPECT_EQ(tl_CurrentChannel(id), 0);
     }
-    const auto [status, signature] = second.get();
-    ASSERT_EQ(status, EC_NO_ERROR);
-    EXPECT_EQ(signature, emu::SignWithKey(key, next));
-    EXPECT_NE(signature, emu::SignWithKey(key, stale));
-    EXPECT_EQ(emulator->Unanswered(), 0u);
-    EXPECT_EQ(tl_CurrentChannel(id), 0);
 }
 
 TEST_F(SigningCoreTest, DataSignedInEachChainsForm)

@@ -439,15 +439,62 @@ TEST_F(BusyTest, EveryWaitHasADeadline)
     EXPECT_EQ(Start(direct, false).get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
     EXPECT_LT(MsSince(start), 1000);
 
-    // A user who never answers: the wait ends at its limit.
+    // A user who never answers: the wait ends at its limit, told as the device's own timeout.
     DevChannel& polled = Connected();
     DevChannel::Limits limits;
     limits.userWaitMs = 400;
     polled.SetLimits(limits);
     start = Clock::now();
-    EXPECT_EQ(Start(polled).get().status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    const CommandResult late = Start(polled).get();
+    EXPECT_EQ(late.status, EC_COMMAND_TIMEOUT);
+    EXPECT_TRUE(late.data.empty());
     EXPECT_GE(MsSince(start), 400);
     EXPECT_LT(MsSince(start), 1500);
+    EXPECT_FALSE(polled.HasPendingRequest());
+    EXPECT_TRUE(polled.HasAbandonedRequest()) << "the device still holds it until a new session";
+}
+
+// The user wait a channel starts with: 300 s, or shorter as the environment asks (the tests' way
+// to see it given up); a value that is no whole number of milliseconds up to 300 s changes nothing.
+TEST_F(BusyTest, TheUserWaitIsShortenedOnlyByAWholeNumberOfMilliseconds)
+{
+    const struct {
+        const char* value; // nullptr: not set
+        int32_t userWaitMs;
+    } cases[] = {
+        { nullptr, 300000 },
+        { "", 300000 },
+        { "250", 250 },
+        { "1", 1 },
+        { "300000", 300000 },
+        { "300001", 300000 },
+        { "0", 300000 },
+        { "-5", 300000 },
+        { "12x", 300000 },
+        { " 12", 300000 },
+        { "+12", 300000 },
+        { "abc", 300000 },
+        { "99999999999999999999", 300000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        if (c.value)
+            ::setenv(DevChannel::kUserWaitVariable, c.value, 1);
+        else
+            ::unsetenv(DevChannel::kUserWaitVariable);
+        const DevChannel::Limits limits = DevChannel::DefaultLimits();
+        EXPECT_EQ(limits.userWaitMs, c.userWaitMs);
+        EXPECT_EQ(limits.replyPartsMs, DevChannel::Limits{}.replyPartsMs);
+    }
+
+    // A channel made with the variable set gives an unanswered request up at the shortened wait.
+    ::setenv(DevChannel::kUserWaitVariable, "300", 1);
+    DevChannel& channel = Connected();
+    ::unsetenv(DevChannel::kUserWaitVariable);
+    const auto start = Clock::now();
+    EXPECT_EQ(Start(channel).get().status, EC_COMMAND_TIMEOUT);
+    EXPECT_GE(MsSince(start), 300);
+    EXPECT_LT(MsSince(start), 5000);
 }
 
 TEST_F(BusyTest, CloseEndsWaitsAndThePollThread)
@@ -543,7 +590,7 @@ TEST_F(OneCommandPerChannelTest, ALateAnswerAfterTheUserWaitReachesNoOtherComman
     DevChannel::Limits limits;
     limits.userWaitMs = 300;
     channel.SetLimits(limits);
-    EXPECT_EQ(Busy(channel).status, EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_EQ(Busy(channel).status, EC_COMMAND_TIMEOUT);
     // The wait is over: the request ended with it, and nothing asks for it any more.
     EXPECT_FALSE(channel.HasPendingRequest());
     emulator->Confirm(); // the user answers late

@@ -225,6 +225,11 @@ TEST_F(DeviceCommandTest, DeviceDataMalformedReplies)
         { "[{\"ID\": 3, \"type\": 5, \"data\": 1}]", EC_WRONG_DATA, 0 },
         { "{}", EC_WRONG_DATA, 9 },
         { "[", EC_WRONG_CHECKSUM, 9 },
+        // Numbers beyond a double's range: the reply does not read, no item comes with empty data.
+        { "[{\"ID\": 3, \"type\": \"CERT0000\", \"data\": "
+          "40000000000000200000000000000000000000000000000000000000000000000000000000000000000004e299}]",
+            EC_WRONG_CHECKSUM, 9 },
+        { "[{\"ID\": 3, \"type\": \"CERT0000\", \"data\": {\"x\": [1.8e308]}}]", EC_WRONG_CHECKSUM, 9 },
     };
     for (const Case& c : lists) {
         ReplyKnob knob;

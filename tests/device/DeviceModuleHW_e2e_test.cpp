@@ -323,18 +323,21 @@ TEST_F(DeviceTest, TerminateAndWaitOptionOnTheSelectedChannel)
 // A request whose wait the host gave up (the current action terminated, or the wait past its
 // deadline) is ended on the device by a new session on the same channel: the device holds nothing
 // of it, and the user's next answer there goes to the next request. The channel stays the one it
-// was (number, device channel id, selected), and nothing but the handshake is sent for it.
+// was (number, device channel id, selected), and nothing but the handshake is sent for it. A
+// terminated wait answers busy; one past its deadline the timeout, as the device's own does.
 TEST_F(DeviceTest, AGivenUpWaitLeavesNothingOnTheDevice)
 {
     enum class GiveUp { terminate, terminateWithoutWaiting, deadline };
     struct Case {
         const char* name;
         GiveUp how;
+        uint16_t status;
     };
     const Case cases[] = {
-        { "terminated while waiting for the user", GiveUp::terminate },
-        { "terminated, busy returned at once", GiveUp::terminateWithoutWaiting },
-        { "the wait's deadline", GiveUp::deadline },
+        { "terminated while waiting for the user", GiveUp::terminate, EC_PREVIOUS_COMMAND_NOT_COMPLETED },
+        { "terminated, busy returned at once", GiveUp::terminateWithoutWaiting,
+            EC_PREVIOUS_COMMAND_NOT_COMPLETED },
+        { "the wait's deadline", GiveUp::deadline, EC_COMMAND_TIMEOUT },
     };
     constexpr uint8_t kAsking = 0x7E;
     // The device answers each request with its own text once the user confirmed it.
@@ -356,7 +359,7 @@ TEST_F(DeviceTest, AGivenUpWaitLeavesNothingOnTheDevice)
         if (c.how != GiveUp::deadline)
             d.TerminateCurrentAction();
         ASSERT_EQ(first.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        EXPECT_EQ(first.get(), EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+        EXPECT_EQ(first.get(), c.status);
         if (c.how == GiveUp::terminateWithoutWaiting) {
             // The busy status came back at once; the cancel ends the host's polling, and the next
             // command first ends the request on the device.

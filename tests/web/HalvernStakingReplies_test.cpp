@@ -131,7 +131,7 @@ TEST(StakePoolReply, MembersWithoutAnyOfTheOptionalOnesAreRefused)
         rapidjson::Document pool;
         pool.Parse(Pool("pool1a").c_str());
         pool.RemoveMember(member);
-        EXPECT_TRUE(Pools(Array({ PoolList("ADA", tamber::CompactJson(pool)) })).empty()) << member;
+        EXPECT_TRUE(Pools(Array({ PoolList("ADA", tamber::CompactJson(pool).value()) })).empty()) << member;
     }
 }
 

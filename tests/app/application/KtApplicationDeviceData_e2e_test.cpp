@@ -389,6 +389,9 @@ private slots:
         QTest::newRow("extra fields nested 65 levels") << "nested 65" << int(KtInfo::EC_WRONG_PARAMETER_VALUE);
         QTest::newRow("extra fields of 100,000 opening brackets")
             << "nested 100000" << int(KtInfo::EC_WRONG_PARAMETER_VALUE);
+        // A preference beyond a double's range (many digits before a large exponent): the file
+        // does not read, and no setting takes infinity.
+        QTest::newRow("a number beyond a double") << "number" << int(KtInfo::EC_WRONG_DATA);
     }
 
     void failedImportsChangeNothing()
@@ -419,6 +422,14 @@ private slots:
             wallets.replace(0, wallet);
             document.insert("walletData", wallets);
             file = QJsonDocument(document).toJson();
+        } else if (change == "number") {
+            QJsonObject preferences = document.value("preferences").toObject();
+            QJsonObject appSettings = preferences.value("AppSettings").toObject();
+            appSettings.insert("textZoomRatio", "beyond");
+            preferences.insert("AppSettings", appSettings);
+            document.insert("preferences", preferences);
+            file = QJsonDocument(document).toJson().replace(
+                "\"beyond\"", "4" + QByteArray(13, '0') + "2" + QByteArray(70, '0') + "4e299");
         } else if (change == "garbage") {
             file = "customNetworks: all of them";
         } else {
@@ -428,8 +439,10 @@ private slots:
         forgetSections();
         const QStringList before = sections();
         const QList<int> devicesBefore = lib_->Devices();
+        const QVariant zoom = settings_->readSetting(QStringLiteral("AppSettings.textZoomRatio"));
         QCOMPARE(int(import(file, kAllSections, password)), err);
         QCOMPARE(sections(), before);
+        QCOMPARE(settings_->readSetting(QStringLiteral("AppSettings.textZoomRatio")), zoom);
         QCOMPARE(currencies_->calls, QStringList());
         QCOMPARE(lib_->Devices(), devicesBefore);
 

@@ -11,7 +11,9 @@
 // a higher fee that spends the first one's input, recorded as a chain, which the node takes in
 // place of the first one (Litecoin Core replaces only with -mempoolreplacement=1: its default
 // refuses every replacement); once the node has mined the replacement, the wallet's history
-// holds it and the earlier record, its row and the chain are gone.
+// holds it and the earlier record, its row and the chain are gone. A signing the user leaves
+// unanswered ends at the library's user wait (shortened here) with the device's own timeout status,
+// nothing stored and nothing left on the device, and the next one the user confirms is sent.
 
 #include "SendTesting.h"
 #include "HistoryRequests.h"
@@ -41,6 +43,10 @@ namespace {
 const ktest::PreloadedStandIns preloaded;
 
 using ErrorCode = KtInfo::ErrorCodeE;
+
+// The library's wait for the user's answer on the device, shortened from its 300 s for this test
+// program: far longer than any signing the emulator confirms by itself takes.
+constexpr int kUserWaitMs = 10000;
 
 QString hexOf(const QByteArray &bytes)
 {
@@ -132,6 +138,41 @@ class KtTransactionsSendE2eTest : public QObject {
                 {"confirmations", QString::number(confirmations)}};
     }
 
+    // A transaction list of a test's own over the emulated device, with its settings and parameters.
+    struct SendModel {
+        ScriptedDeviceSource source;
+        std::optional<KtSettings> settings;
+        KtTransactionParameters parameters{ nullptr };
+        std::optional<KtTransactions> model;
+        SendModel(KtLib* lib, uchar id)
+        {
+            settingstest::setProgramNames();
+            source.setId(id, QByteArray::fromHex("0e0e0e0e"));
+            settings.emplace(&source);
+            source.select(id);
+            model.emplace(lib, &*settings, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
+        }
+    };
+
+    // The unsigned bytes of a transfer of amount wei from the device's wallet to ganache's account
+    // of that number, made by the list's model with the node's chain.
+    void unsignedTransfer(SendModel& send, int account, quint64 amount, QByteArray* bytes)
+    {
+        QVERIFY(txtest::makeCurrent(*lib, id));
+        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
+        TPEthereum* e = send.parameters.ethereum();
+        e->setDestination(QString::fromStdString(node->Accounts()[account].address));
+        e->setAmount(KtAmount(std::uint64_t(amount)));
+        e->setGasLimit(KtAmount(std::uint64_t(21000)));
+        e->setGasPrice(KtAmount(std::uint64_t(20000000000ull)));
+        e->setChainId(qlonglong(node->ChainId()));
+        QueuedSignalSpy unsignedSpy(&*send.model, &KtTransactions::unsignedTransactionGenerated);
+        send.model->generateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, true);
+        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
+        QCOMPARE(ErrorCode(unsignedSpy[0][0].value<ErrorCode>()), KtInfo::EC_NO_ERROR);
+        *bytes = unsignedSpy[0][3].toByteArray();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,7 +186,10 @@ private slots:
             QFAIL(e.what());
         }
         config = std::make_unique<settingstest::ConfigFolder>();
+        // Read by the library when it opens the device.
+        qputenv("KETTARA_DEVICE_USER_WAIT_MS", QByteArray::number(kUserWaitMs));
         const QString problem = signer.startOnNode(QStringLiteral("road"), *node, "/dev/hidraw61");
+        qunsetenv("KETTARA_DEVICE_USER_WAIT_MS");
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         device = signer.device.get();
         lib = signer.lib;
@@ -545,35 +589,73 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, after);
         QFETCH(int, status);
-        settingstest::setProgramNames();
-        ScriptedDeviceSource source;
-        source.setId(id, QByteArray::fromHex("0e0e0e0e"));
-        KtSettings settings(&source);
-        source.select(id);
-        KtTransactionParameters parameters(nullptr);
-        KtTransactions model(lib, &settings, nullptr, nullptr, nullptr, &parameters, nullptr, nullptr);
-        QVERIFY(txtest::makeCurrent(*lib, id));
-        QCOMPARE(device->run("signer evm"), QStringLiteral("ok"));
+        SendModel send(lib, id);
+        KtTransactions& model = *send.model;
+        QByteArray unsignedBytes;
+        unsignedTransfer(send, 2, 1, &unsignedBytes);
+        if (QTest::currentTestFailed())
+            return;
         const int before = model.pendingTransactionCount();
-        TPEthereum *e = parameters.ethereum();
-        e->setDestination(QString::fromStdString(node->Accounts()[2].address));
-        e->setAmount(KtAmount(std::uint64_t(1)));
-        e->setGasLimit(KtAmount(std::uint64_t(21000)));
-        e->setGasPrice(KtAmount(std::uint64_t(20000000000ull)));
-        e->setChainId(qlonglong(node->ChainId()));
-        QueuedSignalSpy unsignedSpy(&model, &KtTransactions::unsignedTransactionGenerated);
-        model.generateUnsignedTransaction(id, KtInfo::WT_ethereum, sender, true);
-        QTRY_COMPARE_WITH_TIMEOUT(unsignedSpy.count(), 1, 60000);
-        QCOMPARE(ErrorCode(unsignedSpy[0][0].value<ErrorCode>()), KtInfo::EC_NO_ERROR);
         const QString to = QString::fromStdString(node->Accounts()[2].address).mid(2).toLower();
         QCOMPARE(device->run(QString(command).replace(QStringLiteral("<to>"), to)), QStringLiteral("ok"));
         QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
-        model.signTransactionData(id, KtInfo::WT_ethereum, unsignedSpy[0][3].toByteArray(), sender, QString(), KtAmount(std::uint64_t(0)));
+        model.signTransactionData(
+            id, KtInfo::WT_ethereum, unsignedBytes, sender, QString(), KtAmount(std::uint64_t(0)));
         QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
         QCOMPARE(device->run(after), QStringLiteral("ok"));
         QCOMPARE(int(signedSpy[0][0].value<ErrorCode>()), status);
         QVERIFY(signedSpy[0][3].toByteArray().isEmpty());
         QCOMPARE(model.pendingTransactionCount(), before);
+    }
+
+    // The user never answers the signing on the device: the library gives the wait up at its
+    // deadline and answers the device's own timeout status (whose words the send dialog shows),
+    // nothing is stored or sent, the device holds nothing of it, and the next send, confirmed on
+    // the device, is signed and sent.
+    void aSigningLeftUnansweredEndsInTheTimeout()
+    {
+        SendModel send(lib, id);
+        KtTransactions& model = *send.model;
+        QByteArray unsignedBytes;
+        unsignedTransfer(send, 3, 7, &unsignedBytes);
+        if (QTest::currentTestFailed())
+            return;
+        const int before = model.pendingTransactionCount();
+        const std::string to = node->Accounts()[3].address;
+
+        QCOMPARE(device->run("auto -1"), QStringLiteral("ok"));
+        QueuedSignalSpy givenUp(&model, &KtTransactions::transactionGenerated);
+        QElapsedTimer waited;
+        waited.start();
+        model.signTransactionData(
+            id, KtInfo::WT_ethereum, unsignedBytes, sender, QString(), KtAmount(std::uint64_t(0)));
+        QCOMPARE(device->run("wait 1 30000"), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(givenUp.count(), 1, kUserWaitMs + 60000);
+        QVERIFY2(waited.elapsed() >= kUserWaitMs, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(givenUp[0][0].value<ErrorCode>(), KtInfo::EC_COMMAND_TIMEOUT);
+        QVERIFY(givenUp[0][3].toByteArray().isEmpty());
+        QCOMPARE(model.pendingTransactionCount(), before);
+        QCOMPARE(device->run("unanswered"), QStringLiteral("0"));
+
+        // The next one, which the user confirms, is signed and sent.
+        QCOMPARE(device->run("auto 1"), QStringLiteral("ok"));
+        QueuedSignalSpy signedSpy(&model, &KtTransactions::transactionGenerated);
+        model.signTransactionData(
+            id, KtInfo::WT_ethereum, unsignedBytes, sender, QString(), KtAmount(std::uint64_t(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(signedSpy.count(), 1, 60000);
+        QCOMPARE(signedSpy[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        const QByteArray bytes = signedSpy[0][3].toByteArray();
+        QString txId;
+        QCOMPARE(lib->TransactionIdFromData(KtInfo::WT_ethereum, bytes, &txId), KtInfo::EC_NO_ERROR);
+        QueuedSignalSpy sentSpy(&model, &KtTransactions::transactionSent);
+        model.sendTransaction(KtInfo::WT_ethereum, bytes, KtAmount(std::uint64_t(0)), false, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(sentSpy.count(), 1, 60000);
+        QCOMPARE(sentSpy[0][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
+        QCOMPARE(model.pendingTransactionCount(), before + 1);
+        const QJsonValue mined
+            = rpc("eth_getTransactionByHash", "[\"0x" + txId.toLower().toStdString() + "\"]");
+        QCOMPARE(mined.toObject().value("to").toString().toLower(), QString::fromStdString(to).toLower());
+        QCOMPARE(device->run("unanswered"), QStringLiteral("0"));
     }
 };
 

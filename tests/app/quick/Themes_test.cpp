@@ -311,6 +311,15 @@ void ThemesTest::userFiles_data()
                                  << QStringList{"style.tint"};
     QTest::newRow("nullAtTop") << Files{{"a.json", R"({"x": null, "themeId": "mine"})"}} << QStringList{"-"}
                                << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"x"};
+    // A number beyond a double's range: one the parser reads as infinity is no value, one it
+    // refuses itself no JSON.
+    QTest::newRow("numberPastADouble")
+        << Files{ { "a.json", R"({"themeId": "mine", "style": {"size": 1.8e308}})" } } << QStringList{ "-" }
+        << QList<int>{ KtInfo::THE_WrongMemberType } << QStringList{ "style.size" };
+    QTest::newRow("numberTooBigToRead")
+        << Files{ { "a.json", R"({"themeId": "mine", "style": {"size": 1e400}})" } } << QStringList{ "-" }
+        << QList<int>{ KtInfo::THE_ParseError }
+        << QStringList{ "Number too big to be stored in double., offset 38" };
     QTest::newRow("emptyInnerObject") << Files{{"a.json", R"({"style": {"tint": {}}})"}} << QStringList{"-"}
                                       << QList<int>{KtInfo::THE_WrongMemberType} << QStringList{"style.tint"};
     QTest::newRow("rootArray") << Files{{"a.json", R"([{"themeId": "mine"}])"}} << QStringList{"-"}

@@ -309,6 +309,9 @@ TestCase {
             { tag: "generation failed", err: KtInfo.EC_WRONG_PARAMETER_VALUE, step: "generate", title: "ERROR", closable: true, noButtons: false, inverted: false },
             { tag: "bad signature", err: KtInfo.EC_INVALID_SIGNATURE, step: "generate", title: "ERROR", closable: false, noButtons: true, inverted: true,
               body: Globals.parseError(KtInfo.EC_INVALID_SIGNATURE, "onTransactionGenerated") },
+            // A signing left unanswered on the device until the library gave its wait up.
+            { tag: "left unanswered on the device", err: KtInfo.EC_COMMAND_TIMEOUT, step: "generate", title: "ERROR", closable: true,
+              noButtons: false, inverted: false, body: "You took too long to confirm the action on your device." },
         ]
     }
 
