@@ -172,7 +172,7 @@ TestCase {
         verify(ktTest.writeFile(path, "the settings of yesterday"))
         verify(ktTest.blockFile(path))
         saveTo("file://" + path)
-        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>Is a directory")
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + path + "<br>Is a directory")
         verify(ktTest.unblockFile(path))
         compare(ktTest.readText(path), "the settings of yesterday")
     }
@@ -195,7 +195,7 @@ TestCase {
         else
             verify(ktTest.smallFolderReadOnly(small, true))
         saveTo("file://" + path)
-        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + data.reason)
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + path + "<br>" + data.reason)
         SP.shotBothThemes(testCase, screens.window, "export-" + data.how)
         compare(ktTest.readText(path), "the settings of yesterday")
         verify(ktTest.unmountSmallFolder(small))
