@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 ist ein Ordner: Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -5733,6 +5752,21 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     <message>
         <source>Kettara has stopped working</source>
         <translation>Kettara funktioniert nicht mehr</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

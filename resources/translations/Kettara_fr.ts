@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 est un dossier&#xa0;: saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -5733,6 +5752,21 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     <message>
         <source>Kettara has stopped working</source>
         <translation>Kettara a cessé de fonctionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

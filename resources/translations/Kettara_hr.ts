@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtar</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>Save</source>
         <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 je mapa: unesite naziv datoteke.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne postoji.</translation>
     </message>
 </context>
 <context>
@@ -5734,6 +5753,21 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
     <message>
         <source>Kettara has stopped working</source>
         <translation>Kettara je prestao raditi</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 è una cartella: inserisci il nome di un file.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
 </context>
 <context>
@@ -5733,6 +5752,21 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     <message>
         <source>Kettara has stopped working</source>
         <translation>Kettara ha smesso di funzionare</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

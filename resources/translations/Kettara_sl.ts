@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Ime datoteke</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>Save</source>
         <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 je mapa: vnesite ime datoteke.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne obstaja.</translation>
     </message>
 </context>
 <context>
@@ -5735,6 +5754,21 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     <message>
         <source>Kettara has stopped working</source>
         <translation>Kettara je prenehala delovati</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
