@@ -2949,7 +2949,8 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Geben Sie Ihr globales Passwort ein</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Globales Passwort eingeben</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5904,11 +5905,13 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Eigene Netzwerke hinzufügen/ändern</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Eigene Netzwerke verwalten</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Eigene Token hinzufügen/ändern</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Eigene Token verwalten</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6855,7 +6858,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Nur-Ansicht-Modus</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Nur-Ansicht</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6883,7 +6887,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Add wallet</source>
-        <translation>Wallet hinzufügen</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Neue Wallet</translation>
     </message>
     <message>
         <source>WalletConnect</source>
@@ -6891,7 +6896,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Auf Mobilgerät exportieren</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Ans Mobilgerät</translation>
     </message>
     <message>
         <source>Not backed up</source>

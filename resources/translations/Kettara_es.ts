@@ -2949,7 +2949,8 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Introduce tu contraseña global</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Tu contraseña global</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5904,11 +5905,13 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Añadir/modificar redes personalizadas</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestionar redes personalizadas</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Añadir/modificar tokens personalizados</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestionar tokens personalizados</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6855,7 +6858,8 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modo de solo lectura</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6891,15 +6895,18 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Exportar al móvil</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Enviar al móvil</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Sin copia de seguridad</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Sin copia</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Con copia de seguridad</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Con copia</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -2949,7 +2949,8 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Saisissez votre mot de passe global</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Votre mot de passe global</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5904,11 +5905,13 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Ajouter/modifier des réseaux personnalisés</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gérer les réseaux personnalisés</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Ajouter/modifier des jetons personnalisés</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gérer les jetons personnalisés</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6855,7 +6858,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Mode lecture seule</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6883,7 +6887,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation>Ajouter un portefeuille</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>+ Portefeuille</translation>
     </message>
     <message>
         <source>WalletConnect</source>
@@ -6891,7 +6896,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Exporter vers le mobile</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Vers le mobile</translation>
     </message>
     <message>
         <source>Not backed up</source>

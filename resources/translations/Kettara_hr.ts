@@ -6857,7 +6857,8 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Način samo za pregled</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Samo pregled</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6893,15 +6894,18 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Izvezi na mobitel</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Na mobitel</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Nije sigurnosno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Nema kopije</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Sigurnosno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Ima kopiju</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -5904,11 +5904,13 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Aggiungi/modifica reti personalizzate</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestisci reti personalizzate</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Aggiungi/modifica token personalizzati</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestisci token personalizzati</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6855,7 +6857,8 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modalità sola lettura</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6891,15 +6894,18 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Esporta su mobile</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Su mobile</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Backup non eseguito</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Senza backup</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Backup eseguito</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Con backup</translation>
     </message>
     <message>
         <source>Connected</source>

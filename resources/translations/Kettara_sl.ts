@@ -6859,7 +6859,8 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Način samo za ogled</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Samo ogled</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6895,15 +6896,18 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Izvozi v mobilno napravo</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Izvoz na telefon</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Ni varnostno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Brez kopije</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Varnostno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Kopija narejena</translation>
     </message>
     <message>
         <source>Connected</source>
