@@ -109,6 +109,8 @@ void KtQuickFileDialog::onCreate(QPlatformDialogHelper* dialog)
             takeTypedName();
         });
         connect(field, &QQuickTextField::accepted, this, &KtQuickFileDialog::saveTypedName);
+        // The words of a refusal leave with the dialog.
+        connect(impl_, &QQuickPopup::aboutToHide, field, [field] { hintOf(field)->hide(); });
     }
     // A move to another folder (up, or into one) selects a folder: the name field keeps the name.
     connect(impl_, &QQuickFileDialogImpl::currentFolderChanged, this, &KtQuickFileDialog::keepTypedName);

@@ -234,6 +234,13 @@ private slots:
         QCOMPARE(accepted.count(), 0);
         QVERIFY(parts.impl->isVisible());
         QCOMPARE(parts.name->text(), text);
+        if (QTest::currentDataTag() == QByteArrayLiteral("a folder")) {
+            // Cancelled: the words go with the dialog.
+            dialog->reject();
+            QTRY_VERIFY(!parts.impl->isVisible());
+            QTRY_COMPARE(hintOf(parts.name), QString());
+            return;
+        }
         // Mended to a file of a folder that exists: the words go, Save is on, Enter saves.
         const QString mended = home.path() + QStringLiteral("/elsewhere/mended.kettaraSettings");
         parts.name->selectAll();
