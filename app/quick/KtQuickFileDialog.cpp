@@ -42,10 +42,16 @@ QQuickAbstractButton* acceptButton(QQuickFileDialogImpl* impl)
     return box ? box->standardButton(QPlatformDialogHelper::Open) : nullptr;
 }
 
-// The name field's tool tip, where a refused name's words show.
-QQuickToolTipAttached* hintOf(QQuickTextField* field)
+// The name field's tool tip, where a refused name's words show; empty words hide it.
+void showHint(QQuickTextField* field, const QString& words)
 {
-    return qobject_cast<QQuickToolTipAttached*>(qmlAttachedPropertiesObject<QQuickToolTip>(field, true));
+    auto* tip = qobject_cast<QQuickToolTipAttached*>(qmlAttachedPropertiesObject<QQuickToolTip>(field, true));
+    if (!tip)
+        return;
+    if (words.isEmpty())
+        tip->hide();
+    else
+        tip->show(words);
 }
 
 } // namespace
@@ -110,7 +116,7 @@ void KtQuickFileDialog::onCreate(QPlatformDialogHelper* dialog)
         });
         connect(field, &QQuickTextField::accepted, this, &KtQuickFileDialog::saveTypedName);
         // The words of a refusal leave with the dialog.
-        connect(impl_, &QQuickPopup::aboutToHide, field, [field] { hintOf(field)->hide(); });
+        connect(impl_, &QQuickPopup::aboutToHide, field, [field] { showHint(field, {}); });
     }
     // A move to another folder (up, or into one) selects a folder: the name field keeps the name.
     connect(impl_, &QQuickFileDialogImpl::currentFolderChanged, this, &KtQuickFileDialog::keepTypedName);
@@ -136,7 +142,7 @@ void KtQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
     }
     typedName_ = QFileInfo(selectedFile().toLocalFile()).fileName();
     if (QQuickTextField* field = impl_ ? fileNameField(impl_) : nullptr)
-        hintOf(field)->hide();
+        showHint(field, {});
     QQuickFileDialog::onShow(dialog);
 }
 
@@ -146,8 +152,10 @@ bool KtQuickFileDialog::takeTypedName()
     if (!field || fileMode() != SaveFile)
         return false;
     const QString file = typedFile(impl_->currentFolder().toLocalFile(), typedName_);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        showHint(field, {});
         return false;
+    }
     const QString words = refusal(file);
     // The field follows the selected file's name: what was typed stays as it is edited, the
     // cursor where it was.
@@ -159,13 +167,8 @@ bool KtQuickFileDialog::takeTypedName()
         field->setText(typedName_);
         field->setCursorPosition(std::min(cursor, int(typedName_.size())));
     }
-    QQuickToolTipAttached* hint = hintOf(field);
-    if (words.isEmpty()) {
-        hint->hide();
-        return true;
-    }
-    hint->show(words);
-    return false;
+    showHint(field, words);
+    return words.isEmpty();
 }
 
 void KtQuickFileDialog::keepTypedName()

@@ -241,9 +241,14 @@ private slots:
             QTRY_COMPARE(hintOf(parts.name), QString());
             return;
         }
-        // Mended to a file of a folder that exists: the words go, Save is on, Enter saves.
-        const QString mended = home.path() + QStringLiteral("/elsewhere/mended.kettaraSettings");
+        // Emptied: the words go, Save stays off. Mended to a file of a folder that exists: Save is
+        // on, Enter saves.
         parts.name->selectAll();
+        QTest::keyClick(window.get(), Qt::Key_Backspace);
+        QCOMPARE(parts.name->text(), QString());
+        QTRY_COMPARE(hintOf(parts.name), QString());
+        QCOMPARE(parts.accept->isEnabled(), false);
+        const QString mended = home.path() + QStringLiteral("/elsewhere/mended.kettaraSettings");
         keyClicks(window.get(), mended);
         QCOMPARE(parts.name->text(), mended);
         QTRY_COMPARE(hintOf(parts.name), QString());
