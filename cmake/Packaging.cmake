@@ -31,9 +31,11 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
 # modules and adds the Debian package that holds each imported module to the runtime Depends.
 # The list below comes on top: what the program loads without an import or a link (the platform
 # plugins, the folder list that Qt Quick's own file dialog loads where the desktop offers none,
-# libsecret, which the password store loads at its first request, and the font that fontconfig hands
-# Qt for Chinese, which Montserrat does not draw).
-set(KETTARA_BASE_PACKAGES qt6-qpa-plugins qml6-module-qt-labs-folderlistmodel libsecret-1-0 fonts-wqy-microhei)
+# libsecret, which the password store loads at its first request, the font that fontconfig hands
+# Qt for Chinese, which Montserrat does not draw, and Qt's own translations, which the language
+# list loads beside the program's).
+set(KETTARA_BASE_PACKAGES qt6-qpa-plugins qml6-module-qt-labs-folderlistmodel libsecret-1-0 fonts-wqy-microhei
+  qt6-translations-l10n)
 list(JOIN KETTARA_BASE_PACKAGES ", " CPACK_KETTARA_BASE_DEPENDS)
 get_target_property(CPACK_KETTARA_QML_SCANNER Qt6::qmlimportscanner LOCATION)
 set(CPACK_KETTARA_QML_ROOTS ${PROJECT_SOURCE_DIR}/com ${PROJECT_SOURCE_DIR}/charts)

@@ -124,6 +124,12 @@ QString pathFromUrl(const QString &file)
     return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
+QString shownPath(const QString& file)
+{
+    const QString path = pathFromUrl(file);
+    return path.isEmpty() || path.startsWith(QLatin1Char(':')) ? file : path;
+}
+
 bool writeToFile(const QString &file, const QByteArray &data, QString *reason)
 {
     const QString path = pathFromUrl(file);

@@ -50,6 +50,9 @@ QString arrayToString(const QByteArray &array, KtInfo::TextEncodingTypeE encodin
 // The local path of a file URL text (or of an absolute path without a scheme, percent-encoded as a
 // URL's path) or the resource path of a "qrc:" URL; empty for others.
 QString pathFromUrl(const QString &file);
+// The file as the user typed or chose it, for the words that name it: the local path of a file URL
+// (pathFromUrl), any other text as it is.
+QString shownPath(const QString& file);
 // Writes data whole through a temporary file beside it renamed over the old one; false when
 // anything fails, the old content then kept and reason (when given) saying why in the user's
 // words. A resource URL is never written.

@@ -1015,6 +1015,11 @@ QString KtApplication::writeFailure() const
     return writeFailure_;
 }
 
+QString KtApplication::shownPath(QString file) const
+{
+    return ui_utils::shownPath(file);
+}
+
 QByteArray KtApplication::readFromFile(QString file)
 {
     return ui_utils::readFromFile(file);
@@ -1210,6 +1215,6 @@ void KtApplication::printImages(const QVariantList &images)
     if (!outcome.ok) {
         qWarning().noquote()
             << QStringLiteral("Printing to %1 failed: %2").arg(QFileInfo(outputFile).fileName(), outcome.reason);
-        emit printFailed(outcome.reason);
+        emit printFailed(outputFile, outcome.reason);
     }
 }

@@ -181,6 +181,9 @@ public:
     // Why the last writeToFile failed, in the user's words ("No space left on the device"); empty
     // after one that succeeded.
     Q_INVOKABLE QString writeFailure() const;
+    // A file named to writeToFile or readFromFile as the user typed or chose it: the local path of a
+    // file URL, decoded; any other text as it is.
+    Q_INVOKABLE QString shownPath(QString file) const;
     Q_INVOKABLE QByteArray readFromFile(QString file);
     Q_INVOKABLE QByteArray imageToFileData(QVariant image, QString format);
     Q_INVOKABLE QString shortcutName(QKeySequence::StandardKey shortcut);
@@ -245,9 +248,9 @@ public:
     static constexpr const char *kCannotVerify = "This build cannot verify updates";
 
 signals:
-    // Pages printed to a file could not be written (the reason, as writeFailure gives it); the file
-    // that was there is as it was.
-    void printFailed(const QString &reason);
+    // Pages printed to the file (a local path) could not be written (the reason, as writeFailure
+    // gives it); the file that was there is as it was.
+    void printFailed(const QString& file, const QString& reason);
     void clipboardChanged();
     void networkStatusChanged();
     void failedCurrenciesChanged();

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSet>
@@ -87,6 +88,7 @@ KtLanguages::KtLanguages(QQmlEngine *engine, KtSettings *settings, QObject *pare
 KtLanguages::~KtLanguages()
 {
     QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&qtTranslator_);
 }
 
 QString KtLanguages::userFolder()
@@ -206,6 +208,12 @@ void KtLanguages::applyLanguageChanges(const languageInfo &info)
     QCoreApplication::removeTranslator(&translator_);
     if (!loadTranslation(translator_, info.path, translationData_))
         return;
+    // Qt's catalogue ("qt_de.qm" loads qtbase_de, qtdeclarative_de, ...) goes in first: the
+    // program's own, installed after it, is asked first and carries what Qt's lack.
+    QCoreApplication::removeTranslator(&qtTranslator_);
+    if (qtTranslator_.load(QLocale(info.locale), QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator_);
     QCoreApplication::installTranslator(&translator_);
     if (engine_) {
         engine_->retranslate();

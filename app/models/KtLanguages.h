@@ -1,9 +1,10 @@
 #pragma once
 // The interface's languages: the compiled translations built into the program (":/Translations")
 // and those in the user's folder, each named in its own tongue. The list installs the chosen
-// translation into the application and has the QML engine translate every text again; it watches
-// the user's folder, so a translation dropped in, changed or deleted there counts at once.
-// GUI thread only.
+// translation into the application, beside Qt's own for that language (the words of Qt's dialogs
+// and buttons, from Qt's translations folder when installed), and has the QML engine translate every
+// text again; it watches the user's folder, so a translation dropped in, changed or deleted there
+// counts at once. GUI thread only.
 
 #include "models/KtItemModel.h"
 
@@ -83,6 +84,8 @@ private:
     // translator, which leaves the application before these bytes go.
     QByteArray translationData_;
     QTranslator translator_;
+    // Qt's own translation of the chosen language; empty when Qt has none.
+    QTranslator qtTranslator_;
     QFileSystemWatcher watcher_;
     QQmlEngine *engine_ = nullptr;
     KtSettings *settings_ = nullptr;

@@ -1,19 +1,57 @@
 #include "quick/KtQuickFileDialog.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickcombobox_p.h>
 #include <QtQuickTemplates2/private/qquickdialogbuttonbox_p.h>
 #include <QtQuickTemplates2/private/qquicktextfield_p.h>
+#include <QtQuickTemplates2/private/qquicktooltip_p.h>
 
 namespace {
 
+// The words of Qt's own dialog (its QML's labels and its buttons) that Qt 6.4's translations lack in
+// some of the program's languages: the program's translations carry them.
+[[maybe_unused]] const char* const kQtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "File name"),
+    QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
+QQuickFileDialogImplAttached* attachedOf(QQuickFileDialogImpl* impl)
+{
+    return static_cast<QQuickFileDialogImplAttached*>(
+        qmlAttachedPropertiesObject<QQuickFileDialogImpl>(impl, false));
+}
+
 QQuickTextField* fileNameField(QQuickFileDialogImpl* impl)
 {
-    auto* attached = static_cast<QQuickFileDialogImplAttached*>(
-        qmlAttachedPropertiesObject<QQuickFileDialogImpl>(impl, false));
+    QQuickFileDialogImplAttached* attached = attachedOf(impl);
     return attached ? attached->fileNameTextField() : nullptr;
+}
+
+QQuickAbstractButton* acceptButton(QQuickFileDialogImpl* impl)
+{
+    QQuickFileDialogImplAttached* attached = attachedOf(impl);
+    QQuickDialogButtonBox* box = attached ? attached->buttonBox() : nullptr;
+    return box ? box->standardButton(QPlatformDialogHelper::Open) : nullptr;
+}
+
+// The name field's tool tip, where a refused name's words show; empty words hide it.
+void showHint(QQuickTextField* field, const QString& words)
+{
+    auto* tip = qobject_cast<QQuickToolTipAttached*>(qmlAttachedPropertiesObject<QQuickToolTip>(field, true));
+    if (!tip)
+        return;
+    if (words.isEmpty())
+        tip->hide();
+    else
+        tip->show(words);
 }
 
 } // namespace
@@ -34,6 +72,18 @@ QString KtQuickFileDialog::typedFile(const QString& folder, const QString& typed
     return QDir::cleanPath(folder + QLatin1Char('/') + name);
 }
 
+QString KtQuickFileDialog::refusal(const QString& file)
+{
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    if (info.isDir())
+        return tr("%1 is a folder: type a file's name.").arg(QDir::toNativeSeparators(file));
+    if (!info.dir().exists())
+        return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    return {};
+}
+
 void KtQuickFileDialog::componentComplete()
 {
     QQuickFileDialog::componentComplete();
@@ -52,16 +102,31 @@ void KtQuickFileDialog::onCreate(QPlatformDialogHelper* dialog)
         return;
     impl_ = own->dialog();
     kettara::readableHighlightedNames(impl_);
+    // Qt sizes the filter list by the filter it shows at first, which cuts a longer one (or one
+    // longer in another language).
+    if (QQuickFileDialogImplAttached* attached = attachedOf(impl_);
+        attached && attached->nameFiltersComboBox())
+        attached->nameFiltersComboBox()->setImplicitContentWidthPolicy(QQuickComboBox::WidestText);
     if (QQuickTextField* field = fileNameField(impl_)) {
         // After the dialog's own handler, which puts the typed text under the folder as it is.
         connect(field, &QQuickTextField::editingFinished, this, &KtQuickFileDialog::takeTypedName);
-        connect(field, &QQuickTextField::textEdited, this, [this, field] { typedName_ = field->text(); });
+        connect(field, &QQuickTextField::textEdited, this, [this, field] {
+            typedName_ = field->text();
+            takeTypedName();
+        });
+        connect(field, &QQuickTextField::accepted, this, &KtQuickFileDialog::saveTypedName);
+        // The words of a refusal leave with the dialog.
+        connect(impl_, &QQuickPopup::aboutToHide, field, [field] { showHint(field, {}); });
     }
     // A move to another folder (up, or into one) selects a folder: the name field keeps the name.
     connect(impl_, &QQuickFileDialogImpl::currentFolderChanged, this, &KtQuickFileDialog::keepTypedName);
     connect(impl_, &QQuickFileDialogImpl::selectedFileChanged, this, [this](const QUrl& file) {
-        if (fileMode() == SaveFile && QFileInfo(file.toLocalFile()).isDir())
+        if (fileMode() != SaveFile || selecting_)
+            return;
+        if (QFileInfo(file.toLocalFile()).isDir())
             keepTypedName();
+        else if (!file.isEmpty() && file.isLocalFile())
+            typedName_ = file.fileName(); // a file picked in the list is the name typed now
     });
 }
 
@@ -76,21 +141,34 @@ void KtQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
         ownLabel_ = false;
     }
     typedName_ = QFileInfo(selectedFile().toLocalFile()).fileName();
+    if (QQuickTextField* field = impl_ ? fileNameField(impl_) : nullptr)
+        showHint(field, {});
     QQuickFileDialog::onShow(dialog);
 }
 
-void KtQuickFileDialog::takeTypedName()
+bool KtQuickFileDialog::takeTypedName()
 {
     QQuickTextField* field = impl_ ? fileNameField(impl_) : nullptr;
     if (!field || fileMode() != SaveFile)
-        return;
-    // The field follows the selected file's name: what was typed is the name kept as it was edited.
+        return false;
     const QString file = typedFile(impl_->currentFolder().toLocalFile(), typedName_);
-    if (file.isEmpty())
-        return;
-    impl_->setSelectedFile(QUrl::fromLocalFile(file));
-    if (field->text() != typedName_)
+    if (file.isEmpty()) {
+        showHint(field, {});
+        return false;
+    }
+    const QString words = refusal(file);
+    // The field follows the selected file's name: what was typed stays as it is edited, the
+    // cursor where it was.
+    const int cursor = field->cursorPosition();
+    selecting_ = true;
+    impl_->setSelectedFile(words.isEmpty() ? QUrl::fromLocalFile(file) : QUrl());
+    selecting_ = false;
+    if (field->text() != typedName_) {
         field->setText(typedName_);
+        field->setCursorPosition(std::min(cursor, int(typedName_.size())));
+    }
+    showHint(field, words);
+    return words.isEmpty();
 }
 
 void KtQuickFileDialog::keepTypedName()
@@ -100,7 +178,15 @@ void KtQuickFileDialog::keepTypedName()
         return;
     if (field->text() != typedName_)
         field->setText(typedName_);
-    const QString file = typedFile(impl_->currentFolder().toLocalFile(), typedName_);
-    if (!file.isEmpty() && !QFileInfo(file).isDir() && impl_->selectedFile() != QUrl::fromLocalFile(file))
-        impl_->setSelectedFile(QUrl::fromLocalFile(file));
+    // The typed name, now under the folder shown.
+    takeTypedName();
+}
+
+void KtQuickFileDialog::saveTypedName()
+{
+    if (!impl_ || !impl_->isVisible() || !takeTypedName())
+        return;
+    // As a click on Save does: the dialog's own handling of its button.
+    if (QQuickAbstractButton* save = acceptButton(impl_); save && save->isEnabled())
+        emit save->clicked();
 }

@@ -2,10 +2,13 @@
 // The interface's file dialog: Qt Quick's file dialog under the module's name, with the options of
 // Qt's file dialogs as an enumeration QML can name (KtQuickFileDialog.DontUseNativeDialog). Its bases
 // are registered as not creatable, so QML creates only this one. Where Qt draws the dialog itself,
-// the highlighted entry's name is readable (KtQuickDialogPalette.h), and a dialog that saves says
-// "Save" on its button unless told otherwise, starts in the user's Documents folder unless given
-// one, takes a typed absolute path or one relative to the folder shown, and keeps the typed name
-// when the user moves to another folder instead of putting that folder's name in its place.
+// the highlighted entry's name is readable (KtQuickDialogPalette.h), its filter list is as wide as
+// its widest filter, and a dialog that saves says "Save" on its button unless told otherwise,
+// starts in the user's Documents folder unless given one, and keeps the typed name when the user
+// moves to another folder instead of putting that folder's name in its place. A typed name counts
+// as it is typed: an absolute path or one relative to the folder shown is the file saved (Save can
+// be pressed at once, Enter saves), and one that cannot be, a folder or a file in a folder that does
+// not exist, is refused with words beside the name field and Save stays off.
 
 #include "quick/KtQuickDialogPalette.h"
 
@@ -38,6 +41,8 @@ public:
     // The file a typed name stands for: an absolute path as it is, any other relative to folder
     // (both cleaned); empty for an empty name.
     static QString typedFile(const QString &folder, const QString &typed);
+    // Why a typed file (typedFile's answer) cannot be saved, in the user's words; empty when it can.
+    static QString refusal(const QString& file);
 
 protected:
     void componentComplete() override;
@@ -45,9 +50,11 @@ protected:
     void onShow(QPlatformDialogHelper *dialog) override;
 
 private:
-    // Where Qt draws the dialog itself and it saves: the typed name's file, and the name kept.
-    void takeTypedName();
+    // Where Qt draws the dialog itself and it saves: the typed name's file selected (or the name
+    // refused), the name kept in the field, and Enter's save.
+    bool takeTypedName();
     void keepTypedName();
+    void saveTypedName();
 
     QPointer<QQuickFileDialogImpl> impl_;
     // The folder before QML gave one, and whether the accept label is this dialog's own.
@@ -55,6 +62,8 @@ private:
     bool ownLabel_ = false;
     // The last name typed or given, kept across folders.
     QString typedName_;
+    // Set while this dialog selects the typed name's file itself.
+    bool selecting_ = false;
 };
 
 static_assert(int(KtQuickFileDialog::ShowDirsOnly) == int(QFileDialogOptions::ShowDirsOnly));

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2448,6 +2459,14 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 ist ein Ordner: Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
@@ -2930,7 +2949,8 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Geben Sie Ihr globales Passwort ein</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Globales Passwort eingeben</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5736,6 +5756,21 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -5870,11 +5905,13 @@ Bitte wählen Sie eine andere Wallet oder senden Sie zuerst Guthaben an diese Wa
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Eigene Netzwerke hinzufügen/ändern</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Eigene Netzwerke verwalten</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Eigene Token hinzufügen/ändern</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Eigene Token verwalten</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6821,7 +6858,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Nur-Ansicht-Modus</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Nur-Ansicht</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6849,7 +6887,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Add wallet</source>
-        <translation>Wallet hinzufügen</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Neue Wallet</translation>
     </message>
     <message>
         <source>WalletConnect</source>
@@ -6857,7 +6896,8 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Auf Mobilgerät exportieren</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Ans Mobilgerät</translation>
     </message>
     <message>
         <source>Not backed up</source>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2448,6 +2459,14 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 es una carpeta: introduce el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
@@ -2930,7 +2949,8 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Introduce tu contraseña global</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Tu contraseña global</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5736,6 +5756,21 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -5870,11 +5905,13 @@ Selecciona otra cartera o envía primero fondos a esta cartera.</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Añadir/modificar redes personalizadas</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestionar redes personalizadas</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Añadir/modificar tokens personalizados</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestionar tokens personalizados</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6821,7 +6858,8 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modo de solo lectura</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6857,15 +6895,18 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Exportar al móvil</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Enviar al móvil</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Sin copia de seguridad</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Sin copia</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Con copia de seguridad</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Con copia</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2448,6 +2459,14 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 est un dossier&#xa0;: saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
@@ -2930,7 +2949,8 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation>Saisissez votre mot de passe global</translation>
+        <translatorcomment>Short form: the password field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Votre mot de passe global</translation>
     </message>
     <message>
         <source>No device selected</source>
@@ -5736,6 +5756,21 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -5870,11 +5905,13 @@ Veuillez sélectionner un autre portefeuille ou d&apos;abord envoyer des fonds v
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Ajouter/modifier des réseaux personnalisés</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gérer les réseaux personnalisés</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Ajouter/modifier des jetons personnalisés</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gérer les jetons personnalisés</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6821,7 +6858,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Mode lecture seule</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6849,7 +6887,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation>Ajouter un portefeuille</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>+ Portefeuille</translation>
     </message>
     <message>
         <source>WalletConnect</source>
@@ -6857,7 +6896,8 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Exporter vers le mobile</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Vers le mobile</translation>
     </message>
     <message>
         <source>Not backed up</source>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtar</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>Save</source>
         <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 je mapa: unesite naziv datoteke.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne postoji.</translation>
     </message>
 </context>
 <context>
@@ -5737,6 +5756,21 @@ Odaberite drugi novčanik ili najprije pošaljite sredstva u ovaj novčanik.</tr
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -6823,7 +6857,8 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Način samo za pregled</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Samo pregled</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6859,15 +6894,18 @@ I would like to verify my identity for the transaction: %1</source>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Izvezi na mobitel</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Na mobitel</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Nije sigurnosno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Nema kopije</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Sigurnosno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Ima kopiju</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 è una cartella: inserisci il nome di un file.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
 </context>
 <context>
@@ -5736,6 +5755,21 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -5870,11 +5904,13 @@ Seleziona un altro wallet o invia prima fondi a questo wallet.</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation>Aggiungi/modifica reti personalizzate</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestisci reti personalizzate</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation>Aggiungi/modifica token personalizzati</translation>
+        <translatorcomment>Short form: the settings menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Gestisci token personalizzati</translation>
     </message>
     <message>
         <source>Device settings</source>
@@ -6821,7 +6857,8 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Modalità sola lettura</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6857,15 +6894,18 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Esporta su mobile</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Su mobile</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Backup non eseguito</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Senza backup</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Backup eseguito</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Con backup</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -662,6 +662,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Ime datoteke</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
@@ -2447,6 +2458,14 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>Save</source>
         <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: type a file&apos;s name.</source>
+        <translation>%1 je mapa: vnesite ime datoteke.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mapa %1 ne obstaja.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5757,21 @@ Izberite drugo denarnico ali najprej pošljite sredstva v to denarnico.</transla
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Date: %1</source>
@@ -6825,7 +6859,8 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation>Način samo za ogled</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Samo ogled</translation>
     </message>
     <message>
         <source>Portfolio</source>
@@ -6861,15 +6896,18 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation>Izvozi v mobilno napravo</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Izvoz na telefon</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation>Ni varnostno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Brez kopije</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation>Varnostno kopirano</translation>
+        <translatorcomment>Short form: the left menu&apos;s entries have a fixed width.</translatorcomment>
+        <translation>Kopija narejena</translation>
     </message>
     <message>
         <source>Connected</source>

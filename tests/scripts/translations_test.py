@@ -5,7 +5,9 @@ two translation files (German and English), made by the script itself and then t
 --check passes on the complete set and fails, naming the message, for each way a set can be
 incomplete: a text of the sources missing from a file, a file's text that no source has, an
 unfinished translation, an empty one, an empty plural form, and a tr() that cannot be found at run
-time (a class without Q_OBJECT).
+time (a class without Q_OBJECT); and for each way a translation can differ from its source's form:
+a place (%1, %L2, %n) left out, written otherwise or added, in a text or in one plural form, and an
+HTML tag left out or changed. Places in another order and <br/> for <br> pass.
 
   translations_test.py SCRIPT     (LUPDATE names lupdate when it is not Qt's default place)
 """
@@ -26,6 +28,8 @@ class Greeter : public QObject {
 public:
     QString hello() const { return tr("Hello"); }
     QString files(int n) const { return tr("%n file(s)", "", n); }
+    QString sent(const QString &name, qlonglong total) const { return tr("%1 of %L2 sent").arg(name).arg(total); }
+    QString ready(const QString &name) const { return tr("<b>%1</b> is ready.<br>Open it?").arg(name); }
 };
 """
 
@@ -60,9 +64,12 @@ public:
 };
 """
 
-GERMAN = {"Hello": "Hallo", "Locked": "Gesperrt"}
+GERMAN = {"Hello": "Hallo", "Locked": "Gesperrt", "%1 of %L2 sent": "%1 von %L2 gesendet",
+          "<b>%1</b> is ready.<br>Open it?": "<b>%1</b> ist bereit.<br/>Öffnen?"}
 GERMAN_PLURAL = ["%n Datei", "%n Dateien"]
 ENGLISH_PLURAL = ["%n file", "%n files"]
+SENT = "%1 of %L2 sent"
+READY = "<b>%1</b> is ready.<br>Open it?"
 
 
 def empty_ts(language):
@@ -131,8 +138,14 @@ def set_translation(source, **values):
     return change
 
 
-def empty_second_form(found):
-    found[("Greeter", "%n file(s)")].find("translation").findall("numerusform")[1].text = ""
+def set_second_form(text):
+    def change(found):
+        found[("Greeter", "%n file(s)")].find("translation").findall("numerusform")[1].text = text
+    return change
+
+
+def translate(folder, source, text):
+    edit(folder, "Kettara_de.ts", set_translation(("Greeter", source), text=text))
 
 
 class TranslationsScript(unittest.TestCase):
@@ -160,7 +173,7 @@ class TranslationsScript(unittest.TestCase):
     def test_update_fills_english_but_not_its_plurals(self):
         code, output = self.first_update
         self.assertEqual(code, 0, output)
-        self.assertIn("Kettara_de.ts: 3 unfinished", output)
+        self.assertIn("Kettara_de.ts: 5 unfinished", output)
         self.assertIn("Kettara_en.ts: 1 unfinished", output)
         _, english = messages(os.path.join(self.scratch, "complete", "ts", "Kettara_en.ts"))
         self.assertEqual(english[("Greeter", "Hello")].find("translation").text, "Hello")
@@ -180,7 +193,7 @@ class TranslationsScript(unittest.TestCase):
     def test_check(self):
         # (case, change of the complete copy, expected exit code, lines the output must hold)
         cases = [
-            ("complete", None, 0, ["3 texts, 2 files, 0 problems"]),
+            ("complete", None, 0, ["5 texts, 2 files, 0 problems"]),
             ("text missing from the files", lambda folder: write(folder, "src/Page.qml", PAGE_WITH_UNLOCK), 1,
              ["Kettara_de.ts: missing [Page] 'Unlock'", "Kettara_en.ts: missing [Page] 'Unlock'"]),
             ("text no source has", lambda folder: write(folder, "src/Page.qml", PAGE_WITHOUT_TEXT), 1,
@@ -189,9 +202,22 @@ class TranslationsScript(unittest.TestCase):
              ["Kettara_de.ts: unfinished [Greeter] 'Hello'"]),
             ("empty translation", lambda folder: edit(folder, "Kettara_de.ts", set_translation(("Page", "Locked"), text="")), 1,
              ["Kettara_de.ts: unfinished [Page] 'Locked'"]),
-            ("empty plural form", lambda folder: edit(folder, "Kettara_en.ts", empty_second_form), 1,
+            ("empty plural form", lambda folder: edit(folder, "Kettara_en.ts", set_second_form("")), 1,
              ["Kettara_en.ts: unfinished [Greeter] '%n file(s)'"]),
             ("tr() without Q_OBJECT", lambda folder: write(folder, "src/Plain.cpp", PLAIN), 1, ["untranslatable: ", "lacks Q_OBJECT"]),
+            ("places in another order", lambda folder: translate(folder, SENT, "%L2: %1 gesendet"), 0, ["0 problems"]),
+            ("a place left out", lambda folder: translate(folder, SENT, "%1 gesendet"), 1,
+             ["Kettara_de.ts: places without %L2 [Greeter] '%1 of %L2 sent'"]),
+            ("a locale place written plain", lambda folder: translate(folder, SENT, "%1 von %2 gesendet"), 1,
+             ["Kettara_de.ts: places without %L2, with %2 [Greeter] '%1 of %L2 sent'"]),
+            ("a place added", lambda folder: translate(folder, SENT, "%1 von %L2 gesendet (%3)"), 1,
+             ["Kettara_de.ts: places with %3 [Greeter] '%1 of %L2 sent'"]),
+            ("a plural form without its count", lambda folder: edit(folder, "Kettara_de.ts", set_second_form("Dateien")), 1,
+             ["Kettara_de.ts: places (form 2) without %n [Greeter] '%n file(s)'"]),
+            ("a tag left out", lambda folder: translate(folder, READY, "%1 ist bereit.<br>Öffnen?"), 1,
+             ["Kettara_de.ts: tags without /b b [Greeter] '<b>%1</b> is ready.<br>Open it?'"]),
+            ("a tag changed", lambda folder: translate(folder, READY, "<i>%1</i> ist bereit.<br>Öffnen?"), 1,
+             ["Kettara_de.ts: tags without /b b, with /i i [Greeter] '<b>%1</b> is ready.<br>Open it?'"]),
         ]
         for index, (case, change, expected_code, lines) in enumerate(cases):
             with self.subTest(case):

@@ -215,7 +215,8 @@ private slots:
         // Loaded by the QML engine or at a first use, linked by nothing.
         for (const char* package : { "qml6-module-qtquick,", "qml6-module-qtquick-window",
                  "qml6-module-qtquick-controls", "qml6-module-qt5compat-graphicaleffects", "qt6-qpa-plugins",
-                 "qml6-module-qt-labs-folderlistmodel", "libsecret-1-0", "fonts-wqy-microhei" })
+                 "qml6-module-qt-labs-folderlistmodel", "libsecret-1-0", "fonts-wqy-microhei",
+                 "qt6-translations-l10n" })
             QVERIFY2(list.contains(QString::fromLatin1(package)), qPrintable(list));
         const Run contents
             = run(QStringLiteral("dpkg-deb"), { "-c", deb }, QProcessEnvironment::systemEnvironment());

@@ -172,7 +172,8 @@ private slots:
         full.pdf = small.path() + QStringLiteral("/pages.pdf");
         QVERIFY(printWith(full, [this] { app_->print(qrCodeImage("unwritten", Qt::black)); }));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No space left on the device"));
+        QCOMPARE(failed.at(0).at(0).toString(), full.pdf);
+        QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("No space left on the device"));
         QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
         // An empty list shows no dialog.

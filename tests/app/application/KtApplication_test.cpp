@@ -496,6 +496,36 @@ private slots:
         QVERIFY(big.remove());
     }
 
+    // The words that name a file give it as the user typed or chose it, never as a URL.
+    void shownPaths_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file URL") << "file:///home/u/full.csv"
+                                  << "/home/u/full.csv";
+        QTest::newRow("file URL, encoded") << "file:///home/u/my%20history%20%C3%A9%23%25.csv"
+                                           << QString::fromUtf8("/home/u/my history \u00e9#%.csv");
+        QTest::newRow("typed path") << QString::fromUtf8("/home/u/Überweisungen ☕.csv")
+                                    << QString::fromUtf8("/home/u/Überweisungen ☕.csv");
+        QTest::newRow("typed path, URL-encoded") << "/home/u/100%25.csv"
+                                                 << "/home/u/100%.csv";
+        QTest::newRow("web") << "https://example.com/history.csv"
+                             << "https://example.com/history.csv";
+        QTest::newRow("resource") << "qrc:/history.csv"
+                                  << "qrc:/history.csv";
+        QTest::newRow("relative") << "history.csv"
+                                  << "history.csv";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void shownPaths()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        QCOMPARE(app_->shownPath(file), shown);
+    }
+
     // A write that cannot finish, where the user meets it: the old file stays whole, nothing else
     // is left in the folder, and the failure comes with its reason.
     void failedWriteKeepsTheOldFile_data()

@@ -1,7 +1,7 @@
 // What the tests of the interface in its languages share: the shown text items of a screen, the
 // faults of their layout (a text drawn over another, a text wider than its place without eliding or
-// wrapping, a text cut by the item that clips it), the characters no font draws, and the
-// translations of the sources. Included beside UnlockedTesting.js (as UT); every function that waits
+// wrapping, a text cut by the item that clips it, a text elided where its place has a fixed width),
+// the characters no font draws, and the translations of the sources. Included beside UnlockedTesting.js (as UT); every function that waits
 // takes the test case that runs it.
 
 // A text item of Qt Quick that lays out its text itself: Text and Label (the controls hand their
@@ -153,6 +153,27 @@ function layoutFaults(root, window) {
         }
     }
     return faults
+}
+
+// Whether a label lies in a place whose width is fixed whatever the language: an entry of the left
+// menu or of the settings menu, or a text field's placeholder.
+function inFixedPlace(item) {
+    if (/PlaceholderText$/.test(UT.typeName(item)))
+        return true
+    for (var at = item.parent; at; at = at.parent) {
+        var type = UT.typeName(at)
+        if (type === "MenuItem" || type === "KtCollapsableMenu" || type === "KtCollapsableMenuItem")
+            return true
+    }
+    return false
+}
+
+// The shown labels in fixed-width places (inFixedPlace) that elide their text, one line each: there
+// a translation must be worded to fit.
+function elidedInFixedPlaces(root, window) {
+    return shownTexts(root, window).filter(function (t) {
+        return isLabel(t.item) && t.item.truncated === true && inFixedPlace(t.item)
+    }).map(function (t) { return "elided in a fixed place: " + describe(t.item) })
 }
 
 function isAncestor(item, other) {

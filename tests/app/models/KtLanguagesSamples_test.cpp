@@ -107,6 +107,8 @@ private slots:
     void namesAndMarks();
     void texts_data();
     void texts();
+    void dialogWords_data();
+    void dialogWords();
     void plurals_data();
     void plurals();
     void pluralsInQml_data();
@@ -172,6 +174,34 @@ void KtLanguagesSamplesTest::texts_data()
 }
 
 void KtLanguagesSamplesTest::texts()
+{
+    compareRow();
+}
+
+// The words of Qt's own file dialog, which the program's translations carry (Qt's lack some), and a
+// word of Qt's own translations (installed beside the program's, "About Qt" of its message box).
+void KtLanguagesSamplesTest::dialogWords_data()
+{
+    const QList<Message> messages{
+        { "FileDialog", "File name",
+            { "Dateiname", "File name", "Nombre de archivo", "Nom du fichier", "Naziv datoteke", "Nome file",
+                "Ime datoteke", "文件名" } },
+        { "FileDialog", "Filter",
+            { "Filter", "Filter", "Filtro", "Filtre", "Filtar", "Filtro", "Filter", "筛选器" } },
+        { "QPlatformTheme", "Open",
+            { "Öffnen", "Open", "Abrir", "Ouvrir", "Otvori", "Apri", "Odpri", "打开" } },
+        { "QPlatformTheme", "Save",
+            { "Speichern", "Save", "Guardar", "Enregistrer", "Spremi", "Salva", "Shrani", "保存" } },
+        { "QPlatformTheme", "Cancel",
+            { "Abbrechen", "Cancel", "Cancelar", "Annuler", "Odustani", "Annulla", "Prekliči", "取消" } },
+        { "QMessageBox", "About Qt",
+            { "Über Qt", "About Qt", "Acerca de Qt", "À propos de Qt", QString::fromUtf8("O Qt\u2011u"),
+                "Informazioni su Qt", "O Qt", "关于 Qt" } },
+    };
+    addRows(messages);
+}
+
+void KtLanguagesSamplesTest::dialogWords()
 {
     compareRow();
 }
@@ -290,8 +320,8 @@ void KtLanguagesSamplesTest::textsOfEveryScreen_data()
                 "Bienvenue sur votre Kettara", "Dobro došli u svoj Kettara", "Benvenuto nel tuo Kettara",
                 "Dobrodošli v napravi Kettara", "欢迎使用您的 Kettara" } },
         { "LockedScreenClassic", "Enter your global password",
-            { "Geben Sie Ihr globales Passwort ein", "Enter your global password",
-                "Introduce tu contraseña global", "Saisissez votre mot de passe global",
+            { "Globales Passwort eingeben", "Enter your global password", "Tu contraseña global",
+                "Votre mot de passe global",
                 "Unesite globalnu lozinku", "Inserisci la password globale", "Vnesite globalno geslo",
                 "请输入您的全局密码" } },
         { "LockedScreenClassic", "Incorrect password or PIN",

@@ -1,6 +1,9 @@
 // The save dialog where Qt draws it: its button says Save, it starts in the user's Documents folder,
 // a typed absolute path and one relative to the folder shown are both the file saved, and moving up
-// a folder keeps the typed name in the name field; an open dialog keeps Qt's button.
+// a folder keeps the typed name in the name field; an open dialog keeps Qt's button. Typed with the
+// keyboard, a name counts at each key: a full path outside the folder shown turns Save on and Enter
+// saves it; a folder, or a file in a folder that does not exist, is refused with words beside the
+// field, Save stays off and Enter does nothing until the name is mended.
 
 #include "quick/KtQuickFileDialog.h"
 
@@ -14,7 +17,10 @@
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickdialogbuttonbox_p.h>
 #include <QtQuickTemplates2/private/qquicktextfield_p.h>
+#include <QtQuickTemplates2/private/qquicktooltip_p.h>
 #include <QtTest>
+
+#include "support/ProgramTesting.h"
 
 #include <memory>
 
@@ -52,6 +58,21 @@ void type(QQuickTextField* field, const QString& text)
     field->setText(text);
     emit field->textEdited();
     emit field->editingFinished();
+}
+
+// Each character of an ASCII text as a key pressed and released in the window.
+void keyClicks(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// The words the name field's tool tip shows; empty while it is hidden.
+QString hintOf(QQuickTextField* field)
+{
+    auto* tip
+        = qobject_cast<QQuickToolTipAttached*>(qmlAttachedPropertiesObject<QQuickToolTip>(field, false));
+    return tip && tip->isVisible() ? tip->toolTip()->text() : QString();
 }
 
 } // namespace
@@ -156,6 +177,115 @@ private slots:
         QCOMPARE(parts.accept->text(), QStringLiteral("Save image"));
         QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(folder));
         dialog->reject();
+    }
+
+    // Keys as a user presses them: the field emptied, the text typed, each key a key event.
+    void typedWithTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed"); // below the home folder
+        QTest::addColumn<QString>("hint"); // the refusal's words; empty: taken
+        QTest::newRow("a full path elsewhere") << "/elsewhere/keyed.kettaraSettings"
+                                               << "";
+        QTest::newRow("a name in the folder shown") << "@keyed.kettaraSettings"
+                                                    << "";
+        QTest::newRow("a file in a folder that does not exist")
+            << "/missing/inner/keyed.kettaraSettings"
+            << "The folder %1/missing/inner does not exist.";
+        QTest::newRow("a folder") << "/elsewhere"
+                                  << "%1/elsewhere is a folder: type a file's name.";
+    }
+
+    void typedWithTheKeyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+        // "@" stands for the folder shown: the name alone is typed.
+        const QString text = typed.startsWith(QLatin1Char('@')) ? typed.mid(1) : home.path() + typed;
+        const QString file
+            = typed.startsWith(QLatin1Char('@')) ? documents + QLatin1Char('/') + typed.mid(1) : text;
+        const QString words = hint.isEmpty() ? hint : hint.arg(home.path());
+        std::unique_ptr<KtQuickFileDialog> dialog(make("fileMode: KtQuickFileDialog.SaveFile"));
+        QVERIFY(dialog);
+        QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
+        dialog->open();
+        const SaveDialogParts parts = partsOf(dialog.get());
+        QVERIFY(parts.impl && parts.name && parts.accept);
+        QTRY_VERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.accept->isEnabled(), false);
+        window->requestActivate();
+        parts.name->forceActiveFocus();
+        QTRY_VERIFY(parts.name->hasActiveFocus());
+        keyClicks(window.get(), text);
+        QCOMPARE(parts.name->text(), text);
+        // Without Enter and without leaving the field: Save is on for a file it takes.
+        QCOMPARE(parts.accept->isEnabled(), words.isEmpty());
+        QTRY_COMPARE(hintOf(parts.name), words);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ktest::saveScreenshot(
+            window->grabWindow(), QStringLiteral("typed-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        if (words.isEmpty()) {
+            QTRY_COMPARE(accepted.count(), 1);
+            QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(file));
+            return;
+        }
+        QTest::qWait(100);
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.name->text(), text);
+        if (QTest::currentDataTag() == QByteArrayLiteral("a folder")) {
+            // Cancelled: the words go with the dialog.
+            dialog->reject();
+            QTRY_VERIFY(!parts.impl->isVisible());
+            QTRY_COMPARE(hintOf(parts.name), QString());
+            return;
+        }
+        // Emptied: the words go, Save stays off. Mended to a file of a folder that exists: Save is
+        // on, Enter saves.
+        parts.name->selectAll();
+        QTest::keyClick(window.get(), Qt::Key_Backspace);
+        QCOMPARE(parts.name->text(), QString());
+        QTRY_COMPARE(hintOf(parts.name), QString());
+        QCOMPARE(parts.accept->isEnabled(), false);
+        const QString mended = home.path() + QStringLiteral("/elsewhere/mended.kettaraSettings");
+        keyClicks(window.get(), mended);
+        QCOMPARE(parts.name->text(), mended);
+        QTRY_COMPARE(hintOf(parts.name), QString());
+        QVERIFY(parts.accept->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QTRY_COMPARE(accepted.count(), 1);
+        QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(mended));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("file"); // below the home folder; empty: none typed
+        QTest::addColumn<QString>("words");
+        QTest::newRow("none typed") << ""
+                                    << "";
+        QTest::newRow("a new file") << "/shown/new.csv"
+                                    << "";
+        QTest::newRow("an existing file") << "/shown/old.csv"
+                                          << "";
+        QTest::newRow("a folder") << "/shown"
+                                  << "%1/shown is a folder: type a file's name.";
+        QTest::newRow("a missing folder") << "/gone/new.csv"
+                                          << "The folder %1/gone does not exist.";
+        QTest::newRow("below a file") << "/shown/old.csv/new.csv"
+                                      << "The folder %1/shown/old.csv does not exist.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, words);
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("shown")));
+        QFile old(home.path() + QStringLiteral("/shown/old.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(KtQuickFileDialog::refusal(file.isEmpty() ? file : home.path() + file),
+            words.isEmpty() ? words : words.arg(home.path()));
     }
 
     void anOpenDialogKeepsQtsButton()

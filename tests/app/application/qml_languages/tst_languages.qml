@@ -10,7 +10,9 @@ import "../LanguageTesting.js" as LT
 // 1366 x 768 and 1920 x 1080. In each language every shown text that is a whole message shows its
 // translation, every character is drawn in a glyph (Chinese in the fallback font), no text is
 // drawn over another, none is wider than its place without eliding or wrapping and none is cut by
-// the item that clips it; back in English every text is the one it was. The language is chosen as
+// the item that clips it; at 1920 x 1080 none is elided where its place has a fixed width (the left
+// menu, the settings menu with each of its groups open, a field's placeholder); back in English
+// every text is the one it was. The language is chosen as
 // a user chooses it: in the preferences' list on the settings screen, and through the stored
 // setting where the screen has no list (the locked screen, the portfolio, the send dialog).
 // Screenshots of each language and size in both themes.
@@ -84,10 +86,11 @@ TestCase {
     }
 
     // Every language of steps on the screen below root, chosen by choose(step); at each size the
-    // layout's faults, in each language but English the messages left in English, and in English
-    // again the texts that differ from the first English ones. `minimum` messages at least are
-    // translated on the screen in each language.
-    function checkScreen(key, root, choose, minimum) {
+    // layout's faults, at 1920 x 1080 the texts elided in fixed-width places (those fixedPlaces()
+    // lists, by default the screen's), in each language but English the messages left in English,
+    // and in English again the texts that differ from the first English ones. `minimum` messages at
+    // least are translated on the screen in each language.
+    function checkScreen(key, root, choose, minimum, fixedPlaces) {
         var window = screens.window
         var faults = []
         var english = null
@@ -105,6 +108,10 @@ TestCase {
                 if (s === 0 && z === 0)
                     english = shown
                 faults = faults.concat(LT.layoutFaults(root, window).map(function (f) { return tag + f }))
+                if (sizes[z][0] === 1920) {
+                    var elided = fixedPlaces ? fixedPlaces() : LT.elidedInFixedPlaces(root, window)
+                    faults = faults.concat(elided.map(function (f) { return tag + f }))
+                }
                 if (z === 0 && step.code !== "en") {
                     var result = LT.untranslated(english, shown, tables[step.code])
                     faults = faults.concat(result.faults.map(function (f) { return tag + f }))
@@ -181,6 +188,28 @@ TestCase {
         return entries
     }
 
+    // The settings screen's texts elided in fixed-width places, with each group of its menu open in
+    // turn (a group opened closes the others); the first group is open again after.
+    function settingsMenuElided() {
+        var screen = SP.settingsScreen(screens)
+        var column = findChild(screen, "menu")
+        var groups = []
+        for (var c = 0; c < column.children.length; ++c) {
+            if (column.children[c].opened !== undefined)
+                groups.push(column.children[c])
+        }
+        verify(groups.length === 5, groups.length + " groups")
+        var found = []
+        for (var g = 0; g < groups.length; ++g) {
+            groups[g].opened = true
+            verify(quickFrames.next(screens.window.contentItem))
+            found = found.concat(LT.elidedInFixedPlaces(screen, screens.window).map(function (f) { return "group " + g + ": " + f }))
+        }
+        groups[0].opened = true
+        verify(quickFrames.next(screens.window.contentItem))
+        return found.filter(function (f, at) { return found.indexOf(f) === at })
+    }
+
     // On the settings screen the language is picked in the preferences' own list; the lists of the
     // drop-downs (the fiat currencies' names, the Bitcoin address types) follow it.
     function test_4_settings() {
@@ -225,6 +254,6 @@ TestCase {
             }
             UT.waitUntil(testCase, function () { return wrong().length === 0 }, 5000,
                          function () { return step.code + ": " + wrong().join("; ") })
-        }, 15)
+        }, 15, settingsMenuElided)
     }
 }

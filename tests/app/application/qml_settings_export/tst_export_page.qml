@@ -10,7 +10,10 @@ import "../SettingsPagesTesting.js" as SP
 // 1, its series id and check the double SHA-256, read by tests/oracles/data_parts.py) over a compact
 // key-sorted document (Python's json); an unreadable wallet list fails the export with
 // "(DD 0x6a80)"; a target that cannot be written (a folder in its way, a full disk, a read-only
-// folder) is reported with the reason and the file there stays as it was.
+// folder) is reported with the path and the reason, and the file there stays as it was. The save
+// dialog as Qt draws it, in German: its own words are German, its filter shows whole, a full path
+// typed outside the folder shown is taken at once and Enter saves there, a file in a folder that
+// does not exist is refused with words and Save stays off.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -42,6 +45,56 @@ TestCase {
         dialog.selectedFile = url
         dialog.accepted()
         dialog.close()
+    }
+
+    // The save dialog's parts as Qt draws them: its popup's items below the window.
+    function dialogPart(test) {
+        return UT.find(screens.window.contentItem, function(c) { return c.visible === true && test(c) })
+    }
+    function dialogText(text) { return dialogPart(function(c) { return String(c.text) === text }) }
+
+    // The language with that code, as the preferences apply a choice.
+    function storeLanguage(code) {
+        var path = ""
+        for (var i = 0; i < KtLanguages.rowCount(); ++i) {
+            if (String(KtLanguages.dataFromRow(i, "locale")) === code)
+                path = String(KtLanguages.dataFromRow(i, "path"))
+        }
+        verify(path !== "", code)
+        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", path))
+        AppSettings.reloadLanguage()
+        compare(KtLanguages.selectedLanguage(), path)
+    }
+
+    // The keyboard at the item, in the active root window.
+    function focusOn(target) {
+        var window = screens.window
+        window.requestActivate()
+        target.forceActiveFocus()
+        tryVerify(function() {
+            var at = window.activeFocusItem
+            while (at && at !== target)
+                at = at.parent
+            return at === target
+        }, 5000, "the keyboard is at " + window.activeFocusItem)
+    }
+
+    // Keys as a user types them, into the item with the focus.
+    function typeKeys(text) {
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // Save to file up to the save dialog, shown.
+    function openSaveDialog() {
+        var dialog = item("fileDialogSaveToFile")
+        mouseClick(item("toFile"))
+        tryVerify(function() { return dialog.visible }, 20000, "save dialog")
+        var field = null
+        tryVerify(function() { field = dialogPart(function(c) { return c.objectName === "fileNameTextField" }); return field !== null },
+                  5000, "the name field")
+        verify(quickFrames.next(screens.window.contentItem))
+        return field
     }
 
     function initTestCase() {
@@ -172,7 +225,7 @@ TestCase {
         verify(ktTest.writeFile(path, "the settings of yesterday"))
         verify(ktTest.blockFile(path))
         saveTo("file://" + path)
-        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>Is a directory")
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + path + "<br>Is a directory")
         verify(ktTest.unblockFile(path))
         compare(ktTest.readText(path), "the settings of yesterday")
     }
@@ -195,9 +248,62 @@ TestCase {
         else
             verify(ktTest.smallFolderReadOnly(small, true))
         saveTo("file://" + path)
-        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + data.reason)
+        compare(SP.alertBody(testCase, "ERROR"), "Saving settings file has failed.<br>" + path + "<br>" + data.reason)
         SP.shotBothThemes(testCase, screens.window, "export-" + data.how)
         compare(ktTest.readText(path), "the settings of yesterday")
         verify(ktTest.unmountSmallFolder(small))
+    }
+
+    function test_90_germanSaveDialog() {
+        storeLanguage("de")
+        try {
+            var elsewhere = folder + "/elsewhere"
+            compare(SP.python("import os, sys\nos.makedirs(sys.argv[1], exist_ok=True)\nprint('ok')", [elsewhere]), "ok")
+            var field = openSaveDialog()
+            // Qt's words, the program's title and button.
+            var words = ["Bitte wählen Sie eine Datei", "Dateiname", "Filter", "Speichern", "Abbrechen"]
+            for (var w = 0; w < words.length; ++w)
+                verify(dialogText(words[w]) !== null, words[w])
+            verify(dialogText("File name") === null && dialogText("Cancel") === null && dialogText("Save") === null)
+            // The filter list shows its whole text.
+            var filters = dialogPart(function(c) { return c.displayText !== undefined && c.indicator !== undefined })
+            verify(filters !== null, "the filter list")
+            compare(filters.displayText, "Kettara-Einstellungen (*.kettaraSettings)")
+            var shown = filters.contentItem
+            verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 1,
+                   "the filter cut: " + shown.contentWidth + " in " + shown.width)
+            var save = dialogText("Speichern")
+            compare(save.enabled, false)
+
+            // A file in a folder that does not exist: refused with words, Save stays off, Enter stays.
+            focusOn(field)
+            var missing = folder + "/missing/settings.kettaraSettings"
+            typeKeys(missing)
+            compare(field.text, missing)
+            compare(save.enabled, false)
+            var refusal = "Der Ordner " + folder + "/missing existiert nicht."
+            tryVerify(function() { return dialogText(refusal) !== null }, 5000, "the refusal's words")
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, "export-dialog-de-refused")
+            keyClick(Qt.Key_Return)
+            wait(100)
+            verify(item("fileDialogSaveToFile").visible)
+            verify(!SP.shown("alert"))
+
+            // A full path in another existing folder than the one shown: taken as typed, and Enter saves.
+            field.selectAll()
+            var path = elsewhere + "/typed.kettaraSettings"
+            typeKeys(path)
+            compare(field.text, path)
+            tryCompare(save, "enabled", true, 5000)
+            tryVerify(function() { return dialogText(refusal) === null }, 5000, "the words gone")
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, "export-dialog-de-typed")
+            keyClick(Qt.Key_Return)
+            compare(SP.alertBody(testCase, "ERFOLG"), "Die Einstellungsdatei wurde gespeichert.")
+            verify(qrPages.files(elsewhere).indexOf("typed.kettaraSettings") >= 0, qrPages.files(elsewhere))
+        } finally {
+            storeLanguage("en")
+        }
     }
 }

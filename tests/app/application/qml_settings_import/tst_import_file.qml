@@ -12,7 +12,7 @@ import "../SettingsPagesTesting.js" as SP
 // is imported, back to the choice; given: the copy is made); a failed import shows "(File 0x6a80)"
 // and returns to the choice. The preferences of an export come back key by key after they were
 // removed, and a hand-made file's settings outside the allow-list are not written. An imported
-// language is the one in use, and the preferences page names it.
+// language is the one in use, the status line says so in it, and the preferences page names it.
 TestCase {
     id: testCase
     name: "ImportFile"
@@ -361,7 +361,8 @@ TestCase {
     }
 
     // The language of an imported file is the one in use at once: the language model and the
-    // interface's setting switch to it, and the preferences page names it (the store alone held it
+    // interface's setting switch to it, the import's status line is in it, and the preferences page
+    // names it (the store alone held it
     // before, the page still named the language the run had started with). Back in English by the
     // page's own list.
     function test_93_importedLanguageIsInUse() {
@@ -387,6 +388,10 @@ TestCase {
         compare(KtLanguages.selectedLanguage(), german)
         compare(AppSettings.selectedLanguage, german)
         compare(switched, 1)
+        // The status line says so in the language imported.
+        verify(item("page3").visible)
+        compare(item("page3").text, "Ihre Einstellungen wurden erfolgreich importiert!")
+        SP.shotBothThemes(testCase, screens.window, "import-language-done")
         var preferences = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
         var combo = findChild(preferences, "lng")
         compare(combo.hint, "Deutsch")

@@ -231,7 +231,10 @@ TestCase {
     function test_failures_data() {
         return [
             { tag: "a folder where the file is", blocked: "blocked.csv", reason: "Is a directory" },
+            { tag: "a folder where the file is, its name with blanks, # and non-ASCII", blocked: "full report #2 Überweisungen.csv",
+              reason: "Is a directory" },
             { tag: "a missing folder", url: "MISSING", reason: "The folder does not exist" },
+            { tag: "a path typed without the scheme", url: "TYPED", reason: "The folder does not exist" },
             { tag: "not a local file", url: "https://example.com/history.csv", reason: "The place is not a file on this computer" },
             { tag: "a resource", url: "qrc:/history.csv", reason: "The place is not a file on this computer" },
             { tag: "a full disk", small: "full", reason: "No space left on the device" },
@@ -239,27 +242,36 @@ TestCase {
         ]
     }
 
-    // A write that fails says so, with the URL and the reason, leaves a file that was there as it
-    // was, and the next export starts without a file.
+    // A write that fails says so, with the path as the user chose or typed it (a web or resource
+    // URL as it is) and the reason, leaves a file that was there as it was, and the next export
+    // starts without a file.
     function test_failures(data) {
         var url = data.url
+        var path = url
         var small = folder + "/small-" + (data.small || "").replace("-", "")
         var kept = small + "/history.csv"
         if (data.blocked) {
-            verify(ktTest.blockFile(folder + "/" + data.blocked))
-            url = urlOf(folder + "/" + data.blocked)
+            path = folder + "/" + data.blocked
+            verify(ktTest.blockFile(path))
+            url = urlOf(path)
         } else if (url === "MISSING") {
-            url = urlOf(folder + "/missing/folder/history.csv")
+            path = folder + "/missing/folder/history.csv"
+            url = urlOf(path)
+        } else if (url === "TYPED") {
+            // Qt's own dialog hands a typed absolute path over without the scheme.
+            path = folder + "/missing/typed 100%.csv"
+            url = folder + "/missing/typed%20100%25.csv"
         } else if (data.small) {
             verify(ktTest.mountSmallFolder(small, 64 * 1024), "a tmpfs (the tests run as root)")
             verify(ktTest.writeFile(kept, "the history of yesterday"))
             verify(data.small === "full" ? ktTest.fillSmallFolder(small) : ktTest.smallFolderReadOnly(small, true))
+            path = kept
             url = urlOf(kept)
         }
         try {
             var shown = exportTo(url)
             compare(shown.title, "Error")
-            compare(shown.body, "There was an error writing to " + Globals.escapedPlainText(url) + "<br>" + data.reason)
+            compare(shown.body, "There was an error writing to " + Globals.escapedPlainText(path) + "<br>" + data.reason)
             compare(selectedName(), "")
             if (data.small)
                 compare(ktTest.readText(kept), "the history of yesterday")

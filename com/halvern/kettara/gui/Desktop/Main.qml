@@ -240,12 +240,13 @@ Window {
     // Pages printed to a file that could not be written: the file that was there is as it was.
     Connections {
         target: KtApplication
-        function onPrintFailed(reason) {
+        function onPrintFailed(file, reason) {
             Globals.popupAlert({
                 "inverted": false,
                 "closable": true,
                 "titleText": qsTr("ERROR"),
-                "bodyText": qsTr("Printing to the file has failed.") + "<br>" + Globals.escapedPlainText(reason)
+                "bodyText": qsTr("Printing to the file has failed.") + "<br>" + Globals.escapedPlainText(file)
+                            + "<br>" + Globals.escapedPlainText(reason)
             })
         }
     }

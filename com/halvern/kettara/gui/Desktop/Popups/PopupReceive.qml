@@ -281,17 +281,7 @@ KtPopup {
 
     // The local path of a file link, as the alert names it.
     function localPath(link) {
-        var text = String(link)
-        var drive = /^file:\/\/\/[A-Za-z]:\//i
-        if (drive.test(text))
-            text = text.substring(8)
-        else if (/^file:\/\//i.test(text))
-            text = text.substring(7)
-        try {
-            return decodeURIComponent(text)
-        } catch (e) {
-            return text
-        }
+        return KtApplication.shownPath(String(link))
     }
 
     // The save dialog's answer: the page written to the chosen file, and no name proposed next time.

@@ -176,7 +176,7 @@ Item {
             Globals.popupAlert({ "titleText": qsTr("Success"), "bodyText": qsTr("Transaction data was exported succesfully.") })
         else
             Globals.popupAlert({ "titleText": qsTr("Error"),
-                                 "bodyText": qsTr("There was an error writing to ") + Globals.escapedPlainText(file)
+                                 "bodyText": qsTr("There was an error writing to ") + Globals.escapedPlainText(KtApplication.shownPath(file))
                                              + "<br>" + Globals.escapedPlainText(KtApplication.writeFailure()) })
         exportDialog.selectedFile = ""
     }

@@ -15,6 +15,8 @@ Item {
     readonly property string _maxChainId: "9007199254740991"
 
     property bool addingNewCurrency: false
+    // The network the editing note names; empty while a new one is added.
+    property string _noteName: ""
     property var selectedParentType: null
     property var selectedType: null
     property bool editing: false
@@ -59,7 +61,7 @@ Item {
         root.selectedParentType = model.dataFromRow(row, "baseType")
         root.isInternal = model.dataFromRow(row, "isInternal") === true
         root.selectedType = model.dataFromRow(row, "type")
-        editingNote.text = qsTr("Editing %1").arg(note !== "" ? note : name)
+        root._noteName = note !== "" ? note : name
         editingNote.visible = true
         var chainId = model.dataFromRow(row, "chainId")
         chainID.value = String(chainId)
@@ -110,7 +112,7 @@ Item {
         decimalPlacesField.value = "18"
         decimalPlacesField.hideBadInput()
         editingNote.visible = false
-        editingNote.text = ""
+        root._noteName = ""
         currencyList.updateModel()
         currencyList.resetHint()
         // A check still on its way stores nothing into the emptied form.
@@ -408,7 +410,7 @@ Item {
                     root.editing = false
                     root.addingNewCurrency = true
                     root.readyToApply = true
-                    editingNote.text = qsTr("Adding new custom network")
+                    root._noteName = ""
                     editingNote.visible = true
                     col1.updateFilter()
                     rpcList.clear()
@@ -421,6 +423,7 @@ Item {
     VorevOvov {
         id: editingNote
         objectName: "editingNote"
+        text: root._noteName !== "" ? qsTr("Editing %1").arg(root._noteName) : qsTr("Adding new custom network")
         anchors.top: networkListHolder.bottom
         anchors.topMargin: 30
         width: parent.width

@@ -68,7 +68,7 @@ Item {
             root.tokenTypeEnum = KtInfo.CCT_Trc10
             return
         case KtInfo.CCT_Native:
-            root.tokenTypeName = qsTr("Native")
+            root.tokenTypeName = "Native"
             root.tokenTypeEnum = KtInfo.CCT_Native
             return
         case KtInfo.CCT_Spl:
@@ -331,7 +331,7 @@ Item {
                     id: currencyList
                     objectName: "CURRENTTOKEN"
 
-                    property string addNewTokenString: qsTr("Add new custom %1 token").arg(root.tokenTypeName)
+                    property string addNewTokenString: qsTr("Add new custom %1 token").arg(root.tokenTypeEnum === KtInfo.CCT_Native ? qsTr("Native") : root.tokenTypeName)
 
                     width: parent.width * 2 / 3
                     height: 33
@@ -357,7 +357,7 @@ Item {
                 id: editingNote
                 objectName: "editingNote"
                 width: parent.width
-                text: ""
+                text: root.addingNewCurrency ? qsTr("Adding new token") : qsTr("Editing: %1").arg(root.selectedCurrencyName)
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 visible: false
@@ -634,7 +634,6 @@ Item {
         tokenTypeList.enabled = false
         if (idx === -2) {
             root.readyToApply = true
-            editingNote.text = qsTr("Adding new token")
             editingNote.visible = true
             root.addingNewCurrency = true
             contractAddressField.enabled = true
@@ -661,7 +660,6 @@ Item {
         var address = filteredCurrencies.dataFromRow(idx, "currencyAddress")
         root.selectedCurrencyName = name
         root.selectedCurrencyType = type
-        editingNote.text = qsTr("Editing: %1").arg(name)
         editingNote.visible = true
         contractAddressField.value = Globals.decorateAddress(address, false, type)
         decimalPlacesKtValue.number = decimals

@@ -139,13 +139,15 @@ Item {
             defaultSuffix: "kettaraSettings"
             nameFilters: [qsTr("Kettara Settings (*.kettaraSettings)")]
             onAccepted: {
-                var saved = KtApplication.writeToFile(String(fileDialogSaveToFile.selectedFile), root._byteData)
+                var file = String(fileDialogSaveToFile.selectedFile)
+                var saved = KtApplication.writeToFile(file, root._byteData)
                 Globals.popupAlert({
                     "inverted": false,
                     "closable": true,
                     "titleText": saved ? qsTr("SUCCESS") : qsTr("ERROR"),
                     "bodyText": saved ? qsTr("Settings file has been saved.")
-                                      : qsTr("Saving settings file has failed.") + "<br>" + Globals.escapedPlainText(KtApplication.writeFailure())
+                                      : qsTr("Saving settings file has failed.") + "<br>" + Globals.escapedPlainText(KtApplication.shownPath(file))
+                                        + "<br>" + Globals.escapedPlainText(KtApplication.writeFailure())
                 })
             }
         }

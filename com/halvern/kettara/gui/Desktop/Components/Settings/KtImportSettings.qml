@@ -14,7 +14,11 @@ Item {
     property var _data
     property var _dataType
     property var _fileName
-    property string page3Text: qsTr("Your settings were imported successfully!")
+    // The status view's text follows the state, so that a language switch (an imported language
+    // among them) reaches it.
+    property bool _importing: false
+    property string page3Text: root._importing ? qsTr("Importing data... please wait!")
+                                               : qsTr("Your settings were imported successfully!")
     property bool cameraExists: false
     property real _camHeight: 0
     property real _camWidth: 0
@@ -54,7 +58,7 @@ Item {
     }
 
     function _startImport(kinds, password) {
-        root.page3Text = qsTr("Importing data... please wait!")
+        root._importing = true
         root.page = 3
         KtApplication.importDeviceData(root._data, kinds, "deviceSnapShot", password)
     }
@@ -630,7 +634,7 @@ Item {
             target: KtApplication
             function onDeviceDataImported(err) {
                 if (err === KtInfo.EC_NO_ERROR) {
-                    root.page3Text = qsTr("Your settings were imported successfully!")
+                    root._importing = false
                     root.page = 3
                     AppSettings.loadSettings()
                     // The loading keeps the language in use; an imported one is applied from the store.

@@ -61,7 +61,7 @@ Item {
 
     // A list that keeps its rows hands this one another wallet: nothing of the former one stays.
     function reused() {
-        addressCopyToClipboard.tipText = qsTr("COPY ADDRESS")
+        addressCopyToClipboard.copied = false
         sub.forgetWallet()
     }
 
@@ -136,7 +136,8 @@ Item {
                 sourceSize.height: Math.trunc(12 * root.s)
 
                 // What the copy tooltip says: "COPIED!" from a copy until the tooltip hides.
-                property string tipText: qsTr("COPY ADDRESS")
+                property bool copied: false
+                property string tipText: copied ? qsTr("COPIED!") : qsTr("COPY ADDRESS")
 
                 MakeClickable {
                     id: addressCopyToClipboardMouseArea
@@ -145,7 +146,7 @@ Item {
                     acceptedButtons: Qt.LeftButton
                     onClicked: {
                         Rules.copyAddress(Globals, KtApplication, root)
-                        addressCopyToClipboard.tipText = qsTr("COPIED!")
+                        addressCopyToClipboard.copied = true
                     }
                     onContainsMouseChanged: {
                         if (!containsMouse || root.addressCopyTip)
@@ -153,7 +154,7 @@ Item {
                         root.addressCopyTip = Rules.hoverTip(Qt.createComponent("HoverTip.qml"), addressCopyToClipboard, "addressCopyTooltip",
                                                              function () { return addressCopyToClipboardMouseArea.containsMouse },
                                                              function () { return addressCopyToClipboard.tipText })
-                        root.addressCopyTip.visibleChanged.connect(function () { addressCopyToClipboard.tipText = qsTr("COPY ADDRESS") })
+                        root.addressCopyTip.visibleChanged.connect(function () { addressCopyToClipboard.copied = false })
                     }
                 }
             }
@@ -426,7 +427,7 @@ Item {
                         return noPairs
                     if (!Rules.canBuy(Globals))
                         return qsTr("No fiat exchange is available for this currency and you do not have enough to exchange it.")
-                    return "TRADE"
+                    return qsTr("TRADE")
                 }
 
                 MakeClickable {
@@ -453,6 +454,11 @@ Item {
                         } catch (e) {}
                     }
                     Component.onCompleted: evaluate()
+                    // The tooltip's text is taken again in a new language.
+                    Connections {
+                        target: AppSettings
+                        function onAfterLanguageSwitch() { exchangeButtonMA.tipText = exc.disabledTooltip() }
+                    }
                     Connections {
                         target: Globals
                         function onSelectedWalletExchangeDataChanged() { exchangeButtonMA.evaluate() }
