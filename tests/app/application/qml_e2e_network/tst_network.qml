@@ -75,10 +75,14 @@ TestCase {
     }
 
     function test_1_disconnected() {
-        // The balance's own failure among them: the Bitcoin network is named in the line's tooltip.
-        UT.waitUntil(testCase, function () { return nets().title === "Disconnected" && bitcoinFailed() }, 60000,
-                     function () { return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies) })
-        verify(backend.requests("/api-live/blockChain/BTC/getBalances") > 0)
+        // The balance asked for among them, and the Bitcoin network named in the line's tooltip.
+        UT.waitUntil(testCase, function () {
+            return nets().title === "Disconnected" && bitcoinFailed()
+                && backend.requests("/api-live/blockChain/BTC/getBalances") > 0
+        }, 60000, function () {
+            return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)
+                + ", balances asked " + backend.requests("/api-live/blockChain/BTC/getBalances")
+        })
         shownAs("Disconnected", Colors.red, Colors.green)
         DV.shotBothThemes(testCase, screens.window.contentItem, "disconnected")
     }
