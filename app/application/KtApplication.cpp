@@ -72,6 +72,8 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
     , clipboard_(QGuiApplication::clipboard())
 {
     inactivity_.setSingleShot(true);
+    // Events that leave the window with no new one behind them are told as well.
+    network_.setListener([this](const NetworkStatusBook::Result& result) { announceNetwork(result); });
     if (lib_) {
         connect(lib_, qOverload<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE, QString, KtInfo::WalletTypeE>(
                           &KtLib::networkStatus),
@@ -334,15 +336,19 @@ void KtApplication::suspendInactiveTimeout(bool suspend)
 
 // ---- network status ----
 
-void KtApplication::setNetworkClock(NetworkStatusBook::Clock clock)
+void KtApplication::setNetworkClock(NetworkStatusBook::Clock clock, double speed)
 {
-    network_.setClock(std::move(clock));
+    network_.setClock(std::move(clock), speed);
 }
 
 void KtApplication::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, QString description,
     KtInfo::WalletTypeE walletType)
 {
-    const NetworkStatusBook::Result result = network_.add(status, errorCode, description, walletType);
+    announceNetwork(network_.add(status, errorCode, description, walletType));
+}
+
+void KtApplication::announceNetwork(const NetworkStatusBook::Result& result)
+{
     if (result.statusChanged)
         emit networkStatusChanged();
     if (result.failedChanged)

@@ -229,9 +229,10 @@ public:
     ImageCache &mobileQrImages() { return mobileQrImages_; }
 
     // Tests: the length of a minute of the inactivity timer in milliseconds (60000) and the clock
-    // of the network window.
+    // of the network window (speed: its milliseconds in one real millisecond, which its timer
+    // keeps to).
     static void setMinuteLength(int milliseconds);
-    void setNetworkClock(NetworkStatusBook::Clock clock);
+    void setNetworkClock(NetworkStatusBook::Clock clock, double speed = 1.0);
     bool inactivityTimerActive() const { return inactivity_.isActive(); }
     int inactivityInterval() const { return inactivity_.interval(); }
     // Tests: how long an installer download may go without a byte (30 s).
@@ -299,6 +300,8 @@ private:
     void onClipboardChanged(int mode);
     void onStillActive();
     void startInactivity(quint32 minutes);
+    // The change signals and the currency model's statuses after the network window changed.
+    void announceNetwork(const NetworkStatusBook::Result& result);
     void printImages(const QVariantList &images);
     void onFirmwareUpdated(KtInfo::ErrorCodeE err, uchar device, QByteArray *firmwareData);
     void onAlert(QString component, uint severity, QString message, QDateTime date);

@@ -4,27 +4,73 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kWindowMs = NetworkStatusBook::windowSeconds * 1000;
+
+void noteChanged(QList<KtInfo::WalletTypeE>& changed, KtInfo::WalletTypeE type)
+{
+    const auto at = std::lower_bound(changed.begin(), changed.end(), type);
+    if (at == changed.end() || *at != type)
+        changed.insert(at, type);
+}
+
+} // namespace
 
 NetworkStatusBook::NetworkStatusBook(Clock clock)
     : clock_(std::move(clock))
 {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { onTimer(); });
+}
+
+void NetworkStatusBook::setClock(Clock clock, double speed)
+{
+    QMutexLocker locker(&lock_);
+    clock_ = std::move(clock);
+    speed_ = speed > 0 ? speed : 1.0;
+    arm(true);
+}
+
+void NetworkStatusBook::setListener(Listener listener)
+{
+    QMutexLocker locker(&lock_);
+    listener_ = std::move(listener);
+    if (!listener_)
+        timer_.stop();
+    arm(true);
 }
 
 NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode,
-    const QString &description, KtInfo::WalletTypeE walletType)
+    const QString& description, KtInfo::WalletTypeE walletType)
 {
-    const QDateTime now = clock_();
-    const QDateTime limit = now.addSecs(-windowSeconds);
     Result result;
     QMutexLocker locker(&lock_);
+    const QDateTime now = clock_();
     QList<KtInfo::WalletTypeE> emptied;
-    const auto noteChanged = [&result](KtInfo::WalletTypeE type) {
-        const auto at = std::lower_bound(result.changed.begin(), result.changed.end(), type);
-        if (at == result.changed.end() || *at != type)
-            result.changed.insert(at, type);
-    };
+    leave(now, result, emptied);
+    // Stamps are in arrival order; a clock set back keeps the order of arrival.
+    history_.append({ status, errorCode, description, walletType, now });
+    ++(status == KtInfo::NS_OK ? ok_ : failures_);
+    if (walletType != KtInfo::WT_err_walletType) {
+        outcomes_[walletType].append({ status, errorCode });
+        noteChanged(result.changed, walletType);
+    }
+    conclude(result, emptied);
+    // A running timer is due no later than the oldest event's leave: it arms itself again then.
+    arm(false);
+    return result;
+}
+
+bool NetworkStatusBook::leave(const QDateTime& now, Result& result, QList<KtInfo::WalletTypeE>& emptied)
+{
+    const QDateTime limit = now.addSecs(-windowSeconds);
+    const qsizetype before = first_;
     while (first_ < history_.size() && history_.at(first_).stamp < limit) {
-        const Event &old = history_.at(first_++);
+        const Event& old = history_.at(first_++);
         --(old.status == KtInfo::NS_OK ? ok_ : failures_);
         if (old.walletType == KtInfo::WT_err_walletType)
             continue;
@@ -34,27 +80,25 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
             list->removeFirst();
         if (list != outcomes_.end() && list->isEmpty())
             emptied.append(old.walletType);
-        noteChanged(old.walletType);
+        noteChanged(result.changed, old.walletType);
     }
+    const bool left = first_ != before;
     // The spent front is dropped once it outweighs the window, so that removal stays cheap.
     if (first_ > 0 && first_ >= history_.size() - first_) {
         history_.remove(0, first_);
         first_ = 0;
     }
-    // Stamps are in arrival order; a clock set back keeps the order of arrival.
-    history_.append({ status, errorCode, description, walletType, now });
-    ++(status == KtInfo::NS_OK ? ok_ : failures_);
-    if (walletType != KtInfo::WT_err_walletType) {
-        outcomes_[walletType].append({ status, errorCode });
-        noteChanged(walletType);
-    }
+    return left;
+}
 
+void NetworkStatusBook::conclude(Result& result, const QList<KtInfo::WalletTypeE>& emptied)
+{
     for (const KtInfo::WalletTypeE type : std::as_const(result.changed))
         if (refreshFailed(type))
             result.failedChanged = true;
     // A type whose events all left the window arrives once with an empty list; -1 never does.
     result.outcomes = outcomes_;
-    for (const KtInfo::WalletTypeE type : std::as_const(emptied)) {
+    for (const KtInfo::WalletTypeE type : emptied) {
         const auto list = outcomes_.constFind(type);
         if (list != outcomes_.cend() && list->isEmpty())
             outcomes_.remove(type);
@@ -66,13 +110,56 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
         status_ = overall;
         result.statusChanged = true;
     }
-    return result;
+}
+
+void NetworkStatusBook::arm(bool restart)
+{
+    if (!listener_)
+        return;
+    if (first_ >= history_.size()) {
+        timer_.stop();
+        return;
+    }
+    if (!restart && timer_.isActive())
+        return;
+    // The oldest event is out once the clock is past its stamp plus the window. After a clock set
+    // back the stamp may lie ahead: the wait is then a window at most, and measured again.
+    const qint64 due
+        = std::clamp<qint64>(clock_().msecsTo(history_.at(first_).stamp) + kWindowMs + 1, 0, kWindowMs + 1);
+    timer_.start(int(std::ceil(double(due) / speed_)));
+}
+
+void NetworkStatusBook::onTimer()
+{
+    Result result;
+    Listener listener;
+    {
+        QMutexLocker locker(&lock_);
+        QList<KtInfo::WalletTypeE> emptied;
+        const bool left = leave(clock_(), result, emptied);
+        if (left)
+            conclude(result, emptied);
+        arm(true);
+        if (!left)
+            return;
+        listener = listener_;
+    }
+    if (listener)
+        listener(result);
+}
+
+QDateTime NetworkStatusBook::nextLeave() const
+{
+    QMutexLocker locker(&lock_);
+    if (first_ >= history_.size())
+        return QDateTime();
+    return history_.at(first_).stamp.addMSecs(kWindowMs + 1);
 }
 
 bool NetworkStatusBook::refreshFailed(KtInfo::WalletTypeE walletType)
 {
     const QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>> events = outcomes_.value(walletType);
-    for (const auto &event : events) {
+    for (const auto& event : events) {
         if (event.first == KtInfo::NS_OK)
             continue;
         const auto known = failed_.constFind(walletType);

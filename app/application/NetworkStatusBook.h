@@ -1,10 +1,11 @@
 #pragma once
 // The network events of the last minute and what the header and the currency list show of
 // them: the overall status, the first error of each failed wallet type, and the events per
-// wallet type. Events age out only when a new one arrives. Time comes from a clock that tests
-// replace. An event costs the work of its own wallet type and of the events leaving, never a
-// walk over the whole window (a backend down with hundreds of currencies sends thousands a
-// minute).
+// wallet type. Events leave when a new one arrives, and by a timer at their age: the timer is
+// armed only for the moment the oldest event leaves, and what it takes out reaches the listener.
+// Time comes from a clock that tests replace, and the timer follows it. An event costs the work
+// of its own wallet type and of the events leaving, never a walk over the whole window (a
+// backend down with hundreds of currencies sends thousands a minute).
 
 #include "models/KtCurrencies.h"
 #include "types/KtInfo.h"
@@ -15,6 +16,7 @@
 #include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 
 #include <functional>
@@ -23,34 +25,44 @@
 // an empty list for a type whose events have all left it.
 using NetworkOutcomes = KtCurrencies::NetworkOutcomes;
 
-class NetworkStatusBook
-{
+class NetworkStatusBook {
 public:
     using Clock = std::function<QDateTime()>;
     static constexpr qint64 windowSeconds = 60;
 
-    explicit NetworkStatusBook(Clock clock = &QDateTime::currentDateTime);
-    void setClock(Clock clock) { clock_ = std::move(clock); }
-
-    struct Result
-    {
+    struct Result {
         bool statusChanged = false;
         bool failedChanged = false;
         NetworkOutcomes outcomes;
         // The wallet types whose events changed with this one, in ascending order.
         QList<KtInfo::WalletTypeE> changed;
     };
+    // Told what the timer changed, on the book's thread, outside the book's lock.
+    using Listener = std::function<void(const Result&)>;
+
+    explicit NetworkStatusBook(Clock clock = &QDateTime::currentDateTime);
+    NetworkStatusBook(const NetworkStatusBook&) = delete;
+    NetworkStatusBook& operator=(const NetworkStatusBook&) = delete;
+
+    // speed: how many of the clock's milliseconds pass in one real millisecond, so that the timer
+    // keeps to a test's clock that runs fast. The timer is armed again on the new clock.
+    void setClock(Clock clock, double speed = 1.0);
+    // Without a listener no timer runs: events then leave only as new ones arrive.
+    void setListener(Listener listener);
+
     // Takes one event (wallet type -1: no particular type).
-    Result add(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString &description,
+    Result add(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString& description,
         KtInfo::WalletTypeE walletType);
 
     KtInfo::NetworkStatusE status() const { return status_; }
     // [{"walletType", "errorCode"}] in ascending order of wallet type.
     QVariantList failedCurrencies() const;
+    // The first moment of the book's clock at which the oldest event is out of the window; null
+    // while the window is empty.
+    QDateTime nextLeave() const;
 
 private:
-    struct Event
-    {
+    struct Event {
         KtInfo::NetworkStatusE status;
         KtInfo::ErrorCodeE errorCode;
         QString description;
@@ -58,10 +70,22 @@ private:
         QDateTime stamp;
     };
 
+    // Under the lock: takes out the events older than the window at now, noting their types in
+    // result and the types left without events in emptied; whether any left.
+    bool leave(const QDateTime& now, Result& result, QList<KtInfo::WalletTypeE>& emptied);
+    // Under the lock: the failed map, the outcomes and the overall status after a change.
+    void conclude(Result& result, const QList<KtInfo::WalletTypeE>& emptied);
     // The failed map's entry of a type from its events in the window.
     bool refreshFailed(KtInfo::WalletTypeE walletType);
+    // Under the lock: the timer for the oldest event's leave (again when restart, else only when
+    // it is not running).
+    void arm(bool restart);
+    void onTimer();
 
     Clock clock_;
+    double speed_ = 1.0;
+    Listener listener_;
+    QTimer timer_;
     mutable QRecursiveMutex lock_;
     QList<Event> history_;
     qsizetype first_ = 0; // history_[first_] is the oldest event in the window

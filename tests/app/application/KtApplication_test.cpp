@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,6 +241,8 @@ private slots:
     {
         QDateTime now = QDateTime::currentDateTime();
         app_->setNetworkClock([&now] { return now; });
+        // The window's timer reads the clock after this test too.
+        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&QDateTime::currentDateTime); });
         const auto eth = KtInfo::WalletTypeE(0x1000000);
         const auto btc = KtInfo::WalletTypeE(0);
         const auto none = KtInfo::WT_err_walletType;
@@ -297,6 +301,38 @@ private slots:
         QCOMPARE(currencies_->networkOutcomes().keys(), (QList<KtInfo::WalletTypeE>{ btc, eth }));
         QCOMPARE(currencies_->networkOutcomes().value(eth), Pairs());
         QCOMPARE(currencies_->networkOutcomes().value(btc), Pairs());
+    }
+
+    // A failure and then no event: on a clock forty times as fast, the failure leaves the window
+    // by itself a minute later, and the application tells it as it tells an event's change.
+    void networkWindowEmptiesByItself()
+    {
+        QElapsedTimer real;
+        real.start();
+        const QDateTime start = QDateTime::currentDateTime().addDays(1);
+        constexpr double speed = 40;
+        const auto clock = [start, real] { return start.addMSecs(qint64(double(real.elapsed()) * speed)); };
+        app_->setNetworkClock(clock, speed);
+        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&QDateTime::currentDateTime); });
+        const auto eth = KtInfo::WalletTypeE(0x1000000);
+        QSignalSpy status(app_, &KtApplication::networkStatusChanged);
+        QSignalSpy failed(app_, &KtApplication::failedCurrenciesChanged);
+        const QDateTime before = clock();
+        app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, "down", eth);
+        QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed);
+        QCOMPARE(app_->failedCurrencies().size(), 1);
+        QVERIFY(!currencies_->networkOutcomes().value(eth).isEmpty());
+        status.clear();
+        failed.clear();
+
+        QVERIFY(status.wait(60000));
+        QVERIFY(clock() > before.addSecs(60));
+        QCOMPARE(app_->networkStatus(), KtInfo::NS_OK);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(app_->failedCurrencies(), QVariantList());
+        QVERIFY(currencies_->networkOutcomes().contains(eth));
+        QCOMPARE(currencies_->networkOutcomes().value(eth),
+            (QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>()));
     }
 
     // Many types and clock steps at random: each event's answer is what the events of the last

@@ -163,6 +163,21 @@ function shot(testCase, window, name) {
     testCase.tryVerify(function() { return done }, 3000)
 }
 
+// How many pixels of the window's picture inside item are within 0.16 of colour c in each channel.
+function pixelsOf(testCase, window, item, c) {
+    var picture = testCase.grabImage(window.contentItem)
+    var box = item.mapToItem(window.contentItem, 0, 0, item.width, item.height)
+    var found = 0
+    for (var y = Math.max(0, Math.floor(box.y)); y < box.y + box.height; ++y) {
+        for (var x = Math.max(0, Math.floor(box.x)); x < box.x + box.width; ++x) {
+            var p = picture.pixel(x, y)
+            if (Math.abs(p.r - c.r) < 0.16 && Math.abs(p.g - c.g) < 0.16 && Math.abs(p.b - c.b) < 0.16)
+                ++found
+        }
+    }
+    return found
+}
+
 // Alt held down (or let go) on the display, where the program reads the keyboard's state, as a user
 // holds it.
 function holdAlt(testCase, down) {

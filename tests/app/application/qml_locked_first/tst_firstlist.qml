@@ -4,16 +4,38 @@ import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 
 // The locked screen's one-device line before the device list first answers: no text, no icon and
-// no red "No device detected", since an empty list then only means that no answer came yet; once
-// the list answers, the line names the plugged-in device in green.
+// neither red nor green (no "No device detected", no password field framed as erroneous), since an
+// empty list then only means that no answer came yet; so from the window's first frame on. Once
+// the list answers, the line names the plugged-in device in green, with no red frame between.
+// Screenshots of both states in both themes.
 TestCase {
     id: testCase
     name: "LockedFirstList"
     when: windowShown
 
     property var window: null
+    // The line as each frame of the window shows it, from the first one on.
+    property var frames: []
+    property var line: null
+    property var lineText: null
+    property var lineIcon: null
+    property var field: null
 
     Component { id: mainComponent; Main {} }
+
+    // Reads the line as the next frame shows it (the scene is synchronised after this signal).
+    Connections {
+        id: frameSpy
+        target: null
+        function onAfterAnimating() {
+            if (!testCase.line)
+                return
+            var colour = testCase.line.textColor
+            testCase.frames.push({ "text": testCase.lineText.text, "red": Qt.colorEqual(colour, Colors.red),
+                                   "green": Qt.colorEqual(colour, Colors.green), "icon": testCase.lineIcon.visible,
+                                   "err": testCase.field.err })
+        }
+    }
 
     function findLocked(item) {
         var children = item.children
@@ -24,11 +46,24 @@ TestCase {
         return null
     }
 
+    function neutral(frame) {
+        return frame.text === "" && !frame.icon && !frame.err && !frame.red && !frame.green
+    }
+
     function initTestCase() {
         KtSettings.writeSetting("AppSettings.IsEULAAccepted", true)
         KtSettings.writeSetting("AppSettings.ScreenDimensions",
                                 JSON.stringify({ x: 0, y: 0, width: 1920, height: 1080, maximized: false }))
         testCase.window = mainComponent.createObject(testCase)
+        var locked = findLocked(Globals.mainWindowScaler)
+        verify(locked)
+        line = UT.find(locked, function(c) { return c.known !== undefined && c.deviceName !== undefined })
+        verify(line)
+        lineText = UT.find(line, function(c) { return c.text !== undefined && c.pixelSize !== undefined })
+        lineIcon = UT.find(line, function(c) { return c.sourceSize !== undefined })
+        field = UT.find(locked, function(c) { return c.err !== undefined && c.pass === true })
+        verify(lineText && lineIcon && field)
+        frameSpy.target = testCase.window
         testCase.window.visible = true
     }
 
@@ -40,50 +75,46 @@ TestCase {
         wait(50)
     }
 
-    // How many pixels of the window's picture inside item are within 0.16 of colour c in each channel.
-    function pixelsOf(item, c) {
-        var picture = grabImage(window.contentItem)
-        var box = item.mapToItem(window.contentItem, 0, 0, item.width, item.height)
-        var found = 0
-        for (var y = Math.max(0, Math.floor(box.y)); y < box.y + box.height; ++y) {
-            for (var x = Math.max(0, Math.floor(box.x)); x < box.x + box.width; ++x) {
-                var p = picture.pixel(x, y)
-                if (Math.abs(p.r - c.r) < 0.16 && Math.abs(p.g - c.g) < 0.16 && Math.abs(p.b - c.b) < 0.16)
-                    ++found
-            }
+    // The window in both themes (dark, the program's first, last); each named <name>-<theme>.
+    function shots(name) {
+        for (var theme of ["light", "dark"]) {
+            verify(KtThemes.selectKey(theme))
+            verify(quickFrames.next(window.contentItem))
+            UT.shot(testCase, window, name + "-" + theme)
         }
-        return found
-    }
-
-    function shot(name) {
-        wait(150)
-        var done = false
-        window.contentItem.grabToImage(function(r) { r.saveToFile(ktTest.screenshotPath(name)); done = true })
-        tryVerify(function() { return done }, 3000)
     }
 
     function test_lineBeforeAndAfterTheFirstList() {
-        var locked = findLocked(Globals.mainWindowScaler)
-        verify(locked)
-        var line = UT.find(locked, function(c) { return c.known !== undefined && c.deviceName !== undefined })
-        verify(line)
-        var text = UT.find(line, function(c) { return c.text !== undefined && c.pixelSize !== undefined })
-        var icon = UT.find(line, function(c) { return c.sourceSize !== undefined })
+        var area = findLocked(Globals.mainWindowScaler).inputArea
         tryVerify(function() { return ktFirst.asked() }, 10000, "the device list asked for")
         wait(300)
+        verify(quickFrames.next(window.contentItem))
         compare(KtDevices.listed, false)
-        compare(text.text, "")
-        compare(text.contentWidth, 0)
-        verify(!icon.visible, "no icon before the list")
-        shot("locked-before-the-list")
+        compare(lineText.text, "")
+        compare(lineText.contentWidth, 0)
+        verify(!lineIcon.visible, "no icon before the list")
+        verify(frames.length > 0, "frames drawn")
+        for (var i = 0; i < frames.length; ++i)
+            verify(neutral(frames[i]), "frame " + i + " before the list: " + JSON.stringify(frames[i]))
+        compare(UT.pixelsOf(testCase, window, area, Colors.red), 0, "red where the device is named")
+        compare(UT.pixelsOf(testCase, window, area, Colors.green), 0, "green where the device is named")
+        shots("locked-before-the-list")
 
+        var before = frames.length
         ktFirst.answer()
         tryCompare(KtDevices, "listed", true, 10000)
-        tryVerify(function() { return text.text.indexOf("Device Test Kettara connected") === 0 }, 10000, text.text)
-        verify(icon.visible)
-        wait(300)
-        shot("locked-after-the-list")
-        verify(pixelsOf(line, Colors.green) > 20, "green in the device line")
-        compare(pixelsOf(line, Colors.red), 0, "red in the device line once listed")
+        tryVerify(function() { return lineText.text.indexOf("Device Test Kettara connected") === 0 }, 10000, lineText.text)
+        verify(lineIcon.visible)
+        verify(quickFrames.next(window.contentItem))
+        // Every frame since the answer came shows the line neutral or the device, never its absence.
+        for (var j = before; j < frames.length; ++j) {
+            var frame = frames[j]
+            verify(neutral(frame) || (frame.text.indexOf("Device Test Kettara connected") === 0
+                                      && frame.green && !frame.err),
+                   "frame " + j + " after the answer: " + JSON.stringify(frame))
+        }
+        verify(UT.pixelsOf(testCase, window, line, Colors.green) > 20, "green in the device line")
+        compare(UT.pixelsOf(testCase, window, line, Colors.red), 0, "red in the device line once listed")
+        shots("locked-after-the-list")
     }
 }

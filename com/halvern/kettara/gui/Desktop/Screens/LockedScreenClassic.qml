@@ -82,6 +82,8 @@ Rectangle {
     // Every connected device, in the order of the device model, so that a list position's entry
     // names its model row.
     function listDevices() {
+        if (KtDevices.listed)
+            mainWindow.devicesListed = true
         var rows = KtDevices.rowCount()
         for (var i = 0; i < rows; ++i) {
             var entry = { "userData": listedName(i) }
@@ -96,6 +98,9 @@ Rectangle {
     }
 
     ListModel { id: listedDevices }
+    // Whether the list above holds an answer of the device model: before that, an empty list only
+    // means that no answer has come yet (the model's first answer reaches it a debounce later).
+    property bool devicesListed: false
 
     // The row the attempt works on: the chosen entry, or the only one.
     function currentRow() {
@@ -145,9 +150,19 @@ Rectangle {
 
     // The password field takes the keyboard only while the screen is closed: once it has opened, the
     // field sits hidden behind the unlocked screen and must not take keys from what is shown there.
-    function focusPassword() {
-        if (mainWindow.locked)
+    // Nor from a popup that is up (Return closes an alert) unless overPopups, as after the maker's
+    // alerts and an attempt's own alert: the field takes the keys back once the popups have gone.
+    function focusPassword(overPopups) {
+        if (mainWindow.locked && (overPopups === true || !Globals.popupActive))
             passField.forceFocus()
+    }
+
+    Connections {
+        target: Globals
+        function onPopupActiveChanged() {
+            if (!Globals.popupActive)
+                mainWindow.focusPassword()
+        }
     }
 
     function lock() {
@@ -221,7 +236,7 @@ Rectangle {
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()
         Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
-        mainWindow.focusPassword()
+        mainWindow.focusPassword(true)
     }
 
     function storePassword(device, password) {
@@ -438,7 +453,8 @@ Rectangle {
                         pass: true
                         showLupeIcon: false
                         enabled: inputAreaModern.deviceSelected
-                        err: !inputAreaModern.deviceSelected
+                        // Framed as erroneous only once the device list has answered.
+                        err: !inputAreaModern.deviceSelected && oneDevice.known
                         placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available") : qsTr("Enter your global password")
                         onSearchQuery: function(query) {
                             if (query !== "")
@@ -517,11 +533,12 @@ Rectangle {
                     id: oneDevice
                     spacing: 10
                     visible: deviceList.itemCount < 2
-                    // Before the device list was first read the line says nothing: an empty list
-                    // then only means that no answer came yet.
-                    property bool known: deviceList.itemCount > 0 || KtDevices.listed
+                    // Until the screen's list holds the first answer of the device list the line
+                    // says nothing and is neither red nor green: an empty list then only means that
+                    // no answer came yet.
+                    property bool known: deviceList.itemCount > 0 || mainWindow.devicesListed
                     property string icon: deviceList.itemCount > 0 ? "backedup" : "byronfix"
-                    property color textColor: deviceList.itemCount > 0 ? Colors.green : Colors.red
+                    property color textColor: !known ? Colors.white : deviceList.itemCount > 0 ? Colors.green : Colors.red
                     property string deviceName: ""
                     property string title: {
                         // Only while the screen is up: behind an unlocked session the list changes
@@ -770,7 +787,7 @@ Rectangle {
                 "query": {}, "titleText": Globals.getSeverityString(severity),
                 "okButtonText": Globals.getOkayButtonTextFromSeverity(severity),
                 "bodyText": Globals.filterHTMLUserInput(message), "noButtons": false, "closable": true })
-            mainWindow.focusPassword()
+            mainWindow.focusPassword(true)
         }
     }
 
@@ -786,6 +803,8 @@ Rectangle {
         // The devices found at start come without a connection change: the list follows the
         // model's rows as well.
         function onRowsInserted() { dbnc.input() }
+        // A first answer without devices inserts no row.
+        function onListedChanged() { dbnc.input() }
         function onRowsRemoved() { dbnc.input() }
         function onDataChanged() { dbnc.input() }
         function onDeviceConnectionChange(change, device) {

@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+
+// The network line in the menu on the left, over the device emulator holding a Bitcoin wallet and
+// the fixture server as the backend: while the backend answers every request with 500 the line
+// reads a red "Disconnected"; once it answers as its recorded routes do, the balance comes and the
+// line reads a green "Connected" within 65 s (the failures leave the last minute by themselves,
+// with no further request needed to push them out). The window is saved in both themes in each
+// state.
+TestCase {
+    id: testCase
+    name: "NetworkLine"
+    when: windowShown
+
+    readonly property string bitcoinKey: "8888888888888888888888888888888888888888888888888888888888888888"
+    // The backend's paths the unlocked program asks, answered as recorded.
+    readonly property var recordedPaths: ["rates/SupportedCrypto", "rates/SupportedFiat", "rates/CryptoFiatValueBatch",
+        "rates/CryptoInfoBatch", "rates/feeRecommendation", "blockChain/application/endpointsInfo",
+        "blockChain/application/bannersInfo", "blockChain/application/eventsInfo"]
+    property string bitcoinAddress: ""
+    property var screens: null
+
+    Component { id: mainComponent; Main {} }
+
+    // The network entry of the menu, and the text it shows.
+    function nets() {
+        return UT.find(screens.unlocked, function (c) {
+            return typeof c.failed === "function" && typeof c.setTitleText === "function"
+        })
+    }
+    function titleText() {
+        return UT.find(nets(), function (c) { return c.text !== undefined && c.text === nets().title })
+    }
+
+    function shownAs(title, colour, other) {
+        var text = titleText()
+        verify(text && text.visible && text.width > 0, "the title is shown")
+        compare(text.text, title)
+        verify(quickFrames.next(text))
+        verify(UT.pixelsOf(testCase, screens.window, text, colour) > 20, title + " in its colour")
+        compare(UT.pixelsOf(testCase, screens.window, text, other), 0, title + " without the other colour")
+    }
+
+    function balance() {
+        var row = KtWallets.findAddress(KtInfo.WT_bitCoin, bitcoinAddress)
+        return row < 0 ? "" : KtApplication.amountToString(KtWallets.dataFromRow(row, "fullAmount"), 10)
+    }
+
+    function bitcoinFailed() {
+        var failures = KtApplication.failedCurrencies
+        for (var i = 0; i < failures.length; ++i)
+            if (failures[i].walletType === KtInfo.WT_bitCoin)
+                return true
+        return false
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        bitcoinAddress = emulator.run("wallet BitCoin1 " + bitcoinKey)
+        verify(bitcoinAddress.indexOf("1") === 0, bitcoinAddress)
+        compare(emulator.run("pin 1234"), "ok")
+        backend.route("*", 500, "")
+        screens = UT.openWindow(testCase, mainComponent)
+        UT.unlock(testCase, screens, "1234")
+    }
+
+    function cleanupTestCase() {
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    function test_1_disconnected() {
+        // The balance asked for among them, and the Bitcoin network named in the line's tooltip.
+        UT.waitUntil(testCase, function () {
+            return nets().title === "Disconnected" && bitcoinFailed()
+                && backend.requests("/api-live/blockChain/BTC/getBalances") > 0
+        }, 60000, function () {
+            return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies)
+                + ", balances asked " + backend.requests("/api-live/blockChain/BTC/getBalances")
+        })
+        shownAs("Disconnected", Colors.red, Colors.green)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "disconnected")
+    }
+
+    function test_2_connectedWithinAMinuteOfTheLastFailure() {
+        backend.clear()
+        for (var i = 0; i < recordedPaths.length; ++i)
+            verify(backend.recorded("emulator-run.json", "/api-live/" + recordedPaths[i]), recordedPaths[i])
+        backend.route("blockChain/BTC/getBalances", 200, backend.envelope(JSON.stringify([
+            { "address": bitcoinAddress, "totalBalance": "150000", "availableBalance": "150000" } ])))
+        var switched = Date.now()
+        UT.waitUntil(testCase, function () { return nets().title === "Connected" }, 120000,
+                     function () { return "title " + nets().title + ", failed " + JSON.stringify(KtApplication.failedCurrencies) })
+        var took = Date.now() - switched
+        verify(took <= 65000, "Connected " + took + " ms after the good replies")
+        compare(KtApplication.failedCurrencies, [])
+        verify(backend.requests("/api-live/blockChain/BTC/getBalances") > 0, "the balance asked again")
+        tryVerify(function () { return balance() === "150000" }, 30000, "balance " + balance())
+        shownAs("Connected", Colors.green, Colors.red)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "connected")
+    }
+}
