@@ -22,7 +22,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -243,6 +245,23 @@ KtInfo::fullExchangeDetailsS offer(const WT &from, const WT &to, quint64 value, 
     return d;
 }
 
+// A property's value as the table below writes it: an amount's digits ("~" before those of a
+// partial one, "empty" for none), a time in ISO form (UTC), a list joined with commas.
+QString shown(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<KtAmount>()) {
+        const KtAmount a = value.value<KtAmount>();
+        if (a.isEmpty())
+            return QStringLiteral("empty");
+        return (a.isPartial() ? QStringLiteral("~") : QString()) + QString::fromStdString(a.value.str());
+    }
+    if (value.metaType() == QMetaType::fromType<QDateTime>())
+        return value.toDateTime().toUTC().toString(Qt::ISODate);
+    if (value.metaType() == QMetaType::fromType<QStringList>())
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
 } // namespace
 
 class KtCurrenciesUpdatesTest : public QObject {
@@ -304,6 +323,49 @@ class KtCurrenciesUpdatesTest : public QObject {
             emit lib.exchangeFiatValueFilled(KtInfo::EC_NO_ERROR, KtFiatCurrencies::ValueList{{{type, f}, values}});
         }
 
+        // What the properties of the table below are computed from: an Ethereum wallet of 2 ETH at
+        // 3000 US dollars (2000 euros), a token wallet of 5 tokens (9 decimals) at one dollar, and
+        // Ethereum's market figures with a price history in each fiat.
+        void giveComputedInputs()
+        {
+            wallets.add({ { KtInfo::WT_ethereum, "0xaa", false, 2000000000000000000, 2000000000000000000 },
+                { kSplToken, "splwallet", false, 5000000000, 5000000000 } });
+            price(KtInfo::WT_ethereum, KtInfo::FT_USDollar, 3000000000);
+            price(KtInfo::WT_ethereum, KtInfo::FT_Euro, 2000000000);
+            price(kSplToken, KtInfo::FT_USDollar, 1000000);
+            model->onExchangeCurrencyInfoFilled(
+                KtInfo::EC_NO_ERROR, { { identity(KtInfo::WT_ethereum), market(100, 200) } });
+            // A user-added EVM network, chain 77.
+            QCOMPARE(model->insertCurrency(KtInfo::WT_ethCustom, KtInfo::CCT_None, "Own chain", "OWN",
+                         QString(), 18, true, "77", QDateTime(), false),
+                KtInfo::EC_NO_ERROR);
+        }
+        static cryptoFiatDetailS market(quint64 circulating, quint64 total)
+        {
+            cryptoFiatDetailS data;
+            data.circulatingSupply = circulating;
+            data.totalSupply = total;
+            fiatValueS usd, eur;
+            usd.historyDay = { { 3000000000, 1700000000000 } };
+            eur.historyDay = { { 2000000000, 1700000360000 } };
+            data.fiatValues.emplace(::FiatTypeE(KtInfo::FT_USDollar), usd);
+            data.fiatValues.emplace(::FiatTypeE(KtInfo::FT_Euro), eur);
+            return data;
+        }
+        void ethereumInfo(quint64 reserve, quint64 chainId)
+        {
+            currencyExtraInfoS eth;
+            eth.minAccountBalance = reserve;
+            eth.family.evm.chainId = chainId;
+            model->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, { { KtInfo::WT_ethereum, eth } });
+        }
+        void changeToken(const QString& name, const QString& address, int decimals)
+        {
+            QCOMPARE(
+                model->changeCustomCurrency(kSplToken, name, QStringLiteral("SPLT"), address, decimals, true),
+                KtInfo::EC_NO_ERROR);
+        }
+
         settingstest::ConfigFolder folder;
         ScriptedDeviceSource source;
         KtLib lib;
@@ -316,7 +378,20 @@ class KtCurrenciesUpdatesTest : public QObject {
         std::vector<std::unique_ptr<QAbstractItemModelTester>> subTesters;
     };
 
+    // A computed property of a currency, one of its inputs and how that input changes.
+    struct ComputedCase {
+        const char* property;
+        const char* input;
+        Type currency;
+        std::function<void(Setup&)> change;
+        // The value after the change, from the details object as it is then.
+        std::function<QString(const KtCurrencyDetails*)> value;
+    };
+    static const QList<ComputedCase>& computedCases();
+
 private slots:
+    void computedProperties_data();
+    void computedProperties();
     void feesOfANetwork();
     void extraInformation();
     void evmNetworkId_data();
@@ -347,6 +422,130 @@ private slots:
     void networkStatus_data();
     void networkStatus();
 };
+
+const QList<KtCurrenciesUpdatesTest::ComputedCase>& KtCurrenciesUpdatesTest::computedCases()
+{
+    const auto eth = KtInfo::WT_ethereum;
+    auto is = [](const char* text) {
+        return [text](const KtCurrencyDetails*) { return QString::fromLatin1(text); };
+    };
+    auto walletChange = [](quint64 full, quint64 available) {
+        return [full, available](Setup& s) {
+            TestWallets::wallet w = s.wallets.rows[0];
+            w.full = full;
+            w.available = available;
+            s.wallets.change(0, w, { KtWallets::kFullAmountRole, KtWallets::kAvailableAmountRole });
+        };
+    };
+    auto euros = [](Setup& s) {
+        s.fiat->selectFiat(KtInfo::FT_Euro);
+        emit s.fiat->fiatChanged(KtInfo::FT_Euro);
+    };
+    const QString renamed = QStringLiteral("Renamed token");
+    const QString contract = QStringLiteral("So1anaTokenMint222222222222222222222222222");
+    static const QList<ComputedCase> cases{
+        { "fiatFullAmount", "a wallet's balance (a send)", eth,
+            walletChange(1900000000000000000, 2000000000000000000), is("5700000000") },
+        { "fiatAvailableAmount", "a wallet's available balance", eth,
+            walletChange(2000000000000000000, 1500000000000000000), is("4500000000") },
+        { "totalAvailableAmount", "the network's reserve", eth,
+            [](Setup& s) { s.ethereumInfo(500000000000000000, 1); }, is("1500000000000000000") },
+        { "fiatAvailableAmount", "the network's reserve", eth,
+            [](Setup& s) { s.ethereumInfo(500000000000000000, 1); }, is("4500000000") },
+        { "fiatFullAmount", "the selected fiat", eth, euros, is("4000000000") },
+        { "lastUpdate", "the selected fiat", eth, euros, is("2023-11-14T22:19:20Z") },
+        { "currentValue", "the selected fiat", eth, euros, is("2000000000") },
+        { "marketCap", "the circulating supply", eth,
+            [](Setup& s) {
+                s.model->onExchangeCurrencyInfoFilled(
+                    KtInfo::EC_NO_ERROR, { { s.identity(KtInfo::WT_ethereum), Setup::market(150, 200) } });
+            },
+            is("450000000000") },
+        { "dilutedValuation", "the total supply", eth,
+            [](Setup& s) {
+                s.model->onExchangeCurrencyInfoFilled(
+                    KtInfo::EC_NO_ERROR, { { s.identity(KtInfo::WT_ethereum), Setup::market(100, 300) } });
+            },
+            is("900000000000") },
+        // A user-added EVM network's id is part of its identity.
+        { "uniqueId", "the network id", KtInfo::WT_ethCustom,
+            [](Setup& s) {
+                currencyExtraInfoS chain;
+                chain.family.evm.chainId = 78;
+                s.model->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, { { KtInfo::WT_ethCustom, chain } });
+            },
+            [](const KtCurrencyDetails*) {
+                return fullTypeString(WT(KtInfo::WT_ethCustom, QString(), QStringLiteral("78")));
+            } },
+        { "decimalPlaces", "the token's decimals", kSplToken,
+            [](Setup& s) { s.changeToken("Spl token", kSplAddress, 6); }, is("6") },
+        { "fiatFullAmount", "the token's decimals", kSplToken,
+            [](Setup& s) { s.changeToken("Spl token", kSplAddress, 6); }, is("5000000000") },
+        { "groupName", "the token's name", kSplToken,
+            [renamed](Setup& s) { s.changeToken(renamed, kSplAddress, 9); },
+            [renamed](const KtCurrencyDetails* d) {
+                return QStringLiteral("A") + QChar(char16_t(quint8(d->group()))) + renamed;
+            } },
+        { "uniqueId", "the token's contract", kSplToken,
+            [contract](Setup& s) { s.changeToken("Spl token", contract, 9); },
+            [contract](const KtCurrencyDetails* d) {
+                return fullTypeString(WT(kSplToken, contract, d->networkId()));
+            } },
+        { "childrenNewEnabled", "its token hidden", KtInfo::WT_solana,
+            [](Setup& s) {
+                s.model->setData(s.model->index(s.row(kSplToken), 0), false, KtCurrencies::NewEnabledRole);
+            },
+            is("false") },
+        { "availableWallets", "a wallet added", eth,
+            [](Setup& s) {
+                s.wallets.add({ { KtInfo::WT_ethereum, "0xbb", false, 1, 1 } });
+            },
+            is("0XAA,0XBB") },
+    };
+    return cases;
+}
+
+void KtCurrenciesUpdatesTest::computedProperties_data()
+{
+    QTest::addColumn<int>("which");
+    const QList<ComputedCase>& cases = computedCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::addRow("%s <- %s", cases[i].property, cases[i].input) << i;
+}
+
+// Every property computed from other state announces a change when one of its inputs changes:
+// on the details object the screens bind to, and as the row's role of the same name.
+void KtCurrenciesUpdatesTest::computedProperties()
+{
+    QFETCH(int, which);
+    const ComputedCase& c = computedCases().at(which);
+    Setup s;
+    QVERIFY(s.refresh());
+    s.giveComputedInputs();
+    KtCurrencyDetails* d = s.of(c.currency);
+    QVERIFY(d);
+    const QMetaProperty property = d->metaObject()->property(d->metaObject()->indexOfProperty(c.property));
+    QVERIFY2(property.hasNotifySignal(), c.property);
+    const QString before = shown(property.read(d));
+    QSignalSpy announced(d, property.notifySignal());
+    QSignalSpy rows(s.model.get(), &QAbstractItemModel::dataChanged);
+
+    c.change(s);
+
+    const QString now = shown(property.read(d));
+    QCOMPARE(now, c.value(d));
+    QVERIFY2(now != before, qPrintable(before));
+    QVERIFY2(!announced.isEmpty(), "the change is announced");
+    const int role = s.model->roleForName(QString::fromLatin1(c.property));
+    if (role < 0)
+        return;
+    const int row = s.row(c.currency);
+    const QList<QPair<int, int>> runs = runsWithRole(rows, role);
+    QVERIFY2(std::any_of(runs.cbegin(), runs.cend(),
+                 [row](const QPair<int, int>& r) { return r.first <= row && row <= r.second; }),
+        "the row's role is announced");
+    QCOMPARE(shown(s.model->data(s.model->index(row, 0), role)), now);
+}
 
 void KtCurrenciesUpdatesTest::feesOfANetwork()
 {
@@ -536,9 +735,10 @@ void KtCurrenciesUpdatesTest::marketData()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed[0][0].toModelIndex().row(), s.row(KtInfo::WT_ethereum));
     const QList<int> roles = changed[0][2].value<QList<int>>();
+    // The figures, the histories and the values made from them, the valuations last.
     QCOMPARE(roles.first(), 273);
-    QCOMPARE(roles.last(), 282);
-    QCOMPARE(roles.size(), 17);
+    QCOMPARE(roles.last(), int(KtCurrencies::DilutedValuationRole));
+    QCOMPARE(roles.size(), 19);
     QCOMPARE(percent.size(), 1);
     QCOMPARE(supply.size(), 1);
     QCOMPARE(s.of(KtInfo::WT_ethereum)->changePercent24h(), -2.5);
