@@ -9,6 +9,7 @@
 #include "models/KtDevices.h"
 #include "models/KtFiatCurrencies.h"
 #include "models/KtWallets.h"
+#include "models/TransactionFees.h"
 #include "services/KtSettings.h"
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
@@ -142,11 +143,40 @@ void KtCurrencies::onFeeUpdaterTimeout()
         lib_->CurrencyExtraInfo(extra, false);
 }
 
-void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, minMaxFeesS> &reply)
+bool KtCurrencies::hasFeeLevels(KtInfo::WalletTypeE network) const
+{
+    if (feeStates_.value(network).withoutLevels || fees::familyOf(network) == fees::FeeFamily::None)
+        return false;
+    const KtCurrencyDetails* d = detailsAt(indexOfType(network));
+    return !d || d->feeType() != KtInfo::FT_None;
+}
+
+bool KtCurrencies::feeFetchFailed(KtInfo::WalletTypeE walletType) const
+{
+    return feeStates_.value(parentType(quint32(walletType))).status != KtInfo::EC_NO_ERROR;
+}
+
+void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
+    const QHash<KtInfo::WalletTypeE, minMaxFeesS>& reply, const QList<KtInfo::WalletTypeE>& asked)
 {
     QVariantList keys;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it)
         keys.append(QVariant::fromValue(it.key()));
+    // Each network the answer concerned keeps its status; a failure names the networks it failed.
+    if (err == KtInfo::EC_NO_ERROR) {
+        for (KtInfo::WalletTypeE network : asked)
+            feeStates_[parentType(quint32(network))] = feeStateS{ KtInfo::EC_NO_ERROR, true };
+        for (auto it = reply.cbegin(); it != reply.cend(); ++it)
+            feeStates_[parentType(quint32(it.key()))] = feeStateS{ KtInfo::EC_NO_ERROR, false };
+    } else {
+        for (KtInfo::WalletTypeE type : asked) {
+            const KtInfo::WalletTypeE network = parentType(quint32(type));
+            if (!hasFeeLevels(network) || keys.contains(QVariant::fromValue(network)))
+                continue;
+            feeStates_[network].status = err;
+            keys.append(QVariant::fromValue(network));
+        }
+    }
     if (err == KtInfo::EC_NO_ERROR) {
         QList<int> noted;
         for (auto it = reply.cbegin(); it != reply.cend(); ++it) {

@@ -262,7 +262,17 @@ QString shown(const QVariant& value)
     return value.toString();
 }
 
+// One fee answer as the bridge gives it: its status, the networks it carried levels of and the
+// networks it asked for.
+struct FeeAnswer {
+    KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR;
+    QList<Type> carried;
+    QList<Type> asked;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FeeAnswer)
 
 class KtCurrenciesUpdatesTest : public QObject {
     Q_OBJECT
@@ -392,6 +402,8 @@ class KtCurrenciesUpdatesTest : public QObject {
 private slots:
     void computedProperties_data();
     void computedProperties();
+    void feeStatePerNetwork_data();
+    void feeStatePerNetwork();
     void feesOfANetwork();
     void extraInformation();
     void evmNetworkId_data();
@@ -545,6 +557,76 @@ void KtCurrenciesUpdatesTest::computedProperties()
                  [row](const QPair<int, int>& r) { return r.first <= row && row <= r.second; }),
         "the row's role is announced");
     QCOMPARE(shown(s.model->data(s.model->index(row, 0), role)), now);
+}
+
+void KtCurrenciesUpdatesTest::feeStatePerNetwork_data()
+{
+    QTest::addColumn<QList<FeeAnswer>>("answers");
+    QTest::addColumn<QList<Type>>("failed");
+    QTest::addColumn<QVariantList>("named");
+    const auto btc = KtInfo::WT_bitCoin;
+    const auto eth = KtInfo::WT_ethereum;
+    const auto ada = KtInfo::WT_cardano;
+    const auto eos = KtInfo::WT_eos;
+    const auto bad = KtInfo::EC_SERVICE_NOT_AVAILABLE;
+    const auto ok = KtInfo::EC_NO_ERROR;
+    auto names = [](QList<Type> types) {
+        QVariantList list;
+        for (Type t : types)
+            list.append(QVariant::fromValue(t));
+        return list;
+    };
+    QTest::newRow("a failure fails the networks it asked for, their tokens with them")
+        << QList<FeeAnswer>{ { bad, {}, { btc, eth } } } << QList<Type>{ btc, eth, kFirstToken }
+        << names({ btc, eth });
+    QTest::newRow("a good answer ends it")
+        << QList<FeeAnswer>{ { bad, {}, { btc, eth } }, { ok, { btc }, { btc } } }
+        << QList<Type>{ eth, kFirstToken } << names({ btc });
+    QTest::newRow("the last answer counts, also after levels came")
+        << QList<FeeAnswer>{ { ok, { btc, eth }, { btc, eth } }, { bad, {}, { btc } } } << QList<Type>{ btc }
+        << names({ btc });
+    QTest::newRow("a network a good answer left without levels does not fail")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { bad, {}, { btc, ada } } } << QList<Type>{ btc }
+        << names({ btc });
+    QTest::newRow("until an answer brings its levels")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { ok, { ada }, { ada } }, { bad, {}, { ada } } }
+        << QList<Type>{ ada } << names({ ada });
+    QTest::newRow("a network without a fee never fails")
+        << QList<FeeAnswer>{ { bad, {}, { eos, btc } } } << QList<Type>{ btc } << names({ btc });
+    QTest::newRow("a failure that asked for no network with levels names none")
+        << QList<FeeAnswer>{ { bad, {}, { eos } } } << QList<Type>{} << QVariantList{};
+    QTest::newRow("an answer asked by a token is its network's")
+        << QList<FeeAnswer>{ { bad, {}, { kFirstToken } } } << QList<Type>{ eth, kFirstToken }
+        << names({ eth });
+}
+
+// Each network keeps the status of the last fee answer that concerned it, which a send dialog
+// reads when it opens; the answer's signal names the networks it brought or failed to bring.
+void KtCurrenciesUpdatesTest::feeStatePerNetwork()
+{
+    QFETCH(QList<FeeAnswer>, answers);
+    QFETCH(QList<Type>, failed);
+    QFETCH(QVariantList, named);
+    Setup s;
+    QVERIFY(s.refresh());
+    QSignalSpy filled(s.model.get(), &KtCurrencies::minMaxFeesFilled);
+    for (const FeeAnswer& a : std::as_const(answers)) {
+        QHash<Type, minMaxFeesS> reply;
+        for (Type t : a.carried)
+            reply.insert(t, minMaxFeesS{ 1, 2, 3 });
+        s.model->onMinMaxFeesFilled(a.err, reply, a.asked);
+    }
+    QCOMPARE(filled.size(), answers.size());
+    QCOMPARE(filled.last()[0].value<KtInfo::ErrorCodeE>(), answers.last().err);
+    QCOMPARE(filled.last()[1].toList(), named);
+    for (Type t : { KtInfo::WT_bitCoin, KtInfo::WT_ethereum, kFirstToken, KtInfo::WT_cardano, KtInfo::WT_eos,
+             KtInfo::WT_solana })
+        QVERIFY2(
+            s.model->feeFetchFailed(t) == failed.contains(t), qPrintable(QString::number(quint32(t), 16)));
+    // A device's rows start without levels, and so without what the answers said of them.
+    s.model->onRefresh();
+    for (Type t : std::as_const(failed))
+        QVERIFY(!s.model->feeFetchFailed(t));
 }
 
 void KtCurrenciesUpdatesTest::feesOfANetwork()
