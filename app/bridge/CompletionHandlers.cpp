@@ -199,8 +199,12 @@ CompletionF<std::vector<nftTokenInfoReplyS>> tokenDetailsInfo(KtLib* lib, KtInfo
 CompletionF<std::unordered_map<walletTypeE, minMaxFeesS>> minMaxFees(KtLib* lib, const WalletTypeCodes& types)
 {
     return [lib, types](uint16_t status, const std::unordered_map<walletTypeE, minMaxFeesS>& fees) {
+        QList<KtInfo::WalletTypeE> asked;
+        asked.reserve(qsizetype(types.size()));
+        for (walletTypeE type : types)
+            asked.append(KtInfo::WalletTypeE(type));
         emit lib->minMaxFeesFilled(KtInfo::ErrorCodeE(status),
-            succeeded(status) ? recordsByWalletType(fees) : QHash<KtInfo::WalletTypeE, minMaxFeesS>());
+            succeeded(status) ? recordsByWalletType(fees) : QHash<KtInfo::WalletTypeE, minMaxFeesS>(), asked);
         if (serviceFailed(status))
             warn(lib, QStringLiteral("Min max fees failed for %1").arg(joinedCodes(types)));
     };

@@ -409,7 +409,10 @@ signals:
         QList<QPair<QPair<KtInfo::WalletTypeE, KtInfo::FiatTypeE>, KtInfo::CurrencyValuesS>> values);
     void exchangeCurrencyInfoFilled(
         KtInfo::ErrorCodeE err, QHash<KtInfo::walletTypeWithAddressS, cryptoFiatDetailS> exchangeCurrencyInfo);
-    void minMaxFeesFilled(KtInfo::ErrorCodeE err, QHash<KtInfo::WalletTypeE, minMaxFeesS> reply);
+    // asked: the networks the request asked for (parent types, in the order sent), so that a
+    // failed reply, which carries no levels, still tells whose levels it failed to bring.
+    void minMaxFeesFilled(KtInfo::ErrorCodeE err, QHash<KtInfo::WalletTypeE, minMaxFeesS> reply,
+        QList<KtInfo::WalletTypeE> asked);
     void currencyExtraInfoFilled(KtInfo::ErrorCodeE err, QHash<KtInfo::WalletTypeE, currencyExtraInfoS> reply);
     void exchangePairsFilled(KtInfo::ErrorCodeE err,
         QHash<KtInfo::walletTypeWithAddressS, QList<KtInfo::walletTypeWithAddressS>> pairs);

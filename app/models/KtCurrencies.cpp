@@ -424,6 +424,8 @@ void KtCurrencies::warn(const QString &message) const
 
 void KtCurrencies::onClear()
 {
+    // The levels go with the rows, and with them what the answers said of them.
+    feeStates_.clear();
     if (rows_.isEmpty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(rows_.size()) - 1);

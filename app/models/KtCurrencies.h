@@ -247,6 +247,10 @@ public:
     // Whether the currency still needs the chain's extra information from the library.
     bool needsExtraInfo(const KtCurrencyDetails *details) const;
     Q_INVOKABLE KtCurrencyDetails *currencyObject(KtInfo::WalletTypeE walletType) const;
+    // Whether the last fee answer that concerned the network of walletType failed. A network
+    // whose fee comes from no levels (no fee at all, or the service answered it without levels)
+    // never fails; nor one that no answer has concerned yet.
+    Q_INVOKABLE bool feeFetchFailed(KtInfo::WalletTypeE walletType) const;
 
     // ---- lookups over the rows (GUI thread) ----
     int indexOfType(KtInfo::WalletTypeE type) const;
@@ -288,6 +292,8 @@ public:
     QVariantList missingTokens() const;
 
 signals:
+    // walletTypes: on success the networks whose levels the answer carried, on failure the
+    // networks whose levels it failed to bring.
     void minMaxFeesFilled(KtInfo::ErrorCodeE err, QVariantList walletTypes);
     void currencyInfoRefreshed(KtInfo::ErrorCodeE err, QVariantList walletTypes);
     void refreshingExchangeDetailsChanged();
@@ -311,7 +317,9 @@ public slots:
     void onWalletDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     // Answers of the bridge.
-    void onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, minMaxFeesS> &reply);
+    // asked: the networks the request asked for.
+    void onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, minMaxFeesS>& reply,
+        const QList<KtInfo::WalletTypeE>& asked = {});
     void onCurrencyExtraInfoFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, currencyExtraInfoS> &reply);
     void onStakePoolInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QList<KtInfo::stakePoolInfoS> &poolInfo);
     void onDrepInfoFilled(KtInfo::ErrorCodeE err, KtInfo::WalletTypeE walletType, const QList<KtInfo::dRepInfoS> &dRepInfo);
@@ -356,6 +364,12 @@ private:
         KtInfo::walletTypeWithAddressS currency;
         QList<KtInfo::walletTypeWithAddressS> counterparts;
     };
+    // The last fee answer that concerned a network.
+    struct feeStateS {
+        KtInfo::ErrorCodeE status = KtInfo::EC_NO_ERROR;
+        // A good answer that asked for the network brought no levels of it.
+        bool withoutLevels = false;
+    };
 
     KtCurrencyDetails *detailsAt(int row) const;
     // The last-used times the current device's settings hold, by type.
@@ -378,8 +392,12 @@ private:
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
     void startFeeUpdater(qint64 minutes);
     KtInfo::walletTypeWithAddressS identityOf(const KtCurrencyDetails *details) const;
-    // Stores the wallets' sums of the row's type; true when one of them changed.
+    // Stores the wallets' sums of the row's type and announces them with the fiat values made
+    // from them; true when one of them changed.
     bool recount(int row);
+    // Whether a failed fee answer can concern the network: it takes its fee from levels and no
+    // good answer has told that it has none.
+    bool hasFeeLevels(KtInfo::WalletTypeE network) const;
     void recountAllTotals();
     int rowOfWalletType(KtInfo::WalletTypeE type) const;
 
@@ -426,4 +444,5 @@ private:
     std::function<QDateTime()> clock_;
     double timerScale_ = 1.0;
     int feeIntervalMs_ = 0;
+    QHash<KtInfo::WalletTypeE, feeStateS> feeStates_;
 };

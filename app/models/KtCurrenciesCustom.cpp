@@ -328,7 +328,8 @@ KtInfo::ErrorCodeE KtCurrencies::changeCustomCurrency(KtInfo::WalletTypeE wallet
     if (d->info_.name != info.name) {
         d->info_.name = info.name;
         emit d->infoNameChanged();
-        roles.append(NameRole);
+        emit d->groupNameChanged();
+        roles << NameRole << GroupNameRole;
     }
     if (d->info_.shortName != info.shortName) {
         d->info_.shortName = info.shortName;
@@ -340,7 +341,8 @@ KtInfo::ErrorCodeE KtCurrencies::changeCustomCurrency(KtInfo::WalletTypeE wallet
         const KtInfo::walletTypeWithAddressS oldIdentity(walletType, oldAddress, d->info_.networkId);
         d->info_.currencyAddress = info.currencyAddress;
         emit d->infoCurrencyAddressChanged();
-        roles.append(CurrencyAddressRole);
+        emit d->uniqueIdChanged();
+        roles << CurrencyAddressRole << UniqueIdRole;
         const KtInfo::walletTypeWithAddressS newIdentity(walletType, info.currencyAddress, d->info_.networkId);
         removeExchangeOffersTo(newIdentity);
         requestExchangeDetails(indexOfType(KtInfo::WalletTypeE(selectedType_)), {newIdentity});
@@ -350,7 +352,11 @@ KtInfo::ErrorCodeE KtCurrencies::changeCustomCurrency(KtInfo::WalletTypeE wallet
     if (!(d->info_.multiplier == info.multiplier)) {
         d->info_.multiplier = info.multiplier;
         emit d->infoMultiplierChanged();
-        roles.append(MultiplierRole);
+        emit d->decimalPlacesChanged();
+        // The fiat values divide the totals by the multiplier.
+        emit d->fiatFullAmountChanged();
+        emit d->fiatAvailableAmountChanged();
+        roles << MultiplierRole << DecimalPlacesRole << FiatFullAmountRole << FiatAvailableAmountRole;
     }
 
     if (settings_) {

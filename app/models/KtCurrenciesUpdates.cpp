@@ -9,6 +9,7 @@
 #include "models/KtDevices.h"
 #include "models/KtFiatCurrencies.h"
 #include "models/KtWallets.h"
+#include "models/TransactionFees.h"
 #include "services/KtSettings.h"
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
@@ -142,11 +143,40 @@ void KtCurrencies::onFeeUpdaterTimeout()
         lib_->CurrencyExtraInfo(extra, false);
 }
 
-void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err, const QHash<KtInfo::WalletTypeE, minMaxFeesS> &reply)
+bool KtCurrencies::hasFeeLevels(KtInfo::WalletTypeE network) const
+{
+    if (feeStates_.value(network).withoutLevels || fees::familyOf(network) == fees::FeeFamily::None)
+        return false;
+    const KtCurrencyDetails* d = detailsAt(indexOfType(network));
+    return !d || d->feeType() != KtInfo::FT_None;
+}
+
+bool KtCurrencies::feeFetchFailed(KtInfo::WalletTypeE walletType) const
+{
+    return feeStates_.value(parentType(quint32(walletType))).status != KtInfo::EC_NO_ERROR;
+}
+
+void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
+    const QHash<KtInfo::WalletTypeE, minMaxFeesS>& reply, const QList<KtInfo::WalletTypeE>& asked)
 {
     QVariantList keys;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it)
         keys.append(QVariant::fromValue(it.key()));
+    // Each network the answer concerned keeps its status; a failure names the networks it failed.
+    if (err == KtInfo::EC_NO_ERROR) {
+        for (KtInfo::WalletTypeE network : asked)
+            feeStates_[parentType(quint32(network))] = feeStateS{ KtInfo::EC_NO_ERROR, true };
+        for (auto it = reply.cbegin(); it != reply.cend(); ++it)
+            feeStates_[parentType(quint32(it.key()))] = feeStateS{ KtInfo::EC_NO_ERROR, false };
+    } else {
+        for (KtInfo::WalletTypeE type : asked) {
+            const KtInfo::WalletTypeE network = parentType(quint32(type));
+            if (!hasFeeLevels(network) || keys.contains(QVariant::fromValue(network)))
+                continue;
+            feeStates_[network].status = err;
+            keys.append(QVariant::fromValue(network));
+        }
+    }
     if (err == KtInfo::EC_NO_ERROR) {
         QList<int> noted;
         for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
@@ -194,6 +224,10 @@ void KtCurrencies::onCurrencyExtraInfoFilled(
                 if (!solanaToken && store(d->minAccountBalance_, r.minAccountBalance)) {
                     emit d->minAccountBalanceChanged();
                     roles.append(MinAccountBalanceRole);
+                    // The reserve is kept out of the available total.
+                    if (recount(row))
+                        roles << TotalFullAmountRole << TotalAvailableAmountRole << FiatFullAmountRole
+                              << FiatAvailableAmountRole;
                 }
                 if (store(d->accountCreationFee_, r.accountCreationFee)) {
                     emit d->accountCreationFeeChanged();
@@ -207,6 +241,7 @@ void KtCurrencies::onCurrencyExtraInfoFilled(
                     if (d->info_.networkId == text)
                         return;
                     d->setNetworkId(text);
+                    appendOnce(roles, int(UniqueIdRole));
                     {
                         QWriteLocker locker(&infoLock_);
                         const auto record = currencyInfo_.find(d->type_);
@@ -440,11 +475,13 @@ void KtCurrencies::onExchangeCurrencyInfoFilled(
         KtCurrencyDetails *d = rows_[row];
         const cryptoFiatDetailS &data = it.value();
         bool rowChanged = false;
-        auto take = [&](auto &field, auto value, void (KtCurrencyDetails::*signal)()) {
-            if (store(field, value)) {
+        auto take = [&](auto& field, auto value, void (KtCurrencyDetails::*signal)()) {
+            const bool stored = store(field, value);
+            if (stored) {
                 emit(d->*signal)();
                 rowChanged = true;
             }
+            return stored;
         };
         take(d->changePercent1h_, qint64(data.milPercent1h), &KtCurrencyDetails::changePercent1hChanged);
         take(d->changePercent24h_, qint64(data.milPercent24h), &KtCurrencyDetails::changePercent24hChanged);
@@ -452,8 +489,12 @@ void KtCurrencies::onExchangeCurrencyInfoFilled(
         take(d->changePercent30d_, qint64(data.milPercent30d), &KtCurrencyDetails::changePercent30dChanged);
         take(d->changePercentBtc24h_, qint64(data.milPercentBtc24h), &KtCurrencyDetails::changePercentBtc24hChanged);
         take(d->tradingVol24h_, quint64(data.milTradingVol24h), &KtCurrencyDetails::tradingVol24hChanged);
-        take(d->totalSupply_, quint64(data.totalSupply), &KtCurrencyDetails::totalSupplyChanged);
-        take(d->circulatingSupply_, quint64(data.circulatingSupply), &KtCurrencyDetails::circulatingSupplyChanged);
+        // The valuations are the price times the supplies.
+        if (take(d->totalSupply_, quint64(data.totalSupply), &KtCurrencyDetails::totalSupplyChanged))
+            emit d->dilutedValuationChanged();
+        if (take(d->circulatingSupply_, quint64(data.circulatingSupply),
+                &KtCurrencyDetails::circulatingSupplyChanged))
+            emit d->marketCapChanged();
         take(d->btcValue_, quint64(data.milBtcValue), &KtCurrencyDetails::btcValueChanged);
         // The service's order of fiats does not matter: each has its own entry.
         bool historyChanged = false;
@@ -480,9 +521,10 @@ void KtCurrencies::onExchangeCurrencyInfoFilled(
             appendOnce(changed, row);
     }
     notifyRowsChanged(changed,
-        {ChangePercent1hRole, ChangePercent24hRole, ChangePercent7dRole, ChangePercent30dRole, ChangePercentBtc24hRole,
-            HistoryDayRole, HistoryWeekRole, HistoryMonthRole, HistoryYearRole, CurrentValueRole, Min24hRole,
-            Max24hRole, TradingVol24hRole, TotalSupplyRole, CirculatingSupplyRole, BtcValueRole, LastUpdateRole});
+        { ChangePercent1hRole, ChangePercent24hRole, ChangePercent7dRole, ChangePercent30dRole,
+            ChangePercentBtc24hRole, HistoryDayRole, HistoryWeekRole, HistoryMonthRole, HistoryYearRole,
+            CurrentValueRole, Min24hRole, Max24hRole, TradingVol24hRole, TotalSupplyRole,
+            CirculatingSupplyRole, BtcValueRole, LastUpdateRole, MarketCapRole, DilutedValuationRole });
 }
 
 void KtCurrencies::onExchangeDetailsFilled(KtInfo::ErrorCodeE err, const QList<KtInfo::walletTypeWithAddressS> &from,
@@ -680,8 +722,9 @@ void KtCurrencies::onFiatChanged(KtInfo::FiatTypeE fiat)
         offers->updateOfferFlags();
     }
     emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0),
-        {FiatFullAmountRole, FiatAvailableAmountRole, HistoryDayRole, HistoryWeekRole, HistoryMonthRole, HistoryYearRole,
-            CurrentValueRole, Min24hRole, Max24hRole, TradingVol24hRole, DilutedValuationRole, MarketCapRole});
+        { FiatFullAmountRole, FiatAvailableAmountRole, HistoryDayRole, HistoryWeekRole, HistoryMonthRole,
+            HistoryYearRole, LastUpdateRole, CurrentValueRole, Min24hRole, Max24hRole, TradingVol24hRole,
+            DilutedValuationRole, MarketCapRole });
     for (KtCurrencyDetails *d : std::as_const(rows_)) {
         emit d->fiatFullAmountChanged();
         emit d->fiatAvailableAmountChanged();
@@ -689,6 +732,7 @@ void KtCurrencies::onFiatChanged(KtInfo::FiatTypeE fiat)
         emit d->historyWeekChanged();
         emit d->historyMonthChanged();
         emit d->historyYearChanged();
+        emit d->lastUpdateChanged();
         emit d->currentValueChanged();
         emit d->min24hChanged();
         emit d->max24hChanged();
@@ -859,7 +903,7 @@ void KtCurrencies::updateChildrenNewEnabled(const QList<KtInfo::WalletTypeE> &ne
             appendOnce(noted, networkRow);
         }
     }
-    notifyRowsChanged(noted, {NewEnabledRole});
+    notifyRowsChanged(noted, { NewEnabledRole, ChildrenNewEnabledRole });
 }
 
 void KtCurrencies::onSettingChanged(const QString &key, const QVariant &value)
@@ -982,11 +1026,13 @@ bool KtCurrencies::recount(int row)
     if (differs(total.fullAmount, d->totalFullAmount_)) {
         d->totalFullAmount_ = total.fullAmount;
         emit d->totalFullAmountChanged();
+        emit d->fiatFullAmountChanged();
         changed = true;
     }
     if (differs(total.availableAmount, d->totalAvailableAmount_)) {
         d->totalAvailableAmount_ = total.availableAmount;
         emit d->totalAvailableAmountChanged();
+        emit d->fiatAvailableAmountChanged();
         changed = true;
     }
     return changed;
@@ -1009,8 +1055,10 @@ void KtCurrencies::onWalletsInserted(const QModelIndex &parent, int first, int l
             appendOnce(usedRows, row);
         }
         const QString address = wallets_->data(wallet, KtWallets::kPublicAddressRole).toString().toUpper();
-        if (!d->availableWallets_.contains(address))
+        if (!d->availableWallets_.contains(address)) {
             d->availableWallets_.append(address);
+            emit d->availableWalletsChanged();
+        }
         appendOnce(recountRows, row);
     }
     for (int row : std::as_const(recountRows))
@@ -1033,7 +1081,9 @@ void KtCurrencies::onWalletsAboutToBeRemoved(const QModelIndex &parent, int firs
         if (!d)
             continue;
         appendOnce(noted, row);
-        d->availableWallets_.removeOne(wallets_->data(wallet, KtWallets::kPublicAddressRole).toString().toUpper());
+        if (d->availableWallets_.removeOne(
+                wallets_->data(wallet, KtWallets::kPublicAddressRole).toString().toUpper()))
+            emit d->availableWalletsChanged();
     }
     rowsToRecount_ = noted;
 }

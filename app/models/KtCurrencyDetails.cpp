@@ -133,4 +133,5 @@ void KtCurrencyDetails::setNetworkId(const QString &networkId)
         return;
     info_.networkId = networkId;
     emit infoNetworkIdChanged();
+    emit uniqueIdChanged();
 }

@@ -359,17 +359,26 @@ bool KtWallets::allBackedUp() const
 
 void KtWallets::onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    if (!currencies || !lib || !topLeft.isValid() || !bottomRight.isValid())
-        return;
-    if (!roles.isEmpty() && !roles.contains(KtCurrencies::AddressTypesRole))
+    if (!currencies || !topLeft.isValid() || !bottomRight.isValid())
         return;
     // The device may tell a network's address types after its wallets were loaded.
-    const rowContextS context = liveContext();
+    const bool addressTypes = lib && (roles.isEmpty() || roles.contains(KtCurrencies::AddressTypesRole));
+    // A currency's multiplier turns its wallets' amounts into their fiat values.
+    const bool multiplier = roles.isEmpty() || roles.contains(KtCurrencies::MultiplierRole);
+    if (!addressTypes && !multiplier)
+        return;
+    const rowContextS context = addressTypes ? liveContext() : rowContextS();
+    QList<int> fiatRows;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QVariant type = currencies->data(currencies->index(row, 0), KtCurrencies::TypeRole);
-        if (type.isValid())
+        if (!type.isValid())
+            continue;
+        if (addressTypes)
             recomputeAddresses(context, KtInfo::WalletTypeE(type.toUInt()));
+        if (multiplier)
+            fiatRows << addressIndex.rowsOfType(type.toUInt());
     }
+    notifyRowsChanged(fiatRows, { FullFiatRole, AvailableFiatRole });
 }
 
 void KtWallets::onCurrenciesDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)

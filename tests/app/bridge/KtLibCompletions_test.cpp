@@ -327,6 +327,9 @@ QList<Operation> operations()
         [](const QVariantList& a, uint16_t s) {
             QCOMPARE((a[1].value<QHash<KtInfo::WalletTypeE, minMaxFeesS>>().keys()),
                 s == 0x9000 ? QList<KtInfo::WalletTypeE>{ kCardano } : QList<KtInfo::WalletTypeE>{});
+            // Every answer, a failed one too, names the networks that were asked for.
+            QCOMPARE(a[2].value<QList<KtInfo::WalletTypeE>>(),
+                (QList<KtInfo::WalletTypeE>{ KtInfo::WT_bitCoin, kCardano, KtInfo::WT_ethereum }));
         },
         nullptr, serviceFailure, 0, "Min max fees failed for 0,917504,16777216" });
     ops.append({ "CurrencyExtraInfo", [](KtLib& l) { l.CurrencyExtraInfo({ kCardano, kCardano }, true); },

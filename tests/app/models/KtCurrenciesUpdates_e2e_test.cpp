@@ -150,6 +150,70 @@ private slots:
         settle(p);
     }
 
+    // Each network keeps the status of the last fee answer that asked for it: the backend's server
+    // error fails Bitcoin and Ethereum (and Ethereum's tokens), not Cardano, which the good answer
+    // before had left without levels; the next good answer ends the failure.
+    void feeStatusPerNetwork()
+    {
+        const std::string levels
+            = ktest::Envelope(R"([{"tag":"BTC","fees":{"min":"2","avg":"10","max":"40"}},)"
+                              R"({"tag":"ETH","fees":{"min":"1000","avg":"2000","max":"3000"}}])");
+        answer("feeRecommendation", levels);
+        Program p(lib, device);
+        QSignalSpy filled(p.model.get(), &KtCurrencies::minMaxFeesFilled);
+        QVERIFY(p.select(device));
+        QTRY_VERIFY_WITH_TIMEOUT(!filled.isEmpty(), 20000);
+        QCOMPARE(filled[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_NO_ERROR);
+        const Type token
+            = Type(p.model
+                       ->data(p.model->index(p.model->rowsOfParentType(KtInfo::WT_ethereum).last(), 0),
+                           KtCurrencies::TypeRole)
+                       .toUInt());
+        QVERIFY(token != KtInfo::WT_ethereum);
+        for (Type t : { KtInfo::WT_bitCoin, KtInfo::WT_ethereum, token, KtInfo::WT_cardano })
+            QVERIFY(!p.model->feeFetchFailed(t));
+
+        // The timer's next answer of that outcome (one asked before may still come first).
+        auto nextAnswer = [&](bool good) {
+            filled.clear();
+            p.model->setTimerScale(0.001); // five minutes in 300 ms
+            QVariantList found;
+            (void)QTest::qWaitFor(
+                [&] {
+                    for (const QVariantList& args : std::as_const(filled)) {
+                        if ((args[0].value<KtInfo::ErrorCodeE>() == KtInfo::EC_NO_ERROR) == good) {
+                            found = args;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                20000);
+            p.model->setTimerScale(1);
+            return found;
+        };
+        server->Route(
+            R"("method":"POST","path":"/api-live/rates/feeRecommendation","reply":{"status":500,"body":"no"})");
+        const QVariantList failure = nextAnswer(false);
+        QVERIFY(!failure.isEmpty());
+        QVERIFY(p.model->feeFetchFailed(KtInfo::WT_bitCoin));
+        QVERIFY(p.model->feeFetchFailed(KtInfo::WT_ethereum));
+        QVERIFY(p.model->feeFetchFailed(token));
+        QVERIFY(!p.model->feeFetchFailed(KtInfo::WT_cardano));
+        const QVariantList named = failure[1].toList();
+        QVERIFY(named.contains(QVariant::fromValue(KtInfo::WT_bitCoin)));
+        QVERIFY(named.contains(QVariant::fromValue(KtInfo::WT_ethereum)));
+        QVERIFY(!named.contains(QVariant::fromValue(KtInfo::WT_cardano)));
+        // The levels of the good answer stay; only the status is the failed one's.
+        QCOMPARE(p.model->currencyObject(KtInfo::WT_bitCoin)->avgFee(), 10u);
+
+        answer("feeRecommendation", levels);
+        QVERIFY(!nextAnswer(true).isEmpty());
+        for (Type t : { KtInfo::WT_bitCoin, KtInfo::WT_ethereum, token, KtInfo::WT_cardano })
+            QVERIFY(!p.model->feeFetchFailed(t));
+        settle(p);
+    }
+
     void stakePoolsAndRepresentatives()
     {
         answer("StakePoolInfo",

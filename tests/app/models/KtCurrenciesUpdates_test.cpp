@@ -22,7 +22,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -243,7 +245,34 @@ KtInfo::fullExchangeDetailsS offer(const WT &from, const WT &to, quint64 value, 
     return d;
 }
 
+// A property's value as the table below writes it: an amount's digits ("~" before those of a
+// partial one, "empty" for none), a time in ISO form (UTC), a list joined with commas.
+QString shown(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<KtAmount>()) {
+        const KtAmount a = value.value<KtAmount>();
+        if (a.isEmpty())
+            return QStringLiteral("empty");
+        return (a.isPartial() ? QStringLiteral("~") : QString()) + QString::fromStdString(a.value.str());
+    }
+    if (value.metaType() == QMetaType::fromType<QDateTime>())
+        return value.toDateTime().toUTC().toString(Qt::ISODate);
+    if (value.metaType() == QMetaType::fromType<QStringList>())
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+// One fee answer as the bridge gives it: its status, the networks it carried levels of and the
+// networks it asked for.
+struct FeeAnswer {
+    KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR;
+    QList<Type> carried;
+    QList<Type> asked;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FeeAnswer)
 
 class KtCurrenciesUpdatesTest : public QObject {
     Q_OBJECT
@@ -304,6 +333,49 @@ class KtCurrenciesUpdatesTest : public QObject {
             emit lib.exchangeFiatValueFilled(KtInfo::EC_NO_ERROR, KtFiatCurrencies::ValueList{{{type, f}, values}});
         }
 
+        // What the properties of the table below are computed from: an Ethereum wallet of 2 ETH at
+        // 3000 US dollars (2000 euros), a token wallet of 5 tokens (9 decimals) at one dollar, and
+        // Ethereum's market figures with a price history in each fiat.
+        void giveComputedInputs()
+        {
+            wallets.add({ { KtInfo::WT_ethereum, "0xaa", false, 2000000000000000000, 2000000000000000000 },
+                { kSplToken, "splwallet", false, 5000000000, 5000000000 } });
+            price(KtInfo::WT_ethereum, KtInfo::FT_USDollar, 3000000000);
+            price(KtInfo::WT_ethereum, KtInfo::FT_Euro, 2000000000);
+            price(kSplToken, KtInfo::FT_USDollar, 1000000);
+            model->onExchangeCurrencyInfoFilled(
+                KtInfo::EC_NO_ERROR, { { identity(KtInfo::WT_ethereum), market(100, 200) } });
+            // A user-added EVM network, chain 77.
+            QCOMPARE(model->insertCurrency(KtInfo::WT_ethCustom, KtInfo::CCT_None, "Own chain", "OWN",
+                         QString(), 18, true, "77", QDateTime(), false),
+                KtInfo::EC_NO_ERROR);
+        }
+        static cryptoFiatDetailS market(quint64 circulating, quint64 total)
+        {
+            cryptoFiatDetailS data;
+            data.circulatingSupply = circulating;
+            data.totalSupply = total;
+            fiatValueS usd, eur;
+            usd.historyDay = { { 3000000000, 1700000000000 } };
+            eur.historyDay = { { 2000000000, 1700000360000 } };
+            data.fiatValues.emplace(::FiatTypeE(KtInfo::FT_USDollar), usd);
+            data.fiatValues.emplace(::FiatTypeE(KtInfo::FT_Euro), eur);
+            return data;
+        }
+        void ethereumInfo(quint64 reserve, quint64 chainId)
+        {
+            currencyExtraInfoS eth;
+            eth.minAccountBalance = reserve;
+            eth.family.evm.chainId = chainId;
+            model->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, { { KtInfo::WT_ethereum, eth } });
+        }
+        void changeToken(const QString& name, const QString& address, int decimals)
+        {
+            QCOMPARE(
+                model->changeCustomCurrency(kSplToken, name, QStringLiteral("SPLT"), address, decimals, true),
+                KtInfo::EC_NO_ERROR);
+        }
+
         settingstest::ConfigFolder folder;
         ScriptedDeviceSource source;
         KtLib lib;
@@ -316,7 +388,22 @@ class KtCurrenciesUpdatesTest : public QObject {
         std::vector<std::unique_ptr<QAbstractItemModelTester>> subTesters;
     };
 
+    // A computed property of a currency, one of its inputs and how that input changes.
+    struct ComputedCase {
+        const char* property;
+        const char* input;
+        Type currency;
+        std::function<void(Setup&)> change;
+        // The value after the change, from the details object as it is then.
+        std::function<QString(const KtCurrencyDetails*)> value;
+    };
+    static const QList<ComputedCase>& computedCases();
+
 private slots:
+    void computedProperties_data();
+    void computedProperties();
+    void feeStatePerNetwork_data();
+    void feeStatePerNetwork();
     void feesOfANetwork();
     void extraInformation();
     void evmNetworkId_data();
@@ -347,6 +434,200 @@ private slots:
     void networkStatus_data();
     void networkStatus();
 };
+
+const QList<KtCurrenciesUpdatesTest::ComputedCase>& KtCurrenciesUpdatesTest::computedCases()
+{
+    const auto eth = KtInfo::WT_ethereum;
+    auto is = [](const char* text) {
+        return [text](const KtCurrencyDetails*) { return QString::fromLatin1(text); };
+    };
+    auto walletChange = [](quint64 full, quint64 available) {
+        return [full, available](Setup& s) {
+            TestWallets::wallet w = s.wallets.rows[0];
+            w.full = full;
+            w.available = available;
+            s.wallets.change(0, w, { KtWallets::kFullAmountRole, KtWallets::kAvailableAmountRole });
+        };
+    };
+    auto euros = [](Setup& s) {
+        s.fiat->selectFiat(KtInfo::FT_Euro);
+        emit s.fiat->fiatChanged(KtInfo::FT_Euro);
+    };
+    const QString renamed = QStringLiteral("Renamed token");
+    const QString contract = QStringLiteral("So1anaTokenMint222222222222222222222222222");
+    static const QList<ComputedCase> cases{
+        { "fiatFullAmount", "a wallet's balance (a send)", eth,
+            walletChange(1900000000000000000, 2000000000000000000), is("5700000000") },
+        { "fiatAvailableAmount", "a wallet's available balance", eth,
+            walletChange(2000000000000000000, 1500000000000000000), is("4500000000") },
+        { "totalAvailableAmount", "the network's reserve", eth,
+            [](Setup& s) { s.ethereumInfo(500000000000000000, 1); }, is("1500000000000000000") },
+        { "fiatAvailableAmount", "the network's reserve", eth,
+            [](Setup& s) { s.ethereumInfo(500000000000000000, 1); }, is("4500000000") },
+        { "fiatFullAmount", "the selected fiat", eth, euros, is("4000000000") },
+        { "lastUpdate", "the selected fiat", eth, euros, is("2023-11-14T22:19:20Z") },
+        { "currentValue", "the selected fiat", eth, euros, is("2000000000") },
+        { "marketCap", "the circulating supply", eth,
+            [](Setup& s) {
+                s.model->onExchangeCurrencyInfoFilled(
+                    KtInfo::EC_NO_ERROR, { { s.identity(KtInfo::WT_ethereum), Setup::market(150, 200) } });
+            },
+            is("450000000000") },
+        { "dilutedValuation", "the total supply", eth,
+            [](Setup& s) {
+                s.model->onExchangeCurrencyInfoFilled(
+                    KtInfo::EC_NO_ERROR, { { s.identity(KtInfo::WT_ethereum), Setup::market(100, 300) } });
+            },
+            is("900000000000") },
+        // A user-added EVM network's id is part of its identity.
+        { "uniqueId", "the network id", KtInfo::WT_ethCustom,
+            [](Setup& s) {
+                currencyExtraInfoS chain;
+                chain.family.evm.chainId = 78;
+                s.model->onCurrencyExtraInfoFilled(KtInfo::EC_NO_ERROR, { { KtInfo::WT_ethCustom, chain } });
+            },
+            [](const KtCurrencyDetails*) {
+                return fullTypeString(WT(KtInfo::WT_ethCustom, QString(), QStringLiteral("78")));
+            } },
+        { "decimalPlaces", "the token's decimals", kSplToken,
+            [](Setup& s) { s.changeToken("Spl token", kSplAddress, 6); }, is("6") },
+        { "fiatFullAmount", "the token's decimals", kSplToken,
+            [](Setup& s) { s.changeToken("Spl token", kSplAddress, 6); }, is("5000000000") },
+        { "groupName", "the token's name", kSplToken,
+            [renamed](Setup& s) { s.changeToken(renamed, kSplAddress, 9); },
+            [renamed](const KtCurrencyDetails* d) {
+                return QStringLiteral("A") + QChar(char16_t(quint8(d->group()))) + renamed;
+            } },
+        { "uniqueId", "the token's contract", kSplToken,
+            [contract](Setup& s) { s.changeToken("Spl token", contract, 9); },
+            [contract](const KtCurrencyDetails* d) {
+                return fullTypeString(WT(kSplToken, contract, d->networkId()));
+            } },
+        { "childrenNewEnabled", "its token hidden", KtInfo::WT_solana,
+            [](Setup& s) {
+                s.model->setData(s.model->index(s.row(kSplToken), 0), false, KtCurrencies::NewEnabledRole);
+            },
+            is("false") },
+        { "availableWallets", "a wallet added", eth,
+            [](Setup& s) {
+                s.wallets.add({ { KtInfo::WT_ethereum, "0xbb", false, 1, 1 } });
+            },
+            is("0XAA,0XBB") },
+    };
+    return cases;
+}
+
+void KtCurrenciesUpdatesTest::computedProperties_data()
+{
+    QTest::addColumn<int>("which");
+    const QList<ComputedCase>& cases = computedCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::addRow("%s <- %s", cases[i].property, cases[i].input) << i;
+}
+
+// Every property computed from other state announces a change when one of its inputs changes:
+// on the details object the screens bind to, and as the row's role of the same name.
+void KtCurrenciesUpdatesTest::computedProperties()
+{
+    QFETCH(int, which);
+    const ComputedCase& c = computedCases().at(which);
+    Setup s;
+    QVERIFY(s.refresh());
+    s.giveComputedInputs();
+    KtCurrencyDetails* d = s.of(c.currency);
+    QVERIFY(d);
+    const QMetaProperty property = d->metaObject()->property(d->metaObject()->indexOfProperty(c.property));
+    QVERIFY2(property.hasNotifySignal(), c.property);
+    const QString before = shown(property.read(d));
+    QSignalSpy announced(d, property.notifySignal());
+    QSignalSpy rows(s.model.get(), &QAbstractItemModel::dataChanged);
+
+    c.change(s);
+
+    const QString now = shown(property.read(d));
+    QCOMPARE(now, c.value(d));
+    QVERIFY2(now != before, qPrintable(before));
+    QVERIFY2(!announced.isEmpty(), "the change is announced");
+    const int role = s.model->roleForName(QString::fromLatin1(c.property));
+    if (role < 0)
+        return;
+    const int row = s.row(c.currency);
+    const QList<QPair<int, int>> runs = runsWithRole(rows, role);
+    QVERIFY2(std::any_of(runs.cbegin(), runs.cend(),
+                 [row](const QPair<int, int>& r) { return r.first <= row && row <= r.second; }),
+        "the row's role is announced");
+    QCOMPARE(shown(s.model->data(s.model->index(row, 0), role)), now);
+}
+
+void KtCurrenciesUpdatesTest::feeStatePerNetwork_data()
+{
+    QTest::addColumn<QList<FeeAnswer>>("answers");
+    QTest::addColumn<QList<Type>>("failed");
+    QTest::addColumn<QVariantList>("named");
+    const auto btc = KtInfo::WT_bitCoin;
+    const auto eth = KtInfo::WT_ethereum;
+    const auto ada = KtInfo::WT_cardano;
+    const auto eos = KtInfo::WT_eos;
+    const auto bad = KtInfo::EC_SERVICE_NOT_AVAILABLE;
+    const auto ok = KtInfo::EC_NO_ERROR;
+    auto names = [](QList<Type> types) {
+        QVariantList list;
+        for (Type t : types)
+            list.append(QVariant::fromValue(t));
+        return list;
+    };
+    QTest::newRow("a failure fails the networks it asked for, their tokens with them")
+        << QList<FeeAnswer>{ { bad, {}, { btc, eth } } } << QList<Type>{ btc, eth, kFirstToken }
+        << names({ btc, eth });
+    QTest::newRow("a good answer ends it")
+        << QList<FeeAnswer>{ { bad, {}, { btc, eth } }, { ok, { btc }, { btc } } }
+        << QList<Type>{ eth, kFirstToken } << names({ btc });
+    QTest::newRow("the last answer counts, also after levels came")
+        << QList<FeeAnswer>{ { ok, { btc, eth }, { btc, eth } }, { bad, {}, { btc } } } << QList<Type>{ btc }
+        << names({ btc });
+    QTest::newRow("a network a good answer left without levels does not fail")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { bad, {}, { btc, ada } } } << QList<Type>{ btc }
+        << names({ btc });
+    QTest::newRow("until an answer brings its levels")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { ok, { ada }, { ada } }, { bad, {}, { ada } } }
+        << QList<Type>{ ada } << names({ ada });
+    QTest::newRow("a network without a fee never fails")
+        << QList<FeeAnswer>{ { bad, {}, { eos, btc } } } << QList<Type>{ btc } << names({ btc });
+    QTest::newRow("a failure that asked for no network with levels names none")
+        << QList<FeeAnswer>{ { bad, {}, { eos } } } << QList<Type>{} << QVariantList{};
+    QTest::newRow("an answer asked by a token is its network's")
+        << QList<FeeAnswer>{ { bad, {}, { kFirstToken } } } << QList<Type>{ eth, kFirstToken }
+        << names({ eth });
+}
+
+// Each network keeps the status of the last fee answer that concerned it, which a send dialog
+// reads when it opens; the answer's signal names the networks it brought or failed to bring.
+void KtCurrenciesUpdatesTest::feeStatePerNetwork()
+{
+    QFETCH(QList<FeeAnswer>, answers);
+    QFETCH(QList<Type>, failed);
+    QFETCH(QVariantList, named);
+    Setup s;
+    QVERIFY(s.refresh());
+    QSignalSpy filled(s.model.get(), &KtCurrencies::minMaxFeesFilled);
+    for (const FeeAnswer& a : std::as_const(answers)) {
+        QHash<Type, minMaxFeesS> reply;
+        for (Type t : a.carried)
+            reply.insert(t, minMaxFeesS{ 1, 2, 3 });
+        s.model->onMinMaxFeesFilled(a.err, reply, a.asked);
+    }
+    QCOMPARE(filled.size(), answers.size());
+    QCOMPARE(filled.last()[0].value<KtInfo::ErrorCodeE>(), answers.last().err);
+    QCOMPARE(filled.last()[1].toList(), named);
+    for (Type t : { KtInfo::WT_bitCoin, KtInfo::WT_ethereum, kFirstToken, KtInfo::WT_cardano, KtInfo::WT_eos,
+             KtInfo::WT_solana })
+        QVERIFY2(
+            s.model->feeFetchFailed(t) == failed.contains(t), qPrintable(QString::number(quint32(t), 16)));
+    // A device's rows start without levels, and so without what the answers said of them.
+    s.model->onRefresh();
+    for (Type t : std::as_const(failed))
+        QVERIFY(!s.model->feeFetchFailed(t));
+}
 
 void KtCurrenciesUpdatesTest::feesOfANetwork()
 {
@@ -536,9 +817,10 @@ void KtCurrenciesUpdatesTest::marketData()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed[0][0].toModelIndex().row(), s.row(KtInfo::WT_ethereum));
     const QList<int> roles = changed[0][2].value<QList<int>>();
+    // The figures, the histories and the values made from them, the valuations last.
     QCOMPARE(roles.first(), 273);
-    QCOMPARE(roles.last(), 282);
-    QCOMPARE(roles.size(), 17);
+    QCOMPARE(roles.last(), int(KtCurrencies::DilutedValuationRole));
+    QCOMPARE(roles.size(), 19);
     QCOMPARE(percent.size(), 1);
     QCOMPARE(supply.size(), 1);
     QCOMPARE(s.of(KtInfo::WT_ethereum)->changePercent24h(), -2.5);

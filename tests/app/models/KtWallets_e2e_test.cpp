@@ -24,6 +24,7 @@
 #include "support/ProgramTesting.h"
 #include "types/ByteEncoders.h"
 #include "types/KtValue.h"
+#include "types/Multipliers.h"
 #include "types/WalletTypeTable.h"
 
 #include <tamberlib/TamberLib.h>
@@ -765,6 +766,33 @@ private slots:
         QCOMPARE(status & 1, 1);
         QVERIFY(p.wallets->setData(at, false, KtWallets::HiddenRole));
         QTRY_COMPARE_WITH_TIMEOUT(p.value(t, KtWallets::HiddenRole).toBool(), false, 20000);
+    }
+
+    // A token's decimals turn its wallets' amounts into other fiat values: the token's rows
+    // announce them, the network's do not.
+    void aTokensDecimalsAnnounceItsFiatValues()
+    {
+        Program p(lib);
+        QVERIFY(p.select(device));
+        const int e = p.rowOf(KtInfo::WT_ethereum, eth);
+        const int t = p.rowOf(p.token, eth);
+        QVERIFY(e >= 0 && t >= 0);
+        currencyInfoS info;
+        QVERIFY(p.currencies->currencyRecord(p.token, &info));
+        const int decimals = decimalsOfMultiplier(info.multiplier) == 6 ? 8 : 6;
+        QSignalSpy changed(p.wallets.get(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(p.currencies->changeCustomCurrency(
+                     p.token, info.name, info.shortName, info.currencyAddress, decimals, true),
+            KtInfo::EC_NO_ERROR);
+        QList<int> announced;
+        for (const QList<QVariant>& change : std::as_const(changed)) {
+            if (!change.at(2).value<QList<int>>().contains(KtWallets::FullFiatRole))
+                continue;
+            for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row)
+                announced.append(row);
+        }
+        QVERIFY(announced.contains(t));
+        QVERIFY(!announced.contains(e));
     }
 
     // The device holds its answer to a hide for 2 s: setData has returned long before, the GUI

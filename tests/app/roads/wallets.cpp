@@ -66,12 +66,18 @@ class WalletsRoadTest : public QObject {
         return red > 5;
     }
 
-    // The send dialog's "SEND ALL" switch is on: its track orange, its knob white at the right.
+    // The send dialog's "SEND ALL" switch is on: its track orange, its knob white at the right. The
+    // dialog is centred, so the switch stands higher when the fee warning takes a line (the road's
+    // backend answers no fee levels): its row is looked for.
     bool sendAllOn(const QImage& image) const
     {
-        const QRgb track = image.pixel(x(1072), y(578)), knob = image.pixel(x(1090), y(578));
-        return qRed(track) > 200 && qGreen(track) > 90 && qGreen(track) < 140 && qBlue(track) < 40
-            && qRed(knob) > 240 && qGreen(knob) > 240 && qBlue(knob) > 240;
+        for (int row = y(540); row <= y(590); ++row) {
+            const QRgb track = image.pixel(x(1072), row), knob = image.pixel(x(1090), row);
+            if (qRed(track) > 200 && qGreen(track) > 90 && qGreen(track) < 140 && qBlue(track) < 40
+                && qRed(knob) > 240 && qGreen(knob) > 240 && qBlue(knob) > 240)
+                return true;
+        }
+        return false;
     }
 
     int cards(const QImage& image) const { return int(cardShown(image, 0)) + int(cardShown(image, 1)); }

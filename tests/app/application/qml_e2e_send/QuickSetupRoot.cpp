@@ -3,7 +3,8 @@
 // preloaded) that signs as an EVM wallet does, the HTTPS fixture server as the maker's backend, and
 // ganache as Ethereum's node (the explorer provider selected with the node's address, so balances,
 // nonces and the broadcast go to it). QML reaches the emulator as `emulator`
-// (support/QuickEmulator.h) and the node as `chain`:
+// (support/QuickEmulator.h), the backend as `backend` (support/QuickBackend.h) and the node as
+// `chain`:
 //
 //   key()                   64 hexadecimal digits: the key of the node's first account, which holds
 //                           its ether
@@ -12,6 +13,7 @@
 #include "bridge/BridgeTesting.h"
 #include "fixtures/GanacheNode.h"
 #include "support/EmulatorProcess.h"
+#include "support/QuickBackend.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 #include "types/KtInfo.h"
@@ -64,9 +66,7 @@ public:
 
 void kettaraQuickSetup(QQmlEngine* engine)
 {
-    static std::unique_ptr<ktest::HttpsFixture> server = ktest::HttpsFixture::Adopt();
-    if (!server)
-        qFatal("no fixture server was handed over");
+    ktest::installQuickBackend(engine);
     ktest::GanacheNode& chain = node();
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("sendroad"), QStringLiteral("version 3.3.0"));

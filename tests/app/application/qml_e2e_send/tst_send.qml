@@ -10,7 +10,8 @@ import "../DataViewTesting.js" as DV
 // "Sending", "Success"; the node has mined the transaction with that value, receiver and gas price,
 // and the program keeps it in the device's transaction cache. A refusal on the device ends with its
 // text and the node gets nothing; a device that signs for another recipient gets the critical alert.
-// Screenshots of the form and the success in both themes.
+// After the send the currency page's heading follows the wallet's new balance, its fiat line too.
+// Screenshots of the form, the success and the currency page after the send in both themes.
 TestCase {
     id: testCase
     name: "SendRoad"
@@ -96,7 +97,32 @@ TestCase {
         findChild(prompt, "continueButton").forceClick()
     }
 
+    // The currency page's heading (CurrencyAmount) and its lines.
+    function heading() { return UT.ofType(screens.unlocked, "CurrencyAmount") }
+    function headingLine(name) { return findChild(heading(), name) }
+
+    // The fiat line a fresh look at the currency page shows for Ethereum's total as it is now.
+    function freshFiatLine() {
+        var value = fiatValue.createObject(testCase, { "number": KtFiatCurrencies.fiatValue(KtInfo.WT_ethereum,
+                                                          KtCurrencies.currencyObject(KtInfo.WT_ethereum).totalFullAmount) })
+        var text = value.stringNullFiatFormatted
+        value.destroy()
+        return text
+    }
+
+    Component { id: fiatValue; KtValueFiat {} }
+    KtValue { id: hexValue }
+
+    // An amount, or a JSON-RPC quantity, as hexadecimal digits without leading zeros.
+    function hex(amount) {
+        var text = typeof amount === "string" ? amount.replace(/^0x/i, "") : (hexValue.number = amount, hexValue.hexString)
+        return String(text).toLowerCase().replace(/^0+(?=.)/, "")
+    }
+
     function initTestCase() {
+        // The backend's rates of the emulated run: 2.95 euros, 3.20 dollars an ether.
+        for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch"])
+            verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
         AppSettings.animationSpeedMultiplier = 0
         // The steps' traces in the log, as a debug build writes them.
         Globals.isRelease = false
@@ -163,6 +189,28 @@ TestCase {
                         KtSettings.enumerateKeys("curDevice.transactions", false))
             return kept.some(function (key) { return String(key).replace(/^0x/i, "").toUpperCase() === id })
         }, 30000, "the send in the transaction cache: " + JSON.stringify(KtSettings.enumerateKeys("curDevice.transactions", true)))
+    }
+
+    // The send of test_a_send, seen on the currency page once the wallet's balance is the node's: the
+    // heading's total and its fiat line follow it at once, as a fresh look at the page shows them.
+    function test_a_sendOnTheCurrencyPage() {
+        Globals.selectWallet(KtInfo.WT_ethereum)
+        Globals.switchView("wallets")
+        tryVerify(function () { return heading() && heading().visible }, 20000, "the currency page")
+        var fiatLine = headingLine("fiatText")
+        verify(/[0-9]/.test(fiatLine.text), "a fiat value: " + fiatLine.text)
+        var before = fiatLine.text
+        // The program reads the wallet's balance again after the send: the node's, less the value sent
+        // and the fee.
+        var node = function () { return hex(rpc("eth_getBalance", JSON.stringify(["0x" + sender, "latest"]))) }
+        var row = KtWallets.findAddress(KtInfo.WT_ethereum, sender)
+        tryVerify(function () { return hex(KtWallets.dataFromRow(row, "fullAmount")) === node() },
+                  90000, "the wallet's balance after the send")
+        compare(hex(KtCurrencies.currencyObject(KtInfo.WT_ethereum).totalFullAmount), node(), "the currency's total")
+        tryVerify(function () { return fiatLine.text === freshFiatLine() }, 5000,
+                  "the fiat line " + fiatLine.text + " of the total, " + freshFiatLine())
+        verify(fiatLine.text !== before, "the fiat line of the balance before the send: " + before)
+        DV.shotBothThemes(testCase, screens.window.contentItem, "road-currency-after-send")
     }
 
     function test_b_refused() {

@@ -162,6 +162,7 @@ TestCase {
         tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
         var dialog = SP.popup("send2")
         verify(dialog)
+        tryVerify(function () { return KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 30000, "the failed fee answer")
         checkScreen("send", dialog, function (step) {
             if (dialog.visible)
                 closeSendDialog(dialog)
@@ -169,13 +170,9 @@ TestCase {
             Globals.popupGeneric("send2", { "queryAddress": "", "queryDisplayAddress": "", "queryAmount": "" })
             UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && dialog.isWindowInitialized },
                          20000, function () { return "the send dialog, " + UT.shownPopups() })
-            // The backend does not answer the fee levels here: the gas price is asked for instead.
-            // The dialog learns of a failed fee answer while it shows; the one of the start may
-            // have come before it opened, and the next comes with the fee update minutes later,
-            // so the same failure is told again now.
-            KtCurrencies.minMaxFeesFilled(KtInfo.EC_SERVICE_NOT_AVAILABLE, [])
-            var price = findChild(dialog, "transactionCostField")
-            tryVerify(function () { return price.visible }, 30000, "the gas price field")
+            // The backend does not answer the fee levels here: the gas price is asked for instead,
+            // at once, though the failed answer came before the dialog opened.
+            verify(findChild(dialog, "transactionCostField").visible, "the gas price field")
         }, 6)
         closeSendDialog(dialog)
     }

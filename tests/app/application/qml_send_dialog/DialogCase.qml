@@ -77,9 +77,23 @@ TestCase {
         KtThemes.selectKey(savedTheme !== "" ? savedTheme : "dark")
     }
 
+    // The networks of the dialog's wallets.
+    readonly property var walletNetworks: [KtInfo.WT_bitCoin, KtInfo.WT_ethereum, KtInfo.WT_dogeCoin, KtInfo.WT_tron,
+        KtInfo.WT_stellar, KtInfo.WT_ripple, KtInfo.WT_cardano, KtInfo.WT_solana]
+
+    function anyFeeFailed() {
+        return walletNetworks.some(function (type) { return KtCurrencies.feeFetchFailed(type) })
+    }
+
     function cleanup() {
         dialogPeer.failUnspent(false)
         dialogPeer.failFees(false)
+        dialogPeer.feesWithout(-1)
+        // A fee failure a test left behind ends with a good answer, as the next fee update brings it.
+        if (anyFeeFailed()) {
+            verify(dialogPeer.askFees(KtCurrencies))
+            tryVerify(function () { return !anyFeeFailed() }, 20000, "the good fee answer after the test")
+        }
         dialogPeer.answerExchange(KtInfo.EC_NO_ERROR)
         dialogPeer.holdExchange(false)
         // Answers a test left held on the backend (a suite without one has none).

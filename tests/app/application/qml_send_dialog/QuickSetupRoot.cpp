@@ -10,6 +10,8 @@
 //
 //   failUnspent(on)        every unspent-output request from now on fails (EC_SERVICE_NOT_AVAILABLE)
 //   failFees(on)           every fee request from now on fails (EC_SERVICE_NOT_AVAILABLE)
+//   feesWithout(type)      the good fee answers leave out the levels of that type's network from
+//                          now on (-1: every network's levels again)
 //   askFees(currencies)    the currency model's fee refresh, as its timer runs it
 //   answerExchange(code)   the status of the exchange partner's quotes from now on
 //   exchangeRequests()     how many quotes were asked for (of the scripted partner)
@@ -131,6 +133,8 @@ namespace lib = ktest::interfacelibrary;
 
 std::atomic<bool> unspentFails{ false };
 std::atomic<bool> feesFail{ false };
+// The network whose levels the good fee answers leave out (-1: none).
+std::atomic<qint64> feesLeftOut{ -1 };
 std::atomic<uint16_t> exchangeStatus{ KtInfo::EC_NO_ERROR };
 std::atomic<int> exchangeAsked{ 0 };
 std::atomic<int> lastUnconfirmed{ -1 };
@@ -249,7 +253,14 @@ QString feeRecommendations()
 {
     QStringList entries;
     QSet<QString> listed;
-    for (const auto& [type, ticker] : tamber::nativeTickerMap()) {
+    const auto& tickers = tamber::nativeTickerMap();
+    const qint64 leftOut = feesLeftOut;
+    if (leftOut >= 0) {
+        const auto found = tickers.find(walletTypeE(parentType(quint32(leftOut))));
+        if (found != tickers.end())
+            listed.insert(QString::fromStdString(found->second));
+    }
+    for (const auto& [type, ticker] : tickers) {
         const QString tag = QString::fromStdString(ticker);
         if (listed.contains(tag))
             continue;
@@ -339,7 +350,12 @@ uint16_t fees(const std::vector<walletTypeE>& types,
         completion(KtInfo::EC_SERVICE_NOT_AVAILABLE, {});
         return KtInfo::EC_SERVICE_NOT_AVAILABLE;
     }
-    return lib::sendFlowFees(types, completion);
+    std::vector<walletTypeE> answered;
+    for (walletTypeE type : types) {
+        if (qint64(parentType(quint32(type))) != feesLeftOut)
+            answered.push_back(type);
+    }
+    return lib::sendFlowFees(answered, completion);
 }
 
 const lib::Wallet kSolana{ KtInfo::WT_solana, "9WzDXwBbmkg8ZTbNMqUxvQRAyrZzDsGYdLVL9zYtAWWM", "Sol box" };
@@ -529,6 +545,12 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void failUnspent(bool on) { failUnspentFromNow(on); }
     Q_INVOKABLE void failFees(bool on) { failFeesFromNow(on); }
+    Q_INVOKABLE void feesWithout(int type)
+    {
+        feesLeftOut = type < 0 ? -1 : qint64(quint32(type));
+        if (setup.backendFees && !feesFail)
+            serveFees(false);
+    }
     Q_INVOKABLE bool askFees(QObject* currencies)
     {
         return currencies && QMetaObject::invokeMethod(currencies, "onFeeUpdaterTimeout");

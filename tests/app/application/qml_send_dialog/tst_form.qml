@@ -12,9 +12,9 @@ DialogCase {
     name: "SendForm"
 
     readonly property string xAddress: "X7AcgcsBL6XDcUb289X4mJ8djcdyKaB5hJDWMArnXr61cqZ"
-    // The fee request fails the way the currency model's refresh reports it (no wallet types in
-    // the failed reply): the warning and the manual fee field come and stay while the user types
-    // an amount; the next good answer takes them away again.
+    // The fee request fails while the dialog shows, the way the currency model's refresh reports it
+    // (the failed reply names the networks it asked for): the warning and the manual fee field come
+    // and stay while the user types an amount; the next good answer takes them away again.
     function test_feeFailure_data() {
         return [{ tag: "dark", theme: "dark" }, { tag: "light", theme: "light" }]
     }
@@ -53,6 +53,62 @@ DialogCase {
         tryVerify(function () { return !calculator.feeHasError }, 20000, "the good fee answer")
         verify(!item("warningNoFees").visible)
         verify(!item("transactionCostField").visible)
+        verify(item("transactionFeeSliderElement").isAvailable)
+    }
+
+    SignalSpy { id: feeAnswers; target: KtCurrencies; signalName: "minMaxFeesFilled" }
+
+    // The fee answer failed before the dialog opened: the dialog shows the warning and the manual
+    // fee field at once, with no fee answer coming meanwhile. A network that the good answer
+    // before had left without levels (Cardano here) did not fail; a WalletConnect request that
+    // brings its gas price does not take the network's levels and shows no warning.
+    function test_feeFailureBeforeOpening_data() {
+        var eth = { "reason": "WalletConnect", "walletConnect": 1, "wc_name": "Shop", "wc_url": "https://shop.example",
+                    "WC_gasPrice": KtApplication.add256(Globals.zero.number, 20000000000) }
+        return [
+            { tag: "dark", theme: "dark", type: KtInfo.WT_bitCoin, address: btcAddress, query: { "reason": "Send" }, warned: true },
+            { tag: "light", theme: "light", type: KtInfo.WT_bitCoin, address: btcAddress, query: { "reason": "Send" }, warned: true },
+            { tag: "a network without levels", theme: "dark", type: KtInfo.WT_cardano, address: cardanoAddress,
+              query: { "reason": "Send" }, without: KtInfo.WT_cardano, warned: false },
+            { tag: "WalletConnect with its gas price", theme: "dark", type: KtInfo.WT_ethereum, address: ethAddress,
+              query: eth, warned: false }
+        ]
+    }
+
+    function test_feeFailureBeforeOpening(data) {
+        verify(KtThemes.selectKey(data.theme))
+        if (data.without !== undefined) {
+            dialogPeer.feesWithout(data.without)
+            feeAnswers.clear()
+            verify(dialogPeer.askFees(KtCurrencies))
+            tryVerify(function () { return feeAnswers.count > 0 }, 20000, "the good answer without its levels")
+            compare(feeAnswers.signalArguments[0][0], KtInfo.EC_NO_ERROR)
+        }
+        dialogPeer.failFees(true)
+        verify(dialogPeer.askFees(KtCurrencies))
+        tryVerify(function () { return KtCurrencies.feeFetchFailed(KtInfo.WT_bitCoin) }, 20000, "the failed fee answer")
+        compare(KtCurrencies.feeFetchFailed(data.type), data.without === undefined)
+        feeAnswers.clear()
+
+        open(data.type, data.address, data.query)
+        var calculator = item("feeMapCalculator")
+        compare(calculator.feeHasError, data.warned, "the fee state at the opening")
+        compare(item("transactionCostField").visible, data.warned || item("manualMode").checked)
+        if (data.warned)
+            verify(!item("transactionFeeSliderElement").isAvailable)
+        waitForUnspent()
+        tryVerify(function () { return calculator.hasUnspent }, 20000, "the outputs")
+        compare(item("warningNoFees").visible, data.warned)
+        compare(feeAnswers.count, 0, "no fee answer came while the dialog opened")
+        shot("send-fee-failed-before-" + data.tag.replace(/ /g, "-"))
+
+        if (!data.warned)
+            return
+        // The next good answer takes the warning away.
+        dialogPeer.failFees(false)
+        verify(dialogPeer.askFees(KtCurrencies))
+        tryVerify(function () { return !calculator.feeHasError }, 20000, "the good fee answer")
+        verify(!item("warningNoFees").visible)
         verify(item("transactionFeeSliderElement").isAvailable)
     }
 

@@ -5,9 +5,9 @@ import "../UnlockedTesting.js" as UT
 
 // The show and hide currencies page in the real root window over the real currency model: the
 // headings of every group, the rows in group order, the search (any case, an invalid expression,
-// "!=" inverting), a chain whose token is shown locked with its tooltip, a token of a hidden chain
-// showing the chain too, marks never applied dropped on showing, and each switch writing one
-// setting while showing the page writes none.
+// "!=" inverting), a chain whose token is shown locked with its tooltip, the lock following the
+// chain's tokens while the page shows, a token of a hidden chain showing the chain too, marks never
+// applied dropped on showing, and each switch writing one setting while showing the page writes none.
 TestCase {
     id: testCase
     name: "ShowHideCurrencies"
@@ -247,6 +247,21 @@ TestCase {
         mouseClick(checkboxOf(tronToken), 10, checkboxOf(tronToken).height / 2)
         tryVerify(function() { return shownIn(typeNamed(tronToken)) === false }, 3000)
         compare(shownIn(KtInfo.WT_tron), true)
+    }
+
+    // The chain's lock follows its tokens while the page shows: hiding the chain's only shown token
+    // by its switch unlocks the chain's switch at once, showing it again locks it.
+    function test_5_lockFollowsTheTokens() {
+        var token = typeNamed(tronToken)
+        compare(checkboxOf("Tron").enabled, false)
+        mouseClick(checkboxOf(tronToken), 10, checkboxOf(tronToken).height / 2)
+        tryVerify(function() { return shownIn(token) === false }, 3000)
+        tryCompare(checkboxOf("Tron"), "enabled", true, 3000)
+        var line = findChild(delegateOf(tronToken), "ma")
+        mouseClick(line, line.width / 2, line.height / 2)
+        tryVerify(function() { return shownIn(token) === true }, 3000)
+        tryCompare(checkboxOf("Tron"), "enabled", false, 3000)
+        compare(checkboxOf("Tron").disabledTooltip, "You must disable Tron tokens first!")
     }
 
     // A mark staged and never applied goes when the page shows again.

@@ -108,7 +108,16 @@ KtPopup {
         root.closeSendAttempt()
         root.init = new KtSendPrepareTransaction.Init(root.selectedWalletType)
         vars.resetAll()
+        // The fee state of the network as the last fee answer left it, not as the last answer
+        // seen while the dialog showed.
+        feeMapCalculator.feeHasError = root.feeFailed(KtCurrencies.feeFetchFailed(root.selectedWalletType))
         Globals.logIfDebug(root.init.displayInfo())
+    }
+
+    // Whether a failed fee answer concerns this send: a WalletConnect request that brings its gas
+    // price does not take the network's fee levels.
+    function feeFailed(failed) {
+        return failed && !(root.init && root.init.walletConnect && !vars.wcGasPrice.isZero)
     }
 
     function initPopup() {
@@ -216,17 +225,17 @@ KtPopup {
             function onMinMaxFeesFilled(err, walletTypes) {
                 if (!root.visible)
                     return
-                var named = walletTypes ? Array.prototype.indexOf.call(walletTypes, root.selectedWalletType) >= 0 : false
-                // A failed reply brings no fee levels and so names no wallet type: it may be the
-                // request that asked for this one.
-                var failedUnnamed = err !== KtInfo.EC_NO_ERROR && (!walletTypes || walletTypes.length === 0)
-                if (!named && !failedUnnamed)
+                // The answer names the networks whose levels it brought, or failed to bring.
+                var network = KtApplication.parentType(root.selectedWalletType)
+                var list = walletTypes ? walletTypes : []
+                if (Array.prototype.indexOf.call(list, root.selectedWalletType) < 0
+                        && Array.prototype.indexOf.call(list, network) < 0)
                     return
                 if (err === KtInfo.EC_NO_ERROR) {
                     vars.refreshParam += 1
                     feeMapCalculator.feeHasError = false
                 } else {
-                    feeMapCalculator.feeHasError = true
+                    feeMapCalculator.feeHasError = root.feeFailed(true)
                     Globals.logIfDebug("[" + walletTypes + "]feeFailure:" + err)
                 }
             }

@@ -167,6 +167,7 @@ Item {
                     required property int parentType
                     required property int type
                     required property bool newEnabled
+                    required property bool childrenNewEnabled
                     required property var group
 
                     width: list.width
@@ -181,16 +182,14 @@ Item {
                             id: elementCheckbox
                             objectName: "elementCheckbox"
 
-                            property int curIdx: KtCurrencies.indexOf("type", del.parentType)
-
                             height: 20
                             labelSize: 16
                             maxWidth: line.width
                             checked: del.newEnabled
                             label: del.group == KtInfo.WG_CustomNetwork || del.group == KtInfo.WG_CustomNetworkCustom
                                    ? del.name + " (" + del.parentName + " Network)" : del.name
-                            enabled: del.type !== del.parentType
-                                     || KtCurrencies.dataFromRow(curIdx, "childrenNewEnabled") !== true
+                            // A chain with a shown token stays shown; the row follows its tokens.
+                            enabled: del.type !== del.parentType || !del.childrenNewEnabled
                             disabledTooltip: qsTr("You must disable %1 tokens first!").arg(del.parentName)
                             // Only a change the row does not hold yet is a choice of the user's: the
                             // binding's first value, when the row is made, and the model's own
