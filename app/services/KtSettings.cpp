@@ -253,6 +253,10 @@ KtSettings::~KtSettings()
             qWarning().noquote() << QStringLiteral("Settings: changes could not be saved as the program ends: %1")
                                         .arg(saveFailure_);
     }
+    if (!heldWrites_.empty())
+        qWarning("Settings: %d change(s) of the device's settings are lost: its identifier was still "
+                 "being read as the program ends",
+            int(heldWrites_.size()));
     settings_.reset();
     wipe(deviceKey_);
 }
@@ -345,10 +349,13 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         return out;
     QStringList parts = key.split(QLatin1Char('.'));
     if (deviceSource_ && parts.first().compare(kCurDevice, Qt::CaseInsensitive) == 0) {
-        if (!awaitDeviceKey())
+        const KeyState state = awaitDeviceKey(&out.generation);
+        if (state == KeyState::None)
             return out;
         out.device = true;
-        parts.first() = fixCurDevice(deviceKey_);
+        out.held = state == KeyState::Held;
+        // Held: a stand-in for the device's group, which its key names once it is there.
+        parts.first() = out.held ? kCurDevice : fixCurDevice(deviceKey_);
     }
     if (!lastIsGroup) {
         out.entry = parts.takeLast();
@@ -369,37 +376,112 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         out.entry = entryParts.takeLast();
         out.groups += entryParts;
     }
+    if (out.held && out.groups.isEmpty())
+        return out;
     out.ok = true;
     return out;
 }
 
-bool KtSettings::awaitDeviceKey() const
+KtSettings::KeyState KtSettings::awaitDeviceKey(quint64* generation) const
 {
     const QDeadlineTimer deadline(kDeviceKeyWaitMs);
-    // The GUI thread never waits for the device: its operation is refused while the key is read,
-    // and deviceKeyReady tells when to read again.
+    // The GUI thread never waits for the device: its operation is held while the key is read, and
+    // deviceKeyReady tells when to read again.
     const QCoreApplication *application = QCoreApplication::instance();
     const bool mayWait = !application || QThread::currentThread() != application->thread();
     for (;;) {
         const KtDeviceSource::Current now = deviceSource_->current();
         if (now.id == 255)
-            return false;
+            return KeyState::None;
         if (keyGeneration_ >= now.generation)
-            return !deviceKey_.isEmpty();
+            return deviceKey_.isEmpty() ? KeyState::None : KeyState::Ready;
         if (!mayWait) {
             if (keyRefusalLogged_ != now.generation) {
                 keyRefusalLogged_ = now.generation;
-                qInfo("Settings: the key of device %u is still being read; its settings are read once it is in place",
-                      unsigned(now.id));
+                qInfo("Settings: the key of device %u is still being read; its settings are read, and the "
+                      "changes made meanwhile written, once it is in place",
+                    unsigned(now.id));
             }
-            return false;
+            *generation = now.generation;
+            return KeyState::Held;
         }
         if (!keySettled_.wait(&lock_, deadline)) {
             qWarning("Settings: the key of device %u was not read in time; a setting of the device was refused",
                      unsigned(now.id));
-            return false;
+            return KeyState::None;
         }
     }
+}
+
+bool KtSettings::heldValue(const Resolved& resolved, QVariant& value) const
+{
+    // The entry a held operation reached, as the device's group will have it once the operation
+    // is written: the groups below the device's matched ignoring case (the file's index does), the
+    // entry's name exactly (it is stored protected, each spelling apart).
+    const auto sameEntry = [&resolved](const Resolved& made) {
+        if (made.generation != resolved.generation || made.entry != resolved.entry
+            || made.groups.size() != resolved.groups.size())
+            return false;
+        for (qsizetype i = 1; i < made.groups.size(); ++i)
+            if (made.groups.at(i).compare(resolved.groups.at(i), Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+    for (auto held = heldWrites_.rbegin(); held != heldWrites_.rend(); ++held) {
+        if (!sameEntry(held->resolved))
+            continue;
+        value = held->removal ? QVariant() : held->value;
+        return true;
+    }
+    return false;
+}
+
+int KtSettings::settleHeldWrites(quint64 generation, const QByteArray& key)
+{
+    int dropped = 0;
+    std::vector<HeldWrite> later;
+    for (HeldWrite& held : heldWrites_) {
+        Resolved& resolved = held.resolved;
+        if (resolved.generation > generation) {
+            later.push_back(std::move(held));
+            continue;
+        }
+        QByteArray bytes;
+        if (resolved.generation < generation || key.isEmpty()
+            || (!held.removal && !serialise(held.value, bytes))) {
+            ++dropped;
+            continue;
+        }
+        resolved.groups.first() = fixCurDevice(key);
+        const QString path = nativePath(resolved, encodeData(resolved.entry.toUtf8(), key));
+        if (held.removal) {
+            settings_->remove(path);
+            index_->remove(path);
+        } else {
+            settings_->setValue(path, encodeData(bytes, key));
+            index_->add(path);
+        }
+        unsaved_ = true;
+    }
+    heldWrites_ = std::move(later);
+    return dropped;
+}
+
+void KtSettings::reportDroppedWrites(int dropped)
+{
+    if (dropped <= 0)
+        return;
+    qWarning(
+        "Settings: %d change(s) of the device's settings made while its identifier was read are lost: the "
+        "identifier was not read",
+        dropped);
+    {
+        QMutexLocker locker(&lock_);
+        saveFailure_ = tr("The device's identifier could not be read");
+        // Told at every loss, also when an earlier one was told and no save has gone through since.
+        reportedFailure_.clear();
+    }
+    reportSave();
 }
 
 QString KtSettings::nativePath(const Resolved &resolved, const QString &entry, bool *complete) const
@@ -446,6 +528,16 @@ bool KtSettings::writeSetting(const QString &key, const QVariant &given)
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return false;
+        if (resolved.held) {
+            // In effect at once for this thread's reads; written once the device's key is there.
+            QByteArray bytes;
+            if (!serialise(value, bytes))
+                return false;
+            heldWrites_.push_back({ resolved, value, false });
+            locker.unlock();
+            emit settingChanged(key, value);
+            return true;
+        }
         QString entry = resolved.entry;
         QVariant stored = value;
         if (resolved.device) {
@@ -482,7 +574,9 @@ QVariant KtSettings::readSetting(const QString &key, KtInfo::SettingTypeE type)
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return {};
-        if (resolved.device) {
+        if (resolved.held) {
+            heldValue(resolved, value);
+        } else if (resolved.device) {
             const QString path = nativePath(resolved, encodeData(resolved.entry.toUtf8(), deviceKey_));
             const QVariant stored = settings_->value(path);
             if (stored.isValid()) {
@@ -510,7 +604,7 @@ QStringList KtSettings::enumerateKeys(const QString &root, bool groups)
 {
     QMutexLocker locker(&lock_);
     const Resolved resolved = resolve(root, true);
-    if (!resolved.ok)
+    if (!resolved.ok || resolved.held)
         return {};
     const QString path = nativePath(resolved, QString());
     settings_->beginGroup(path);
@@ -534,7 +628,7 @@ bool KtSettings::flush()
         const FileStamp before = fileStamp();
         settings_->sync();
         noteSave(before);
-        saved = !unsaved_;
+        saved = !unsaved_ && heldWrites_.empty();
     }
     reportSave();
     return saved;
@@ -546,6 +640,10 @@ bool KtSettings::removeSetting(const QString &key)
     const Resolved resolved = resolve(key, false);
     if (!resolved.ok)
         return false;
+    if (resolved.held) {
+        heldWrites_.push_back({ resolved, {}, true });
+        return true;
+    }
     const QString entry = resolved.device ? encodeData(resolved.entry.toUtf8(), deviceKey_) : resolved.entry;
     const QString path = nativePath(resolved, entry);
     settings_->remove(path);
@@ -731,6 +829,7 @@ bool KtSettings::updateDevPass(quint8 deviceId)
     if (!deviceSource_)
         return false;
     const KtDeviceSource::Current now = deviceSource_->current();
+    int dropped = 0;
     {
         QMutexLocker locker(&lock_);
         // A newer change has its key already, or the id is no longer current: its own
@@ -743,9 +842,13 @@ bool KtSettings::updateDevPass(quint8 deviceId)
         deviceKeyIdentity_.clear();
         if (deviceId == 255) {
             keyGeneration_ = now.generation;
+            dropped = settleHeldWrites(now.generation, {});
             keySettled_.wakeAll();
-            return false;
         }
+    }
+    if (deviceId == 255) {
+        reportDroppedWrites(dropped);
+        return false;
     }
     // The identifier is read without the lock: the device may take its time, and the store's
     // plain settings stay usable meanwhile.
@@ -762,24 +865,34 @@ bool KtSettings::updateDevPass(quint8 deviceId)
     }
     wipe(id);
     bool obtained = false;
+    bool superseded = false;
     {
         QMutexLocker locker(&lock_);
-        // Another change came meanwhile: its own refresh puts its key in place.
         if (keyGeneration_ > now.generation || deviceSource_->current().generation != now.generation) {
+            // Another change came meanwhile: its own refresh puts its key in place. What was
+            // written while this device was current still goes to this device's group.
+            dropped = settleHeldWrites(now.generation, key);
             wipe(key);
-            return false;
+            superseded = true;
+        } else {
+            if (key.isEmpty())
+                qWarning("Settings: device %u did not give its identifier (status %04X); it has no settings "
+                         "of its own",
+                    unsigned(deviceId), unsigned(status));
+            wipe(deviceKey_);
+            deviceKey_ = key;
+            deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
+            wipe(key);
+            keyGeneration_ = now.generation;
+            // Written before any waiting operation goes on and before the models read again.
+            dropped = settleHeldWrites(now.generation, deviceKey_);
+            keySettled_.wakeAll();
+            obtained = !deviceKey_.isEmpty();
         }
-        if (key.isEmpty())
-            qWarning("Settings: device %u did not give its identifier (status %04X); it has no settings of its own",
-                     unsigned(deviceId), unsigned(status));
-        wipe(deviceKey_);
-        deviceKey_ = key;
-        deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
-        wipe(key);
-        keyGeneration_ = now.generation;
-        keySettled_.wakeAll();
-        obtained = !deviceKey_.isEmpty();
     }
+    reportDroppedWrites(dropped);
+    if (superseded)
+        return false;
     if (!obtained) {
         emit deviceKeyMissing(deviceId);
         return false;
