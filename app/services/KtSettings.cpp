@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 // QSettings saves some time after a change, from an event of its own; that save runs under the
 // store's lock like every other access, and the store looks at its outcome.
@@ -88,42 +89,100 @@ const QStringList kLocalOnlyEntries = {
     QStringLiteral("walletConnect"),
 };
 
+// What an imported value must be, and what it is stored as: the type the program itself gives the
+// setting.
+enum class Imported {
+    Text, // a JSON string, stored as a text
+    Flag, // true or false, stored as a boolean
+    Mode, // a whole number from 0 to 2^32 - 1 naming one of a few choices, stored unsigned
+    Count, // a number, or the text of one, stored as an unsigned whole number (bounds in SettingBounds)
+    Number, // a number, or the text of one, stored as a number (bounds in SettingBounds)
+    DecimalText, // a number, or the text of one, stored as its text with two decimals, as the
+                 // preferences' sliders write it (bounds in SettingBounds)
+};
+
+struct ImportedEntry {
+    const char* name;
+    Imported type;
+};
+
 // The direct entries an import takes: appearance, language, fiat, display and limits. Shown
 // currencies, custom tokens and networks arrive through their own parts of the transfer.
-const QStringList kImportedAppEntries = {
-    QStringLiteral("theme"),
-    QStringLiteral("textZoomRatio"),
-    QStringLiteral("Animations"),
-    QStringLiteral("selectedLanguage"),
-    QStringLiteral("Fiat"),
-    QStringLiteral("FeeWarningRatio"),
-    QStringLiteral("AdvancedMode"),
-    QStringLiteral("ShowEmptyCurrencies"),
-    QStringLiteral("ShowHiddenWallets"),
-    QStringLiteral("ShowSpam"),
-    QStringLiteral("ShowBanner"),
-    QStringLiteral("MarkERC20"),
-    QStringLiteral("showFiatValues"),
-    QStringLiteral("showListView"),
-    QStringLiteral("showListViewNFTs"),
-    QStringLiteral("showOnlyFavoritesPortfolio"),
-    QStringLiteral("portfolioShowList"),
-    QStringLiteral("portfolioSortASC"),
-    QStringLiteral("sortCurrencyBy"),
-    QStringLiteral("NFTSortASC"),
-    QStringLiteral("sortNFTBy"),
-    QStringLiteral("groupNetworks"),
-    QStringLiteral("groupNFTCollections"),
-    QStringLiteral("graphDuration"),
-    QStringLiteral("extendLeftMenu"),
-    QStringLiteral("extendRightMenu"),
+constexpr ImportedEntry kImportedAppEntries[] = {
+    { "theme", Imported::Text },
+    { "textZoomRatio", Imported::Number },
+    { "Animations", Imported::Mode },
+    { "selectedLanguage", Imported::Text },
+    { "Fiat", Imported::Text },
+    { "FeeWarningRatio", Imported::DecimalText },
+    { "AdvancedMode", Imported::Flag },
+    { "ShowEmptyCurrencies", Imported::Flag },
+    { "ShowHiddenWallets", Imported::Flag },
+    { "ShowSpam", Imported::Flag },
+    { "ShowBanner", Imported::Flag },
+    { "MarkERC20", Imported::Flag },
+    { "showFiatValues", Imported::Flag },
+    { "showListView", Imported::Flag },
+    { "showListViewNFTs", Imported::Flag },
+    { "showOnlyFavoritesPortfolio", Imported::Flag },
+    { "portfolioShowList", Imported::Flag },
+    { "portfolioSortASC", Imported::Flag },
+    { "sortCurrencyBy", Imported::Text },
+    { "NFTSortASC", Imported::Flag },
+    { "sortNFTBy", Imported::Text },
+    { "groupNetworks", Imported::Flag },
+    { "groupNFTCollections", Imported::Flag },
+    { "graphDuration", Imported::Text },
+    { "extendLeftMenu", Imported::Flag },
+    { "extendRightMenu", Imported::Flag },
 };
-const QStringList kImportedProgramEntries = {
-    QStringLiteral("confirmationsForConfirmed"),
-    QStringLiteral("inactivityTimeoutMinutes"),
-    QStringLiteral("bitcoinDisplayAddressType"),
-    QStringLiteral("countHiddenWalletBalance"),
+constexpr ImportedEntry kImportedProgramEntries[] = {
+    { "confirmationsForConfirmed", Imported::Count },
+    { "inactivityTimeoutMinutes", Imported::DecimalText },
+    { "bitcoinDisplayAddressType", Imported::Mode },
+    { "countHiddenWalletBalance", Imported::Flag },
 };
+
+// The imported value as the setting's type, not yet bounded; invalid when it is of another type.
+QVariant importedAs(Imported type, const QVariant& value)
+{
+    const int id = value.metaType().id();
+    const bool isNumber = id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong
+        || id == QMetaType::ULongLong || id == QMetaType::Double || id == QMetaType::Float;
+    switch (type) {
+    case Imported::Text:
+        return id == QMetaType::QString ? value : QVariant();
+    case Imported::Flag:
+        return id == QMetaType::Bool ? value : QVariant();
+    case Imported::Mode: {
+        const double whole = isNumber ? value.toDouble() : -1;
+        if (!(whole >= 0 && whole <= double(std::numeric_limits<quint32>::max())
+                && std::trunc(whole) == whole))
+            return {};
+        return QVariant::fromValue(quint32(whole));
+    }
+    case Imported::Count:
+    case Imported::Number:
+    case Imported::DecimalText:
+        break;
+    }
+    // The bounds' own reading: numbers, and texts of numbers, count.
+    bool ok = false;
+    const double given = (isNumber || id == QMetaType::QString) ? settingbounds::number(value, &ok) : 0;
+    if (!ok)
+        return {};
+    switch (type) {
+    case Imported::Count: {
+        // Fractions are truncated; what lies beyond the unsigned range the bounds take in turn.
+        const double whole = std::clamp(std::trunc(given), 0.0, double(std::numeric_limits<quint32>::max()));
+        return QVariant::fromValue(quint32(whole));
+    }
+    case Imported::Number:
+        return given;
+    default:
+        return QString::number(given, 'f', 2);
+    }
+}
 
 void wipe(QByteArray &bytes)
 {
@@ -1034,36 +1093,48 @@ QJsonObject KtSettings::applicationData()
     return out;
 }
 
-bool KtSettings::isImportableEntry(const QString &key, const QVariant &value)
+QVariant KtSettings::importedValue(const QString& key, const QVariant& value)
 {
     const qsizetype dot = key.indexOf(QLatin1Char('.'));
     if (dot < 0 || !isPortableEntry(key.mid(dot + 1)))
-        return false;
+        return {};
     const QString group = key.left(dot);
     const QString name = key.mid(dot + 1);
-    const QStringList *names = nullptr;
+    std::span<const ImportedEntry> entries;
     if (group.compare(kAppSettings, Qt::CaseInsensitive) == 0)
-        names = &kImportedAppEntries;
+        entries = kImportedAppEntries;
     else if (group.compare(kProgramSettings, Qt::CaseInsensitive) == 0)
-        names = &kImportedProgramEntries;
-    if (!names || !names->contains(name, Qt::CaseInsensitive))
-        return false;
+        entries = kImportedProgramEntries;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&name](const ImportedEntry& e) {
+        return name.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0;
+    });
+    if (entry == entries.end())
+        return {};
+    const QVariant typed = importedAs(entry->type, value);
+    if (!typed.isValid())
+        return {};
     // A fiat currency is one of the program's.
     if (name.compare(QLatin1String("Fiat"), Qt::CaseInsensitive) == 0) {
-        if (value.metaType().id() != QMetaType::QString)
-            return false;
-        const QString code = value.toString();
+        const QString code = typed.toString();
         return std::any_of(std::begin(tamber::fiatCodeTable), std::end(tamber::fiatCodeTable),
-                           [&](const tamber::fiatCodeS &fiat) { return code == QLatin1String(fiat.iso); });
+                   [&](const tamber::fiatCodeS& fiat) { return code == QLatin1String(fiat.iso); })
+            ? typed
+            : QVariant();
     }
     // A language is one of the translations built into the program, or the system's.
     if (name.compare(QLatin1String("selectedLanguage"), Qt::CaseInsensitive) == 0) {
-        const QString path = value.toString();
-        return value.metaType().id() == QMetaType::QString
-            && (path == QLatin1String("default")
-                || (path.startsWith(QLatin1String(":/Translations/")) && !path.contains(QLatin1String(".."))));
+        const QString path = typed.toString();
+        return path == QLatin1String("default")
+                || (path.startsWith(QLatin1String(":/Translations/")) && !path.contains(QLatin1String("..")))
+            ? typed
+            : QVariant();
     }
-    return true;
+    return typed;
+}
+
+bool KtSettings::isImportableEntry(const QString& key, const QVariant& value)
+{
+    return importedValue(key, value).isValid();
 }
 
 void KtSettings::applicationDataImport(const QJsonObject &object)
@@ -1079,8 +1150,8 @@ void KtSettings::applicationDataImport(const QJsonObject &object)
         const QJsonObject entries = member.toObject();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             const QString key = group + QLatin1Char('.') + it.key();
-            const QVariant value = it.value().toVariant();
-            if (isImportableEntry(key, value))
+            const QVariant value = importedValue(key, it.value().toVariant());
+            if (value.isValid())
                 writeSetting(key, value);
             else
                 skipped.append(key);

@@ -71,8 +71,13 @@ public:
     static bool isPortableEntry(const QString &name);
     // Whether an import takes a direct entry ("AppSettings.theme"): only the preferences a user
     // carries to another machine, never markers, switches that need a consent, service settings
-    // or paths.
+    // or paths, and only a value the setting's type can hold.
     static bool isImportableEntry(const QString &key, const QVariant &value);
+    // The value an import stores for the entry, of the type the program gives the setting: a
+    // number given as its text becomes the number (or the text with two decimals of a setting
+    // kept so), a count's fraction is cut; invalid when the import does not take it (another
+    // type, not a number). Bounds apply as the value is written.
+    static QVariant importedValue(const QString& key, const QVariant& value);
 
     // Protection of the current device's names and values.
     static std::vector<uint8_t> encrypt(const QByteArray &data, const QByteArray &key);
