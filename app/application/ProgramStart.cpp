@@ -8,10 +8,14 @@
 #include "models/KtLanguages.h"
 #include "platform/GraphicsWarmUp.h"
 #include "platform/SingleInstance.h"
+#include "platform/StateFolder.h"
+#include "platform/WholeFile.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -34,6 +38,27 @@ const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Ma
 // The modules with C++ plugins that the window's documents import before its first frame.
 const QStringList kFirstFrameModules = { QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
     QStringLiteral("Qt.labs.platform"), QStringLiteral("QtQuick.Templates"), QStringLiteral("QtQuick.Layouts") };
+
+// Removes the temporary files that saves cut short (the program killed in the middle of one) left
+// in the program's own folders: its configuration, data, cache and state folders and the output
+// folder the user picked.
+void removeSaveLeftovers(KtSettings& settings)
+{
+    QStringList folders{ QFileInfo(settings.fileName()).absolutePath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), state_folder::path() };
+    const QString output
+        = settings.readSetting(QStringLiteral("programSettings.writableLocation")).toString();
+    if (QDir::isAbsolutePath(output))
+        folders.append(QDir::cleanPath(output));
+    folders.removeDuplicates();
+    for (const QString& folder : std::as_const(folders)) {
+        if (folder.isEmpty())
+            continue;
+        if (const int removed = wholefile::removeLeftovers(folder))
+            qInfo("Removed %d temporary file(s) of saves cut short in a folder of the program", removed);
+    }
+}
 
 } // namespace
 
@@ -132,6 +157,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
 
     // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
+    removeSaveLeftovers(*settings);
     auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
 
     // The engine's loader thread reads the window's documents while the splash is made and the
