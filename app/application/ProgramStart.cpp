@@ -7,6 +7,7 @@
 #include "application/TamberLibData.h"
 #include "models/KtLanguages.h"
 #include "platform/GraphicsWarmUp.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/StateFolder.h"
 #include "platform/WholeFile.h"
@@ -19,6 +20,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -26,6 +28,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
+#include <QWindow>
 
 #include <malloc.h>
 
@@ -38,6 +41,21 @@ const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Ma
 // The modules with C++ plugins that the window's documents import before its first frame.
 const QStringList kFirstFrameModules = { QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
     QStringLiteral("Qt.labs.platform"), QStringLiteral("QtQuick.Templates"), QStringLiteral("QtQuick.Layouts") };
+
+// Ends the run as a user's close of the window does: each shown window is closed (the main
+// window stores its geometry as it closes), then every event loop ends, a dialog's own too, and
+// the run goes on to its ordered end.
+void endAsTheWindowCloses()
+{
+    QList<QPointer<QWindow>> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible())
+            shown.append(window);
+    for (const QPointer<QWindow>& window : shown)
+        if (window)
+            window->close();
+    QCoreApplication::exit(0);
+}
 
 // Removes the temporary files that saves cut short (the program killed in the middle of one) left
 // in the program's own folders: its configuration, data, cache and state folders and the output
@@ -92,6 +110,19 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    // SIGTERM, SIGINT and SIGHUP (a logout, `systemctl --user stop`, Ctrl+C) end the program as
+    // closing its window does; one that comes before the event loop runs ends the run once it is
+    // up, and one during the end changes nothing.
+    auto quitSignals = std::make_unique<QuitSignals>();
+    bool endAsked = false;
+    QObject::connect(
+        quitSignals.get(), &QuitSignals::quitRequested, application.get(), [&endAsked](int signal) {
+            if (endAsked)
+                return;
+            endAsked = true;
+            qInfo("Signal %d: the program ends as its window closes", signal);
+            endAsTheWindowCloses();
+        });
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
@@ -236,6 +267,8 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
             qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
+        else if (endAsked)
+            endAsTheWindowCloses();
         else
             exitCode = QApplication::exec();
     }
@@ -248,6 +281,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     settings.reset();
     instance.reset();
     levelSettings.reset();
+    quitSignals.reset();
     application.reset();
     return exitCode;
 }
