@@ -1,6 +1,6 @@
 // Imported settings objects: whatever the JSON, the import writes only the direct entries of the
-// two plain groups that an import takes, creates no group, and every bounded setting it reaches
-// stays inside its bounds, in the store and in the cache.
+// two plain groups that an import takes, each of the type its setting has, creates no group, and
+// every bounded setting it reaches stays inside its bounds, in the store and in the cache.
 #include "services/KtSettings.h"
 #include "services/SettingBounds.h"
 
@@ -65,7 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString key = group + QLatin1Char('.') + name;
             // What a fresh store writes itself, and what the import takes.
             const bool own = name == QLatin1String("addressDomainLookup") || name == QLatin1String("bitcoinDisplayAddressType");
-            if (!own && !KtSettings::isImportableEntry(key, settings.readSetting(key)))
+            // Stored as the import stores it: of the setting's type, taken again as it is.
+            const QVariant stored = settings.readSetting(key);
+            const QVariant again = KtSettings::importedValue(key, stored);
+            if (!own && (!again.isValid() || again.metaType() != stored.metaType() || again != stored))
                 std::abort();
             settings.removeSetting(key);
         }

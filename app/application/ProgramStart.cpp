@@ -7,14 +7,20 @@
 #include "application/TamberLibData.h"
 #include "models/KtLanguages.h"
 #include "platform/GraphicsWarmUp.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/StateFolder.h"
+#include "platform/WholeFile.h"
 #include "services/KtSettings.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -22,6 +28,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
+#include <QWindow>
 
 #include <malloc.h>
 
@@ -34,6 +41,42 @@ const QString kMainUrl = QStringLiteral("qrc:/com/halvern/kettara/gui/Desktop/Ma
 // The modules with C++ plugins that the window's documents import before its first frame.
 const QStringList kFirstFrameModules = { QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
     QStringLiteral("Qt.labs.platform"), QStringLiteral("QtQuick.Templates"), QStringLiteral("QtQuick.Layouts") };
+
+// Ends the run as a user's close of the window does: each shown window is closed (the main
+// window stores its geometry as it closes), then every event loop ends, a dialog's own too, and
+// the run goes on to its ordered end.
+void endAsTheWindowCloses()
+{
+    QList<QPointer<QWindow>> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible())
+            shown.append(window);
+    for (const QPointer<QWindow>& window : shown)
+        if (window)
+            window->close();
+    QCoreApplication::exit(0);
+}
+
+// Removes the temporary files that saves cut short (the program killed in the middle of one) left
+// in the program's own folders: its configuration, data, cache and state folders and the output
+// folder the user picked.
+void removeSaveLeftovers(KtSettings& settings)
+{
+    QStringList folders{ QFileInfo(settings.fileName()).absolutePath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), state_folder::path() };
+    const QString output
+        = settings.readSetting(QStringLiteral("programSettings.writableLocation")).toString();
+    if (QDir::isAbsolutePath(output))
+        folders.append(QDir::cleanPath(output));
+    folders.removeDuplicates();
+    for (const QString& folder : std::as_const(folders)) {
+        if (folder.isEmpty())
+            continue;
+        if (const int removed = wholefile::removeLeftovers(folder))
+            qInfo("Removed %d temporary file(s) of saves cut short in a folder of the program", removed);
+    }
+}
 
 } // namespace
 
@@ -67,6 +110,19 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.typeresolution.cycle=false\n"));
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    // SIGTERM, SIGINT and SIGHUP (a logout, `systemctl --user stop`, Ctrl+C) end the program as
+    // closing its window does; one that comes before the event loop runs ends the run once it is
+    // up, and one during the end changes nothing.
+    auto quitSignals = std::make_unique<QuitSignals>();
+    bool endAsked = false;
+    QObject::connect(
+        quitSignals.get(), &QuitSignals::quitRequested, application.get(), [&endAsked](int signal) {
+            if (endAsked)
+                return;
+            endAsked = true;
+            qInfo("Signal %d: the program ends as its window closes", signal);
+            endAsTheWindowCloses();
+        });
     QApplication::setOrganizationName(QStringLiteral("HALVERN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvern.com"));
     QApplication::setApplicationName(QStringLiteral("Kettara"));
@@ -132,6 +188,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
 
     // The user's language is installed here, so everything shown from now on is translated.
     auto settings = std::make_unique<KtSettings>(nullptr);
+    removeSaveLeftovers(*settings);
     auto languages = std::make_unique<KtLanguages>(nullptr, settings.get());
 
     // The engine's loader thread reads the window's documents while the splash is made and the
@@ -210,6 +267,8 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
             qunsetenv("QT_OPENGL_NO_SANITY_CHECK");
         if (engine->rootObjects().isEmpty())
             exitCode = -1;
+        else if (endAsked)
+            endAsTheWindowCloses();
         else
             exitCode = QApplication::exec();
     }
@@ -222,6 +281,7 @@ int runKettara(int argc, char *argv[], void (*registerModule)())
     settings.reset();
     instance.reset();
     levelSettings.reset();
+    quitSignals.reset();
     application.reset();
     return exitCode;
 }

@@ -106,6 +106,10 @@ TamberLibData::~TamberLibData()
             std::fprintf(stderr, "Kettara: %d library worker(s) still running at the end, leaving\n", running);
             log_->onLogData(KtInfo::DL_Error,
                 QStringLiteral("%1 library worker(s) still running at the end of the run").arg(running));
+            // The settings changed in this run are written (or the failure logged) before the
+            // process ends without its destructors.
+            if (settings_)
+                settings_->flush();
             delete log_; // flushes and closes the file
             std::fflush(nullptr);
             ::_exit(0);

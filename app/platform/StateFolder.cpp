@@ -7,12 +7,17 @@
 
 namespace state_folder {
 
-QString ensure()
+QString path()
 {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
-    const QString folder = base + QStringLiteral("/HALVERN/Kettara");
+    return base + QStringLiteral("/HALVERN/Kettara");
+}
+
+QString ensure()
+{
+    const QString folder = path();
     if (!QDir().mkpath(folder))
         return {};
     // The debug log may name wallets and addresses: the folder is the user's alone.

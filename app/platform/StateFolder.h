@@ -9,5 +9,7 @@ namespace state_folder {
 
 // The folder's path; it is made (user-only access, 0700) when missing. Empty when it cannot be made.
 QString ensure();
+// The folder's path, whether it exists or not.
+QString path();
 
 } // namespace state_folder

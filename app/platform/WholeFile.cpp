@@ -4,10 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +68,81 @@ void syncFolder(const QString &path)
     }
 }
 
+// The folder's lock (flock on the folder itself), released when the object ends. Writers hold it
+// shared from before their temporary file is made until it is renamed or removed; a sweep holds it
+// alone, so it never meets the temporary file of a writer that still runs, in this process or
+// another. Where the folder cannot be opened or locked, writers go on without it and sweeps
+// remove nothing.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    int fd() const { return fd_; }
+    // Alone, without waiting: false while any writer holds it.
+    bool takeAlone() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    // Shared, waiting at most a second for a sweep that holds it alone (a sweep takes a moment).
+    bool takeShared()
+    {
+        if (fd_ < 0)
+            return false;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (::flock(fd_, LOCK_SH | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            QThread::usleep(5000);
+        }
+        return false;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Under the folder's lock held alone: removes the temporary files of targetName (of every target
+// when empty) in the folder; the number removed.
+int removeTemporaries(const FolderLock& folder, const QString& targetName)
+{
+    const int listing = ::dup(folder.fd());
+    if (listing < 0)
+        return 0;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return 0;
+    }
+    // The copy shares the folder's reading position with the lock's descriptor.
+    ::rewinddir(entries);
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (isTemporaryName(QFile::decodeName(name), targetName))
+            names.append(name);
+    }
+    ::closedir(entries);
+    int removed = 0;
+    for (const QByteArray& name : names) {
+        struct stat info { };
+        // A regular file of this user: never a link, a folder or another user's file by that name.
+        if (::fstatat(folder.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (::unlinkat(folder.fd(), name.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
 // Opens a new temporary file beside target; -1 with errno set when none can be made.
 int openTemporary(const QString &target, QString &name)
 {
@@ -105,6 +184,22 @@ QString temporaryBeside(const QString &path)
         + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
 }
 
+bool isTemporaryName(const QString& name, const QString& targetName)
+{
+    // The random part is a 32-bit number in base 36 as temporaryBeside writes it: small letters and
+    // digits, no leading zero.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)\\.(?:0|[1-9a-z][0-9a-z]{0,6})\\.part")));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && (targetName.isEmpty() || match.captured(1) == targetName);
+}
+
+int removeLeftovers(const QString& folder)
+{
+    FolderLock lock(folder);
+    return lock.takeAlone() ? removeTemporaries(lock, QString()) : 0;
+}
+
 Outcome replaceWith(const QString &temporary, const QString &path)
 {
     const QString target = targetOf(path);
@@ -136,6 +231,13 @@ Outcome write(const QString &path, const QByteArray &data)
     if (path.isEmpty())
         return failed(ENOENT);
     const QString target = targetOf(path);
+    FolderLock folder(QFileInfo(target).absolutePath());
+    // With the lock alone no writer works in the folder: the temporary files of this target there
+    // are what earlier writers left as they were killed. Shared from then on: other writers may
+    // work beside this one, a sweep waits until they are done.
+    if (folder.takeAlone())
+        removeTemporaries(folder, QFileInfo(target).fileName());
+    folder.takeShared();
     QString temporary;
     const int fd = openTemporary(target, temporary);
     if (fd < 0)
@@ -155,6 +257,8 @@ Outcome write(const QString &path, const QByteArray &data)
 
 Outcome probeFolder(const QString &folder, qint64 bytes)
 {
+    FolderLock lock(folder);
+    lock.takeShared();
     QString scratch;
     const int fd = openTemporary(folder + QStringLiteral("/probe"), scratch);
     if (fd < 0)

@@ -2,7 +2,8 @@
 // Files the program writes for the user (settings files, transaction lists, pictures, printed
 // pages): written whole or not at all. The bytes go to a new file beside the target, are flushed
 // to the disk and then renamed over the target, so a failure at any step leaves the old file as
-// it was; no step falls back to writing into the target itself.
+// it was; no step falls back to writing into the target itself. A temporary file that a writer
+// killed in the middle left behind is removed by the next write of that target.
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,18 @@ struct Outcome {
 // read-only one is not replaced; a symbolic link is followed to the file it names.
 Outcome write(const QString &path, const QByteArray &data);
 
-// The temporary name beside a target that write() and its callers' other writers use.
+// The temporary name beside a target that write() and its callers' other writers use:
+// ".NAME.<1 to 7 digits and small letters>.part".
 QString temporaryBeside(const QString &path);
+// Whether a file name has that form; for the target name when one is given.
+bool isTemporaryName(const QString& name, const QString& targetName = QString());
+
+// Removes the temporary files of that form that writers which have ended left in the folder (a
+// save killed in the middle); a write removes those of its own target. Only regular files of this
+// user are removed, and only while no writer of this program works in the folder: writers hold
+// the folder's lock shared (flock) while their temporary file exists, a sweep takes it alone
+// without waiting and removes nothing when it cannot. The number removed.
+int removeLeftovers(const QString& folder);
 // Moves a finished temporary file over the target (keeping the target's mode) and makes the
 // rename durable; the temporary file is removed on failure.
 Outcome replaceWith(const QString &temporary, const QString &path);

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 // QSettings saves some time after a change, from an event of its own; that save runs under the
 // store's lock like every other access, and the store looks at its outcome.
@@ -88,42 +89,100 @@ const QStringList kLocalOnlyEntries = {
     QStringLiteral("walletConnect"),
 };
 
+// What an imported value must be, and what it is stored as: the type the program itself gives the
+// setting.
+enum class Imported {
+    Text, // a JSON string, stored as a text
+    Flag, // true or false, stored as a boolean
+    Mode, // a whole number from 0 to 2^32 - 1 naming one of a few choices, stored unsigned
+    Count, // a number, or the text of one, stored as an unsigned whole number (bounds in SettingBounds)
+    Number, // a number, or the text of one, stored as a number (bounds in SettingBounds)
+    DecimalText, // a number, or the text of one, stored as its text with two decimals, as the
+                 // preferences' sliders write it (bounds in SettingBounds)
+};
+
+struct ImportedEntry {
+    const char* name;
+    Imported type;
+};
+
 // The direct entries an import takes: appearance, language, fiat, display and limits. Shown
 // currencies, custom tokens and networks arrive through their own parts of the transfer.
-const QStringList kImportedAppEntries = {
-    QStringLiteral("theme"),
-    QStringLiteral("textZoomRatio"),
-    QStringLiteral("Animations"),
-    QStringLiteral("selectedLanguage"),
-    QStringLiteral("Fiat"),
-    QStringLiteral("FeeWarningRatio"),
-    QStringLiteral("AdvancedMode"),
-    QStringLiteral("ShowEmptyCurrencies"),
-    QStringLiteral("ShowHiddenWallets"),
-    QStringLiteral("ShowSpam"),
-    QStringLiteral("ShowBanner"),
-    QStringLiteral("MarkERC20"),
-    QStringLiteral("showFiatValues"),
-    QStringLiteral("showListView"),
-    QStringLiteral("showListViewNFTs"),
-    QStringLiteral("showOnlyFavoritesPortfolio"),
-    QStringLiteral("portfolioShowList"),
-    QStringLiteral("portfolioSortASC"),
-    QStringLiteral("sortCurrencyBy"),
-    QStringLiteral("NFTSortASC"),
-    QStringLiteral("sortNFTBy"),
-    QStringLiteral("groupNetworks"),
-    QStringLiteral("groupNFTCollections"),
-    QStringLiteral("graphDuration"),
-    QStringLiteral("extendLeftMenu"),
-    QStringLiteral("extendRightMenu"),
+constexpr ImportedEntry kImportedAppEntries[] = {
+    { "theme", Imported::Text },
+    { "textZoomRatio", Imported::Number },
+    { "Animations", Imported::Mode },
+    { "selectedLanguage", Imported::Text },
+    { "Fiat", Imported::Text },
+    { "FeeWarningRatio", Imported::DecimalText },
+    { "AdvancedMode", Imported::Flag },
+    { "ShowEmptyCurrencies", Imported::Flag },
+    { "ShowHiddenWallets", Imported::Flag },
+    { "ShowSpam", Imported::Flag },
+    { "ShowBanner", Imported::Flag },
+    { "MarkERC20", Imported::Flag },
+    { "showFiatValues", Imported::Flag },
+    { "showListView", Imported::Flag },
+    { "showListViewNFTs", Imported::Flag },
+    { "showOnlyFavoritesPortfolio", Imported::Flag },
+    { "portfolioShowList", Imported::Flag },
+    { "portfolioSortASC", Imported::Flag },
+    { "sortCurrencyBy", Imported::Text },
+    { "NFTSortASC", Imported::Flag },
+    { "sortNFTBy", Imported::Text },
+    { "groupNetworks", Imported::Flag },
+    { "groupNFTCollections", Imported::Flag },
+    { "graphDuration", Imported::Text },
+    { "extendLeftMenu", Imported::Flag },
+    { "extendRightMenu", Imported::Flag },
 };
-const QStringList kImportedProgramEntries = {
-    QStringLiteral("confirmationsForConfirmed"),
-    QStringLiteral("inactivityTimeoutMinutes"),
-    QStringLiteral("bitcoinDisplayAddressType"),
-    QStringLiteral("countHiddenWalletBalance"),
+constexpr ImportedEntry kImportedProgramEntries[] = {
+    { "confirmationsForConfirmed", Imported::Count },
+    { "inactivityTimeoutMinutes", Imported::DecimalText },
+    { "bitcoinDisplayAddressType", Imported::Mode },
+    { "countHiddenWalletBalance", Imported::Flag },
 };
+
+// The imported value as the setting's type, not yet bounded; invalid when it is of another type.
+QVariant importedAs(Imported type, const QVariant& value)
+{
+    const int id = value.metaType().id();
+    const bool isNumber = id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong
+        || id == QMetaType::ULongLong || id == QMetaType::Double || id == QMetaType::Float;
+    switch (type) {
+    case Imported::Text:
+        return id == QMetaType::QString ? value : QVariant();
+    case Imported::Flag:
+        return id == QMetaType::Bool ? value : QVariant();
+    case Imported::Mode: {
+        const double whole = isNumber ? value.toDouble() : -1;
+        if (!(whole >= 0 && whole <= double(std::numeric_limits<quint32>::max())
+                && std::trunc(whole) == whole))
+            return {};
+        return QVariant::fromValue(quint32(whole));
+    }
+    case Imported::Count:
+    case Imported::Number:
+    case Imported::DecimalText:
+        break;
+    }
+    // The bounds' own reading: numbers, and texts of numbers, count.
+    bool ok = false;
+    const double given = (isNumber || id == QMetaType::QString) ? settingbounds::number(value, &ok) : 0;
+    if (!ok)
+        return {};
+    switch (type) {
+    case Imported::Count: {
+        // Fractions are truncated; what lies beyond the unsigned range the bounds take in turn.
+        const double whole = std::clamp(std::trunc(given), 0.0, double(std::numeric_limits<quint32>::max()));
+        return QVariant::fromValue(quint32(whole));
+    }
+    case Imported::Number:
+        return given;
+    default:
+        return QString::number(given, 'f', 2);
+    }
+}
 
 void wipe(QByteArray &bytes)
 {
@@ -253,6 +312,10 @@ KtSettings::~KtSettings()
             qWarning().noquote() << QStringLiteral("Settings: changes could not be saved as the program ends: %1")
                                         .arg(saveFailure_);
     }
+    if (!heldWrites_.empty())
+        qWarning("Settings: %d change(s) of the device's settings are lost: its identifier was still "
+                 "being read as the program ends",
+            int(heldWrites_.size()));
     settings_.reset();
     wipe(deviceKey_);
 }
@@ -345,10 +408,13 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         return out;
     QStringList parts = key.split(QLatin1Char('.'));
     if (deviceSource_ && parts.first().compare(kCurDevice, Qt::CaseInsensitive) == 0) {
-        if (!awaitDeviceKey())
+        const KeyState state = awaitDeviceKey(&out.generation);
+        if (state == KeyState::None)
             return out;
         out.device = true;
-        parts.first() = fixCurDevice(deviceKey_);
+        out.held = state == KeyState::Held;
+        // Held: a stand-in for the device's group, which its key names once it is there.
+        parts.first() = out.held ? kCurDevice : fixCurDevice(deviceKey_);
     }
     if (!lastIsGroup) {
         out.entry = parts.takeLast();
@@ -369,37 +435,112 @@ KtSettings::Resolved KtSettings::resolve(const QString &key, bool lastIsGroup) c
         out.entry = entryParts.takeLast();
         out.groups += entryParts;
     }
+    if (out.held && out.groups.isEmpty())
+        return out;
     out.ok = true;
     return out;
 }
 
-bool KtSettings::awaitDeviceKey() const
+KtSettings::KeyState KtSettings::awaitDeviceKey(quint64* generation) const
 {
     const QDeadlineTimer deadline(kDeviceKeyWaitMs);
-    // The GUI thread never waits for the device: its operation is refused while the key is read,
-    // and deviceKeyReady tells when to read again.
+    // The GUI thread never waits for the device: its operation is held while the key is read, and
+    // deviceKeyReady tells when to read again.
     const QCoreApplication *application = QCoreApplication::instance();
     const bool mayWait = !application || QThread::currentThread() != application->thread();
     for (;;) {
         const KtDeviceSource::Current now = deviceSource_->current();
         if (now.id == 255)
-            return false;
+            return KeyState::None;
         if (keyGeneration_ >= now.generation)
-            return !deviceKey_.isEmpty();
+            return deviceKey_.isEmpty() ? KeyState::None : KeyState::Ready;
         if (!mayWait) {
             if (keyRefusalLogged_ != now.generation) {
                 keyRefusalLogged_ = now.generation;
-                qInfo("Settings: the key of device %u is still being read; its settings are read once it is in place",
-                      unsigned(now.id));
+                qInfo("Settings: the key of device %u is still being read; its settings are read, and the "
+                      "changes made meanwhile written, once it is in place",
+                    unsigned(now.id));
             }
-            return false;
+            *generation = now.generation;
+            return KeyState::Held;
         }
         if (!keySettled_.wait(&lock_, deadline)) {
             qWarning("Settings: the key of device %u was not read in time; a setting of the device was refused",
                      unsigned(now.id));
-            return false;
+            return KeyState::None;
         }
     }
+}
+
+bool KtSettings::heldValue(const Resolved& resolved, QVariant& value) const
+{
+    // The entry a held operation reached, as the device's group will have it once the operation
+    // is written: the groups below the device's matched ignoring case (the file's index does), the
+    // entry's name exactly (it is stored protected, each spelling apart).
+    const auto sameEntry = [&resolved](const Resolved& made) {
+        if (made.generation != resolved.generation || made.entry != resolved.entry
+            || made.groups.size() != resolved.groups.size())
+            return false;
+        for (qsizetype i = 1; i < made.groups.size(); ++i)
+            if (made.groups.at(i).compare(resolved.groups.at(i), Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+    for (auto held = heldWrites_.rbegin(); held != heldWrites_.rend(); ++held) {
+        if (!sameEntry(held->resolved))
+            continue;
+        value = held->removal ? QVariant() : held->value;
+        return true;
+    }
+    return false;
+}
+
+int KtSettings::settleHeldWrites(quint64 generation, const QByteArray& key)
+{
+    int dropped = 0;
+    std::vector<HeldWrite> later;
+    for (HeldWrite& held : heldWrites_) {
+        Resolved& resolved = held.resolved;
+        if (resolved.generation > generation) {
+            later.push_back(std::move(held));
+            continue;
+        }
+        QByteArray bytes;
+        if (resolved.generation < generation || key.isEmpty()
+            || (!held.removal && !serialise(held.value, bytes))) {
+            ++dropped;
+            continue;
+        }
+        resolved.groups.first() = fixCurDevice(key);
+        const QString path = nativePath(resolved, encodeData(resolved.entry.toUtf8(), key));
+        if (held.removal) {
+            settings_->remove(path);
+            index_->remove(path);
+        } else {
+            settings_->setValue(path, encodeData(bytes, key));
+            index_->add(path);
+        }
+        unsaved_ = true;
+    }
+    heldWrites_ = std::move(later);
+    return dropped;
+}
+
+void KtSettings::reportDroppedWrites(int dropped)
+{
+    if (dropped <= 0)
+        return;
+    qWarning(
+        "Settings: %d change(s) of the device's settings made while its identifier was read are lost: the "
+        "identifier was not read",
+        dropped);
+    {
+        QMutexLocker locker(&lock_);
+        saveFailure_ = tr("The device's identifier could not be read");
+        // Told at every loss, also when an earlier one was told and no save has gone through since.
+        reportedFailure_.clear();
+    }
+    reportSave();
 }
 
 QString KtSettings::nativePath(const Resolved &resolved, const QString &entry, bool *complete) const
@@ -446,6 +587,16 @@ bool KtSettings::writeSetting(const QString &key, const QVariant &given)
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return false;
+        if (resolved.held) {
+            // In effect at once for this thread's reads; written once the device's key is there.
+            QByteArray bytes;
+            if (!serialise(value, bytes))
+                return false;
+            heldWrites_.push_back({ resolved, value, false });
+            locker.unlock();
+            emit settingChanged(key, value);
+            return true;
+        }
         QString entry = resolved.entry;
         QVariant stored = value;
         if (resolved.device) {
@@ -482,7 +633,9 @@ QVariant KtSettings::readSetting(const QString &key, KtInfo::SettingTypeE type)
         const Resolved resolved = resolve(key, false);
         if (!resolved.ok)
             return {};
-        if (resolved.device) {
+        if (resolved.held) {
+            heldValue(resolved, value);
+        } else if (resolved.device) {
             const QString path = nativePath(resolved, encodeData(resolved.entry.toUtf8(), deviceKey_));
             const QVariant stored = settings_->value(path);
             if (stored.isValid()) {
@@ -510,7 +663,7 @@ QStringList KtSettings::enumerateKeys(const QString &root, bool groups)
 {
     QMutexLocker locker(&lock_);
     const Resolved resolved = resolve(root, true);
-    if (!resolved.ok)
+    if (!resolved.ok || resolved.held)
         return {};
     const QString path = nativePath(resolved, QString());
     settings_->beginGroup(path);
@@ -534,7 +687,7 @@ bool KtSettings::flush()
         const FileStamp before = fileStamp();
         settings_->sync();
         noteSave(before);
-        saved = !unsaved_;
+        saved = !unsaved_ && heldWrites_.empty();
     }
     reportSave();
     return saved;
@@ -546,6 +699,10 @@ bool KtSettings::removeSetting(const QString &key)
     const Resolved resolved = resolve(key, false);
     if (!resolved.ok)
         return false;
+    if (resolved.held) {
+        heldWrites_.push_back({ resolved, {}, true });
+        return true;
+    }
     const QString entry = resolved.device ? encodeData(resolved.entry.toUtf8(), deviceKey_) : resolved.entry;
     const QString path = nativePath(resolved, entry);
     settings_->remove(path);
@@ -731,6 +888,7 @@ bool KtSettings::updateDevPass(quint8 deviceId)
     if (!deviceSource_)
         return false;
     const KtDeviceSource::Current now = deviceSource_->current();
+    int dropped = 0;
     {
         QMutexLocker locker(&lock_);
         // A newer change has its key already, or the id is no longer current: its own
@@ -743,9 +901,13 @@ bool KtSettings::updateDevPass(quint8 deviceId)
         deviceKeyIdentity_.clear();
         if (deviceId == 255) {
             keyGeneration_ = now.generation;
+            dropped = settleHeldWrites(now.generation, {});
             keySettled_.wakeAll();
-            return false;
         }
+    }
+    if (deviceId == 255) {
+        reportDroppedWrites(dropped);
+        return false;
     }
     // The identifier is read without the lock: the device may take its time, and the store's
     // plain settings stay usable meanwhile.
@@ -762,24 +924,34 @@ bool KtSettings::updateDevPass(quint8 deviceId)
     }
     wipe(id);
     bool obtained = false;
+    bool superseded = false;
     {
         QMutexLocker locker(&lock_);
-        // Another change came meanwhile: its own refresh puts its key in place.
         if (keyGeneration_ > now.generation || deviceSource_->current().generation != now.generation) {
+            // Another change came meanwhile: its own refresh puts its key in place. What was
+            // written while this device was current still goes to this device's group.
+            dropped = settleHeldWrites(now.generation, key);
             wipe(key);
-            return false;
+            superseded = true;
+        } else {
+            if (key.isEmpty())
+                qWarning("Settings: device %u did not give its identifier (status %04X); it has no settings "
+                         "of its own",
+                    unsigned(deviceId), unsigned(status));
+            wipe(deviceKey_);
+            deviceKey_ = key;
+            deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
+            wipe(key);
+            keyGeneration_ = now.generation;
+            // Written before any waiting operation goes on and before the models read again.
+            dropped = settleHeldWrites(now.generation, deviceKey_);
+            keySettled_.wakeAll();
+            obtained = !deviceKey_.isEmpty();
         }
-        if (key.isEmpty())
-            qWarning("Settings: device %u did not give its identifier (status %04X); it has no settings of its own",
-                     unsigned(deviceId), unsigned(status));
-        wipe(deviceKey_);
-        deviceKey_ = key;
-        deviceKeyIdentity_ = key.isEmpty() ? QByteArray() : identity;
-        wipe(key);
-        keyGeneration_ = now.generation;
-        keySettled_.wakeAll();
-        obtained = !deviceKey_.isEmpty();
     }
+    reportDroppedWrites(dropped);
+    if (superseded)
+        return false;
     if (!obtained) {
         emit deviceKeyMissing(deviceId);
         return false;
@@ -921,36 +1093,48 @@ QJsonObject KtSettings::applicationData()
     return out;
 }
 
-bool KtSettings::isImportableEntry(const QString &key, const QVariant &value)
+QVariant KtSettings::importedValue(const QString& key, const QVariant& value)
 {
     const qsizetype dot = key.indexOf(QLatin1Char('.'));
     if (dot < 0 || !isPortableEntry(key.mid(dot + 1)))
-        return false;
+        return {};
     const QString group = key.left(dot);
     const QString name = key.mid(dot + 1);
-    const QStringList *names = nullptr;
+    std::span<const ImportedEntry> entries;
     if (group.compare(kAppSettings, Qt::CaseInsensitive) == 0)
-        names = &kImportedAppEntries;
+        entries = kImportedAppEntries;
     else if (group.compare(kProgramSettings, Qt::CaseInsensitive) == 0)
-        names = &kImportedProgramEntries;
-    if (!names || !names->contains(name, Qt::CaseInsensitive))
-        return false;
+        entries = kImportedProgramEntries;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&name](const ImportedEntry& e) {
+        return name.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0;
+    });
+    if (entry == entries.end())
+        return {};
+    const QVariant typed = importedAs(entry->type, value);
+    if (!typed.isValid())
+        return {};
     // A fiat currency is one of the program's.
     if (name.compare(QLatin1String("Fiat"), Qt::CaseInsensitive) == 0) {
-        if (value.metaType().id() != QMetaType::QString)
-            return false;
-        const QString code = value.toString();
+        const QString code = typed.toString();
         return std::any_of(std::begin(tamber::fiatCodeTable), std::end(tamber::fiatCodeTable),
-                           [&](const tamber::fiatCodeS &fiat) { return code == QLatin1String(fiat.iso); });
+                   [&](const tamber::fiatCodeS& fiat) { return code == QLatin1String(fiat.iso); })
+            ? typed
+            : QVariant();
     }
     // A language is one of the translations built into the program, or the system's.
     if (name.compare(QLatin1String("selectedLanguage"), Qt::CaseInsensitive) == 0) {
-        const QString path = value.toString();
-        return value.metaType().id() == QMetaType::QString
-            && (path == QLatin1String("default")
-                || (path.startsWith(QLatin1String(":/Translations/")) && !path.contains(QLatin1String(".."))));
+        const QString path = typed.toString();
+        return path == QLatin1String("default")
+                || (path.startsWith(QLatin1String(":/Translations/")) && !path.contains(QLatin1String("..")))
+            ? typed
+            : QVariant();
     }
-    return true;
+    return typed;
+}
+
+bool KtSettings::isImportableEntry(const QString& key, const QVariant& value)
+{
+    return importedValue(key, value).isValid();
 }
 
 void KtSettings::applicationDataImport(const QJsonObject &object)
@@ -966,8 +1150,8 @@ void KtSettings::applicationDataImport(const QJsonObject &object)
         const QJsonObject entries = member.toObject();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             const QString key = group + QLatin1Char('.') + it.key();
-            const QVariant value = it.value().toVariant();
-            if (isImportableEntry(key, value))
+            const QVariant value = importedValue(key, it.value().toVariant());
+            if (value.isValid())
                 writeSetting(key, value);
             else
                 skipped.append(key);

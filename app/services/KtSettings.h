@@ -71,8 +71,13 @@ public:
     static bool isPortableEntry(const QString &name);
     // Whether an import takes a direct entry ("AppSettings.theme"): only the preferences a user
     // carries to another machine, never markers, switches that need a consent, service settings
-    // or paths.
+    // or paths, and only a value the setting's type can hold.
     static bool isImportableEntry(const QString &key, const QVariant &value);
+    // The value an import stores for the entry, of the type the program gives the setting: a
+    // number given as its text becomes the number (or the text with two decimals of a setting
+    // kept so), a count's fraction is cut; invalid when the import does not take it (another
+    // type, not a number). Bounds apply as the value is written.
+    static QVariant importedValue(const QString& key, const QVariant& value);
 
     // Protection of the current device's names and values.
     static std::vector<uint8_t> encrypt(const QByteArray &data, const QByteArray &key);
@@ -92,8 +97,10 @@ public:
     // announcement of the newer change follows).
     bool updateDevPass(quint8 deviceId);
     // Whether the key of the device current now is still being read: until it is in place (see
-    // deviceKeyReady) the GUI thread's operations on its settings are refused, other threads wait
-    // for it (bounded).
+    // deviceKeyReady) other threads' operations on its settings wait for it (bounded); on the GUI
+    // thread a write or removal is held (in effect at once for its reads, written in order once
+    // the key is there, and told through saveFailure when the key does not come), reads of other
+    // entries answer nothing and listings are empty.
     bool deviceKeyPending() const;
 
     // The settings file.
@@ -114,9 +121,20 @@ private:
     struct Resolved {
         bool ok = false;
         bool device = false;
+        // A device key still read for the GUI thread's operation: groups.first() stands for the
+        // device's group until the key of that change (generation) is there.
+        bool held = false;
+        quint64 generation = 0;
         QStringList groups; // native path components of the groups, none empty
         QString entry; // the plain entry name (protected later for a device key)
     };
+    // A write (or removal) of a device setting made on the GUI thread while the key was read.
+    struct HeldWrite {
+        Resolved resolved;
+        QVariant value;
+        bool removal = false;
+    };
+    enum class KeyState { None, Ready, Held };
 
     class LockedSettings;
     struct FileStamp {
@@ -135,8 +153,17 @@ private:
     Resolved resolve(const QString &key, bool lastIsGroup) const;
     // Under the lock: whether the key of the device current now is in place, waiting (bounded,
     // the lock released meanwhile) while a change's identifier is still being read; on the GUI
-    // thread false at once instead.
-    bool awaitDeviceKey() const;
+    // thread Held at once instead, with the change's generation.
+    KeyState awaitDeviceKey(quint64* generation) const;
+    // Under the lock: the held writes of the change generation written with its device's key, in
+    // the order they were made (none without a key); those of earlier changes, whose key never
+    // came, and those this one cannot write are dropped. The number dropped.
+    int settleHeldWrites(quint64 generation, const QByteArray& key);
+    // Without the lock: tells of held writes that were dropped, as of a save that failed.
+    void reportDroppedWrites(int dropped);
+    // Under the lock: the value a held write gave the entry of resolved (invalid for a removal);
+    // false when none did.
+    bool heldValue(const Resolved& resolved, QVariant& value) const;
     QString nativePath(const Resolved &resolved, const QString &entry, bool *complete = nullptr) const;
     // The stored path of a plain key, from the cache of keys already found whole in the file.
     bool plainPath(const QString &key, QString &path);
@@ -163,6 +190,7 @@ private:
     quint64 keyGeneration_ = 0;
     mutable QWaitCondition keySettled_;
     mutable quint64 keyRefusalLogged_ = 0; // the change whose refusal on the GUI thread was logged
+    std::vector<HeldWrite> heldWrites_; // in the order they were made
 
     quint32 confirmationsForConfirmed_ = 4;
     qint32 transactionsCacheSecs_ = 3600;

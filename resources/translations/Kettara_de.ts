@@ -2619,6 +2619,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>The settings file is read-only</source>
         <translation>Die Einstellungsdatei ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>Die Kennung des Geräts konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -2619,6 +2619,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>The settings file is read-only</source>
         <translation>The settings file is read-only</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>The device&apos;s identifier could not be read</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

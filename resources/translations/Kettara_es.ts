@@ -2619,6 +2619,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>The settings file is read-only</source>
         <translation>El archivo de ajustes es de solo lectura</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>No se pudo leer el identificador del dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -2619,6 +2619,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>The settings file is read-only</source>
         <translation>Le fichier de paramètres est en lecture seule</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>Impossible de lire l&apos;identifiant de l&apos;appareil</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -2620,6 +2620,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>The settings file is read-only</source>
         <translation>Datoteka postavki samo je za čitanje</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>Identifikator uređaja nije moguće pročitati</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -2619,6 +2619,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>The settings file is read-only</source>
         <translation>Il file delle impostazioni è di sola lettura</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>Impossibile leggere l&apos;identificativo del dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -2621,6 +2621,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>The settings file is read-only</source>
         <translation>Datoteka z nastavitvami je samo za branje</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>Identifikatorja naprave ni bilo mogoče prebrati</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

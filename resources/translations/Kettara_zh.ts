@@ -2618,6 +2618,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>The settings file is read-only</source>
         <translation>设置文件为只读</translation>
     </message>
+    <message>
+        <source>The device&apos;s identifier could not be read</source>
+        <translation>无法读取设备的标识符</translation>
+    </message>
 </context>
 <context>
     <name>KtShowHideCurrency</name>

@@ -406,6 +406,7 @@ void Emulator::Dispatch(uint32_t channelId, Channel& channel, Request request)
     }
     PendingRequest pending;
     pending.channelId = channelId;
+    pending.command = request.command;
     pending.final = reply;
     pending.final.waitForUser = false;
     pending.autoAfter = held ? -1 : autoResolveAfter_;
@@ -663,6 +664,21 @@ void Emulator::SetCommandHold(uint8_t command, int ms)
         commandHoldMs_[command] = ms;
     else
         commandHoldMs_.erase(command);
+}
+
+size_t Emulator::ReleaseHeld(uint8_t command)
+{
+    std::lock_guard lock(lock_);
+    size_t released = 0;
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& p : pending_) {
+        if (p.command != command || p.resolved || !p.answerAt || *p.answerAt <= now)
+            continue;
+        p.answerAt = now;
+        ++released;
+    }
+    changed_.notify_all();
+    return released;
 }
 
 void Emulator::SetHandler(uint8_t command, Handler handler)

@@ -121,6 +121,9 @@ public:
     // Requests of the command from now on are answered ms milliseconds after they came (busy until
     // then, without waiting for the user: the device takes its time); 0 switches it off.
     void SetCommandHold(uint8_t command, int ms);
+    // The requests of the command that a hold keeps busy now are answered at their next poll; the
+    // number of them.
+    size_t ReleaseHeld(uint8_t command);
     // The secrets of the device; the defaults are the development ones.
     void SetPrivateKey(const std::array<uint8_t, 32>& key);
     void SetTexts(const std::string& check, const std::string& confirmation);
@@ -180,6 +183,7 @@ private:
     };
     struct PendingRequest {
         uint32_t id = 0;
+        uint8_t command = 0;
         uint32_t channelId = 0;
         Reply final;
         int polls = 0;

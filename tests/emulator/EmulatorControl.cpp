@@ -370,6 +370,11 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
             if (code > 0xFF || !(in >> ms) || ms < 0 || ms > 60000)
                 return "error hold COMMAND MS";
             device.emulator.SetCommandHold(uint8_t(code), ms);
+        } else if (command == "release") {
+            const uint32_t code = hex(0x100);
+            if (code > 0xFF)
+                return "error release COMMAND";
+            return std::to_string(device.emulator.ReleaseHeld(uint8_t(code)));
         } else if (command == "delay") {
             int ms = 0;
             if (!(in >> ms) || ms < 0 || ms > 60000)

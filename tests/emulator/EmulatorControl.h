@@ -69,6 +69,8 @@
 //   hold COMMAND MS          every request of the command (hex byte) is answered MS milliseconds
 //                            after it came, busy meanwhile, without the user (a device slow to
 //                            answer it); hold COMMAND 0 switches it off
+//   release COMMAND          the requests of the command a hold keeps busy now are answered at
+//                            their next poll; answers how many
 //   order                    the number of exchange orders signed, then the last one's members
 //                            as NAME=VALUE in name order, separated by blanks
 //   shown                    what the device showed last on its screen ("address:" or "key:" and

@@ -4,7 +4,8 @@
 // that has drawn the splash is gone and the window carries the program's icon; the window renders
 // on a thread of its own unless the user rules that out, its fonts registered before it without a
 // complaint, and the interface prints no QML warning on its way up; none of it falls to the QML
-// engine collecting its garbage at every allocation.
+// engine collecting its garbage at every allocation. A start removes what saves killed in the
+// middle left in the program's own folders.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -208,6 +210,73 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
         QVERIFY(program.waitForFinished(60000));
+    }
+
+    // The temporary files that saves killed in the middle left in the program's own folders (its
+    // configuration, data, cache and state folders, the output folder the user picked) are gone
+    // once it has started; names like theirs, such files in folders below those or in other
+    // folders (the documents, where the save dialogs start) stay.
+    void leftoversOfCutSavesGoAtStart()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment environment = firstStartEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + QStringLiteral("/XDG_STATE_HOME"));
+        const QString output = home.path() + QStringLiteral("/output");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/XDG_CONFIG_HOME")));
+        QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
+        {
+            KtSettings settings;
+            QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), output));
+            QVERIFY(settings.flush());
+        }
+        const QStringList own{ home.path() + QStringLiteral("/XDG_CONFIG_HOME/HALVERN"),
+            home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara"),
+            home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara"),
+            home.path() + QStringLiteral("/XDG_STATE_HOME/HALVERN/Kettara"), output };
+        const QStringList others{ home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara/Themes"),
+            home.path() + QStringLiteral("/Documents") };
+        const QString leftover = QStringLiteral(".Kettara.kettaraSettings.k3x9.part");
+        const QStringList alike{ QStringLiteral(".Kettara.kettaraSettings.K3X9.part"),
+            QStringLiteral("Kettara.kettaraSettings.k3x9.part"),
+            QStringLiteral(".Kettara.kettaraSettings.k3x9.partial") };
+        const auto put = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write("cut") == 3;
+        };
+        for (const QString& folder : own + others) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(put(folder + QLatin1Char('/') + leftover));
+            for (const QString& name : alike)
+                QVERIFY(put(folder + QLatin1Char('/') + name));
+        }
+
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(KETTARA_BINARY_DIR "/app/kettara"), { QStringLiteral("-debugLevel=0") });
+        QVERIFY(program.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000 && program.state() == QProcess::Running
+            && !ktest::visibleWindowSizes(program.processId()).contains(QStringLiteral("1920x900")))
+            QTest::qWait(100);
+        QVERIFY(ktest::visibleWindowSizes(program.processId()).contains(QStringLiteral("1920x900")));
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+
+        for (const QString& folder : own) {
+            QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + leftover), qPrintable(folder));
+            for (const QString& name : alike)
+                QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name),
+                    qPrintable(folder + QLatin1Char('/') + name));
+        }
+        for (const QString& folder : others)
+            for (const QString& name : alike + QStringList{ leftover })
+                QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name),
+                    qPrintable(folder + QLatin1Char('/') + name));
     }
 
     void aLaterStartTakesTheOneShotLevel()

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -208,6 +209,13 @@ public:
             environment.insert(QStringLiteral("LD_LIBRARY_PATH"), libraryFolders_.join(QLatin1Char(':')));
         program_->setProcessEnvironment(environment);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        // The signals that end a desktop session's programs at their default handling, as a
+        // session starts them, whatever this test was started with (a background job ignores
+        // SIGINT, nohup SIGHUP).
+        program_->setChildProcessModifier([] {
+            for (const int number : { SIGTERM, SIGINT, SIGHUP })
+                ::signal(number, SIG_DFL);
+        });
         if (!workingFolder_.isEmpty())
             program_->setWorkingDirectory(workingFolder_);
         program_->start(
@@ -393,6 +401,20 @@ public:
     qint64 processId() const { return program_ ? program_->processId() : 0; }
     // True once the program has ended by itself within ms.
     bool waitForExit(int ms) const { return program_ && program_->waitForFinished(ms); }
+    // Sends the running program a signal (SIGTERM, ...); false when it does not run.
+    bool signal(int number) const
+    {
+        return program_ && processId() > 0 && ::kill(pid_t(processId()), number) == 0;
+    }
+    // The exit code of the program that has ended by itself (returned from main, not ended by a
+    // signal); none while it runs, or when a signal ended it.
+    std::optional<int> exitCode() const
+    {
+        if (!program_ || program_->state() != QProcess::NotRunning
+            || program_->exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return program_->exitCode();
+    }
 
     // The locked screen's password field takes the keyboard, is emptied and text typed into it.
     void typePassword(const QString& text) const

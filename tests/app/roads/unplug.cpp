@@ -90,6 +90,17 @@ class UnplugRoadTest : public QObject {
     // Whether a popup card is up over the locked screen: read down a column of its blue half clear
     // of the picture and the quote.
     bool alertUp(const QImage& image) const { return ktest::cardRowsAt(image, road_->x(1075)).first >= 0; }
+    // The same on the window now, steady over two grabs 300 ms apart: a card stays where it is,
+    // while the slides (which move on every 5 s) cross that column on their way.
+    bool alertStaysUp(QImage* seen) const
+    {
+        const QImage first = road_->grab();
+        if (!alertUp(first))
+            return false;
+        QTest::qWait(300);
+        *seen = road_->grab();
+        return ktest::cardRowsAt(first, road_->x(1075)) == ktest::cardRowsAt(*seen, road_->x(1075));
+    }
 
     // The locked screen closed over the interface, saying no device is there.
     bool lockedWithoutDevice(const QImage& image) const
@@ -322,8 +333,8 @@ private slots:
         clock.start();
         bool alert = false;
         while (clock.elapsed() < 4000 && !alert) {
-            const QImage image = road_->grab();
-            if (alertUp(image)) {
+            QImage image;
+            if (alertStaysUp(&image)) {
                 alert = true;
                 ktest::saveScreenshot(image, shot + QStringLiteral("-alert"));
             }

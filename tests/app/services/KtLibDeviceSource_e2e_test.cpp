@@ -286,6 +286,123 @@ private slots:
         QCOMPARE(settings.readSetting(QStringLiteral("curDevice.slow")).toInt(), 5);
     }
 
+    // The device holds its identifier until the test lets it go. The GUI thread's changes of the
+    // device's settings meanwhile are in effect at once and written to the device's group, in the
+    // order they were made, once the identifier comes; the file does not claim them before. Where
+    // the identifier never comes for them (the device refuses it; another device is chosen first
+    // and this one answers then) they are told as an unsaved setting is, or written to the group
+    // of the device they were made for.
+    void changesWhileTheIdentifierIsHeld_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the identifier comes") << QStringLiteral("comes");
+        QTest::newRow("the device refuses it") << QStringLiteral("refused");
+        QTest::newRow("another device is chosen first") << QStringLiteral("switched");
+    }
+
+    void changesWhileTheIdentifierIsHeld()
+    {
+        QFETCH(QString, then);
+        const QByteArray first = QByteArray::fromHex("7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a");
+        const QByteArray second = QByteArray::fromHex("8b8b8b8b8b8b8b8b8b8b8b8b8b8b8b8b");
+        QCOMPARE(a->run("deviceid " + QString::fromLatin1(first.toHex())), QStringLiteral("ok"));
+        QCOMPARE(b->run("deviceid " + QString::fromLatin1(second.toHex())), QStringLiteral("ok"));
+        ConfigFolder config;
+        KtLibDeviceSource source(lib);
+        auto settings = std::make_unique<KtSettings>(&source);
+        makeCurrent(source, idA);
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.kept"), 1));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.changed"), 1));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.removed"), 1));
+        makeCurrent(source, 255);
+        QVERIFY(settings->flush());
+
+        auto restored = qScopeGuard([this] {
+            a->run("hold 52 0");
+            a->run("release 52");
+            a->run("namelocked off");
+            a->run("pin");
+        });
+        if (then == "refused") {
+            // Locked, the device keeps its identifier to itself (0x6982).
+            QCOMPARE(a->run("pin held"), QStringLiteral("ok"));
+            QCOMPARE(a->run("namelocked on"), QStringLiteral("ok"));
+        }
+        QCOMPARE(a->run("hold 52 60000"), QStringLiteral("ok"));
+        QCOMPARE(a->run("requests clear"), QStringLiteral("ok"));
+        QSignalSpy ready(settings.get(), &KtSettings::deviceKeyReady);
+        QSignalSpy missing(settings.get(), &KtSettings::deviceKeyMissing);
+        QSignalSpy changed(settings.get(), &KtSettings::settingChanged);
+        QSignalSpy failures(settings.get(), &KtSettings::saveFailureChanged);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("still being read")));
+        lib->setCurrentDevice(idA);
+        QVERIFY(settings->deviceKeyPending());
+
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.changed"), 2));
+        QVERIFY(settings->writeSetting(QStringLiteral("CURDEVICE.changed"), 3));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.added"), QStringLiteral("new")));
+        QVERIFY(settings->writeSetting(QStringLiteral("curDevice.Sub.count"), 5));
+        QVERIFY(settings->removeSetting(QStringLiteral("curDevice.removed")));
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(changed.at(1).at(1).toInt(), 3);
+        // What the interface shows meanwhile is what is in effect.
+        QCOMPARE(settings->readSetting(QStringLiteral("curDevice.changed")).toInt(), 3);
+        QCOMPARE(settings->readSetting(QStringLiteral("CurDevice.changed"), KtInfo::ST_String).toString(),
+            QStringLiteral("3"));
+        QCOMPARE(settings->readSetting(QStringLiteral("curDevice.added")).toString(), QStringLiteral("new"));
+        QCOMPARE(settings->readSetting(QStringLiteral("curDevice.SUB.count")).toInt(), 5);
+        QVERIFY(!settings->readSetting(QStringLiteral("curDevice.sub.Count")).isValid());
+        QVERIFY(!settings->readSetting(QStringLiteral("curDevice.removed")).isValid());
+        QVERIFY(!settings->flush());
+        QVERIFY(settings->deviceKeyPending());
+
+        // The identifier's request is at the device, held.
+        QTRY_COMPARE_WITH_TIMEOUT(a->run("requests 52"), QStringLiteral("1"), 20000);
+        if (then == "switched") {
+            // Announced once the first device has answered: the changes are announced in order.
+            lib->setCurrentDevice(idB);
+            QVERIFY(!settings->readSetting(QStringLiteral("curDevice.changed")).isValid());
+            QVERIFY(settings->writeSetting(QStringLiteral("curDevice.other"), 9));
+        }
+        QCOMPARE(a->run("release 52"), QStringLiteral("1"));
+
+        const QString reason = QStringLiteral("The device's identifier could not be read");
+        if (then == "comes") {
+            QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+            QCOMPARE(settings->readSetting(QStringLiteral("curDevice.changed")).toInt(), 3);
+            QCOMPARE(settings->readSetting(QStringLiteral("curDevice.kept")).toInt(), 1);
+            QVERIFY(!settings->readSetting(QStringLiteral("curDevice.removed")).isValid());
+            QCOMPARE(settings->readSetting(QStringLiteral("curDevice.sub.count")).toInt(), 5);
+            QCOMPARE(settings->enumerateKeys(QStringLiteral("curDevice")).size(), 3);
+            QVERIFY(settings->flush());
+        } else if (then == "refused") {
+            QTRY_COMPARE_WITH_TIMEOUT(missing.count(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 20000);
+            QCOMPARE(failures.at(0).at(0).toString(), reason);
+            QCOMPARE(settings->saveFailure(), reason);
+            QVERIFY(!settings->readSetting(QStringLiteral("curDevice.changed")).isValid());
+            QVERIFY(!settings->writeSetting(QStringLiteral("curDevice.changed"), 4));
+        } else {
+            // The store has the second device's key once the first device's answer is taken.
+            QTRY_VERIFY_WITH_TIMEOUT(!settings->deviceKeyPending(), 20000);
+            QCOMPARE(settings->readSetting(QStringLiteral("curDevice.other")).toInt(), 9);
+            QVERIFY(!settings->readSetting(QStringLiteral("curDevice.changed")).isValid());
+        }
+        QCOMPARE(failures.count(), then == "refused" ? 1 : 0);
+
+        settings.reset(); // saved
+        const QJsonObject file = config.fileObject();
+        const bool lost = then == "refused";
+        QCOMPARE(storedValue(file, first, QStringLiteral("kept")), QVariant(1));
+        QCOMPARE(storedValue(file, first, QStringLiteral("changed")), lost ? QVariant(1) : QVariant(3));
+        QCOMPARE(storedValue(file, first, QStringLiteral("added")),
+            lost ? QVariant() : QVariant(QStringLiteral("new")));
+        QCOMPARE(storedValue(file, first, QStringLiteral("removed")), lost ? QVariant(1) : QVariant());
+        QCOMPARE(storedValue(file, second, QStringLiteral("other")),
+            then == "switched" ? QVariant(9) : QVariant());
+        QVERIFY(!storedValue(file, second, QStringLiteral("changed")).isValid());
+    }
+
     // Writes right after each of many quick switches: each is in the group of the device that
     // was current when it was made, and none is missing (made on a worker, which waits for the
     // key the GUI thread does not wait for).

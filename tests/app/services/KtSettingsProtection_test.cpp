@@ -265,9 +265,10 @@ private slots:
                                              + KtSettings::encodeData("x", key)));
     }
 
-    // The GUI thread never waits for the key: while the identifier is read its device settings
-    // are refused at once (logged once), plain ones are served; the key's arrival is announced.
-    void theGuiThreadIsRefusedWhileTheKeyIsRead()
+    // The GUI thread never waits for the key: while the identifier is read its reads of device
+    // settings answer nothing at once (logged once) and its writes are held, plain ones are
+    // served; the key's arrival is announced, the held write then in the file.
+    void theGuiThreadNeverWaitsWhileTheKeyIsRead()
     {
         ConfigFolder config;
         ScriptedDeviceSource source;
@@ -286,7 +287,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!settings.readSetting(QStringLiteral("curDevice.kept")).isValid());
-        QVERIFY(!settings.writeSetting(QStringLiteral("curDevice.other"), 1));
+        QVERIFY(settings.writeSetting(QStringLiteral("curDevice.other"), 1));
         QVERIFY(settings.enumerateKeys(QStringLiteral("curDevice")).isEmpty());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.x"), 1));
@@ -295,6 +296,11 @@ private slots:
         QVERIFY(!settings.deviceKeyPending());
         QCOMPARE(ready.count(), 1);
         QCOMPARE(settings.readSetting(QStringLiteral("curDevice.kept")).toInt(), 7);
+        QCOMPARE(settings.readSetting(QStringLiteral("curDevice.other")).toInt(), 1);
+        QVERIFY(settings.flush());
+        const QByteArray key = padded(QByteArray(16, '1'));
+        QVERIFY(config.fileObject().contains(
+            KtSettings::deviceGroupName(key) + QLatin1Char('/') + KtSettings::encodeData("other", key)));
     }
 
     // A device that gives no identifier has no settings of its own, and the log says so.

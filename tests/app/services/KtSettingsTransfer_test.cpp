@@ -229,16 +229,98 @@ private slots:
         QCOMPARE(again.fiatUpdateInterval(), 86400u);
     }
 
+    // Each imported value is stored with the type the program gives its setting (texts, flags,
+    // choices, counts, numbers, numbers kept as texts with two decimals), in the store, in the file
+    // and in the next export; a number given as its text is taken as the number, a value of another
+    // type is refused and the setting keeps what it had.
+    void importedValuesHaveTheirSettingsTypes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("given");
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        const auto row
+            = [](const char* name, const char* key, const QJsonValue& given, const QVariant& stored) {
+                  QTest::newRow(name) << QString::fromLatin1(key) << given << stored;
+              };
+        const auto count = [](quint32 n) { return QVariant::fromValue(n); };
+        const QVariant refused;
+        row("text", "AppSettings.theme", QStringLiteral("dark"), QStringLiteral("dark"));
+        row("text, a number", "AppSettings.sortCurrencyBy", 2, refused);
+        row("text, a flag", "AppSettings.graphDuration", true, refused);
+        row("text, a list", "AppSettings.sortNFTBy", QJsonArray{ 1 }, refused);
+        row("flag", "AppSettings.AdvancedMode", true, true);
+        row("flag, false", "programSettings.countHiddenWalletBalance", false, false);
+        row("flag, a number", "AppSettings.ShowSpam", 1, refused);
+        row("flag, a text", "AppSettings.groupNetworks", QStringLiteral("true"), refused);
+        row("number", "AppSettings.textZoomRatio", 1.25, 1.25);
+        row("number, a whole one", "AppSettings.textZoomRatio", 1, 1.0);
+        row("number, its text", "AppSettings.textZoomRatio", QStringLiteral("1.25"), 1.25);
+        row("number, beyond its bounds", "AppSettings.textZoomRatio", 3, 1.5);
+        row("number, a text of no number", "AppSettings.textZoomRatio", QStringLiteral("big"), refused);
+        row("number, a flag", "AppSettings.textZoomRatio", true, refused);
+        row("number, an object", "AppSettings.textZoomRatio", QJsonObject{ { "v", 1 } }, refused);
+        row("number kept as text", "AppSettings.FeeWarningRatio", 4.1, QStringLiteral("4.10"));
+        row("number kept as text, its text", "AppSettings.FeeWarningRatio", QStringLiteral("4.1"),
+            QStringLiteral("4.10"));
+        row("number kept as text, beyond its bounds", "AppSettings.FeeWarningRatio", 99,
+            QStringLiteral("50.00"));
+        row("number kept as text, no number", "AppSettings.FeeWarningRatio", QStringLiteral("x"), refused);
+        row("minutes kept as text", "programSettings.inactivityTimeoutMinutes", 15, QStringLiteral("15.00"));
+        row("count", "programSettings.confirmationsForConfirmed", 12, count(12));
+        row("count, a fraction", "programSettings.confirmationsForConfirmed", 9.7, count(9));
+        row("count, its text", "programSettings.confirmationsForConfirmed", QStringLiteral("12"), count(12));
+        row("count, beyond its bounds", "programSettings.confirmationsForConfirmed", 1000, count(50));
+        row("count, negative", "programSettings.confirmationsForConfirmed", -3, count(0));
+        row("count, a flag", "programSettings.confirmationsForConfirmed", true, refused);
+        row("choice", "programSettings.bitcoinDisplayAddressType", 4, count(4));
+        row("choice, zero", "AppSettings.Animations", 0, count(0));
+        row("choice, a fraction", "programSettings.bitcoinDisplayAddressType", 2.5, refused);
+        row("choice, its text", "programSettings.bitcoinDisplayAddressType", QStringLiteral("4"), refused);
+        row("choice, negative", "AppSettings.Animations", -1, refused);
+        row("choice, beyond 32 bits", "AppSettings.Animations", 5e9, refused);
+    }
+
+    void importedValuesHaveTheirSettingsTypes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, given);
+        QFETCH(QVariant, stored);
+        const qsizetype dot = key.indexOf(QLatin1Char('.'));
+        const QString group = key.left(dot);
+        const QString name = key.mid(dot + 1);
+        ConfigFolder config;
+        QVariant before;
+        {
+            KtSettings settings;
+            before = settings.readSetting(key);
+            settings.applicationDataImport(QJsonObject{ { group, QJsonObject{ { name, given } } } });
+            const QVariant now = settings.readSetting(key);
+            if (!stored.isValid()) {
+                QCOMPARE(now, before);
+                return;
+            }
+            QCOMPARE(now.metaType(), stored.metaType());
+            QCOMPARE(now, stored);
+            QCOMPARE(settings.applicationData().value(group).toObject().value(name),
+                QJsonValue::fromVariant(stored));
+        }
+        KtSettings again;
+        QCOMPARE(again.readSetting(key).metaType(), stored.metaType());
+        QCOMPARE(again.readSetting(key), stored);
+    }
+
     // Two profiles: what the second imports from the first's export are the first's preferences.
     void roundTrip()
     {
         QJsonObject exported;
-        QJsonObject preferences{{QStringLiteral("AppSettings"),
-                                 json("{\"theme\": \"dark\", \"Fiat\": \"CHF\", \"textZoomRatio\": 0.9, \"ShowSpam\": true,"
-                " \"FeeWarningRatio\": \"4.10\", \"sortCurrencyBy\": 2}")},
-                                {QStringLiteral("programSettings"),
-                                 json("{\"confirmationsForConfirmed\": 12, \"inactivityTimeoutMinutes\": \"15.00\","
-                " \"bitcoinDisplayAddressType\": 4, \"countHiddenWalletBalance\": false}")}};
+        QJsonObject preferences{
+            { QStringLiteral("AppSettings"),
+                json("{\"theme\": \"dark\", \"Fiat\": \"CHF\", \"textZoomRatio\": 0.9, \"ShowSpam\": true,"
+                     " \"FeeWarningRatio\": \"4.10\", \"sortCurrencyBy\": \"sortByValue\"}") },
+            { QStringLiteral("programSettings"),
+                json("{\"confirmationsForConfirmed\": 12, \"inactivityTimeoutMinutes\": \"15.00\","
+                     " \"bitcoinDisplayAddressType\": 4, \"countHiddenWalletBalance\": false}") }
+        };
         {
             ConfigFolder config;
             KtSettings settings;

@@ -234,7 +234,7 @@ TestCase {
     // key with their values and types.
     function test_8_preferencesComeBackKeyByKey() {
         var chosen = { "AppSettings.ShowSpam": true, "AppSettings.sortCurrencyBy": "name",
-                       "AppSettings.graphDuration": 7, "AppSettings.showFiatValues": false,
+                       "AppSettings.graphDuration": "3", "AppSettings.showFiatValues": false,
                        "programSettings.countHiddenWalletBalance": true,
                        "programSettings.confirmationsForConfirmed": 3 }
         for (var c in chosen)
