@@ -9,8 +9,6 @@
 #include "types/FullTypeText.h"
 #include "types/WalletTypeTable.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -179,12 +177,12 @@ void KtLib::serveTransactions(const transactionsRequestS& request)
     const uint16_t status
         = api.Transactions(libraryType(code), addresses.constData(), &records, contract.constData(), &source);
     QList<transactionDataS> list;
-    QString sourceInfo = QString::fromStdString(source);
     if (status == KtInfo::EC_NO_ERROR || status == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED)
         list = distinctHistory(records, baseType(code) == KtInfo::BT_eos);
-    if (status == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED)
-        sourceInfo += QCoreApplication::translate("KtLib", " - rate limit reached!");
-    emit transactionsFilled(KtInfo::ErrorCodeE(status), request.walletType, request.sourcePublicID, list, sourceInfo);
+    // The source as the library names it: a rate limit is the status's to tell, in words the list
+    // makes as they are shown.
+    emit transactionsFilled(KtInfo::ErrorCodeE(status), request.walletType, request.sourcePublicID, list,
+        QString::fromStdString(source));
     // A user-added network's explorer often has no history service: only its rate limit counts.
     const bool userNetwork = baseType(code) == KtInfo::BT_ethereumCustom;
     const bool failed = status != KtInfo::EC_NO_ERROR && status != KtInfo::EC_INS_NOT_SUPPORTED

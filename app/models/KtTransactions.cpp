@@ -7,6 +7,7 @@
 #include "models/KtNFTs.h"
 #include "models/KtTransactionParameters.h"
 #include "models/KtWallets.h"
+#include "models/LanguageSwitch.h"
 #include "models/ReplacementChains.h"
 #include "services/KtSettings.h"
 #include "types/FullTypeText.h"
@@ -151,6 +152,14 @@ KtTransactions::KtTransactions(KtLib *bridge, KtSettings *settings_, KtFiatCurre
     }
     connect(&updateTimer, &QTimer::timeout, this, &KtTransactions::updateTransactionList);
     connect(&statusTimer, &QTimer::timeout, this, &KtTransactions::onTxStatusAutoUpdatesTimeout);
+    // The rate limit's words are the language's.
+    followLanguageSwitch(this, [this] {
+        QMutexLocker lock(&modelMutex);
+        const bool limited = !rateLimitedSources.isEmpty();
+        lock.unlock();
+        if (limited)
+            emit sourceInfoChanged();
+    });
 
     // The worker holds one permit of the bridge's scheme for its whole life.
     workertasks::launch(
@@ -443,7 +452,10 @@ QList<int> KtTransactions::dateTimeRoles() const
 QVariantMap KtTransactions::sourceInfo() const
 {
     QMutexLocker lock(&modelMutex);
-    return sourceInfo_;
+    QVariantMap shown = sourceInfo_;
+    for (const QString& key : rateLimitedSources)
+        shown.insert(key, sourceInfo_.value(key).toString() + tr(" - rate limit reached!"));
+    return shown;
 }
 
 QVariant KtTransactions::data(const QModelIndex &index, int role) const

@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -105,6 +106,8 @@ public:
     QList<int> numericRoles() const override;
     QList<int> dateTimeRoles() const override;
 
+    // Each type's history source by the type's number, as its last answer named it, with the words
+    // of the source's rate limit when that answer was cut short by it, in the language shown.
     QVariantMap sourceInfo() const;
     bool refreshingTransactions() const { return refreshCount.loadAcquire() != 0; }
 
@@ -385,6 +388,8 @@ private:
     // History requests still awaited: an equal request adds nothing to the count.
     QList<QPair<KtInfo::walletTypeWithAddressS, QStringList>> awaitedHistory;
     QVariantMap sourceInfo_;
+    // The types whose last history answer was cut short by the source's rate limit.
+    QSet<QString> rateLimitedSources;
     QStringList flaggedAddresses;
 
     // the history cache (history mutex)

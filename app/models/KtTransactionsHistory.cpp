@@ -316,9 +316,15 @@ void KtTransactions::onTransactionsFilled(KtInfo::ErrorCodeE err, KtInfo::wallet
         // number as the "walletType" role gives it.
         QMutexLocker lock(&modelMutex);
         const QString key = QString::number(code);
+        const bool limited = err == KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED;
         const auto found = sourceInfo_.constFind(key);
-        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo) {
+        if (found == sourceInfo_.constEnd() || found.value().toString() != sourceInfo
+            || rateLimitedSources.contains(key) != limited) {
             sourceInfo_.insert(key, sourceInfo);
+            if (limited)
+                rateLimitedSources.insert(key);
+            else
+                rateLimitedSources.remove(key);
             emit sourceInfoChanged();
         }
     }

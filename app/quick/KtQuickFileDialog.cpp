@@ -132,6 +132,20 @@ void KtQuickFileDialog::onCreate(QPlatformDialogHelper* dialog)
 
 void KtQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
 {
+    // An empty name given for the file (QML's "", to propose none) names no file: Qt would show the
+    // folder of that empty name, the working folder. Not handed on (the options are the dialog's
+    // own, shared with its helper), it leaves the dialog where it is: in the folder it was given or
+    // the one the user chose last.
+    if (auto* files = qobject_cast<QPlatformFileDialogHelper*>(dialog); files && files->options()) {
+        const QList<QUrl> given = files->options()->initiallySelectedFiles();
+        if (!given.isEmpty()
+            && std::all_of(given.begin(), given.end(), [](const QUrl& file) { return file.isEmpty(); })) {
+            files->options()->setInitiallySelectedFiles({});
+            // Nor is the file of the last answer proposed again.
+            if (impl_)
+                impl_->setSelectedFile(QUrl());
+        }
+    }
     // The label goes to the dialog as it is shown, after this.
     if (fileMode() == SaveFile && acceptLabel().isEmpty()) {
         setAcceptLabel(tr("Save"));

@@ -4,11 +4,12 @@
 // are registered as not creatable, so QML creates only this one. Where Qt draws the dialog itself,
 // the highlighted entry's name is readable (KtQuickDialogPalette.h), its filter list is as wide as
 // its widest filter, and a dialog that saves says "Save" on its button unless told otherwise,
-// starts in the user's Documents folder unless given one, and keeps the typed name when the user
-// moves to another folder instead of putting that folder's name in its place. A typed name counts
-// as it is typed: an absolute path or one relative to the folder shown is the file saved (Save can
-// be pressed at once, Enter saves), and one that cannot be, a folder or a file in a folder that does
-// not exist, is refused with words beside the name field and Save stays off.
+// starts in the user's Documents folder unless given one, opens again where the user left it when
+// given an empty name, and keeps the typed name when the user moves to another folder instead of
+// putting that folder's name in its place. A typed name counts as it is typed: an absolute path or
+// one relative to the folder shown is the file saved (Save can be pressed at once, Enter saves), and
+// one that cannot be, a folder or a file in a folder that does not exist, is refused with words
+// beside the name field and Save stays off.
 
 #include "quick/KtQuickDialogPalette.h"
 

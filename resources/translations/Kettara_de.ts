@@ -2210,13 +2210,6 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> – Anfragelimit erreicht!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2753,6 +2746,13 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>Sie müssen zuerst die %1-Token deaktivieren!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> – Anfragelimit erreicht!</translation>
     </message>
 </context>
 <context>

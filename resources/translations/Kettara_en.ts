@@ -2210,13 +2210,6 @@ Lower the amount or put additional funds in this wallet.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - rate limit reached!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2753,6 +2746,13 @@ Lower the amount or put additional funds in this wallet.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>You must disable %1 tokens first!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - rate limit reached!</translation>
     </message>
 </context>
 <context>

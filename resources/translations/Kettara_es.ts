@@ -2210,13 +2210,6 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - ¡límite de peticiones alcanzado!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2753,6 +2746,13 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>¡Primero debes desactivar los tokens de %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - ¡límite de peticiones alcanzado!</translation>
     </message>
 </context>
 <context>

@@ -2210,13 +2210,6 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - limite de requêtes atteinte&#xa0;!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2753,6 +2746,13 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>Vous devez d&apos;abord désactiver les jetons %1&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - limite de requêtes atteinte&#xa0;!</translation>
     </message>
 </context>
 <context>

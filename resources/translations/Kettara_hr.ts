@@ -2210,13 +2210,6 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - dosegnuto ograničenje zahtjeva!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2754,6 +2747,13 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>Najprije morate onemogućiti tokene %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - dosegnuto ograničenje zahtjeva!</translation>
     </message>
 </context>
 <context>

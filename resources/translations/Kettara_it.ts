@@ -2210,13 +2210,6 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - limite di richieste raggiunto!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2753,6 +2746,13 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>Devi prima disattivare i token %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - limite di richieste raggiunto!</translation>
     </message>
 </context>
 <context>

@@ -2210,13 +2210,6 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> – dosežena omejitev zahtev!</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2755,6 +2748,13 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>Najprej morate onemogočiti žetone %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> – dosežena omejitev zahtev!</translation>
     </message>
 </context>
 <context>

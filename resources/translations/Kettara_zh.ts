@@ -2210,13 +2210,6 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
 </context>
 <context>
-    <name>KtLib</name>
-    <message>
-        <source> - rate limit reached!</source>
-        <translation> - 已达到速率限制！</translation>
-    </message>
-</context>
-<context>
     <name>KtNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
@@ -2752,6 +2745,13 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>You must disable %1 tokens first!</source>
         <translation>您必须先停用 %1 代币！</translation>
+    </message>
+</context>
+<context>
+    <name>KtTransactions</name>
+    <message>
+        <source> - rate limit reached!</source>
+        <translation> - 已达到速率限制！</translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,8 @@ private slots:
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy[0][0].value<KtInfo::ErrorCodeE>(), KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED);
         QCOMPARE(spy[0][3].value<QList<transactionDataS>>().size(), 2);
-        QCOMPARE(spy[0][4].toString(), QStringLiteral("history-service - rate limit reached!"));
+        // The source alone: the status tells of the limit.
+        QCOMPARE(spy[0][4].toString(), QStringLiteral("history-service"));
     }
 
     void historyDropsRepeatedRecords_data()

@@ -1,10 +1,12 @@
 // The transaction list as a model: what each role gives, descriptions and tags given to every row
 // of a transaction, the selection of wallets through a filtered wallet list (rows coming and going
-// with its wallets, resets, a deleted filter), the history requests the selection makes, and the
-// refresh flag over requests the bridge answers once. The bridge is the real one over recorded
-// library calls; the item-model tester watches the list throughout.
+// with its wallets, resets, a deleted filter), the history requests the selection makes, the
+// refresh flag over requests the bridge answers once, and the history sources, their rate limit
+// told in the language shown. The bridge is the real one over recorded library calls; the
+// item-model tester watches the list throughout.
 
 #include "TransactionsTesting.h"
+#include "models/KtLanguages.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -318,6 +320,44 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(model->sourceInfo(), QVariantMap({{"0", "explorer one"}, {"16777216", ""}}));
         QCOMPARE(model->property("sourceInfo").toMap().value("0").toString(), QStringLiteral("explorer one"));
+    }
+
+    // The rate limit's words are made as the source is read: a switch of the installed translation
+    // announces the source again, in the new language; an answer within the limit names the source
+    // alone, and a switch then changes nothing.
+    void theRateLimitsWordsFollowTheLanguage()
+    {
+        QSignalSpy changed(model.get(), &KtTransactions::sourceInfoChanged);
+        const KtInfo::walletTypeWithAddressS btc(kBitcoin);
+        const auto shown = [this] { return model->sourceInfo().value("0").toString(); };
+        emit lib->transactionsFilled(
+            KtInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED, btc, { "1A" }, {}, "history-service");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown(), QStringLiteral("history-service - rate limit reached!"));
+        {
+            KtLanguages languages(nullptr, nullptr);
+            languages.selectLanguage(QStringLiteral(":/Translations/Kettara_de.qm"));
+            QVERIFY(changed.count() > 1);
+            QCOMPARE(shown(), QStringLiteral("history-service – Anfragelimit erreicht!"));
+            QCOMPARE(model->property("sourceInfo").toMap().value("0").toString(), shown());
+            changed.clear();
+            languages.selectLanguage(QStringLiteral(":/Translations/Kettara_zh.qm"));
+            QVERIFY(changed.count() > 0);
+            QCOMPARE(shown(), QStringLiteral("history-service - 已达到速率限制！"));
+            changed.clear();
+        }
+        // The list gone, its translation left with it.
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(shown(), QStringLiteral("history-service - rate limit reached!"));
+
+        changed.clear();
+        emit lib->transactionsFilled(KtInfo::EC_NO_ERROR, btc, { "1A" }, {}, "history-service");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown(), QStringLiteral("history-service"));
+        KtLanguages languages(nullptr, nullptr);
+        languages.selectLanguage(QStringLiteral(":/Translations/Kettara_de.qm"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown(), QStringLiteral("history-service"));
     }
 
     void unspentOutputsUnderTheirAddress()

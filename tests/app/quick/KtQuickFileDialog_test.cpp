@@ -1,6 +1,7 @@
-// The save dialog where Qt draws it: its button says Save, it starts in the user's Documents folder,
-// a typed absolute path and one relative to the folder shown are both the file saved, and moving up
-// a folder keeps the typed name in the name field; an open dialog keeps Qt's button. Typed with the
+// The save dialog where Qt draws it: its button says Save, it starts in the user's Documents folder
+// (or the one given) and, opened again with an empty name, in the folder the user saved in last; a
+// typed absolute path and one relative to the folder shown are both the file saved, and moving up a
+// folder keeps the typed name in the name field; an open dialog keeps Qt's button. Typed with the
 // keyboard, a name counts at each key: a full path outside the folder shown turns Save on and Enter
 // saves it; a folder, or a file in a folder that does not exist, is refused with words beside the
 // field, Save stays off and Enter does nothing until the name is mended.
@@ -177,6 +178,69 @@ private slots:
         QCOMPARE(parts.accept->text(), QStringLiteral("Save image"));
         QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(folder));
         dialog->reject();
+    }
+
+    // The dialogs that propose no name set an empty one: before they open, or once shown and after
+    // each answer. The dialog opens in the folder it was given, or Documents, and then in the
+    // folder the user saved in last, with no name in the field; never in the working folder.
+    void anEmptyNameKeepsTheFolder_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("folder"); // below the home folder; empty: Documents
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("emptied before it opens") << QByteArray() << "" << false;
+        QTest::newRow("emptied once shown and after the answer") << QByteArray() << "" << true;
+        QTest::newRow("a folder given") << QByteArray("currentFolder: \"%1\"") << "/given" << false;
+    }
+
+    void anEmptyNameKeepsTheFolder()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, folder);
+        QFETCH(bool, whileShown);
+        const QString first = folder.isEmpty() ? documents : home.path() + folder;
+        const QString chosen = first + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        QVERIFY(QDir::currentPath() != first && QDir::currentPath() != chosen);
+        std::unique_ptr<KtQuickFileDialog> dialog(make("fileMode: KtQuickFileDialog.SaveFile; "
+            + QByteArray(properties).replace("%1", QUrl::fromLocalFile(first).toEncoded())));
+        QVERIFY(dialog);
+        QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
+        const auto openEmptied = [&] {
+            if (!whileShown)
+                dialog->setSelectedFile(QUrl());
+            dialog->open();
+            if (whileShown)
+                dialog->setSelectedFile(QUrl());
+        };
+
+        openEmptied();
+        const SaveDialogParts parts = partsOf(dialog.get());
+        QVERIFY(parts.impl && parts.name && parts.accept);
+        QTRY_VERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(first));
+        QCOMPARE(dialog->currentFolder(), QUrl::fromLocalFile(first));
+        // The user goes into a folder and saves there.
+        parts.impl->setCurrentFolder(QUrl::fromLocalFile(chosen));
+        type(parts.name, QStringLiteral("saved.csv"));
+        emit parts.accept->clicked();
+        QTRY_COMPARE(accepted.count(), 1);
+        QTRY_VERIFY(!parts.impl->isVisible());
+        QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(chosen + QStringLiteral("/saved.csv")));
+        if (whileShown)
+            dialog->setSelectedFile(QUrl());
+
+        // Again: in that folder, with no name proposed and Save off.
+        openEmptied();
+        QTRY_VERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(chosen));
+        QCOMPARE(parts.name->text(), QString());
+        QCOMPARE(parts.accept->isEnabled(), false);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ktest::saveScreenshot(window->grabWindow(),
+            QStringLiteral("reopened-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        dialog->reject();
+        QTRY_VERIFY(!parts.impl->isVisible());
     }
 
     // Keys as a user presses them: the field emptied, the text typed, each key a key event.

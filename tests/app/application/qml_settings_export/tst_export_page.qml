@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.platform as Platform
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../SettingsPagesTesting.js" as SP
@@ -13,7 +14,8 @@ import "../SettingsPagesTesting.js" as SP
 // folder) is reported with the path and the reason, and the file there stays as it was. The save
 // dialog as Qt draws it, in German: its own words are German, its filter shows whole, a full path
 // typed outside the folder shown is taken at once and Enter saves there, a file in a folder that
-// does not exist is refused with words and Save stays off.
+// does not exist is refused with words and Save stays off. Opened again after saves, the dialog shows
+// Documents, then the folder the user saved in last, with no name proposed; never the working folder.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -305,5 +307,32 @@ TestCase {
         } finally {
             storeLanguage("en")
         }
+    }
+
+    function test_91_reopenedWhereTheUserSaved() {
+        var dialog = item("fileDialogSaveToFile")
+        var documents = String(Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation))
+        var field = openSaveDialog()
+        compare(String(dialog.currentFolder), documents)
+        compare(field.text, "")
+
+        // Into another folder, a name typed there and Enter.
+        var chosen = folder + "/chosen"
+        compare(SP.python("import os, sys\nos.makedirs(sys.argv[1], exist_ok=True)\nprint('ok')", [chosen]), "ok")
+        dialog.currentFolder = "file://" + chosen
+        tryCompare(dialog, "currentFolder", "file://" + chosen, 5000)
+        focusOn(field)
+        typeKeys("chosen.kettaraSettings")
+        keyClick(Qt.Key_Return)
+        compare(SP.alertBody(testCase, "SUCCESS"), "Settings file has been saved.")
+        verify(qrPages.files(chosen).indexOf("chosen.kettaraSettings") >= 0, qrPages.files(chosen))
+        UT.dismissPopups(testCase)
+
+        // Again: that folder, no name proposed, Save off.
+        field = openSaveDialog()
+        compare(String(dialog.currentFolder), "file://" + chosen)
+        compare(field.text, "")
+        compare(dialogText("Save").enabled, false)
+        SP.shotBothThemes(testCase, screens.window, "export-dialog-reopened")
     }
 }
