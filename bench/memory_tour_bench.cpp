@@ -9,7 +9,8 @@
 // returning user's are. The profile has the default settings: the update check at start is on, and
 // the local update host (the HTTPS fixture server) answers it with no newer release and no alerts;
 // "LockedUpdateFailing" is the locked screen of one more start whose update check fails (a closed
-// port). Run under
+// port); "LockedFirstStart" the locked screen of one more start with the cache folder emptied
+// first, as a profile's first start finds it (each side). Run under
 // xvfb-run -a -s "-screen 0 1920x1080x24".
 
 #include "Ratio.h"
@@ -182,6 +183,31 @@ void OursLockedUpdateFailing(benchmark::State& state)
         ReportMegabytes(state, kbench::ResidentBytes(failing->pid()));
 }
 
+// One more start with the cache folder emptied first: the locked screen once settled.
+void LockedFirstStart(benchmark::State& state, const std::string& program, const std::string& preload)
+{
+    kbench::ProgramProfile& profile = SharedProfile();
+    profile.clearCaches();
+    auto first = std::make_unique<DrawingProcess>(profile, program, preload);
+    if (!first->settle(0, 60000)) {
+        state.SkipWithError("no first frame within a minute (run under xvfb-run -a)");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    for (auto _ : state)
+        ReportMegabytes(state, kbench::ResidentBytes(first->pid()));
+}
+
+void OursLockedFirstStart(benchmark::State& state)
+{
+    LockedFirstStart(state, KETTARA_PROGRAM, std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD);
+}
+
+void ReferenceLockedFirstStart(benchmark::State& state)
+{
+    LockedFirstStart(state, KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
+}
+
 void ReferenceFirstFrame(benchmark::State& state)
 {
     StartOnceUnmeasured(KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
@@ -226,11 +252,13 @@ BENCHMARK(OursLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 BENCHMARK(OursUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OursLockedUpdateFailing)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursLockedFirstStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceLocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceUnlocked)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceTour)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceLockedUpdateFailing)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceLockedFirstStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // Start to first frame: the program (with one emulated device on its hidapi stand-in) beside an
 // empty Qt Quick window of the same size, each started as a fresh process in the same way and
 // timed from the spawn to its first OpenGL buffer swap (a preloaded hook reports it over a pipe).
-// Run under xvfb-run -a; both sides share one temporary profile (XDG folders), and each is started
-// once untimed first, so the caches (fonts, QML, shaders) are warm, as they are for a user. The
-// environment is a desktop session's: a session bus of its own, no certificate bundle named in it.
+// Run under xvfb-run -a; both sides share one temporary profile (XDG folders). "StartToFirstFrame"
+// is a later start: each side is started once untimed first, so the caches (fonts, QML, shaders)
+// are warm, as they are for a returning user. "FirstStart" is a profile's first start: the cache
+// folder is emptied before each start. The environment is a desktop session's: a session bus of
+// its own, no certificate bundle named in it.
 
 #include "Ratio.h"
 #include "startup/ProgramProfile.h"
@@ -65,6 +67,31 @@ void Run(benchmark::State &state, const std::string &program, const std::string 
     }
 }
 
+// Each start with the cache folder emptied first, as a profile's first start finds it.
+void RunFirst(benchmark::State& state, const std::string& program, const std::string& preload)
+{
+    kbench::ProgramProfile& profile = SharedProfile();
+    for (auto _ : state) {
+        profile.clearCaches();
+        const double seconds = StartToFirstFrame(program, preload);
+        if (seconds < 0) {
+            state.SkipWithError("no first frame within a minute (is DISPLAY set? run under xvfb-run -a)");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void OursFirstStart(benchmark::State& state)
+{
+    RunFirst(state, KETTARA_PROGRAM, std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD);
+}
+
+void ReferenceFirstStart(benchmark::State& state)
+{
+    RunFirst(state, KETTARA_EMPTY_WINDOW, KETTARA_FRAME_HOOK);
+}
+
 void OursStartToFirstFrame(benchmark::State &state)
 {
     Run(state, KETTARA_PROGRAM, std::string(KETTARA_FRAME_HOOK) + ":" + KETTARA_FAKEHID_PRELOAD);
@@ -77,6 +104,8 @@ void ReferenceStartToFirstFrame(benchmark::State &state)
 
 BENCHMARK(OursStartToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceStartToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursFirstStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceFirstStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -236,13 +236,18 @@ void KtXYSeries::clear()
 
 QRectF KtXYSeries::pointsArea() const
 {
-    if (m_points.isEmpty())
+    return areaOf(m_points);
+}
+
+QRectF KtXYSeries::areaOf(const QList<QPointF>& points) const
+{
+    if (points.isEmpty())
         return QRectF(0, 0, 0, 0);
-    qreal minX = m_points.first().x();
+    qreal minX = points.first().x();
     qreal maxX = minX;
-    qreal minY = m_points.first().y();
+    qreal minY = points.first().y();
     qreal maxY = minY;
-    for (const QPointF& p : m_points) {
+    for (const QPointF& p : points) {
         minX = std::min(minX, p.x());
         maxX = std::max(maxX, p.x());
         minY = std::min(minY, p.y());

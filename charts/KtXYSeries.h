@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void insert(int index, double x, double y);
     Q_INVOKABLE void clear();
     Q_INVOKABLE QRectF pointsArea() const;
+    // The bounding rectangle of any points, as pointsArea gives the series' own: a caller fits the
+    // axes to new points before it sets them.
+    Q_INVOKABLE QRectF areaOf(const QList<QPointF>& points) const;
     Q_INVOKABLE QPointF at(int index) const;
 
     const QList<QPointF>& points() const { return m_points; }

@@ -26,6 +26,20 @@ set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "Kettara's TamberLib: public headers
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "kettara (= ${CPACK_PACKAGE_VERSION})")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
 
+# What Debian's policy asks of the packages besides their files (lintian checks them; the copyright
+# file and the changelog are cmake/PackageDocs.cmake's): an extended description, the shlibs file
+# and the ldconfig trigger of the public library, and binaries without their symbol tables. The
+# sanitizer builds keep their symbols, by which their reports name the functions.
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Kettara unlocks the Kettara USB hardware wallet, manages its wallets,
+shows balances and history, builds transactions for about two dozen chains,
+has the device sign them and broadcasts them. The private keys stay on the
+device, which signs only what its user confirms on it.")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/resources/linux/triggers)
+if(NOT KETTARA_SANITIZE AND NOT KETTARA_TSAN)
+  set(CPACK_STRIP_FILES ON)
+endif()
+
 # The QML modules the interface imports are linked by no binary, so dpkg-shlibdeps cannot see them:
 # at packaging time cmake/QmlPackageDepends.cmake scans the imports of every QML file of both
 # modules and adds the Debian package that holds each imported module to the runtime Depends.

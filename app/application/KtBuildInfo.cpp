@@ -36,6 +36,9 @@ bool isLicencePath(const QString &path)
     return false;
 }
 
+// What a test has opensDevices answer instead of the build's fact.
+std::optional<bool> opensDevicesForTest;
+
 } // namespace
 
 KtBuildInfo::KtBuildInfo(QObject *parent)
@@ -78,7 +81,12 @@ QString KtBuildInfo::backendHost() const
 
 bool KtBuildInfo::opensDevices() const
 {
-    return sizeof(KETTARA_DEVICE_PUBLIC_KEY_HEX) > 1;
+    return opensDevicesForTest.value_or(sizeof(KETTARA_DEVICE_PUBLIC_KEY_HEX) > 1);
+}
+
+void KtBuildInfo::setOpensDevicesForTest(std::optional<bool> opens)
+{
+    opensDevicesForTest = opens;
 }
 
 QString KtBuildInfo::marketDataProvider() const

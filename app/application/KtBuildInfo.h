@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -50,6 +52,9 @@ public:
     // Whether the build was given the device's channel key (a build setting): without it the
     // library opens no device, and the locked screen says so instead of waiting for one.
     bool opensDevices() const;
+    // Tests: from now on opensDevices answers opens instead of the build's fact (std::nullopt: the
+    // build's again). Set on the GUI thread before the interface reads it.
+    static void setOpensDevicesForTest(std::optional<bool> opens);
 
     // The text of a shipped licence file, by its resource path (":/Licenses/MIT.txt", a font's or an
     // icon set's licence file); empty for any other path or a file that is not there.

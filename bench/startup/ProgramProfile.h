@@ -73,6 +73,15 @@ public:
     ProgramProfile(const ProgramProfile&) = delete;
     ProgramProfile& operator=(const ProgramProfile&) = delete;
 
+    // Empties the cache folder (XDG_CACHE_HOME: Mesa's and Qt's compiled shaders, the effects'
+    // shaders, the QML cache), as a profile's first start finds it.
+    void clearCaches() const
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir + "/cache", ignored);
+        std::filesystem::create_directory(dir + "/cache", ignored);
+    }
+
     // The environment of a program started from a user's desktop session in this profile, with
     // the libraries to preload (':'-separated) and the variables given.
     std::vector<std::string> environment(
@@ -83,10 +92,12 @@ public:
             const std::string entry(*e);
             // What a user's desktop session sets differently from a build machine: no preloads, no
             // certificate bundle named in the environment (the system's own anchors), its own
-            // folders and bus (below).
+            // folders and bus (below), and Mesa's compiled shaders in its cache folder
+            // (XDG_CACHE_HOME/mesa_shader_cache) rather than the test launcher's shared one.
             const bool dropped = entry.rfind("LD_PRELOAD=", 0) == 0 || entry.rfind("XDG_", 0) == 0
                 || entry.rfind("SSL_CERT_FILE=", 0) == 0 || entry.rfind("SSL_CERT_DIR=", 0) == 0
-                || entry.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0;
+                || entry.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0
+                || entry.rfind("MESA_SHADER_CACHE_DIR=", 0) == 0;
             if (!dropped)
                 env.push_back(entry);
         }

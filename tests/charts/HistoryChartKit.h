@@ -83,14 +83,14 @@ struct HistoryChart {
     KtValueAxis* axisY() const { return static_cast<KtValueAxis*>(series->axisY()); }
     KtChartPresenter* presenter() const { return chart->chartRoot()->presenter(); }
 
-    // As the screen does on new data: the points, then the axes fitted to them.
+    // As the screen does on new data: the axes fitted to the points, then the points.
     void show(const QList<QPointF>& points)
     {
-        series->set(points);
-        const QRectF area = series->pointsArea();
+        const QRectF area = series->areaOf(points);
         axisX()->setRange(area.left(), area.right());
         const auto [lo, hi] = priceRange(area);
         axisY()->setRange(lo, hi);
+        series->set(points);
     }
 
     QQuickWindow window;

@@ -6,13 +6,17 @@
 // The runtime package depends
 // on the package of every QML module the interface imports and carries no header and no unversioned
 // link (those are in libtamberlib-dev); unpacked into a scratch root, its program starts with no QML
-// module but those of its dependencies.
+// module but those of its dependencies. Both packages hold the machine-readable copyright file, which
+// gives every font, icon and logo the program ships its licence, and the changelog compressed with
+// gzip -9n; lintian finds no error in either, and warns only of what docs/building-and-testing.md
+// lists.
 
 #include "platform/SingleInstance.h"
 #include "support/BrandMarkTesting.h"
 #include "support/ProgramTesting.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -79,6 +83,79 @@ QStringList packageFiles(const QString& deb)
             files << QString::fromUtf8(line.mid(at + 1));
     }
     return files;
+}
+
+// A file of a package, read from its data archive; empty when it is not there.
+QByteArray packagedFile(const QString& deb, const QString& path)
+{
+    QProcess archive;
+    QProcess extract;
+    archive.setStandardOutputProcess(&extract);
+    archive.start(QStringLiteral("dpkg-deb"), { QStringLiteral("--fsys-tarfile"), deb });
+    extract.start(
+        QStringLiteral("tar"), { QStringLiteral("-xOf"), QStringLiteral("-"), QLatin1Char('.') + path });
+    archive.waitForFinished(120000);
+    extract.waitForFinished(120000);
+    return extract.exitCode() == 0 ? extract.readAllStandardOutput() : QByteArray();
+}
+
+// A paragraph of a machine-readable copyright file: its fields (a continued value keeps its lines,
+// joined by "\n", without the leading space) by name.
+using Dep5Paragraph = QHash<QString, QString>;
+
+QList<Dep5Paragraph> dep5Paragraphs(const QByteArray& text)
+{
+    QList<Dep5Paragraph> paragraphs;
+    Dep5Paragraph current;
+    QString field;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            if (!current.isEmpty())
+                paragraphs << current;
+            current.clear();
+            field.clear();
+        } else if (line.startsWith(QLatin1Char(' ')) && !field.isEmpty()) {
+            current[field]
+                += QLatin1Char('\n') + (line.trimmed() == QLatin1String(".") ? QString() : line.mid(1));
+        } else {
+            field = line.section(QLatin1Char(':'), 0, 0);
+            current[field] = line.section(QLatin1Char(':'), 1).trimmed();
+        }
+    }
+    if (!current.isEmpty())
+        paragraphs << current;
+    return paragraphs;
+}
+
+// Whether a path of the sources matches one of a Files field's patterns ("*" any run of characters,
+// "/" included; "?" one character).
+bool dep5Matches(const QString& patterns, const QString& path)
+{
+    for (const QString& pattern : patterns.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString expression = QRegularExpression::escape(pattern);
+        expression.replace(QLatin1String("\\*"), QLatin1String(".*"))
+            .replace(QLatin1String("\\?"), QLatin1String("."));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(expression)).match(path).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The Files paragraph that states a path's licence: the last that matches it, or null.
+const Dep5Paragraph* dep5FilesOf(const QList<Dep5Paragraph>& paragraphs, const QString& path)
+{
+    const Dep5Paragraph* found = nullptr;
+    for (const Dep5Paragraph& paragraph : paragraphs)
+        if (paragraph.contains(QStringLiteral("Files"))
+            && dep5Matches(paragraph.value(QStringLiteral("Files")), path))
+            found = &paragraph;
+    return found;
+}
+
+// A text with every run of white space one space.
+QString oneLine(const QString& text)
+{
+    return text.simplified();
 }
 
 } // namespace
@@ -290,6 +367,164 @@ private slots:
                 qPrintable(file));
         const Run depends = tool("dpkg-deb", { "-f", developmentDeb_, "Depends" });
         QCOMPARE(depends.output.trimmed(), QByteArray("kettara (= 3.303.2026.0714)"));
+    }
+
+    // Each package has the copyright file and the changelog in its documentation folder, the same
+    // files in both.
+    void bothPackagesHoldTheCopyrightAndTheChangelog()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty() && !developmentDeb_.isEmpty());
+        for (const auto& [deb, package] : { std::pair{ runtimeDeb_, QStringLiteral("kettara") },
+                 std::pair{ developmentDeb_, QStringLiteral("libtamberlib-dev") } }) {
+            const QStringList files = packageFiles(deb);
+            for (const char* name : { "copyright", "changelog.gz" }) {
+                const QString file = "./usr/share/doc/" + package + '/' + QLatin1String(name);
+                QVERIFY2(files.contains(file), qPrintable(file));
+            }
+        }
+        const QByteArray copyright = packagedFile(runtimeDeb_, "/usr/share/doc/kettara/copyright");
+        QVERIFY(!copyright.isEmpty());
+        QCOMPARE(packagedFile(developmentDeb_, "/usr/share/doc/libtamberlib-dev/copyright"), copyright);
+        QCOMPARE(packagedFile(developmentDeb_, "/usr/share/doc/libtamberlib-dev/changelog.gz"),
+            packagedFile(runtimeDeb_, "/usr/share/doc/kettara/changelog.gz"));
+    }
+
+    // The copyright file is in the machine-readable format: its header, a Files paragraph for
+    // everything first, every licence it names given its text (or the system's copy), the licence
+    // texts those of resources/Licenses/ and the program's licence the words of the agreement the
+    // program shows. Each font, icon and logo the program ships has its set's licence; our own
+    // drawings and the program's code are under the agreement.
+    void theCopyrightFileStatesEveryLicence()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty());
+        const QList<Dep5Paragraph> paragraphs
+            = dep5Paragraphs(packagedFile(runtimeDeb_, "/usr/share/doc/kettara/copyright"));
+        QVERIFY(paragraphs.size() > 3);
+        QCOMPARE(paragraphs[0].value("Format"),
+            QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        QCOMPARE(paragraphs[0].value("Upstream-Name"), QStringLiteral("Kettara"));
+        QCOMPARE(paragraphs[1].value("Files"), QStringLiteral("*"));
+        // The licences' texts, by short name.
+        QHash<QString, QString> texts;
+        for (const Dep5Paragraph& paragraph : paragraphs)
+            if (!paragraph.contains("Files") && paragraph.contains("License"))
+                texts[paragraph.value("License").section('\n', 0, 0)]
+                    = paragraph.value("License").section('\n', 1);
+        for (const Dep5Paragraph& paragraph : paragraphs) {
+            if (!paragraph.contains("Files"))
+                continue;
+            const QString files = paragraph.value("Files");
+            QVERIFY2(!paragraph.value("Copyright").isEmpty(), qPrintable(files));
+            const QString licence = paragraph.value("License");
+            QVERIFY2(!licence.isEmpty(), qPrintable(files));
+            for (const QString& name : licence.split(QRegularExpression(" and | or ")))
+                QVERIFY2(!oneLine(texts.value(name)).isEmpty(), qPrintable(name + " of " + files));
+        }
+        const auto sourceText = [](const char* path) {
+            QFile file(QStringLiteral(KETTARA_SOURCE_DIR "/") + QLatin1String(path));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QCOMPARE(oneLine(texts.value("OFL-1.1")), oneLine(sourceText("resources/Licenses/OFL-1.1.txt")));
+        QCOMPARE(oneLine(texts.value("MIT")), oneLine(sourceText("resources/Licenses/MIT.txt")));
+        QVERIFY(texts.value("CC0-1.0").contains("/usr/share/common-licenses/CC0-1.0"));
+        QVERIFY(QFile::exists("/usr/share/common-licenses/CC0-1.0"));
+        // After its opening paragraph, the program's licence quotes the agreement word for word.
+        const QStringList agreement = texts.value("Kettara-EULA").split(QStringLiteral("\n\n"));
+        QVERIFY(agreement.size() > 1);
+        const QString eula = sourceText("com/halvern/kettara/gui/Common/Globals.qml");
+        for (const QString& quoted : agreement.mid(1))
+            QVERIFY2(eula.contains("qsTr(\"" + oneLine(quoted) + "\")"), qPrintable(oneLine(quoted)));
+
+        const std::pair<const char*, const char*> licences[] = {
+            { "app/main.cpp", "Kettara-EULA" },
+            { "tamberlib/include/tamberlib/TamberLib.h", "Kettara-EULA" },
+            { "resources/Fonts/Common/Fonts/Montserrat-Regular.ttf", "OFL-1.1" },
+            { "resources/Fonts/Common/Fonts/fa-solid.ttf", "OFL-1.1" },
+            { "resources/Fonts/Common/Fonts/fa-regular.ttf", "OFL-1.1" },
+            { "resources/Icons/Common/Images/Icons/copy.svg", "MIT" },
+            { "resources/Icons/Common/Images/Icons/wifi3.svg", "MIT" },
+            { "resources/Icons/Common/Images/Icons/cudekok.svg", "Kettara-EULA" },
+            { "resources/cryptoIcons/Images/crypto/btc.svg", "CC0-1.0" },
+            { "resources/cryptoIcons/Images/crypto/vlx.svg", "Kettara-EULA" },
+            { "resources/cryptoIcons/Images/crypto/token_only.svg", "Kettara-EULA" },
+            { "resources/Images/Common/Images/astro.png", "Kettara-EULA" },
+            { "resources/Images/Common/Images/WalletConnect.png", "Kettara-EULA and MIT" },
+        };
+        for (const auto& [path, licence] : licences) {
+            QVERIFY2(QFile::exists(QStringLiteral(KETTARA_SOURCE_DIR "/") + QLatin1String(path)), path);
+            const Dep5Paragraph* files = dep5FilesOf(paragraphs, QLatin1String(path));
+            QVERIFY2(files, path);
+            QCOMPARE(files->value("License"), QLatin1String(licence));
+        }
+        // The sets taken from others: no file of theirs is left to the paragraph for everything.
+        for (const char* folder : { "resources/Fonts", "resources/Icons", "resources/cryptoIcons" }) {
+            QDirIterator it(QStringLiteral(KETTARA_SOURCE_DIR "/") + QLatin1String(folder), QDir::Files,
+                QDirIterator::Subdirectories);
+            int seen = 0;
+            while (it.hasNext()) {
+                const QString path = it.next().mid(QStringLiteral(KETTARA_SOURCE_DIR "/").size());
+                const Dep5Paragraph* files = dep5FilesOf(paragraphs, path);
+                QVERIFY2(files && files->value("Files") != QLatin1String("*"), qPrintable(path));
+                ++seen;
+            }
+            QVERIFY2(seen > 5, folder);
+        }
+    }
+
+    // The changelog is Debian's, its newest entry the package's version, compressed as gzip -9n
+    // does: no file name and no time in its header, the best compression.
+    void theChangelogIsCompressedWithoutNameOrTime()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty());
+        const QByteArray compressed = packagedFile(runtimeDeb_, "/usr/share/doc/kettara/changelog.gz");
+        QVERIFY(compressed.size() > 18);
+        QCOMPARE(compressed.left(3), QByteArray("\x1f\x8b\x08", 3));
+        QCOMPARE(int(compressed[3]) & 0x08, 0); // no name
+        QCOMPARE(compressed.mid(4, 4), QByteArray(4, '\0')); // no time
+        QCOMPARE(int(compressed[8]), 2); // the slowest, best compression
+        QProcess gunzip;
+        gunzip.start(QStringLiteral("gzip"), { QStringLiteral("-dc") });
+        QVERIFY(gunzip.waitForStarted());
+        gunzip.write(compressed);
+        gunzip.closeWriteChannel();
+        QVERIFY(gunzip.waitForFinished());
+        const QByteArray text = gunzip.readAllStandardOutput();
+        QVERIFY2(text.startsWith("kettara (3.303.2026.0714) "), text.constData());
+        QVERIFY(text.contains("\n -- Halvern <support@halvern.com>  "));
+    }
+
+    // lintian finds no error in either package. This build's packages differ from a release's in
+    // two ways, whose tags are left out: the data is not compressed (above) and the sanitizer
+    // build's binaries keep their symbols. Each warning is one docs/building-and-testing.md lists
+    // with its reason.
+    void lintianFindsNoError()
+    {
+        QVERIFY(!runtimeDeb_.isEmpty() && !developmentDeb_.isEmpty());
+        const Run lint = run(QStringLiteral("lintian"),
+            { "--tag-display-limit", "0", "--suppress-tags",
+                "uses-no-compression-for-data-tarball,unstripped-binary-or-object", runtimeDeb_,
+                developmentDeb_ },
+            QProcessEnvironment::systemEnvironment(), 600000);
+        QVERIFY2(lint.code >= 0, lint.output.constData());
+        QFile docs(QStringLiteral(KETTARA_SOURCE_DIR "/docs/building-and-testing.md"));
+        QVERIFY(docs.open(QIODevice::ReadOnly));
+        const QString listed = QString::fromUtf8(docs.readAll());
+        QStringList errors;
+        QStringList unlisted;
+        static const QRegularExpression tagLine(QStringLiteral("^([EW]): [a-z0-9.+-]+: ([a-z0-9-]+)"));
+        for (const QByteArray& line : lint.output.split('\n')) {
+            const QRegularExpressionMatch tag = tagLine.match(QString::fromUtf8(line));
+            if (!tag.hasMatch())
+                continue;
+            if (tag.captured(1) == QLatin1String("E"))
+                errors << QString::fromUtf8(line);
+            else if (!listed.contains('`' + tag.captured(2) + '`'))
+                unlisted << QString::fromUtf8(line);
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(
+            unlisted.isEmpty(), qPrintable("not in docs/building-and-testing.md: " + unlisted.join('\n')));
+        QCOMPARE(lint.code, 0);
     }
 
     // Unpacked into a scratch root, the program finds the QML modules of its dependencies alone

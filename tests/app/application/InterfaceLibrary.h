@@ -154,6 +154,13 @@ inline uint16_t deviceId(uint8_t device, std::vector<uint8_t> *id)
     return KtInfo::EC_NO_ERROR;
 }
 
+// The identifier answer of a device already set up, which keeps its identifier to itself while
+// locked (no first-use tutorial).
+inline uint16_t hiddenDeviceId(uint8_t, std::vector<uint8_t> *)
+{
+    return KtInfo::EC_WRONG_PARAMETER_VALUE;
+}
+
 inline uint16_t walletUserData(uint8_t device, uint32_t walletType, const char *wallet, uint8_t *out,
     uint16_t *outLength, uint16_t *userDataLength, uint8_t *passId)
 {

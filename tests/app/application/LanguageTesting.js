@@ -196,6 +196,24 @@ function decodeEntities(text) {
                .replace(/&amp;/g, "&")
 }
 
+// The language model's field of the language with that code ("" when there is none).
+function languageData(code, field) {
+    for (var i = 0; i < KtLanguages.rowCount(); ++i) {
+        if (String(KtLanguages.dataFromRow(i, "locale")) === code)
+            return String(KtLanguages.dataFromRow(i, field))
+    }
+    return ""
+}
+
+// The language as the preferences apply a choice: its path stored, then the stored one loaded.
+function storeLanguage(testCase, code) {
+    var path = languageData(code, "path")
+    testCase.verify(path !== "", code)
+    testCase.verify(KtSettings.writeSetting("AppSettings.selectedLanguage", path))
+    AppSettings.reloadLanguage()
+    testCase.compare(KtLanguages.selectedLanguage(), path)
+}
+
 // The translations of a source file (Kettara_<code>.ts beside the program's sources), of the
 // messages without plural forms: `exact`, for each English text the texts it is translated to (one
 // per context at most), and `patterns`, the messages with places (%1 ...) and words of their own, as

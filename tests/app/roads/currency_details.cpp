@@ -6,6 +6,7 @@
 // the market page's address to xdg-open (a stand-in on PATH that notes it). The next start, in the
 // light theme: Bitcoin's chart comes up on "Year" again.
 
+#include "PriceChart.h"
 #include "RoadProgram.h"
 #include "support/MarketHistory.h"
 
@@ -30,43 +31,10 @@ class CurrencyDetailsRoadTest : public QObject {
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
-
-    // The duration buttons of the chart card, left to right, as their centres at 1920 x 1080.
-    static constexpr int kButtonY = 582;
-    static constexpr int kDayX = 992;
-    static constexpr int kYearX = 1170;
-
-    // How many pixels of a duration button's caption are drawn in the selected caption colour (an
-    // orange) around the centre cx.
-    int selectedCaption(const QImage& image, int cx) const
+    ktest::PriceChart chart() const { return ktest::PriceChart(*program_); }
+    bool yearShown(const QImage& image) const
     {
-        int orange = 0;
-        for (int row = y(kButtonY - 9); row < y(kButtonY + 9); ++row)
-            for (int column = x(cx - 22); column < x(cx + 22); ++column) {
-                const QRgb p = image.pixel(column, row);
-                orange += qRed(p) > 170 && qGreen(p) > 60 && qGreen(p) < 150 && qBlue(p) < 70;
-            }
-        return orange;
-    }
-    bool yearSelected(const QImage& image) const
-    {
-        return selectedCaption(image, kYearX) > 8 && selectedCaption(image, kDayX) == 0;
-    }
-    bool daySelected(const QImage& image) const
-    {
-        return selectedCaption(image, kDayX) > 8 && selectedCaption(image, kYearX) == 0;
-    }
-
-    // The chart's curve: pixels of the accent blue in the plot under the buttons.
-    bool curveShown(const QImage& image) const
-    {
-        int blue = 0;
-        for (int row = y(612); row < y(805); ++row)
-            for (int column = x(1070); column < x(1475); ++column) {
-                const QRgb p = image.pixel(column, row);
-                blue += qBlue(p) > 200 && qRed(p) < 130 && qGreen(p) < 170;
-            }
-        return blue > 150;
+        return chart().curveShown(image) && chart().selected(image, ktest::PriceChart::Year);
     }
 
     // The selected wallet's coin, left of its name above the balance, drawn in the colour: the screen
@@ -80,10 +48,6 @@ class CurrencyDetailsRoadTest : public QObject {
                 seen += colour(image.pixel(column, row));
         return seen > 100;
     }
-
-    // Moves the pointer off the card: a hovered button shows its hover look, not the selected one.
-    void pointerAside() const { xdotool({ "mousemove", "--window", program_->window(), "600", "900" }); }
-    static void xdotool(const QStringList& arguments) { ktest::xdotool(arguments); }
 
     void unlock(const QString& theme)
     {
@@ -142,26 +106,27 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-dark"), ktest::bitcoinOrange));
-        pointerAside();
+        chart().pointerAside();
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-bitcoin-day-dark"),
-            [this](const QImage& i) { return curveShown(i) && daySelected(i); }, 30000));
-        program_->clickAt(x(kYearX), y(kButtonY));
-        pointerAside();
+            [this](const QImage& i) {
+                return chart().curveShown(i) && chart().selected(i, ktest::PriceChart::Day);
+            },
+            30000));
+        chart().choose(ktest::PriceChart::Year);
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("details-bitcoin-year-dark"),
-            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 10000, 1500));
+            QStringLiteral("details-bitcoin-year-dark"), [this](const QImage& i) { return yearShown(i); },
+            10000, 1500));
     }
 
     // Ether keeps the duration chosen on Bitcoin.
     void etherKeepsYear()
     {
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-ether-dark"), ktest::etherBlue));
-        pointerAside();
+        chart().pointerAside();
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-ether-year-dark"),
-            [this](const QImage& i) { return coinShown(i, ktest::etherBlue) && curveShown(i) && yearSelected(i); },
-            20000, 1500));
+            [this](const QImage& i) { return coinShown(i, ktest::etherBlue) && yearShown(i); }, 20000, 1500));
     }
 
     // Bitcoin's info icon, right of its name, hands the market page of BTC to the desktop.
@@ -171,8 +136,8 @@ private slots:
             QStringLiteral("details-header-bitcoin-again-dark"), ktest::bitcoinOrange));
         QVERIFY(program_->waitForScreen(
             QStringLiteral("details-bitcoin-again-dark"),
-            [this](const QImage& i) { return coinShown(i, ktest::bitcoinOrange) && curveShown(i) && yearSelected(i); },
-            20000, 1500));
+            [this](const QImage& i) { return coinShown(i, ktest::bitcoinOrange) && yearShown(i); }, 20000,
+            1500));
         QVERIFY(ktest::RoadProgram::markerLines(marker_).isEmpty());
         program_->clickAt(x(1112), y(194));
         QTRY_VERIFY_WITH_TIMEOUT(!ktest::RoadProgram::markerLines(marker_).isEmpty(), 20000);
@@ -201,10 +166,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(program_->selectCurrency(QStringLiteral("details-header-light"), ktest::bitcoinOrange));
-        pointerAside();
+        chart().pointerAside();
         QVERIFY(program_->waitForScreen(
-            QStringLiteral("details-bitcoin-year-light"),
-            [this](const QImage& i) { return curveShown(i) && yearSelected(i); }, 30000, 1500));
+            QStringLiteral("details-bitcoin-year-light"), [this](const QImage& i) { return yearShown(i); },
+            30000, 1500));
     }
 };
 

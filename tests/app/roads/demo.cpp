@@ -4,7 +4,8 @@
 // host offers, the update host answers); the network status is a green "Connected" (every request
 // of the unlock answered and accepted, the backend's signed lists among them), and the Ethereum
 // balance is the local EVM node's. The XRP wallet's page asks the profile's XRP node (the fixture
-// server) for its history, and the status stays "Connected". Then the user's first send: 0.1 ETH to
+// server) for its history, and the status stays "Connected". Ethereum's page draws its price chart
+// for each of the four durations. Then the user's first send: 0.1 ETH to
 // an account of the node through the send dialog, with the wallet password the banner names,
 // confirmed with `scripts/device confirm`; the node holds exactly that transaction, the history
 // shows it confirmed once the program has asked for its status, and the balance the program is
@@ -13,6 +14,7 @@
 // ended, that HOME holds what it held before, untouched.
 
 #include "HistoryRows.h"
+#include "PriceChart.h"
 #include "ProgramWindow.h"
 #include "RoadProgram.h"
 #include "SendRoad.h"
@@ -426,6 +428,46 @@ private slots:
                      [this] { return fixtureAsked("account_tx"); }, 60000, QStringLiteral("demo-ripple")),
             "\"Connected\" while the XRP node is asked for the history");
         QVERIFY(statusConnected(window_.shot(QStringLiteral("demo-ripple"))));
+    }
+
+    // Ethereum's page draws its price chart for each duration from the year of prices the demo's
+    // backend answers: on a first start "24h", then "Week", "Month", "Year" and "24h" again, each
+    // clicked, drawn as the selected duration with a curve of its own (not the last one's).
+    void etherChartForEachRange()
+    {
+        // The user makes the window fill the screen (1920 x 1080), where the page's places are known.
+        QVERIFY(window_.resize(QSize(1920, 1080)));
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-chart-filled"), [](const QImage& i) { return i.height() == 1080; }, 20000));
+        const ktest::RoadProgram program(window_);
+        const ktest::PriceChart chart(program);
+        QVERIFY(program.selectCurrency(QStringLiteral("demo-chart-header"), ktest::etherBlue));
+        chart.pointerAside();
+        QImage last;
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-chart-day"),
+            [&](const QImage& i) {
+                last = i;
+                return chart.curveShown(i) && chart.selected(i, ktest::PriceChart::Day);
+            },
+            30000, 1500));
+        const std::pair<ktest::PriceChart::Range, const char*> ranges[]
+            = { { ktest::PriceChart::Week, "week" }, { ktest::PriceChart::Month, "month" },
+                  { ktest::PriceChart::Year, "year" }, { ktest::PriceChart::Day, "day-again" } };
+        for (const auto& step : ranges) {
+            const ktest::PriceChart::Range range = step.first;
+            const QImage before = last;
+            chart.choose(range);
+            QVERIFY2(program.waitForScreen(
+                         QStringLiteral("demo-chart-") + QLatin1String(step.second),
+                         [&](const QImage& i) {
+                             last = i;
+                             return chart.curveShown(i) && chart.selected(i, range)
+                                 && chart.curveMoved(i, before) > chart.curve(i).size() / 3;
+                         },
+                         10000, 1500),
+                step.second);
+        }
     }
 
     // 0.1 ETH to the node's second account through the send dialog, with the banner's password,

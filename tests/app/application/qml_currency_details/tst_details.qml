@@ -164,6 +164,30 @@ TestCase {
         }
     }
 
+    // A refresh fits the axes to the new list before the series takes its points: the series lays
+    // the points out, and starts their animation, in the range the axes have then. Another
+    // currency's range would start the curve far outside the plot, where its animation draws
+    // nothing to be seen.
+    function test_axesBeforePoints() {
+        var real = Globals.historyDay
+        var ranges = []
+        var record = function () { ranges.push([axisY().min, axisY().max]) }
+        try {
+            Globals.historyDay = [Qt.point(1, 0.5), Qt.point(2, 0.6), Qt.point(3, 0.55)]
+            screen().refreshCompleteGraph("1")
+            Globals.historyDay = real
+            series().pointAdded.connect(record)
+            screen().refreshCompleteGraph("1")
+        } finally {
+            series().pointAdded.disconnect(record)
+            Globals.historyDay = real
+            screen().refreshCompleteGraph("1")
+        }
+        compare(ranges.length, real.length)
+        for (var i = 0; i < ranges.length; ++i)
+            compare(ranges[i], [axisY().min, axisY().max], "point " + i)
+    }
+
     function test_axes_data() {
         return [
             { tag: "empty", points: [], x: [0, 0], y: [0, 0] },

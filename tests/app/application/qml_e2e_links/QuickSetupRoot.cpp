@@ -37,11 +37,6 @@ uint16_t enterGlobalPin(uint8_t device, const uint8_t *, uint16_t)
     return device == ktest::interfacelibrary::kDevice ? KtInfo::EC_NO_ERROR : KtInfo::EC_WRONG_PARAMETER_VALUE;
 }
 
-uint16_t noDeviceId(uint8_t, std::vector<uint8_t> *)
-{
-    return KtInfo::EC_WRONG_PARAMETER_VALUE;
-}
-
 class LinkHelper : public QObject
 {
     Q_OBJECT
@@ -114,7 +109,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
     KtApplication::setMinuteLength(1500);
     TlApi api = ktest::interfacelibrary::api();
     api.EnterGlobalPin = enterGlobalPin;
-    api.DeviceID = noDeviceId;
+    api.DeviceID = ktest::interfacelibrary::hiddenDeviceId;
     ktest::installQuickRoot(engine, api);
     engine->rootContext()->setContextProperty(QStringLiteral("links"), new LinkHelper(engine));
 }

@@ -39,24 +39,6 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
-    // The language model's field of the language with that code.
-    function languageData(code, field) {
-        for (var i = 0; i < KtLanguages.rowCount(); ++i) {
-            if (String(KtLanguages.dataFromRow(i, "locale")) === code)
-                return String(KtLanguages.dataFromRow(i, field))
-        }
-        return ""
-    }
-
-    // The language as the preferences apply a choice: its path stored, then the stored one loaded.
-    function storeLanguage(code) {
-        var path = languageData(code, "path")
-        verify(path !== "", code)
-        verify(KtSettings.writeSetting("AppSettings.selectedLanguage", path))
-        AppSettings.reloadLanguage()
-        compare(KtLanguages.selectedLanguage(), path)
-    }
-
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
         compare(emulator.run("pin 1234"), "ok")
@@ -70,7 +52,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        storeLanguage("en")
+        LT.storeLanguage(testCase, "en")
         KtThemes.selectKey("dark")
         screens.window.visible = false
         wait(50)
@@ -129,7 +111,7 @@ TestCase {
 
     function test_1_lockedScreen() {
         tryVerify(function () { return screens.locked.visible && !screens.unlocked.visible }, 5000)
-        checkScreen("locked", screens.locked, function (step) { storeLanguage(step.code) }, 3)
+        checkScreen("locked", screens.locked, function (step) { LT.storeLanguage(testCase, step.code) }, 3)
     }
 
     function test_2_portfolio() {
@@ -143,7 +125,7 @@ TestCase {
         var portfolio = UT.ofType(screens.unlocked, "Portfolio")
         verify(portfolio !== null)
         tryVerify(function () { return portfolio.visible }, 5000)
-        checkScreen("portfolio", screens.unlocked, function (step) { storeLanguage(step.code) }, 8)
+        checkScreen("portfolio", screens.unlocked, function (step) { LT.storeLanguage(testCase, step.code) }, 8)
     }
 
     function closeSendDialog(dialog) {
@@ -166,7 +148,7 @@ TestCase {
         checkScreen("send", dialog, function (step) {
             if (dialog.visible)
                 closeSendDialog(dialog)
-            storeLanguage(step.code)
+            LT.storeLanguage(testCase, step.code)
             Globals.popupGeneric("send2", { "queryAddress": "", "queryDisplayAddress": "", "queryAmount": "" })
             UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && dialog.isWindowInitialized },
                          20000, function () { return "the send dialog, " + UT.shownPopups() })
@@ -216,11 +198,11 @@ TestCase {
         var lists = ["fiatSetting", "btcAddressUses"]
         var english = null
         checkScreen("settings", SP.settingsScreen(screens), function (step) {
-            var name = languageData(step.code, "name")
+            var name = LT.languageData(step.code, "name")
             var at = combo.find(name)
             verify(at >= 0, name)
             combo.activated(at)
-            compare(KtLanguages.selectedLanguage(), languageData(step.code, "path"))
+            compare(KtLanguages.selectedLanguage(), LT.languageData(step.code, "path"))
             compare(combo.displayText, name)
             var now = function () { return lists.map(function (list) { return listOf(findChild(page, list)) }) }
             if (english === null) {

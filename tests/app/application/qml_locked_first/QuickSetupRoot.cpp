@@ -27,12 +27,6 @@ uint16_t heldDevices(uint8_t* ids, uint8_t* count)
     return ktest::interfacelibrary::devices(ids, count);
 }
 
-// A device already set up keeps its identifier to itself while locked (no first-use tutorial).
-uint16_t noDeviceId(uint8_t, std::vector<uint8_t>*)
-{
-    return KtInfo::EC_WRONG_PARAMETER_VALUE;
-}
-
 class FirstListProbe : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +43,7 @@ void kettaraQuickSetup(QQmlEngine* engine)
     listAsked.store(false);
     TlApi api = ktest::interfacelibrary::api();
     api.Devices = heldDevices;
-    api.DeviceID = noDeviceId;
+    api.DeviceID = ktest::interfacelibrary::hiddenDeviceId;
     ktest::installQuickRoot(engine, api);
     engine->rootContext()->setContextProperty(QStringLiteral("ktFirst"), new FirstListProbe(engine));
 }

@@ -73,12 +73,6 @@ firmwareVersionS firmwareVersion(uint8_t device)
     return version;
 }
 
-// A device already set up keeps its identifier to itself while locked (no first-use tutorial).
-uint16_t noDeviceId(uint8_t, std::vector<uint8_t> *)
-{
-    return KtInfo::EC_WRONG_PARAMETER_VALUE;
-}
-
 class LockedProbe : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pinRequests READ requests CONSTANT)
@@ -103,7 +97,7 @@ void kettaraQuickSetup(QQmlEngine *engine)
 {
     TlApi api = ktest::interfacelibrary::api();
     api.EnterGlobalPin = enterGlobalPin;
-    api.DeviceID = noDeviceId;
+    api.DeviceID = ktest::interfacelibrary::hiddenDeviceId;
     api.WalletsOfTypes = walletList;
     api.WalletUserData = walletUserData;
     api.FirmwareVersion = firmwareVersion;

@@ -26,8 +26,8 @@ Item {
 
     anchors.topMargin: 38
 
-    // Puts the history list of the duration what into the chart, sets the axes, the range bar, the
-    // update time and the saved duration.
+    // Puts the history list of the duration what into the chart with the axes fitted to it, sets the
+    // range bar, the update time and the saved duration.
     function refreshCompleteGraph(what) {
         var currency = Globals.currentCurrency
         if (!currency)
@@ -37,21 +37,24 @@ Item {
         var lists = { "2": "historyWeek", "3": "historyMonth", "4": "historyYear" }
         var name = lists[what] !== undefined ? lists[what] : "historyDay"
         var digit = lists[what] !== undefined ? what : "1"
-        var points = Globals[name]
-        mySeries.set(points ? points : [])
+        var points = Globals[name] ? Globals[name] : []
+        // The axes first: the series lays its new points out, and starts their animation, in the
+        // range the axes have when it gets them; another currency's prices would start far outside
+        // the plot.
+        var area = mySeries.areaOf(points)
+        // Each range in one step: a step per end would lay the axis and its labels out twice.
+        axisX.setRange(area.left, area.right)
+        var margin = (area.bottom - area.top) * 0.1
+        axisY.setRange(area.top - margin, area.bottom + margin)
+        mySeries.set(points)
         root.selectedButton = name
         // Storing the setting writes the settings file: only a changed duration is written.
         if (String(KtSettings.readSetting("AppSettings.graphDuration", KtInfo.ST_String)) !== digit)
             KtSettings.writeSetting("AppSettings.graphDuration", digit)
         root.active = String(KtSettings.readSetting("AppSettings.graphDuration", KtInfo.ST_String))
-        var area = mySeries.pointsArea()
         var last = currency.lastUpdate
         root.updateTime = last instanceof Date && !isNaN(last.getTime())
                 ? String(last.toLocaleString(Qt.locale(), Locale.ShortFormat)) : "N/A"
-        // Each range in one step: a step per end would lay the axis and its labels out twice.
-        axisX.setRange(area.left, area.right)
-        var margin = (area.bottom - area.top) * 0.1
-        axisY.setRange(area.top - margin, area.bottom + margin)
     }
 
     // The change c in percent as its text with one decimal, its icon and colour set on icon and text.

@@ -576,6 +576,10 @@ Rectangle {
                         textFormat: Text.RichText
                         pixelSize: 20
                         color: oneDevice.textColor
+                        // No wider than the password row: a longer line (a long translation or
+                        // device name) wraps rather than running onto the slides.
+                        width: Math.min(implicitWidth, unlocker.width - img.width - oneDevice.spacing)
+                        wrapMode: Text.WordWrap
                         anchors.verticalCenter: img.verticalCenter
                     }
                 }
