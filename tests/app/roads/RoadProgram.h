@@ -341,9 +341,9 @@ public:
     void key(const QString& name) const { xdotool({ "key", name }); }
 
     // Saves through Qt Quick's file dialog in the middle of the window, once it shows: name typed
-    // into its name field and taken with Return, which makes its accept button usable, and that
-    // button clicked. The dialog's states are saved as <shot>-dialog and <shot>-name; false when
-    // the dialog or its usable button does not show.
+    // into its name field and taken with Return, which saves, as the accept button does. The
+    // dialog's states are saved as <shot>-dialog and <shot>-name; false when the dialog does not
+    // show, or when it is still there, its name field as it was, after Return.
     bool saveThroughDialog(const QString& name, const QString& shot, const QImage& before) const
     {
         if (!waitForScreen(shot + QStringLiteral("-dialog"), [&](const QImage& i) {
@@ -354,21 +354,19 @@ public:
         clickAt(x(882), y(667));
         QTest::qWait(300);
         type(name);
-        const QImage unnamed = grab();
+        const QImage named = grab();
         key(QStringLiteral("Return"));
-        if (!waitForScreen(
-                shot + QStringLiteral("-name"),
-                [&](const QImage& i) {
-                    int changed = 0;
-                    for (int column = x(1040); column < x(1112); ++column)
-                        for (int row = y(702); row < y(722); ++row)
-                            changed += colourDistance(i.pixel(column, row), unnamed.pixel(column, row)) > 40;
-                    return changed > 30;
-                },
-                10000, 300))
-            return false;
-        clickAt(x(1076), y(712));
-        return true;
+        // The dialog goes: its name field, and the text typed into it, no longer where they were.
+        return waitForScreen(
+            shot + QStringLiteral("-name"),
+            [&](const QImage& i) {
+                int changed = 0;
+                for (int column = x(800); column < x(1000); ++column)
+                    for (int row = y(657); row < y(677); ++row)
+                        changed += colourDistance(i.pixel(column, row), named.pixel(column, row)) > 40;
+                return changed > 200;
+            },
+            10000, 300);
     }
 
     // python3 -c code arguments...: its standard output, or nothing when it fails.
