@@ -162,6 +162,8 @@ private slots:
             endedFirst = callEnded.load();
             closeReturned.store(true);
         });
+        // A while for close() to return too early in (it returns only once the call has ended,
+        // however long this thread waits).
         QTest::qWait(200);
         const bool returnedEarly = closeReturned.load();
         release.release();
