@@ -118,8 +118,14 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
         connect(lib_, &KtLib::firmwareUpdated, this, &KtApplication::onFirmwareUpdated);
         connect(lib_, &KtLib::alert, this, &KtApplication::onAlert);
         connect(lib_, &KtLib::updateChecked, this, &KtApplication::updateChecked);
-        connect(lib_, &KtLib::backupData, this, &KtApplication::onBackupData, Qt::DirectConnection);
-        connect(lib_, &KtLib::restoreData, this, &KtApplication::onRestoreData, Qt::DirectConnection);
+        backupAnswers_.connect(lib_, &KtLib::backupData,
+            [this](KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type, QByteArray data) {
+                onBackupData(err, device, type, data);
+            });
+        backupAnswers_.connect(lib_, &KtLib::restoreData,
+            [this](KtInfo::ErrorCodeE err, uchar device, KtInfo::BackupTypeE type) {
+                onRestoreData(err, device, type);
+            });
         connect(lib_, &KtLib::formatSDCardFinished, this, &KtApplication::formatSDCardFinished);
         connect(lib_, &KtLib::availableBackups, this, &KtApplication::onAvailableBackups);
         connect(lib_, &KtLib::backupsErased, this, &KtApplication::onBackupsErased);
@@ -149,6 +155,7 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
 
 KtApplication::~KtApplication()
 {
+    backupAnswers_.close();
     waitForDeviceDataTasks();
     if (lib_)
         lib_->disconnect(this);

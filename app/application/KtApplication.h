@@ -15,6 +15,7 @@
 
 #include "application/KtImageProviders.h"
 #include "application/NetworkStatusBook.h"
+#include "bridge/AnswerGate.h"
 #include "bridge/KtLib.h"
 #include "services/Downloader.h"
 #include "types/KtAmount.h"
@@ -379,4 +380,7 @@ private:
     QMutex deviceDataLock_;
     QWaitCondition deviceDataIdle_;
     int deviceDataTasks_ = 0;
+
+    // The backup's answers, taken on the bridge's worker (its QR parts are made there).
+    AnswerGate backupAnswers_;
 };

@@ -3,7 +3,7 @@
 // HTTP thread, when a request it accepted (0x9000) ends; the handler converts the answer, emits the
 // operation's result signal on its KtLib, reports the network state and, on failure, writes the
 // operation's warning. A handler reads only the values it captured at launch and calls no tl_
-// function.
+// function. Its signals reach receivers queued, or through an AnswerGate on the HTTP thread.
 //
 // answerOnce() launches a request so that it is answered exactly once: when the tl_ function
 // refuses it (any status but 0x9000) the same handler runs with that status and an empty result,

@@ -4,6 +4,8 @@
 // worker that runs the call on a thread of its own (WorkerSemaphore.h, ThreadedObject.h) and
 // answer with one of the result signals below, emitted on the worker thread and delivered queued.
 // Every asynchronous operation answers each request it accepted exactly once, whatever the status.
+// A receiver that must take an answer on the emitting thread connects through an AnswerGate
+// (AnswerGate.h), never with Qt::DirectConnection: it may go while an answer is on its way.
 //
 // Shutdown: shutdown() (the destructor calls it when nobody did) stops the launchers, calls
 // tl_Finish so that waiting library calls return, forgets queued requests, and waits at most

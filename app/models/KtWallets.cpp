@@ -127,12 +127,9 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
     qRegisterMetaType<QHash<KtInfo::WalletTypeE, QList<KtWallets::walletInfo>>>();
 
     if (lib) {
-        connect(lib, &KtLib::networkStatus, this,
-            [recovered = networkRecovered](KtInfo::NetworkStatusE status) {
-                if (status == KtInfo::NS_OK)
-                    recovered->store(true);
-            },
-            Qt::DirectConnection);
+        networkReports.connect(lib, &KtLib::networkStatus,
+            [this](KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE errorCode, const QString& description,
+                KtInfo::WalletTypeE) { onNetworkStatus(status, errorCode, description); });
         connect(lib, &KtLib::walletBalanceFinished, this, &KtWallets::onWalletBalanceFinished);
         connect(lib, &KtLib::addressExistsFilled, this, &KtWallets::onAddressExistsFilled);
         connect(lib, &KtLib::addressVerifiedFilled, this, &KtWallets::onAddressVerifiedFilled);
@@ -178,6 +175,7 @@ KtWallets::KtWallets(KtLib *bridge, KtFiatCurrencies *fiat, KtCurrencies *curren
 
 KtWallets::~KtWallets()
 {
+    networkReports.close();
     validateTimer.stop();
     recheckTimer.stop();
     balanceRetryTimer.stop();
@@ -415,7 +413,7 @@ void KtWallets::recomputeAddresses(const rowContextS &context, KtInfo::WalletTyp
 void KtWallets::onNetworkStatus(KtInfo::NetworkStatusE status, KtInfo::ErrorCodeE, const QString &)
 {
     if (status == KtInfo::NS_OK)
-        networkRecovered->store(true);
+        networkRecovered.store(true);
 }
 
 // ---- loading ----
@@ -1478,7 +1476,7 @@ void KtWallets::onSettingChanged(const QString &key, const QVariant &)
 
 void KtWallets::onRecheckPendingTimeout()
 {
-    if (pendingRetryCount.loadAcquire() == 0 || !networkRecovered->load())
+    if (pendingRetryCount.loadAcquire() == 0 || !networkRecovered.load())
         return;
     QList<retryEntryS> entries;
     {
@@ -1486,7 +1484,7 @@ void KtWallets::onRecheckPendingTimeout()
         entries.swap(retryQueue);
         pendingRetryCount.storeRelease(0);
     }
-    networkRecovered->store(false);
+    networkRecovered.store(false);
     balanceRetryTimer.stop();
     // Sent outside the lock: a refused request may be answered at once, and its answer queues
     // under the same lock.

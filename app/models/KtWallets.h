@@ -36,6 +36,7 @@
 #include <tamberlib/balanceReply.h>
 #endif
 
+#include "bridge/AnswerGate.h"
 #include "bridge/KtLib.h"
 
 #include <QObject>
@@ -430,9 +431,9 @@ private:
     mutable QMutex backupMutex;
     QAtomicInt refreshingCounter{0};
     QAtomicInt fetchingCounter{0};
-    // Shared with the direct connection to the bridge's network reports, which may run on a
-    // library thread while this model is being destroyed.
-    std::shared_ptr<std::atomic<bool>> networkRecovered = std::make_shared<std::atomic<bool>>(true);
+    // Set by the bridge's network reports on the thread that reports (through networkReports).
+    std::atomic<bool> networkRecovered{ true };
+    AnswerGate networkReports;
     QHash<KtInfo::WalletTypeE, QStringList> validatedAddresses;
     std::atomic<int> walletsStatus_{KtInfo::EC_NO_ERROR};
     QTimer validateTimer;

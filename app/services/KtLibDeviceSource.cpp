@@ -9,8 +9,12 @@ KtLibDeviceSource::KtLibDeviceSource(KtLib *lib, QObject *parent)
     // Passed on directly from the bridge's announcing worker, which delivers the changes one
     // after the other in the order they were made: the store reads each identifier there, off the
     // GUI thread, and its device-key operations wait meanwhile for the key of the device current.
-    connect(lib_, &KtLib::currentDeviceChanged, this, &KtDeviceSource::currentDeviceChanged,
-            Qt::DirectConnection);
+    changes_.connect(lib_, &KtLib::currentDeviceChanged, [this](uchar id) { emit currentDeviceChanged(id); });
+}
+
+KtLibDeviceSource::~KtLibDeviceSource()
+{
+    changes_.close();
 }
 
 quint16 KtLibDeviceSource::DeviceID(quint8 device, QByteArray *id)

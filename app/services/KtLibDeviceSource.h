@@ -2,6 +2,7 @@
 // The settings store's device source in the program: the library bridge's current device, its
 // changes and the device identifiers.
 
+#include "bridge/AnswerGate.h"
 #include "services/KtDeviceSource.h"
 
 class KtLib;
@@ -13,6 +14,7 @@ class KtLibDeviceSource : public KtDeviceSource
 public:
     // The bridge is borrowed and must outlive the source.
     explicit KtLibDeviceSource(KtLib *lib, QObject *parent = nullptr);
+    ~KtLibDeviceSource() override;
 
     // KtLib::DeviceID on the caller's thread.
     quint16 DeviceID(quint8 device, QByteArray *id) override;
@@ -21,4 +23,5 @@ public:
 
 private:
     KtLib *lib_;
+    AnswerGate changes_;
 };

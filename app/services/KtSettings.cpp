@@ -294,14 +294,15 @@ KtSettings::KtSettings(KtDeviceSource *deviceSource, QObject *parent)
         keyGeneration_ = deviceSource_->current().generation;
         // Direct: the identifier is read on the thread that announces the changes, in their
         // order, not on the GUI thread.
-        connect(deviceSource_, &KtDeviceSource::currentDeviceChanged, this,
-                &KtSettings::onCurrentDeviceChanged, Qt::DirectConnection);
+        deviceChanges_.connect(deviceSource_, &KtDeviceSource::currentDeviceChanged,
+            [this](quint8 newId) { onCurrentDeviceChanged(newId); });
     }
     convertOldSettings();
 }
 
 KtSettings::~KtSettings()
 {
+    deviceChanges_.close();
     QMutexLocker locker(&lock_);
     // Changes a failed save left behind are tried once more as the program ends.
     if (unsaved_) {

@@ -6,6 +6,7 @@
 // ignoring case. Any thread: one lock covers each operation; settingChanged follows on the
 // writer's thread once the lock is released.
 
+#include "bridge/AnswerGate.h"
 #include "types/KtInfo.h"
 
 #include <QByteArray>
@@ -203,4 +204,7 @@ private:
     QString fiatCode_;
     quint32 inactivityTimeoutMinutes_ = 0;
     quint32 bitcoinDisplayAddressType_ = 2;
+
+    // The device source's changes, taken on the thread that announces them.
+    AnswerGate deviceChanges_;
 };

@@ -128,7 +128,7 @@ private slots:
 
         // A failed fetch keeps every decoration and image.
         routeEvents(500, "{}");
-        QSignalSpy fetched(lib, &KtLib::eventsFetched);
+        QueuedSignalSpy fetched(lib, &KtLib::eventsFetched);
         QSignalSpy changed(&themes, &QAbstractItemModel::dataChanged);
         themes.refreshEvents();
         QTRY_COMPARE_WITH_TIMEOUT(fetched.count(), 1, 20000);

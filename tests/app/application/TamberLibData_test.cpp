@@ -175,8 +175,8 @@ private slots:
         QQmlEngine engine;
         auto root = std::make_unique<TamberLibData>(qApp, &engine, KtInfo::DL_Info, &qml_register_types_com_halvern_kettara);
         QCOMPARE(root->initResult(), 0);
-        QSignalSpy events(root->lib(), &KtLib::networkStatus);
-        QSignalSpy lists(root->lib(), &KtLib::evmChainListFetched);
+        QueuedSignalSpy events(root->lib(), &KtLib::networkStatus);
+        QueuedSignalSpy lists(root->lib(), &KtLib::evmChainListFetched);
         for (int i = 0; i < 3; ++i) {
             root->lib()->EvmChainList();
             QTRY_COMPARE_WITH_TIMEOUT(lists.count(), i + 1, 30000);

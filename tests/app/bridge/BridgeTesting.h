@@ -25,8 +25,9 @@
 // emitting thread, which many workers at once would race on).
 class QueuedSignalSpy : public QObject, public QList<QVariantList> {
 public:
-    template <typename Sender, typename... Args>
-    QueuedSignalSpy(Sender* sender, void (Sender::*signal)(Args...))
+    // The sender may be of a class derived from the signal's.
+    template <typename Sender, typename Owner, typename... Args>
+    QueuedSignalSpy(Sender* sender, void (Owner::*signal)(Args...))
     {
         connect(
             sender, signal, this, [this](Args... args) { append(QVariantList{ QVariant::fromValue(args)... }); },

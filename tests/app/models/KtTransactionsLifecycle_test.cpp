@@ -6,6 +6,7 @@
 
 #include "TransactionsTesting.h"
 
+#include "bridge/BridgeTesting.h"
 #include "bridge/WorkerSemaphore.h"
 #include "models/ReplacementChains.h"
 #include "services/KtSettings.h"
@@ -279,9 +280,9 @@ private slots:
         QVERIFY(txtest::makeCurrent(lib, 2));
         const int stored = model.pendingTransactionCount();
         QVERIFY(stored > 0);
-        // Connected after the model: once it has recorded a change, the model's delivery of that
-        // change is queued on this thread.
-        QSignalSpy announced(&lib, &KtLib::currentDeviceChanged);
+        // Connected after the model and recorded queued: once it has recorded a change, the model
+        // has taken its delivery of that change.
+        QueuedSignalSpy announced(&lib, &KtLib::currentDeviceChanged);
         const uchar choices[] = { 1, 2, 0xFF };
         quint32 seed = 88;
         qsizetype made = 0;

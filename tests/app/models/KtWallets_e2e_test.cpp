@@ -586,6 +586,37 @@ private slots:
         QCOMPARE(emulator->run("ask 07 off"), QString("ok"));
     }
 
+    // Every answer of the bridge reports the network's state on the library's network thread.
+    // Models are made and destroyed one after the other on this thread while failed DRep answers
+    // (held back by the fixture, then refused) arrive there: none reaches a model that has gone
+    // (AddressSanitizer ends the run at the first that does), and every answer still comes.
+    void theModelMayGoWhileNetworkReportsArrive()
+    {
+        server->Route(R"("method":"POST","path":"/api-live/rates/DrepInfo",)"
+                      R"("reply":{"status":500,"body":"busy","fault":"delay","delayMs":200})");
+        QueuedSignalSpy answered(lib, &KtLib::dRepInfoFilled);
+        constexpr int kRequests = 300;
+        for (int i = 0; i < kRequests; ++i)
+            lib->DrepInfo(KtInfo::WT_cardano, QString());
+        int made = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (answered.count() < kRequests && elapsed.elapsed() < 180000) {
+            auto model = std::make_unique<KtWallets>(lib, nullptr, nullptr, nullptr, nullptr);
+            QCoreApplication::processEvents();
+            model.reset();
+            ++made;
+        }
+        QCOMPARE(answered.count(), kRequests);
+        // Refused by the server: each answer reported the network as failed.
+        for (const QVariantList& answer : std::as_const(answered)) {
+            const auto status = answer[0].value<KtInfo::ErrorCodeE>();
+            QVERIFY2(status == KtInfo::EC_SERVICE_NOT_AVAILABLE || status == KtInfo::EC_WRONG_CHECKSUM,
+                qPrintable(QString::number(status, 16)));
+        }
+        qInfo("%d models made while the answers came", made);
+    }
+
     void balanceAnswersBecomeAmounts()
     {
         Program p(lib);

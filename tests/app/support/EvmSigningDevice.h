@@ -5,6 +5,7 @@
 // node of Ethereum's provider. The test program declares ktest::startBackendAndRunAgain() and a
 // ktest::PreloadedStandIns first (bridge/BridgeTesting.h, support/EmulatorProcess.h).
 
+#include "bridge/BridgeTesting.h"
 #include "bridge/KtLib.h"
 #include "fixtures/GanacheNode.h"
 #include "support/EmulatorProcess.h"
@@ -89,7 +90,7 @@ struct EvmSigningDevice {
     // no answer came.
     std::optional<QByteArray> sign(const QList<QVariant> &request)
     {
-        QSignalSpy signedSpy(lib, &KtLib::dataSigned);
+        QueuedSignalSpy signedSpy(lib, &KtLib::dataSigned);
         lib->SignData(id, request.at(2).value<KtInfo::WalletTypeE>(), request.at(4).toByteArray(), request.at(3).toString(),
             QString(), request.at(5).value<KtInfo::SignDataTypeE>());
         if (!QTest::qWaitFor([&] { return !signedSpy.isEmpty(); }, 30000))

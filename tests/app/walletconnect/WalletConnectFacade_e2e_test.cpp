@@ -313,7 +313,7 @@ private slots:
 
         // The send dialog's broadcast is none of the facade's business.
         const QStringList own = transfer(nonce(), 7);
-        QSignalSpy libSent(lib, &KtLib::transactionSent);
+        QueuedSignalSpy libSent(lib, &KtLib::transactionSent);
         relay->Clear();
         lib->SendTransaction(KtInfo::WT_ethereum, QByteArray::fromHex(own.at(0).toLatin1()), 0, false, QString(), "KtSend");
         QVERIFY(QTest::qWaitFor([&] { return !libSent.isEmpty(); }, 30000));

@@ -30,16 +30,24 @@ TestCase {
         UT.drawnAndSettled(testCase, popup(id), id)
     }
     function waitAlert(title) { waitShown("alert", title) }
+    // Hides every popup that is up, and each one that comes up meanwhile, and drops the requests
+    // waiting, until none is up: the program's answers come when they come (after the firmware
+    // install, the locked screen's answer to the device coming back follows the lock at a time of
+    // its own).
     function closeShown() {
-        for (var id in Globals.popups) {
-            var p = Globals.popups[id]
-            if (p && p.state === "Shown") {
-                p.closable = true
-                p.hide(undefined, true)
+        UT.waitUntil(testCase, function() {
+            var up = Globals.popupActive
+            for (var id in Globals.popups) {
+                var p = Globals.popups[id]
+                if (p && p.state === "Shown") {
+                    p.closable = true
+                    p.hide(undefined, true)
+                    up = true
+                }
             }
-        }
-        tryVerify(function() { return !Globals.popupActive }, 5000)
-        Globals.popupQueue = []
+            Globals.popupQueue = []
+            return !up
+        }, 20000, function() { return "popups closed: " + UT.shownPopups() })
     }
     function deviceRow() { return Globals.findRowIndexByMatching(KtDevices, "id", Globals.selectedDevice) }
     function shot(name) {
