@@ -296,6 +296,13 @@ private slots:
         QVERIFY(found);
         QVERIFY(settings.readSetting("curDevice.transactions." + key).isNull());
 
+        // A history answer that comes while the signed transaction waits to be sent does not list
+        // it: it has not been sent (the list's answer is merged before this spy hears of it).
+        QueuedSignalSpy listed(lib, &KtLib::transactionsFilled);
+        model.updateTransactionList();
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 30000);
+        QVERIFY(model.rowsWithHash(key).isEmpty());
+
         // When the interface hears of the send, the record is in the file.
         bool storedWhenHeard = false;
         connect(&model, &KtTransactions::transactionSent, this, [&] {
