@@ -371,6 +371,7 @@ void KtTransactions::onCurrentDeviceChanged(uchar id)
         {
             QMutexLocker lock(&cacheMutex);
             pendingTransactions.clear();
+            signedNotSent.clear();
             statusCheckIds.clear();
         }
         unspentOutputs.clear();

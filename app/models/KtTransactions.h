@@ -343,6 +343,7 @@ private:
     void removeRowRuns(const QList<int> &marked);
     void mergeCachedHistory(KtInfo::WalletTypeE walletType, const QStringList &addresses, const QDateTime &cutOff);
     decodingContextS decodingContext() const;
+    // The ids of the program's own transactions of the type, sorted; none signed and not sent yet.
     QStringList pendingIdsOfType(KtInfo::WalletTypeE walletType) const;
     // The first record of each (wallet type, txHash), for linking many rows.
     using ExchangeRecordIndex = QHash<QPair<quint32, QString>, int>;
@@ -400,6 +401,9 @@ private:
     mutable QRecursiveMutex cacheMutex;
     QString lastRefusal; // broadcastRefusal(), on the GUI thread
     QHash<QString, StoredTransaction> pendingTransactions;
+    // The ids of transactions the device signed that are not sent yet: their records wait in
+    // pendingTransactions for the broadcast's answer, and no history answer lists them.
+    QSet<QString> signedNotSent;
     // Records of sent transactions the settings store could not take yet, with the device that
     // was current when they were sent (its slot and identity); written as soon as that device's
     // settings can be.

@@ -248,7 +248,7 @@ QStringList KtTransactions::pendingIdsOfType(KtInfo::WalletTypeE walletType) con
     QStringList ids;
     QMutexLocker lock(&cacheMutex);
     for (auto it = pendingTransactions.cbegin(); it != pendingTransactions.cend(); ++it) {
-        if (it.value().fullType == full)
+        if (it.value().fullType == full && !signedNotSent.contains(it.key()))
             ids.append(it.key());
     }
     ids.sort(); // the stored transactions come back in one order, whatever the hash's

@@ -95,6 +95,7 @@ void KtTransactions::loadTransactionCache()
 {
     QMutexLocker lock(&cacheMutex);
     pendingTransactions.clear();
+    signedNotSent.clear();
     if (!settings)
         return;
     CacheTypeLookup lookup;
@@ -149,6 +150,8 @@ void KtTransactions::onTransactionSent(KtInfo::ErrorCodeE err, KtInfo::WalletTyp
 
     bool announceAfterKey = false;
     QMutexLocker lock(&cacheMutex);
+    // Sent, or its record goes.
+    signedNotSent.remove(id);
     if (err != KtInfo::EC_NO_ERROR || testOnly) {
         pendingTransactions.remove(id);
     } else if (idStatus == KtInfo::EC_NO_ERROR && !id.isEmpty() && pendingTransactions.contains(id)) {

@@ -332,6 +332,7 @@ void KtTransactions::onTransactionGenerated(KtInfo::ErrorCodeE err, uchar device
         const StoredTransaction record = generatedRecord(walletType, sourcePublicID);
         QMutexLocker lock(&cacheMutex);
         pendingTransactions.insert(id, record);
+        signedNotSent.insert(id); // listed once it is sent
     }
     emit transactionGenerated(err, device, walletType, data, sourcePublicID);
 }

@@ -1,11 +1,12 @@
 // The send road of the transaction list through the real libtamberlib.so: ganache is the Ethereum
 // node (its first account's key in a device emulator that signs as the chain wants), the HTTPS
 // fixture server the maker's backend and the explorer, ethers reads the bytes. A transfer is
-// checked, generated unsigned with the currency's chain, signed on the device, sent and mined;
-// the record is in the settings file before the interface hears of the send; the status check
-// comes due on the model's scaled clock, and a refresh takes the node's records (the send and a
-// payment from another account, as the explorer gives them, made from ganache's receipts) in
-// through the history merge, which shows the row finished and the payment beside it. A refusal
+// checked, generated unsigned with the currency's chain, signed on the device (a history answer
+// before the send lists nothing of it), sent (shown in one row) and mined; the record is in the
+// settings file before the interface hears of the send; the status check comes due on the
+// model's scaled clock, and a refresh takes the node's records (the send and a payment from
+// another account, as the explorer gives them, made from ganache's receipts) in through the
+// history merge, which shows the row finished and the payment beside it. A refusal
 // on the device stores nothing. Litecoin the same against litecoind in regtest mode behind the
 // backend fixture (the broadcast body the fixture records goes to the node), then a speed-up with
 // a higher fee that spends the first one's input, recorded as a chain, which the node takes in
@@ -295,6 +296,13 @@ private slots:
         QCOMPARE(model.pendingTransaction(key, &found).to, QString::fromStdString(to.substr(2)).toLower());
         QVERIFY(found);
         QVERIFY(settings.readSetting("curDevice.transactions." + key).isNull());
+
+        // A history answer that comes while the signed transaction waits to be sent does not list
+        // it: it has not been sent (the list's answer is merged before this spy hears of it).
+        QueuedSignalSpy listed(lib, &KtLib::transactionsFilled);
+        model.updateTransactionList();
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 30000);
+        QVERIFY(model.rowsWithHash(key).isEmpty());
 
         // When the interface hears of the send, the record is in the file.
         bool storedWhenHeard = false;

@@ -7,6 +7,8 @@
 
 #include "SendTesting.h"
 
+#include "bridge/BridgeTesting.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -364,18 +366,21 @@ private slots:
         QCOMPARE(checked.count(), 1);
     }
 
-    // Checks that overlap are answered together once every destination has been looked up.
+    // Checks that overlap are answered together once every destination has been looked up; the
+    // two lookups are in flight at once and answered together.
     void overlappingChecks()
     {
         Program p(types);
         p.setFees(KtInfo::WT_stellar, 100, 100, 100);
         p.setExtraInfo(KtInfo::WT_stellar, 10000000, 0);
+        script().existsTogether = 2;
         QSignalSpy checked(p.model.get(), &KtTransactions::transactionCheckStatus);
-        QSignalSpy asked(&p.lib, &KtLib::addressExistsFilled);
+        // The answers come on the workers' threads: recorded on this one.
+        QueuedSignalSpy asked(&p.lib, &KtLib::addressExistsFilled);
         p.model->checkTransaction(kDevice, KtInfo::WT_stellar, kOwn, KtAmount(std::uint64_t(50000000)), QStringLiteral("GONE"), KtAmount(std::uint64_t(100)));
         p.model->checkTransaction(kDevice, KtInfo::WT_bitCoin, kOwn, KtAmount(std::uint64_t(5)), QStringLiteral("1X"), KtAmount(std::uint64_t(1)));
         p.model->checkTransaction(kDevice, KtInfo::WT_stellar, kOwn, KtAmount(std::uint64_t(50000000)), QStringLiteral("GTWO"), KtAmount(std::uint64_t(100)));
-        QTRY_COMPARE(asked.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, 60000);
         QTRY_COMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).value<KtInfo::TransactionErrorE>(), KtInfo::TE_noError);
     }
@@ -383,7 +388,7 @@ private slots:
     void exchangeIdPassedOnByItsLow64Bits()
     {
         Program p(types);
-        QSignalSpy sent(&p.lib, &KtLib::transactionSent);
+        QueuedSignalSpy sent(&p.lib, &KtLib::transactionSent);
         const KtAmount id(uint256_t(0, 0, 1, 42)); // 2^64 + 42
         p.model->sendTransaction(KtInfo::WT_bitCoin, QByteArray("ab"), id, true, QString());
         QTRY_COMPARE(sent.count(), 1);

@@ -21,6 +21,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -36,6 +38,10 @@ struct Script {
     std::mutex lock;
     QMap<QString, QPair<uint16_t, bool>> exists; // address -> (status, exists)
     QStringList existsAsked;
+    // A lookup is answered only once this many have been asked (at most 30 s later): the lookups
+    // are in flight together and answered at once, each on its own worker.
+    int existsTogether = 0;
+    std::condition_variable existsAskedMore;
     std::map<std::string, transactionDataS> decoded; // bytes -> their decoding
     QStringList sizesAsked; // "inputs:outputs"
     int sizeFailAfter = -1; // the size calls after this many fail
@@ -49,6 +55,7 @@ struct Script {
         std::lock_guard l(lock);
         exists.clear();
         existsAsked.clear();
+        existsTogether = 0;
         decoded.clear();
         sizesAsked.clear();
         sizeFailAfter = -1;
@@ -82,9 +89,12 @@ inline uint16_t idOfBytes(uint32_t, const uint8_t *data, uint32_t length, char *
 
 inline uint16_t addressExists(int32_t, const char *address, void *result)
 {
-    std::lock_guard l(script().lock);
+    std::unique_lock l(script().lock);
     const QString a = QString::fromLatin1(address);
     script().existsAsked.append(a);
+    script().existsAskedMore.notify_all();
+    script().existsAskedMore.wait_for(
+        l, std::chrono::seconds(30), [] { return script().existsAsked.size() >= script().existsTogether; });
     const auto answer = script().exists.value(a, qMakePair(uint16_t(0x9000), true));
     *static_cast<bool *>(result) = answer.second;
     return answer.first;
