@@ -36,7 +36,7 @@ protected:
         if (!ktest::LitecoinRegtestNode::Installed())
             return;
         backend = new ktest::BackendFixture();
-        started_ = node_.Start(24000 + static_cast<int>(getpid() % 15000) * 2, "-disablewallet -txindex");
+        started_ = node_.Start("-disablewallet -txindex");
         ASSERT_TRUE(started_) << "litecoind did not start or answer";
     }
 

@@ -35,7 +35,7 @@ class LitecoinNode : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        started_ = node_.Start(20000 + static_cast<int>(getpid() % 20000) * 2);
+        started_ = node_.Start();
         ASSERT_TRUE(started_) << "litecoind (Debian package litecoind) did not start or answer";
     }
 

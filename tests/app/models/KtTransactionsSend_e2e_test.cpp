@@ -378,7 +378,7 @@ private slots:
         if (!ktest::LitecoinRegtestNode::Installed())
             QFAIL("litecoind and litecoin-cli (Debian package litecoind, which scripts/setup installs) are not installed");
         ktest::LitecoinRegtestNode ltcNode;
-        QVERIFY2(ltcNode.Start(26000 + int(getpid() % 12000) * 2, "-disablewallet -txindex -mempoolreplacement=1"), "litecoind did not start");
+        QVERIFY2(ltcNode.Start("-disablewallet -txindex -mempoolreplacement=1"), "litecoind did not start");
         struct Stop {
             ktest::LitecoinRegtestNode &n;
             ~Stop() { n.Stop(); }

@@ -378,7 +378,7 @@ public:
         LitecoinRegtestNode& node, bool* started, const QString& password, LitecoinWallet* wallet) const
     {
         QVERIFY2(LitecoinRegtestNode::Installed(), "litecoind and litecoin-cli (Debian package litecoind)");
-        *started = node.Start(28000 + int(getpid() % 9000) * 2, "-disablewallet -txindex");
+        *started = node.Start("-disablewallet -txindex");
         QVERIFY2(*started, "litecoind did not start");
         fundLitecoin(node, password, wallet);
     }
