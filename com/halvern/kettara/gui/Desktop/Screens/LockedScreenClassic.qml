@@ -22,8 +22,9 @@ Rectangle {
     property bool bioPassAvailable: false
     property bool temporaryDisableBiometry: false
 
-    // The attempt waiting for its device's answer: { device, popup, savePass, removed }; null when
-    // none. Once answered it is the closing attempt while its alert hides.
+    // The attempt waiting for its device's answer: { device, version, exchangeSignatureTypes, popup,
+    // savePass, removed }; null when none. Once answered it is the closing attempt while its alert
+    // hides.
     property var pendingAttempt: null
     property var closingAttempt: null
     // Whether the interface under the halves is made (the root window says so). The device's yes
@@ -31,6 +32,9 @@ Rectangle {
     // meanwhile (its device removed) drops it, the halves never having moved.
     property bool interfaceReady: true
     property var openingAttempt: null
+    // The attempt whose yes opened the halves, from their opening to the next lock: its device
+    // becomes current at totallyHidden, whatever the list chose meanwhile.
+    property var openedAttempt: null
 
     // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
     // unlocked screen can be made now.
@@ -167,6 +171,7 @@ Rectangle {
 
     function lock() {
         mainWindow.openingAttempt = null
+        mainWindow.openedAttempt = null
         mainWindow.visible = true
         if (AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0) === 2) {
             console.log("Disabling biometry, was set to session only.")
@@ -230,8 +235,9 @@ Rectangle {
         var request = Globals.popupAlert(config)
         mainWindow.unclosablePopup = request
         var savePass = mainWindow.biometrySavePass && Handlers.availabilityBio && mainWindow.pass !== ""
-        mainWindow.pendingAttempt = { "device": device, "popup": request,
-                                      "savePass": savePass ? String(mainWindow.pass) : "" }
+        mainWindow.pendingAttempt = { "device": device, "version": inputAreaModern.selectedDeviceVersion,
+                                      "exchangeSignatureTypes": inputAreaModern.selectedDeviceExchangeSignatureTypes,
+                                      "popup": request, "savePass": savePass ? String(mainWindow.pass) : "" }
         mainWindow.unlockAhead()
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()
@@ -296,6 +302,7 @@ Rectangle {
             mainWindow.focusPassword()
             return
         }
+        mainWindow.openedAttempt = attempt
         Globals.switchView("portfolio")
         mainWindow.unlock()
         mainWindow.slideTo(false)
@@ -829,8 +836,11 @@ Rectangle {
             var opening = mainWindow.openingAttempt
             if (opening && opening.device === device && change === KtInfo.DCC_Removed)
                 opening.removed = true
+            // The device watched: the one opened, from the halves' opening on; else the chosen one.
+            var opened = mainWindow.openedAttempt
+            var watched = opened && opened.device !== undefined ? opened.device : inputArea.selectedDevice
             if ((totallyHiddenTimed.running && change === KtInfo.DCC_Changed)
-                    || (device === inputArea.selectedDevice && change === KtInfo.DCC_Removed)) {
+                    || (device === watched && change === KtInfo.DCC_Removed)) {
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
             }
@@ -841,9 +851,13 @@ Rectangle {
     Connections {
         target: mainWindow
         function onTotallyHidden() {
-            Globals.selectedDevice = inputArea.selectedDevice
-            Globals.selectedDeviceVersion = inputAreaModern.selectedDeviceVersion
-            Globals.selectedDeviceExchangeSignatureTypes = inputAreaModern.selectedDeviceExchangeSignatureTypes
+            // The device that said yes, not the list's choice of now.
+            var opened = mainWindow.openedAttempt
+            var own = opened !== null && opened.device !== undefined
+            Globals.selectedDevice = own ? opened.device : inputArea.selectedDevice
+            Globals.selectedDeviceVersion = own ? opened.version : inputAreaModern.selectedDeviceVersion
+            Globals.selectedDeviceExchangeSignatureTypes = own ? opened.exchangeSignatureTypes
+                                                               : inputAreaModern.selectedDeviceExchangeSignatureTypes
             KtApplication.alertsCheck(KtInfo.UC_firmware)
             if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
                 KtApplication.updateCheck(KtInfo.UC_firmware)

@@ -1,0 +1,152 @@
+import QtQuick
+import QtTest
+import com.halvern.kettara
+import "../UnlockedTesting.js" as UT
+import "../DataViewTesting.js" as DV
+
+// The lock and unlock states in the root window over the device emulator (global PIN "1234"): the
+// device that said yes becomes current, although the list chose another meanwhile (a second device,
+// named while it waits for its PIN, plugged in during the wait), and the other device's removal
+// leaves the session alone.
+//
+// The test functions run in the order of their names, each from where the one before it left off.
+TestCase {
+    id: testCase
+    name: "LockStates"
+    when: windowShown
+
+    property var screens: null
+    // The library's number of the first device.
+    property int first: -1
+
+    readonly property string pinTitle: "Device action required"
+
+    Component { id: mainComponent; Main {} }
+
+    SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
+
+    function alert() { return Globals.popups["alert"] }
+
+    function alertShown(title) {
+        return alert().state === "Shown" && alert().titleText === title
+    }
+
+    function waitAlert(title, timeout) {
+        UT.waitUntil(testCase, function () { return alertShown(title) }, timeout || 20000,
+                     function () { return title + " shown; up: " + UT.shownPopups() })
+    }
+
+    // The emulator's answer to a command, "ok" expected.
+    function run(command) {
+        compare(emulator.run(command), "ok", command)
+    }
+
+    // The first device's global PIN entered on it.
+    function firstUnlocked() { return emulator.run("locked") === "no" }
+
+    // The row of the device model that names the device, -1 when none.
+    function rowOf(device) {
+        for (var row = 0; row < KtDevices.rowCount(); ++row) {
+            if (KtDevices.dataFromRow(row, "id") === device)
+                return row
+        }
+        return -1
+    }
+
+    // The device that is not the first, -1 while none is listed.
+    function secondDevice() {
+        for (var row = 0; row < KtDevices.rowCount(); ++row) {
+            var id = KtDevices.dataFromRow(row, "id")
+            if (id !== first)
+                return id
+        }
+        return -1
+    }
+
+    // An unlock attempt with the password, as the unlock button starts it.
+    function startAttempt(password) {
+        tryVerify(function () { return !screens.unlocked.visible }, 10000, "the unlocked screen covered")
+        tryVerify(function () { return screens.locked.inputArea.active && screens.locked.inputArea.selectedDevice >= 0 },
+                  20000, "a device chosen")
+        screens.locked.inputArea.value = password
+        screens.locked.pass = password
+        screens.locked.unlockAction()
+    }
+
+    // Locks from the unlocked screen (the menu's log out) and waits until the halves are closed.
+    function logOut() {
+        Globals.switchView("locked")
+        tryCompare(Globals, "isLocaked", true, 20000)
+        tryVerify(function () { return !screens.unlocked.visible }, 10000, "the unlocked screen covered")
+        tryVerify(function () { return !firstUnlocked() }, 20000, "the PIN forgotten at the lock")
+    }
+
+    function shotBoth(name) {
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            UT.shot(testCase, screens.window, name + "-" + themes[i])
+        }
+    }
+
+    function initTestCase() {
+        AppSettings.animationSpeedMultiplier = 0
+        screens = UT.openWindow(testCase, mainComponent)
+        first = screens.locked.inputArea.selectedDevice
+        verify(first >= 0)
+        hiddenSpy.target = screens.locked
+        compare(emulator.run("locked"), "yes")
+    }
+
+    // What a failed test leaves is ended for the next: the device's waiting request refused, the
+    // attempt answered, the popups hidden, the session locked.
+    function cleanup() {
+        emulator.run("ask 51 off")
+        for (var i = 0; i < 5 && emulator.run("pending") !== "0"; ++i)
+            emulator.run("refuse")
+        tryVerify(function () { return screens.locked.pendingAttempt === null }, 20000, "the attempt answered")
+        UT.dismissPopups(testCase)
+        if (!Globals.isLocaked)
+            logOut()
+    }
+
+    function cleanupTestCase() {
+        DV.setTheme("dark")
+        screens.window.visible = false
+        wait(50)
+        screens.window.destroy()
+        wait(50)
+    }
+
+    // The list chooses another device during the wait: a second device, named while it waits for its
+    // PIN, plugged in while the first one asks for its PIN. The first one's yes makes it current all
+    // the same, and the second one's removal then leaves the session alone.
+    function test_3_theDeviceThatSaidYesBecomesCurrent() {
+        run("ask 51 on")
+        startAttempt("1234")
+        waitAlert(pinTitle)
+        compare(emulator.run("wait 1 20000"), "ok")
+        run("on 2 replug")
+        var second = -1
+        UT.waitUntil(testCase, function () {
+            second = secondDevice()
+            return second >= 0 && screens.locked.inputArea.selectedDevice === second
+        }, 30000, function () { return "the list chose the second device: rows " + KtDevices.rowCount()
+                                + ", chosen " + screens.locked.inputArea.selectedDevice })
+        compare(KtDevices.dataFromRow(rowOf(second), "userData"), "Second Kettara")
+        hiddenSpy.clear()
+        run("confirm")
+        tryCompare(Globals, "isLocaked", false, 20000)
+        tryCompare(hiddenSpy, "count", 1, 10000)
+        compare(Globals.selectedDevice, first)
+        verify(firstUnlocked())
+        UT.dismissPopups(testCase)
+        shotBoth("current-after-another-choice")
+        run("on 2 unplug")
+        tryVerify(function () { return secondDevice() < 0 }, 20000, "the second device gone")
+        verify(!Globals.isLocaked, "the other device's removal locked")
+        compare(Globals.selectedDevice, first)
+        verify(screens.unlocked.visible)
+        logOut()
+    }
+}
