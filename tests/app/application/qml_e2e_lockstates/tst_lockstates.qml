@@ -4,10 +4,13 @@ import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../DataViewTesting.js" as DV
 
-// The lock and unlock states in the root window over the device emulator (global PIN "1234"): the
-// device that said yes becomes current, although the list chose another meanwhile (a second device,
-// named while it waits for its PIN, plugged in during the wait), and the other device's removal
-// leaves the session alone.
+// The lock and unlock states in the root window over the device emulator (global PIN "1234"):
+// - a lock while the halves open (a list change, the inactivity timeout) forgets the global PIN of
+//   the device that said yes, which has not become current yet: the locked screen never sits over an
+//   unlocked device;
+// - the device that said yes becomes current, although the list chose another meanwhile (a second
+//   device, named while it waits for its PIN, plugged in during the wait), and the other device's
+//   removal leaves the session alone.
 //
 // The test functions run in the order of their names, each from where the one before it left off.
 TestCase {
@@ -24,6 +27,25 @@ TestCase {
     Component { id: mainComponent; Main {} }
 
     SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
+
+    // Runs `action` once, right after the halves have started to open (the opening's timer is
+    // running by then), as something that happens while they open.
+    Connections {
+        id: whileOpening
+        target: null
+        property var action: null
+        property bool done: false
+        function onUnlock() {
+            var act = whileOpening.action
+            whileOpening.action = null
+            if (!act)
+                return
+            Qt.callLater(function () {
+                act()
+                whileOpening.done = true
+            })
+        }
+    }
 
     function alert() { return Globals.popups["alert"] }
 
@@ -95,12 +117,14 @@ TestCase {
         first = screens.locked.inputArea.selectedDevice
         verify(first >= 0)
         hiddenSpy.target = screens.locked
+        whileOpening.target = screens.locked
         compare(emulator.run("locked"), "yes")
     }
 
     // What a failed test leaves is ended for the next: the device's waiting request refused, the
     // attempt answered, the popups hidden, the session locked.
     function cleanup() {
+        whileOpening.action = null
         emulator.run("ask 51 off")
         for (var i = 0; i < 5 && emulator.run("pending") !== "0"; ++i)
             emulator.run("refuse")
@@ -116,6 +140,37 @@ TestCase {
         wait(50)
         screens.window.destroy()
         wait(50)
+    }
+
+    // A lock while the halves open, before the device that said yes became current: its global PIN
+    // is forgotten all the same. The device list changing (the library's notice of a change), and the
+    // inactivity timeout reaching the unlocked screen.
+    function test_1_lockWhileTheHalvesOpen_data() {
+        return [
+            { tag: "list change", lock: function () { KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 0xFF) } },
+            { tag: "inactivity timeout", lock: function () { KtApplication.appInactiveTimeout() } }
+        ]
+    }
+
+    function test_1_lockWhileTheHalvesOpen(data) {
+        hiddenSpy.clear()
+        whileOpening.done = false
+        whileOpening.action = data.lock
+        startAttempt("1234")
+        tryVerify(function () { return whileOpening.done }, 30000, "the halves opened: " + UT.shownPopups())
+        tryCompare(Globals, "isLocaked", true, 10000)
+        compare(hiddenSpy.count, 0, "locked before the device became current")
+        compare(Globals.selectedDevice, -1)
+        verify(screens.locked.locked)
+        tryVerify(function () { return !screens.unlocked.visible && screens.locked.visible }, 10000, "the locked screen up")
+        tryVerify(function () { return !firstUnlocked() }, 20000, "the device's global PIN forgotten")
+        if (data.tag === "list change")
+            shotBoth("locked-while-opening")
+        // It unlocks again as ever.
+        UT.unlock(testCase, screens, "1234")
+        compare(Globals.selectedDevice, first)
+        verify(firstUnlocked())
+        logOut()
     }
 
     // The list chooses another device during the wait: a second device, named while it waits for its

@@ -33,7 +33,8 @@ Rectangle {
     property bool interfaceReady: true
     property var openingAttempt: null
     // The attempt whose yes opened the halves, from their opening to the next lock: its device
-    // becomes current at totallyHidden, whatever the list chose meanwhile.
+    // becomes current at totallyHidden, whatever the list chose meanwhile, and a lock before that
+    // forgets its global PIN all the same.
     property var openedAttempt: null
 
     // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
@@ -170,6 +171,10 @@ Rectangle {
     }
 
     function lock() {
+        // The attempt that said yes: its device's global PIN is forgotten here too while the device
+        // is not current yet (the halves opening, or waiting for the interface); once current, it is
+        // the selected device's, unless that was let go already (the menu's "Log out").
+        var opened = mainWindow.openingAttempt || mainWindow.openedAttempt
         mainWindow.openingAttempt = null
         mainWindow.openedAttempt = null
         mainWindow.visible = true
@@ -181,6 +186,9 @@ Rectangle {
         Globals.currentCurrency = KtCurrencies.currencyObject(KtInfo.WT_err_walletType)
         if (Globals.selectedDevice >= 0)
             KtDevices.forgetGlobalPin(Globals.selectedDevice)
+        else if (opened && opened.device !== undefined && opened.current !== true
+                 && !mainWindow.attemptDeviceGone(opened))
+            KtDevices.forgetGlobalPin(opened.device)
         Globals.selectedDevice = -1
         Globals.isViewOnlyMode = false
         Globals.viewOnlyDeviceID = -1
@@ -854,6 +862,8 @@ Rectangle {
             // The device that said yes, not the list's choice of now.
             var opened = mainWindow.openedAttempt
             var own = opened !== null && opened.device !== undefined
+            if (own)
+                opened.current = true
             Globals.selectedDevice = own ? opened.device : inputArea.selectedDevice
             Globals.selectedDeviceVersion = own ? opened.version : inputAreaModern.selectedDeviceVersion
             Globals.selectedDeviceExchangeSignatureTypes = own ? opened.exchangeSignatureTypes
