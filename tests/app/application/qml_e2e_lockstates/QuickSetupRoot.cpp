@@ -4,14 +4,17 @@
 // it, unplugged at the start, that QML plugs in with `on 2 replug`: firmware 3.3.0, the global PIN
 // "4321", and its name "Second Kettara" given while it waits for its PIN (its identifier not), so
 // that the locked screen chooses it by itself and offers it no tutorial. The backend is on a closed
-// loopback port. QML reaches the emulator as `emulator`.
+// loopback port. QML reaches the emulator as `emulator`; the inactivity lock's minute is shortened to
+// `inactivityMinuteMs`.
 
 #include "application/InterfaceLibrary.h"
+#include "application/KtApplication.h"
 #include "support/EmulatorProcess.h"
 #include "support/QuickEmulator.h"
 #include "support/QuickRoot.h"
 
 #include <QFileInfo>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 #include <memory>
@@ -50,5 +53,8 @@ void kettaraQuickSetup(QQmlEngine* engine)
     // Both sockets listed: the stand-in tells the second one's arrival when its socket comes.
     qputenv("KETTARA_FAKEHID_SOCKET", (process->device + QLatin1Char(':') + second).toUtf8());
     ktest::installQuickRoot(engine);
+    constexpr int minute = 5000;
+    KtApplication::setMinuteLength(minute);
+    engine->rootContext()->setContextProperty(QStringLiteral("inactivityMinuteMs"), minute);
     ktest::installQuickEmulator(engine, process);
 }

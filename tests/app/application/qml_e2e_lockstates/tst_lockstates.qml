@@ -8,6 +8,8 @@ import "../DataViewTesting.js" as DV
 // - a lock while the halves open (a list change, the inactivity timeout) forgets the global PIN of
 //   the device that said yes, which has not become current yet: the locked screen never sits over an
 //   unlocked device;
+// - the inactivity timer a dropped opening's yes started ends over the locked screen and leaves it
+//   as it is: the typed password and the next attempt's "Device action required" stay;
 // - the device that said yes becomes current, although the list chose another meanwhile (a second
 //   device, named while it waits for its PIN, plugged in during the wait), and the other device's
 //   removal leaves the session alone.
@@ -26,6 +28,7 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
+    SignalSpy { id: inactiveSpy; target: KtApplication; signalName: "appInactiveTimeout" }
     SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
 
     // Runs `action` once, right after the halves have started to open (the opening's timer is
@@ -170,6 +173,50 @@ TestCase {
         UT.unlock(testCase, screens, "1234")
         compare(Globals.selectedDevice, first)
         verify(firstUnlocked())
+        logOut()
+    }
+
+    // The inactivity lock on (a minute of inactivityMinuteMs), set while unlocked; a yes whose opening
+    // a list change drops starts the timer, and no device becomes current to stop it. Its end comes
+    // over the locked screen, during the next attempt: the typed password and the attempt's alert
+    // stay, and the attempt's yes unlocks. Once in each theme, set before the alert takes its
+    // still picture of the window.
+    function test_2_inactivityAfterADroppedOpening_data() {
+        return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
+    }
+
+    function test_2_inactivityAfterADroppedOpening(data) {
+        DV.setTheme(data.theme)
+        UT.unlock(testCase, screens, "1234")
+        KtSettings.writeSetting("programSettings.inactivityTimeoutMinutes", "1.00")
+        logOut()
+        inactiveSpy.clear()
+        whileOpening.done = false
+        whileOpening.action = function () { KtDevices.deviceConnectionChange(KtInfo.DCC_Changed, 0xFF) }
+        startAttempt("1234")
+        tryVerify(function () { return whileOpening.done }, 30000, "the halves opened: " + UT.shownPopups())
+        tryCompare(Globals, "isLocaked", true, 10000)
+        tryVerify(function () { return !screens.unlocked.visible }, 10000, "the unlocked screen covered")
+        compare(inactiveSpy.count, 0, "the timeout came before the next attempt")
+        run("ask 51 on")
+        startAttempt("1234")
+        waitAlert(pinTitle)
+        var request = screens.locked.pendingAttempt.popup
+        screens.locked.inputArea.value = "typed meanwhile"
+        tryCompare(inactiveSpy, "count", 1, 4 * inactivityMinuteMs)
+        compare(alert().state, "Shown")
+        compare(alert().titleText, pinTitle)
+        compare(request.state, "Shown")
+        verify(screens.locked.pendingAttempt !== null)
+        compare(screens.locked.inputArea.value, "typed meanwhile")
+        verify(screens.locked.locked)
+        UT.shot(testCase, screens.window, "timeout-over-the-attempt-" + data.theme)
+        run("confirm")
+        tryCompare(Globals, "isLocaked", false, 20000)
+        tryVerify(function () { return !screens.locked.visible && screens.unlocked.visible }, 10000, "unlocked")
+        compare(Globals.selectedDevice, first)
+        KtSettings.writeSetting("programSettings.inactivityTimeoutMinutes", "0.00")
+        UT.dismissPopups(testCase)
         logOut()
     }
 
