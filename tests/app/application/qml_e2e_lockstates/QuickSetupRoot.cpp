@@ -5,7 +5,9 @@
 // "4321", and its name "Second Kettara" given while it waits for its PIN (its identifier not), so
 // that the locked screen chooses it by itself and offers it no tutorial. The backend is on a closed
 // loopback port. QML reaches the emulator as `emulator`; the inactivity lock's minute is shortened to
-// `inactivityMinuteMs`.
+// `inactivityMinuteMs`; `deviceWait.shorten(ms)` shortens the library's wait for the user's answer
+// on the device for the channels opened afterwards (a device plugged in again), and
+// `deviceWait.restore()` gives the default back.
 
 #include "application/InterfaceLibrary.h"
 #include "application/KtApplication.h"
@@ -14,6 +16,7 @@
 #include "support/QuickRoot.h"
 
 #include <QFileInfo>
+#include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -25,6 +28,17 @@ namespace {
 // before left.
 const ktest::LoopbackBackend loopbackBackend;
 const ktest::PreloadedStandIns preloaded;
+
+class DeviceWait : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void shorten(int milliseconds)
+    {
+        qputenv("KETTARA_DEVICE_USER_WAIT_MS", QByteArray::number(milliseconds));
+    }
+    Q_INVOKABLE void restore() { qunsetenv("KETTARA_DEVICE_USER_WAIT_MS"); }
+};
 
 // The emulator's second device, set up before the library starts, so that the library first meets
 // it when QML plugs it in.
@@ -56,5 +70,8 @@ void kettaraQuickSetup(QQmlEngine* engine)
     constexpr int minute = 5000;
     KtApplication::setMinuteLength(minute);
     engine->rootContext()->setContextProperty(QStringLiteral("inactivityMinuteMs"), minute);
+    engine->rootContext()->setContextProperty(QStringLiteral("deviceWait"), new DeviceWait(engine));
     ktest::installQuickEmulator(engine, process);
 }
+
+#include "QuickSetupRoot.moc"

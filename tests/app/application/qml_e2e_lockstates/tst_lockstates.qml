@@ -12,7 +12,10 @@ import "../DataViewTesting.js" as DV
 //   as it is: the typed password and the next attempt's "Device action required" stay;
 // - the device that said yes becomes current, although the list chose another meanwhile (a second
 //   device, named while it waits for its PIN, plugged in during the wait), and the other device's
-//   removal leaves the session alone.
+//   removal leaves the session alone;
+// - a PIN wait that the library gives up (its wait for the user shortened) says the timeout's words;
+//   a refusal on the device and a wrong PIN keep theirs; the device holds nothing of the attempt,
+//   and the next attempt the user confirms unlocks.
 //
 // The test functions run in the order of their names, each from where the one before it left off.
 TestCase {
@@ -25,6 +28,8 @@ TestCase {
     property int first: -1
 
     readonly property string pinTitle: "Device action required"
+    readonly property string wrongTitle: "Incorrect password or PIN"
+    readonly property string wrongBody: "Either your global password or global PIN was incorrect, please try again"
 
     Component { id: mainComponent; Main {} }
 
@@ -98,6 +103,17 @@ TestCase {
         screens.locked.unlockAction()
     }
 
+    // Clicks the alert's OK, as the user does, and waits until no popup is up.
+    function pressOk() {
+        var button = null
+        UT.waitUntil(testCase, function () {
+            button = UT.find(alert(), function (c) { return UT.typeName(c) === "PopupStandardButton" && c.btnText === "OK" && c.visible })
+            return button !== null && Globals.allowAnyKtButtons
+        }, 15000, function () { return "OK on " + alert().titleText + "; up: " + UT.shownPopups() })
+        UT.click(testCase, button)
+        tryVerify(function () { return !Globals.popupActive }, 10000, "popups gone: " + UT.shownPopups())
+    }
+
     // Locks from the unlocked screen (the menu's log out) and waits until the halves are closed.
     function logOut() {
         Globals.switchView("locked")
@@ -138,6 +154,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        deviceWait.restore()
         DV.setTheme("dark")
         screens.window.visible = false
         wait(50)
@@ -249,6 +266,72 @@ TestCase {
         verify(!Globals.isLocaked, "the other device's removal locked")
         compare(Globals.selectedDevice, first)
         verify(screens.unlocked.visible)
+        logOut()
+    }
+
+    // The first device plugged in again, its channel's wait for the user at waitMs (0: the
+    // library's default).
+    function replugWith(waitMs) {
+        if (waitMs > 0)
+            deviceWait.shorten(waitMs)
+        run("unplug")
+        tryVerify(function () { return KtDevices.rowCount() === 0 && screens.locked.listedCount() === 0 }, 20000,
+                  "the device gone")
+        run("replug")
+        tryVerify(function () {
+            return KtDevices.rowCount() === 1 && screens.locked.listedCount() === 1 && screens.locked.inputArea.active
+                    && screens.locked.inputArea.selectedDevice >= 0
+        }, 30000, "the device back")
+        deviceWait.restore()
+        first = screens.locked.inputArea.selectedDevice
+    }
+
+    // The PIN wait's outcomes: the library gives up (its wait for the user shortened to 5 s for the
+    // device's channel; in each theme), the device refuses, or the PIN is wrong. Each says its words,
+    // leaves nothing on the device, and the next attempt the user confirms unlocks.
+    function test_4_pinWaitOutcomes_data() {
+        var timeout = "You took too long to confirm the action on your device."
+        return [
+            { tag: "the wait given up, light", theme: "light", userWait: 5000, password: "1234", ask: true,
+              answer: "", title: "Error", body: timeout },
+            { tag: "the wait given up, dark", theme: "dark", userWait: 5000, password: "1234", ask: true,
+              answer: "", title: "Error", body: timeout },
+            { tag: "refused on the device", theme: "dark", userWait: 0, password: "1234", ask: true,
+              answer: "refuse", title: wrongTitle, body: wrongBody },
+            { tag: "wrong PIN", theme: "dark", userWait: 0, password: "9999", ask: false, answer: "",
+              title: wrongTitle, body: wrongBody }
+        ]
+    }
+
+    function test_4_pinWaitOutcomes(data) {
+        DV.setTheme(data.theme)
+        replugWith(data.userWait)
+        run("ask 51 " + (data.ask ? "on" : "off"))
+        startAttempt(data.password)
+        if (data.ask) {
+            waitAlert(pinTitle)
+            compare(emulator.run("wait 1 20000"), "ok")
+        }
+        if (data.answer !== "")
+            run(data.answer)
+        waitAlert(data.title, 30000)
+        compare(alert().bodyText, data.body)
+        verify(screens.locked.locked)
+        verify(Globals.isLocaked)
+        compare(emulator.run("unanswered"), "0", "the device holds the attempt's request")
+        verify(!firstUnlocked())
+        if (data.userWait > 0)
+            UT.shot(testCase, screens.window, "pin-wait-given-up-" + data.theme)
+        pressOk()
+        // The next attempt, confirmed at once.
+        run("ask 51 on")
+        startAttempt("1234")
+        compare(emulator.run("wait 1 20000"), "ok")
+        run("confirm")
+        tryCompare(Globals, "isLocaked", false, 20000)
+        tryVerify(function () { return !screens.locked.visible && screens.unlocked.visible }, 10000, "unlocked")
+        compare(Globals.selectedDevice, first)
+        UT.dismissPopups(testCase)
         logOut()
     }
 }

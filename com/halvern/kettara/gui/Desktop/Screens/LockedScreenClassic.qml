@@ -288,8 +288,12 @@ Rectangle {
             mainWindow.openWhenReady()
             return
         }
-        Globals.popupAlert({ "titleText": qsTr("Incorrect password or PIN"),
-            "bodyText": qsTr("Either your global password or global PIN was incorrect, please try again"),
+        // The user's time on the device ran out (the library gave up its wait, as the device's own
+        // timeout does): said so, rather than as a wrong password or PIN.
+        var timedOut = Number(err) === KtInfo.EC_COMMAND_TIMEOUT
+        Globals.popupAlert({ "titleText": timedOut ? qsTr("Error") : qsTr("Incorrect password or PIN"),
+            "bodyText": timedOut ? Globals.parseError(err, "onGlobalPinEntered")
+                                 : qsTr("Either your global password or global PIN was incorrect, please try again"),
             "anyCallback": function() {
                 passField.focus = true
                 mainWindow.focusPassword()
