@@ -371,15 +371,6 @@ function isExchange() {
     return root.dialogType === PopupSend3.DialogType.Exchange
 }
 
-// Whether the exchange's offer of this send has passed its expiry.
-function offerExpired() {
-    var until = sendButton.trx_5_exchangeValidUntil
-    if (until === undefined || until === null)
-        return false
-    var end = new Date(until).getTime()
-    return !isNaN(end) && Date.now() > end
-}
-
 // Step 6: in an exchange, the partner's deposit for this send (address, tag or memo, the amount
 // delivered, the offer's expiry and whether the partner checks the user's identity).
 function trx_5_exchangeCreateTransaction() {
