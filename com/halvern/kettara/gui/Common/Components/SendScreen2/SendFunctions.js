@@ -252,7 +252,9 @@ function trx_1_addressExists() {
     })
 }
 
-// Step 3: whether the transaction can be built, asked of the library.
+// Step 3: the model's own check of the planned transaction (KtTransactions::checkTransaction): a
+// fixed fee must be the network's, and on a network with a minimum account balance a destination
+// without an account must get at least that (whether it has one is asked of the library).
 function trx_2_transactionCheck(dst, num) {
     if (dst === undefined)
         dst = "null"
