@@ -3008,6 +3008,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Ich verwahre Ihre NFTs.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

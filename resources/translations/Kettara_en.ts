@@ -3007,6 +3007,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>I&apos;m keeping your NFTs.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -3008,6 +3008,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Yo guardo tus NFT.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -3008,6 +3008,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Je garde vos NFT.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -3008,6 +3008,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Čuvam vaše NFT-ove.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Pogreška</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -3007,6 +3007,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Custodisco i tuoi NFT.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

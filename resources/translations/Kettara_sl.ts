@@ -3009,6 +3009,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>Pazim na vaše NFT-je.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

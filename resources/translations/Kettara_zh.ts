@@ -3006,6 +3006,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>I&apos;m keeping your NFTs.</source>
         <translation>我替您保管 NFT。</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -402,6 +402,18 @@ TEST_F(WalletCommandTest, UserRefusesOnTheDevice)
     EXPECT_EQ(d.RemoveWallet(WT_bitCoin, address.c_str(), pw.data(), 2), EC_NO_ERROR);
     EXPECT_FALSE(commands.Store().Find("BitCoin1", address));
     EXPECT_GT(emulator->PollsSeen(), 0);
+
+    // The global PIN: refused, the device stays locked; confirmed, it unlocks.
+    commands.Store().SetGlobalPin(Bytes("2468"));
+    commands.State()->askUser = { DeviceCommands::kEnterPin };
+    const std::vector<uint8_t> pin = Bytes("2468");
+    emulator->AutoResolveAfterPolls(1, EC_USER_CANCELLED_AUTH);
+    EXPECT_EQ(d.EnterGlobalPin(pin.data(), 4), EC_USER_CANCELLED_AUTH);
+    EXPECT_TRUE(commands.Store().Locked()) << "a refused PIN leaves the device locked";
+    emulator->AutoResolveAfterPolls(1);
+    EXPECT_EQ(d.EnterGlobalPin(pin.data(), 4), EC_NO_ERROR);
+    EXPECT_FALSE(commands.Store().Locked());
+    commands.Store().SetGlobalPin(std::nullopt);
 }
 
 TEST_F(WalletCommandTest, SecretsNeverReachTheLog)

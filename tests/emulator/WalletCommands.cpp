@@ -551,7 +551,7 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
         return { kOk, true };
     });
 
-    install(kEnterPin, false, false, false, [](Call& c) -> Outcome {
+    install(kEnterPin, false, false, false, [store = store_](Call& c) -> Outcome {
         if (!c.Form("\\{ " + Password("password") + " \\}"))
             return { kWrongData };
         const std::optional<Digest> digest = PasswordOf(c.request, "password", c.protocol, c.violations);
@@ -559,7 +559,10 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
             return { kWrongData };
         if (!c.store.HasGlobalPin())
             return { kConditions };
-        return { c.store.EnterPin(*digest) ? kOk : kSecurity };
+        if (!c.store.GlobalPinIs(*digest))
+            return { kSecurity };
+        // Unlocked once the user confirmed: a refused or given-up wait leaves the device locked.
+        return { kOk, false, [store, entered = *digest] { store->EnterPin(entered); } };
     });
 
     install(kForgetPin, false, false, true, [](Call& c) -> Outcome {

@@ -22,8 +22,9 @@ Rectangle {
     property bool bioPassAvailable: false
     property bool temporaryDisableBiometry: false
 
-    // The attempt waiting for its device's answer: { device, popup, savePass, removed }; null when
-    // none. Once answered it is the closing attempt while its alert hides.
+    // The attempt waiting for its device's answer: { device, version, exchangeSignatureTypes, popup,
+    // savePass, removed }; null when none. Once answered it is the closing attempt while its alert
+    // hides.
     property var pendingAttempt: null
     property var closingAttempt: null
     // Whether the interface under the halves is made (the root window says so). The device's yes
@@ -31,6 +32,10 @@ Rectangle {
     // meanwhile (its device removed) drops it, the halves never having moved.
     property bool interfaceReady: true
     property var openingAttempt: null
+    // The attempt whose yes opened the halves, from their opening to the next lock: its device
+    // becomes current at totallyHidden, whatever the list chose meanwhile, and a lock before that
+    // forgets its global PIN all the same.
+    property var openedAttempt: null
 
     // An unlock is under way (the password is being typed, or the device is asked for its PIN): the
     // unlocked screen can be made now.
@@ -166,7 +171,12 @@ Rectangle {
     }
 
     function lock() {
+        // The attempt that said yes: its device's global PIN is forgotten here too while the device
+        // is not current yet (the halves opening, or waiting for the interface); once current, it is
+        // the selected device's, unless that was let go already (the menu's "Log out").
+        var opened = mainWindow.openingAttempt || mainWindow.openedAttempt
         mainWindow.openingAttempt = null
+        mainWindow.openedAttempt = null
         mainWindow.visible = true
         if (AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0) === 2) {
             console.log("Disabling biometry, was set to session only.")
@@ -176,6 +186,9 @@ Rectangle {
         Globals.currentCurrency = KtCurrencies.currencyObject(KtInfo.WT_err_walletType)
         if (Globals.selectedDevice >= 0)
             KtDevices.forgetGlobalPin(Globals.selectedDevice)
+        else if (opened && opened.device !== undefined && opened.current !== true
+                 && !mainWindow.attemptDeviceGone(opened))
+            KtDevices.forgetGlobalPin(opened.device)
         Globals.selectedDevice = -1
         Globals.isViewOnlyMode = false
         Globals.viewOnlyDeviceID = -1
@@ -230,8 +243,9 @@ Rectangle {
         var request = Globals.popupAlert(config)
         mainWindow.unclosablePopup = request
         var savePass = mainWindow.biometrySavePass && Handlers.availabilityBio && mainWindow.pass !== ""
-        mainWindow.pendingAttempt = { "device": device, "popup": request,
-                                      "savePass": savePass ? String(mainWindow.pass) : "" }
+        mainWindow.pendingAttempt = { "device": device, "version": inputAreaModern.selectedDeviceVersion,
+                                      "exchangeSignatureTypes": inputAreaModern.selectedDeviceExchangeSignatureTypes,
+                                      "popup": request, "savePass": savePass ? String(mainWindow.pass) : "" }
         mainWindow.unlockAhead()
         KtDevices.enterGlobalPin(device, mainWindow.pass)
         wipePass()
@@ -274,8 +288,12 @@ Rectangle {
             mainWindow.openWhenReady()
             return
         }
-        Globals.popupAlert({ "titleText": qsTr("Incorrect password or PIN"),
-            "bodyText": qsTr("Either your global password or global PIN was incorrect, please try again"),
+        // The user's time on the device ran out (the library gave up its wait, as the device's own
+        // timeout does): said so, rather than as a wrong password or PIN.
+        var timedOut = Number(err) === KtInfo.EC_COMMAND_TIMEOUT
+        Globals.popupAlert({ "titleText": timedOut ? qsTr("Error") : qsTr("Incorrect password or PIN"),
+            "bodyText": timedOut ? Globals.parseError(err, "onGlobalPinEntered")
+                                 : qsTr("Either your global password or global PIN was incorrect, please try again"),
             "anyCallback": function() {
                 passField.focus = true
                 mainWindow.focusPassword()
@@ -296,6 +314,7 @@ Rectangle {
             mainWindow.focusPassword()
             return
         }
+        mainWindow.openedAttempt = attempt
         Globals.switchView("portfolio")
         mainWindow.unlock()
         mainWindow.slideTo(false)
@@ -829,8 +848,11 @@ Rectangle {
             var opening = mainWindow.openingAttempt
             if (opening && opening.device === device && change === KtInfo.DCC_Removed)
                 opening.removed = true
+            // The device watched: the one opened, from the halves' opening on; else the chosen one.
+            var opened = mainWindow.openedAttempt
+            var watched = opened && opened.device !== undefined ? opened.device : inputArea.selectedDevice
             if ((totallyHiddenTimed.running && change === KtInfo.DCC_Changed)
-                    || (device === inputArea.selectedDevice && change === KtInfo.DCC_Removed)) {
+                    || (device === watched && change === KtInfo.DCC_Removed)) {
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
             }
@@ -841,9 +863,15 @@ Rectangle {
     Connections {
         target: mainWindow
         function onTotallyHidden() {
-            Globals.selectedDevice = inputArea.selectedDevice
-            Globals.selectedDeviceVersion = inputAreaModern.selectedDeviceVersion
-            Globals.selectedDeviceExchangeSignatureTypes = inputAreaModern.selectedDeviceExchangeSignatureTypes
+            // The device that said yes, not the list's choice of now.
+            var opened = mainWindow.openedAttempt
+            var own = opened !== null && opened.device !== undefined
+            if (own)
+                opened.current = true
+            Globals.selectedDevice = own ? opened.device : inputArea.selectedDevice
+            Globals.selectedDeviceVersion = own ? opened.version : inputAreaModern.selectedDeviceVersion
+            Globals.selectedDeviceExchangeSignatureTypes = own ? opened.exchangeSignatureTypes
+                                                               : inputAreaModern.selectedDeviceExchangeSignatureTypes
             KtApplication.alertsCheck(KtInfo.UC_firmware)
             if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
                 KtApplication.updateCheck(KtInfo.UC_firmware)

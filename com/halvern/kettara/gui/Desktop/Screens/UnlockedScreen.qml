@@ -833,6 +833,10 @@ Rectangle {
         target: KtApplication
 
         function onAppInactiveTimeout() {
+            // Nothing is unlocked (a yes whose opening was dropped started the timer): the locked
+            // screen, its typed password and its alerts stay as they are.
+            if (Globals.isLocaked)
+                return
             Globals.killPopups()
             unlockedScreen.lock()
         }

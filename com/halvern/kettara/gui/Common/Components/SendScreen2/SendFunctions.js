@@ -252,7 +252,9 @@ function trx_1_addressExists() {
     })
 }
 
-// Step 3: whether the transaction can be built, asked of the library.
+// Step 3: the model's own check of the planned transaction (KtTransactions::checkTransaction): a
+// fixed fee must be the network's, and on a network with a minimum account balance a destination
+// without an account must get at least that (whether it has one is asked of the library).
 function trx_2_transactionCheck(dst, num) {
     if (dst === undefined)
         dst = "null"
@@ -369,15 +371,6 @@ function trx_4_lowhighfee() {
 
 function isExchange() {
     return root.dialogType === PopupSend3.DialogType.Exchange
-}
-
-// Whether the exchange's offer of this send has passed its expiry.
-function offerExpired() {
-    var until = sendButton.trx_5_exchangeValidUntil
-    if (until === undefined || until === null)
-        return false
-    var end = new Date(until).getTime()
-    return !isNaN(end) && Date.now() > end
 }
 
 // Step 6: in an exchange, the partner's deposit for this send (address, tag or memo, the amount
