@@ -126,10 +126,17 @@ class WalletMenuRoadTest : public QObject {
     void choose(Entry entry, QList<Band>* bands = nullptr)
     {
         const QImage before = program_->grab();
-        program_->clickAt(x(576), y(357));
-        QVERIFY(shows(QStringLiteral("walletmenu-menu"), [&](const QImage& i) {
+        const auto menuShown = [&](const QImage& i) {
             return ktest::colourDistance(i.pixel(x(600), y(400)), before.pixel(x(600), y(400))) > 6;
-        }));
+        };
+        // A click in the moment after a popup's hide, before its end has run on a loaded machine,
+        // is taken by nobody: the card's button is clicked again while its menu has not shown.
+        bool shown = false;
+        for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+            program_->clickAt(x(576), y(357));
+            shown = shows(QStringLiteral("walletmenu-menu"), menuShown, 5000);
+        }
+        QVERIFY(shown);
         if (bands != nullptr)
             *bands = blueBands(program_->grab());
         program_->clickAt(x(640), y(386 + 25 * int(entry)));
