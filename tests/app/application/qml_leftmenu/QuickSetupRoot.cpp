@@ -1,7 +1,9 @@
 // Each test file runs the root window over the scripted device (application/UnlockedTesting.h), in
-// a profile of its own. The library's balance, history and event requests are counted on their
-// way to the real library (ktMenu.calls(name)), and ktMenu.advanceNetworkClock(KtApplication,
-// seconds) moves the network status book's clock on, so the failures of an earlier test age out.
+// a profile of its own. The balance, history and event requests are counted (ktMenu.calls(name));
+// the balances are the scripted library's, answered at once, so that no failed balance of an
+// explorer this machine cannot reach is retried, and counted, while a test looks; history and
+// events go to the real library. ktMenu.advanceNetworkClock(KtApplication, seconds) moves the
+// network status book's clock on, so the failures of an earlier test age out.
 
 #include "application/KtApplication.h"
 #include "application/UnlockedTesting.h"
@@ -26,7 +28,7 @@ uint16_t walletBalance(uint32_t walletType, const std::vector<std::string> &addr
     tlBalanceDoneF done)
 {
     ++balanceCalls;
-    return ::tl_WalletBalance(walletType, addresses, contract, std::move(done));
+    return ktest::fundedBitcoinBalance(walletType, addresses, contract, std::move(done));
 }
 
 uint16_t transactions(uint32_t walletType, const char *addresses, std::vector<transactionDataS> *out,

@@ -361,6 +361,17 @@ TestCase {
         ]
     }
 
+    // Waits until the counted requests have stood still for a second: those of an earlier click or
+    // of a selection can reach the library late on a loaded machine.
+    function settle(requests) {
+        var n = requests()
+        for (var still = 0; still < 2;) {
+            wait(500)
+            still = requests() === n ? still + 1 : 0
+            n = requests()
+        }
+    }
+
     function test_a_networkClick(data) {
         unl().switchView("portfolio")
         if (data.currency !== -1)
@@ -368,6 +379,7 @@ TestCase {
         compare(Globals.selectedWalletType, data.currency)
         var events = ktMenu.calls("events")
         var requests = function() { return ktMenu.calls("balance") + ktMenu.calls("history") }
+        settle(requests)
         var before = requests()
         if (data.alt)
             holdAlt(true)
@@ -377,8 +389,7 @@ TestCase {
         if (data.alt) {
             tryVerify(function() { return ktMenu.calls("events") === events + 1 }, 5000)
             tryVerify(function() { return requests() > before }, 5000)
-            // The requests of one click are made at once, on the worker's way out.
-            wait(2000)
+            settle(requests)
             compare(linkCatcher.opened(), [])
             if (data.currency === -1)
                 testCase.requestsWithoutCurrency = requests() - before
