@@ -405,16 +405,29 @@ TestCase {
 
     // The network icon runs while any of the five refreshes runs, through the four signal icons.
     function test_a_networkAnimation() {
-        var running = KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
-                || KtWallets.fetchingWallets || KtFiatCurrencies.refreshingFiats
-        compare(nets().animated, running)
-        var image = UT.find(nets(), function(c) { return String(c.source).indexOf("image://icons/wifi") === 0 })
-        var frames = {}
-        for (var i = 0; i < 30; ++i) {
-            frames[String(image.source).replace(/^image:\/\/icons\/(wifi\d)#.*$/, "$1")] = true
-            wait(50)
+        var running = function() {
+            return KtNFTs.refreshing || KtTransactions.refreshingTransactions || KtWallets.refreshingBalance
+                    || KtWallets.fetchingWallets || KtFiatCurrencies.refreshingFiats
         }
-        compare(Object.keys(frames).sort(), running ? ["wifi1", "wifi2", "wifi3", "wifi4"] : ["wifi4"])
+        var image = UT.find(nets(), function(c) { return String(c.source).indexOf("image://icons/wifi") === 0 })
+        // The frames are looked at while the refreshes neither start nor end (a refresh that fails
+        // for want of an explorer ends when it will): a change starts the look again.
+        for (var attempt = 0; attempt < 20; ++attempt) {
+            var was = running()
+            compare(nets().animated, was)
+            var frames = {}
+            var steady = true
+            for (var i = 0; i < 30 && steady; ++i) {
+                frames[String(image.source).replace(/^image:\/\/icons\/(wifi\d)#.*$/, "$1")] = true
+                wait(50)
+                steady = running() === was
+            }
+            if (!steady)
+                continue
+            compare(Object.keys(frames).sort(), was ? ["wifi1", "wifi2", "wifi3", "wifi4"] : ["wifi4"])
+            return
+        }
+        fail("the refreshes never stood still for a second and a half")
     }
 
     // The window at a size of its own; waits until the scaled layout and the left panel follow.
