@@ -67,6 +67,16 @@ TestCase {
                     && KtWallets.findAddress(KtInfo.WT_ripple, rippleAddress) >= 0
                     && KtWallets.findAddress(KtInfo.WT_cardano, cardanoAddress) >= 0
         }, 60000)
+        // The library's own device (the emulator behind the scripted one) answers the address
+        // checks: without it every address is refused, so a file whose library did not open it
+        // ends here, with what the library logged of devices, rather than in every test.
+        var known = function () { return KtApplication.isInputValid(KtInfo.WT_bitCoin, KtInfo.IT_address, btcAddress) }
+        for (var i = 0; i < 300 && !known(); ++i)
+            wait(100)
+        if (!known()) {
+            var lines = String(ktTest.currentLog()).split("\n").filter(function (l) { return /device|channel/i.test(l) })
+            fail("the library has no device: " + lines.slice(-20).join(" | "))
+        }
     }
 
     function init() {
