@@ -41,6 +41,14 @@ TestCase {
         wait(50)
     }
 
+    // A click as the user gives it: the pointer comes over the target first, so that the window
+    // tracks its hover and takes it away again when the pointer leaves (a click alone leaves the
+    // entry's hover mark on).
+    function userClick(target) {
+        mouseMove(target)
+        mouseClick(target)
+    }
+
     function init() {
         if (Globals.isLocaked)
             UT.unlock(testCase, screens, "any password")
@@ -140,7 +148,7 @@ TestCase {
     // The currency picker, then (with the currency chosen, the view unchanged) the wallet picker.
     function test_3_pickers(data) {
         unl().switchView("portfolio")
-        mouseClick(item(data.tag))
+        userClick(item(data.tag))
         tryCompare(popup("currencySelect"), "state", "Shown", 3000)
         compare(popup("currencySelect").query, { "delegating": false, "returnAfterSelection": true, "from": data.from })
         popup("currencySelect").actionConfirm(KtInfo.WT_bitCoin)
@@ -163,7 +171,7 @@ TestCase {
     function test_4_newWallet(data) {
         unl().switchView("portfolio")
         var selected = Globals.selectedWalletType
-        mouseClick(item("Add wallet"))
+        userClick(item("Add wallet"))
         tryCompare(popup("currencySelect"), "state", "Shown", 3000)
         compare(popup("currencySelect").query, { "delegating": false, "useParentWallet": true,
                     "returnAfterSelection": true, "resetAll": true, "from": "menuAddWallet" })
@@ -192,7 +200,7 @@ TestCase {
     function test_5_walletConnect() {
         unl().switchView("portfolio")
         AppSettings.walletConnectEnabled = false
-        mouseClick(item("WalletConnect"))
+        userClick(item("WalletConnect"))
         tryCompare(popup("confirm"), "state", "Shown", 3000)
         compare(popup("confirm").titleText, "ERROR")
         compare(popup("confirm").bodyText, "You must enable WalletConnect in \"Settings/Application Settings/Preferences\" first!")
@@ -205,7 +213,7 @@ TestCase {
         compare(settingsScreen().dialogType, Settings.DialogType.Preferences)
         tryVerify(function() { return !Globals.popupActive }, 3000)
         AppSettings.walletConnectEnabled = true
-        mouseClick(item("WalletConnect"))
+        userClick(item("WalletConnect"))
         tryCompare(popup("walletConnect"), "state", "Shown", 3000)
         var config = popup("walletConnect")
         compare(config.closable, true)
@@ -237,7 +245,7 @@ TestCase {
             Globals.selectedDeviceContainsNonBackedupWallets = data.notBackedUp
         var entry = item(data.tag)
         compare(entry.enabled, data.notBackedUp !== false)
-        mouseClick(entry)
+        userClick(entry)
         compare(Globals.activeView, data.view)
         if (data.page !== undefined)
             compare(settingsScreen().dialogType, data.page)
@@ -257,7 +265,7 @@ TestCase {
     function test_7_settingsAlt() {
         unl().switchView("portfolio")
         holdAlt(true)
-        mouseClick(item("Settings"))
+        userClick(item("Settings"))
         holdAlt(false)
         compare(Globals.showHiddenSettings, true)
         compare(Globals.activeView, "settings")
@@ -266,7 +274,7 @@ TestCase {
         compare(item("Portfolio").isActive, false)
         UT.shot(testCase, screens.window, "settings-hidden")
         unl().switchView("portfolio")
-        mouseClick(item("Settings"))
+        userClick(item("Settings"))
         compare(Globals.showHiddenSettings, false)
         compare(item("Settings").isActive, true)
         unl().switchView("NTFs")
@@ -383,7 +391,7 @@ TestCase {
         var before = requests()
         if (data.alt)
             holdAlt(true)
-        mouseClick(nets())
+        userClick(nets())
         if (data.alt)
             holdAlt(false)
         if (data.alt) {
@@ -533,7 +541,7 @@ TestCase {
     }
 
     function test_b_help() {
-        mouseClick(item("Help"))
+        userClick(item("Help"))
         compare(linkCatcher.opened(), [Globals.webHost + "/ktapplink/help.html"])
         verify(Globals.webHost.indexOf("https://") === 0)
     }
@@ -542,7 +550,7 @@ TestCase {
     function test_c_logOut() {
         lockSpy.clear()
         compare(Globals.selectedDevice, 1)
-        mouseClick(item("Log out"))
+        userClick(item("Log out"))
         compare(lockSpy.count, 1)
         compare(Globals.selectedDevice, -1)
         compare(Globals.isLocaked, true)
