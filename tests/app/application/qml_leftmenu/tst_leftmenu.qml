@@ -373,11 +373,13 @@ TestCase {
     // of a selection can reach the library late on a loaded machine.
     function settle(requests) {
         var n = requests()
-        for (var still = 0; still < 2;) {
+        var still = 0
+        for (var i = 0; i < 60 && still < 2; ++i) {
             wait(500)
             still = requests() === n ? still + 1 : 0
             n = requests()
         }
+        verify(still === 2, "the requests never stood still for a second")
     }
 
     function test_a_networkClick(data) {
