@@ -57,25 +57,29 @@ void endAsTheWindowCloses()
     QCoreApplication::exit(0);
 }
 
-// Removes the temporary files that saves cut short (the program killed in the middle of one) left
-// in the program's own folders: its configuration, data, cache and state folders and the output
-// folder the user picked.
+// Removes the temporary files that saves cut short (the program killed in the middle of one) left.
+// In the program's own folders (its configuration, data, cache and state folders), where nothing
+// else writes, those of the earlier unmarked form go too; in the output folder the user picked,
+// where other programs write, only those carrying the program's mark: they hold whole exports,
+// so they do not wait for their target to be saved again.
 void removeSaveLeftovers(KtSettings& settings)
 {
-    QStringList folders{ QFileInfo(settings.fileName()).absolutePath(),
+    QStringList own{ QFileInfo(settings.fileName()).absolutePath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation), state_folder::path() };
+    own.removeAll(QString());
+    for (QString& folder : own)
+        folder = QDir::cleanPath(folder);
+    own.removeDuplicates();
+    for (const QString& folder : std::as_const(own))
+        if (const int removed = wholefile::removeLeftovers(folder, wholefile::Leftovers::MarkedAndUnmarked))
+            qInfo("Removed %d temporary file(s) of saves cut short in a folder of the program", removed);
     const QString output
         = settings.readSetting(QStringLiteral("programSettings.writableLocation")).toString();
-    if (QDir::isAbsolutePath(output))
-        folders.append(QDir::cleanPath(output));
-    folders.removeDuplicates();
-    for (const QString& folder : std::as_const(folders)) {
-        if (folder.isEmpty())
-            continue;
-        if (const int removed = wholefile::removeLeftovers(folder))
-            qInfo("Removed %d temporary file(s) of saves cut short in a folder of the program", removed);
-    }
+    if (!QDir::isAbsolutePath(output) || own.contains(QDir::cleanPath(output)))
+        return;
+    if (const int removed = wholefile::removeLeftovers(QDir::cleanPath(output), wholefile::Leftovers::Marked))
+        qInfo("Removed %d temporary file(s) of the program's saves cut short in the output folder", removed);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +19,26 @@
 namespace wholefile {
 
 namespace {
+
+// The program's mark in its temporary names, before the random part.
+constexpr char kMark[] = ".kettara-";
+// A file name's longest length in bytes, and what the mark and the random part take of it:
+// ".", the mark, 32 digits and ".part".
+constexpr qsizetype kLongestName = NAME_MAX;
+constexpr qsizetype kMarkLength = 1 + qsizetype(sizeof kMark - 1) + 32 + 5;
+
+// The target's name as its temporary names carry it: whole, or shortened (whole characters taken
+// off its end) when the marked name would be too long for the file system.
+QString nameInTemporary(const QString& targetName)
+{
+    QString name = targetName;
+    while (!name.isEmpty() && QFile::encodeName(name).size() + kMarkLength > kLongestName) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name;
+}
 
 Outcome failed(int error)
 {
@@ -109,9 +130,9 @@ private:
     int fd_ = -1;
 };
 
-// Under the folder's lock held alone: removes the temporary files of targetName (of every target
-// when empty) in the folder; the number removed.
-int removeTemporaries(const FolderLock& folder, const QString& targetName)
+// Under the folder's lock held alone: removes the marked temporary files of targetName (of every
+// target when empty) in the folder, and the unmarked ones too when asked; the number removed.
+int removeTemporaries(const FolderLock& folder, const QString& targetName, Leftovers kinds)
 {
     const int listing = ::dup(folder.fd());
     if (listing < 0)
@@ -126,7 +147,9 @@ int removeTemporaries(const FolderLock& folder, const QString& targetName)
     QList<QByteArray> names;
     while (const dirent* entry = ::readdir(entries)) {
         const QByteArray name(entry->d_name);
-        if (isTemporaryName(QFile::decodeName(name), targetName))
+        const QString decoded = QFile::decodeName(name);
+        if (isTemporaryName(decoded, targetName)
+            || (kinds == Leftovers::MarkedAndUnmarked && isUnmarkedTemporaryName(decoded)))
             names.append(name);
     }
     ::closedir(entries);
@@ -144,11 +167,13 @@ int removeTemporaries(const FolderLock& folder, const QString& targetName)
 }
 
 // Opens a new temporary file beside target; -1 with errno set when none can be made.
-int openTemporary(const QString &target, QString &name)
+int openTemporary(const QString& target, QString& name)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         name = temporaryBeside(target);
-        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // The user's alone: a replaced file gets its old mode back as it is renamed.
+        const int fd
+            = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -180,24 +205,33 @@ QString reason(int error)
 QString temporaryBeside(const QString &path)
 {
     const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-        + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    const QByteArray mark = QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
+    return info.absolutePath() + QStringLiteral("/.") + nameInTemporary(info.fileName())
+        + QLatin1String(kMark) + QString::fromLatin1(mark) + QStringLiteral(".part");
 }
 
 bool isTemporaryName(const QString& name, const QString& targetName)
 {
-    // The random part is a 32-bit number in base 36 as temporaryBeside writes it: small letters and
-    // digits, no leading zero.
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)\\.(?:0|[1-9a-z][0-9a-z]{0,6})\\.part")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)")
+        + QRegularExpression::escape(QLatin1String(kMark)) + QStringLiteral("[0-9a-f]{32}\\.part")));
     const QRegularExpressionMatch match = pattern.match(name);
-    return match.hasMatch() && (targetName.isEmpty() || match.captured(1) == targetName);
+    return match.hasMatch() && (targetName.isEmpty() || match.captured(1) == nameInTemporary(targetName));
 }
 
-int removeLeftovers(const QString& folder)
+bool isUnmarkedTemporaryName(const QString& name)
+{
+    // The random part was a 32-bit number in base 36: small letters and digits, no leading zero.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)\\.(?:0|[1-9a-z][0-9a-z]{0,6})\\.part")));
+    return pattern.match(name).hasMatch();
+}
+
+int removeLeftovers(const QString& folder, Leftovers kinds)
 {
     FolderLock lock(folder);
-    return lock.takeAlone() ? removeTemporaries(lock, QString()) : 0;
+    return lock.takeAlone() ? removeTemporaries(lock, QString(), kinds) : 0;
 }
 
 Outcome replaceWith(const QString &temporary, const QString &path)
@@ -236,7 +270,7 @@ Outcome write(const QString &path, const QByteArray &data)
     // are what earlier writers left as they were killed. Shared from then on: other writers may
     // work beside this one, a sweep waits until they are done.
     if (folder.takeAlone())
-        removeTemporaries(folder, QFileInfo(target).fileName());
+        removeTemporaries(folder, QFileInfo(target).fileName(), Leftovers::Marked);
     folder.takeShared();
     QString temporary;
     const int fd = openTemporary(target, temporary);

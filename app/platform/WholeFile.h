@@ -2,8 +2,12 @@
 // Files the program writes for the user (settings files, transaction lists, pictures, printed
 // pages): written whole or not at all. The bytes go to a new file beside the target, are flushed
 // to the disk and then renamed over the target, so a failure at any step leaves the old file as
-// it was; no step falls back to writing into the target itself. A temporary file that a writer
-// killed in the middle left behind is removed by the next write of that target.
+// it was; no step falls back to writing into the target itself. A new file is the user's alone
+// (0600): what the program writes for the user names the device and its wallets. The temporary
+// file carries the program's mark (".NAME.kettara-<32 hexadecimal digits>.part"), which no other
+// program's file has by chance; one that a writer killed in the middle left behind is removed by
+// the next write of that target. Outside the program's own folders a file without the mark is
+// never removed.
 
 #include <QByteArray>
 #include <QString>
@@ -16,22 +20,34 @@ struct Outcome {
     QString reason; // the words for the user, empty on success
 };
 
-// Writes data as the whole content of the local file path. An existing file keeps its mode, a
-// read-only one is not replaced; a symbolic link is followed to the file it names.
+// Writes data as the whole content of the local file path. A new file is made owner-only (0600),
+// an existing file keeps its mode, a read-only one is not replaced; a symbolic link is followed to
+// the file it names.
 Outcome write(const QString &path, const QByteArray &data);
 
-// The temporary name beside a target that write() and its callers' other writers use:
-// ".NAME.<1 to 7 digits and small letters>.part".
+// A new temporary name beside a target, carrying the program's mark:
+// ".NAME.kettara-<32 hexadecimal digits, 128 random bits>.part". A target name too long for the
+// mark to fit in a file name is shortened in it.
 QString temporaryBeside(const QString &path);
-// Whether a file name has that form; for the target name when one is given.
+// Whether a file name carries the mark; of the target name when one is given.
 bool isTemporaryName(const QString& name, const QString& targetName = QString());
+// Whether a file name has the form that releases before the mark wrote:
+// ".NAME.<1 to 7 digits and small letters>.part". Only the program's own folders, where nothing
+// else writes, take it for the program's: a user's own files elsewhere have that form.
+bool isUnmarkedTemporaryName(const QString& name);
 
-// Removes the temporary files of that form that writers which have ended left in the folder (a
-// save killed in the middle); a write removes those of its own target. Only regular files of this
-// user are removed, and only while no writer of this program works in the folder: writers hold
-// the folder's lock shared (flock) while their temporary file exists, a sweep takes it alone
-// without waiting and removes nothing when it cannot. The number removed.
-int removeLeftovers(const QString& folder);
+// Which leftovers a sweep takes.
+enum class Leftovers {
+    Marked, // only files carrying the mark: any folder of the user's
+    MarkedAndUnmarked, // those and the earlier unmarked form: the program's own folders only
+};
+
+// Removes the temporary files that writers which have ended left in the folder (a save killed in
+// the middle); a write removes the marked ones of its own target. Only regular files of this user
+// are removed, and only while no writer of this program works in the folder: writers hold the
+// folder's lock shared (flock) while their temporary file exists, a sweep takes it alone without
+// waiting and removes nothing when it cannot. The number removed.
+int removeLeftovers(const QString& folder, Leftovers kinds = Leftovers::Marked);
 // Moves a finished temporary file over the target (keeping the target's mode) and makes the
 // rename durable; the temporary file is removed on failure.
 Outcome replaceWith(const QString &temporary, const QString &path);

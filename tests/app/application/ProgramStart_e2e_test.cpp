@@ -5,7 +5,7 @@
 // on a thread of its own unless the user rules that out, its fonts registered before it without a
 // complaint, and the interface prints no QML warning on its way up; none of it falls to the QML
 // engine collecting its garbage at every allocation. A start removes what saves killed in the
-// middle left in the program's own folders.
+// middle left in the program's own folders, and only the program's marked ones in the output folder.
 
 #include "platform/SingleInstance.h"
 #include "services/KtSettings.h"
@@ -212,10 +212,11 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
     }
 
-    // The temporary files that saves killed in the middle left in the program's own folders (its
-    // configuration, data, cache and state folders, the output folder the user picked) are gone
-    // once it has started; names like theirs, such files in folders below those or in other
-    // folders (the documents, where the save dialogs start) stay.
+    // What a start removes of the temporary files that saves killed in the middle left, folder by
+    // folder: in the program's own folders (configuration, data, cache and state) the marked and the
+    // earlier unmarked ones; in the output folder the user picked only the marked ones, so the user's
+    // own hidden ".X.Y.part" files there stay; in folders below those and in other folders (the
+    // documents, where the save dialogs start) nothing. Names like theirs stay everywhere.
     void leftoversOfCutSavesGoAtStart()
     {
         QTemporaryDir home;
@@ -232,25 +233,38 @@ private slots:
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), output));
             QVERIFY(settings.flush());
         }
-        const QStringList own{ home.path() + QStringLiteral("/XDG_CONFIG_HOME/HALVERN"),
-            home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara"),
-            home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara"),
-            home.path() + QStringLiteral("/XDG_STATE_HOME/HALVERN/Kettara"), output };
-        const QStringList others{ home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara/Themes"),
-            home.path() + QStringLiteral("/Documents") };
-        const QString leftover = QStringLiteral(".Kettara.kettaraSettings.k3x9.part");
+        const QString marked
+            = QStringLiteral(".Kettara.kettaraSettings.kettara-%1.part").arg(QString(32, QLatin1Char('7')));
+        const QString unmarked = QStringLiteral(".Kettara.kettaraSettings.k3x9.part");
+        const QStringList users{ QStringLiteral(".movie.mkv.part"), QStringLiteral(".notes.old.part"),
+            QStringLiteral(".thesis.v2.part"), QStringLiteral(".backup.tar.part"), unmarked };
         const QStringList alike{ QStringLiteral(".Kettara.kettaraSettings.K3X9.part"),
             QStringLiteral("Kettara.kettaraSettings.k3x9.part"),
-            QStringLiteral(".Kettara.kettaraSettings.k3x9.partial") };
+            QStringLiteral(".Kettara.kettaraSettings.k3x9.partial"),
+            QStringLiteral(".Kettara.kettaraSettings.kettara-%1.part").arg(QString(32, QLatin1Char('X'))) };
+        struct Folder {
+            QString path;
+            QStringList gone; // of marked and users: what the start removes
+        };
+        const QList<Folder> folders{
+            { home.path() + QStringLiteral("/XDG_CONFIG_HOME/HALVERN"), QStringList{ marked } + users },
+            { home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara"), QStringList{ marked } + users },
+            { home.path() + QStringLiteral("/XDG_CACHE_HOME/HALVERN/Kettara"),
+                QStringList{ marked } + users },
+            { home.path() + QStringLiteral("/XDG_STATE_HOME/HALVERN/Kettara"),
+                QStringList{ marked } + users },
+            { output, { marked } },
+            { home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara/Themes"), {} },
+            { home.path() + QStringLiteral("/Documents"), {} },
+        };
         const auto put = [](const QString& path) {
             QFile file(path);
             return file.open(QIODevice::WriteOnly) && file.write("cut") == 3;
         };
-        for (const QString& folder : own + others) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(put(folder + QLatin1Char('/') + leftover));
-            for (const QString& name : alike)
-                QVERIFY(put(folder + QLatin1Char('/') + name));
+        for (const Folder& folder : folders) {
+            QVERIFY(QDir().mkpath(folder.path));
+            for (const QString& name : QStringList{ marked } + users + alike)
+                QVERIFY(put(folder.path + QLatin1Char('/') + name));
         }
 
         QProcess program;
@@ -267,16 +281,11 @@ private slots:
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
 
-        for (const QString& folder : own) {
-            QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + leftover), qPrintable(folder));
-            for (const QString& name : alike)
-                QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name),
-                    qPrintable(folder + QLatin1Char('/') + name));
-        }
-        for (const QString& folder : others)
-            for (const QString& name : alike + QStringList{ leftover })
-                QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name),
-                    qPrintable(folder + QLatin1Char('/') + name));
+        for (const Folder& folder : folders)
+            for (const QString& name : QStringList{ marked } + users + alike)
+                QVERIFY2(
+                    QFileInfo::exists(folder.path + QLatin1Char('/') + name) != folder.gone.contains(name),
+                    qPrintable(folder.path + QLatin1Char('/') + name));
     }
 
     void aLaterStartTakesTheOneShotLevel()

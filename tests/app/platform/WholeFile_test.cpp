@@ -1,8 +1,9 @@
 // Files written whole, where a save is killed in the middle: a child process saving the target is
-// stopped inside its save and killed with SIGKILL. Its temporary file stays beside the target
-// while it runs (another save of the target goes through meanwhile, a sweep leaves it) and after
-// it was killed, until the next save of that target removes it, or a sweep of the folder; files
-// of names like it but not of the writers' own form, links and folders stay.
+// stopped inside its save and killed with SIGKILL. Its marked temporary file stays beside the
+// target while it runs (saves of the target and of another go through meanwhile, a sweep leaves
+// it) and after it was killed, until the next save of that target removes it, or a sweep of the
+// folder; files of names like it without the mark (a user's own), links and folders stay. New
+// files are the user's alone.
 
 #include "platform/WholeFile.h"
 
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -118,34 +120,85 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("unmarked");
+        const QString mark = QStringLiteral(".kettara-0123456789abcdef0123456789abcdef.part");
         QTest::newRow("one written")
             << wholefile::temporaryBeside(QStringLiteral("/x/list.csv")).section('/', -1)
-            << QStringLiteral("list.csv") << true;
-        QTest::newRow("the largest number")
-            << QStringLiteral(".list.csv.1z141z3.part") << QStringLiteral("list.csv") << true;
-        QTest::newRow("of any target") << QStringLiteral(".list.csv.0.part") << QString() << true;
-        QTest::newRow("of another target")
-            << QStringLiteral(".list.csv.abc.part") << QStringLiteral("list") << false;
-        QTest::newRow("a target with the form's dots")
-            << QStringLiteral(".list.abc.def.part") << QStringLiteral("list.abc") << true;
-        QTest::newRow("capitals") << QStringLiteral(".list.csv.ABC.part") << QString() << false;
-        QTest::newRow("not hidden") << QStringLiteral("list.csv.abc.part") << QString() << false;
-        QTest::newRow("a leading zero") << QStringLiteral(".list.csv.0a.part") << QString() << false;
-        QTest::newRow("eight characters") << QStringLiteral(".list.csv.12345678.part") << QString() << false;
-        QTest::newRow("no number") << QStringLiteral(".list.csv..part") << QString() << false;
-        QTest::newRow("no target") << QStringLiteral("..abc.part") << QString() << false;
-        QTest::newRow("another ending") << QStringLiteral(".list.csv.abc.partial") << QString() << false;
-        QTest::newRow("more after it") << QStringLiteral(".list.csv.abc.part.1") << QString() << false;
-        QTest::newRow("a line end after it") << QStringLiteral(".list.csv.abc.part\n") << QString() << false;
+            << QStringLiteral("list.csv") << true << false;
+        QTest::newRow("marked") << QStringLiteral(".list.csv") + mark << QStringLiteral("list.csv") << true
+                                << false;
+        QTest::newRow("marked, of any target")
+            << QStringLiteral(".list.csv") + mark << QString() << true << false;
+        QTest::newRow("marked, of another target")
+            << QStringLiteral(".list.csv") + mark << QStringLiteral("list") << false << false;
+        QTest::newRow("a target named like a mark")
+            << QStringLiteral(".a.kettara-0123456789abcdef0123456789abcdef.part") + mark
+            << QStringLiteral("a.kettara-0123456789abcdef0123456789abcdef.part") << true << false;
+        QTest::newRow("a capital in the mark")
+            << QStringLiteral(".list.csv.kettara-0123456789ABCDEF0123456789abcdef.part") << QString() << false
+            << false;
+        QTest::newRow("a short mark")
+            << QStringLiteral(".list.csv.kettara-0123456789abcdef.part") << QString() << false << false;
+        QTest::newRow("another word")
+            << QStringLiteral(".list.csv.program-0123456789abcdef0123456789abcdef.part") << QString() << false
+            << false;
+        QTest::newRow("marked, not hidden")
+            << QStringLiteral("list.csv") + mark << QString() << false << false;
+        QTest::newRow("marked, more after it")
+            << QStringLiteral(".list.csv") + mark + QStringLiteral(".1") << QString() << false << false;
+        QTest::newRow("marked, a line end after it")
+            << QStringLiteral(".list.csv") + mark + QStringLiteral("\n") << QString() << false << false;
+        QTest::newRow("marked, no target") << mark << QString() << false << false;
+        // The earlier unmarked form, which users' own files have too.
+        QTest::newRow("unmarked, the largest number")
+            << QStringLiteral(".list.csv.1z141z3.part") << QStringLiteral("list.csv") << false << true;
+        QTest::newRow("a user's film") << QStringLiteral(".movie.mkv.part") << QString() << false << true;
+        QTest::newRow("a user's notes") << QStringLiteral(".notes.old.part") << QString() << false << true;
+        QTest::newRow("unmarked, a zero") << QStringLiteral(".list.csv.0.part") << QString() << false << true;
+        QTest::newRow("unmarked, capitals")
+            << QStringLiteral(".list.csv.ABC.part") << QString() << false << false;
+        QTest::newRow("unmarked, a leading zero")
+            << QStringLiteral(".list.csv.0a.part") << QString() << false << false;
+        QTest::newRow("unmarked, eight characters")
+            << QStringLiteral(".list.csv.12345678.part") << QString() << false << false;
+        QTest::newRow("unmarked, not hidden")
+            << QStringLiteral("list.csv.abc.part") << QString() << false << false;
+        QTest::newRow("unmarked, no number")
+            << QStringLiteral(".list.csv..part") << QString() << false << false;
+        QTest::newRow("unmarked, another ending")
+            << QStringLiteral(".list.csv.abc.partial") << QString() << false << false;
     }
 
     void temporaryNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, target);
-        QFETCH(bool, own);
-        QCOMPARE(wholefile::isTemporaryName(name, target), own);
+        QFETCH(bool, marked);
+        QFETCH(bool, unmarked);
+        QCOMPARE(wholefile::isTemporaryName(name, target), marked);
+        QCOMPARE(wholefile::isUnmarkedTemporaryName(name), unmarked);
+    }
+
+    // Two temporary names of one target differ; a target whose name leaves no room for the mark is
+    // shortened in its temporary names (still known as its own) and saved.
+    void temporaryNamesFitAndDiffer()
+    {
+        const QString a = wholefile::temporaryBeside(QStringLiteral("/x/list.csv"));
+        QVERIFY(a != wholefile::temporaryBeside(QStringLiteral("/x/list.csv")));
+        const QString folder = home_.filePath(QStringLiteral("long"));
+        QVERIFY(QDir().mkpath(folder));
+        // 250 bytes: 124 two-byte letters and "ab".
+        const QString name = QString(124, QChar(0x00e9)) + QStringLiteral("ab");
+        QCOMPARE(QFile::encodeName(name).size(), 250);
+        const QString temporary
+            = wholefile::temporaryBeside(folder + QLatin1Char('/') + name).section('/', -1);
+        QVERIFY2(QFile::encodeName(temporary).size() <= 255, qPrintable(temporary));
+        QVERIFY(wholefile::isTemporaryName(temporary, name));
+        QVERIFY(!wholefile::isTemporaryName(temporary, QStringLiteral("ab")));
+        QVERIFY(wholefile::write(folder + QLatin1Char('/') + name, "long").ok);
+        QCOMPARE(contents(folder + QLatin1Char('/') + name), QByteArray("long"));
+        QCOMPARE(namesIn(folder), QStringList{ name });
     }
 
     void aKilledSaveIsCleanedUpByTheNextSave_data()
@@ -185,27 +238,33 @@ private slots:
         // through beside it, a sweep of the folder leaves it.
         QVERIFY(wholefile::write(given, "beside").ok);
         QCOMPARE(contents(file), QByteArray("beside"));
+        QVERIFY(wholefile::write(files + QStringLiteral("/another.csv"), "another").ok);
         QCOMPARE(wholefile::removeLeftovers(files), 0);
+        QCOMPARE(wholefile::removeLeftovers(files, wholefile::Leftovers::MarkedAndUnmarked), 0);
         QVERIFY(QFileInfo::exists(leftover));
+        QVERIFY(QFile::remove(files + QStringLiteral("/another.csv")));
 
         save.kill();
         QVERIFY(save.killed());
         QVERIFY(QFileInfo::exists(leftover));
         QCOMPARE(contents(file), QByteArray("beside"));
 
-        // Beside it: names like it that are not of the writers' form, another target's leftover,
-        // and a link and a folder of the form.
-        const QStringList alike{ QStringLiteral(".") + name + QStringLiteral(".ABC.part"),
-            name + QStringLiteral(".abc.part"), QStringLiteral(".") + name + QStringLiteral(".abc.partial"),
-            QStringLiteral(".") + name + QStringLiteral(".abc.part.1"),
-            QStringLiteral(".") + name + QStringLiteral(".12345678.part") };
+        // Beside it: names like it without the mark (the earlier unmarked form among them, which a
+        // user's own file has too), another target's leftover, and a link and a folder with the mark.
+        const QString mark = QStringLiteral(".kettara-%1.part");
+        const QStringList alike{ QStringLiteral(".") + name + QStringLiteral(".abc.part"),
+            QStringLiteral(".") + name + QStringLiteral(".ABC.part"), name + QStringLiteral(".abc.part"),
+            QStringLiteral(".") + name + QStringLiteral(".abc.partial"),
+            QStringLiteral(".") + name + mark.arg(QString(31, QLatin1Char('a'))),
+            name + mark.arg(QString(32, QLatin1Char('a'))),
+            QStringLiteral(".") + name + mark.arg(QString(32, QLatin1Char('a'))) + QStringLiteral(".1") };
         for (const QString& other : alike)
             QVERIFY(put(files + QLatin1Char('/') + other, "theirs"));
-        const QString otherTarget = QStringLiteral(".other.csv.k2.part");
+        const QString otherTarget = QStringLiteral(".other.csv") + mark.arg(QString(32, QLatin1Char('2')));
         QVERIFY(put(files + QLatin1Char('/') + otherTarget, "left by a save of another file"));
-        const QString linkOfTheForm = QStringLiteral(".") + name + QStringLiteral(".lnk.part");
+        const QString linkOfTheForm = QStringLiteral(".") + name + mark.arg(QString(32, QLatin1Char('b')));
         QVERIFY(QFile::link(file, files + QLatin1Char('/') + linkOfTheForm));
-        const QString folderOfTheForm = QStringLiteral(".") + name + QStringLiteral(".dir.part");
+        const QString folderOfTheForm = QStringLiteral(".") + name + mark.arg(QString(32, QLatin1Char('d')));
         QVERIFY(QDir().mkdir(files + QLatin1Char('/') + folderOfTheForm));
 
         // The next save of the target removes its leftover, and only that.
@@ -223,6 +282,85 @@ private slots:
         for (const QString& other : alike)
             QCOMPARE(contents(files + QLatin1Char('/') + other), QByteArray("theirs"));
         QCOMPARE(contents(file), QByteArray("next"));
+    }
+
+    // A user's own hidden files of the form ".X.Y.part" in a folder the program saves in (the output
+    // folder, beside a target) stay through saves of targets beside them and sweeps of the folder;
+    // only a sweep of one of the program's own folders takes that earlier unmarked form.
+    void usersOwnFilesStay_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("notes") << QStringLiteral("notes");
+        QTest::newRow("movie.mkv") << QStringLiteral("movie.mkv");
+    }
+
+    void usersOwnFilesStay()
+    {
+        QFETCH(QString, target);
+        const QString folder = home_.filePath(QStringLiteral("output-") + target);
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList users{ QStringLiteral(".movie.mkv.part"), QStringLiteral(".notes.old.part"),
+            QStringLiteral(".thesis.v2.part"), QStringLiteral(".backup.tar.part") };
+        for (const QString& name : users)
+            QVERIFY(put(folder + QLatin1Char('/') + name, name.toUtf8()));
+        QVERIFY(wholefile::write(folder + QLatin1Char('/') + target, "first").ok);
+        QCOMPARE(wholefile::removeLeftovers(folder), 0);
+        QVERIFY(wholefile::write(folder + QLatin1Char('/') + target, "second").ok);
+        QCOMPARE(contents(folder + QLatin1Char('/') + target), QByteArray("second"));
+        for (const QString& name : users)
+            QCOMPARE(contents(folder + QLatin1Char('/') + name), name.toUtf8());
+        QCOMPARE(namesIn(folder).size(), users.size() + 1);
+        // The same names in a folder of the program's own are its earlier leftovers.
+        QCOMPARE(wholefile::removeLeftovers(folder, wholefile::Leftovers::MarkedAndUnmarked), users.size());
+        QCOMPARE(namesIn(folder), QStringList{ target });
+    }
+
+    // Another program's partial file of the earlier form, being written while the folder is swept
+    // and a target beside it saved, is left to it: it goes on writing into the same file.
+    void anotherProgramsFileBeingWrittenStays()
+    {
+        const QString folder = home_.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile theirs(folder + QStringLiteral("/.x.y.part"));
+        QVERIFY(theirs.open(QIODevice::WriteOnly));
+        QCOMPARE(theirs.write("begun "), qint64(6));
+        QVERIFY(theirs.flush());
+        QCOMPARE(wholefile::removeLeftovers(folder), 0);
+        QVERIFY(wholefile::write(folder + QStringLiteral("/x"), "ours").ok);
+        QCOMPARE(theirs.write("and ended"), qint64(9));
+        theirs.close();
+        QCOMPARE(contents(folder + QStringLiteral("/.x.y.part")), QByteArray("begun and ended"));
+        QCOMPARE(contents(folder + QStringLiteral("/x")), QByteArray("ours"));
+    }
+
+    // A new file is the user's alone, whatever the umask lets through; a replaced one keeps its mode.
+    void modes_data()
+    {
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("a new export") << -1 << 0600;
+        QTest::newRow("a replaced file readable by all") << 0644 << 0644;
+        QTest::newRow("a replaced file of the group") << 0640 << 0640;
+        QTest::newRow("a replaced owner-only file") << 0600 << 0600;
+    }
+
+    void modes()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QString path = home_.filePath(QStringLiteral("export-%1.kettaraSettings").arg(before));
+        if (before >= 0) {
+            QVERIFY(put(path, "old"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+        }
+        const mode_t mask = ::umask(022);
+        const bool written = wholefile::write(path, "new").ok;
+        ::umask(mask);
+        QVERIFY(written);
+        struct stat info { };
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), after);
+        QCOMPARE(contents(path), QByteArray("new"));
     }
 
     // A sweep of a folder that holds nothing of the form, or does not exist, removes nothing.
