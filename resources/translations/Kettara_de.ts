@@ -2460,6 +2460,14 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>KtRemoveBackup</name>
