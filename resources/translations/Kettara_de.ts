@@ -1227,6 +1227,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Bereitgestellt von %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

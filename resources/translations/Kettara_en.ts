@@ -1227,6 +1227,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>Year</source>
         <translation>Year</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Provided By %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

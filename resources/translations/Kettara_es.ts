@@ -1227,6 +1227,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Proporcionado por %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

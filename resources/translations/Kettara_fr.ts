@@ -1227,6 +1227,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>Year</source>
         <translation>Année</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fourni par %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

@@ -1227,6 +1227,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>Year</source>
         <translation>Godina</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Pruža %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

@@ -1227,6 +1227,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>Year</source>
         <translation>Anno</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fornito da %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

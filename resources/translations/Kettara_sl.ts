@@ -1227,6 +1227,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>Year</source>
         <translation>Leto</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Zagotavlja %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>

@@ -1227,6 +1227,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>Year</source>
         <translation>年</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>由 %1 提供</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
