@@ -20,35 +20,35 @@ KtInfo::WalletTypeE typeOf(int i)
 
 void OursEvent(benchmark::State& state)
 {
-    QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000);
+    qint64 now = 5000000;
     NetworkStatusBook book([&now] { return now; });
     const int inWindow = NetworkStatusBook::windowSeconds * 1000 / kMillisecondsApart;
     int i = 0;
     for (; i < inWindow; ++i) {
-        now = now.addMSecs(kMillisecondsApart);
+        now += kMillisecondsApart;
         book.add(KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA, QString(), typeOf(i));
     }
     for (auto _ : state) {
-        now = now.addMSecs(kMillisecondsApart);
+        now += kMillisecondsApart;
         benchmark::DoNotOptimize(book.add(KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA, QString(), typeOf(i++)));
     }
 }
 
 void ReferenceEvent(benchmark::State& state)
 {
-    QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000);
+    qint64 now = 5000000;
     QMap<KtInfo::WalletTypeE, QList<QPair<KtInfo::NetworkStatusE, KtInfo::ErrorCodeE>>> lists;
-    QQueue<QPair<KtInfo::WalletTypeE, QDateTime>> queue;
+    QQueue<QPair<KtInfo::WalletTypeE, qint64>> queue;
     const int inWindow = NetworkStatusBook::windowSeconds * 1000 / kMillisecondsApart;
     int i = 0;
     for (; i < inWindow; ++i) {
-        now = now.addMSecs(kMillisecondsApart);
+        now += kMillisecondsApart;
         lists[typeOf(i)].append({ KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA });
         queue.enqueue({ typeOf(i), now });
     }
     for (auto _ : state) {
-        now = now.addMSecs(kMillisecondsApart);
-        const QDateTime limit = now.addSecs(-NetworkStatusBook::windowSeconds);
+        now += kMillisecondsApart;
+        const qint64 limit = now - NetworkStatusBook::windowSeconds * 1000;
         while (!queue.isEmpty() && queue.head().second < limit)
             lists[queue.dequeue().first].removeFirst();
         lists[typeOf(i)].append({ KtInfo::NS_Failed, KtInfo::EC_WRONG_DATA });

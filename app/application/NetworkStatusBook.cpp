@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,13 @@ void noteChanged(QList<KtInfo::WalletTypeE>& changed, KtInfo::WalletTypeE type)
 }
 
 } // namespace
+
+qint64 NetworkStatusBook::monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 NetworkStatusBook::NetworkStatusBook(Clock clock)
     : clock_(std::move(clock))
@@ -49,10 +57,10 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
 {
     Result result;
     QMutexLocker locker(&lock_);
-    const QDateTime now = clock_();
+    const qint64 now = clock_();
     QList<KtInfo::WalletTypeE> emptied;
     leave(now, result, emptied);
-    // Stamps are in arrival order; a clock set back keeps the order of arrival.
+    // Stamps are in arrival order; a test's clock set back keeps the order of arrival.
     history_.append({ status, errorCode, description, walletType, now });
     ++(status == KtInfo::NS_OK ? ok_ : failures_);
     if (walletType != KtInfo::WT_err_walletType) {
@@ -65,9 +73,9 @@ NetworkStatusBook::Result NetworkStatusBook::add(KtInfo::NetworkStatusE status, 
     return result;
 }
 
-bool NetworkStatusBook::leave(const QDateTime& now, Result& result, QList<KtInfo::WalletTypeE>& emptied)
+bool NetworkStatusBook::leave(qint64 now, Result& result, QList<KtInfo::WalletTypeE>& emptied)
 {
-    const QDateTime limit = now.addSecs(-windowSeconds);
+    const qint64 limit = now - kWindowMs;
     const qsizetype before = first_;
     while (first_ < history_.size() && history_.at(first_).stamp < limit) {
         const Event& old = history_.at(first_++);
@@ -122,10 +130,9 @@ void NetworkStatusBook::arm(bool restart)
     }
     if (!restart && timer_.isActive())
         return;
-    // The oldest event is out once the clock is past its stamp plus the window. After a clock set
-    // back the stamp may lie ahead: the wait is then a window at most, and measured again.
-    const qint64 due
-        = std::clamp<qint64>(clock_().msecsTo(history_.at(first_).stamp) + kWindowMs + 1, 0, kWindowMs + 1);
+    // The oldest event is out once the clock is past its stamp plus the window. After a test's
+    // clock set back the stamp may lie ahead: the wait is then a window at most, and measured again.
+    const qint64 due = std::clamp<qint64>(history_.at(first_).stamp - clock_() + kWindowMs + 1, 0, kWindowMs + 1);
     timer_.start(int(std::ceil(double(due) / speed_)));
 }
 
@@ -148,12 +155,12 @@ void NetworkStatusBook::onTimer()
         listener(result);
 }
 
-QDateTime NetworkStatusBook::nextLeave() const
+std::optional<qint64> NetworkStatusBook::nextLeave() const
 {
     QMutexLocker locker(&lock_);
     if (first_ >= history_.size())
-        return QDateTime();
-    return history_.at(first_).stamp.addMSecs(kWindowMs + 1);
+        return std::nullopt;
+    return history_.at(first_).stamp + kWindowMs + 1;
 }
 
 bool NetworkStatusBook::refreshFailed(KtInfo::WalletTypeE walletType)

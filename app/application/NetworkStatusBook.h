@@ -3,14 +3,14 @@
 // them: the overall status, the first error of each failed wallet type, and the events per
 // wallet type. Events leave when a new one arrives, and by a timer at their age: the timer is
 // armed only for the moment the oldest event leaves, and what it takes out reaches the listener.
-// Time comes from a clock that tests replace, and the timer follows it. An event costs the work
+// Time comes from a monotonic clock, which tests replace, and the timer follows it: the wall clock
+// set back or forward (by hand, or by the time service) changes nothing. An event costs the work
 // of its own wallet type and of the events leaving, never a walk over the whole window (a
 // backend down with hundreds of currencies sends thousands a minute).
 
 #include "models/KtCurrencies.h"
 #include "types/KtInfo.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -20,6 +20,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 // Per wallet type, the (status, error code) pairs of its events in the window, oldest first;
 // an empty list for a type whose events have all left it.
@@ -27,8 +28,11 @@ using NetworkOutcomes = KtCurrencies::NetworkOutcomes;
 
 class NetworkStatusBook {
 public:
-    using Clock = std::function<QDateTime()>;
+    // Milliseconds on a clock that never goes back (from any start).
+    using Clock = std::function<qint64()>;
     static constexpr qint64 windowSeconds = 60;
+    // The system's monotonic clock, the book's unless a test gives another.
+    static qint64 monotonicMs();
 
     struct Result {
         bool statusChanged = false;
@@ -40,7 +44,7 @@ public:
     // Told what the timer changed, on the book's thread, outside the book's lock.
     using Listener = std::function<void(const Result&)>;
 
-    explicit NetworkStatusBook(Clock clock = &QDateTime::currentDateTime);
+    explicit NetworkStatusBook(Clock clock = &monotonicMs);
     NetworkStatusBook(const NetworkStatusBook&) = delete;
     NetworkStatusBook& operator=(const NetworkStatusBook&) = delete;
 
@@ -57,9 +61,9 @@ public:
     KtInfo::NetworkStatusE status() const { return status_; }
     // [{"walletType", "errorCode"}] in ascending order of wallet type.
     QVariantList failedCurrencies() const;
-    // The first moment of the book's clock at which the oldest event is out of the window; null
+    // The first moment of the book's clock at which the oldest event is out of the window; none
     // while the window is empty.
-    QDateTime nextLeave() const;
+    std::optional<qint64> nextLeave() const;
 
 private:
     struct Event {
@@ -67,12 +71,12 @@ private:
         KtInfo::ErrorCodeE errorCode;
         QString description;
         KtInfo::WalletTypeE walletType;
-        QDateTime stamp;
+        qint64 stamp;
     };
 
     // Under the lock: takes out the events older than the window at now, noting their types in
     // result and the types left without events in emptied; whether any left.
-    bool leave(const QDateTime& now, Result& result, QList<KtInfo::WalletTypeE>& emptied);
+    bool leave(qint64 now, Result& result, QList<KtInfo::WalletTypeE>& emptied);
     // Under the lock: the failed map, the outcomes and the overall status after a change.
     void conclude(Result& result, const QList<KtInfo::WalletTypeE>& emptied);
     // The failed map's entry of a type from its events in the window.

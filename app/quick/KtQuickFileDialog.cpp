@@ -64,12 +64,15 @@ KtQuickFileDialog::KtQuickFileDialog(QObject* parent)
 
 QString KtQuickFileDialog::typedFile(const QString& folder, const QString& typed)
 {
-    const QString name = typed.trimmed();
+    QString name = typed.trimmed();
     if (name.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(name))
-        return QDir::cleanPath(name);
-    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+    // "~" is the home folder, as in every file dialog of the desktop.
+    if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+        name.replace(0, 1, QDir::homePath());
+    const QString file = QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
+    // A name that ends in a slash names a folder, and keeps its slash so that it is refused as one.
+    return name.endsWith(QLatin1Char('/')) && !file.endsWith(QLatin1Char('/')) ? file + QLatin1Char('/') : file;
 }
 
 QString KtQuickFileDialog::refusal(const QString& file)
@@ -78,7 +81,16 @@ QString KtQuickFileDialog::refusal(const QString& file)
         return {};
     const QFileInfo info(file);
     if (info.isDir())
-        return tr("%1 is a folder: type a file's name.").arg(QDir::toNativeSeparators(file));
+        return tr("%1 is a folder: type a file's name.").arg(QDir::toNativeSeparators(QDir::cleanPath(file)));
+    if (file.endsWith(QLatin1Char('/')))
+        return tr("%1 ends with a slash, so it names a folder: type a file's name.")
+            .arg(QDir::toNativeSeparators(file));
+    // The nearest part of the path that exists tells why the file's folder is not there.
+    QString above = info.absolutePath();
+    while (!QFileInfo::exists(above) && above != QDir::rootPath())
+        above = QFileInfo(above).absolutePath();
+    if (!QFileInfo(above).isDir())
+        return tr("%1 is a file, not a folder.").arg(QDir::toNativeSeparators(above));
     if (!info.dir().exists())
         return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.absolutePath()));
     return {};
@@ -87,7 +99,8 @@ QString KtQuickFileDialog::refusal(const QString& file)
 void KtQuickFileDialog::componentComplete()
 {
     QQuickFileDialog::componentComplete();
-    if (fileMode() == SaveFile && currentFolder() == unsetFolder_) {
+    // Saving or opening alike.
+    if (currentFolder() == unsetFolder_) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!documents.isEmpty() && QDir().mkpath(documents))
             setCurrentFolder(QUrl::fromLocalFile(documents));

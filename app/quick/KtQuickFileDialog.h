@@ -3,13 +3,14 @@
 // Qt's file dialogs as an enumeration QML can name (KtQuickFileDialog.DontUseNativeDialog). Its bases
 // are registered as not creatable, so QML creates only this one. Where Qt draws the dialog itself,
 // the highlighted entry's name is readable (KtQuickDialogPalette.h), its filter list is as wide as
-// its widest filter, and a dialog that saves says "Save" on its button unless told otherwise,
-// starts in the user's Documents folder unless given one, opens again where the user left it when
-// given an empty name, and keeps the typed name when the user moves to another folder instead of
-// putting that folder's name in its place. A typed name counts as it is typed: an absolute path or
-// one relative to the folder shown is the file saved (Save can be pressed at once, Enter saves), and
-// one that cannot be, a folder or a file in a folder that does not exist, is refused with words
-// beside the name field and Save stays off.
+// its widest filter. A dialog, saving or opening, starts in the user's Documents folder unless given
+// one, and opens again where the user left it (with an empty name given, too). A dialog that saves
+// says "Save" on its button unless told otherwise and keeps the typed name when the user moves to
+// another folder instead of putting that folder's name in its place. A typed name counts as it is
+// typed: an absolute path, one below the home folder ("~/"), or one relative to the folder shown is
+// the file saved (Save can be pressed at once, Enter saves), and one that cannot be (a folder, a
+// name ending in a slash, a file below another file, a file in a folder that does not exist) is
+// refused with words beside the name field and Save stays off.
 
 #include "quick/KtQuickDialogPalette.h"
 
@@ -39,8 +40,8 @@ public:
 
     explicit KtQuickFileDialog(QObject *parent = nullptr);
 
-    // The file a typed name stands for: an absolute path as it is, any other relative to folder
-    // (both cleaned); empty for an empty name.
+    // The file a typed name stands for: an absolute path as it is, "~" the home folder, any other
+    // relative to folder (all cleaned, a slash at the end kept); empty for an empty name.
     static QString typedFile(const QString &folder, const QString &typed);
     // Why a typed file (typedFile's answer) cannot be saved, in the user's words; empty when it can.
     static QString refusal(const QString& file);

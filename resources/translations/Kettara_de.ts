@@ -1227,6 +1227,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Bereitgestellt von %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>

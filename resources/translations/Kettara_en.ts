@@ -1227,6 +1227,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>Year</source>
         <translation>Year</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Provided By %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Lower the amount or put additional funds in this wallet.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 ends with a slash, so it names a folder: type a file&apos;s name.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 is a file, not a folder.</translation>
     </message>
 </context>
 <context>

@@ -1227,6 +1227,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Proporcionado por %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 termina en barra, así que designa una carpeta: introduce el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
     </message>
 </context>
 <context>

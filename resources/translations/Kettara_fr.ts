@@ -1227,6 +1227,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>Year</source>
         <translation>Année</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fourni par %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 se termine par une barre oblique et désigne donc un dossier&#xa0;: saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
     </message>
 </context>
 <context>

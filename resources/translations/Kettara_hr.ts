@@ -1227,6 +1227,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>Year</source>
         <translation>Godina</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Pruža %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>Mapa %1 ne postoji.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 završava kosom crtom pa označava mapu: unesite naziv datoteke.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 je datoteka, a ne mapa.</translation>
     </message>
 </context>
 <context>

@@ -1227,6 +1227,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>Year</source>
         <translation>Anno</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fornito da %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 è un file, non una cartella.</translation>
     </message>
 </context>
 <context>

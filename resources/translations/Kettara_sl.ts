@@ -1227,6 +1227,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>Year</source>
         <translation>Leto</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Zagotavlja %1</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>Mapa %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 je datoteka, ne mapa.</translation>
     </message>
 </context>
 <context>

@@ -1227,6 +1227,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>Year</source>
         <translation>年</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>由 %1 提供</translation>
+    </message>
 </context>
 <context>
     <name>Init</name>
@@ -2459,6 +2463,14 @@ Lower the amount or put additional funds in this wallet.</source>
     <message>
         <source>The folder %1 does not exist.</source>
         <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 ends with a slash, so it names a folder: type a file&apos;s name.</source>
+        <translation>%1 以斜杠结尾，表示文件夹：请输入文件名。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 是文件，不是文件夹。</translation>
     </message>
 </context>
 <context>

@@ -239,10 +239,10 @@ private slots:
 
     void networkWindow()
     {
-        QDateTime now = QDateTime::currentDateTime();
+        qint64 now = NetworkStatusBook::monotonicMs();
         app_->setNetworkClock([&now] { return now; });
         // The window's timer reads the clock after this test too.
-        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&QDateTime::currentDateTime); });
+        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&NetworkStatusBook::monotonicMs); });
         const auto eth = KtInfo::WalletTypeE(0x1000000);
         const auto btc = KtInfo::WalletTypeE(0);
         const auto none = KtInfo::WT_err_walletType;
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(status.count(), 1);
         QCOMPARE(failed.count(), 1);
 
-        now = now.addSecs(1);
+        now += 1000;
         app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_RECORD_NOT_FOUND, "down", eth);
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", btc);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed); // two failed, one OK
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!currencies_->networkOutcomes().contains(none));
 
         // 60 s later the first event leaves: the failed map shows the second code.
-        now = now.addSecs(59).addMSecs(500);
+        now += 59500;
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", btc);
         QCOMPARE(app_->failedCurrencies(), failedList(eth, KtInfo::EC_RECORD_NOT_FOUND));
         QCOMPARE(failed.count(), 2);
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(!currencies_->networkOutcomes().isEmpty());
 
         // 61 s after the last event everything older leaves; their types arrive with empty lists.
-        now = now.addSecs(61);
+        now += 61000;
         app_->onNetworkStatus(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, "", none);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_OK);
         QCOMPARE(app_->failedCurrencies(), QVariantList());
@@ -309,15 +309,15 @@ private slots:
     {
         QElapsedTimer real;
         real.start();
-        const QDateTime start = QDateTime::currentDateTime().addDays(1);
+        const qint64 start = NetworkStatusBook::monotonicMs() + 86400000;
         constexpr double speed = 40;
-        const auto clock = [start, real] { return start.addMSecs(qint64(double(real.elapsed()) * speed)); };
+        const auto clock = [start, real] { return start + qint64(double(real.elapsed()) * speed); };
         app_->setNetworkClock(clock, speed);
-        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&QDateTime::currentDateTime); });
+        const auto restoreClock = qScopeGuard([this] { app_->setNetworkClock(&NetworkStatusBook::monotonicMs); });
         const auto eth = KtInfo::WalletTypeE(0x1000000);
         QSignalSpy status(app_, &KtApplication::networkStatusChanged);
         QSignalSpy failed(app_, &KtApplication::failedCurrenciesChanged);
-        const QDateTime before = clock();
+        const qint64 before = clock();
         app_->onNetworkStatus(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, "down", eth);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_Failed);
         QCOMPARE(app_->failedCurrencies().size(), 1);
@@ -326,7 +326,7 @@ private slots:
         failed.clear();
 
         QVERIFY(status.wait(60000));
-        QVERIFY(clock() > before.addSecs(60));
+        QVERIFY(clock() > before + 60000);
         QCOMPARE(app_->networkStatus(), KtInfo::NS_OK);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(app_->failedCurrencies(), QVariantList());
@@ -345,9 +345,9 @@ private slots:
             KtInfo::NetworkStatusE status;
             KtInfo::ErrorCodeE code;
             KtInfo::WalletTypeE type;
-            QDateTime stamp;
+            qint64 stamp;
         };
-        QDateTime now = QDateTime::currentDateTime();
+        qint64 now = NetworkStatusBook::monotonicMs();
         NetworkStatusBook book([&now] { return now; });
         std::mt19937 random(20261219);
         const QList<KtInfo::WalletTypeE> types{ KtInfo::WT_err_walletType, KtInfo::WalletTypeE(0),
@@ -357,7 +357,7 @@ private slots:
         QList<Seen> seen;
         KtCurrencies::NetworkOutcomes before;
         for (int step = 0; step < 1500; ++step) {
-            now = now.addMSecs(std::uniform_int_distribution<int>(0, random() % 20 == 0 ? 70000 : 900)(random));
+            now += std::uniform_int_distribution<int>(0, random() % 20 == 0 ? 70000 : 900)(random);
             const KtInfo::WalletTypeE type = types.at(int(random() % types.size()));
             const bool ok = random() % 3 == 0;
             const KtInfo::ErrorCodeE code = ok ? KtInfo::EC_NO_ERROR : codes.at(int(random() % codes.size()));
@@ -365,7 +365,7 @@ private slots:
                 = book.add(ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, QString(), type);
             seen.append({ ok ? KtInfo::NS_OK : KtInfo::NS_Failed, code, type, now });
 
-            const QDateTime limit = now.addSecs(-NetworkStatusBook::windowSeconds);
+            const qint64 limit = now - NetworkStatusBook::windowSeconds * 1000;
             KtCurrencies::NetworkOutcomes outcomes;
             QMap<KtInfo::WalletTypeE, KtInfo::ErrorCodeE> failed;
             int good = 0, bad = 0;

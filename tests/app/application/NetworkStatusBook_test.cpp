@@ -1,15 +1,73 @@
 // The network window's timer: failures leave the minute at their age with no new event behind
 // them, on the book's clock running twenty times as fast as real time, so that the status is OK
 // again a minute after the last failure; the timer waits for the oldest event's leave only, and
-// keeps to a clock set anew.
+// keeps to a clock set anew. On the book's own clock, the wall clock set back or forward (this
+// program's wall clock, below) changes nothing: a failure leaves a minute after it came.
 
 #include "application/NetworkStatusBook.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// How far this program's wall clock is set from the system's, as a clock set by hand or by the
+// time service moves it.
+std::atomic<qint64> wallOffsetMs{ 0 };
+
+} // namespace
+
+// The wall clock as every reader in this program sees it (Qt's dates and times, the C library's
+// time functions): the system's moved by wallOffsetMs. The monotonic clocks are the system's.
+extern "C" int clock_gettime(clockid_t clock, struct timespec* at) noexcept
+{
+    const int answer = int(::syscall(SYS_clock_gettime, clock, at));
+    const qint64 offset = wallOffsetMs.load();
+    if (answer != 0 || offset == 0 || (clock != CLOCK_REALTIME && clock != CLOCK_REALTIME_COARSE))
+        return answer;
+    qint64 ns = qint64(at->tv_nsec) + offset % 1000 * 1000000;
+    qint64 s = qint64(at->tv_sec) + offset / 1000;
+    s += ns / 1000000000;
+    ns %= 1000000000;
+    if (ns < 0) {
+        ns += 1000000000;
+        --s;
+    }
+    at->tv_sec = time_t(s);
+    at->tv_nsec = long(ns);
+    return 0;
+}
+
+extern "C" int gettimeofday(struct timeval* at, void*) noexcept
+{
+    struct timespec now {};
+    const int answer = clock_gettime(CLOCK_REALTIME, &now);
+    if (answer == 0) {
+        at->tv_sec = now.tv_sec;
+        at->tv_usec = suseconds_t(now.tv_nsec / 1000);
+    }
+    return answer;
+}
+
+extern "C" time_t time(time_t* at) noexcept
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (at)
+        *at = now.tv_sec;
+    return now.tv_sec;
+}
 
 namespace {
 
@@ -17,7 +75,7 @@ const auto eth = KtInfo::WalletTypeE(0x1000000);
 const auto btc = KtInfo::WalletTypeE(0);
 const auto none = KtInfo::WT_err_walletType;
 
-// A clock that starts at a fixed date and runs speed times as fast as real time.
+// A monotonic clock that starts at a fixed reading and runs speed times as fast as real time.
 class RunningClock {
 public:
     explicit RunningClock(double speed)
@@ -25,15 +83,17 @@ public:
     {
         real_.start();
     }
-    QDateTime now() const { return start_.addMSecs(qint64(double(real_.nsecsElapsed()) / 1e6 * speed_)); }
-    QDateTime at(qint64 ms) const { return start_.addMSecs(ms); }
+    qint64 now() const { return start_ + qint64(double(real_.nsecsElapsed()) / 1e6 * speed_); }
+    qint64 at(qint64 ms) const { return start_ + ms; }
     double speed() const { return speed_; }
 
 private:
-    QDateTime start_ = QDateTime::fromSecsSinceEpoch(1800000000);
+    qint64 start_ = 5000000;
     QElapsedTimer real_;
     double speed_;
 };
+
+constexpr qint64 kWindowMs = NetworkStatusBook::windowSeconds * 1000;
 
 struct Planned {
     qint64 atMs; // on the running clock, from its start
@@ -43,7 +103,7 @@ struct Planned {
 
 // What the listener was told, with the clock when it was.
 struct Told {
-    QDateTime when;
+    qint64 when;
     KtInfo::NetworkStatusE status;
     QVariantList failed;
     NetworkStatusBook::Result result;
@@ -85,11 +145,11 @@ private slots:
             told.append({ clock.now(), book.status(), book.failedCurrencies(), result });
         });
 
-        QDateTime lastFailureBefore; // the clock just before and just after the last failure came
-        QDateTime lastFailureAfter;
+        qint64 lastFailureBefore = 0; // the clock just before and just after the last failure came
+        qint64 lastFailureAfter = 0;
         for (const Planned& event : std::as_const(events)) {
             QTRY_VERIFY_WITH_TIMEOUT(clock.now() >= clock.at(event.atMs), 60000);
-            const QDateTime before = clock.now();
+            const qint64 before = clock.now();
             book.add(event.status, event.status == KtInfo::NS_OK ? KtInfo::EC_NO_ERROR : KtInfo::EC_UNKNOWN,
                 QString(), event.type);
             if (event.status != KtInfo::NS_OK) {
@@ -98,7 +158,7 @@ private slots:
             }
             QVERIFY(book.status() != KtInfo::NS_OK);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(book.nextLeave().isNull(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!book.nextLeave(), 60000);
         QCOMPARE(book.status(), KtInfo::NS_OK);
         QCOMPARE(book.failedCurrencies(), QVariantList());
 
@@ -109,10 +169,10 @@ private slots:
         QVERIFY(recovered != told.cend());
         QVERIFY(recovered->result.statusChanged);
         QCOMPARE(recovered->failed, QVariantList());
-        const QDateTime leaves = lastFailureBefore.addSecs(NetworkStatusBook::windowSeconds);
-        QVERIFY2(recovered->when > leaves, qPrintable(QString::number(leaves.msecsTo(recovered->when))));
-        const QDateTime late = lastFailureAfter.addSecs(NetworkStatusBook::windowSeconds + 20);
-        QVERIFY2(recovered->when <= late, qPrintable(QString::number(leaves.msecsTo(recovered->when))));
+        const qint64 leaves = lastFailureBefore + kWindowMs;
+        QVERIFY2(recovered->when > leaves, qPrintable(QString::number(recovered->when - leaves)));
+        const qint64 late = lastFailureAfter + kWindowMs + 20000;
+        QVERIFY2(recovered->when <= late, qPrintable(QString::number(recovered->when - leaves)));
         for (auto it = told.cbegin(); it != recovered; ++it)
             QVERIFY(it->status != KtInfo::NS_OK);
 
@@ -135,36 +195,77 @@ private slots:
     // its minute, with no new event.
     void waitsForTheOldestEvent()
     {
-        QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000);
+        qint64 now = 5000000;
         NetworkStatusBook book([&now] { return now; });
         int told = 0;
         book.setListener([&told](const NetworkStatusBook::Result&) { ++told; });
-        QVERIFY(book.nextLeave().isNull());
+        QVERIFY(!book.nextLeave());
 
-        const QDateTime first = now;
+        const qint64 first = now;
         book.add(KtInfo::NS_Failed, KtInfo::EC_UNKNOWN, QString(), eth);
-        QCOMPARE(book.nextLeave(), first.addMSecs(NetworkStatusBook::windowSeconds * 1000 + 1));
-        now = now.addSecs(10);
-        const QDateTime second = now;
+        QCOMPARE(book.nextLeave(), first + kWindowMs + 1);
+        now += 10000;
+        const qint64 second = now;
         book.add(KtInfo::NS_Failed, KtInfo::EC_UNKNOWN, QString(), btc);
-        now = now.addSecs(10);
+        now += 10000;
         book.add(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), none);
-        QCOMPARE(book.nextLeave(), first.addMSecs(NetworkStatusBook::windowSeconds * 1000 + 1));
+        QCOMPARE(book.nextLeave(), first + kWindowMs + 1);
         QCOMPARE(book.status(), KtInfo::NS_Failed);
 
         // The first failure's minute is over: set anew, the clock has the timer take it out.
-        now = first.addSecs(NetworkStatusBook::windowSeconds).addMSecs(1);
+        now = first + kWindowMs + 1;
         book.setClock([&now] { return now; });
         QTRY_COMPARE_WITH_TIMEOUT(told, 1, 30000);
         QCOMPARE(book.status(), KtInfo::NS_Limited);
-        QCOMPARE(book.nextLeave(), second.addMSecs(NetworkStatusBook::windowSeconds * 1000 + 1));
+        QCOMPARE(book.nextLeave(), second + kWindowMs + 1);
 
         // Two minutes on, the rest leaves in one go.
-        now = now.addSecs(2 * NetworkStatusBook::windowSeconds);
+        now += 2 * kWindowMs;
         book.setClock([&now] { return now; });
         QTRY_COMPARE_WITH_TIMEOUT(told, 2, 30000);
         QCOMPARE(book.status(), KtInfo::NS_OK);
-        QVERIFY(book.nextLeave().isNull());
+        QVERIFY(!book.nextLeave());
+        QCOMPARE(book.failedCurrencies(), QVariantList());
+    }
+
+    // The book on its own clock, a failure, and then the wall clock set back or forward: the failure
+    // stays in the window (a good reply after the change leaves it counted), and leaves it by the
+    // timer a minute after it came, the status OK again, not after the minute plus the change.
+    void theWallClockChangesNothing_data()
+    {
+        QTest::addColumn<qint64>("setByMs");
+        QTest::newRow("set back 600 s") << qint64(-600000);
+        QTest::newRow("set forward 600 s") << qint64(600000);
+    }
+
+    void theWallClockChangesNothing()
+    {
+        QFETCH(qint64, setByMs);
+        const auto restoreWallClock = qScopeGuard([] { wallOffsetMs.store(0); });
+        NetworkStatusBook book;
+        qint64 recovered = -1;
+        book.setListener([&](const NetworkStatusBook::Result&) {
+            if (book.status() == KtInfo::NS_OK && recovered < 0)
+                recovered = NetworkStatusBook::monotonicMs();
+        });
+        const qint64 failedAt = NetworkStatusBook::monotonicMs();
+        book.add(KtInfo::NS_Failed, KtInfo::EC_SERVICE_NOT_AVAILABLE, QString(), eth);
+
+        const qint64 wallBefore = QDateTime::currentMSecsSinceEpoch();
+        wallOffsetMs.store(setByMs);
+        const qint64 wallMoved = QDateTime::currentMSecsSinceEpoch() - wallBefore;
+        QVERIFY2(std::abs(wallMoved - setByMs) < 5000, qPrintable(QString::number(wallMoved)));
+
+        QTest::qWait(200);
+        book.add(KtInfo::NS_OK, KtInfo::EC_NO_ERROR, QString(), btc);
+        QCOMPARE(book.status(), KtInfo::NS_Limited);
+        QCOMPARE(book.failedCurrencies().size(), 1);
+
+        // A bound well past the minute and well short of the minute plus the change.
+        QTRY_VERIFY_WITH_TIMEOUT(recovered >= 0, 90000);
+        const qint64 after = recovered - failedAt;
+        QVERIFY2(after >= kWindowMs, qPrintable(QString::number(after)));
+        QVERIFY2(after < kWindowMs + 20000, qPrintable(QString::number(after)));
         QCOMPARE(book.failedCurrencies(), QVariantList());
     }
 };

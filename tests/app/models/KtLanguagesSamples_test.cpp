@@ -148,11 +148,32 @@ void KtLanguagesSamplesTest::namesAndMarks()
     QCOMPARE(languages.dataFromRow(row, "autoTranslated"), QVariant(autoTranslated));
 }
 
-// Texts of single messages: the spam mark, a token kind, a fallback name, an amount's text and a
-// refusal with its reason in place.
+// Texts of single messages: the spam mark, a token kind, a fallback name, an amount's text, a
+// refusal with its reason in place, the locked screen's mark of a view-only device, the market data
+// provider's credit and the save dialog's refusals of a name.
 void KtLanguagesSamplesTest::texts_data()
 {
     const QList<Message> messages{
+        { "LockedScreenClassic", "View only mode",
+            { "Nur-Ansicht-Modus", "View only mode", "Modo de solo lectura", "Mode lecture seule",
+                "Način samo za pregled", "Modalità sola lettura", "Način samo za ogled", "仅查看模式" } },
+        { "History", "Provided By %1",
+            { "Bereitgestellt von %1", "Provided By %1", "Proporcionado por %1", "Fourni par %1", "Pruža %1",
+                "Fornito da %1", "Zagotavlja %1", "由 %1 提供" } },
+        { "KtQuickFileDialog", "%1 is a file, not a folder.",
+            { "%1 ist eine Datei, kein Ordner.", "%1 is a file, not a folder.", "%1 es un archivo, no una carpeta.",
+                "%1 est un fichier, pas un dossier.", "%1 je datoteka, a ne mapa.", "%1 è un file, non una cartella.",
+                "%1 je datoteka, ne mapa.", "%1 是文件，不是文件夹。" } },
+        { "KtQuickFileDialog", "%1 ends with a slash, so it names a folder: type a file's name.",
+            { "%1 endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen ein.",
+                "%1 ends with a slash, so it names a folder: type a file's name.",
+                "%1 termina en barra, así que designa una carpeta: introduce el nombre de un archivo.",
+                QString::fromUtf8("%1 se termine par une barre oblique et désigne donc un dossier\u00a0: saisissez un nom "
+                                  "de fichier."),
+                "%1 završava kosom crtom pa označava mapu: unesite naziv datoteke.",
+                "%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.",
+                "%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.",
+                "%1 以斜杠结尾，表示文件夹：请输入文件名。" } },
         { "PopupTransactionDetails", "SPAM",
             { "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "NEŽELENO", "垃圾交易" } },
         { "KtCustomTokens", "Native",

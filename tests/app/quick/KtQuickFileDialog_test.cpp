@@ -1,10 +1,12 @@
 // The save dialog where Qt draws it: its button says Save, it starts in the user's Documents folder
 // (or the one given) and, opened again with an empty name, in the folder the user saved in last; a
-// typed absolute path and one relative to the folder shown are both the file saved, and moving up a
-// folder keeps the typed name in the name field; an open dialog keeps Qt's button. Typed with the
+// typed absolute path, one from the home folder ("~/") and one relative to the folder shown are all
+// the file saved, and moving up a folder keeps the typed name in the name field. An open dialog
+// keeps Qt's button and starts, and starts again, where a save dialog does. Typed with the
 // keyboard, a name counts at each key: a full path outside the folder shown turns Save on and Enter
-// saves it; a folder, or a file in a folder that does not exist, is refused with words beside the
-// field, Save stays off and Enter does nothing until the name is mended.
+// saves it; a folder, a name ending in a slash, a file below a file, or a file in a folder that does
+// not exist, is refused with words beside the field, Save stays off and Enter does nothing until
+// the name is mended.
 
 #include "quick/KtQuickFileDialog.h"
 
@@ -34,6 +36,7 @@ struct SaveDialogParts {
     QQuickFileDialogImpl* impl = nullptr;
     QQuickTextField* name = nullptr;
     QQuickAbstractButton* accept = nullptr;
+    QObject* list = nullptr; // the folder's entries
 };
 
 SaveDialogParts partsOf(KtQuickFileDialog* dialog)
@@ -48,6 +51,7 @@ SaveDialogParts partsOf(KtQuickFileDialog* dialog)
     if (!attached)
         return parts;
     parts.name = attached->fileNameTextField();
+    parts.list = attached->fileDialogListView();
     if (attached->buttonBox())
         parts.accept = attached->buttonBox()->standardButton(QPlatformDialogHelper::Open);
     return parts;
@@ -85,6 +89,12 @@ class KtQuickFileDialogTest : public QObject {
     QString documents;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
+
+    // A text of a table with the home folder for %1 and Documents for %2.
+    QString filled(QString text) const
+    {
+        return text.replace(QStringLiteral("%1"), home.path()).replace(QStringLiteral("%2"), documents);
+    }
 
     KtQuickFileDialog* make(const QByteArray& properties)
     {
@@ -246,29 +256,32 @@ private slots:
     // Keys as a user presses them: the field emptied, the text typed, each key a key event.
     void typedWithTheKeyboard_data()
     {
-        QTest::addColumn<QString>("typed"); // below the home folder
-        QTest::addColumn<QString>("hint"); // the refusal's words; empty: taken
-        QTest::newRow("a full path elsewhere") << "/elsewhere/keyed.kettaraSettings"
-                                               << "";
-        QTest::newRow("a name in the folder shown") << "@keyed.kettaraSettings"
-                                                    << "";
+        QTest::addColumn<QString>("typed"); // %1: the home folder
+        QTest::addColumn<QString>("file"); // the file saved; %1: the home folder, %2: Documents
+        QTest::addColumn<QString>("hint"); // the refusal's words, as file; empty: taken
+        QTest::newRow("a full path elsewhere")
+            << "%1/elsewhere/keyed.kettaraSettings" << "%1/elsewhere/keyed.kettaraSettings" << "";
+        QTest::newRow("a name in the folder shown") << "keyed.kettaraSettings" << "%2/keyed.kettaraSettings" << "";
+        QTest::newRow("a path from the home folder")
+            << "~/elsewhere/keyed.kettaraSettings" << "%1/elsewhere/keyed.kettaraSettings" << "";
         QTest::newRow("a file in a folder that does not exist")
-            << "/missing/inner/keyed.kettaraSettings"
+            << "%1/missing/inner/keyed.kettaraSettings" << ""
             << "The folder %1/missing/inner does not exist.";
-        QTest::newRow("a folder") << "/elsewhere"
+        QTest::newRow("a folder") << "%1/elsewhere" << ""
                                   << "%1/elsewhere is a folder: type a file's name.";
+        QTest::newRow("a name ending in a slash")
+            << "keyed/" << "" << "%2/keyed/ ends with a slash, so it names a folder: type a file's name.";
     }
 
     void typedWithTheKeyboard()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, file);
         QFETCH(QString, hint);
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
-        // "@" stands for the folder shown: the name alone is typed.
-        const QString text = typed.startsWith(QLatin1Char('@')) ? typed.mid(1) : home.path() + typed;
-        const QString file
-            = typed.startsWith(QLatin1Char('@')) ? documents + QLatin1Char('/') + typed.mid(1) : text;
-        const QString words = hint.isEmpty() ? hint : hint.arg(home.path());
+        const QString text = filled(typed);
+        file = filled(file);
+        const QString words = filled(hint);
         std::unique_ptr<KtQuickFileDialog> dialog(make("fileMode: KtQuickFileDialog.SaveFile"));
         QVERIFY(dialog);
         QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
@@ -322,34 +335,123 @@ private slots:
         QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(mended));
     }
 
+    // What a typed name is told, the folder shown being Documents.
     void refusals_data()
     {
-        QTest::addColumn<QString>("file"); // below the home folder; empty: none typed
-        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("typed"); // %1: the home folder
+        QTest::addColumn<QString>("file"); // the file it stands for; %1: the home folder, %2: Documents
+        QTest::addColumn<QString>("words"); // as file; empty: taken
         QTest::newRow("none typed") << ""
+                                    << ""
                                     << "";
-        QTest::newRow("a new file") << "/shown/new.csv"
+        QTest::newRow("a new file") << "%1/shown/new.csv"
+                                    << "%1/shown/new.csv"
                                     << "";
-        QTest::newRow("an existing file") << "/shown/old.csv"
+        QTest::newRow("an existing file") << "%1/shown/old.csv"
+                                          << "%1/shown/old.csv"
                                           << "";
-        QTest::newRow("a folder") << "/shown"
+        QTest::newRow("a folder") << "%1/shown"
+                                  << "%1/shown"
                                   << "%1/shown is a folder: type a file's name.";
-        QTest::newRow("a missing folder") << "/gone/new.csv"
+        QTest::newRow("a missing folder") << "%1/gone/new.csv"
+                                          << "%1/gone/new.csv"
                                           << "The folder %1/gone does not exist.";
-        QTest::newRow("below a file") << "/shown/old.csv/new.csv"
-                                      << "The folder %1/shown/old.csv does not exist.";
+        QTest::newRow("a name in the home folder") << "~/report.csv"
+                                                   << "%1/report.csv"
+                                                   << "";
+        QTest::newRow("the home folder") << "~"
+                                         << "%1"
+                                         << "%1 is a folder: type a file's name.";
+        QTest::newRow("a name ending in a slash")
+            << "report/"
+            << "%2/report/"
+            << "%2/report/ ends with a slash, so it names a folder: type a file's name.";
+        QTest::newRow("a folder's name ending in a slash") << "~/shown/"
+                                                           << "%1/shown/"
+                                                           << "%1/shown is a folder: type a file's name.";
+        QTest::newRow("below a file") << "~/shown/old.csv/new.csv"
+                                      << "%1/shown/old.csv/new.csv"
+                                      << "%1/shown/old.csv is a file, not a folder.";
+        QTest::newRow("further below a file") << "%1/shown/old.csv/inner/new.csv"
+                                              << "%1/shown/old.csv/inner/new.csv"
+                                              << "%1/shown/old.csv is a file, not a folder.";
     }
 
     void refusals()
     {
+        QFETCH(QString, typed);
         QFETCH(QString, file);
         QFETCH(QString, words);
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("shown")));
+        QVERIFY(QDir().mkpath(documents));
         QFile old(home.path() + QStringLiteral("/shown/old.csv"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
-        QCOMPARE(KtQuickFileDialog::refusal(file.isEmpty() ? file : home.path() + file),
-            words.isEmpty() ? words : words.arg(home.path()));
+        const QString typedFile = KtQuickFileDialog::typedFile(documents, filled(typed));
+        QCOMPARE(typedFile, filled(file));
+        QCOMPARE(KtQuickFileDialog::refusal(typedFile), filled(words));
+    }
+
+    // An open dialog starts where a save dialog does: in the folder it was given, else in
+    // Documents, never in the working folder; opened again, in the folder the user opened a file
+    // in, whether it keeps that file as its answer or empties it (as the firmware dialog does).
+    void anOpenDialogStartsWhereTheSaveDialogsStart_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("folder"); // given, below the home folder; empty: none
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("one file") << QByteArray("OpenFile") << "" << false;
+        QTest::newRow("one file, the answer emptied") << QByteArray("OpenFile") << "" << true;
+        QTest::newRow("several files") << QByteArray("OpenFiles") << "" << false;
+        QTest::newRow("a folder given") << QByteArray("OpenFile") << "/pictures" << false;
+    }
+
+    void anOpenDialogStartsWhereTheSaveDialogsStart()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, folder);
+        QFETCH(bool, emptied);
+        const QString first = folder.isEmpty() ? documents : home.path() + folder;
+        const QString opened = first + QStringLiteral("/opened");
+        QVERIFY(QDir().mkpath(opened));
+        QFile chosen(opened + QStringLiteral("/chosen.bin"));
+        QVERIFY(chosen.open(QIODevice::WriteOnly));
+        chosen.close();
+        QVERIFY(QDir::currentPath() != first && QDir::currentPath() != opened);
+        QByteArray properties = "fileMode: KtQuickFileDialog." + mode;
+        if (!folder.isEmpty())
+            properties += "; currentFolder: \"" + QUrl::fromLocalFile(first).toEncoded() + "\"";
+        std::unique_ptr<KtQuickFileDialog> dialog(make(properties));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->currentFolder(), QUrl::fromLocalFile(first));
+        QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
+
+        dialog->open();
+        const SaveDialogParts parts = partsOf(dialog.get());
+        QVERIFY(parts.impl && parts.accept);
+        QTRY_VERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(first));
+        // The user goes into a folder and opens a file there.
+        parts.impl->setCurrentFolder(QUrl::fromLocalFile(opened));
+        parts.impl->setSelectedFile(QUrl::fromLocalFile(chosen.fileName()));
+        QTRY_VERIFY(parts.accept->isEnabled());
+        emit parts.accept->clicked();
+        QTRY_COMPARE(accepted.count(), 1);
+        QTRY_VERIFY(!parts.impl->isVisible());
+        QCOMPARE(dialog->selectedFiles(), QList<QUrl>{ QUrl::fromLocalFile(chosen.fileName()) });
+        if (emptied)
+            dialog->setSelectedFile(QUrl());
+
+        dialog->open();
+        QTRY_VERIFY(parts.impl->isVisible());
+        QCOMPARE(parts.impl->currentFolder(), QUrl::fromLocalFile(opened));
+        QVERIFY(parts.list);
+        QTRY_COMPARE(parts.list->property("count").toInt(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ktest::saveScreenshot(window->grabWindow(),
+            QStringLiteral("open-again-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(','));
+        dialog->reject();
+        QTRY_VERIFY(!parts.impl->isVisible());
     }
 
     void anOpenDialogKeepsQtsButton()
@@ -382,13 +484,23 @@ private slots:
                                << "";
         QTest::newRow("blank") << "   "
                                << "";
+        QTest::newRow("from the home folder") << "~/a.txt"
+                                              << "%1/a.txt";
+        QTest::newRow("the home folder") << "~"
+                                         << "%1";
+        QTest::newRow("a name beginning with a tilde") << "~a.txt"
+                                                       << "/f/~a.txt";
+        QTest::newRow("a slash at the end") << "sub/../a/"
+                                            << "/f/a/";
+        QTest::newRow("the root") << "/"
+                                  << "/";
     }
 
     void typedFiles()
     {
         QFETCH(QString, typed);
         QFETCH(QString, file);
-        QCOMPARE(KtQuickFileDialog::typedFile(QStringLiteral("/f"), typed), file);
+        QCOMPARE(KtQuickFileDialog::typedFile(QStringLiteral("/f"), typed), filled(file));
     }
 };
 

@@ -86,7 +86,7 @@ public:
         return pictures;
     }
 
-    // The program's Documents folder under home (where its save dialogs start): made, and named
+    // The program's Documents folder under home (where its file dialogs start): made, and named
     // in the user-dirs file beside the pictures folder a test may have named there; false when
     // either cannot be written.
     static bool useDocumentsFolder(const QString& home)
@@ -167,8 +167,7 @@ public:
 
     // The log level the program is started with ("-debugLevel"); 0 unless set before start().
     void setDebugLevel(int level) { debugLevel_ = level; }
-    // The folder the program is started in (where a file dialog without a folder of its own
-    // opens); the test's own unless set before start().
+    // The folder the program is started in; the test's own unless set before start().
     void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
 
     // Another emulated device behind the hidapi stand-in beside the first (listed while its socket

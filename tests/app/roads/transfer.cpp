@@ -46,10 +46,8 @@ private slots:
         QVERIFY(!control(QStringLiteral("addwallet BitCoin1 0 Savings")).startsWith(QLatin1String("error")));
         QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.Animations"), 0));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
-        // The save dialog starts in Documents, and the open dialog, without a folder of its own,
-        // where the program was started: both there.
-        QVERIFY(QDir().mkpath(home_.path() + QStringLiteral("/Documents")));
-        program_->setWorkingFolder(home_.path() + QStringLiteral("/Documents"));
+        // The program starts in the test's own folder: the save dialog and the open dialog, without
+        // folders of their own, both start in Documents.
         road_ = std::make_unique<ktest::SettingsTransferRoad>(*program_);
         QVERIFY(program_->start(QSize(1920, 1080)));
     }

@@ -2,12 +2,13 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
+import "../LanguageTesting.js" as LT
 
 // The currency details screen inside the real root window over the scripted device, with the fixture
 // server as the maker's backend: the change rule, the refresh and its axes, the range bar, the market
 // data texts, the hover read-out by real mouse moves, the market page's address, the customized
 // network's marker, and screenshots of Bitcoin and Ether in both themes and at every duration, the
-// chosen duration drawn as selected once the pointer has left it.
+// chosen duration drawn as selected once the pointer has left it; Ether's provider credit in German.
 TestCase {
     id: testCase
     name: "CurrencyDetails"
@@ -485,8 +486,8 @@ TestCase {
         try {
             select(KtInfo.WT_bitCoin)
             // Bitcoin's own screen has no Bitcoin line; Ether's names the provider.
-            var credit = textOf(function (t) { return t.indexOf("Provided By ") === 0 })
-            compare(credit.text, "Provided By " + KtBuildInfo.marketDataProvider)
+            var credit = textOf(function (t) { return t === "Provided By " + KtBuildInfo.marketDataProvider })
+            verify(credit)
             verify(!credit.parent.visible)
             var names = ["day", "week", "month", "year"]
             for (var d = 1; d <= 4; ++d) {
@@ -511,6 +512,37 @@ TestCase {
             verify(credit.parent.visible)
             UT.shot(testCase, screens.window, "details-ether-" + data.theme)
         } finally {
+            verify(KtThemes.selectKey("dark"))
+            select(KtInfo.WT_bitCoin)
+        }
+    }
+
+    // The credit line says who provides the market data in the language chosen.
+    function test_creditInGerman_data() {
+        return [
+            { tag: "light", theme: "light" },
+            { tag: "dark", theme: "dark" },
+        ]
+    }
+
+    function test_creditInGerman(data) {
+        verify(KtThemes.selectKey(data.theme))
+        try {
+            LT.storeLanguage(testCase, "de")
+            select(KtInfo.WT_ethereum)
+            var german = "Bereitgestellt von " + KtBuildInfo.marketDataProvider
+            var credit = textOf(function (t) { return t === german })
+            verify(credit, "the credit in German")
+            verify(credit.parent.visible)
+            verify(!textOf(function (t) { return t.indexOf("Provided By") >= 0 }), "the credit in English")
+            // Whole, at the screen's right edge.
+            compare(credit.truncated, false)
+            verify(credit.contentWidth <= credit.width, credit.contentWidth + " in " + credit.width)
+            awayFromScreen()
+            wait(1100)
+            UT.shot(testCase, screens.window, "details-ether-de-" + data.theme)
+        } finally {
+            LT.storeLanguage(testCase, "en")
             verify(KtThemes.selectKey("dark"))
             select(KtInfo.WT_bitCoin)
         }

@@ -9,7 +9,6 @@
 #include "application/UnlockedTesting.h"
 #include "support/QuickRoot.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QQmlContext>
 
@@ -67,7 +66,7 @@ public:
         if (!app)
             return false;
         clockOffset += seconds;
-        app->setNetworkClock([] { return QDateTime::currentDateTime().addSecs(clockOffset.load()); });
+        app->setNetworkClock([] { return NetworkStatusBook::monotonicMs() + clockOffset.load() * 1000; });
         return true;
     }
 };

@@ -6,8 +6,9 @@ import "../UnlockedTesting.js" as UT
 // The locked screen's one-device line before the device list first answers: no text, no icon and
 // neither red nor green (no "No device detected", no password field framed as erroneous), since an
 // empty list then only means that no answer came yet; so from the window's first frame on. Once
-// the list answers, the line names the plugged-in device in green, with no red frame between.
-// Screenshots of both states in both themes.
+// the list answers, the line names the plugged-in device in green, with no red frame between. The
+// line holds its place from the start: the password row is at the same height in every frame, from
+// the first to after the line has its text. Screenshots of both states in both themes.
 TestCase {
     id: testCase
     name: "LockedFirstList"
@@ -32,8 +33,10 @@ TestCase {
                 return
             var colour = testCase.line.textColor
             testCase.frames.push({ "text": testCase.lineText.text, "red": Qt.colorEqual(colour, Colors.red),
-                                   "green": Qt.colorEqual(colour, Colors.green), "icon": testCase.lineIcon.visible,
-                                   "err": testCase.field.err })
+                                   "green": Qt.colorEqual(colour, Colors.green),
+                                   "icon": testCase.lineIcon.visible && testCase.lineIcon.opacity > 0,
+                                   "err": testCase.field.err,
+                                   "fieldY": testCase.field.mapToItem(null, 0, 0).y })
         }
     }
 
@@ -92,7 +95,7 @@ TestCase {
         compare(KtDevices.listed, false)
         compare(lineText.text, "")
         compare(lineText.contentWidth, 0)
-        verify(!lineIcon.visible, "no icon before the list")
+        verify(!lineIcon.visible || lineIcon.opacity === 0, "no icon before the list")
         verify(frames.length > 0, "frames drawn")
         for (var i = 0; i < frames.length; ++i)
             verify(neutral(frames[i]), "frame " + i + " before the list: " + JSON.stringify(frames[i]))
@@ -104,7 +107,7 @@ TestCase {
         ktFirst.answer()
         tryCompare(KtDevices, "listed", true, 10000)
         tryVerify(function() { return lineText.text.indexOf("Device Test Kettara connected") === 0 }, 10000, lineText.text)
-        verify(lineIcon.visible)
+        verify(lineIcon.visible && lineIcon.opacity === 1)
         verify(quickFrames.next(window.contentItem))
         // Every frame since the answer came shows the line neutral or the device, never its absence.
         for (var j = before; j < frames.length; ++j) {
@@ -113,6 +116,10 @@ TestCase {
                                       && frame.green && !frame.err),
                    "frame " + j + " after the answer: " + JSON.stringify(frame))
         }
+        // The password row where it was in the first frame, in every frame.
+        var fieldY = field.mapToItem(null, 0, 0).y
+        for (var k = 0; k < frames.length; ++k)
+            compare(frames[k].fieldY, fieldY, "the password row's height in frame " + k + " of " + frames.length)
         verify(UT.pixelsOf(testCase, window, line, Colors.green) > 20, "green in the device line")
         compare(UT.pixelsOf(testCase, window, line, Colors.red), 0, "red in the device line once listed")
         shots("locked-after-the-list")

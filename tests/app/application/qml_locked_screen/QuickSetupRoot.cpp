@@ -8,6 +8,8 @@
 // ktLocked.holdAnswer(true) keeps the device's answer until holdAnswer(false).
 // Keys are held down on the display through desktopPeers. ktLocked.setFirmwareMinor(minor) has the
 // device report firmware 3.<minor> (3.3 unless set; the program's release is 3.3).
+// ktLocked.listViewOnlyCopy(true) lists a view-only copy of the device beside it (id 2, "Test
+// Kettara" as well) from the next reading of the list on.
 
 #include "application/InterfaceLibrary.h"
 #include "models/KtDevices.h"
@@ -32,6 +34,9 @@ std::atomic<bool> nameHidden{false};
 // While held, the device keeps its answer past the 4 s (up to a minute), so a test can look at the
 // wait however slowly it runs.
 std::atomic<bool> answerHeld{false};
+// While listed, the device's view-only copy is listed beside it.
+std::atomic<bool> copyListed{false};
+constexpr uint8_t kCopy = 2;
 
 uint16_t enterGlobalPin(uint8_t device, const uint8_t *pin, uint16_t pinLength)
 {
@@ -60,6 +65,9 @@ uint16_t walletUserData(uint8_t device, uint32_t walletType, const char *wallet,
 {
     if (nameHidden.load() && walletType == uint32_t(KtInfo::WT_err_walletType))
         return 0x6982;
+    // The copy is named as the device is.
+    if (device == kCopy && copyListed.load())
+        device = ktest::interfacelibrary::kDevice;
     return ktest::interfacelibrary::walletUserData(device, walletType, wallet, out, outLength, userDataLength, passId);
 }
 
@@ -67,10 +75,25 @@ std::atomic<int> firmwareMinor{3};
 
 firmwareVersionS firmwareVersion(uint8_t device)
 {
-    firmwareVersionS version = ktest::interfacelibrary::firmwareVersion(device);
+    const bool copy = device == kCopy && copyListed.load();
+    firmwareVersionS version = ktest::interfacelibrary::firmwareVersion(copy ? ktest::interfacelibrary::kDevice : device);
     if (version.major != 0)
         version.minor = uint8_t(firmwareMinor.load());
+    version.viewOnly = copy;
     return version;
+}
+
+uint16_t devices(uint8_t *ids, uint8_t *count)
+{
+    const uint8_t room = count ? *count : 0;
+    const uint16_t status = ktest::interfacelibrary::devices(ids, count);
+    if (status != KtInfo::EC_NO_ERROR || !copyListed.load())
+        return status;
+    if (room < 2)
+        return KtInfo::EC_WRONG_LENGTH;
+    ids[1] = kCopy;
+    *count = 2;
+    return status;
 }
 
 class LockedProbe : public QObject {
@@ -83,6 +106,7 @@ public:
     Q_INVOKABLE void setWalletsStatus(int status) { walletsStatus.store(status); }
     Q_INVOKABLE void holdAnswer(bool held) { answerHeld.store(held); }
     Q_INVOKABLE void setFirmwareMinor(int minor) { firmwareMinor.store(minor); }
+    Q_INVOKABLE void listViewOnlyCopy(bool listed) { copyListed.store(listed); }
     Q_INVOKABLE void reloadDevices(QObject *devices, bool hidden)
     {
         nameHidden.store(hidden);
@@ -101,7 +125,9 @@ void kettaraQuickSetup(QQmlEngine *engine)
     api.WalletsOfTypes = walletList;
     api.WalletUserData = walletUserData;
     api.FirmwareVersion = firmwareVersion;
+    api.Devices = devices;
     firmwareMinor.store(3);
+    copyListed.store(false);
     walletsStatus.store(KtInfo::EC_NO_ERROR);
     nameHidden.store(false);
     ktest::installQuickRoot(engine, api);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.platform as Platform
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 
@@ -8,7 +9,8 @@ import "../UnlockedTesting.js" as UT
 // wallet names; the global PIN change refused before firmware 1.2.0 and handed to the new global
 // PIN popup after its warning; the card format over no card, an unreadable card and a card of three
 // backups, with scans of other devices and other errors; a firmware image from a file, installed with
-// its alert ended by the answer, and a file that cannot be used sending nothing; Alt+F8 only while
+// its alert ended by the answer, and a file that cannot be used sending nothing (the file dialog
+// starting in Documents, not the working folder); Alt+F8 only while
 // unlocked. Screenshots of the operations' popups in both themes.
 TestCase {
     id: testCase
@@ -278,6 +280,8 @@ TestCase {
 
     function test_9_unusableFirmwareFileSendsNothing() {
         var dialog = findChild(screen(), "fileDialogForUpdateBinary")
+        compare(String(dialog.currentFolder),
+                String(Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)))
         var empty = ktTest.dataFolder() + "/empty.bin"
         verify(ktTest.writeFile(empty, ""))
         dialog.selectedFile = "file://" + empty

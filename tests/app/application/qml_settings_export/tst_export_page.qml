@@ -14,8 +14,10 @@ import "../SettingsPagesTesting.js" as SP
 // folder) is reported with the path and the reason, and the file there stays as it was. The save
 // dialog as Qt draws it, in German: its own words are German, its filter shows whole, a full path
 // typed outside the folder shown is taken at once and Enter saves there, a file in a folder that
-// does not exist is refused with words and Save stays off. Opened again after saves, the dialog shows
-// Documents, then the folder the user saved in last, with no name proposed; never the working folder.
+// does not exist is refused with words and Save stays off; a name from the home folder ("~/") is
+// saved there, a name ending in a slash and a path through a file are refused with German words.
+// Opened again after saves, the dialog shows Documents, then the folder the user saved in last, with
+// no name proposed; never the working folder.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -334,5 +336,58 @@ TestCase {
         compare(field.text, "")
         compare(dialogText("Save").enabled, false)
         SP.shotBothThemes(testCase, screens.window, "export-dialog-reopened")
+    }
+
+    // A folder of the standard locations as a path.
+    function standardFolder(location) {
+        return String(Platform.StandardPaths.writableLocation(location)).replace(/^file:\/\//, "")
+    }
+
+    function test_92_germanNames_data() {
+        return [
+            { tag: "from the home folder", typed: "~/home-typed.kettaraSettings", words: "" },
+            { tag: "ending in a slash", typed: "named/",
+              words: "%2/named/ endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen ein." },
+            { tag: "through a file", typed: "%1/plain.kettaraSettings/inner.kettaraSettings",
+              words: "%1/plain.kettaraSettings ist eine Datei, kein Ordner." },
+        ]
+    }
+
+    function test_92_germanNames(data) {
+        var home = standardFolder(Platform.StandardPaths.HomeLocation)
+        var documents = standardFolder(Platform.StandardPaths.DocumentsLocation)
+        verify(ktTest.writeFile(folder + "/plain.kettaraSettings", "a file, not a folder"))
+        var fill = function(text) { return text.replace("%1", folder).replace("%2", documents) }
+        storeLanguage("de")
+        try {
+            var field = openSaveDialog()
+            compare(String(item("fileDialogSaveToFile").currentFolder), "file://" + documents)
+            var save = dialogText("Speichern")
+            focusOn(field)
+            var typed = fill(data.typed)
+            typeKeys(typed)
+            compare(field.text, typed)
+            var shot = "export-dialog-de-" + data.tag.replace(/ /g, "-")
+            if (data.words === "") {
+                tryCompare(save, "enabled", true, 5000)
+                verify(quickFrames.next(screens.window.contentItem))
+                SP.shotBothThemes(testCase, screens.window, shot)
+                keyClick(Qt.Key_Return)
+                compare(SP.alertBody(testCase, "ERFOLG"), "Die Einstellungsdatei wurde gespeichert.")
+                verify(qrPages.files(home).indexOf("home-typed.kettaraSettings") >= 0, qrPages.files(home))
+                return
+            }
+            var refusal = fill(data.words)
+            tryVerify(function() { return dialogText(refusal) !== null }, 5000, "the refusal's words: " + refusal)
+            compare(save.enabled, false)
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, shot)
+            keyClick(Qt.Key_Return)
+            wait(100)
+            verify(item("fileDialogSaveToFile").visible)
+            verify(!SP.shown("alert"))
+        } finally {
+            storeLanguage("en")
+        }
     }
 }

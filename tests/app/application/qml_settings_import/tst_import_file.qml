@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.platform as Platform
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../SettingsPagesTesting.js" as SP
@@ -13,6 +14,7 @@ import "../SettingsPagesTesting.js" as SP
 // and returns to the choice. The preferences of an export come back key by key after they were
 // removed, and a hand-made file's settings outside the allow-list are not written. An imported
 // language is the one in use, the status line says so in it, and the preferences page names it.
+// The file dialog opens in Documents, not in the program's working folder.
 TestCase {
     id: testCase
     name: "ImportFile"
@@ -327,6 +329,16 @@ TestCase {
         verify(item("page1").visible)
         compare(imported, [])
         compare(KtSettings.readSetting("AppSettings.theme"), theme)
+    }
+
+    function test_90_dialogStartsInDocuments() {
+        var documents = String(Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation))
+        mouseClick(item("fileTile"))
+        var dialog = item("fileDialogOpenFile")
+        tryVerify(function() { return dialog.visible }, 5000, "open dialog")
+        compare(String(dialog.currentFolder), documents)
+        verify(quickFrames.next(screens.window.contentItem))
+        SP.shotBothThemes(testCase, screens.window, "import-file-dialog-documents")
     }
 
     // The dialog Qt draws itself: the highlighted file's name stands out from its background as much as

@@ -343,7 +343,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignRight
-            text: "Provided By " + KtBuildInfo.marketDataProvider
+            text: qsTr("Provided By %1").arg(KtBuildInfo.marketDataProvider)
         }
     }
 

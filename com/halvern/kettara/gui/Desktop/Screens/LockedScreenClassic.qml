@@ -581,11 +581,13 @@ Rectangle {
                         return qsTr("Device %1 connected %2").arg(Globals.filterHTMLUserInput(deviceName)).arg(extra)
                     }
 
+                    // Drawn once the line says something, and in its place from the start: the line
+                    // keeps its height, so the column does not move when its text comes.
                     Image {
                         id: img
                         width: 30
                         height: 30
-                        visible: oneDevice.known
+                        opacity: oneDevice.known ? 1 : 0
                         sourceSize: Qt.size(30, 30)
                         source: "image://icons/" + oneDevice.icon + "#" + String(oneDevice.textColor)
                     }
@@ -638,7 +640,7 @@ Rectangle {
                     decoratedString: function(value, row) {
                         var text = Globals.filterHTMLUserInput(value)
                         if (KtDevices.dataFromRow(row, "viewOnly") === true)
-                            text += " <font color=\"" + String(Colors.yellow) + "\">(View only mode)</font>"
+                            text += " <font color=\"" + String(Colors.yellow) + "\">(" + qsTr("View only mode") + ")</font>"
                         return text
                     }
 
