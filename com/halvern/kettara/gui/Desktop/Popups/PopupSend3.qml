@@ -155,6 +155,9 @@ KtPopup {
         root.isWindowInitialized = false
         if (!root.visible) {
             root.isFullyShown = false
+            // Hidden for good, not parked (the end of a send hides it so): its next hide ends
+            // hidden again, and its next opening starts from here.
+            root.forceVisible = true
             return
         }
         if (root.inTheMidleOfTransaction) {
