@@ -16,7 +16,8 @@ import "../LanguageTesting.js" as LT
 // a user chooses it: in the preferences' list on the settings screen, and through the stored
 // setting where the screen has no list (the locked screen, the portfolio, the send dialog).
 // In German and Spanish the send button's tooltip of a refused amount covers none of the dialog's
-// controls ("Advanced options" just above the button's row among them).
+// controls ("Advanced options" just above the button's row among them), and in every language no
+// language's name in the preferences' list is cut by its "AI Translated" tag.
 // Screenshots of each language and size in both themes.
 TestCase {
     id: testCase
@@ -331,5 +332,53 @@ TestCase {
         SP.shotBothThemes(testCase, screens.window, "languages-send-tooltip-" + data.code)
         mouseMove(screens.window.contentItem, 5, 5)
         closeSendDialog(dialog)
+    }
+
+    // In every language the preferences' list of languages shows each name whole, its "AI
+    // Translated" tag (translated) right of it; the list lies in the window.
+    function test_6_languageList_data() {
+        return steps.map(function (step) { return { tag: step.code, code: step.code } }).filter(function (row, at, all) {
+            return all.findIndex(function (other) { return other.code === row.code }) === at
+        })
+    }
+
+    function test_6_languageList(data) {
+        LT.storeLanguage(testCase, data.code)
+        var page = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
+        var combo = findChild(page, "lng")
+        combo.popup.open()
+        tryVerify(function () { return combo.popup.opened }, 5000, "the list open")
+        var list = combo.popup.contentItem
+        tryCompare(list, "count", KtLanguages.rowCount(), 5000)
+        var box = rectOf(combo)
+        var shown = rectOf(combo.popup.background)
+        verify(shown.x >= 0 && shown.x + shown.width <= screens.window.width, "the list in the window: " + JSON.stringify(shown))
+        verify(shown.width >= box.width - 1, "the list as wide as the box at least")
+        var faults = []
+        var tags = 0
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            var row = list.itemAtIndex(i)
+            verify(row, "row " + i)
+            var name = findChild(row, "rowText")
+            var tag = findChild(row, "rowText2")
+            // Rich text is not elided: a name wider than its place is cut by its clip.
+            if (name.truncated || name.contentWidth > name.width + 1)
+                faults.push("'" + name.text + "' cut (" + Math.round(name.contentWidth) + " in " + Math.round(name.width) + ")")
+            if (tag.text !== "") {
+                ++tags
+                if (LT.paintedRect(name).x + name.contentWidth > rectOf(tag).x + 1)
+                    faults.push("'" + name.text + "' under its tag '" + tag.text + "'")
+            }
+        }
+        verify(faults.length === 0, faults.join("; "))
+        verify(tags > 0, "the tags shown")
+        list.positionViewAtIndex(list.count - 1, ListView.Contain)
+        if (data.code === "de" || data.code === "es") {
+            // The tagged names at the list's end, as the list scrolled there shows them.
+            SP.shotBothThemes(testCase, screens.window, "languages-list-" + data.code)
+        }
+        combo.popup.close()
+        tryVerify(function () { return !combo.popup.visible }, 5000, "the list closed")
     }
 }
