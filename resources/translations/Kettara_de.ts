@@ -6464,6 +6464,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 ich möchte meine Identität für folgende Transaktion verifizieren: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Geben Sie einen Gas-Preis über 0 ein: Die Gas-Preise des Netzwerks konnten nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Geben Sie eine Gebühr über 0 ein: Die Gebühren des Netzwerks konnten nicht abgerufen werden.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

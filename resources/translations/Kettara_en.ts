@@ -6461,6 +6461,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 I would like to verify my identity for the transaction: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Enter a fee above 0: the network&apos;s fees could not be fetched.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

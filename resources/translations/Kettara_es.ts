@@ -6464,6 +6464,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 Quiero verificar mi identidad para la transacción: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Introduce un precio del gas superior a 0: no se pudieron obtener los precios del gas de la red.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Introduce una comisión superior a 0: no se pudieron obtener las comisiones de la red.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

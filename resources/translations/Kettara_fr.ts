@@ -6464,6 +6464,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Saisissez un prix du gas supérieur à 0&#xa0;: impossible de récupérer les prix du gas du réseau.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Saisissez des frais supérieurs à 0&#xa0;: impossible de récupérer les frais du réseau.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

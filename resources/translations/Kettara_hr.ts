@@ -6463,6 +6463,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 želio/željela bih potvrditi svoj identitet za transakciju: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Unesite gas price veći od 0: cijene gasa mreže nije bilo moguće dohvatiti.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Unesite naknadu veću od 0: mrežne naknade nije bilo moguće dohvatiti.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6463,6 +6463,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 vorrei verificare la mia identità per la transazione: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Inserisci un gas price maggiore di 0: non è stato possibile recuperare i gas price della rete.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Inserisci una commissione maggiore di 0: non è stato possibile recuperare le commissioni della rete.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

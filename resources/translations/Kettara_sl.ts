@@ -6465,6 +6465,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>Vnesite ceno plina, večjo od 0: cen plina omrežja ni bilo mogoče pridobiti.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>Vnesite provizijo, večjo od 0: omrežnih provizij ni bilo mogoče pridobiti.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6459,6 +6459,14 @@ I would like to verify my identity for the transaction: %1</source>
 
 我想为以下交易验证我的身份：%1</translation>
     </message>
+    <message>
+        <source>Enter a gas price above 0: the network&apos;s gas prices could not be fetched.</source>
+        <translation>请输入大于 0 的 Gas 价格：无法获取网络的 Gas 价格。</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
+        <translation>请输入大于 0 的手续费：无法获取网络的手续费。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -1106,11 +1106,17 @@ private slots:
             << QStringList({ sent.arg("6602", "0"), "network 2 6602 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
             << true << QByteArray();
-        // The network's reason, told just before the answer.
+        // The network's reason, told just before the answer; one that fills the library's room
+        // (the transaction's three bytes: two characters and the NUL) was cut there.
         QTest::newRow("refused with a reason")
             << 0x6602 << qulonglong(0) << 0x9000
-            << QStringList({ "refused 1000000 no ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
+            << QStringList({ "refused 1000000 n ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
+            << true << QByteArray("n");
+        QTest::newRow("refused with a reason cut")
+            << 0x6602 << qulonglong(0) << 0x9000
+            << QStringList({ QStringLiteral("refused 1000000 no\u2026 ctx"), sent.arg("6602", "0"),
+                   "network 2 6602 ffffffff", "log 2 Send transaction failed for 1000000" })
             << true << QByteArray("no\n  gas");
         QTest::newRow("any other status fails too")
             << 0x6AF0 << qulonglong(0x5A) << 0x9000

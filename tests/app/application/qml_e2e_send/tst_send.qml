@@ -11,6 +11,8 @@ import "../DataViewTesting.js" as DV
 // and the program keeps it in the device's transaction cache. A refusal on the device ends with its
 // text and the node gets nothing; a device that signs for another recipient gets the critical alert.
 // After the send the currency page's heading follows the wallet's new balance, its fiat line too.
+// The backend's fee answer fails (a server error) from the start: the gas price is the user's own,
+// and one of 0 or none is refused before the device is asked.
 // Screenshots of the form, the success and the currency page after the send in both themes.
 TestCase {
     id: testCase
@@ -20,6 +22,8 @@ TestCase {
     readonly property string target: "0x8ba1f109551bD432803012645Ac136ddd64DBA72"
     property string sender: ""
     property var screens: null
+    // The confirmations shown since the last clearing, by title.
+    property var questions: []
 
     Component { id: mainComponent; Main {} }
 
@@ -52,7 +56,7 @@ TestCase {
     }
 
     // The send dialog of the Ethereum wallet, opened from its card, with the address and amount typed.
-    function openForm(amount) {
+    function openDialog(amount) {
         Globals.selectWallet(KtInfo.WT_ethereum)
         tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
         Globals.switchView("wallets")
@@ -62,6 +66,12 @@ TestCase {
         tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
         findChild(dialog, "toField").value = target
         findChild(dialog, "amtField").value = amount
+        return dialog
+    }
+
+    // The form with a gas price of its own (manual mode) ready to send.
+    function openForm(amount) {
+        var dialog = openDialog(amount)
         // A gas price of its own: 20 Gwei.
         AppSettings.advancedMode = true
         findChild(dialog, "manualMode").checked = true
@@ -123,6 +133,8 @@ TestCase {
         // The backend's rates of the emulated run: 2.95 euros, 3.20 dollars an ether.
         for (var path of ["SupportedCrypto", "SupportedFiat", "CryptoFiatValueBatch"])
             verify(backend.recorded("emulator-run.json", "/api-live/rates/" + path), path)
+        // No fee levels: the backend's fee answer is a server error.
+        backend.route("rates/feeRecommendation", 500, "{}")
         AppSettings.animationSpeedMultiplier = 0
         // The steps' traces in the log, as a debug build writes them.
         Globals.isRelease = false
@@ -244,5 +256,100 @@ TestCase {
         DV.shotBothThemes(testCase, screens.window.contentItem, "road-tampered")
         compare(sentCount(), before, "nothing sent")
         compare(emulator.run("signer evm"), "ok")
+    }
+
+    // Notes the confirmation's title when it shows.
+    function noteQuestion() {
+        var c = popup("confirm")
+        if (c.state === "Shown")
+            questions = questions.concat([c.titleText])
+    }
+
+    function errorOf(field) {
+        return field.badInput ? findChild(field, "errorField").text : ""
+    }
+
+    // With no fee levels (the failed answer) the gas price field asks for the user's own price, empty
+    // at first. An empty field or 0 is refused on the field and in the button's tooltip: the device
+    // signs nothing and the node gets nothing. A real price goes on without the "Unusual fee"
+    // question: 1 wei to the device and the node, which refuses it (below its base fee), its refusal
+    // shown in the alert as far as the library passed it on; 2 Gwei mined at that price.
+    function test_d_withoutFees_data() {
+        return [
+            { tag: "gas price 0", price: "0", refused: true },
+            { tag: "no gas price", price: "", refused: true },
+            { tag: "gas price 1 wei", price: "0.000000001", nodeRefuses: true },
+            { tag: "gas price 2 Gwei", price: "2", mined: "2000000000" }
+        ]
+    }
+
+    function test_d_withoutFees(data) {
+        compare(emulator.run("auto 1"), "ok")
+        tryVerify(function () { return KtCurrencies.feeFetchFailed(KtInfo.WT_ethereum) }, 30000, "the failed fee answer")
+        var dialog = openDialog("0.01")
+        var cost = findChild(dialog, "transactionCostField")
+        tryVerify(function () { return cost.visible }, 5000, "the gas price field")
+        verify(findChild(dialog, "feeMapCalculator").feeHasError)
+        compare(cost.value, "", "the field waits for the user's price")
+        if (data.price !== "")
+            cost.value = data.price
+        // The form settled, as before a user's click reaches it.
+        tryVerify(function () { return dialog.covering && Globals.allowAnyKtButtons }, 20000, "the form settled")
+        var signed = Number(emulator.run("signings"))
+        var before = sentCount()
+        questions = []
+        var confirmation = popup("confirm")
+        confirmation.stateChanged.connect(noteQuestion)
+        clickSend(dialog)
+        if (data.refused) {
+            var text = "Enter a gas price above 0: the network's gas prices could not be fetched."
+            compare(errorOf(cost), "Error: " + text)
+            compare(findChild(dialog, "sendButton").btnDisabledTooltip, text)
+            verify(findChild(dialog, "sendButton").btnDisabled)
+            wait(1000)
+            verify(dialog.visible && dialog.state === "Shown", "the form stays: " + UT.shownPopups())
+            compare(Number(emulator.run("signings")), signed, "nothing signed")
+            compare(sentCount(), before, "nothing sent")
+            confirmation.stateChanged.disconnect(noteQuestion)
+            compare(questions, [])
+            if (data.price === "0")
+                DV.shotBothThemes(testCase, screens.window.contentItem, "road-gas-price-refused")
+            // Cancelled, as the user leaves the form: hidden, also after the completed sends before
+            // it (not parked away, still visible, where its next opening's checks would not run).
+            dialog.actionCancel()
+            tryVerify(function () { return !dialog.visible && !Globals.popupActive }, 10000, "the form closed")
+            return
+        }
+        givePassword()
+        UT.waitUntil(testCase, function () {
+            var alert = popup("alert")
+            return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
+        }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
+        confirmation.stateChanged.disconnect(noteQuestion)
+        compare(questions.filter(function (t) { return t === "Unusual fee" }), [], "no unusual fee")
+        compare(Number(emulator.run("signings")), signed + 1, "the device signed")
+        var alert = popup("alert")
+        if (data.nodeRefuses) {
+            compare(alert.titleText, "Error")
+            var refusal = KtTransactions.broadcastRefusal()
+            verify(refusal.indexOf("VM Exception") > 0, refusal)
+            compare(alert.bodyText, "The network refused the transaction: "
+                    + refusal.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
+            // The library has the signed transaction's length of room for the node's text: cut there.
+            compare(refusal.charAt(refusal.length - 1), "\u2026")
+            // All of it in the alert: the card in the window, the text not scrolled away.
+            var view = findChild(alert, "bodyView")
+            compare(view.height, findChild(alert, "body").height)
+            var card = alert.contentRect
+            verify(card.y >= 0 && card.y + card.height <= screens.window.height)
+            DV.shotBothThemes(testCase, screens.window.contentItem, "road-node-refusal")
+            compare(sentCount(), before, "the node took nothing")
+            return
+        }
+        compare(alert.titleText, "Success", alert.bodyText)
+        tryVerify(function () { return sentCount() === before + 1 }, 30000, "the node took it")
+        var block = rpc("eth_getBlockByNumber", JSON.stringify(["latest", true]))
+        var tx = block.transactions[block.transactions.length - 1]
+        compare(parseInt(tx.gasPrice, 16).toString(), data.mined)
     }
 }

@@ -15,6 +15,9 @@ import "../LanguageTesting.js" as LT
 // every text is the one it was. The language is chosen as
 // a user chooses it: in the preferences' list on the settings screen, and through the stored
 // setting where the screen has no list (the locked screen, the portfolio, the send dialog).
+// In German and Spanish the send button's tooltip of a refused amount covers none of the dialog's
+// controls ("Advanced options" just above the button's row among them), and in every language no
+// language's name in the preferences' list is cut by its "AI Translated" tag.
 // Screenshots of each language and size in both themes.
 TestCase {
     id: testCase
@@ -234,5 +237,148 @@ TestCase {
             UT.waitUntil(testCase, function () { return wrong().length === 0 }, 5000,
                          function () { return step.code + ": " + wrong().join("; ") })
         }, 15, settingsMenuElided)
+    }
+
+    // An item's rectangle in the window.
+    function rectOf(item) {
+        return item.mapToItem(null, 0, 0, item.width, item.height)
+    }
+
+    function overlaps(a, b) {
+        return LT.intersection(a, b).width > 0 && LT.intersection(a, b).height > 0
+    }
+
+    // The shown buttons' pills (KtButton) below the item.
+    function buttonsOf(item) {
+        var found = []
+        var walk = function (parent) {
+            for (var i = 0; i < parent.children.length; ++i) {
+                var child = parent.children[i]
+                if (UT.typeName(child) === "KtButton" && child.visible)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(item)
+        return found
+    }
+
+    // The pixels of the colour in the rectangle of the image.
+    function pixelsOfColour(image, r, colour) {
+        var n = 0
+        for (var y = Math.max(0, Math.round(r.y)); y < Math.min(image.height, r.y + r.height); ++y) {
+            for (var x = Math.max(0, Math.round(r.x)); x < Math.min(image.width, r.x + r.width); ++x) {
+                var p = image.pixel(x, y)
+                if (Math.abs(p.r - colour.r) < 0.12 && Math.abs(p.g - colour.g) < 0.12 && Math.abs(p.b - colour.b) < 0.12)
+                    ++n
+            }
+        }
+        return n
+    }
+
+    // The send dialog refuses the amount (the wallet holds nothing): with the pointer on the disabled
+    // send button its tooltip tells why, over none of the dialog's controls. The "Advanced options"
+    // switch above the button's row keeps every pixel of its text while the tooltip shows.
+    function test_5_sendTooltip_data() {
+        return [{ tag: "de", code: "de" }, { tag: "es", code: "es" }]
+    }
+
+    function test_5_sendTooltip(data) {
+        LT.storeLanguage(testCase, data.code)
+        Globals.selectWallet(KtInfo.WT_ethereum, true, true)
+        tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
+        var dialog = SP.popup("send2")
+        Globals.popupGeneric("send2", { "queryAddress": "", "queryDisplayAddress": "", "queryAmount": "" })
+        UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && dialog.isWindowInitialized
+                                                    && dialog.covering && Globals.allowAnyKtButtons },
+                     20000, function () { return "the send dialog, " + UT.shownPopups() })
+        var advanced = findChild(dialog, "speText")
+        verify(advanced.visible, "the advanced options' switch")
+        findChild(dialog, "toField").value = "nonsense"
+        findChild(dialog, "amtField").value = "1"
+        var button = findChild(dialog, "sendButton")
+        try {
+            button.clicked()
+        } catch (e) {
+            // the refused send: the test looks at what it left
+        }
+        tryVerify(function () { return button.btnDisabled && button.btnDisabledTooltip !== "" }, 5000, "the refusal")
+        var tooltip = findChild(button, "disabledTooltipObject")
+        verify(tooltip)
+        verify(quickFrames.next(screens.window.contentItem))
+        var before = grabImage(screens.window.contentItem)
+        mouseMove(button, 20, button.height / 2)
+        tryVerify(function () { return tooltip.visible && tooltip.opened }, 5000, "the tooltip")
+        compare(tooltip.context, button.btnDisabledTooltip)
+        var tip = rectOf(tooltip.background)
+        verify(tip.y >= 0 && tip.y + tip.height <= screens.window.height, "the tooltip in the window")
+        // The form's fields and switches by name, and every button's pill (Send and Cancel among them).
+        var names = ["toField", "amtField", "feeCountField", "transactionCostField", "sliderFrame", "speText"]
+        var controls = names.map(function (name) { return { name: name, item: findChild(dialog, name) } })
+        controls = controls.concat(buttonsOf(dialog).map(function (b) { return { name: "button " + b.parent.btnText, item: b } }))
+        verify(controls.length > names.length + 1, controls.length + " controls")
+        for (var i = 0; i < controls.length; ++i) {
+            var control = controls[i].item
+            if (control && control.visible && control.width > 0 && control.height > 0)
+                verify(!overlaps(tip, rectOf(control)), "the tooltip over " + controls[i].name + ": " + JSON.stringify(tip))
+        }
+        verify(quickFrames.next(screens.window.contentItem))
+        wait(100)
+        var after = grabImage(screens.window.contentItem)
+        var text = LT.paintedRect(advanced)
+        var drawnBefore = pixelsOfColour(before, text, advanced.color)
+        verify(drawnBefore > 20, "the switch's text drawn: " + drawnBefore)
+        compare(pixelsOfColour(after, text, advanced.color), drawnBefore, "the switch's text under the tooltip")
+        SP.shotBothThemes(testCase, screens.window, "languages-send-tooltip-" + data.code)
+        mouseMove(screens.window.contentItem, 5, 5)
+        closeSendDialog(dialog)
+    }
+
+    // In every language the preferences' list of languages shows each name whole, its "AI
+    // Translated" tag (translated) right of it; the list lies in the window.
+    function test_6_languageList_data() {
+        return steps.map(function (step) { return { tag: step.code, code: step.code } }).filter(function (row, at, all) {
+            return all.findIndex(function (other) { return other.code === row.code }) === at
+        })
+    }
+
+    function test_6_languageList(data) {
+        LT.storeLanguage(testCase, data.code)
+        var page = SP.openPage(testCase, screens, Settings.DialogType.Preferences, "KtPreferences")
+        var combo = findChild(page, "lng")
+        combo.popup.open()
+        tryVerify(function () { return combo.popup.opened }, 5000, "the list open")
+        var list = combo.popup.contentItem
+        tryCompare(list, "count", KtLanguages.rowCount(), 5000)
+        var box = rectOf(combo)
+        var shown = rectOf(combo.popup.background)
+        verify(shown.x >= 0 && shown.x + shown.width <= screens.window.width, "the list in the window: " + JSON.stringify(shown))
+        verify(shown.width >= box.width - 1, "the list as wide as the box at least")
+        var faults = []
+        var tags = 0
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            var row = list.itemAtIndex(i)
+            verify(row, "row " + i)
+            var name = findChild(row, "rowText")
+            var tag = findChild(row, "rowText2")
+            // Rich text is not elided: a name wider than its place is cut by its clip.
+            if (name.truncated || name.contentWidth > name.width + 1)
+                faults.push("'" + name.text + "' cut (" + Math.round(name.contentWidth) + " in " + Math.round(name.width) + ")")
+            if (tag.text !== "") {
+                ++tags
+                if (LT.paintedRect(name).x + name.contentWidth > rectOf(tag).x + 1)
+                    faults.push("'" + name.text + "' under its tag '" + tag.text + "'")
+            }
+        }
+        verify(faults.length === 0, faults.join("; "))
+        verify(tags > 0, "the tags shown")
+        list.positionViewAtIndex(list.count - 1, ListView.Contain)
+        if (data.code === "de" || data.code === "es") {
+            // The tagged names at the list's end, as the list scrolled there shows them.
+            SP.shotBothThemes(testCase, screens.window, "languages-list-" + data.code)
+        }
+        combo.popup.close()
+        tryVerify(function () { return !combo.popup.visible }, 5000, "the list closed")
     }
 }

@@ -66,7 +66,8 @@ TestCase {
 
     function part(popup, i) { return popup.contents[i] }
     function titleOf(popup) { return part(popup, 0) }
-    function bodyOf(popup) { return part(popup, 1) }
+    // The alert's body text lies in its scrolling view.
+    function bodyOf(popup) { return popup === alert ? findChild(part(alert, 1), "body") : part(popup, 1) }
     function switchOf(popup) { return part(popup, 2) }
     function footerOf(popup) { return part(popup, 3) }
     function okOf() { return footerOf(alert).contents[0] }
@@ -147,7 +148,7 @@ TestCase {
         Globals.popupAlert({ "titleText": "plain" })
         settled(alert)
         verify(!switchOf(alert).visible)
-        compare(footerOf(alert).y, bodyOf(alert).y + bodyOf(alert).height)
+        compare(footerOf(alert).y, part(alert, 1).y + part(alert, 1).height)
     }
 
     // neverShowWithoutConfirm stores each change at once: on then off leaves the list as it was, other
@@ -277,6 +278,53 @@ TestCase {
         mouseClick(body, x, body.height / 2)
         compare(linkCatcher.opened(), data.opened ? [data.href] : [])
         compare(alert.state, "Shown")
+    }
+
+    // A body taller than the window's room (a network's long refusal) scrolls within the card, which
+    // stays inside the window with its OK button; the last line can be scrolled to. A short body
+    // takes its own height and does not scroll.
+    function test_longBody_data() {
+        return [
+            { tag: "short", words: 8, scrolls: false },
+            { tag: "long", words: 400, scrolls: true }
+        ]
+    }
+
+    function test_longBody(data) {
+        var words = []
+        for (var i = 0; i < data.words; ++i)
+            words.push("word" + i)
+        Globals.popupAlert({ "titleText": "Error", "bodyText": "The network refused the transaction: " + words.join(" ") })
+        settled(alert)
+        var view = part(alert, 1)
+        var body = bodyOf(alert)
+        compare(view.interactive, data.scrolls)
+        if (!data.scrolls) {
+            compare(view.height, body.height)
+            compare(view.contentHeight, body.height)
+            return
+        }
+        verify(view.height < body.height, view.height + " " + body.height)
+        var card = alert.contentRect
+        verify(card.y >= 0 && card.y + card.height <= mainWindow.height, "the card in the window: " + card.y + " " + card.height)
+        var ok = okOf()
+        var okAt = ok.mapToItem(mainWindow, 0, 0)
+        verify(okAt.y + ok.height <= mainWindow.height, "OK in the window: " + okAt.y)
+        // Scrolled to its end, the view shows the body's last line at its bottom.
+        view.contentY = view.contentHeight - view.height
+        verify(quickFrames.next(alert))
+        var image = grabImage(mainWindow)
+        image.save(ktTest.screenshotPath("alert-long-body"))
+        var top = view.mapToItem(mainWindow, 0, 0)
+        var drawn = 0
+        for (var y = Math.round(top.y + view.height - 24); y < top.y + view.height; ++y) {
+            for (var x = Math.round(top.x); x < top.x + view.width; x += 2) {
+                var p = image.pixel(x, y)
+                if (Math.abs(p.r - body.color.r) < 0.1 && Math.abs(p.g - body.color.g) < 0.1 && Math.abs(p.b - body.color.b) < 0.1)
+                    ++drawn
+            }
+        }
+        verify(drawn > 10, "the last line's pixels " + drawn)
     }
 
     // The popups as the user sees them.

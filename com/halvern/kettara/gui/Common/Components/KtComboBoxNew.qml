@@ -9,7 +9,8 @@ import com.halvern.kettara
 // filtered 100 ms after the last keystroke in the search field shown while the list is open. An
 // optional sticky entry comes first, survives filtering while stickyText is set and is reported as
 // row -2. A choice emits settingApplied(setting, value, idx) with the source row, not the position
-// on screen.
+// on screen. With widenListToEntries the open list is as wide as its widest entry needs (never
+// narrower than the box), growing to the box's left: no entry's text is cut.
 KtQuickComboBox {
     id: control
 
@@ -34,9 +35,12 @@ KtQuickComboBox {
     property bool searchEnabled: !KtApplication.isMobile()
     property int originalIndex: -1
     property int fontSizze: Math.trunc(14 * Globals.pixelScaleFactor)
+    property bool widenListToEntries: false
 
     // Bumped after every change of the copy, so that the texts read from it are bound to it.
     property int _revision: 0
+    // The open list's width with widenListToEntries, taken as it opens (0: the box's).
+    property real _listWidth: 0
     // The source whose change signals are connected to the rebuild.
     property var _connectedModel: null
     readonly property color _fieldColor: lighter ? Colors.pikiceMenuBG : darker ? Colors.darkInputBG : Colors.inputBG
@@ -161,6 +165,27 @@ KtQuickComboBox {
         _revision++
     }
 
+    // The width a list needs for its widest entry: the entry's text and secondary text (as the rows
+    // draw them) with the rows' margins and gap, and room for the scroll bar.
+    function _widestEntryWidth() {
+        var widest = 0
+        for (var i = 0; i < languageDataObject.count; ++i) {
+            var entry = languageDataObject.get(i)
+            var sticky = i === 0 && showStickyElement
+            measure.pixelSize = control.fontSizze
+            measure.text = sticky ? entry[textRole] : decoratedString(entry[textRole], entry.originalIndex)
+            var width = measure.implicitWidth
+            if (showString2 !== "" && !sticky) {
+                measure.pixelSize = 11
+                measure.text = decoratedString2(entry[secondTextRole])
+                width += measure.implicitWidth + 10
+            }
+            widest = Math.max(widest, width)
+        }
+        measure.text = ""
+        return Math.ceil(widest + 2 * 14 * Globals.pixelScaleFactor + 5 + 1)
+    }
+
     function filterModel(filter) {
         _rebuild(filter, stickyText !== "" ? 1 : 0)
     }
@@ -278,6 +303,13 @@ KtQuickComboBox {
         id: languageDataObject
     }
 
+    // Measures the entries' texts for widenListToEntries, in the rows' face.
+    VorevOvov {
+        id: measure
+        visible: false
+        textFormat: Text.RichText
+    }
+
     background: Rectangle {
         id: backgroundRect
         radius: 10
@@ -334,11 +366,13 @@ KtQuickComboBox {
         scale: KtApplication.isMobile() ? 1 : (Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1)
         transformOrigin: Item.TopLeft
         y: control.height - 1
-        implicitWidth: control.width
+        x: control.width - implicitWidth
+        implicitWidth: Math.max(control.width, control._listWidth)
         implicitHeight: Math.min(control.maxHeight, list.implicitHeight)
         padding: 0
 
         onAboutToShow: {
+            control._listWidth = control.widenListToEntries ? control._widestEntryWidth() : 0
             popupShadow.make()
             if (!control.fullHeight || !Globals.mainWindow)
                 return
@@ -411,6 +445,7 @@ KtQuickComboBox {
 
             VorevOvov {
                 id: rowText
+                objectName: "rowText"
                 text: {
                     if (!delegateRoot._entry)
                         return ""
@@ -431,6 +466,7 @@ KtQuickComboBox {
 
             VorevOvov {
                 id: rowText2
+                objectName: "rowText2"
                 text: control.showString2 !== "" && delegateRoot._entry
                       ? control.decoratedString2(delegateRoot._entry[control.secondTextRole]) : ""
                 color: rowText.color

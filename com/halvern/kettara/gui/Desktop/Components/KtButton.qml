@@ -4,12 +4,13 @@ import com.halvern.kettara
 // The plain clickable surface: hover colouring, the pointing hand (the forbidden cursor while
 // disabled), and one activation rule for pointer clicks and forceClick(): clicked is emitted only
 // while the button is enabled and clickable (by default, while no popup is being shown or hidden).
-// Disabled with a tooltip text, it explains itself above while hovered and swallows presses; disabled
-// without one, presses go through to what lies beneath.
+// Disabled with a tooltip text, it explains itself above (or, with disabledTooltipBelow, below) while
+// hovered and swallows presses; disabled without one, presses go through to what lies beneath.
 Rectangle {
     id: button
 
     property string disabledTooltip: ""
+    property bool disabledTooltipBelow: false
     property real mouseOverrideWidth: 0
     property real mouseOverrideHeight: 0
     property bool btnDisabled: false
@@ -57,8 +58,9 @@ Rectangle {
     KtTooltip {
         id: disabledTooltipObject
         anchorTo: disabledMouseArea
+        objectName: "disabledTooltipObject"
         showCondition: button.disabledTooltipActive && disabledMouseArea.containsMouse
-        direction: topDirection
+        direction: button.disabledTooltipBelow ? bottomDirection : topDirection
         context: button.disabledTooltip
     }
 }

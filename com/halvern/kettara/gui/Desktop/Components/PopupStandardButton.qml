@@ -17,6 +17,7 @@ Item {
     property alias iconFont: button.iconFont
     property alias horizontalOffset: button.horizontalOffset
     property alias disabledTooltip: button.disabledTooltip
+    property alias disabledTooltipBelow: button.disabledTooltipBelow
     property alias widthPadding: button.widthPadding
     property var underlapTarget: undefined
     property alias color: button.color

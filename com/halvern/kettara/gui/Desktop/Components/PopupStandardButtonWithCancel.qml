@@ -35,6 +35,9 @@ Item {
     PopupStandardButton {
         id: actionButton
         bgColor: Colors.menuMouseHover
+        // Why it is off shows under the footer's row, where the popup has nothing more: above lie
+        // the popup's own controls, which a tooltip there would cover.
+        disabledTooltipBelow: true
         onClicked: root.clicked()
     }
 

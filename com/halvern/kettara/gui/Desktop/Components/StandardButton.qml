@@ -28,6 +28,7 @@ Item {
     property real fixedWidth: -1
     property real iconSpacing: 0
     property alias disabledTooltip: ktbutton.disabledTooltip
+    property alias disabledTooltipBelow: ktbutton.disabledTooltipBelow
     property alias btnDisabled: ktbutton.btnDisabled
     property alias mouseArea: ktbutton.mouseArea
     property bool containsMouse: mouseArea.containsMouse

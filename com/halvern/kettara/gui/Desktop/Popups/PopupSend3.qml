@@ -111,7 +111,24 @@ KtPopup {
         // The fee state of the network as the last fee answer left it, not as the last answer
         // seen while the dialog showed.
         feeMapCalculator.feeHasError = root.feeFailed(KtCurrencies.feeFetchFailed(root.selectedWalletType))
+        // The fee asked for starts empty at every opening, also at one of a dialog that stayed
+        // visible (parked away) since its last one.
+        if (feeMapCalculator.feeHasError)
+            root.startManualFee()
         Globals.logIfDebug(root.init.displayInfo())
+    }
+
+    // The manual fee field's start, when it shows and can be edited: in manual mode the slider's
+    // fee; after a failed fee request nothing, for the user's own fee, as the warning asks.
+    function startManualFee() {
+        if (!transactionCostField.visible || transactionCostField.readOnly)
+            return
+        if (feeMapCalculator.feeHasError)
+            transactionCostField.changeValueTo("")
+        else if (root.init.hasGas)
+            transactionCostField.changeValueTo(transactionFeeSliderElement.transactionCostGwei.string)
+        else
+            transactionCostField.changeValueTo(transactionFeeSliderElement.trxSliderValue.stringMinFormatted)
     }
 
     // Whether a failed fee answer concerns this send: a WalletConnect request that brings its gas
@@ -155,6 +172,9 @@ KtPopup {
         root.isWindowInitialized = false
         if (!root.visible) {
             root.isFullyShown = false
+            // Hidden for good, not parked (the end of a send hides it so): its next hide ends
+            // hidden again, and its next opening starts from here.
+            root.forceVisible = true
             return
         }
         if (root.inTheMidleOfTransaction) {
@@ -847,16 +867,17 @@ KtPopup {
             validator: RegularExpressionValidator {
                 regularExpression: new RegExp("^[0-9]+(" + Globals.localizedDecimal.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "[0-9]{0,18})?$")
             }
-            onVisibleChanged: {
-                if (!visible || readOnly)
-                    return
-                if (root.init.hasGas)
-                    transactionCostField.changeValueTo(transactionFeeSliderElement.transactionCostGwei.string)
-                else
-                    transactionCostField.changeValueTo(transactionFeeSliderElement.trxSliderValue.stringMinFormatted)
-            }
+            onVisibleChanged: root.startManualFee()
             onValueChanged: {
-                if (!visible || transactionCostField.getLength() === 0)
+                if (!visible)
+                    return
+                // A refused fee is looked at again at the next Send.
+                if (transactionCostField.isInputBad()) {
+                    transactionCostField.hideBadInput()
+                    sendButton.btnDisabled = false
+                    sendButton.btnDisabledTooltip = ""
+                }
+                if (transactionCostField.getLength() === 0)
                     return
                 if (root.init.hasGwei) {
                     transactionFeeSliderElement.transactionCostGwei.string = transactionCostField.value

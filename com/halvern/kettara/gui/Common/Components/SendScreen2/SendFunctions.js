@@ -141,6 +141,25 @@ function delegatingChecksPass() {
     return true
 }
 
+// Whether the fee calculator's levels came from a fee answer. After a failed fee request with no
+// good answer before it they are zero, and no fee can be compared with them.
+function feeLevelsKnown() {
+    var failed = feeMapCalculator.feeHasError || KtCurrencies.feeFetchFailed(Globals.selectedWalletType)
+    return !failed || !feeMapCalculator.high.isZero
+}
+
+// The refusal of the manual fee while the fee request has failed: the form then asks for the
+// user's own fee, and an empty field (which would leave the fee as it was) or a fee of zero is
+// none. A fixed fee is not the user's, and a Polkadot tip may be zero. "" when the fee is given.
+function manualFeeRefusal() {
+    if (!feeMapCalculator.feeHasError || !transactionCostField.visible
+            || Globals.selectedWalletFeeType === KtInfo.FT_Fixed || Globals.selectedWallletBaseType === KtInfo.BT_polkadot)
+        return ""
+    if (transactionCostField.getLength() > 0 && !vars.transactionCost.isZero)
+        return ""
+    return init.hasGas ? Titles.gasPriceMissingTitle : Titles.feeMissingTitle
+}
+
 // The input checks of every other dialog. Returns true when they pass.
 function inputChecksPass() {
     if (vars.destinationAddress === "") {
@@ -179,6 +198,11 @@ function inputChecksPass() {
             fieldError(feeCountField, gas === "" ? Titles.gasLimitEmptyTitle : Titles.gasLimitTooLowTitle)
             return false
         }
+    }
+    var feeRefusal = manualFeeRefusal()
+    if (feeRefusal !== "") {
+        fieldError(transactionCostField, feeRefusal)
+        return false
     }
     Functions.refreshBadAmtInput()
     if (amtField.isInputBad()) {
@@ -343,7 +367,8 @@ function trx_3_fiatFee() {
     })
 }
 
-// Step 5: a fee rate outside the fee calculator's low and high levels.
+// Step 5: a fee rate outside the fee calculator's low and high levels; without levels from a fee
+// answer no fee is above them.
 function trx_4_lowhighfee() {
     guard("trx_4_lowhighfee", "17", function () {
         Globals.logIfDebug("trx_4 reached")
@@ -353,7 +378,7 @@ function trx_4_lowhighfee() {
         }
         root.inTheMidleOfTransaction = true
         var tooLow = KtApplication.compare256(vars.transactionCost.number, feeMapCalculator.low.number) === -1
-        var tooHigh = KtApplication.compare256(vars.transactionCost.number, feeMapCalculator.high.number) === 1
+        var tooHigh = feeLevelsKnown() && KtApplication.compare256(vars.transactionCost.number, feeMapCalculator.high.number) === 1
         if (tooLow || tooHigh) {
             confirmAside({
                 "popupId": tooLow ? "lowfee" : "highfee",

@@ -71,6 +71,8 @@ Item {
     // Shown on the gas-limit field as they are, in every language.
     readonly property string gasLimitTooLowTitle: "Gas limit is too low!"
     readonly property string gasLimitEmptyTitle: "Gas limit must not be empty, enter 21000 or more!"
+    readonly property string gasPriceMissingTitle: qsTr("Enter a gas price above 0: the network's gas prices could not be fetched.")
+    readonly property string feeMissingTitle: qsTr("Enter a fee above 0: the network's fees could not be fetched.")
     readonly property string addressNotVaildTitle: qsTr("That is not a valid %1 address.")
     readonly property string notEnoughForFeeTitle: qsTr("You do not have enough %3 on %1 to pay for the fee. You have: %2 %3")
     readonly property string notEnoughForTransactionTitle: qsTr("You do not have enough %1 to pay for this transaction.")

@@ -207,6 +207,8 @@ Item {
                     showString: "name"
                     showString2: "autoTranslated"
                     useExistingModel: true
+                    // A name with its "AI Translated" tag may be wider than the box.
+                    widenListToEntries: true
                     hint: refreshHint()
                     decoratedString2: function(value) { return String(value) === "true" ? qsTr("AI Translated") : "" }
 
