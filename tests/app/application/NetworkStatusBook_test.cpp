@@ -2,7 +2,8 @@
 // them, on the book's clock running twenty times as fast as real time, so that the status is OK
 // again a minute after the last failure; the timer waits for the oldest event's leave only, and
 // keeps to a clock set anew. On the book's own clock, the wall clock set back or forward (this
-// program's wall clock, below) changes nothing: a failure leaves a minute after it came.
+// program's wall clock, below) changes nothing: a failure leaves a minute after it came, the
+// minute passing at once on this program's monotonic clocks.
 
 #include "application/NetworkStatusBook.h"
 
@@ -25,19 +26,13 @@ namespace {
 // How far this program's wall clock is set from the system's, as a clock set by hand or by the
 // time service moves it.
 std::atomic<qint64> wallOffsetMs{ 0 };
+// How much time this program's monotonic clocks have been moved on: time passing, at once.
+std::atomic<qint64> passedMs{ 0 };
 
-} // namespace
-
-// The wall clock as every reader in this program sees it (Qt's dates and times, the C library's
-// time functions): the system's moved by wallOffsetMs. The monotonic clocks are the system's.
-extern "C" int clock_gettime(clockid_t clock, struct timespec* at) noexcept
+void moveBy(struct timespec* at, qint64 offsetMs)
 {
-    const int answer = int(::syscall(SYS_clock_gettime, clock, at));
-    const qint64 offset = wallOffsetMs.load();
-    if (answer != 0 || offset == 0 || (clock != CLOCK_REALTIME && clock != CLOCK_REALTIME_COARSE))
-        return answer;
-    qint64 ns = qint64(at->tv_nsec) + offset % 1000 * 1000000;
-    qint64 s = qint64(at->tv_sec) + offset / 1000;
+    qint64 ns = qint64(at->tv_nsec) + offsetMs % 1000 * 1000000;
+    qint64 s = qint64(at->tv_sec) + offsetMs / 1000;
     s += ns / 1000000000;
     ns %= 1000000000;
     if (ns < 0) {
@@ -46,6 +41,23 @@ extern "C" int clock_gettime(clockid_t clock, struct timespec* at) noexcept
     }
     at->tv_sec = time_t(s);
     at->tv_nsec = long(ns);
+}
+
+} // namespace
+
+// The clocks as every reader in this program sees them (Qt's dates, times and timers, the C
+// library's time functions): the wall clock is the system's moved by wallOffsetMs, the monotonic
+// clocks the system's moved on by passedMs.
+extern "C" int clock_gettime(clockid_t clock, struct timespec* at) noexcept
+{
+    const int answer = int(::syscall(SYS_clock_gettime, clock, at));
+    if (answer != 0)
+        return answer;
+    if (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE)
+        moveBy(at, wallOffsetMs.load());
+    else if (clock == CLOCK_MONOTONIC || clock == CLOCK_MONOTONIC_COARSE || clock == CLOCK_MONOTONIC_RAW
+        || clock == CLOCK_BOOTTIME)
+        moveBy(at, passedMs.load());
     return 0;
 }
 
@@ -261,8 +273,12 @@ private slots:
         QCOMPARE(book.status(), KtInfo::NS_Limited);
         QCOMPARE(book.failedCurrencies().size(), 1);
 
-        // A bound well past the minute and well short of the minute plus the change.
-        QTRY_VERIFY_WITH_TIMEOUT(recovered >= 0, 90000);
+        // A minute and two seconds pass (the monotonic clocks moved on at once): the timer takes the
+        // failure out then, well short of the minute plus the change.
+        QTest::qWait(50);
+        QCOMPARE(book.status(), KtInfo::NS_Limited);
+        passedMs.fetch_add(kWindowMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(recovered >= 0, 20000);
         const qint64 after = recovered - failedAt;
         QVERIFY2(after >= kWindowMs, qPrintable(QString::number(after)));
         QVERIFY2(after < kWindowMs + 20000, qPrintable(QString::number(after)));
