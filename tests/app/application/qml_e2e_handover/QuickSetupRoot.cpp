@@ -5,7 +5,8 @@
 // `updateService`:
 //
 //   offer(major, minor, revision)   the firmware release the service answers every release check
-//                                   with from now on (no notes, no download), and no alerts
+//                                   with from now on (its notes "Firmware A.B.C", no download), and
+//                                   no alerts
 //   firmwareRequests()              how many release checks and alert requests for the device's
 //                                   firmware reached the service so far
 //   programRequests()               how many for the program
@@ -34,7 +35,8 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void offer(int major, int minor, int revision) const
     {
-        ktest::routeFirmwareReleases({ QJsonObject { { "major", major }, { "minor", minor }, { "revision", revision } } });
+        ktest::routeFirmwareReleases({ QJsonObject { { "major", major }, { "minor", minor }, { "revision", revision },
+            { "releaseNotesHtml", QStringLiteral("Firmware %1.%2.%3").arg(major).arg(minor).arg(revision) } } });
         ktest::routeUpdateService({ { "method", "POST" }, { "path", "/alerts" },
             { "reply", QJsonObject { { "status", 200 }, { "body", QStringLiteral("[]") } } } });
     }

@@ -10,8 +10,8 @@ import "../DataViewTesting.js" as DV
 // update service's firmware release is the device's own, a newer or an older one. The hardware
 // device is checked (the alerts and the release) and offered "Update available" only for a newer
 // release; the view-only copy has no firmware to update: the service is never asked for its
-// firmware's release or alerts, and no offer comes. Screenshots of the offer and of the copy opened
-// with a newer release out, in both themes.
+// firmware's release or alerts, no offer comes, and it shows the device's wallet. Screenshots of the
+// offer and of the copy opened with a newer release out, in both themes.
 TestCase {
     id: testCase
     name: "FirmwareAtTheHandOver"
@@ -20,6 +20,7 @@ TestCase {
     property var screens: null
     property int hardware: -1
     property int copy: -1
+    property string bitcoinAddress: ""
 
     Component { id: mainComponent; Main {} }
 
@@ -75,19 +76,13 @@ TestCase {
         tryVerify(function () { return emulator.run("locked") === "yes" }, 20000, "the PIN forgotten at the lock")
     }
 
-    function shotBoth(name) {
-        var themes = ["light", "dark"]
-        for (var i = 0; i < themes.length; ++i) {
-            DV.setTheme(themes[i])
-            UT.shot(testCase, screens.window, name + "-" + themes[i])
-        }
-    }
-
     function initTestCase() {
         AppSettings.animationSpeedMultiplier = 0
         updateService.offer(3, 3, 0)
         compare(emulator.run("pin 1234"), "ok")
         compare(emulator.run("name Firmware Kettara"), "ok")
+        bitcoinAddress = emulator.run("addwallet BitCoin1 0 Savings")
+        verify(bitcoinAddress.length > 20, bitcoinAddress)
         screens = UT.openWindow(testCase, mainComponent)
         hardware = screens.locked.inputArea.selectedDevice
         verify(hardware >= 0)
@@ -127,18 +122,22 @@ TestCase {
             logOut()
     }
 
+    // The theme of each row's unlock, so that the offer's card is shown (and saved) in both.
     function test_handOver_data() {
         return [
-            { tag: "hardware device, the same release", viewOnly: false, kind: "same", offered: false },
-            { tag: "hardware device, a newer release", viewOnly: false, kind: "newer", offered: true },
-            { tag: "hardware device, an older release", viewOnly: false, kind: "older", offered: false },
-            { tag: "view-only copy, the same release", viewOnly: true, kind: "same", offered: false },
-            { tag: "view-only copy, a newer release", viewOnly: true, kind: "newer", offered: false },
-            { tag: "view-only copy, an older release", viewOnly: true, kind: "older", offered: false }
+            { tag: "hardware device, the same release", viewOnly: false, kind: "same", offered: false, theme: "dark" },
+            { tag: "hardware device, a newer release, light", viewOnly: false, kind: "newer", offered: true, theme: "light" },
+            { tag: "hardware device, a newer release, dark", viewOnly: false, kind: "newer", offered: true, theme: "dark" },
+            { tag: "hardware device, an older release", viewOnly: false, kind: "older", offered: false, theme: "dark" },
+            { tag: "view-only copy, the same release", viewOnly: true, kind: "same", offered: false, theme: "dark" },
+            { tag: "view-only copy, a newer release, light", viewOnly: true, kind: "newer", offered: false, theme: "light" },
+            { tag: "view-only copy, a newer release, dark", viewOnly: true, kind: "newer", offered: false, theme: "dark" },
+            { tag: "view-only copy, an older release", viewOnly: true, kind: "older", offered: false, theme: "dark" }
         ]
     }
 
     function test_handOver(data) {
+        DV.setTheme(data.theme)
         var device = data.viewOnly ? copy : hardware
         var offered = release(versionOf(device), data.kind)
         updateService.offer(offered[0], offered[1], offered[2])
@@ -171,14 +170,20 @@ TestCase {
             tryVerify(function () { return shownPopup("updateAvailable") && Globals.allowAnyKtButtons }, 10000,
                       "the offer shown: " + UT.shownPopups())
             compare(popup("updateAvailable").query.version, offered.join("."))
-            shotBoth("handover-offer")
+            compare(popup("updateAvailable").query.notes[0], "Firmware " + offered.join("."))
+            UT.shot(testCase, screens.window, "handover-offer-" + data.theme)
         } else {
             wait(500)
             verify(!shownPopup("updateAvailable"), "no offer: " + UT.shownPopups())
             verify(!Globals.popupActive, "nothing up: " + UT.shownPopups())
             compare(Globals.popupQueue.length, 0)
-            if (data.viewOnly && data.kind === "newer")
-                shotBoth("handover-view-only")
+        }
+        if (data.viewOnly) {
+            // The copy shows the device's wallet.
+            tryVerify(function () { return KtWallets.findAddress(KtInfo.WT_bitCoin, bitcoinAddress) >= 0 }, 30000,
+                      "the copy's wallet listed")
+            if (data.kind === "newer")
+                UT.shot(testCase, screens.window, "handover-view-only-" + data.theme)
         }
     }
 }
