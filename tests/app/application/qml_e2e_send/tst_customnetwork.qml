@@ -160,18 +160,20 @@ TestCase {
             drawn(icon, "the currency page's heading, " + themes[i])
             UT.shot(testCase, screens.window, "custom-network-page-" + themes[i])
         }
-        card.walletClicked("send")
-        var dialog = popup("send2")
-        UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && Globals.allowAnyKtButtons },
-                     30000, function () { return "the send dialog shown, " + UT.shownPopups() })
-        tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
+        // The dialog opened in each theme: its picture of the window behind it is taken as it shows.
         for (i = 0; i < themes.length; ++i) {
             DV.setTheme(themes[i])
+            card.walletClicked("send")
+            var dialog = popup("send2")
+            UT.waitUntil(testCase, function () { return dialog.visible && dialog.state === "Shown" && Globals.allowAnyKtButtons },
+                         30000, function () { return "the send dialog shown, " + UT.shownPopups() })
+            tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
             var title = null
             tryVerify(function () { title = iconIn(dialog, "PopupTitleModern", "ethcusto"); return title !== null }, 10000,
                       "the dialog's title icon")
             drawn(title, "the send dialog's title, " + themes[i])
             UT.shot(testCase, screens.window, "custom-network-send-" + themes[i])
+            UT.dismissPopups(testCase)
         }
     }
 }
