@@ -14,8 +14,9 @@ afterwards), and only the files the interface uses are copied, each set with its
   arcs and keep the others grey.
 - resources/cryptoIcons/Images/crypto/: the white currency logos of cryptocurrency-icons (CC0) under the
   lower-case tickers the interface asks the "cryptoIcons" provider for, their fill set to "#fff" for
-  the provider's recolouring. The logos of the tickers the set has none for and token_only.svg, the
-  token mask, are our own (scripts/draw_images.py).
+  the provider's recolouring, and the set's generic coin as generic.svg, which the provider draws for
+  a currency without a logo of its own (a user-added network). The logos of the tickers the set has
+  none for and token_only.svg, the token mask, are our own (scripts/draw_images.py).
 
 Running it again gives the same files.
 """
@@ -62,7 +63,9 @@ ICONS = {
     "cardsend": "credit-card-pay",
     "category": "category",
     "copy": "copy",
-    "down": "chevron-down",
+    # Named for what the screens show with them (a rise, an ascending sort; an open list): "down"
+    # draws the upward chevron and "up" the downward one.
+    "down": "chevron-up",
     "dreps": "users",
     "export": "device-mobile-share",
     "finger": "fingerprint",
@@ -84,7 +87,7 @@ ICONS = {
     "staking": "coins",
     "star": "star",
     "unlock": "lock-open",
-    "up": "chevron-up",
+    "up": "chevron-down",
     "uparrow": "arrow-up",
     "viewonly": "eye-check",
     "visible": "eye",
@@ -126,7 +129,7 @@ ICONS = {
 CURRENCY_LOGOS = {ticker: ticker for ticker in (
     "ada", "avax", "bch", "bnb", "btc", "cnd", "dash", "doge", "dot", "eos", "eth", "grs", "ht", "ksm", "ltc",
     "omg", "poly", "salt", "sol", "trx", "vib", "xlm", "xrp", "zrx")}
-CURRENCY_LOGOS.update({"bsc": "bnb", "pol": "matic"})
+CURRENCY_LOGOS.update({"bsc": "bnb", "pol": "matic", "generic": "generic"})
 
 # Unlit arcs of the signal-strength icons keep this colour whatever the icon's colour.
 UNLIT = "#808080"

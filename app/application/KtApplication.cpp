@@ -91,7 +91,8 @@ KtApplication::KtApplication(KtLib *bridge, QApplication *application, QQmlEngin
         engine->addImageProvider(QStringLiteral("gradients"), new BackupImageProvider(&gradientImages_));
         engine->addImageProvider(QStringLiteral("mobileQr"), new BackupImageProvider(&mobileQrImages_));
         engine->addImageProvider(
-            QStringLiteral("cryptoIcons"), new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true));
+            QStringLiteral("cryptoIcons"),
+            new CryptoImageProvider(QStringLiteral(":/cryptoIcons/Images/crypto/"), true, QStringLiteral("generic")));
         engine->addImageProvider(
             QStringLiteral("icons"), new CryptoImageProvider(QStringLiteral(":/Icons/Common/Images/Icons/"), false));
         engine->addImageProvider(QStringLiteral("panels"), new PanelImageProvider);

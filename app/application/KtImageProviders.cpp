@@ -275,10 +275,11 @@ bool iconColor(const QString &text, QString *color, QString *opacity)
     return true;
 }
 
-CryptoImageProvider::CryptoImageProvider(const QString &basePath, bool tokenMask)
+CryptoImageProvider::CryptoImageProvider(const QString &basePath, bool tokenMask, const QString &fallback)
     : QQuickImageProvider(QQuickImageProvider::Image)
     , basePath_(basePath)
     , tokenMask_(tokenMask)
+    , fallback_(fallback)
     , cache_(cacheBytes)
 {
 }
@@ -333,6 +334,8 @@ QImage CryptoImageProvider::requestImage(const QString &id, QSize *size, const Q
         return QImage();
 
     QFile file(basePath_ + name + QLatin1String(".svg"));
+    if (!file.exists() && !fallback_.isEmpty())
+        file.setFileName(basePath_ + fallback_ + QLatin1String(".svg"));
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     QString text = QString::fromUtf8(file.readAll());

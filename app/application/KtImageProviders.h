@@ -109,11 +109,13 @@ public:
 
 // Renders "<name>[#<colour>]" from <base path><name>.svg, every fill="#fff" and stroke="#fff"
 // in the colour; a name "<currency>_<suffix>" is a token of that currency, drawn from the
-// currency's icon and, with the token mask on, cut by the base path's token_only.svg.
+// currency's icon and, with the token mask on, cut by the base path's token_only.svg. With a
+// fallback name, a name that has no file of its own (a currency without a logo, a user-added
+// network) is drawn from <base path><fallback>.svg instead.
 class CryptoImageProvider : public QQuickImageProvider
 {
 public:
-    CryptoImageProvider(const QString &basePath, bool tokenMask);
+    CryptoImageProvider(const QString &basePath, bool tokenMask, const QString &fallback = QString());
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
     // The render cache's cost limit in bytes of image data.
@@ -124,6 +126,7 @@ private:
 
     QString basePath_;
     bool tokenMask_;
+    QString fallback_;
     QMutex cacheLock_;
     QCache<QString, QImage> cache_;
 };

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <tuple>
 
 namespace tamber {
 
@@ -126,10 +127,12 @@ uint16_t Wallet::CheckForUpdate(std::optional<std::string>* path, const char* co
             *notesLength = 0;
         return EC_NO_ERROR;
     }
-    bool newest = false;
+    // Only a release newer than the caller's version is an update: an equal one is what it runs,
+    // and an older one (a device ahead of the service's release list) is no update either.
+    bool upToDate = false;
     if (version) {
-        newest = version->major == release->major && version->minor == release->minor
-            && version->revision == release->revision;
+        upToDate = std::tuple(release->major, release->minor, release->revision)
+            <= std::tuple(version->major, version->minor, version->revision);
         version->major = release->major;
         version->minor = release->minor;
         version->revision = release->revision;
@@ -153,7 +156,7 @@ uint16_t Wallet::CheckForUpdate(std::optional<std::string>* path, const char* co
         updates_[name] = updateEntryS{ os.os, os.platform, release->path };
     }
     *path = release->path;
-    return newest ? EC_NO_ERROR : EC_DATA_MUST_BE_UPDATED;
+    return upToDate ? EC_NO_ERROR : EC_DATA_MUST_BE_UPDATED;
 }
 
 uint16_t Wallet::UpdateFirmware(uint8_t id, const uint8_t* image, uint32_t length)

@@ -197,6 +197,10 @@ TEST_F(UpdateTest, ReleaseAnswers)
             EC_NO_ERROR, url, 4, 0 },
         { "a newer one", "\"body\":" + Quoted(ReleaseList({ { 3, 1, 0, "", url } })), 256,
             EC_DATA_MUST_BE_UPDATED, url, 1, 1 },
+        { "a newer revision", "\"body\":" + Quoted(ReleaseList({ { 3, 0, 1, "", url } })), 256,
+            EC_DATA_MUST_BE_UPDATED, url, 1, 0 },
+        { "an older one", "\"body\":" + Quoted(ReleaseList({ { 2, 9, 7, "", url } })), 256, EC_NO_ERROR,
+            url, 1, 9 },
         { "no path", "\"body\":" + Quoted(ReleaseList({ { 3, 1, 0, "", "" } })), 256, EC_DATA_MUST_BE_UPDATED,
             "", 1, 1 },
         { "an empty list", "\"body\":\"[]\"", 256, EC_NO_ERROR, "(null)", 0, 0 },
@@ -326,11 +330,16 @@ TEST_F(UpdateTest, BadDownloadsAreNotSent)
 
 TEST_F(UpdateTest, NothingFetchedWhenTheDeviceRunsTheNewest)
 {
-    AnswerReleases({ { 3, 0, 0, "", DownloadUrl() } });
-    Answer("GET", "/fw/firmware-3.9.1.bin", "\"status\":200,\"file\":\"firmware-3.9.1.bin\"");
-    EXPECT_EQ(tl_UpdateFirmware(id, nullptr, 0), EC_NO_ERROR);
-    EXPECT_TRUE(Bodies("GET", "/fw/firmware-3.9.1.bin").empty());
-    EXPECT_TRUE(emulator->Requests(emu::ImageCommands::kUpdateFirmware).empty());
+    // The device's own release, and one older than it: neither is an update.
+    for (const Release& newest : { Release{ 3, 0, 0, "", DownloadUrl() }, Release{ 2, 9, 1, "", DownloadUrl() } }) {
+        SCOPED_TRACE(std::to_string(newest.major) + "." + std::to_string(newest.minor));
+        server->Clear();
+        AnswerReleases({ newest });
+        Answer("GET", "/fw/firmware-3.9.1.bin", "\"status\":200,\"file\":\"firmware-3.9.1.bin\"");
+        EXPECT_EQ(tl_UpdateFirmware(id, nullptr, 0), EC_NO_ERROR);
+        EXPECT_TRUE(Bodies("GET", "/fw/firmware-3.9.1.bin").empty());
+        EXPECT_TRUE(emulator->Requests(emu::ImageCommands::kUpdateFirmware).empty());
+    }
     // A failed check sends nothing either.
     server->Clear();
     Answer("POST", "/", "\"status\":200,\"body\":\"no json\"");

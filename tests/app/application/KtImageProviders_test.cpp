@@ -1,13 +1,15 @@
 // The images the program makes and the providers that serve them: QR codes decoded by ZBar
 // (zbarimg) and zxing-cpp (ZXingReader) once composited on white with a quiet zone, the caches'
 // requests at a size and for unknown ids, SVG icons recoloured with an alpha, lower-cased into
-// one cache entry, cut by the token mask, missing or with a foreign colour; gradients, plain,
-// dithered and rotated; the panels' picture; and the interface's pictures, read ahead or not. The
-// QR, icon and gradient images are saved as screenshots.
+// one cache entry, cut by the token mask, missing (drawn from the fallback where there is one) or
+// with a foreign colour; gradients, plain, dithered and rotated; the panels' picture; and the
+// interface's pictures, read ahead or not. The QR, icon and gradient images are saved as
+// screenshots.
 
 #include "application/KtApplication.h"
 #include "application/KtImageProviders.h"
 #include "models/CurrencyInfo.h"
+#include "types/FullTypeText.h"
 
 #include "support/ProgramTesting.h"
 
@@ -112,6 +114,20 @@ QImage boxGradient(int width, int height, double rotation, QColor from, QColor t
 QImage scaledUp(const QImage &image, int factor)
 {
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Whether the provider draws the icon asked for in red at 32 by 32, over more than 150 pixels.
+bool redLogo(CryptoImageProvider &provider, const QString &name)
+{
+    QSize size;
+    const QImage logo = provider.requestImage(name + QStringLiteral("##ff0000"), &size, QSize(32, 32));
+    int red = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            red += logo.pixelColor(x, y) == QColor(255, 0, 0);
+    if (red <= 150)
+        qWarning() << name << "drawn with" << red << "red pixels";
+    return red > 150;
 }
 
 } // namespace
@@ -297,19 +313,41 @@ private slots:
         addBuiltInCurrencies(table);
         QVERIFY(table.size() > 20);
         CryptoImageProvider logos(QStringLiteral(":/cryptoIcons/Images/crypto/"), true);
-        QSize size;
         for (const currencyInfoS &info : std::as_const(table)) {
             QVERIFY2(!info.fontTicker.isEmpty(), qPrintable(info.name));
-            for (const QString &id : { info.fontTicker, info.fontTicker + QStringLiteral("_token") }) {
-                const QImage logo = logos.requestImage(id + QStringLiteral("##ff0000"), &size, QSize(32, 32));
-                QVERIFY2(!logo.isNull(), qPrintable(id));
-                int red = 0;
-                for (int y = 0; y < logo.height(); ++y)
-                    for (int x = 0; x < logo.width(); ++x)
-                        red += logo.pixelColor(x, y) == QColor(255, 0, 0);
-                QVERIFY2(red > 150, qPrintable(id + QStringLiteral(": ") + QString::number(red)));
-            }
+            for (const QString &id : { info.fontTicker, info.fontTicker + QStringLiteral("_token") })
+                QVERIFY2(redLogo(logos, id), qPrintable(id));
         }
+    }
+
+    // With a fallback, a currency without a logo of its own is drawn from the fallback's file (a
+    // token of it cut by the mask too); a currency with its own logo keeps it, and what names no
+    // icon at all (a path, a foreign colour) still gives nothing.
+    void currencyWithoutALogo()
+    {
+        CryptoImageProvider masked(icons_, true);
+        CryptoImageProvider fallback(icons_, true, QStringLiteral("btc"));
+        CryptoImageProvider absent(icons_, true, QStringLiteral("nothing"));
+        QSize size;
+        const QImage drawn = fallback.requestImage("nologo##ff0000", &size, QSize(24, 24));
+        QCOMPARE(size, QSize(24, 24));
+        QCOMPARE(drawn, masked.requestImage("btc##ff0000", &size, QSize(24, 24)));
+        const QImage token = fallback.requestImage("nologo_eth##ff0000", &size, QSize(24, 24));
+        QCOMPARE(token, masked.requestImage("btc_eth##ff0000", &size, QSize(24, 24)));
+        QCOMPARE(qAlpha(token.pixel(20, 12)), 0);
+        QCOMPARE(fallback.requestImage("eth##00ff00", &size, QSize(24, 24)),
+            masked.requestImage("eth##00ff00", &size, QSize(24, 24)));
+        for (const char *id : { "../nologo##ff0000", "a/b##ff0000", "nologo##ff00", "nologo#red;" })
+            QVERIFY2(fallback.requestImage(id, &size, QSize(24, 24)).isNull(), id);
+        QVERIFY(absent.requestImage("nologo##ff0000", &size, QSize(24, 24)).isNull());
+
+        // The program's own: a user-added EVM network's icon name, and a token on it.
+        CryptoImageProvider logos(QStringLiteral(":/cryptoIcons/Images/crypto/"), true, QStringLiteral("generic"));
+        const QString network = fullTypeString(KtInfo::walletTypeWithAddressS(KtInfo::WT_ethCustom, QString(), QString())).toLower();
+        QCOMPARE(network, QStringLiteral("ethcusto"));
+        for (const QString &id : { network, network + QStringLiteral("_token") })
+            QVERIFY2(redLogo(logos, id), qPrintable(id));
+        ktest::saveScreenshot(scaledUp(logos.requestImage(network + "##b1d4e5", &size, QSize(32, 32)), 4), "fallback");
     }
 
     void iconColors()

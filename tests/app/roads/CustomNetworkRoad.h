@@ -61,6 +61,22 @@ public:
         QVERIFY(clickChanges(x(520), y(525), prefix_ + name, x(473), y(525)));
     }
 
+    // Settings in the left menu opens the preferences: their "Advanced mode:" switch turned on
+    // (stored() tells when the program has stored it so, false before), then "Add/Modify custom
+    // networks" shows the page, where the chain of that id is picked and saved (pickChain, save).
+    void addInAdvancedMode(const std::function<bool()>& stored, const QString& chainId) const
+    {
+        QVERIFY(clickChanges(x(106), y(911), prefix_ + QStringLiteral("settings"), x(200), y(911)));
+        QVERIFY(!stored());
+        program_.clickAt(x(1731), y(543));
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 10000);
+        QVERIFY(clickChanges(x(520), y(525), prefix_ + QStringLiteral("page"), x(473), y(525)));
+        pickChain(chainId);
+        if (QTest::currentTestFailed())
+            return;
+        save();
+    }
+
     // Whether a pixel of the area (at 1920 x 1080) passes check.
     bool anyIn(const QImage& image, int left, int top, int right, int bottom,
         const std::function<bool(const QColor&)>& check) const

@@ -10,9 +10,12 @@
 // confirmed with `scripts/device confirm`; the node holds exactly that transaction, the history
 // shows it confirmed once the program has asked for its status, and the balance the program is
 // given falls by the amount and the fee. A send refused with `scripts/device refuse` broadcasts
-// nothing. The script runs with a scratch HOME and no XDG folders of the user's: when it has
-// ended, that HOME holds what it held before, untouched.
+// nothing. A network of the user's on the demo's second EVM node (chain 1337, offered by the
+// backend's EVM chain list) is added in the settings in advanced mode, and Add wallet makes a wallet
+// of it on the device. The script runs with a scratch HOME and no XDG folders of the user's: when it
+// has ended, that HOME holds what it held before, untouched.
 
+#include "CustomNetworkRoad.h"
 #include "HistoryRows.h"
 #include "PriceChart.h"
 #include "ProgramWindow.h"
@@ -302,6 +305,33 @@ class DemoRoadTest : public QObject {
         return doneAt >= 0;
     }
 
+    // The demo program's settings (its profile's file), each key with its value's text.
+    QJsonObject storedSettings() const
+    {
+        QFile file(profile() + QStringLiteral("/config/HALVERN/Kettara.json"));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+    // The chain ids of the user-added networks the demo's program stored.
+    QStringList storedNetworks() const
+    {
+        const QRegularExpression key(QStringLiteral("^programSettings/customNetworks/[^/]+/([0-9]+)$"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList ids;
+        for (const QString& name : storedSettings().keys())
+            if (const QRegularExpressionMatch match = key.match(name); match.hasMatch())
+                ids << match.captured(1);
+        return ids;
+    }
+    // Whether the demo's program stored its advanced mode as on.
+    bool storedAdvancedMode() const
+    {
+        const QJsonObject settings = storedSettings();
+        for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+            if (it.key().compare(QLatin1String("AppSettings/AdvancedMode"), Qt::CaseInsensitive) == 0)
+                return it.value().toObject().value("value").toBool();
+        return false;
+    }
+
     // The demo's temporary profile, named in the banner with the device's socket.
     QString profile() const
     {
@@ -584,6 +614,54 @@ private slots:
             return;
         QCOMPARE(sentCount(), 1);
         window_.key(QStringLiteral("Return"));
+    }
+
+    // A user-added network on the demo's second local EVM node: the advanced mode switched on in
+    // the preferences opens "Add/Modify custom networks", where the chain the backend's EVM chain
+    // list offers for that node, picked by its id, is checked against the node on Save and stored
+    // in the demo's settings; "Add wallet" then offers it, picking it opens the new wallet's form,
+    // and Create has the device make a wallet of the custom-network type (which the emulated
+    // device holds).
+    void customNetworkInAddWallet()
+    {
+        QVERIFY2(waitForOutput(QStringLiteral("for a user-added network"), 10000), qPrintable(output_));
+        QVERIFY(window_.resize(QSize(1920, 1080)));
+        QVERIFY(window_.waitForScreen(
+            QStringLiteral("demo-network-filled"), [](const QImage& i) { return i.height() == 1080; }, 20000));
+        const ktest::RoadProgram program(window_);
+        const ktest::CustomNetworkRoad road(program, QStringLiteral("demo-network-"));
+        QVERIFY(storedNetworks().isEmpty());
+        road.addInAdvancedMode([this] { return storedAdvancedMode(); }, QStringLiteral("1337"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(storedNetworks(), QStringList{ QStringLiteral("1337") });
+
+        // "Add wallet" in the left menu: the currency list, searched for the network's name.
+        program.clickAt(window_.x(116), window_.y(473));
+        QVERIFY(program.waitForScreen(
+            QStringLiteral("demo-network-currencies"), [](const QImage& i) { return ktest::hasCard(i); }));
+        program.clickAt(window_.x(959), window_.y(556));
+        QTest::qWait(1000);
+        program.type(QStringLiteral("Demo"));
+        QTest::qWait(1500);
+        program.shot(QStringLiteral("demo-network-currencies-search"));
+        const auto list = ktest::cardRows(program.grab());
+        // Its entry, the first of the list, opens the form: the taller card.
+        program.clickAt(window_.x(761), window_.y(588));
+        QVERIFY(program.waitForScreen(QStringLiteral("demo-network-wallet-form"), [list](const QImage& i) {
+            const auto rows = ktest::cardRows(i);
+            return rows.first >= 0 && rows.second - rows.first > list.second - list.first + 100;
+        }));
+        // Create, with no description and no password: the device makes a wallet of the
+        // custom-network type, and the next card says so.
+        const auto form = ktest::cardRows(program.grab());
+        QCOMPARE(device(QStringLiteral("addresses EthCusto")), QString());
+        program.clickAt(window_.x(895), window_.y(732));
+        QTRY_VERIFY_WITH_TIMEOUT(!device(QStringLiteral("addresses EthCusto")).isEmpty(), 30000);
+        QVERIFY(program.waitForScreen(QStringLiteral("demo-network-wallet-created"), [form](const QImage& i) {
+            const auto rows = ktest::cardRows(i);
+            return rows.first >= 0 && rows != form;
+        }));
     }
 
     // The script ended (as Ctrl+C ends it): its profile is gone, and the user's HOME holds what it

@@ -1086,16 +1086,7 @@ private slots:
     {
         stage(9, "a custom EVM network added against ganache's RPC");
         const ktest::CustomNetworkRoad road(*program_, QStringLiteral("stage09-network-"));
-        QVERIFY(clickChanges(106, 911, QStringLiteral("stage09-network-settings"), 200, 911));
-        QVERIFY(!storedAdvancedMode());
-        // The preferences' "Advanced mode:" switch.
-        program_->clickAt(x(1731), y(543));
-        QTRY_VERIFY_WITH_TIMEOUT(storedAdvancedMode(), 10000);
-        QVERIFY(road.clickChanges(x(520), y(525), QStringLiteral("stage09-network-page"), x(473), y(525)));
-        road.pickChain(QStringLiteral("1337"));
-        if (QTest::currentTestFailed())
-            return;
-        road.save();
+        road.addInAdvancedMode([] { return storedAdvancedMode(); }, QStringLiteral("1337"));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(ktest::CustomNetworkRoad::storedNetworks(), QStringList{ QStringLiteral("1337") });

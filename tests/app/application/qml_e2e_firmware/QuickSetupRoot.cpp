@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -32,11 +31,8 @@ void offerFirmware()
     if (!image.open(QIODevice::ReadOnly))
         qFatal("no firmware image");
     const QString imageUrl = QString::fromStdString(ktest::updateService().Url("good", "/fw/firmware-3.9.1.bin", "127.0.0.1"));
-    const QJsonArray releases { QJsonObject { { "major", 3 }, { "minor", 9 }, { "revision", 1 },
-        { "releaseNotesHtml", "Steadier USB" }, { "path", imageUrl } } };
-    ktest::routeUpdateService({ { "method", "POST" }, { "path", "/" },
-        { "reply", QJsonObject { { "status", 200 },
-                       { "body", QString::fromUtf8(QJsonDocument(releases).toJson(QJsonDocument::Compact)) } } } });
+    ktest::routeFirmwareReleases({ QJsonObject { { "major", 3 }, { "minor", 9 }, { "revision", 1 },
+        { "releaseNotesHtml", "Steadier USB" }, { "path", imageUrl } } });
     ktest::routeUpdateService({ { "method", "GET" }, { "path", "/fw/firmware-3.9.1.bin" },
         { "reply", QJsonObject { { "status", 200 }, { "base64", QString::fromLatin1(image.readAll().toBase64()) } } } });
 }

@@ -1,13 +1,15 @@
-// The send road in the root window: the composition root's real singletons over the real library
-// in a profile of its own, one device emulator for the whole run (the hidapi and libudev stand-ins
-// preloaded) that signs as an EVM wallet does, the HTTPS fixture server as the maker's backend, and
-// ganache as Ethereum's node (the explorer provider selected with the node's address, so balances,
-// nonces and the broadcast go to it). QML reaches the emulator as `emulator`
-// (support/QuickEmulator.h), the backend as `backend` (support/QuickBackend.h) and the node as
-// `chain`:
+// The send road and a user-added network in the root window: the composition root's real
+// singletons over the real library in a profile of its own, one device emulator for the whole run
+// (the hidapi and libudev stand-ins preloaded) that signs as an EVM wallet does, the HTTPS fixture
+// server as the maker's backend, and ganache as Ethereum's node (the explorer provider selected with
+// the node's address, so balances, nonces and the broadcast go to it). QML reaches the emulator as
+// `emulator` (support/QuickEmulator.h), the backend as `backend` (support/QuickBackend.h) and the
+// node as `chain`; `customChain` is a second node, of chain 1337, for a user-added network (started
+// when a file first asks it anything). Each has:
 //
 //   key()                   64 hexadecimal digits: the key of the node's first account, which holds
 //                           its ether
+//   url()                   its JSON-RPC address (plain HTTP on 127.0.0.1)
 //   rpc(method, params)     the result of the node's JSON-RPC answer, as JSON text
 
 #include "bridge/BridgeTesting.h"
@@ -24,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -33,33 +36,45 @@ namespace {
 [[maybe_unused]] const bool runAgain = ktest::startBackendAndRunAgain();
 const ktest::PreloadedStandIns preloaded;
 
-ktest::GanacheNode& node()
+// Ethereum's own chain id, the one the program signs for Ethereum, and a user-added network's.
+constexpr uint64_t kEthereumChain = 1;
+constexpr uint64_t kCustomChain = 1337;
+
+ktest::GanacheNode& node(uint64_t chainId)
 {
-    static std::unique_ptr<ktest::GanacheNode> made;
-    if (!made) {
+    static std::map<uint64_t, std::unique_ptr<ktest::GanacheNode>> made;
+    std::unique_ptr<ktest::GanacheNode>& chain = made[chainId];
+    if (!chain) {
         // The node runs without the device stand-ins, which this program has preloaded.
         const QByteArray preload = qgetenv("LD_PRELOAD");
         qunsetenv("LD_PRELOAD");
         try {
-            // Ethereum's own chain id, the one the program signs for.
-            made = std::make_unique<ktest::GanacheNode>(1);
+            chain = std::make_unique<ktest::GanacheNode>(chainId);
         } catch (const std::exception& e) {
             qFatal("ganache did not start: %s", e.what());
         }
         qputenv("LD_PRELOAD", preload);
     }
-    return *made;
+    return *chain;
 }
 
 class ChainPeer : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    Q_INVOKABLE QString key() const { return QString::fromStdString(node().Accounts()[0].key.substr(2)); }
+    ChainPeer(uint64_t chainId, QObject* parent)
+        : QObject(parent)
+        , chainId_(chainId)
+    {
+    }
+    Q_INVOKABLE QString key() const { return QString::fromStdString(node(chainId_).Accounts()[0].key.substr(2)); }
+    Q_INVOKABLE QString url() const { return QString::fromStdString(node(chainId_).Url()); }
     Q_INVOKABLE QString rpc(const QString& method, const QString& params) const
     {
-        return QString::fromStdString(node().Rpc(method.toStdString(), params.toStdString()));
+        return QString::fromStdString(node(chainId_).Rpc(method.toStdString(), params.toStdString()));
     }
+
+private:
+    uint64_t chainId_;
 };
 
 } // namespace
@@ -67,7 +82,7 @@ public:
 void kettaraQuickSetup(QQmlEngine* engine)
 {
     ktest::installQuickBackend(engine);
-    ktest::GanacheNode& chain = node();
+    ktest::GanacheNode& chain = node(kEthereumChain);
     // A current firmware, so that no update notice comes up at the unlock.
     auto emulator = ktest::runSharedEmulator(QStringLiteral("sendroad"), QStringLiteral("version 3.3.0"));
     ktest::installQuickRoot(engine);
@@ -78,7 +93,8 @@ void kettaraQuickSetup(QQmlEngine* engine)
     if (tl_SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan) != KtInfo::EC_NO_ERROR
         || tl_SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, explorer, nodeSettings) != KtInfo::EC_NO_ERROR)
         qFatal("Ethereum's provider did not take the node");
-    engine->rootContext()->setContextProperty(QStringLiteral("chain"), new ChainPeer(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("chain"), new ChainPeer(kEthereumChain, engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("customChain"), new ChainPeer(kCustomChain, engine));
 }
 
 #include "QuickSetupRoot.moc"

@@ -874,9 +874,13 @@ Rectangle {
             Globals.selectedDeviceVersion = own ? opened.version : inputAreaModern.selectedDeviceVersion
             Globals.selectedDeviceExchangeSignatureTypes = own ? opened.exchangeSignatureTypes
                                                                : inputAreaModern.selectedDeviceExchangeSignatureTypes
-            KtApplication.alertsCheck(KtInfo.UC_firmware)
-            if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
-                KtApplication.updateCheck(KtInfo.UC_firmware)
+            // A view-only copy has no firmware to update: no check, no offer and no alert for it.
+            var handed = KtDevices.findById(Globals.selectedDevice)
+            if (handed >= 0 && KtDevices.dataFromRow(handed, "viewOnly") !== true) {
+                KtApplication.alertsCheck(KtInfo.UC_firmware)
+                if (KtSettings.readSetting("AppSettings.UpdateCheckOnStart", KtInfo.ST_Bool) === true)
+                    KtApplication.updateCheck(KtInfo.UC_firmware)
+            }
             Globals.unsupportedCheck()
         }
     }
