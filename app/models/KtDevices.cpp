@@ -384,6 +384,7 @@ KtDevices::ReadResult KtDevices::runRead(const ReadRequest &request)
     case ReadKind::Arrival:
     case ReadKind::PinRefresh:
     case ReadKind::ForgetRefresh:
+    case ReadKind::Refresh:
         result.rows.append(readDeviceRow(request.device));
         break;
     case ReadKind::Reload:
@@ -440,6 +441,10 @@ void KtDevices::applyRead(const ReadResult &result)
         if (live)
             applyRefreshedRow(result);
         endForgetting(request.err, request.device);
+        break;
+    case ReadKind::Refresh:
+        if (live)
+            applyRefreshedRow(result);
         break;
     case ReadKind::PassId:
         if (live && result.status == KtInfo::EC_NO_ERROR) {
@@ -637,11 +642,14 @@ void KtDevices::applyRefreshedRow(const ReadResult& result)
             fresh.walletTypes = rows_[row].walletTypes;
             fresh.addressTypes = rows_[row].addressTypes;
             fresh.viewOnlyId = fresh.viewOnly ? fresh.viewOnlyId : rows_[row].viewOnlyId;
-            if (result.request.kind == ReadKind::ForgetRefresh && fresh.userData != rows_[row].userData)
+            if (result.request.kind != ReadKind::PinRefresh && fresh.userData != rows_[row].userData)
                 roles.append(UserDataRole);
-            // deviceID answers from the row: its readers hear when the device's answer changed.
+            // deviceID and pinRequired answer from the row: their readers hear when the device's
+            // answer changed.
             if (fresh.identified != rows_[row].identified || fresh.identifier != rows_[row].identifier)
                 roles.append(IdentifierRole);
+            if (fresh.pinRequired != rows_[row].pinRequired)
+                roles.append(PinRequiredRole);
             if (!roles.isEmpty())
                 changed = row;
             rows_[row] = fresh;
@@ -687,7 +695,16 @@ void KtDevices::onWalletUserDataSet(KtInfo::ErrorCodeE err, uchar device, KtInfo
 
 void KtDevices::onPasswordChanged(KtInfo::ErrorCodeE err, uchar device, KtInfo::WalletTypeE walletType, QString address)
 {
-    if (err != KtInfo::EC_NO_ERROR || !address.isEmpty())
+    if (!address.isEmpty())
+        return;
+    // The old global password refused: the device has one, which its row may not know yet (set
+    // after the row was read). The row is read again, so that it tells whether the device asks for
+    // its PIN as it answers now.
+    if (err == KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED && rowOfDevice(device) >= 0) {
+        readRowAgain(ReadKind::Refresh, device, err);
+        return;
+    }
+    if (err != KtInfo::EC_NO_ERROR)
         return;
     ReadRequest request;
     request.kind = ReadKind::PassId;
@@ -766,6 +783,13 @@ int KtDevices::deviceID(uchar id) const
     const quint32 value = quint32(uchar(identifier[0])) | quint32(uchar(identifier[1])) << 8
         | quint32(uchar(identifier[2])) << 16 | quint32(uchar(identifier[3])) << 24;
     return value == 0xFFFFFFFFu ? 0 : qint32(value);
+}
+
+bool KtDevices::pinRequired(uchar id) const
+{
+    QMutexLocker locker(&lock_);
+    const int row = rowOfDeviceLocked(id);
+    return row >= 0 && rows_[row].pinRequired;
 }
 
 void KtDevices::terminateCurrentAction(uchar id)

@@ -136,6 +136,11 @@ public:
     // the device last gave it, announced by a dataChanged of IdentifierRole. -1 for a device
     // without a row yet.
     Q_INVOKABLE int deviceID(uchar id) const;
+    // Whether the device's row says it asks for its global PIN (it refused its name, 0x6982, when
+    // the row was last read): a device set up already, whatever its identifier answer. False for a
+    // device without a row. A refused change of the global password (an empty old password refused
+    // by a device that has one) has the row read again.
+    Q_INVOKABLE bool pinRequired(uchar id) const;
     Q_INVOKABLE void terminateCurrentAction(uchar id);
     // Starts a view-only copy of the current device under fileName; the outcome comes as
     // viewOnlyDeviceCreated.
@@ -202,7 +207,7 @@ protected:
     QVariant field(const deviceRowS &row, int role) const override;
 
 private:
-    enum class ReadKind { Arrival, Reload, PinRefresh, ForgetRefresh, PassId, ViewOnlyName };
+    enum class ReadKind { Arrival, Reload, PinRefresh, ForgetRefresh, Refresh, PassId, ViewOnlyName };
     // One read of the device-row worker.
     struct ReadRequest {
         quint64 token = 0;
@@ -249,7 +254,7 @@ private:
     // Puts a row read again after an unlock or a lock in place of the device's row, keeping what
     // the read does not give.
     void applyRefreshedRow(const ReadResult& result);
-    // Reads the device's row again (PinRefresh, ForgetRefresh), then passes err on.
+    // Reads the device's row again (PinRefresh, ForgetRefresh: then passes err on; Refresh).
     void readRowAgain(ReadKind kind, uchar device, KtInfo::ErrorCodeE err);
 
     // Who the device-row worker serves: the destructor clears the owner and waits until no worker

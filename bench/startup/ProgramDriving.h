@@ -135,6 +135,27 @@ public:
         return frames_.size();
     }
 
+    // When the process drew its last frame (the clock's start before the first).
+    Clock::time_point lastFrame()
+    {
+        std::lock_guard lock(mutex_);
+        return frames_.empty() ? Clock::time_point() : frames_.back();
+    }
+
+    // Seconds from since to the last frame drawn after it that no other frame followed within
+    // quietMs (the end of what since started), waiting at most ms; negative when no frame came.
+    double untilStill(Clock::time_point since, int quietMs, int ms)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < end) {
+            const Clock::time_point last = lastFrame();
+            if (last > since && Clock::now() - last > std::chrono::milliseconds(quietMs))
+                return std::chrono::duration<double>(last - since).count();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
     // Waits up to ms for the first frame, then until no frame came for quietMs (at most ms in all).
     bool settle(int quietMs, int ms)
     {
@@ -142,11 +163,7 @@ public:
         while (frameCount() == 0 && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         while (Clock::now() < end) {
-            Clock::time_point last;
-            {
-                std::lock_guard lock(mutex_);
-                last = frames_.empty() ? Clock::time_point() : frames_.back();
-            }
+            const Clock::time_point last = lastFrame();
             if (Clock::now() - last > std::chrono::milliseconds(quietMs))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -247,14 +264,18 @@ inline std::string MainWindow(int ms)
 }
 
 // A returning user's settings: the licence accepted, no update check at start (with updateCheck,
-// the update check at start of the defaults).
-inline bool StoreSettings(const std::string& dir, bool updateCheck = false)
+// the update check at start of the defaults); with fullHd, the window's last place was at 0, 0 and
+// 1920 x 1080 (where clicks at places of that size land).
+inline bool StoreSettings(const std::string& dir, bool updateCheck = false, bool fullHd = false)
 {
     std::filesystem::create_directories(dir + "/config/HALVERN");
     std::ofstream settings(dir + "/config/HALVERN/Kettara.json");
     settings << R"({ "AppSettings/IsEULAAccepted": { "type": "bool", "value": true })";
     if (!updateCheck)
         settings << R"(, "AppSettings/UpdateCheckOnStart": { "type": "bool", "value": false })";
+    if (fullHd)
+        settings << R"(, "AppSettings/ScreenDimensions": { "type": "string", "value": )"
+                 << R"("{\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,\"maximized\":false}" })";
     settings << " }";
     return bool(settings);
 }

@@ -1,15 +1,18 @@
 #pragma once
 // A user's profile for the benchmarks that run the whole program: temporary XDG folders, one
-// emulated device (kettara_emulatord) on a socket the program's preloaded hidapi stand-in reaches,
-// and a session bus of its own. Everything it starts is ended, by pid, with it. The runtime folder
+// emulated device (kettara_emulatord) on a socket the program's preloaded hidapi stand-in reaches
+// and with its control socket (control()), and a session bus of its own. Everything it starts is ended, by pid, with it. The runtime folder
 // is in memory (/dev/shm) where there is one, as a desktop session's is (/run/user/<uid>): the
 // program's lock file there is synced to its file system as it starts, which on a disk waits for
 // the disk.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,8 +54,11 @@ public:
         std::vector<std::string> args{ KETTARA_EMULATORD };
         args.insert(args.end(), emulatorOptions.begin(), emulatorOptions.end());
         args.push_back(socket);
+        args.push_back(controlSocket());
         emulator_ = spawnQuiet(args, false);
-        for (int i = 0; emulator_ > 0 && i < 100 && !std::filesystem::exists(socket); ++i)
+        for (int i = 0; emulator_ > 0 && i < 100
+             && !(std::filesystem::exists(socket) && std::filesystem::exists(controlSocket()));
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         startSessionBus();
     }
@@ -72,6 +78,38 @@ public:
 
     ProgramProfile(const ProgramProfile&) = delete;
     ProgramProfile& operator=(const ProgramProfile&) = delete;
+
+    // One command to the emulator's control socket (EmulatorControl.h: "unplug", "locked", ...) and
+    // its answer without the line end; "" when it did not answer within 10 s.
+    std::string control(const std::string& line) const
+    {
+        const std::string path = controlSocket();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path)
+            return "";
+        path.copy(address.sun_path, path.size());
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return "";
+        std::string answer;
+        const std::string text = line + "\n";
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && write(fd, text.data(), text.size()) == ssize_t(text.size())) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            char c = 0;
+            while (std::chrono::steady_clock::now() < end) {
+                pollfd p{ fd, POLLIN, 0 };
+                if (poll(&p, 1, 100) != 1)
+                    continue;
+                if (read(fd, &c, 1) != 1 || c == '\n')
+                    break;
+                answer += c;
+            }
+        }
+        close(fd);
+        return answer;
+    }
 
     // Empties the cache folder (XDG_CACHE_HOME: Mesa's and Qt's compiled shaders, the effects'
     // shaders, the QML cache), as a profile's first start finds it.
@@ -150,6 +188,8 @@ public:
     }
 
 private:
+    std::string controlSocket() const { return dir + "/control.sock"; }
+
     pid_t emulator_ = -1;
     pid_t bus_ = -1;
     std::string busAddress_;

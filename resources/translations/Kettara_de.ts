@@ -6861,6 +6861,14 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>You disconnected the device being configured.</source>
         <translation>Sie haben das Gerät, das gerade eingerichtet wird, getrennt.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Gerät bereits eingerichtet</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Dieses Gerät hat bereits ein globales Passwort und eine PIN. Geben Sie dieses Passwort hier und die PIN auf dem Gerät ein, um es zu entsperren.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

@@ -6858,6 +6858,14 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>You disconnected the device being configured.</source>
         <translation>You disconnected the device being configured.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Device already set up</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

@@ -6861,6 +6861,14 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>You disconnected the device being configured.</source>
         <translation>Has desconectado el dispositivo que se estaba configurando.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Dispositivo ya configurado</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Este dispositivo ya tiene una contraseña y un PIN globales. Introduce esa contraseña aquí y el PIN en el dispositivo para desbloquearlo.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

@@ -6861,6 +6861,14 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
         <source>You disconnected the device being configured.</source>
         <translation>Vous avez débranché l&apos;appareil en cours de configuration.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Appareil déjà configuré</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Cet appareil a déjà un mot de passe et un PIN globaux. Saisissez ce mot de passe ici et le PIN sur l&apos;appareil pour le déverrouiller.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

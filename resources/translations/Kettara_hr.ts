@@ -6860,6 +6860,14 @@ I would like to verify my identity for the transaction: %1</source>
         <source>You disconnected the device being configured.</source>
         <translation>Odspojili ste uređaj koji se konfigurira.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Uređaj je već postavljen</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Ovaj uređaj već ima globalnu lozinku i PIN. Unesite tu lozinku ovdje, a PIN na uređaju, da biste ga otključali.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

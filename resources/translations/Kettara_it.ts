@@ -6860,6 +6860,14 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>You disconnected the device being configured.</source>
         <translation>Hai scollegato il dispositivo in configurazione.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Dispositivo già configurato</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Questo dispositivo ha già una password e un PIN globali. Inserisci qui quella password e il PIN sul dispositivo per sbloccarlo.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

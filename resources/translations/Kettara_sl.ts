@@ -6862,6 +6862,14 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>You disconnected the device being configured.</source>
         <translation>Napravo, ki ste jo nastavljali, ste odklopili.</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>Naprava je že nastavljena</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>Ta naprava že ima globalno geslo in PIN. Za odklep vnesite to geslo tukaj, PIN pa na napravi.</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

@@ -6856,6 +6856,14 @@ I would like to verify my identity for the transaction: %1</source>
         <source>You disconnected the device being configured.</source>
         <translation>您断开了正在配置的设备。</translation>
     </message>
+    <message>
+        <source>Device already set up</source>
+        <translation>设备已设置</translation>
+    </message>
+    <message>
+        <source>This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.</source>
+        <translation>此设备已有全局密码和 PIN 码。请在此输入该密码，并在设备上输入 PIN 码以解锁。</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>

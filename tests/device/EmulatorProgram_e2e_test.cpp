@@ -398,17 +398,27 @@ TEST_F(EmulatorControlTest, ALockedDeviceNamesItselfWhenToldTo)
     const std::vector<uint8_t> id = IdOf("fakehid:socket");
     ASSERT_FALSE(id.empty());
     ASSERT_EQ(emulator->Run("pin 1234"), "ok");
-    // At the start a locked device keeps its name to itself and gives its identifier.
+    // At the start a locked device keeps its name and its identifier to itself, as a set-up
+    // device does.
     EXPECT_EQ(NameOf("fakehid:socket"), "?");
-    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    EXPECT_TRUE(IdOf("fakehid:socket").empty());
     EXPECT_EQ(emulator->Run("namelocked on"), "ok");
     EXPECT_EQ(NameOf("fakehid:socket"), "Kettara Grün");
+    EXPECT_TRUE(IdOf("fakehid:socket").empty());
+    // Told to, it gives its identifier while locked too; its name as namelocked says.
+    EXPECT_EQ(emulator->Run("idlocked on"), "ok");
+    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    EXPECT_EQ(emulator->Run("namelocked off"), "ok");
+    EXPECT_EQ(NameOf("fakehid:socket"), "?");
+    EXPECT_EQ(IdOf("fakehid:socket"), id);
+    EXPECT_EQ(emulator->Run("idlocked off"), "ok");
     EXPECT_TRUE(IdOf("fakehid:socket").empty());
     // Unlocked, it gives both.
     EXPECT_EQ(emulator->Run("pin"), "ok");
     EXPECT_EQ(NameOf("fakehid:socket"), "Kettara Grün");
     EXPECT_EQ(IdOf("fakehid:socket"), id);
     EXPECT_EQ(emulator->Run("namelocked maybe").rfind("error", 0), 0u);
+    EXPECT_EQ(emulator->Run("idlocked maybe").rfind("error", 0), 0u);
 }
 
 // Before the device has read a signing request there is no last one to tell (the message-signing

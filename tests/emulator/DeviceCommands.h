@@ -55,10 +55,13 @@ struct DeviceState {
     // then "|" and the extra information when there was some).
     std::vector<std::string> screen;
     int rngReseeds = 0;
-    // While the global PIN is not entered, the device answers its own user data (its name) and
-    // refuses its identifier (0x6982), as a view-only device does; off, it keeps its name to itself
-    // and gives its identifier.
+    // While the global PIN is not entered, a set-up device keeps its name to itself and refuses its
+    // identifier (0x6982); a device without a PIN gives both. With nameWhileLocked it answers its
+    // own user data (its name) while locked, as a view-only device does; with idWhileLocked it gives
+    // its identifier while locked, as no set-up device does (a device unlike the ones the program
+    // is written for, which must still not take it for a new one).
     bool nameWhileLocked = false;
+    bool idWhileLocked = false;
     // The members of the last exchange order, and the ids the device gives orders.
     std::map<std::string, std::string> lastExchangeOrder;
     int exchangeOrders = 0;

@@ -203,12 +203,13 @@ std::string EmulatorControl::RunOn(Device& device, const std::string& command, s
                 device.commands.Store().SetGlobalPin(std::nullopt);
         } else if (command == "locked") {
             return device.commands.Store().Locked() ? "yes" : "no";
-        } else if (command == "namelocked") {
+        } else if (command == "namelocked" || command == "idlocked") {
             std::string onOff;
             in >> onOff;
             if (onOff != "on" && onOff != "off")
-                return "error namelocked on|off";
-            device.commands.State()->nameWhileLocked = onOff == "on";
+                return "error " + command + " on|off";
+            auto state = device.commands.State();
+            (command == "namelocked" ? state->nameWhileLocked : state->idWhileLocked) = onOff == "on";
         } else if (command == "name") {
             std::string text;
             std::getline(in >> std::ws, text);

@@ -31,8 +31,11 @@
 //                            hold blanks); no text clears it
 //   deviceid HEX             sets the identifier the device reports (1 to 255 bytes)
 //   namelocked on|off        on: while the global PIN is not entered the device answers its own
-//                            name and refuses its identifier (0x6982), as a view-only device does;
-//                            off (the start): it refuses its name and gives its identifier
+//                            name, as a view-only device does; off (the start): it keeps its name
+//                            to itself (0x6982), as a set-up device does
+//   idlocked on|off          on: while the global PIN is not entered the device gives its
+//                            identifier, as no set-up device does; off (the start): it refuses it
+//                            (0x6982). Without a global PIN the device gives both either way
 //   pad BYTES                adds a data item of that many bytes (large backups)
 //   clock yyyyMMddhhmmss     the device's clock stands at that time (UTC) from now on: card
 //                            backups are named "bkp_<yyyyMMdd>_<hhmmss>[_<Base58 name>].kbk"

@@ -3,7 +3,8 @@
 // preloaded hidapi stand-in and KETTARA_FAKEHID_SOCKET=SOCKET; a test plays the user over the
 // control socket CONTROL (EmulatorControl.h).
 //   --wallets  starts with one wallet (empty password) of each 8-character wallet-type id given
-//   --pin      starts with this global PIN set, so the device is locked until it is entered
+//   --pin      starts with this global PIN set, so the device is locked until it is entered (and
+//              keeps its name and identifier to itself meanwhile, as a set-up device does)
 //   --seed     derives those wallets' keys from this text (SHA-256 of seed, type id and a counter),
 //              so that every run has the same addresses; without it the keys are random
 //   --firmware the firmware version the device reports (MAJOR.MINOR.REVISION)

@@ -571,7 +571,7 @@ void DeviceCommands::InstallWalletCommands(Emulator& emulator)
     });
 
     install(kDeviceId, true, false, true, [](Call& c) -> Outcome {
-        if (c.state.nameWhileLocked && c.store.Locked())
+        if (c.store.Locked() && !c.state.idWhileLocked)
             return { kSecurity };
         Add(c.reply, "deviceID", TextValue(Encoded(c.store.DeviceId()), c.reply));
         return { kOk, true };

@@ -402,6 +402,8 @@ private slots:
         id = plugAndWait(c, "/dev/hidraw77");
         QVERIFY(id != 0xFF);
         QCOMPARE(value(id, KtDevices::PinRequiredRole).toBool(), true);
+        QVERIFY(devices->pinRequired(id));
+        QCOMPARE(devices->deviceID(id), -1); // set up, it keeps its identifier to itself
         QCOMPARE(devices->dataFromRow(rowOf(id), "userData").toString(), QString());
         QTest::qWait(300); // the wallet-type query's answer, whatever it is, is in
         const QList<int> typesBefore = devices->deviceWalletTypes(id);
@@ -426,13 +428,16 @@ private slots:
         QCOMPARE(entered[1][0].value<ErrorCode>(), KtInfo::EC_NO_ERROR);
         QCOMPARE(nameWhenTold, QString("Kettara Grün")); // the row was read again first
         QVERIFY(!pinRequiredWhenTold);
+        QVERIFY(!devices->pinRequired(id));
         QCOMPARE(devices->deviceWalletTypes(id), typesBefore);
         unplugAndWait(id, "/dev/hidraw77");
+        QVERIFY(!devices->pinRequired(id)); // no row
     }
 
-    // A device that keeps its identifier to itself while locked (as a view-only device does):
-    // deviceID follows its lock, the row read again after the unlock and after the lock telling
-    // the change of its identifier before the answer is passed on.
+    // A device that keeps its identifier to itself while locked, as a set-up device does (this one
+    // names itself all the same, as a view-only device does): deviceID follows its lock, the row
+    // read again after the unlock and after the lock telling the change of its identifier before
+    // the answer is passed on.
     void theIdentifierFollowsTheLock()
     {
         EmulatorProcess c(folder.path(), "c5");
@@ -464,6 +469,36 @@ private slots:
         QCOMPARE(value(id, KtDevices::IdentifierRole).toString(), QString());
         QVERIFY2(events.contains(identifierChanged), qPrintable(events.join(", ")));
         unplugAndWait(id, "/dev/hidraw81");
+    }
+
+    // A device whose global PIN was set after its row was read: the row says it asks for no PIN
+    // and gives its identifier. A first setting of its global password (no old one) is refused
+    // (0x6982, the device has one), and the row is read again: the device asks for its PIN and
+    // keeps its identifier to itself, both announced.
+    void aRefusedFirstPasswordReadsTheRowAgain()
+    {
+        EmulatorProcess c(folder.path(), "c6");
+        const uchar id = plugAndWait(c, "/dev/hidraw82");
+        QVERIFY(id != 0xFF);
+        QVERIFY(!devices->pinRequired(id));
+        QVERIFY(devices->deviceID(id) != -1);
+        QCOMPARE(c.run("pin 1234"), QString("ok"));
+
+        ktest::DeviceListEvents events(devices);
+        QueuedSignalSpy answered(lib, &KtLib::passwordChanged);
+        devices->changeGlobalPin(id, QString(), QStringLiteral("5678"));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 20000);
+        QCOMPARE(answered[0][0].value<ErrorCode>(), KtInfo::EC_SECURITY_CONDITION_NOT_SATISFIED);
+        QTRY_VERIFY_WITH_TIMEOUT(devices->pinRequired(id), 20000);
+        QCOMPARE(devices->deviceID(id), -1);
+        const QString told = QStringLiteral("data %1-%1 [%2,%3]")
+                                 .arg(rowOf(id))
+                                 .arg(int(KtDevices::IdentifierRole))
+                                 .arg(int(KtDevices::PinRequiredRole));
+        QVERIFY2(events.contains(told), qPrintable(events.join(", ")));
+        // The device kept its PIN.
+        QCOMPARE(c.run("locked"), QString("yes"));
+        unplugAndWait(id, "/dev/hidraw82");
     }
 
     void renaming()

@@ -7,17 +7,24 @@
 // saved."; the copy removed on the view-only page ("Device removed"; the offer to initialise the
 // plugged device again is cancelled); Back up & restore -> Import settings -> File -> the saved
 // file: its kinds, Continue, the copy's password: the copy is stored again; Log out locks the
-// device and keeps the copy, which the locked screen lists again (no first-use tutorial).
+// device and keeps the copy, which the locked screen lists again (no first-use tutorial). Then, as a
+// table, an entry of the list chosen: no first-use tutorial comes for the device (set up, it asks
+// for its PIN), nor for its copy, and each unlocks with its own password (and the device's PIN),
+// then Log out again: the device, the copy, the device after a replug, each of two devices with a
+// PIN (a second emulated device plugged in), the device after a restart of the program; a device
+// without a PIN chosen gets the tutorial ("WELCOME"), which its removal ends.
 
 #include "SettingsTransferRoad.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class TransferRoadTest : public QObject {
     Q_OBJECT
@@ -25,12 +32,76 @@ class TransferRoadTest : public QObject {
     QTemporaryDir home_;
     std::unique_ptr<ktest::HttpsFixture> server_;
     std::unique_ptr<ktest::EmulatorProcess> emulator_;
+    // A second device with a PIN of its own, unplugged until a row of the table plugs it in.
+    std::unique_ptr<ktest::EmulatorProcess> second_;
+    bool secondPlugged_ = false;
     std::unique_ptr<ktest::RoadProgram> program_;
     std::unique_ptr<ktest::SettingsTransferRoad> road_;
 
     QString control(const QString& line) const { return emulator_->run(line); }
     int x(int at1920) const { return at1920 * program_->size().width() / 1920; }
     int y(int at1080) const { return at1080 * program_->size().height() / 1080; }
+
+    // An entry of the open device list: its line, and whether it is a view-only copy.
+    struct ListEntry {
+        int y = 0;
+        bool viewOnly = false;
+    };
+
+    // The open list's panel under the field: its first and last line (its lines whose colour at its
+    // right end is not the screen's), or an empty pair when the list is closed.
+    std::pair<int, int> listPanel(const QImage& i) const
+    {
+        const QRgb screen = i.pixel(x(790), y(1060));
+        const auto onPanel = [&](int row) { return ktest::colourDistance(i.pixel(x(790), row), screen) > 6; };
+        int top = y(604);
+        while (top < y(640) && !onPanel(top))
+            ++top;
+        int bottom = top;
+        while (bottom < y(1000) && onPanel(bottom))
+            ++bottom;
+        return bottom - top < y(20) ? std::pair<int, int>() : std::pair<int, int>(top, bottom);
+    }
+
+    // The list of the locked screen opened (once it names count devices), and its entries, top
+    // down: the panel's rows of one entry's height (33 at 1080) each, a view-only copy's marked
+    // in yellow.
+    QList<ListEntry> openList(const QString& shot, int count)
+    {
+        QList<ListEntry> entries;
+        const auto read = [&](const QImage& i) {
+            entries.clear();
+            if (!ktest::lockedHalvesClosed(i))
+                return false;
+            const auto [top, bottom] = listPanel(i);
+            if (bottom <= top || qRound(double(bottom - top) / y(33)) != count)
+                return false;
+            for (int n = 0; n < count; ++n) {
+                const int from = top + n * (bottom - top) / count, to = top + (n + 1) * (bottom - top) / count;
+                entries.append({ (from + to) / 2, pixelsIn(i, QRect(x(170), from, x(600), to - from), viewOnlyYellow) > 5 });
+            }
+            return true;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QImage now = program_->grab();
+        while (!read(now) && clock.elapsed() < 30000) {
+            // Closed: opened, as the user clicks the field (a list open already stays so), once the
+            // locked screen is there (at a start, the start-up picture comes first).
+            if (ktest::lockedHalvesClosed(now) && listPanel(now).second == 0)
+                program_->clickAt(x(480), y(578));
+            QTest::qWait(700);
+            now = program_->grab();
+        }
+        ktest::saveScreenshot(now, shot + QStringLiteral("-list"));
+        qInfo().noquote() << shot << "list:" << [&] {
+            QStringList lines;
+            for (const ListEntry& e : entries)
+                lines << QStringLiteral("%1%2").arg(e.y).arg(e.viewOnly ? QStringLiteral(" (view only)") : QString());
+            return lines.join(QStringLiteral(", "));
+        }();
+        return entries;
+    }
 
 private slots:
     void initTestCase()
@@ -45,7 +116,13 @@ private slots:
         QCOMPARE(control(QStringLiteral("name Road Kettara")), QStringLiteral("ok"));
         QVERIFY(!control(QStringLiteral("addwallet BitCoin1 0 Savings")).startsWith(QLatin1String("error")));
         QVERIFY(KtSettings().writeSetting(QStringLiteral("AppSettings.Animations"), 0));
+        second_ = std::make_unique<ktest::EmulatorProcess>(home_.path(), QStringLiteral("second"),
+            QStringList{ QStringLiteral("--pin"), QStringLiteral("second pin") });
+        QVERIFY(second_->running());
+        QCOMPARE(second_->run(QStringLiteral("version 3.3.0")), QStringLiteral("ok"));
+        QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
         program_ = std::make_unique<ktest::RoadProgram>(home_.path(), *emulator_, *server_);
+        program_->addDevice(*second_);
         // The program starts in the test's own folder: the save dialog and the open dialog, without
         // folders of their own, both start in Documents.
         road_ = std::make_unique<ktest::SettingsTransferRoad>(*program_);
@@ -56,6 +133,7 @@ private slots:
     {
         road_.reset();
         program_.reset();
+        second_.reset();
         emulator_.reset();
         server_.reset();
     }
@@ -224,6 +302,93 @@ private slots:
         QVERIFY(program_->showsSteady(QStringLiteral("transfer-logged-out-list"), [this](const QImage& i) {
             return pixelsIn(i, QRect(x(155), y(600), x(650), y(200)), viewOnlyYellow) > 20;
         }));
+    }
+
+    // An entry of the locked screen's list chosen (the list open, as logOut leaves it, or opened):
+    // no tutorial comes, unless asked for (a device without a PIN); then the password typed
+    // unlocks, and Log out locks again.
+    void chooseAndUnlock_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("tutorial");
+        QTest::newRow("the device") << "" << "device" << "road pin" << false;
+        QTest::newRow("its copy") << "" << "copy" << "copy password" << false;
+        QTest::newRow("the device after a replug") << "replug" << "device" << "road pin" << false;
+        QTest::newRow("two devices with a PIN, the first") << "second" << "device" << "road pin" << false;
+        QTest::newRow("two devices with a PIN, the second") << "" << "second" << "second pin" << false;
+        QTest::newRow("a device without a PIN") << "no pin" << "second" << "" << true;
+        QTest::newRow("the device after a restart") << "restart" << "device" << "road pin" << false;
+    }
+    void chooseAndUnlock()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, entry);
+        QFETCH(QString, password);
+        QFETCH(bool, tutorial);
+        const QString shot = QStringLiteral("choose-") + QString(QTest::currentDataTag()).replace(' ', '-');
+        if (before == QLatin1String("replug")) {
+            QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
+            QTest::qWait(1500);
+            QCOMPARE(control(QStringLiteral("replug")), QStringLiteral("ok"));
+        } else if (before == QLatin1String("second")) {
+            QCOMPARE(second_->run(QStringLiteral("replug")), QStringLiteral("ok"));
+        } else if (before == QLatin1String("no pin")) {
+            QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
+            QCOMPARE(second_->run(QStringLiteral("pin")), QStringLiteral("ok"));
+            QTest::qWait(1500);
+            QCOMPARE(second_->run(QStringLiteral("replug")), QStringLiteral("ok"));
+        } else if (before == QLatin1String("restart")) {
+            QVERIFY(program_->startAgain());
+        }
+        if (before == QLatin1String("second") || before == QLatin1String("no pin"))
+            secondPlugged_ = true;
+        const QList<ListEntry> entries = openList(shot, secondPlugged_ ? 3 : 2);
+        QCOMPARE(entries.size(), secondPlugged_ ? 3 : 2);
+        const ListEntry* chosen = nullptr;
+        int hardware = 0;
+        for (const ListEntry& e : entries) {
+            if (entry == QLatin1String("copy") ? e.viewOnly
+                                               : !e.viewOnly && hardware++ == (entry == QLatin1String("second") ? 1 : 0)) {
+                chosen = &e;
+                break;
+            }
+        }
+        QVERIFY2(chosen, qPrintable(entry));
+        program_->clickAt(x(480), chosen->y);
+        // The choice is made at once; its tutorial would show within a moment.
+        if (tutorial) {
+            QVERIFY(program_->showsSteady(shot + QStringLiteral("-welcome"),
+                [this](const QImage& i) { return ktest::cardRowsAt(i, x(880)).first >= 0; }));
+            // Its removal ends it: "You disconnected the device being configured.", closed with Return.
+            QCOMPARE(second_->run(QStringLiteral("unplug")), QStringLiteral("ok"));
+            secondPlugged_ = false;
+            QVERIFY(program_->nextPopup(shot + QStringLiteral("-removed"), ktest::blueBands(program_->grab())));
+            program_->focus();
+            program_->key(QStringLiteral("Return"));
+            QVERIFY(program_->showsSteady(shot + QStringLiteral("-locked"), [this](const QImage& i) {
+                return ktest::cardRowsAt(i, x(880)).first < 0 && ktest::lockedHalvesClosed(i);
+            }));
+            return;
+        }
+        QTest::qWait(3000);
+        const QImage chosenScreen = program_->shot(shot + QStringLiteral("-chosen"));
+        QVERIFY2(ktest::cardRowsAt(chosenScreen, x(880)).first < 0, "a popup (the tutorial) came over the locked screen");
+        QVERIFY(ktest::lockedHalvesClosed(chosenScreen));
+        const ktest::EmulatorProcess* device = entry == QLatin1String("device") ? emulator_.get()
+            : entry == QLatin1String("second")                                   ? second_.get()
+                                                                                 : nullptr;
+        program_->typePassword(password);
+        program_->key(QStringLiteral("Return"));
+        if (device)
+            QTRY_COMPARE_WITH_TIMEOUT(device->run(QStringLiteral("locked")), QStringLiteral("no"), 30000);
+        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-unlocked"), ktest::lockedHalvesParted, 30000, 1500));
+        // Log out: the locked screen, the device waiting for its PIN again.
+        program_->clickAt(x(104), y(1014));
+        if (device)
+            QTRY_COMPARE_WITH_TIMEOUT(device->run(QStringLiteral("locked")), QStringLiteral("yes"), 30000);
+        QVERIFY(program_->waitForScreen(shot + QStringLiteral("-logged-out"), ktest::lockedHalvesClosed, 30000, 1500));
     }
 
     // The pixels within area that pass the test.

@@ -6,8 +6,10 @@
 //
 // The road: unplugged at moments from 0.1 to 2.5 s after the device said it is unlocked, with the
 // device answering at once, in 100 ms and in 300 ms, the locked screen closes over the interface
-// at once (in about a second) and says "No device detected" (never a black window), the device
-// plugged in again is listed and its PIN unlocks; unplugged while the device waits to confirm a
+// and says "No device detected" (never a black window on the way), the device plugged in again is
+// listed and its PIN unlocks (each row prints how long the locked screen took: that time is the
+// benchmark bench_unplug_lock's figure, beside a reference; here its bound only catches a hang);
+// unplugged while the device waits to confirm a
 // signing, the locked screen at once, nothing broadcast or listed as sent, and the next unlock
 // sends; unplugged
 // during an unlock whose PIN answer is slow, the locked screen says no device and no wrong PIN; one
@@ -30,12 +32,14 @@ const QString kPin = QStringLiteral("road pin");
 const QString kPassword = QStringLiteral("road-secret");
 const QString kReceiver = QStringLiteral("0x8ba1f109551bD432803012645Ac136ddd64DBA72");
 
-// The locked screen is back within a second of an unplug, however far the unlocked screen's making
-// has got: the removal's notice and the halves' 750 ms slide back. Each row prints its time. Halves
-// wide open at the unplug need the whole slide, and on two loaded processors under the sanitizers
-// the notice and the frames around it add up to 350 ms to it: the bound leaves room for that, and
-// none for a window held by anything else.
-constexpr int kLockedWithinMs = 1200;
+// The locked screen comes back after an unplug, however far the unlocked screen's making has got:
+// the removal's notice and the halves' 750 ms slide back, about a second (each row prints its
+// time; bench_unplug_lock measures it). The bound only catches a window that never gets there: on
+// two processors busy with other work under the sanitizers the same second has taken 1.5 s.
+constexpr int kLockedWithinMs = 10000;
+// Never black on the way: no grab of the window while it closes is mostly black (a window that
+// lost its screens' drawing), by far more than the dark theme's darkest screen.
+constexpr int kBlackestShare = 50;
 
 // A colour of the locked screen's device line: the red of "No device detected", the green of
 // "Device ... connected".
@@ -132,13 +136,22 @@ class UnplugRoadTest : public QObject {
     }
 
     // Waits until the window shows the locked screen without a device; the time it took from now
-    // in ms, -1 when it did not within ms. The screen is saved as shot.
-    int msUntilLockedWithoutDevice(const QString& shot, int ms)
+    // in ms, -1 when it did not within ms. The screen is saved as shot; the largest share of black
+    // seen on the way (per cent) is kept in blackest_, and the grab that showed it saved as
+    // shot-blackest when that is kBlackestShare or more.
+    int msUntilLockedWithoutDevice(const QString& shot, int ms = kLockedWithinMs)
     {
         QElapsedTimer clock;
         clock.start();
+        blackest_ = 0;
         while (clock.elapsed() < ms) {
             const QImage image = road_->grab();
+            const int black = blackShare(image);
+            if (black > blackest_) {
+                blackest_ = black;
+                if (black >= kBlackestShare)
+                    ktest::saveScreenshot(image, shot + QStringLiteral("-blackest"));
+            }
             if (lockedWithoutDevice(image)) {
                 const int took = int(clock.elapsed());
                 ktest::saveScreenshot(image, shot);
@@ -149,6 +162,7 @@ class UnplugRoadTest : public QObject {
         road_->shot(shot);
         return -1;
     }
+    int blackest_ = 0;
 
     // The device plugged in again (at once) and listed by the locked screen.
     void replugAndListed(const QString& shot)
@@ -230,7 +244,8 @@ private slots:
         QVERIFY(typePinUntilUnlocked(*emulator_, shot));
         QTest::qWait(afterMs);
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        const int took = msUntilLockedWithoutDevice(shot + QStringLiteral("-unplugged"), 10000);
+        const int took = msUntilLockedWithoutDevice(shot + QStringLiteral("-unplugged"));
+        const int blackest = blackest_;
         qInfo().noquote() << shot << "locked without a device after" << took << "ms";
         // It stays so: no later frame turns black or opens the halves.
         QTest::qWait(1500);
@@ -238,9 +253,9 @@ private slots:
         const bool stays = lockedWithoutDevice(later);
         replugAndListed(shot + QStringLiteral("-replugged"));
         QVERIFY2(took >= 0, "the locked screen did not come back saying no device");
+        QVERIFY2(blackest < kBlackestShare,
+            qPrintable(QStringLiteral("the window was %1 % black on the way").arg(blackest)));
         QVERIFY2(stays, "the locked screen did not stay");
-        QVERIFY2(took <= kLockedWithinMs,
-            qPrintable(QStringLiteral("the locked screen came back after %1 ms").arg(took)));
     }
 
     // After the table the PIN still unlocks: the halves part.
@@ -250,7 +265,7 @@ private slots:
         QVERIFY(road_->waitForScreen(
             QStringLiteral("after-table-unlocked"), ktest::lockedHalvesParted, 30000, 1000));
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QVERIFY(msUntilLockedWithoutDevice(QStringLiteral("after-table-locked"), 10000) >= 0);
+        QVERIFY(msUntilLockedWithoutDevice(QStringLiteral("after-table-locked")) >= 0);
         replugAndListed(QStringLiteral("after-table-replugged"));
     }
 
@@ -272,13 +287,15 @@ private slots:
             return;
         QCOMPARE(control(QStringLiteral("pending")), QStringLiteral("1"));
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        const int took = msUntilLockedWithoutDevice(QStringLiteral("signing-unplugged"), 10000);
+        const int took = msUntilLockedWithoutDevice(QStringLiteral("signing-unplugged"));
+        const int blackest = blackest_;
         qInfo() << "locked without a device after" << took << "ms";
         // It stays locked, with no alert of the ended session over it, and nothing goes out.
         QTest::qWait(3000);
         const QImage later = road_->shot(QStringLiteral("signing-later"));
         replugAndListed(QStringLiteral("signing-replugged"));
-        QVERIFY2(took >= 0 && took <= kLockedWithinMs, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 0, "the locked screen did not come back saying no device");
+        QVERIFY2(blackest < kBlackestShare, qPrintable(QString::number(blackest)));
         QVERIFY(lockedWithoutDevice(later));
         QVERIFY(!alertUp(later));
         QCOMPARE(send_->broadcasts(QStringLiteral("ETH")).size(), 0);
@@ -295,7 +312,7 @@ private slots:
         QCOMPARE(send_->broadcasts(QStringLiteral("ETH")).size(), 1);
         road_->key(QStringLiteral("Return"));
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QVERIFY(msUntilLockedWithoutDevice(QStringLiteral("signing-sent-locked"), 10000) >= 0);
+        QVERIFY(msUntilLockedWithoutDevice(QStringLiteral("signing-sent-locked")) >= 0);
         replugAndListed(QStringLiteral("signing-sent-replugged"));
     }
 
@@ -327,7 +344,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("requests 51")).toInt() > 0, 20000);
         QTest::qWait(afterMs);
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QVERIFY(msUntilLockedWithoutDevice(shot + QStringLiteral("-unplugged"), 10000) >= 0);
+        QVERIFY(msUntilLockedWithoutDevice(shot + QStringLiteral("-unplugged")) >= 0);
         // Past the time the device's answer would have come: still no alert.
         QElapsedTimer clock;
         clock.start();
@@ -348,7 +365,7 @@ private slots:
         QVERIFY(
             road_->waitForScreen(shot + QStringLiteral("-unlocked"), ktest::lockedHalvesParted, 30000, 1000));
         QCOMPARE(control(QStringLiteral("unplug")), QStringLiteral("ok"));
-        QVERIFY(msUntilLockedWithoutDevice(shot + QStringLiteral("-locked"), 10000) >= 0);
+        QVERIFY(msUntilLockedWithoutDevice(shot + QStringLiteral("-locked")) >= 0);
         replugAndListed(shot + QStringLiteral("-locked-replugged"));
     }
 

@@ -10,7 +10,12 @@ import "../DataViewTesting.js" as DV
 // old password; closing that returns to "SECURITY", its success ends the tutorial. Unplugging the
 // device at any step ends the step with "Error"; another device's removal, and a change of the list
 // that still holds the device, change nothing; a "WELCOME" waiting behind another alert is withdrawn
-// and the alert stays. A device at firmware 1.1.9 gets no tutorial.
+// and the alert stays. A device at firmware 1.1.9 gets no tutorial. A device that asks for its global
+// PIN gets none either, whatever its identifier answer (this one gives it while locked, as no set-up
+// device does): neither when it is chosen nor at the unlock form, where its PIN request goes out
+// and unlocks it. A tutorial under way for a device that turns out to have a global PIN (set while
+// the tutorial ran; the set-PIN popup, the real one here, refused) ends with words, at the locked
+// screen, where the device now asks for its PIN, gets no tutorial again, and unlocks.
 //
 // The test functions run in the order of their names, each from where the one before it left off.
 TestCase {
@@ -20,6 +25,8 @@ TestCase {
 
     property var screens: null
     property var tutorial: null
+    // The program's own set-PIN popup (the recording one stands in for it but in the last test).
+    property var realPin: null
 
     readonly property string disconnected: "You disconnected the device being configured."
 
@@ -128,12 +135,44 @@ TestCase {
         testCase.screens = UT.openWindow(testCase, mainComponent)
         testCase.tutorial = UT.find(screens.locked, function(c) { return typeof c.showSecurityPopup === "function" })
         verify(tutorial)
+        realPin = Globals.popups["newGlobalPin"]
+        verify(realPin)
         Globals.popupAvailable("newGlobalPin", pinRecorder)
     }
 
     function init() {
         // Over the real set-PIN popup, whenever it registered.
         Globals.popupAvailable("newGlobalPin", pinRecorder)
+    }
+
+    function run(command) {
+        compare(emulator.run(command), "ok", command)
+    }
+
+    // The locked screen's device list.
+    function deviceList() {
+        return UT.find(screens.locked, function(c) { return typeof c.manageTutorialWindow === "function" })
+    }
+
+    // The device unplugged, set up with the commands, and plugged in again; its number once listed.
+    function plugInAs(commands) {
+        run("unplug")
+        tryVerify(function() { return KtDevices.rowCount() === 0 && screens.locked.listedCount() === 0 }, 20000)
+        for (var i = 0; i < commands.length; ++i)
+            run(commands[i])
+        run("replug")
+        tryVerify(function() { return KtDevices.rowCount() === 1 && screens.locked.listedCount() === 1 }, 20000)
+        var d = KtDevices.dataFromRow(0, "id")
+        tryVerify(function() { return screens.locked.inputArea.selectedDevice === d }, 20000)
+        return d
+    }
+
+    // The device chosen in the list by the user (as its entry's click applies it); no popup comes.
+    function chosenWithoutTutorial() {
+        deviceList().settingApplied("userData", "", 0)
+        wait(1500)
+        verify(!Globals.popupActive, UT.shownPopups())
+        compare(tutorial.currentActivePopup, null)
     }
 
     function cleanupTestCase() {
@@ -194,7 +233,9 @@ TestCase {
         press(confirmPopup(), "Next")
         tryVerify(function() { return pinRecorder.requests.length === 1 }, 5000, "set-PIN requests")
         var asked = pinRecorder.last
-        compare(asked.query, { "oldPasswordEmpty": true, "deviceId": d })
+        compare([asked.query.oldPasswordEmpty, asked.query.deviceId], [true, d])
+        // A refusal because the device has a password already ends the tutorial (the last test).
+        compare(typeof asked.query.alreadySetCallback, "function")
         compare(asked.titleText, "Set global password and PIN")
         compare(asked.closable, true)
         compare(asked.sequenced, true)
@@ -204,7 +245,7 @@ TestCase {
         waitShown(confirmPopup(), "SECURITY")
         press(confirmPopup(), "Next")
         tryVerify(function() { return pinRecorder.requests.length === 2 }, 5000, "set-PIN requests")
-        compare(pinRecorder.last.query, { "oldPasswordEmpty": true, "deviceId": d })
+        compare([pinRecorder.last.query.oldPasswordEmpty, pinRecorder.last.query.deviceId], [true, d])
         // The device took the new password and PIN: the tutorial is over.
         pinRecorder.last.confirmCallback()
         compare(tutorial.currentActivePopup, null)
@@ -307,5 +348,68 @@ TestCase {
         verify(alert().state !== "Shown", UT.shownPopups())
         compare(tutorial.currentActivePopup, null)
         compare(emulator.run("version 1.2.0"), "ok")
+    }
+
+    // A device that asks for its global PIN, and gives its identifier while locked all the same:
+    // chosen, it gets no tutorial; at the unlock form its PIN request goes out, also at firmware
+    // 1.1.9, and its PIN unlocks it.
+    function test_7_setUpDevicesGetNone_data() {
+        return [
+            { tag: "firmware 1.2.0", version: "1.2.0" },
+            { tag: "firmware 1.1.9", version: "1.1.9" },
+        ]
+    }
+    function test_7_setUpDevicesGetNone(data) {
+        var d = plugInAs(["version " + data.version, "pin 1234", "idlocked on"])
+        verify(KtDevices.deviceID(d) !== -1)
+        verify(KtDevices.pinRequired(d))
+        chosenWithoutTutorial()
+        run("requests clear")
+        UT.unlockWithPin(testCase, screens, "1234")
+        compare(emulator.run("requests 51"), "1")
+        compare(emulator.run("locked"), "no")
+        Globals.switchView("locked")
+        tryCompare(Globals, "isLocaked", true, 20000)
+        tryVerify(function() { return emulator.run("locked") === "yes" }, 20000, "the PIN forgotten at the lock")
+        chosenWithoutTutorial()
+    }
+
+    // The device without a PIN gets its tutorial; its PIN is set while the tutorial runs (behind
+    // the back of its row). The real set-PIN popup is refused (the device has a password now): the
+    // tutorial ends with its words, no step comes back, and at the locked screen the device, its
+    // row read again, asks for its PIN, is offered no tutorial when chosen, and its PIN unlocks it.
+    function test_8_aTutorialForASetUpDeviceEnds() {
+        var d = plugInAs(["pin", "idlocked off", "version 1.2.0"])
+        waitShown(alert(), "WELCOME")
+        compare(deviceNumber(), d)
+        run("pin 4711")
+        press(alert(), "Next")
+        waitShown(confirmPopup(), "SECURITY")
+        Globals.popupAvailable("newGlobalPin", realPin)
+        press(confirmPopup(), "Next")
+        waitShown(realPin, "Set global password and PIN")
+        findChild(realPin, "newPasswordField").changeValueTo("new-Pin")
+        findChild(realPin, "passwordConfirmField").changeValueTo("new-Pin")
+        findChild(realPin, "confirm").forceClick()
+        waitShown(alert(), "Device already set up")
+        compare(alert().bodyText, "This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.")
+        compare(tutorial.currentActivePopup, null)
+        var themes = ["light", "dark"]
+        for (var i = 0; i < themes.length; ++i) {
+            DV.setTheme(themes[i])
+            wait(400)
+            UT.shot(testCase, screens.window, "already-set-up-" + themes[i])
+        }
+        press(alert(), "OK")
+        tryVerify(function() { return !Globals.popupActive }, 5000)
+        wait(1500)
+        verify(!Globals.popupActive, UT.shownPopups())
+        verify(screens.locked.locked)
+        tryVerify(function() { return KtDevices.pinRequired(d) }, 20000, "the row read again")
+        compare(KtDevices.deviceID(d), -1)
+        chosenWithoutTutorial()
+        run("requests clear")
+        UT.unlockWithPin(testCase, screens, "4711")
+        compare(emulator.run("requests 51"), "1")
     }
 }

@@ -6,7 +6,9 @@ import "PasswordTesting.js" as PT
 // The global PIN change popup over the device emulator, in its three modes: a change and a first
 // setting the device confirms (the new password then unlocks the device), the view-only password
 // handed back without a device call, an error that brings the popup back with its callbacks, the
-// opener told before "Success", a device unplugged during the change, and the remembered global
+// opener told before "Success", a first setting refused by a device that has a global password
+// (the opener told, when it asked to be, instead of another try), a device unplugged during the
+// change, and the remembered global
 // password stored under the configured device while no device is selected (the locked screen).
 // Screenshots in both themes.
 TestCase {
@@ -217,6 +219,47 @@ TestCase {
         popup.actionCancel()
         PT.gone(mainWindow, popup)
         compare(log, [["close"]])
+        compare(entered("1234"), KtInfo.EC_NO_ERROR)
+    }
+
+    // A first setting on a device that has a global password (here the PIN 1234): the device refuses
+    // the empty old password (0x6982), as it would every other try. With the opener's
+    // alreadySetCallback the popup tells it so, once the device alert has gone, and does not come
+    // back; without one, the error and another try as for any failure.
+    function test_firstSettingOnASetUpDevice_data() {
+        return [
+            { tag: "the opener told", told: true },
+            { tag: "no callback", told: false },
+        ]
+    }
+
+    function test_firstSettingOnASetUpDevice(data) {
+        var log = []
+        var first = config("first", log)
+        if (data.told)
+            first.query.alreadySetCallback = function () { log.push(["alreadySet", alert.state === "Shown" ? alert.titleText : ""]) }
+        Globals.popupGeneric("newGlobalPin", first)
+        PT.settled(mainWindow, popup)
+        fill("", "5678", "5678")
+        field("confirm").forceClick()
+        if (data.told) {
+            tryVerify(function () { return log.length > 0 }, 20000, "the opener told")
+            compare(log, [["alreadySet", ""]])
+            wait(800)
+            compare(popup.state, "Hidden")
+            compare(alert.state, "Hidden")
+        } else {
+            PT.alertShows(mainWindow, alert, "Error")
+            compare(alert.bodyText, "Wrong password or PIN. Please try again.")
+            alert.actionConfirm()
+            PT.settled(mainWindow, popup)
+            popup.actionCancel()
+            PT.gone(mainWindow, popup)
+            compare(log, [["close"]])
+        }
+        compare(changedSpy.signalArguments[0][0], KtInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
+        compare(popup.pass, "")
+        compare(popup.unclosablePopup, null)
         compare(entered("1234"), KtInfo.EC_NO_ERROR)
     }
 

@@ -4,7 +4,9 @@ import com.halvern.kettara
 // The first-use tutorial of a new device: "WELCOME", then "SECURITY", then the popup that sets the
 // device's global password and PIN. Every page is one of the registered popups; the manager keeps
 // the request handle of the page that is up or waiting (currentActivePopup) and ends exactly that
-// request when the device being configured goes away, with an error alert.
+// request when the device being configured goes away, with an error alert, and when the device
+// turns out to have a global password and PIN already (the set-PIN popup refused for that), with
+// words that send the user back to the locked screen to unlock it.
 Item {
     id: manager
 
@@ -19,6 +21,12 @@ Item {
         manager.currentActivePopup = handle === undefined ? null : handle
     }
 
+    // Whether a device is new, to be set up: it gives its identifier while locked and asks for no
+    // global PIN. A device that asks for its PIN has been set up, whatever its identifier answer.
+    function isNewDevice(device) {
+        return KtDevices.deviceID(device) !== -1 && !KtDevices.pinRequired(device)
+    }
+
     function showTutorial(deviceID) {
         ktDevices.tutorialDeviceID = deviceID
         manager._track(Globals.popupAlert({
@@ -28,7 +36,7 @@ Item {
             "closable": false,
             "noButtons": false,
             "sequenced": true,
-            "showConditionFunction": function() { return KtDevices.deviceID(deviceID) !== -1 },
+            "showConditionFunction": function() { return manager.isNewDevice(deviceID) },
             "confirmCallback": function() { manager.showSecurityPopup(deviceID) }
         }))
     }
@@ -54,10 +62,21 @@ Item {
             "titleText": qsTr("Set global password and PIN"),
             "closable": true,
             "sequenced": true,
-            "query": { "oldPasswordEmpty": true, "deviceId": deviceId },
+            "query": { "oldPasswordEmpty": true, "deviceId": deviceId,
+                       "alreadySetCallback": function() { manager._endAsSetUp() } },
             "confirmCallback": function() { manager.currentActivePopup = null },
             "closeCallback": function() { manager.showSecurityPopup(deviceId) }
         }))
+    }
+
+    // The device refused a first global password: it has one. The tutorial is over; the user is
+    // told to unlock the device with its own password and PIN on the locked screen.
+    function _endAsSetUp() {
+        manager.currentActivePopup = null
+        Globals.popupAlert({
+            "titleText": qsTr("Device already set up"),
+            "bodyText": qsTr("This device already has a global password and PIN. Enter that password here and the PIN on the device to unlock it.")
+        })
     }
 
     Connections {

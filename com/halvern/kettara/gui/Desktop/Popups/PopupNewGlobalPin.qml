@@ -7,8 +7,10 @@ import com.halvern.kettara
 // and the view-only password (query.isForReadOnly: the opener's confirm callback gets the password
 // and the query, nothing goes to a device). A device change is reported by the popup itself: the
 // opener's confirm callback runs on a success, and after a failure the popup comes back with the
-// same configuration for another try. The remembered global password is looked up and stored under
-// (the configured device, WT_bitCoin, no address).
+// same configuration for another try, but for a first setting the device refuses as a wrong
+// password (0x6982: it has a global password already), which another try could only repeat: that
+// ends with the opener's query.alreadySetCallback when it gave one. The remembered global password
+// is looked up and stored under (the configured device, WT_bitCoin, no address).
 KtPopup {
     id: popup
 
@@ -157,7 +159,13 @@ KtPopup {
                     return
                 popup.unclosablePopup = null
                 var status
-                if (err !== KtInfo.EC_NO_ERROR) {
+                var alreadySet = popup.oldPasswordEmpty && Number(err) === KtInfo.EC_SECURITY_CONDITION_NOT_SATISFIED
+                        && popup.query && typeof popup.query.alreadySetCallback === "function"
+                if (alreadySet) {
+                    popup._forgetPass()
+                    var opener = popup.query.alreadySetCallback
+                    status = function() { opener() }
+                } else if (err !== KtInfo.EC_NO_ERROR) {
                     popup._forgetPass()
                     var text = Globals.parseError(err, "onPasswordChangedGLOBAL")
                     status = function() {

@@ -225,7 +225,10 @@ Rectangle {
         inputAreaModern.selectedDeviceExchangeSignatureTypes = role(row, "exchangeSignatureTypes")
         mainWindow.isViewOnlyDevice = role(row, "viewOnly") === true
         Globals.isViewOnlyMode = mainWindow.isViewOnlyDevice
-        if (hwId !== -1) {
+        // A device that asks for its PIN gets its PIN request, whatever its identifier answer.
+        if (KtDevices.pinRequired(device)) {
+            KtApplication.debugLog(KtInfo.DL_Verbose, "Device:" + device + " asks for its global PIN! NoTutorial:" + hwId)
+        } else if (hwId !== -1) {
             KtApplication.debugLog(KtInfo.DL_Verbose, "Device:" + hwId + " returned a nonzero hwId! Tutorial:" + hwId)
             KtApplication.debugLog(KtInfo.DL_Verbose, "COMBO POPUP DEPLOYED:" + device)
             var version = Globals.versionToInt(inputAreaModern.selectedDeviceVersion)
@@ -650,7 +653,7 @@ Rectangle {
                             return
                         var row = mainWindow.rowAt(idx)
                         var device = mainWindow.role(row, "id")
-                        if (device === undefined || KtDevices.deviceID(device) === -1 || mainWindow.role(row, "viewOnly") === true)
+                        if (device === undefined || !tutorial.isNewDevice(device) || mainWindow.role(row, "viewOnly") === true)
                             return
                         if (Globals.versionToInt(mainWindow.role(row, "version")) < 1002000)
                             return
