@@ -1044,8 +1044,8 @@ private slots:
 
     // The settings exported and imported into a fresh profile: the export page's kinds but the
     // view-only device saved as Documents/tour.kettaraSettings, and the program ended; started on
-    // an empty profile (the US dollar, the light theme), its licence accepted and the device
-    // unlocked, "Import settings" with that file. Then the tour's profile again, unlocked.
+    // an empty profile (the US dollar, the light theme) with that file in its Documents, its
+    // licence accepted and the device unlocked, "Import settings" with that file. Then the tour's profile again, unlocked.
     void stage09Transfer()
     {
         stage(9, "the settings exported and imported into a fresh profile with the same result");
@@ -1066,6 +1066,9 @@ private slots:
         // The fresh profile's program is the one driven until it ends.
         const QString fresh = work_.path() + QStringLiteral("/fresh");
         ktest::RoadProgram::useHome(fresh);
+        // The file brought along into the fresh profile's Documents, where its open dialog starts.
+        QVERIFY(ktest::RoadProgram::useDocumentsFolder(fresh));
+        QVERIFY(QFile::copy(file, fresh + QStringLiteral("/Documents/tour.kettaraSettings")));
         std::unique_ptr<ktest::RoadProgram> tours
             = std::exchange(program_, std::make_unique<ktest::RoadProgram>(fresh, *emulator_, *server_));
         importIntoFreshProfile(file, preferences);
