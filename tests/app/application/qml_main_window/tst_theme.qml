@@ -147,14 +147,19 @@ TestCase {
         verify(ktTest.writeFile(file, themeText(key, "#123456")))
         tryVerify(function() { return KtThemes.indexOfKey(key) >= 0 }, 10000)
         verify(KtSettings.writeSetting("AppSettings.theme", key))
+        var alertBefore = Globals.popups["alert"]
         var window = createTemporaryObject(mainComponent, testCase)
         window.visible = true
         compare(AppSettings.selectedTheme, key)
         compare(Colors.accent, Qt.color("#123456"))
+        // The window makes its alert at its first frame: until then the registry still names the
+        // alert of the window before (gone, without a state).
+        tryCompare(window, "firstFrameShown", true, 20000)
+        var alert = Globals.popups["alert"]
+        verify(alert !== alertBefore, "the window's own alert")
         // A second later, so that the file's time differs.
         wait(1100)
         verify(ktTest.writeFile(file, data.text.replace("%1", key)))
-        var alert = Globals.popups["alert"]
         if (data.body === "") {
             tryCompare(Colors, "accent", Qt.color("#654321"), 10000)
             compare(alert.state, "Hidden")
