@@ -98,19 +98,20 @@ TestCase {
     // The erase button pressed, its timed confirmation waited out and confirmed: the device then
     // asks the user.
     function confirmErase() {
+        var clicked = Date.now()
         mouseClick(eraseButton())
         waitShown("confirm", "Confirm")
         compare(popup("confirm").timedConfirm, true)
         var counting = UT.find(popup("confirm"), function(c) { return c.buttonTimerSeconds !== undefined && c.buttonTimerSeconds > 0 })
         verify(counting !== null, "no countdown")
-        // Counting down from 3 in whole seconds (timers run late under load; a coarse one may tick a
-        // twentieth of its second early).
+        // Counting down from 3 in whole seconds, which start after the click: the button is held for
+        // all three of them (a coarse timer may tick a twentieth of its second early). The ticks keep
+        // to the countdown's start, so one seen late (under load) is followed by the next one sooner.
         var first = counting.buttonTimerSeconds
         verify(first <= 3, first)
         verify(counting.btnText.indexOf(" (" + first + ")") > 0, counting.btnText)
-        var started = Date.now()
         tryVerify(function() { return counting.buttonTimerSeconds === 0 }, 10000)
-        verify(Date.now() - started >= (first - 1) * 1000 - 150, Date.now() - started)
+        verify(Date.now() - clicked >= 3000 - 150, Date.now() - clicked)
         popup("confirm").actionConfirm()
         waitShown("alert", "Device action required")
         compare(popup("alert").bodyText, "Confirm removing backup(s) on your Kettara.")
