@@ -1,7 +1,8 @@
 // Signing through the device with a check of what came back: the family's rules read the unsigned
 // and the signed form, and the signed one is refused when any recipient, amount or compared text
 // differs, so a device (or anything between) that signed something else is caught before the
-// caller can broadcast it.
+// caller can broadcast it. Before the device is asked, a transaction whose fee price is zero on a
+// network where the user pays one is refused, whichever road built it.
 
 #include "core/Wallet.h"
 
@@ -44,6 +45,24 @@ bool SameTransaction(
             return false;
     }
     return true;
+}
+
+// Whether the transaction pays nothing on a network where the user pays a price for its fee: the
+// gas price of the EVM networks (for a typed transaction its maximum fee per gas) and the fee of a
+// Bitcoin-family transaction (its inputs less its outputs, when it carries the inputs' amounts).
+// No fee chosen by anyone is zero there; a fixed or computed fee (Cardano, XRP, Solana ...) and a
+// Polkadot tip are the rules' own and are not looked at here.
+bool PaysNothingForItsFee(uint32_t family, const parsedTransactionS& transaction)
+{
+    switch (family) {
+    case BT_ethereum:
+    case BT_ethereumCustom:
+        return transaction.feeUnitPrice == 0;
+    case BT_bitcoin:
+        return transaction.fee == 0;
+    default:
+        return false;
+    }
 }
 
 // The two items of a Cardano data signature: a CBOR array of two byte strings.
@@ -91,6 +110,8 @@ uint16_t Wallet::SignTransactionData(uint8_t id, walletTypeE type, const char* w
             false, exchange, multiplier, ticker)
         == 0)
         return EC_WRONG_DATA;
+    if (PaysNothingForItsFee(baseType(type), before))
+        return EC_CANDIDATE_S2_INVALID;
     if (!signedTransaction)
         return EC_WRONG_PARAMETER_VALUE;
     if (signedTransaction != unsignedTransaction)

@@ -283,6 +283,71 @@ TEST_F(SigningCoreTest, RefusedBeforeTheDeviceIsAsked)
     EXPECT_TRUE(signing->Seen().empty());
 }
 
+// A transaction whose fee price is zero, on a network where the user pays one, never reaches the
+// device, whichever road built it: a coin send or its speed-up, a token transfer, a request of a
+// connected application (a typed transaction), a user-added network, the Bitcoin family. One unit of
+// price is enough to ask the device (which refuses here, so that its answer shows it was asked).
+TEST_F(SigningCoreTest, AZeroFeePriceNeverReachesTheDevice)
+{
+    tamber::CurrencyEthereum ether;
+    const std::string recipient = ether.AddressForType(etest::RandomAddressHex(), 2, nullptr);
+    const auto evm = [&](uint64_t gasPrice, int64_t priorityFee, uint32_t call) {
+        evmTransactionParametersS p = etest::Parameters(recipient, uint256_t(1000), 4, priorityFee);
+        p.gasPrice = gasPrice;
+        if (call == ETHC_None)
+            return etest::Build(ether, p);
+        etest::TokenCall token;
+        token.contract = etest::RandomAddressHex();
+        token.recipient = recipient;
+        token.amount = uint256_t(5);
+        return etest::BuildTokenCall(ether, token, {}, priorityFee, gasPrice);
+    };
+    const auto bitcoinFamily = [](const std::string& coin, uint64_t fee) {
+        const std::vector<ctest::SignedCase> built = ctest::BuildAndSign({ coin }, 1, fee);
+        return built.empty() ? Bytes() : built[0].unsignedForm;
+    };
+    struct Row {
+        const char* road;
+        uint32_t walletType;
+        const char* typeId;
+        Bytes form;
+        bool refused;
+    };
+    const Row rows[] = {
+        { "ether, gas price 0", WT_ethereum, "Ethereum", evm(0, -1, ETHC_None), true },
+        { "ether, gas price 1 wei", WT_ethereum, "Ethereum", evm(1, -1, ETHC_None), false },
+        { "typed request, maximum fee 0", WT_ethereum, "Ethereum", evm(0, 0, ETHC_None), true },
+        { "typed request, maximum fee 1 wei, no tip", WT_ethereum, "Ethereum", evm(1, 0, ETHC_None), false },
+        { "token transfer, gas price 0", WT_ethereum, "Ethereum", evm(0, -1, ETHC_Transfer), true },
+        { "token transfer, gas price 1 wei", WT_ethereum, "Ethereum", evm(1, -1, ETHC_Transfer), false },
+        { "another EVM chain, gas price 0", WT_polygon, "Polygon1", evm(0, -1, ETHC_None), true },
+        { "user-added network, gas price 0", WT_ethCustom, "EthCusto", evm(0, -1, ETHC_None), true },
+        { "user-added network, gas price 1 wei", WT_ethCustom, "EthCusto", evm(1, -1, ETHC_None), false },
+        { "bitcoin, fee 0", WT_bitCoin, "BitCoin1", bitcoinFamily("btc", 0), true },
+        { "bitcoin, fee 1 satoshi", WT_bitCoin, "BitCoin1", bitcoinFamily("btc", 1), false },
+        { "litecoin, fee 0", WT_liteCoin, "LiteCoi1", bitcoinFamily("ltc", 0), true },
+    };
+    signing->SetHook(emu::hooks::Refuse(0x6985));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.road);
+        ASSERT_FALSE(row.form.empty());
+        const std::string wallet = AddWallet(row.typeId).address;
+        const size_t asked = signing->Seen().size();
+        const FamilyCase c{ row.road, row.walletType, row.typeId, uint256_t(1000000000000000000ull), row.form,
+            {}, {} };
+        std::vector<uint8_t> out = { 1, 2, 3 };
+        if (row.refused) {
+            EXPECT_EQ(Sign(c, wallet, out), EC_CANDIDATE_S2_INVALID);
+            EXPECT_EQ(signing->Seen().size(), asked) << "the device was asked";
+            EXPECT_EQ(out, (Bytes{ 1, 2, 3 }));
+        } else {
+            EXPECT_EQ(Sign(c, wallet, out), 0x6985);
+            ASSERT_EQ(signing->Seen().size(), asked + 1) << "the device was not asked";
+            EXPECT_EQ(signing->Seen().back().data, row.form);
+        }
+    }
+}
+
 // Families whose transactions the rules cannot read are not signed: nothing could be checked before
 // or after the device step. A device that would answer with a long signed form is never asked.
 TEST_F(SigningCoreTest, FamiliesWithoutARuleReaderAreNotSigned)

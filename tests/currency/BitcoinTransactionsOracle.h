@@ -39,7 +39,9 @@ inline std::vector<std::string> DestinationKindsOf(const std::string& coin)
 }
 
 // Builds `perCoin` transactions for each coin, signs them with the reference and answers them.
-inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coins, int perCoin)
+// Each transaction pays fee base units (its inputs less its outputs).
+inline std::vector<SignedCase> BuildAndSign(
+    const std::vector<std::string>& coins, int perCoin, uint64_t fee = 5000)
 {
     auto& rng = ktest::Rng();
     struct Plan {
@@ -144,7 +146,7 @@ inline std::vector<SignedCase> BuildAndSign(const std::vector<std::string>& coin
         c.coin = p.coin;
         c.source = sources[i];
         c.inputTypes = p.inputTypes;
-        uint64_t left = total - 5000;
+        uint64_t left = total - fee;
         for (size_t k = 0; k < destinations[i].size(); ++k) {
             transactionIoS o;
             o.address = destinations[i][k];

@@ -110,9 +110,10 @@ struct TokenCall {
 };
 
 inline Bytes BuildTokenCall(tamber::CurrencyEthereum& rules, const TokenCall& call, const Bytes& tokenRecord,
-    int64_t priorityFee = -1)
+    int64_t priorityFee = -1, uint64_t gasPrice = 20000000000ull)
 {
     evmTransactionParametersS p = Parameters(call.recipient, call.amount, 3, priorityFee);
+    p.gasPrice = gasPrice;
     p.callFunction = call.kind;
     p.customData = reinterpret_cast<const uint8_t*>(call.contract.data());
     p.customDataLength = static_cast<uint32_t>(call.contract.size());
