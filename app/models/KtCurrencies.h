@@ -249,8 +249,16 @@ public:
     Q_INVOKABLE KtCurrencyDetails *currencyObject(KtInfo::WalletTypeE walletType) const;
     // Whether the last fee answer that concerned the network of walletType failed. A network
     // whose fee comes from no levels (no fee at all, or the service answered it without levels)
-    // never fails; nor one that no answer has concerned yet.
+    // never fails; nor one that no answer has concerned yet. On a network where the user pays a
+    // price for the fee (the EVM networks, the Bitcoin family) a good answer without levels, or
+    // with a level of zero, is no answer: it fails too while no answer has brought levels.
     Q_INVOKABLE bool feeFetchFailed(KtInfo::WalletTypeE walletType) const;
+    // Whether the fee levels of walletType's network, where the user pays a price for the fee, are
+    // still on their way: no answer (good or failed) has concerned the network yet.
+    Q_INVOKABLE bool feeLevelsAwaited(KtInfo::WalletTypeE walletType) const;
+    // Whether the user pays a price for the fee on walletType's network (the EVM networks, the
+    // Bitcoin family): no fee chosen by anyone is zero there.
+    Q_INVOKABLE bool feeIsUserPrice(KtInfo::WalletTypeE walletType) const;
 
     // ---- lookups over the rows (GUI thread) ----
     int indexOfType(KtInfo::WalletTypeE type) const;
@@ -369,6 +377,11 @@ private:
         KtInfo::ErrorCodeE status = KtInfo::EC_NO_ERROR;
         // A good answer that asked for the network brought no levels of it.
         bool withoutLevels = false;
+        // An answer, good or failed, has concerned the network.
+        bool answered = false;
+        // The levels the rows hold came from a good answer (on a network where the user pays a
+        // price for the fee, none of them zero).
+        bool levelsKnown = false;
     };
 
     KtCurrencyDetails *detailsAt(int row) const;

@@ -145,7 +145,9 @@ void KtCurrencies::onFeeUpdaterTimeout()
 
 bool KtCurrencies::hasFeeLevels(KtInfo::WalletTypeE network) const
 {
-    if (feeStates_.value(network).withoutLevels || fees::familyOf(network) == fees::FeeFamily::None)
+    if (fees::familyOf(network) == fees::FeeFamily::None)
+        return false;
+    if (feeStates_.value(network).withoutLevels && !fees::isUserPrice(network))
         return false;
     const KtCurrencyDetails* d = detailsAt(indexOfType(network));
     return !d || d->feeType() != KtInfo::FT_None;
@@ -153,7 +155,22 @@ bool KtCurrencies::hasFeeLevels(KtInfo::WalletTypeE network) const
 
 bool KtCurrencies::feeFetchFailed(KtInfo::WalletTypeE walletType) const
 {
-    return feeStates_.value(parentType(quint32(walletType))).status != KtInfo::EC_NO_ERROR;
+    const KtInfo::WalletTypeE network = parentType(quint32(walletType));
+    const feeStateS state = feeStates_.value(network);
+    if (state.status != KtInfo::EC_NO_ERROR)
+        return true;
+    return state.answered && !state.levelsKnown && fees::isUserPrice(network) && hasFeeLevels(network);
+}
+
+bool KtCurrencies::feeIsUserPrice(KtInfo::WalletTypeE walletType) const
+{
+    return fees::isUserPrice(walletType);
+}
+
+bool KtCurrencies::feeLevelsAwaited(KtInfo::WalletTypeE walletType) const
+{
+    const KtInfo::WalletTypeE network = parentType(quint32(walletType));
+    return fees::isUserPrice(network) && hasFeeLevels(network) && !feeStates_.value(network).answered;
 }
 
 void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
@@ -162,18 +179,43 @@ void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
     QVariantList keys;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it)
         keys.append(QVariant::fromValue(it.key()));
-    // Each network the answer concerned keeps its status; a failure names the networks it failed.
+    // Levels of zero, on a network where the user pays a price for the fee, are no levels: they
+    // are not kept, and the answer counts as one that brought none.
+    const auto usable = [](KtInfo::WalletTypeE network, const minMaxFeesS &fees) {
+        return !fees::isUserPrice(network) || (fees.min != 0 && fees.avg != 0 && fees.max != 0);
+    };
+    // Each network the answer concerned keeps its status; the answer names every network it
+    // concerned: those it brought, failed, or (good) left without levels.
     if (err == KtInfo::EC_NO_ERROR) {
-        for (KtInfo::WalletTypeE network : asked)
-            feeStates_[parentType(quint32(network))] = feeStateS{ KtInfo::EC_NO_ERROR, true };
-        for (auto it = reply.cbegin(); it != reply.cend(); ++it)
-            feeStates_[parentType(quint32(it.key()))] = feeStateS{ KtInfo::EC_NO_ERROR, false };
+        for (KtInfo::WalletTypeE type : asked) {
+            const KtInfo::WalletTypeE network = parentType(quint32(type));
+            feeStateS &state = feeStates_[network];
+            state.status = KtInfo::EC_NO_ERROR;
+            state.withoutLevels = true;
+            state.answered = true;
+            if (!keys.contains(QVariant::fromValue(network)) && !keys.contains(QVariant::fromValue(type)))
+                keys.append(QVariant::fromValue(network));
+        }
+        for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
+            const KtInfo::WalletTypeE network = parentType(quint32(it.key()));
+            feeStateS &state = feeStates_[network];
+            state.status = KtInfo::EC_NO_ERROR;
+            state.answered = true;
+            if (!usable(network, it.value())) {
+                state.withoutLevels = true;
+                continue;
+            }
+            state.withoutLevels = false;
+            state.levelsKnown = true;
+        }
     } else {
         for (KtInfo::WalletTypeE type : asked) {
             const KtInfo::WalletTypeE network = parentType(quint32(type));
             if (!hasFeeLevels(network) || keys.contains(QVariant::fromValue(network)))
                 continue;
-            feeStates_[network].status = err;
+            feeStateS &state = feeStates_[network];
+            state.status = err;
+            state.answered = true;
             keys.append(QVariant::fromValue(network));
         }
     }
@@ -182,6 +224,8 @@ void KtCurrencies::onMinMaxFeesFilled(KtInfo::ErrorCodeE err,
         for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
             const KtInfo::WalletTypeE network = parentType(quint32(it.key()));
             const minMaxFeesS &fees = it.value();
+            if (!usable(network, fees))
+                continue;
             for (int row = 0; row < rows_.size(); ++row) {
                 KtCurrencyDetails *d = rows_[row];
                 if (d->parentType() != network)

@@ -1,5 +1,7 @@
 #include "models/TransactionFees.h"
 
+#include "types/WalletTypeTable.h"
+
 #include <algorithm>
 
 namespace fees {
@@ -46,6 +48,18 @@ FeeFamily familyOf(KtInfo::WalletTypeE walletType)
 bool isCardano(KtInfo::WalletTypeE walletType)
 {
     return (quint32(walletType) & 0x1FE0000u) == 0xE0000u;
+}
+
+bool isUserPrice(KtInfo::WalletTypeE walletType)
+{
+    switch (baseType(quint32(walletType))) {
+    case KtInfo::BT_bitcoin:
+    case KtInfo::BT_ethereum:
+    case KtInfo::BT_ethereumCustom:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QList<Candidate> sortedCandidates(const QList<KtLib::unspentTxS> &stored, bool cardano)

@@ -21,6 +21,10 @@ constexpr std::uint64_t kTokenOutputAda = 1600000;
 enum class FeeFamily { CurrencyLevels, PolkadotTips, UnspentOutputs, None };
 FeeFamily familyOf(KtInfo::WalletTypeE walletType);
 bool isCardano(KtInfo::WalletTypeE walletType);
+// Whether the user pays a price for the fee on the type's network, which no fee chosen by anyone
+// makes zero: the gas price of the EVM networks, the fee rate of the Bitcoin family. A fixed or
+// computed fee (Cardano, XRP, Stellar, Solana ...) and a Polkadot tip are none.
+bool isUserPrice(KtInfo::WalletTypeE walletType);
 
 // One spendable output: its coin and, for Cardano, the tokens it holds.
 struct Candidate {

@@ -266,8 +266,9 @@ QString shown(const QVariant& value)
 // networks it asked for.
 struct FeeAnswer {
     KtInfo::ErrorCodeE err = KtInfo::EC_NO_ERROR;
-    QList<Type> carried;
+    QList<Type> carried; // with the levels 1, 2 and 3
     QList<Type> asked;
+    QList<Type> zeroed = {}; // carried with levels of zero
 };
 
 } // namespace
@@ -564,6 +565,11 @@ void KtCurrenciesUpdatesTest::feeStatePerNetwork_data()
     QTest::addColumn<QList<FeeAnswer>>("answers");
     QTest::addColumn<QList<Type>>("failed");
     QTest::addColumn<QVariantList>("named");
+    // The priced networks whose levels are still on their way: Ethereum's (with its token) and
+    // Bitcoin's, unless an answer concerned them.
+    QTest::addColumn<QList<Type>>("awaited");
+    // The lowest level Bitcoin's row holds afterwards.
+    QTest::addColumn<quint64>("bitcoinLow");
     const auto btc = KtInfo::WT_bitCoin;
     const auto eth = KtInfo::WT_ethereum;
     const auto ada = KtInfo::WT_cardano;
@@ -578,26 +584,54 @@ void KtCurrenciesUpdatesTest::feeStatePerNetwork_data()
     };
     QTest::newRow("a failure fails the networks it asked for, their tokens with them")
         << QList<FeeAnswer>{ { bad, {}, { btc, eth } } } << QList<Type>{ btc, eth, kFirstToken }
-        << names({ btc, eth });
+        << names({ btc, eth })
+        << QList<Type>{} << quint64(0);
     QTest::newRow("a good answer ends it")
         << QList<FeeAnswer>{ { bad, {}, { btc, eth } }, { ok, { btc }, { btc } } }
-        << QList<Type>{ eth, kFirstToken } << names({ btc });
+        << QList<Type>{ eth, kFirstToken } << names({ btc })
+        << QList<Type>{} << quint64(1);
     QTest::newRow("the last answer counts, also after levels came")
         << QList<FeeAnswer>{ { ok, { btc, eth }, { btc, eth } }, { bad, {}, { btc } } } << QList<Type>{ btc }
-        << names({ btc });
+        << names({ btc })
+        << QList<Type>{} << quint64(1);
     QTest::newRow("a network a good answer left without levels does not fail")
         << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { bad, {}, { btc, ada } } } << QList<Type>{ btc }
-        << names({ btc });
+        << names({ btc })
+        << QList<Type>{ eth, kFirstToken } << quint64(1);
     QTest::newRow("until an answer brings its levels")
         << QList<FeeAnswer>{ { ok, { btc }, { btc, ada } }, { ok, { ada }, { ada } }, { bad, {}, { ada } } }
-        << QList<Type>{ ada } << names({ ada });
+        << QList<Type>{ ada } << names({ ada })
+        << QList<Type>{ eth, kFirstToken } << quint64(1);
     QTest::newRow("a network without a fee never fails")
-        << QList<FeeAnswer>{ { bad, {}, { eos, btc } } } << QList<Type>{ btc } << names({ btc });
+        << QList<FeeAnswer>{ { bad, {}, { eos, btc } } } << QList<Type>{ btc } << names({ btc })
+        << QList<Type>{ eth, kFirstToken } << quint64(0);
     QTest::newRow("a failure that asked for no network with levels names none")
-        << QList<FeeAnswer>{ { bad, {}, { eos } } } << QList<Type>{} << QVariantList{};
+        << QList<FeeAnswer>{ { bad, {}, { eos } } } << QList<Type>{} << QVariantList{}
+        << QList<Type>{ btc, eth, kFirstToken } << quint64(0);
     QTest::newRow("an answer asked by a token is its network's")
         << QList<FeeAnswer>{ { bad, {}, { kFirstToken } } } << QList<Type>{ eth, kFirstToken }
-        << names({ eth });
+        << names({ eth })
+        << QList<Type>{ btc } << quint64(0);
+    // A good answer that brings no levels of a priced network, or levels of zero, is no answer:
+    // nothing of it is kept, and the network fails while no answer has brought it levels.
+    QTest::newRow("a priced network left without levels fails")
+        << QList<FeeAnswer>{ { ok, { eth }, { btc, eth } } } << QList<Type>{ btc } << names({ eth, btc })
+        << QList<Type>{} << quint64(0);
+    QTest::newRow("levels of zero are no levels")
+        << QList<FeeAnswer>{ { ok, {}, { btc }, { btc } } } << QList<Type>{ btc } << names({ btc })
+        << QList<Type>{ eth, kFirstToken } << quint64(0);
+    QTest::newRow("levels of zero keep the levels that came before")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc } }, { ok, {}, { btc }, { btc } } } << QList<Type>{}
+        << names({ btc }) << QList<Type>{ eth, kFirstToken } << quint64(1);
+    QTest::newRow("no levels after levels keep them")
+        << QList<FeeAnswer>{ { ok, { btc }, { btc } }, { ok, {}, { btc } } } << QList<Type>{} << names({ btc })
+        << QList<Type>{ eth, kFirstToken } << quint64(1);
+    QTest::newRow("levels after no levels end the failure")
+        << QList<FeeAnswer>{ { ok, {}, { btc }, { btc } }, { ok, { btc }, { btc } } } << QList<Type>{}
+        << names({ btc }) << QList<Type>{ eth, kFirstToken } << quint64(1);
+    QTest::newRow("a network without levels of its own, never priced, never fails")
+        << QList<FeeAnswer>{ { ok, {}, { ada }, { ada } } } << QList<Type>{} << names({ ada })
+        << QList<Type>{ btc, eth, kFirstToken } << quint64(0);
 }
 
 // Each network keeps the status of the last fee answer that concerned it, which a send dialog
@@ -607,6 +641,8 @@ void KtCurrenciesUpdatesTest::feeStatePerNetwork()
     QFETCH(QList<FeeAnswer>, answers);
     QFETCH(QList<Type>, failed);
     QFETCH(QVariantList, named);
+    QFETCH(QList<Type>, awaited);
+    QFETCH(quint64, bitcoinLow);
     Setup s;
     QVERIFY(s.refresh());
     QSignalSpy filled(s.model.get(), &KtCurrencies::minMaxFeesFilled);
@@ -614,8 +650,15 @@ void KtCurrenciesUpdatesTest::feeStatePerNetwork()
         QHash<Type, minMaxFeesS> reply;
         for (Type t : a.carried)
             reply.insert(t, minMaxFeesS{ 1, 2, 3 });
+        for (Type t : a.zeroed)
+            reply.insert(t, minMaxFeesS{ 0, 0, 0 });
         s.model->onMinMaxFeesFilled(a.err, reply, a.asked);
     }
+    QCOMPARE(s.of(KtInfo::WT_bitCoin)->minFee(), bitcoinLow);
+    for (Type t : { KtInfo::WT_bitCoin, KtInfo::WT_ethereum, kFirstToken, KtInfo::WT_cardano, KtInfo::WT_eos,
+             KtInfo::WT_solana, KtInfo::WT_ripple, KtInfo::WT_polkadot })
+        QVERIFY2(s.model->feeLevelsAwaited(t) == awaited.contains(t),
+            qPrintable(QStringLiteral("awaited ") + QString::number(quint32(t), 16)));
     QCOMPARE(filled.size(), answers.size());
     QCOMPARE(filled.last()[0].value<KtInfo::ErrorCodeE>(), answers.last().err);
     QCOMPARE(filled.last()[1].toList(), named);
