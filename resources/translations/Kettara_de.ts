@@ -1129,6 +1129,14 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>The network refused the transaction: %1</source>
         <translation>Das Netzwerk hat die Transaktion abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>Der Gas-Preis dieser Transaktion ist 0, deshalb wurde sie Ihrem Gerät nicht zum Signieren übergeben. Wählen Sie einen Gas-Preis über 0 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>Die Gebühr dieser Transaktion ist 0, deshalb wurde sie Ihrem Gerät nicht zum Signieren übergeben. Wählen Sie eine Gebühr über 0 und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4460,6 +4468,14 @@ Bitte erstellen Sie zuerst eine Wallet.</translation>
         <source>Checking transaction...</source>
         <translation>Transaktion wird geprüft …</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Gas-Preise des Netzwerks werden abgerufen…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Gebühren des Netzwerks werden abgerufen…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6471,6 +6487,26 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Geben Sie eine Gebühr über 0 ein: Die Gebühren des Netzwerks konnten nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Geben Sie einen Gas-Preis über 0 ein.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Geben Sie eine Gebühr über 0 ein.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>Die Gas-Preise des Netzwerks werden noch abgerufen. Bestätigen Sie, sobald sie angezeigt werden, oder geben Sie im manuellen Modus einen eigenen Gas-Preis ein.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Die Gebühren des Netzwerks werden noch abgerufen. Bestätigen Sie, sobald sie angezeigt werden, oder geben Sie im manuellen Modus eine eigene Gebühr ein.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Eine Beschleunigung muss mehr zahlen als die Transaktion, die sie ersetzt: Geben Sie mindestens %1 %2 ein.</translation>
     </message>
 </context>
 <context>

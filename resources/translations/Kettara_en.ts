@@ -1129,6 +1129,14 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>The network refused the transaction: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4459,6 +4467,14 @@ Please create a wallet first.</translation>
         <source>Checking transaction...</source>
         <translation>Checking transaction...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Fetching the network&apos;s gas prices…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Fetching the network&apos;s fees…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6468,6 +6484,26 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Enter a fee above 0: the network&apos;s fees could not be fetched.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Enter a gas price above 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Enter a fee above 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</translation>
     </message>
 </context>
 <context>

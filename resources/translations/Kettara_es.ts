@@ -1129,6 +1129,14 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>La red rechazó la transacción: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>El precio del gas de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige un precio del gas superior a 0 e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>La comisión de esta transacción es 0, así que no se envió a tu dispositivo para firmarla. Elige una comisión superior a 0 e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4460,6 +4468,14 @@ Crea primero una cartera.</translation>
         <source>Checking transaction...</source>
         <translation>Comprobando la transacción...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Obteniendo los precios del gas de la red…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Obteniendo las comisiones de la red…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6471,6 +6487,26 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Introduce una comisión superior a 0: no se pudieron obtener las comisiones de la red.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Introduce un precio del gas superior a 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Introduce una comisión superior a 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>Todavía se están obteniendo los precios del gas de la red. Confirma cuando se muestren o introduce tu propio precio del gas en modo manual.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Todavía se están obteniendo las comisiones de la red. Confirma cuando se muestren o introduce tu propia comisión en modo manual.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Una aceleración debe pagar más que la transacción que sustituye: introduce al menos %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,14 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>Le réseau a refusé la transaction : %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>Le prix du gas de cette transaction est 0, elle n&apos;a donc pas été confiée à votre appareil pour signature. Choisissez un prix du gas supérieur à 0 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>Les frais de cette transaction sont de 0, elle n&apos;a donc pas été confiée à votre appareil pour signature. Choisissez des frais supérieurs à 0 et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4460,6 +4468,14 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
         <source>Checking transaction...</source>
         <translation>Vérification de la transaction...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Récupération des prix du gas du réseau…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Récupération des frais du réseau…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6471,6 +6487,26 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Saisissez des frais supérieurs à 0&#xa0;: impossible de récupérer les frais du réseau.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Saisissez un prix du gas supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Saisissez des frais supérieurs à 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>Les prix du gas du réseau sont encore en cours de récupération. Confirmez une fois qu&apos;ils sont affichés, ou saisissez votre propre prix du gas en mode manuel.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Les frais du réseau sont encore en cours de récupération. Confirmez une fois qu&apos;ils sont affichés, ou saisissez vos propres frais en mode manuel.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Une accélération doit payer plus que la transaction qu&apos;elle remplace : saisissez au moins %1 %2.</translation>
     </message>
 </context>
 <context>

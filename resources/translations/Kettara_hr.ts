@@ -1129,6 +1129,14 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>Mreža je odbila transakciju: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>Gas price ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite gas price veći od 0 i pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>Naknada ove transakcije je 0 pa nije predana vašem uređaju na potpisivanje. Odaberite naknadu veću od 0 i pokušajte ponovno.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4460,6 +4468,14 @@ Najprije stvorite novčanik.</translation>
         <source>Checking transaction...</source>
         <translation>Provjera transakcije...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Dohvaćanje cijena gasa mreže…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Dohvaćanje mrežnih naknada…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6470,6 +6486,26 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Unesite naknadu veću od 0: mrežne naknade nije bilo moguće dohvatiti.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Unesite gas price veći od 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Unesite naknadu veću od 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>Cijene gasa mreže još se dohvaćaju. Potvrdite kad se prikažu ili u ručnom načinu unesite vlastiti gas price.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Mrežne naknade još se dohvaćaju. Potvrdite kad se prikažu ili u ručnom načinu unesite vlastitu naknadu.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Ubrzanje mora platiti više od transakcije koju zamjenjuje: unesite najmanje %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,14 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>La rete ha rifiutato la transazione: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>Il gas price di questa transazione è 0, quindi non è stata affidata al tuo dispositivo per la firma. Scegli un gas price maggiore di 0 e riprova.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>La commissione di questa transazione è 0, quindi non è stata affidata al tuo dispositivo per la firma. Scegli una commissione maggiore di 0 e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4459,6 +4467,14 @@ Crea prima un wallet.</translation>
         <source>Checking transaction...</source>
         <translation>Verifica della transazione...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Recupero dei gas price della rete…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Recupero delle commissioni della rete…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6470,6 +6486,26 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Inserisci una commissione maggiore di 0: non è stato possibile recuperare le commissioni della rete.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Inserisci un gas price maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Inserisci una commissione maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>I gas price della rete sono ancora in fase di recupero. Conferma quando vengono mostrati, oppure inserisci un tuo gas price in modalità manuale.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Le commissioni della rete sono ancora in fase di recupero. Conferma quando vengono mostrate, oppure inserisci una tua commissione in modalità manuale.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Un&apos;accelerazione deve pagare più della transazione che sostituisce: inserisci almeno %1 %2.</translation>
     </message>
 </context>
 <context>

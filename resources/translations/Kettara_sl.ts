@@ -1129,6 +1129,14 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>The network refused the transaction: %1</source>
         <translation>Omrežje je zavrnilo transakcijo: %1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>Cena plina te transakcije je 0, zato je vaša naprava ni prejela v podpis. Izberite ceno plina, večjo od 0, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>Provizija te transakcije je 0, zato je vaša naprava ni prejela v podpis. Izberite provizijo, večjo od 0, in poskusite znova.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4461,6 +4469,14 @@ Najprej ustvarite denarnico.</translation>
         <source>Checking transaction...</source>
         <translation>Preverjanje transakcije ...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>Pridobivanje cen plina omrežja…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>Pridobivanje omrežnih provizij…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6472,6 +6488,26 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>Vnesite provizijo, večjo od 0: omrežnih provizij ni bilo mogoče pridobiti.</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>Vnesite ceno plina, večjo od 0.</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>Vnesite provizijo, večjo od 0.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>Cene plina omrežja se še pridobivajo. Potrdite, ko bodo prikazane, ali v ročnem načinu vnesite svojo ceno plina.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>Omrežne provizije se še pridobivajo. Potrdite, ko bodo prikazane, ali v ročnem načinu vnesite svojo provizijo.</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>Pospešitev mora plačati več kot transakcija, ki jo nadomešča: vnesite vsaj %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,14 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>The network refused the transaction: %1</source>
         <translation>网络拒绝了该交易：%1</translation>
     </message>
+    <message>
+        <source>The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.</source>
+        <translation>此交易的 Gas 价格为 0，因此未交给您的设备签名。请选择大于 0 的 Gas 价格后重试。</translation>
+    </message>
+    <message>
+        <source>The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.</source>
+        <translation>此交易的手续费为 0，因此未交给您的设备签名。请选择大于 0 的手续费后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -4458,6 +4466,14 @@ Please create a wallet first.</source>
         <source>Checking transaction...</source>
         <translation>正在检查交易...</translation>
     </message>
+    <message>
+        <source>Fetching the network&apos;s gas prices…</source>
+        <translation>正在获取网络的 Gas 价格…</translation>
+    </message>
+    <message>
+        <source>Fetching the network&apos;s fees…</source>
+        <translation>正在获取网络的手续费…</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6466,6 +6482,26 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>Enter a fee above 0: the network&apos;s fees could not be fetched.</source>
         <translation>请输入大于 0 的手续费：无法获取网络的手续费。</translation>
+    </message>
+    <message>
+        <source>Enter a gas price above 0.</source>
+        <translation>请输入大于 0 的 Gas 价格。</translation>
+    </message>
+    <message>
+        <source>Enter a fee above 0.</source>
+        <translation>请输入大于 0 的手续费。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.</source>
+        <translation>仍在获取网络的 Gas 价格。请在显示后再确认，或在手动模式中输入您自己的 Gas 价格。</translation>
+    </message>
+    <message>
+        <source>The network&apos;s fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.</source>
+        <translation>仍在获取网络的手续费。请在显示后再确认，或在手动模式中输入您自己的手续费。</translation>
+    </message>
+    <message>
+        <source>A speed-up must pay more than the transaction it replaces: enter at least %1 %2.</source>
+        <translation>加速交易支付的费用必须高于被替换的交易：请至少输入 %1 %2。</translation>
     </message>
 </context>
 <context>

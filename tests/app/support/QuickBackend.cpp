@@ -12,9 +12,20 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <memory>
 
 namespace ktest {
+
+namespace {
+
+// The reply's members that make it come delayMs milliseconds late (none for 0).
+std::string delayFault(int delayMs)
+{
+    return delayMs > 0 ? ",\"fault\":\"delay\",\"delayMs\":" + std::to_string(delayMs) : std::string();
+}
+
+} // namespace
 
 QuickBackend::QuickBackend(HttpsFixture* server, QObject* parent)
     : QObject(parent)
@@ -24,19 +35,26 @@ QuickBackend::QuickBackend(HttpsFixture* server, QObject* parent)
 
 void QuickBackend::route(const QString& path, int status, const QString& body, const QString& bodyContains)
 {
-    addRoute(path, status, body, bodyContains, 0);
+    addRoute(path, status, body, bodyContains, {});
 }
 
 void QuickBackend::delayedRoute(
     const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs)
 {
-    addRoute(path, status, body, bodyContains, delayMs);
+    addRoute(path, status, body, bodyContains, delayFault(delayMs));
 }
 
 void QuickBackend::heldRoute(
     const QString& path, int status, const QString& body, const QString& bodyContains)
 {
-    addRoute(path, status, body, bodyContains, 0, true);
+    addRoute(path, status, body, bodyContains, ",\"fault\":\"hold\"");
+}
+
+void QuickBackend::trickledRoute(
+    const QString& path, int status, const QString& body, const QString& bodyContains, int intervalMs)
+{
+    addRoute(path, status, body, bodyContains,
+        ",\"fault\":\"trickle\",\"intervalMs\":" + std::to_string(std::max(intervalMs, 1)));
 }
 
 void QuickBackend::release()
@@ -59,7 +77,7 @@ void QuickBackend::banners(const QVariantList& list, int delayMs)
                 pngUrl(QColor(b.value("color", "#808080").toString()), b.value("width", 840).toInt(), 100) });
     }
     addRoute(QStringLiteral("blockChain/application/bannersInfo"), 200,
-        QString::fromStdString(bannerListBody(signedList)), QString(), delayMs);
+        QString::fromStdString(bannerListBody(signedList)), QString(), delayFault(delayMs));
 }
 
 bool QuickBackend::recorded(const QString& routes, const QString& path)
@@ -112,15 +130,11 @@ void QuickBackend::clear()
     server_->Clear();
 }
 
-void QuickBackend::addRoute(
-    const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs, bool hold)
+void QuickBackend::addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
+    const std::string& fault)
 {
-    std::string reply = "{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body);
-    if (hold)
-        reply += ",\"fault\":\"hold\"";
-    else if (delayMs > 0)
-        reply += ",\"fault\":\"delay\",\"delayMs\":" + std::to_string(delayMs);
-    reply += "}";
+    const std::string reply
+        = "{\"status\":" + std::to_string(status) + ",\"body\":" + quote(body) + fault + "}";
     server_->Route("\"method\":\"POST\",\"path\":" + quote("/api-live/" + path)
         + (bodyContains.isEmpty() ? std::string() : ",\"bodyContains\":" + quote(bodyContains))
         + ",\"reply\":" + reply);

@@ -11,6 +11,9 @@
 //                                 the same, answered delayMs milliseconds after the request
 //   heldRoute(path, status, body, bodyContains)
 //                                 the same, each answer kept waiting until release()
+//   trickledRoute(path, status, body, bodyContains, intervalMs)
+//                                 the same, its whole length announced and its bytes sent one at a
+//                                 time, intervalMs apart (a slow network)
 //   release()                     answers the requests that held routes keep waiting
 //   envelope(body)                the backend's envelope of a successful answer around a JSON text
 //   banners(list)                 the signed banner list ({name, description, link, color, width}
@@ -31,6 +34,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <string>
+
 class QQmlEngine;
 
 namespace ktest {
@@ -49,6 +54,8 @@ public:
         const QString& path, int status, const QString& body, const QString& bodyContains, int delayMs);
     Q_INVOKABLE void heldRoute(
         const QString& path, int status, const QString& body, const QString& bodyContains);
+    Q_INVOKABLE void trickledRoute(
+        const QString& path, int status, const QString& body, const QString& bodyContains, int intervalMs);
     Q_INVOKABLE void release();
     Q_INVOKABLE QString envelope(const QString& body) const;
     Q_INVOKABLE void banners(const QVariantList& list, int delayMs = 0);
@@ -60,8 +67,9 @@ public:
     Q_INVOKABLE bool recorded(const QString& routes, const QString& path);
 
 private:
+    // fault: the reply's members that make it late, as JSON text after a comma ("" for none).
     void addRoute(const QString& path, int status, const QString& body, const QString& bodyContains,
-        int delayMs, bool hold = false);
+        const std::string& fault);
 
     HttpsFixture* server_;
 };

@@ -3,6 +3,7 @@ import QtTest
 import com.halvern.kettara
 import "../UnlockedTesting.js" as UT
 import "../DataViewTesting.js" as DV
+import "SendRoad.js" as SR
 
 // The send road in the root window over the device emulator and ganache: unlocked, the Ethereum
 // wallet of the node's first account (its ether read from the node) sends from its card: address
@@ -27,46 +28,14 @@ TestCase {
 
     Component { id: mainComponent; Main {} }
 
-    function popup(id) { return Globals.popups[id] }
-
-    function shown(id) {
-        var p = popup(id)
-        UT.waitUntil(testCase, function () { return p && p.visible && p.state === "Shown" && Globals.allowAnyKtButtons },
-                     30000, function () { return id + " shown, " + UT.shownPopups() })
-        return p
-    }
-
-    function rpc(method, params) {
-        return JSON.parse(chain.rpc(method, params))
-    }
-
-    function sentCount() {
-        return parseInt(rpc("eth_getTransactionCount", JSON.stringify(["0x" + sender, "latest"])), 16)
-    }
-
-    function card() {
-        var view = findChild(UT.ofType(screens.unlocked, "AddressList"), "walletsGrid")
-        var items = DV.grid(view)
-        for (var i = 0; i < items.count; ++i) {
-            var e = DV.entryAt(items, i)
-            if (e && String(e.publicAddress).toLowerCase() === sender.toLowerCase())
-                return e
-        }
-        return null
-    }
+    function popup(id) { return SR.popup(id) }
+    function shown(id) { return SR.shown(testCase, id) }
+    function rpc(method, params) { return SR.rpc(method, params) }
+    function sentCount() { return SR.sentCount(sender) }
 
     // The send dialog of the Ethereum wallet, opened from its card, with the address and amount typed.
     function openDialog(amount) {
-        Globals.selectWallet(KtInfo.WT_ethereum)
-        tryCompare(Globals, "selectedWalletType", KtInfo.WT_ethereum, 5000)
-        Globals.switchView("wallets")
-        tryVerify(function () { return card() !== null }, 20000, "the Ethereum wallet's card")
-        card().walletClicked("send")
-        var dialog = shown("send2")
-        tryVerify(function () { return dialog.isWindowInitialized }, 20000, "the form set up")
-        findChild(dialog, "toField").value = target
-        findChild(dialog, "amtField").value = amount
-        return dialog
+        return SR.openDialog(testCase, screens, sender, target, amount)
     }
 
     // The form with a gas price of its own (manual mode) ready to send.
@@ -83,29 +52,8 @@ TestCase {
         return dialog
     }
 
-    function clickSend(dialog) {
-        try {
-            findChild(dialog, "sendButton").clicked()
-        } catch (e) {
-            // an aborted transaction: the test looks at what it left
-        }
-    }
-
-    // The password, once the fee warnings that come up on the way have been confirmed.
-    function givePassword() {
-        var prompt = popup("sendPassword")
-        var confirmation = popup("confirm")
-        var up = function (p) { return p.visible && p.state === "Shown" && Globals.allowAnyKtButtons }
-        for (var asked = 0; asked < 3 && !up(prompt); ++asked) {
-            UT.waitUntil(testCase, function () { return up(prompt) || up(confirmation) },
-                         30000, function () { return "the password or a warning, " + UT.shownPopups() })
-            if (up(confirmation))
-                confirmation.actionConfirm()
-        }
-        prompt = shown("sendPassword")
-        findChild(prompt, "passwordField").value = ""
-        findChild(prompt, "continueButton").forceClick()
-    }
+    function clickSend(dialog) { SR.clickSend(testCase, dialog) }
+    function givePassword() { SR.givePassword(testCase) }
 
     // The currency page's heading (CurrencyAmount) and its lines.
     function heading() { return UT.ofType(screens.unlocked, "CurrencyAmount") }
@@ -138,7 +86,7 @@ TestCase {
         AppSettings.animationSpeedMultiplier = 0
         // The steps' traces in the log, as a debug build writes them.
         Globals.isRelease = false
-        sender = emulator.run("wallet Ethereum " + chain.key())
+        sender = SR.etherWallet(testCase)
         verify(/^[0-9a-fA-F]{40}$/.test(sender), sender)
         compare(emulator.run("signer evm"), "ok")
         compare(emulator.run("pin 1234"), "ok")
@@ -179,18 +127,14 @@ TestCase {
         details.stateChanged.connect(noteDetails)
         clickSend(dialog)
         givePassword()
-        UT.waitUntil(testCase, function () {
-            var alert = popup("alert")
-            return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
-        }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
+        SR.endOfSend(testCase)
         compare(popup("alert").titleText, "Success", popup("alert").bodyText)
         compare(popup("alert").bodyText, "Transaction sent successfully!")
         details.stateChanged.disconnect(noteDetails)
         compare(detailsShown, [false], "the details shown once, not closable, while the device signed")
         DV.shotBothThemes(testCase, screens.window.contentItem, "road-success")
         tryVerify(function () { return sentCount() === before + 1 }, 30000, "the node took it")
-        var block = rpc("eth_getBlockByNumber", JSON.stringify(["latest", true]))
-        var tx = block.transactions[block.transactions.length - 1]
+        var tx = SR.lastMined()
         compare(String(tx.to).toLowerCase(), target.toLowerCase())
         compare(String(tx.value), "0x6f05b59d3b20000", "0.5 ether")
         compare(parseInt(tx.gasPrice, 16).toString(), gasPrice)
@@ -265,9 +209,7 @@ TestCase {
             questions = questions.concat([c.titleText])
     }
 
-    function errorOf(field) {
-        return field.badInput ? findChild(field, "errorField").text : ""
-    }
+    function errorOf(field) { return SR.errorOf(testCase, field) }
 
     // With no fee levels (the failed answer) the gas price field asks for the user's own price, empty
     // at first. An empty field or 0 is refused on the field and in the button's tooltip: the device
@@ -293,8 +235,7 @@ TestCase {
         compare(cost.value, "", "the field waits for the user's price")
         if (data.price !== "")
             cost.value = data.price
-        // The form settled, as before a user's click reaches it.
-        tryVerify(function () { return dialog.covering && Globals.allowAnyKtButtons }, 20000, "the form settled")
+        SR.settled(testCase, dialog)
         var signed = Number(emulator.run("signings"))
         var before = sentCount()
         questions = []
@@ -321,10 +262,7 @@ TestCase {
             return
         }
         givePassword()
-        UT.waitUntil(testCase, function () {
-            var alert = popup("alert")
-            return alert.visible && alert.state === "Shown" && alert.titleText !== "Sending"
-        }, 60000, function () { return "the end of the send, " + UT.shownPopups() })
+        SR.endOfSend(testCase)
         confirmation.stateChanged.disconnect(noteQuestion)
         compare(questions.filter(function (t) { return t === "Unusual fee" }), [], "no unusual fee")
         compare(Number(emulator.run("signings")), signed + 1, "the device signed")
@@ -348,8 +286,6 @@ TestCase {
         }
         compare(alert.titleText, "Success", alert.bodyText)
         tryVerify(function () { return sentCount() === before + 1 }, 30000, "the node took it")
-        var block = rpc("eth_getBlockByNumber", JSON.stringify(["latest", true]))
-        var tx = block.transactions[block.transactions.length - 1]
-        compare(parseInt(tx.gasPrice, 16).toString(), data.mined)
+        compare(parseInt(SR.lastMined().gasPrice, 16).toString(), data.mined)
     }
 }

@@ -2,29 +2,33 @@ import QtQuick
 import QtTest
 import com.halvern.kettara
 
-// The manual fee after the backend's fee answer failed (a server error): the field starts empty
-// and asks for the user's own fee. An empty field or a fee of zero is refused on the field and in
-// the send button's tooltip, and nothing is generated or signed; a real fee, however small, goes
-// on to the device and the broadcast without the "Unusual fee" question, since no levels were
-// fetched to compare it with. With the levels fetched a fee of zero still only asks whether it is
-// meant. Screenshots of a refusal in both themes.
+// The manual fee after the backend's fee answer brought no usable levels (levels of zero, which are
+// no levels, before any answer brought levels): the field starts empty and asks for the user's own
+// fee. An empty field or a fee of zero is refused on the field and in the send button's tooltip,
+// and nothing is generated or signed; a real fee, however small, goes on to the device and the
+// broadcast without the "Unusual fee" question, since no levels were fetched to compare it with.
+// With the levels fetched a fee of zero is refused too, on a network where the user pays a price
+// for the fee. Screenshots of a refusal in both themes.
 FlowCase {
     id: manualFee
     name: "SendManualFee"
 
     SignalSpy { id: confirmShown; target: manualFee.confirm; signalName: "fullyShown" }
 
-    // Bitcoin's levels as no fee answer has brought any (zero: the run's first answer had them), then
-    // the backend's fee answer fails from now on, and the currency model has seen it fail.
+    // Bitcoin's levels as no fee answer has brought any: the currency rows start again (as for
+    // another device) and the backend's answer brings levels of zero, which are no levels.
     function failFees() {
+        // The answer to the file's first fee request came (it would bring levels after the refresh).
+        tryVerify(function () { return !KtCurrencies.feeLevelsAwaited(KtInfo.WT_bitCoin) }, 20000, "the first fee answer")
         backend.route("rates/feeRecommendation", 200,
                       backend.envelope('[{"tag":"BTC","fees":{"min":"0","avg":"0","max":"0"}}]'))
-        verify(dialogPeer.askFees(KtCurrencies))
-        tryVerify(function () { return String(KtCurrencies.currencyObject(KtInfo.WT_bitCoin).maxFee) === "0" }, 20000,
-                  "Bitcoin without levels")
-        dialogPeer.failFees(true)
-        verify(dialogPeer.askFees(KtCurrencies))
-        tryVerify(function () { return KtCurrencies.feeFetchFailed(KtInfo.WT_bitCoin) }, 20000, "the failed fee answer")
+        KtCurrencies.onRefresh()
+        tryVerify(function () {
+            return Globals.findCurrencyIndex(KtInfo.WT_bitCoin) >= 0 && KtCurrencies.feeFetchFailed(KtInfo.WT_bitCoin)
+                    && KtWallets.findAddress(KtInfo.WT_bitCoin, btcAddress) >= 0
+        }, 20000, "Bitcoin answered without levels")
+        compare(String(KtCurrencies.currencyObject(KtInfo.WT_bitCoin).maxFee), "0")
+        verify(!KtCurrencies.feeLevelsAwaited(KtInfo.WT_bitCoin))
     }
 
     function test_withoutLevels_data() {
@@ -86,11 +90,21 @@ FlowCase {
         compare(confirmShown.count, 0, "no question about the fee")
     }
 
-    // With the levels fetched nothing changes: the manual field starts at the slider's fee, and a
-    // fee of zero is below the low level, which the user is asked about.
-    function test_zeroWithLevels() {
+    // With the levels fetched the manual field starts at the slider's fee; a fee of zero is no fee
+    // on a network where the user pays one: refused before anything is generated.
+    function test_zeroWithLevels_data() {
+        return [
+            { tag: "bitcoin", type: KtInfo.WT_bitCoin, text: "Enter a fee above 0." },
+            { tag: "ethereum", type: KtInfo.WT_ethereum, text: "Enter a gas price above 0." }
+        ]
+    }
+
+    function test_zeroWithLevels(data) {
         AppSettings.advancedMode = true
-        fillBitcoin()
+        if (data.type === KtInfo.WT_bitCoin)
+            fillBitcoin()
+        else
+            fillEthereum()
         verify(!item("feeMapCalculator").feeHasError)
         verify(!item("feeMapCalculator").high.isZero, "the levels")
         item("manualMode").checked = true
@@ -98,12 +112,14 @@ FlowCase {
         tryVerify(function () { return field.visible }, 5000, "the manual fee field")
         verify(field.value !== "" && field.value !== "0", "the slider's fee: " + field.value)
         field.value = "0"
+        tryVerify(function () { return dialog.covering }, 10000, "the dialog settled")
+        confirmShown.clear()
         send()
-        verify(!field.badInput, errorOf(field))
-        waitConfirm("Unusual fee")
-        compare(confirm.popupId, "lowfee")
-        confirm.actionCancel()
-        waitForm()
+        compare(errorOf(field), "Error: " + data.text)
+        compare(item("sendButton").btnDisabledTooltip, data.text)
+        wait(300)
+        compare(confirmShown.count, 0, "no question about the fee")
         compare(dialogPeer.generations(), 0)
+        compare(dialogPeer.signings(), 0)
     }
 }

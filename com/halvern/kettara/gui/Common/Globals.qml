@@ -793,6 +793,12 @@ Item {
                 return qsTr("Your device is behaving maliciously, please do not continue using it and follow the instructions on ")
                         + "<a href=\"" + compromisedDeviceUrl + "\">" + qsTr(" this webpage") + "</a>."
             }],
+            // The library gives no transaction with a fee price of zero to the device.
+            [["onTransactionGenerated"], KtInfo.EC_CANDIDATE_S2_INVALID, function () {
+                return globals.isEthereumLike
+                        ? qsTr("The gas price of this transaction is 0, so it was not given to your device to sign. Choose a gas price above 0 and try again.")
+                        : qsTr("The fee of this transaction is 0, so it was not given to your device to sign. Choose a fee above 0 and try again.")
+            }],
             [send, KtInfo.EC_FILE_ALREADY_EXISTS, function () {
                 return qsTr("The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.")
             }],

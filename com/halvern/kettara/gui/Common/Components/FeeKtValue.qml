@@ -8,6 +8,9 @@ Item {
 
     property var feeMap: ({})
     property bool feeHasError: false
+    // Set by the send dialog while the network's fee levels are on their way: the levels hold
+    // nothing that anyone chose yet.
+    property bool feeLevelsAwaited: false
     // Set by the send dialog once the source's unspent outputs have arrived.
     property bool hasUnspent: false
 

@@ -110,20 +110,21 @@ KtPopup {
         vars.resetAll()
         // The fee state of the network as the last fee answer left it, not as the last answer
         // seen while the dialog showed.
-        feeMapCalculator.feeHasError = root.feeFailed(KtCurrencies.feeFetchFailed(root.selectedWalletType))
+        root.takeFeeState()
         // The fee asked for starts empty at every opening, also at one of a dialog that stayed
         // visible (parked away) since its last one.
-        if (feeMapCalculator.feeHasError)
+        if (feeMapCalculator.feeHasError || feeMapCalculator.feeLevelsAwaited)
             root.startManualFee()
         Globals.logIfDebug(root.init.displayInfo())
     }
 
     // The manual fee field's start, when it shows and can be edited: in manual mode the slider's
-    // fee; after a failed fee request nothing, for the user's own fee, as the warning asks.
+    // fee; after a failed fee request, or while the levels are on their way, nothing, for the
+    // user's own fee.
     function startManualFee() {
         if (!transactionCostField.visible || transactionCostField.readOnly)
             return
-        if (feeMapCalculator.feeHasError)
+        if (feeMapCalculator.feeHasError || feeMapCalculator.feeLevelsAwaited)
             transactionCostField.changeValueTo("")
         else if (root.init.hasGas)
             transactionCostField.changeValueTo(transactionFeeSliderElement.transactionCostGwei.string)
@@ -136,6 +137,28 @@ KtPopup {
     function feeFailed(failed) {
         return failed && !(root.init && root.init.walletConnect && !vars.wcGasPrice.isZero)
     }
+
+    // The fee calculator takes the network's fee state as the currency model has it: failed (or
+    // answered without usable levels), or still on its way; failedAnswer, a failed fee answer that
+    // named the network. A refusal that waited for the levels ends with their answer.
+    function takeFeeState(failedAnswer) {
+        var type = root.selectedWalletType
+        feeMapCalculator.feeHasError = root.feeFailed(failedAnswer === true || KtCurrencies.feeFetchFailed(type))
+        feeMapCalculator.feeLevelsAwaited = failedAnswer !== true && root.feeFailed(KtCurrencies.feeLevelsAwaited(type))
+        var waited = sendButton.btnDisabledTooltip === Titles.gasPricesAwaitedTitle
+                || sendButton.btnDisabledTooltip === Titles.feesAwaitedTitle
+        if (waited && !feeMapCalculator.feeLevelsAwaited) {
+            sendButton.btnDisabledTooltip = ""
+            sendButton.btnDisabled = false
+        }
+    }
+
+    // Whether the form holds a fee: the slider's once the levels came, or the one typed into the
+    // fee field. The totals show no other.
+    readonly property bool feeHeld: !Globals.selectedWalletHasFee || Globals.selectedWalletFeeType === KtInfo.FT_Fixed
+                                    || (transactionCostField.visible ? String(transactionCostField.value) !== ""
+                                                                     : !feeMapCalculator.feeLevelsAwaited)
+
 
     function initPopup() {
         root.inTheMidleOfTransaction = false
@@ -232,6 +255,13 @@ KtPopup {
     Item {
         visible: false
 
+        // Turns a fee into the text the fee field takes (the send steps set its unit first).
+        KtValueCrypto {
+            id: feeUnits
+            objectName: "feeUnits"
+            decimals: multPlaces
+        }
+
         FeeKtValue {
             id: feeMapCalculator
             objectName: "feeMapCalculator"
@@ -251,13 +281,11 @@ KtPopup {
                 if (Array.prototype.indexOf.call(list, root.selectedWalletType) < 0
                         && Array.prototype.indexOf.call(list, network) < 0)
                     return
-                if (err === KtInfo.EC_NO_ERROR) {
+                root.takeFeeState(err !== KtInfo.EC_NO_ERROR)
+                if (err === KtInfo.EC_NO_ERROR)
                     vars.refreshParam += 1
-                    feeMapCalculator.feeHasError = false
-                } else {
-                    feeMapCalculator.feeHasError = root.feeFailed(true)
+                else
                     Globals.logIfDebug("[" + walletTypes + "]feeFailure:" + err)
-                }
             }
         }
 
@@ -877,8 +905,11 @@ KtPopup {
                     sendButton.btnDisabled = false
                     sendButton.btnDisabledTooltip = ""
                 }
-                if (transactionCostField.getLength() === 0)
+                // An empty field holds no fee: none of an earlier one stays behind.
+                if (transactionCostField.getLength() === 0) {
+                    vars.transactionCost.number = Globals.zero.number
                     return
+                }
                 if (root.init.hasGwei) {
                     transactionFeeSliderElement.transactionCostGwei.string = transactionCostField.value
                     vars.transactionCost.number = transactionFeeSliderElement.transactionCostGwei.number
@@ -898,8 +929,13 @@ KtPopup {
         Rectangle {
             id: sliderFrame
             objectName: "sliderFrame"
+
+            // The levels are on their way: the frame says so in the slider's place.
+            readonly property bool awaiting: feeMapCalculator.feeLevelsAwaited && !feeMapCalculator.feeHasError
+                                             && !manualMode.checked && Globals.selectedWalletHasFee
+
             width: mainGrid.width
-            visible: transactionFeeSliderElement.isAvailable
+            visible: transactionFeeSliderElement.isAvailable || awaiting
             height: visible ? 55 : 0
             radius: 10
             border.width: 1
@@ -915,6 +951,31 @@ KtPopup {
                 pixelSize: 14
                 color: Colors.network
                 text: root.feeLabel
+            }
+
+            Row {
+                objectName: "feesAwaitedNote"
+                visible: sliderFrame.awaiting
+                anchors.right: parent.right
+                anchors.rightMargin: 15
+                anchors.bottom: parent.bottom
+                height: 33 * Globals.pixelScaleFactor
+                spacing: 8
+
+                KtBusyIndicator {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: sliderFrame.awaiting
+                    isBusy: sliderFrame.awaiting
+                    busyColor: Colors.network
+                    size: 20
+                }
+                VorevOvov {
+                    objectName: "feesAwaitedText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    pixelSize: 12
+                    color: Colors.network
+                    text: root.init && root.init.hasGas ? qsTr("Fetching the network's gas prices…") : qsTr("Fetching the network's fees…")
+                }
             }
 
             TransactionFeeSlider {
@@ -955,10 +1016,27 @@ KtPopup {
             hideTotalString: root.walletConnectApproval || KtTransactionParameters.solana.type === KtInfo.SF_CustomInstructions
             hideRelayFee: !(root.query && (root.query.sendToNwtworkName === "BNB Smart Chain" || root.query.sendToNwtworkName === "BNB Smart Chain Test"))
             relayFeeAmount: vars.relayFee.stringMinFormatted
-            totalAmountCrypto: root.walletConnectApproval ? "" : vars.totalAmountWithFee.string + " " + root.init.ticker
+            totalAmountCrypto: root.walletConnectApproval ? "" : exactTotal.string + " " + root.init.ticker
             totalAmountFiat: Globals.selectedWalletCustomType !== KtInfo.CCT_None ? "" : vars.totalAmtActualFiatKtValue.stringNullFiatFormatted
-            feeAmountCrypto: Globals.selectedWalletHasFee ? vars.totalTransactionFee.string + " " + Globals.selectedWalletParentWalletTicker : ""
-            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : ""
+            feeAmountCrypto: !Globals.selectedWalletHasFee ? ""
+                             : (root.feeHeld ? exactFee.string + " " + Globals.selectedWalletParentWalletTicker
+                                             : "\u2014")
+            feeAmountFiat: Globals.selectedWalletHasFee && root.feeHeld ? vars.totalFeeAmountActualFiatKtValue.stringNullFiatFormatted : ""
+
+            // The total and the fee in as many decimals as they have: a fee of a few wei never reads
+            // as nothing, nor a total as one without it.
+            KtValueCrypto {
+                id: exactTotal
+                multiplier: vars.totalAmountWithFee.multiplier
+                decimals: multPlaces
+                number: vars.totalAmountWithFee.number
+            }
+            KtValueCrypto {
+                id: exactFee
+                multiplier: vars.totalTransactionFee.multiplier
+                decimals: multPlaces
+                number: vars.totalTransactionFee.number
+            }
             cardanoAdditional: vars.cardanoTokenFee.stringMinFormatted
         }
 

@@ -79,9 +79,8 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         }
         // A failed fee request's warning stays until the next successful fee answer clears it:
         // the levels computed here are the ones of the last good answer.
-        // A replacement offers at least a tenth more than the transaction it replaces.
         if (init.isSpeedup)
-            map["low"] = KtApplication.div256(KtApplication.mul256(vars.transactionCostMin.number, 11), 10)
+            replacementLevels(map)
         // Dogecoin: at least one coin.
         if (Globals.selectedWalletType === KtInfo.WT_dogeCoin && KtApplication.compare256(map["low"], 100000000) < 0)
             map["low"] = amountOf(100000000)
@@ -100,6 +99,26 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         abortTransaction()
         throw new Error("ERROR: getFeeForAmount failed!")
     }
+}
+
+// The least fee a replacement of the pending transaction pays: a tenth more than it (rounded
+// down), and never the pending fee itself or less, which the network takes for no replacement.
+function speedupMinimumFee() {
+    var pending = vars.transactionCostMin.number
+    var tenthMore = KtApplication.div256(KtApplication.mul256(pending, 11), 10)
+    var above = KtApplication.add256(pending, 1)
+    return KtApplication.compare256(tenthMore, above) < 0 ? above : tenthMore
+}
+
+// A speed-up's levels, all above the transaction it replaces and in order: Low is the least
+// replacement, Normal and High the network's levels, each raised to the one below it.
+function replacementLevels(map) {
+    var raised = function (level, floor) {
+        return map[level] === undefined || KtApplication.compare256(map[level], floor) < 0 ? floor : map[level]
+    }
+    map["low"] = speedupMinimumFee()
+    map["recommended"] = raised("recommended", map["low"])
+    map["high"] = raised("high", map["recommended"])
 }
 
 function firmwareBelow(bound) {

@@ -141,23 +141,57 @@ function delegatingChecksPass() {
     return true
 }
 
-// Whether the fee calculator's levels came from a fee answer. After a failed fee request with no
-// good answer before it they are zero, and no fee can be compared with them.
+// Whether the fee calculator's levels came from a fee answer. While they are on their way, and after
+// a failed fee request with no good answer before it, they are zero, and no fee can be compared
+// with them.
 function feeLevelsKnown() {
+    if (feeMapCalculator.feeLevelsAwaited)
+        return false
     var failed = feeMapCalculator.feeHasError || KtCurrencies.feeFetchFailed(Globals.selectedWalletType)
     return !failed || !feeMapCalculator.high.isZero
 }
 
-// The refusal of the manual fee while the fee request has failed: the form then asks for the
-// user's own fee, and an empty field (which would leave the fee as it was) or a fee of zero is
-// none. A fixed fee is not the user's, and a Polkadot tip may be zero. "" when the fee is given.
-function manualFeeRefusal() {
-    if (!feeMapCalculator.feeHasError || !transactionCostField.visible
-            || Globals.selectedWalletFeeType === KtInfo.FT_Fixed || Globals.selectedWallletBaseType === KtInfo.BT_polkadot)
+// The refusal of the fee the form holds, "" when it may go on. A fixed fee is not the user's and a
+// Polkadot tip may be zero: neither is refused here. Where the user pays a price for the fee (the
+// EVM networks, the Bitcoin family), no transaction goes on with a fee that nobody chose:
+// - while the network's levels are on their way and no fee of the user's own is asked for, the
+//   form waits for them;
+// - a fee of zero, or a fee field left empty, is no fee (elsewhere only after a failed fee
+//   request, when the form asks for the user's own fee);
+// - a speed-up pays at least the least replacement of the transaction it replaces.
+function feeRefusal() {
+    if (!Globals.selectedWalletHasFee || Globals.selectedWalletFeeType === KtInfo.FT_Fixed
+            || Globals.selectedWallletBaseType === KtInfo.BT_polkadot)
         return ""
-    if (transactionCostField.getLength() > 0 && !vars.transactionCost.isZero)
-        return ""
-    return init.hasGas ? Titles.gasPriceMissingTitle : Titles.feeMissingTitle
+    var priced = KtCurrencies.feeIsUserPrice(Globals.selectedWalletType)
+    var typed = transactionCostField.visible
+    if (priced && !typed && feeMapCalculator.feeLevelsAwaited)
+        return init.hasGas ? Titles.gasPricesAwaitedTitle : Titles.feesAwaitedTitle
+    var none = vars.transactionCost.isZero || (typed && transactionCostField.getLength() === 0)
+    if (none && (priced || (typed && feeMapCalculator.feeHasError))) {
+        if (feeMapCalculator.feeHasError)
+            return init.hasGas ? Titles.gasPriceMissingTitle : Titles.feeMissingTitle
+        return init.hasGas ? Titles.gasPriceZeroTitle : Titles.feeZeroTitle
+    }
+    if (init.isSpeedup) {
+        var least = Functions.speedupMinimumFee()
+        if (KtApplication.compare256(vars.transactionCost.number, least) < 0)
+            return Titles.speedUpBelowPendingTitle.arg(feeText(least)).arg(feeUnit())
+    }
+    return ""
+}
+
+// A fee in the unit the fee field takes: Gwei on the gas networks, else the coin that pays it.
+function feeText(amount) {
+    feeUnits.multiplier = init.hasGwei ? Globals.gweiMultiplier.number : transactionFeeSliderElement.trxSliderValue.multiplier
+    feeUnits.number = amount
+    return feeUnits.string
+}
+
+function feeUnit() {
+    if (init.hasGwei)
+        return "Gwei"
+    return init.isToken ? Globals.selectedWalletParentWalletTicker : init.ticker
 }
 
 // The input checks of every other dialog. Returns true when they pass.
@@ -199,9 +233,12 @@ function inputChecksPass() {
             return false
         }
     }
-    var feeRefusal = manualFeeRefusal()
-    if (feeRefusal !== "") {
-        fieldError(transactionCostField, feeRefusal)
+    var refusal = feeRefusal()
+    if (refusal !== "") {
+        if (transactionCostField.visible)
+            fieldError(transactionCostField, refusal)
+        else
+            refuse(refusal)
         return false
     }
     Functions.refreshBadAmtInput()

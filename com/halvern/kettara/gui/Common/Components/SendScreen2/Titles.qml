@@ -73,6 +73,12 @@ Item {
     readonly property string gasLimitEmptyTitle: "Gas limit must not be empty, enter 21000 or more!"
     readonly property string gasPriceMissingTitle: qsTr("Enter a gas price above 0: the network's gas prices could not be fetched.")
     readonly property string feeMissingTitle: qsTr("Enter a fee above 0: the network's fees could not be fetched.")
+    readonly property string gasPriceZeroTitle: qsTr("Enter a gas price above 0.")
+    readonly property string feeZeroTitle: qsTr("Enter a fee above 0.")
+    readonly property string gasPricesAwaitedTitle: qsTr("The network's gas prices are still being fetched. Confirm once they are shown, or enter a gas price of your own in manual mode.")
+    readonly property string feesAwaitedTitle: qsTr("The network's fees are still being fetched. Confirm once they are shown, or enter a fee of your own in manual mode.")
+    // %1 the least fee a replacement pays, %2 its unit.
+    readonly property string speedUpBelowPendingTitle: qsTr("A speed-up must pay more than the transaction it replaces: enter at least %1 %2.")
     readonly property string addressNotVaildTitle: qsTr("That is not a valid %1 address.")
     readonly property string notEnoughForFeeTitle: qsTr("You do not have enough %3 on %1 to pay for the fee. You have: %2 %3")
     readonly property string notEnoughForTransactionTitle: qsTr("You do not have enough %1 to pay for this transaction.")

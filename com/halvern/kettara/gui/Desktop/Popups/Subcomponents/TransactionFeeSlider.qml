@@ -8,7 +8,8 @@ Item {
     id: root
 
     property FeeKtValue feeMap
-    property bool isAvailable: !(feeMap && feeMap.feeHasError) && !root._manual && Globals.selectedWalletHasFee
+    property bool isAvailable: !(feeMap && (feeMap.feeHasError || feeMap.feeLevelsAwaited)) && !root._manual
+                               && Globals.selectedWalletHasFee
     property alias transactionCostGwei: transactionCostGwei
     property alias trxSliderValue: trxSliderValue
     property alias feeTooHigh: trxCostSlider.feeTooHigh
