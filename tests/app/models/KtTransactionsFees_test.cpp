@@ -75,6 +75,34 @@ private slots:
         QCOMPARE(levels(p.model->feeForAmount(kDevice, t, kOwn, KtAmount(std::uint64_t(1000)), KtInfo::DT_None)), expected);
     }
 
+    // The networks whose fee is a price the user pays, which no fee chosen by anyone makes zero.
+    void userPrice_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<bool>("priced");
+        QTest::newRow("Bitcoin") << quint32(KtInfo::WT_bitCoin) << true;
+        QTest::newRow("Litecoin") << quint32(KtInfo::WT_liteCoin) << true;
+        QTest::newRow("Dogecoin") << quint32(KtInfo::WT_dogeCoin) << true;
+        QTest::newRow("Ethereum") << quint32(KtInfo::WT_ethereum) << true;
+        QTest::newRow("an Ethereum token") << quint32(KtInfo::WT_ethErc20Custom) << true;
+        QTest::newRow("Polygon") << quint32(KtInfo::WT_polygon) << true;
+        QTest::newRow("Velas EVM") << quint32(KtInfo::WT_velas) << true;
+        QTest::newRow("a user-added network") << (quint32(KtInfo::WT_ethCustom) | 0x3000u) << true;
+        QTest::newRow("XRP") << quint32(KtInfo::WT_ripple) << false;
+        QTest::newRow("Stellar") << quint32(KtInfo::WT_stellar) << false;
+        QTest::newRow("Cardano") << quint32(KtInfo::WT_cardano) << false;
+        QTest::newRow("Solana") << quint32(KtInfo::WT_solana) << false;
+        QTest::newRow("Polkadot") << quint32(KtInfo::WT_polkadot) << false;
+        QTest::newRow("Tron") << quint32(KtInfo::WT_tron) << false;
+    }
+
+    void userPrice()
+    {
+        QFETCH(quint32, type);
+        QFETCH(bool, priced);
+        QCOMPARE(fees::isUserPrice(KtInfo::WalletTypeE(type)), priced);
+    }
+
     void levelsFromUnspentOutputs_data()
     {
         QTest::addColumn<int>("size"); // 0: 10 + 148 per input + 34 per output
