@@ -2085,6 +2085,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
         <source>New Zealand dollar</source>
         <translation>Neuseeland-Dollar</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

@@ -2085,6 +2085,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
         <source>New Zealand dollar</source>
         <translation>Dollar néo-zélandais</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>
