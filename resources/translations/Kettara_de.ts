@@ -1492,7 +1492,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation>Bitte geben Sie hier die Chain-ID ein, nur Ziffern, ohne Leerzeichen!</translation>
+        <translation>Chain-ID eingeben, nur Ziffern, ohne Leerzeichen!</translation>
     </message>
     <message>
         <source>Search EVM networks</source>

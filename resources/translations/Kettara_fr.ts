@@ -1492,7 +1492,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation>Veuillez saisir ici l&apos;ID de chaîne, chiffres uniquement, sans espaces&#xa0;!</translation>
+        <translation>Saisir l&apos;ID de chaîne, chiffres uniquement, sans espaces&#xa0;!</translation>
     </message>
     <message>
         <source>Search EVM networks</source>
