@@ -1492,6 +1492,7 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
+        <translatorcomment>Short form: the chain ID field&apos;s placeholder has a fixed width.</translatorcomment>
         <translation>Chain-ID eingeben, nur Ziffern, ohne Leerzeichen!</translation>
     </message>
     <message>

@@ -1492,6 +1492,7 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
+        <translatorcomment>Short form: the chain ID field&apos;s placeholder has a fixed width.</translatorcomment>
         <translation>Saisir l&apos;ID de chaîne, chiffres uniquement, sans espaces&#xa0;!</translation>
     </message>
     <message>
