@@ -74,7 +74,8 @@ std::vector<uint8_t> vectorOf(const QByteArray& a)
 
 // The reason a network gave for refusing a broadcast: the text the library wrote over the signed
 // bytes (up to its NUL); empty when it wrote none. The library has no more room for it than the
-// transaction's length: a text that fills the room was cut there, and ends with an ellipsis.
+// transaction's length; it cuts a longer text between two characters and ends it with "…" itself,
+// so a text that fills the room exactly is the whole reason.
 QString refusalReason(const QByteArray& sent, const std::vector<uint8_t>& buffer)
 {
     if (buffer.size() == size_t(sent.size())
@@ -82,12 +83,8 @@ QString refusalReason(const QByteArray& sent, const std::vector<uint8_t>& buffer
             buffer.begin(), buffer.end(), sent.begin(), [](uint8_t a, char b) { return a == uint8_t(b); }))
         return QString();
     const auto end = std::find(buffer.begin(), buffer.end(), uint8_t(0));
-    QString reason
-        = QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()), qsizetype(end - buffer.begin()))
-              .simplified();
-    if (!reason.isEmpty() && end != buffer.end() && end + 1 == buffer.end())
-        reason += QChar(0x2026);
-    return reason;
+    return QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()), qsizetype(end - buffer.begin()))
+        .simplified();
 }
 
 // What a generation needs besides the device: the packed block, the exchange signature, the

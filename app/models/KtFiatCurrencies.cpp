@@ -53,6 +53,8 @@ constexpr FiatRecord kFiatRecords[18] = {
 };
 
 const char *const kContext = "KtFiatCurrencies";
+// A value the market data has none for, as the transaction lists show it.
+const char *const kNotAvailable = QT_TRANSLATE_NOOP("KtFiatCurrencies", "N/A");
 
 bool isNegative(const uint256_t &value)
 {
@@ -494,7 +496,7 @@ QString KtFiatCurrencies::valueWithSymbol(KtInfo::FiatTypeE type, double value) 
 QString KtFiatCurrencies::valueNAWithSymbolFromAmount(const KtAmount &amount, int numDecimals) const
 {
     if (!amount.isValid())
-        return QCoreApplication::translate(kContext, "N/A");
+        return QCoreApplication::translate(kContext, kNotAvailable);
     uint256_t scale(1);
     // 10^19 is the largest power of ten below 2^64, the width of the text's number.
     for (int i = 0; i < qBound(0, numDecimals, 19); ++i)

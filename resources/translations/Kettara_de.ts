@@ -1500,7 +1500,8 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation>Bitte geben Sie hier die Chain-ID ein, nur Ziffern, ohne Leerzeichen!</translation>
+        <translatorcomment>Short form: the chain ID field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Chain-ID eingeben, nur Ziffern, ohne Leerzeichen!</translation>
     </message>
     <message>
         <source>Search EVM networks</source>
@@ -2092,6 +2093,10 @@ Verringern Sie den Betrag oder laden Sie zusätzliches Guthaben auf diese Wallet
     <message>
         <source>New Zealand dollar</source>
         <translation>Neuseeland-Dollar</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>

@@ -2093,6 +2093,10 @@ Lower the amount or put additional funds in this wallet.</translation>
         <source>New Zealand dollar</source>
         <translation>New Zealand dollar</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

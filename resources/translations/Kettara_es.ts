@@ -2093,6 +2093,10 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
         <source>New Zealand dollar</source>
         <translation>Dólar neozelandés</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

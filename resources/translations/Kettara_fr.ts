@@ -1500,7 +1500,8 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation>Veuillez saisir ici l&apos;ID de chaîne, chiffres uniquement, sans espaces&#xa0;!</translation>
+        <translatorcomment>Short form: the chain ID field&apos;s placeholder has a fixed width.</translatorcomment>
+        <translation>Saisir l&apos;ID de chaîne, chiffres uniquement, sans espaces&#xa0;!</translation>
     </message>
     <message>
         <source>Search EVM networks</source>
@@ -2092,6 +2093,10 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     <message>
         <source>New Zealand dollar</source>
         <translation>Dollar néo-zélandais</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

@@ -2093,6 +2093,10 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
         <source>New Zealand dollar</source>
         <translation>Novozelandski dolar</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

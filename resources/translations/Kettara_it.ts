@@ -2093,6 +2093,10 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
         <source>New Zealand dollar</source>
         <translation>Dollaro neozelandese</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

@@ -2093,6 +2093,10 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
         <source>New Zealand dollar</source>
         <translation>Novozelandski dolar</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/P</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

@@ -2093,6 +2093,10 @@ Lower the amount or put additional funds in this wallet.</source>
         <source>New Zealand dollar</source>
         <translation>新西兰元</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>不适用</translation>
+    </message>
 </context>
 <context>
     <name>KtImportSettings</name>

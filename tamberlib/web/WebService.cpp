@@ -80,14 +80,32 @@ std::string AddressAt(const std::string& hex, size_t from)
 
 } // namespace
 
-void CopyReplyText(uint8_t* buffer, uint32_t length, std::string_view text)
+bool CopyBroadcastReply(uint8_t* buffer, uint64_t length, std::string_view text)
 {
     if (!buffer || length == 0)
-        return;
-    size_t n = std::min<size_t>(text.size(), length - 1);
-    if (n)
-        std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
+        return false;
+    const uint64_t room = length - 1; // the NUL's byte
+    if (text.size() <= room) {
+        if (!text.empty())
+            std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = 0;
+        return true;
+    }
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    const bool marked = room >= kEllipsis.size();
+    size_t kept = size_t(marked ? room - kEllipsis.size() : room);
+    // Back to the start of the character the cut falls in: a UTF-8 sequence has at most three
+    // continuation bytes (10xxxxxx) after its first.
+    for (int step = 0; step < 3 && kept > 0 && (uint8_t(text[kept]) & 0xC0) == 0x80; ++step)
+        --kept;
+    if (kept)
+        std::memcpy(buffer, text.data(), kept);
+    if (marked) {
+        std::memcpy(buffer + kept, kEllipsis.data(), kEllipsis.size());
+        kept += kEllipsis.size();
+    }
+    buffer[kept] = 0;
+    return false;
 }
 
 WebService::WebService(uint32_t providerId, std::string name, LogFunction log,

@@ -27,9 +27,13 @@ namespace tamber {
 
 class Providers;
 
-// Copies a reply text into a caller's buffer of length bytes: at most length - 1 characters, then
-// a NUL; nothing for a null buffer or a length of 0.
-void CopyReplyText(uint8_t* buffer, uint32_t length, std::string_view text);
+// Copies a broadcast's reply text (the transaction's id, or the service's reason for refusing it)
+// over the transaction in the caller's buffer of length bytes, then a NUL; nothing for a null
+// buffer or a length of 0. A text longer than length - 1 bytes is cut before the first character
+// that does not fit (never inside a UTF-8 sequence) and ends with "…" (U+2026), so that the caller
+// tells a cut text from one that fitted exactly; a buffer of 3 bytes or fewer has no room for the
+// mark, and there the cut is unmarked. True when the whole text was written.
+bool CopyBroadcastReply(uint8_t* buffer, uint64_t length, std::string_view text);
 
 // Setting ids: the low byte selects the field, bit 0x80 the explorer side.
 enum SettingIdE : uint32_t {

@@ -115,7 +115,7 @@ uint16_t WebServiceBlockCypher::SendTransaction(
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     const std::string_view body = BodyText(reply.body);
     // The reply goes back as it came, the service's transaction or its error text.
-    CopyToBuffer(reinterpret_cast<char*>(buffer), length, body);
+    CopyBroadcastReply(buffer, length, body);
     if (body.empty())
         return EC_SERVICE_NOT_AVAILABLE;
     return BlockCypherPushAccepted(reply.status, body) ? EC_NO_ERROR : EC_WRONG_CHECKSUM;

@@ -129,7 +129,7 @@ uint16_t WebServiceBnb::SendTransaction(walletTypeE type, uint8_t* buffer, uint3
     if (!buffer || length == 0)
         return EC_WRONG_PARAMETER_VALUE;
     if (testOnly) {
-        CopyReplyText(buffer, length, "Binance doesn't support testing.");
+        CopyBroadcastReply(buffer, length, "Binance doesn't support testing.");
         return EC_SERVICE_NOT_AVAILABLE;
     }
     const std::string body = HexEncode(std::vector<uint8_t>(buffer, buffer + length), false);
@@ -141,13 +141,12 @@ uint16_t WebServiceBnb::SendTransaction(walletTypeE type, uint8_t* buffer, uint3
     if (reply.verifyError != 0)
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     std::string hash;
-    char* text = reinterpret_cast<char*>(buffer);
     if (!ReadBnbBroadcast(reply.status, BodyText(reply.body), hash)) {
         // The caller shows or logs what the service said.
-        CopyToBuffer(text, length, BodyText(reply.body));
+        CopyBroadcastReply(buffer, length, BodyText(reply.body));
         return EC_WRONG_CHECKSUM;
     }
-    CopyToBuffer(text, length, hash);
+    CopyBroadcastReply(buffer, length, hash);
     return EC_NO_ERROR;
 }
 

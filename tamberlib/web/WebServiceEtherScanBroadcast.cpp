@@ -67,7 +67,7 @@ uint16_t WebServiceEtherScan::SendTransaction(
         return EC_WRONG_PARAMETER_VALUE;
     if (testOnly) {
         // Neither the nodes nor the explorers check a transaction without sending it on.
-        CopyReplyText(buffer, length, "EVM node doesn't support testing.");
+        CopyBroadcastReply(buffer, length, "EVM node doesn't support testing.");
         return EC_SERVICE_NOT_AVAILABLE;
     }
     std::string hex = HexEncode(std::vector<uint8_t>(buffer, buffer + length), false);
@@ -104,11 +104,8 @@ uint16_t WebServiceEtherScan::ReadBroadcastReply(uint16_t status, const rapidjso
     if (status != EC_NO_ERROR && doc.IsObject())
         if (uint16_t known = KnownBroadcastError(doc))
             return known;
-    if (!raw.empty()) {
-        std::size_t copied = std::min<std::size_t>(raw.size(), length - 1);
-        std::memcpy(buffer, raw.data(), copied);
-        buffer[copied] = 0;
-    }
+    if (!raw.empty())
+        CopyBroadcastReply(buffer, length, std::string_view(raw.data(), raw.size()));
     return EC_WRONG_CHECKSUM;
 }
 

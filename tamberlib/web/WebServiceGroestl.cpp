@@ -162,9 +162,8 @@ uint16_t WebServiceGroestl::TransactionStatus(
 
 uint16_t WebServiceGroestl::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
-    char* text = reinterpret_cast<char*>(buffer);
     if (testOnly) {
-        CopyToBuffer(text, length, "Groestlcoin doesn't support testing.");
+        CopyBroadcastReply(buffer, length, "Groestlcoin doesn't support testing.");
         return EC_SERVICE_NOT_AVAILABLE;
     }
     const std::string base = Setting(SI_explorerUrl, type);
@@ -180,7 +179,7 @@ uint16_t WebServiceGroestl::SendTransaction(walletTypeE type, uint8_t* buffer, u
     std::string txid;
     const uint16_t status = ReadBlockbookSend(BodyText(reply.body), txid);
     if (status == EC_NO_ERROR)
-        CopyToBuffer(text, length, txid);
+        CopyBroadcastReply(buffer, length, txid);
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include "currency/CurrencyGroestlCoin.h"
 #include "web/BackendError.h"
 #include "web/EvmReplyCheck.h"
+#include "web/ExplorerReplyText.h"
 #include "web/HttpAsioClient.h"
 #include "web/Providers.h"
 
@@ -144,7 +145,7 @@ void ReadBackendEnvelope(int32_t verifyError, const std::vector<char>& body, bac
         const rapidjson::Value* metadata = JsonMember(reply.document, "metadata");
         if (metadata && metadata->IsObject()) {
             if (auto name = JsonString(*metadata, "providedBy"))
-                CopyReplyText(reinterpret_cast<uint8_t*>(providerName), 128, *name);
+                CopyToBuffer(providerName, 128, *name);
         }
     }
     // A server error is never a success, whatever its body holds.

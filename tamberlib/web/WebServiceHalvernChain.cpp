@@ -258,7 +258,7 @@ uint16_t WebServiceHalvern::SendTransaction(walletTypeE type, uint8_t* buffer, u
         return explorer->SendTransaction(type, buffer, length, testOnly);
     if (testOnly) {
         if (buffer && length >= 1)
-            CopyReplyText(buffer, length, "Halvern doesn't support testing.");
+            CopyBroadcastReply(buffer, length, "Halvern doesn't support testing.");
         return EC_SERVICE_NOT_AVAILABLE;
     }
     if (length == 0 || !buffer || !Supports(type))
@@ -279,10 +279,11 @@ uint16_t WebServiceHalvern::SendTransaction(walletTypeE type, uint8_t* buffer, u
         const Json* code = reply.document.IsObject() ? JsonMember(reply.document, "errorCode") : nullptr;
         const Json* reason = reply.document.IsObject() ? JsonMember(reply.document, "responseBody") : nullptr;
         if (code && !code->IsNull() && reason && reason->IsString() && reason->GetStringLength() > 0)
-            CopyReplyText(buffer, length, std::string_view(reason->GetString(), reason->GetStringLength()));
+            CopyBroadcastReply(
+                buffer, length, std::string_view(reason->GetString(), reason->GetStringLength()));
         return reply.status;
     }
-    CopyReplyText(buffer, length,
+    CopyBroadcastReply(buffer, length,
         reply.body->IsString() ? std::string_view(reply.body->GetString(), reply.body->GetStringLength())
                                : std::string_view());
     return EC_NO_ERROR;

@@ -92,7 +92,7 @@ uint16_t WebServiceRipple::TransactionDetails(
 uint16_t WebServiceRipple::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (testOnly) {
-        CopyToBuffer(kNoTestingText, buffer, length);
+        CopyBroadcastReply(buffer, length, kNoTestingText);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     const std::string url = EndpointUrl(type);
@@ -104,7 +104,7 @@ uint16_t WebServiceRipple::SendTransaction(walletTypeE type, uint8_t* buffer, ui
     std::string text;
     const uint16_t status = ripple::ReadSubmitReply(reply.verifyError, BodyText(reply.body), text);
     if (status == EC_NO_ERROR || status == EC_WRONG_DATA)
-        CopyToBuffer(text, buffer, length);
+        CopyBroadcastReply(buffer, length, text);
     return status;
 }
 

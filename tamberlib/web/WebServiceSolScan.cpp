@@ -155,7 +155,7 @@ uint16_t WebServiceSolScan::TransactionDetails(walletTypeE, const std::string&, 
 uint16_t WebServiceSolScan::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (testOnly) {
-        CopyToBuffer(kNoTestingText, buffer, length);
+        CopyBroadcastReply(buffer, length, kNoTestingText);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     if (!buffer || length == 0)
@@ -169,8 +169,8 @@ uint16_t WebServiceSolScan::SendTransaction(walletTypeE type, uint8_t* buffer, u
         return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
     std::string signature;
     if (solana::ReadSendReply(reply.verifyError, BodyText(reply.body), signature) == EC_NO_ERROR)
-        return CopyToBuffer(signature, buffer, length) ? EC_NO_ERROR : EC_WRONG_LENGTH;
-    CopyToBuffer(BodyText(reply.body), buffer, length);
+        return CopyBroadcastReply(buffer, length, signature) ? EC_NO_ERROR : EC_WRONG_LENGTH;
+    CopyBroadcastReply(buffer, length, BodyText(reply.body));
     return EC_WRONG_CHECKSUM;
 }
 

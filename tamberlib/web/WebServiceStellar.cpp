@@ -255,7 +255,7 @@ uint16_t WebServiceStellar::TransactionDetails(walletTypeE, const std::string&, 
 uint16_t WebServiceStellar::SendTransaction(walletTypeE type, uint8_t* buffer, uint32_t length, bool testOnly)
 {
     if (testOnly) {
-        CopyReplyText(buffer, length, kTestRefused);
+        CopyBroadcastReply(buffer, length, kTestRefused);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     std::string endpoint = Endpoint(*this, type);
@@ -271,11 +271,11 @@ uint16_t WebServiceStellar::SendTransaction(walletTypeE type, uint8_t* buffer, u
     rapidjson::Document document;
     if (!reply.body.empty() && ParseReplyJson(reply.body, document)) {
         if (auto hash = JsonString(document, "hash")) {
-            CopyReplyText(buffer, length, *hash);
+            CopyBroadcastReply(buffer, length, *hash);
             return EC_NO_ERROR;
         }
     }
-    CopyReplyText(buffer, length, std::string_view(reply.body.data(), reply.body.size()));
+    CopyBroadcastReply(buffer, length, std::string_view(reply.body.data(), reply.body.size()));
     return EC_WRONG_CHECKSUM;
 }
 

@@ -289,7 +289,7 @@ uint16_t WebServiceTron::SendTransaction(walletTypeE type, uint8_t* buffer, uint
         return EC_WRONG_PARAMETER_VALUE;
     if (testOnly) {
         static const char kRefused[] = "TronGrid doesn't support testing.";
-        CopyReplyText(buffer, length, kRefused);
+        CopyBroadcastReply(buffer, length, kRefused);
         return EC_SERVICE_NOT_AVAILABLE;
     }
     std::string body
@@ -301,11 +301,11 @@ uint16_t WebServiceTron::SendTransaction(walletTypeE type, uint8_t* buffer, uint
         return status;
     const rapidjson::Value* result = status == EC_NO_ERROR ? JsonMember(document, "result") : nullptr;
     if (!result || (result->IsBool() && !result->GetBool())) {
-        CopyReplyText(buffer, length, std::string_view(raw.data(), raw.size()));
+        CopyBroadcastReply(buffer, length, std::string_view(raw.data(), raw.size()));
         return EC_WRONG_CHECKSUM;
     }
     if (auto txid = JsonString(document, "txid"))
-        CopyReplyText(buffer, length, *txid);
+        CopyBroadcastReply(buffer, length, *txid);
     return EC_NO_ERROR;
 }
 

@@ -258,11 +258,11 @@ TEST_F(BlockCypherClient, PushAndDecodeHandTheReplyBack)
         EXPECT_EQ(requests[0].body, R"({"tx":"01AB)" + std::string(2044, '0') + R"("})");
     }
 
-    // A 40-byte reply into a 16-byte buffer keeps its first 15 bytes.
+    // A 40-byte reply into a 16-byte buffer keeps its first 12 bytes and the three of "…".
     Answer("POST", "/v1/btc/main/txs/decode", R"({"hash":"0123456789abcdef0123456789ab"})");
     std::vector<uint8_t> small(16, 0x22);
     EXPECT_EQ(client->SendTransaction(WT_bitCoin, small.data(), 16, true), EC_NO_ERROR);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), R"({"hash":"012345)");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), R"({"hash":"012…)");
 
     EXPECT_EQ(client->SendTransaction(WT_bitCoin, small.data(), 0, false), EC_BAD_CURRENCY);
     EXPECT_EQ(Client(WebServiceSettingsMap())->SendTransaction(WT_bitCoin, small.data(), 16, false),

@@ -614,8 +614,8 @@ TEST_F(EtherScanClient, BroadcastReadsTheNodesVerdict)
         EXPECT_EQ(Bodies().at(0),
             R"({"method":"eth_sendRawTransaction","params":["0xF86B0102"],"id":1,"jsonrpc":"2.0"})");
         if (c.status == EC_WRONG_CHECKSUM) {
-            // The node's text, cut to the room less one byte and ended with a NUL.
-            EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), std::string(c.reply).substr(0, 3));
+            // The node's text does not fit the four bytes: only the mark of the cut and the NUL do.
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), "…");
         } else {
             EXPECT_TRUE(std::equal(signedTx.begin(), signedTx.end(), buffer.begin())) << c.reply;
         }

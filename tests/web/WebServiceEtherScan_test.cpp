@@ -259,8 +259,8 @@ TEST(EtherScanBroadcast, ReplyReadings)
                 std::string(reinterpret_cast<char*>(buffer), sizeof buffer), std::string(sizeof buffer, 'T'))
                 << c.name;
         } else {
-            // The node's text, cut to the room less one and ended with a NUL.
-            EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), c.body.substr(0, sizeof buffer - 1))
+            // The node's text, cut to the room with the three bytes of "…" and ended with a NUL.
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), c.body.substr(0, sizeof buffer - 4) + "…")
                 << c.name;
         }
     }

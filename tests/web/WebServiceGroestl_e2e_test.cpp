@@ -239,7 +239,7 @@ TEST_F(GroestlClient, SendPostsAFormAndReturnsTheTxid)
 
     std::vector<uint8_t> small(10, 0x33);
     ASSERT_EQ(client->SendTransaction(WT_groestlCoin, small.data(), 10, false), EC_NO_ERROR);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), kTxid.substr(0, 9));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), kTxid.substr(0, 6) + "…");
 
     AnswerFile("POST", "/api/tx/send", "blockbook/send-error.json", 400);
     std::memset(small.data(), 0x33, small.size());
@@ -250,7 +250,7 @@ TEST_F(GroestlClient, SendPostsAFormAndReturnsTheTxid)
     // The service cannot only decode.
     server->Clear();
     ASSERT_EQ(client->SendTransaction(WT_groestlCoin, small.data(), 10, true), EC_SERVICE_NOT_AVAILABLE);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), "Groestlco");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(small.data())), "Groest…");
     EXPECT_TRUE(Targets().empty());
     EXPECT_EQ(client->SendTransaction(WT_groestlCoin, small.data(), 0, false), EC_BAD_CURRENCY);
 }

@@ -239,7 +239,7 @@ TEST_F(ChainTest, TestOnlyIsRefusedWithoutARequest)
     uint8_t buffer[10];
     std::memset(buffer, 0xEE, sizeof buffer);
     EXPECT_EQ(client.SendTransaction(WT_bitCoin, buffer, sizeof buffer, true), EC_SERVICE_NOT_AVAILABLE);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), "Halvern d");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer)), "Halver…");
     EXPECT_TRUE(backend->Requests().empty());
 }
 
@@ -248,7 +248,7 @@ TEST_F(ChainTest, SendsHexWithTheVersionOrTheEosText)
     backend->Success("POST", kChain + "BTC/sendTransaction", R"("0123456789abcdef")");
     uint8_t buffer[8] = { 0xAB, 0x01, 0xFF };
     ASSERT_EQ(client.SendTransaction(WT_bitCoin, buffer, 3, false), EC_NO_ERROR);
-    EXPECT_STREQ(reinterpret_cast<char*>(buffer), "01"); // cut to the room
+    EXPECT_STREQ(reinterpret_cast<char*>(buffer), "01"); // cut to the room, too small for "…"
     auto request = OnlyRequest();
     EXPECT_EQ(request.body, R"({"hexStr":"AB01FF", "version":30303})");
 
@@ -266,8 +266,8 @@ TEST_F(ChainTest, SendsHexWithTheVersionOrTheEosText)
     EXPECT_EQ(client.SendTransaction(WT_bitCoin, buffer, 3, false), EC_CONDITIONS_NOT_SATISFIED);
 }
 
-// A refused broadcast leaves the node's reason in the buffer (cut to the room); a refusal without
-// one leaves the signed bytes as they were.
+// A refused broadcast leaves the node's reason in the buffer (cut to the room, ending in "…"); a
+// refusal without one leaves the signed bytes as they were.
 TEST_F(ChainTest, RefusedBroadcastKeepsTheReason)
 {
     struct Case {
@@ -278,8 +278,8 @@ TEST_F(ChainTest, RefusedBroadcastKeepsTheReason)
         std::string left;
     };
     const std::string bytes = "\xAB\x01\xFF\x02\x03\x04";
-    for (const Case& c : { Case{ "reason", 1, R"("nonce too low")", EC_WRONG_CHECKSUM, "nonce" },
-             Case{ "known code", 3007, R"("insufficient funds")", EC_CANDIDATE_AMOUNT_TOO_LOW, "insuf" },
+    for (const Case& c : { Case{ "reason", 1, R"("nonce too low")", EC_WRONG_CHECKSUM, "no…" },
+             Case{ "known code", 3007, R"("insufficient funds")", EC_CANDIDATE_AMOUNT_TOO_LOW, "in…" },
              Case{ "no reason", 1, "null", EC_WRONG_CHECKSUM, bytes },
              Case{ "empty reason", 1, R"("")", EC_WRONG_CHECKSUM, bytes } }) {
         SCOPED_TRACE(c.name);

@@ -304,11 +304,11 @@ TEST_F(RippleClient, Submit)
 
 TEST_F(RippleClient, SubmitEdges)
 {
-    // A small buffer takes what fits, and a NUL.
+    // A small buffer takes what fits with the mark of the cut, and a NUL.
     Reply("\"submit\"", "submit_past_seq.json");
     uint8_t small[10] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     EXPECT_EQ(client->SendTransaction(WT_ripple, small, sizeof small, false), EC_WRONG_DATA);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(small)), "This sequ");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(small)), "This s…");
 
     // A reply without the engine texts leaves the buffer as it was.
     node->Clear();

@@ -342,13 +342,13 @@ TEST_F(SolanaClient, Send)
     EXPECT_EQ(node->Bodies(),
         std::vector<std::string>{ solana::SendBody(std::vector<uint8_t>(200, 7).data(), 200) });
 
-    // A refusal leaves the node's whole answer, cut to the buffer.
+    // A refusal leaves the node's whole answer, cut to the buffer with the mark of the cut.
     Reply("sendTransaction", "send_error.json");
     const std::string answer = ktest::ReadReplyFile("solana", "send_error.json");
     std::vector<uint8_t> small(40, 7);
     EXPECT_EQ(
         client->SendTransaction(WT_solana, small.data(), uint32_t(small.size()), false), EC_WRONG_CHECKSUM);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(small.data())), answer.substr(0, 39));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(small.data())), answer.substr(0, 36) + "…");
 
     // Test-only sends are never broadcast.
     node->Clear();

@@ -209,7 +209,8 @@ TEST_F(StellarTest, SubmitBodyAndReplies)
     std::vector<uint8_t> buffer(bytes.begin(), bytes.end());
     buffer.resize(10);
     ASSERT_EQ(service.SendTransaction(WT_stellar, buffer.data(), uint32_t(bytes.size()), false), EC_NO_ERROR);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), std::string(bytes.size() - 1, 'a'));
+    // The hash does not fit the four bytes: only the mark of the cut and the NUL do.
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), "…");
     auto seen = Requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].body, "tx=ab%2B%2Fcw%3D%3D");

@@ -405,4 +405,54 @@ TEST(WebServiceTest, SourceInfoIsTheExplorerSiteCutTo127)
     service.WriteSourceInfo(WT_stellar, nullptr);
 }
 
+// A broadcast's reply text over the transaction: whole when it fits with its NUL, otherwise cut
+// between two characters and ended with "…"; the bytes after the NUL stay the transaction's.
+TEST(WebServiceTest, BroadcastReplyIsWholeOrCutBetweenCharactersWithAMark)
+{
+    const std::string e = "\xC3\xA9"; // é, two bytes
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const std::string face = "\xF0\x9F\x98\x80"; // four bytes
+    const std::string mark = "\xE2\x80\xA6";
+    struct Row {
+        const char* name;
+        std::string text;
+        size_t length; // of the transaction: the room, its NUL included
+        std::string written;
+        bool whole;
+    };
+    const Row rows[] = {
+        { "shorter", "nonce too low", 16, "nonce too low", true },
+        { "exact fit", "abcdefghijklmno", 16, "abcdefghijklmno", true },
+        { "exact fit ending in a character of three bytes", "abcdefghijkl" + euro, 16, "abcdefghijkl" + euro,
+            true },
+        { "one byte over", "abcdefghijklmnop", 16, "abcdefghijkl" + mark, false },
+        { "cut after the first byte of two", "abcdefghijk" + e + "xyz", 16, "abcdefghijk" + mark, false },
+        { "cut after the first byte of three", "abcdefghijk" + euro + "xyz", 16, "abcdefghijk" + mark,
+            false },
+        { "cut after the second byte of three", "abcdefghij" + euro + "xyz", 16, "abcdefghij" + mark, false },
+        { "cut after the third byte of four", "abcdefghi" + face + "xyz", 16, "abcdefghi" + mark, false },
+        { "a character that ends at the cut stays", "abcdefghi" + euro + "xyzw", 16,
+            "abcdefghi" + euro + mark, false },
+        { "nothing but the mark fits", "nonce too low", 4, mark, false },
+        { "no room for the mark", "nonce too low", 3, "no", false },
+        { "no room for the mark, inside a character", "n" + euro, 3, "n", false },
+        { "room for the NUL alone", "nonce", 1, "", false },
+        { "empty", "", 16, "", true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string buffer(row.length + 4, 'T');
+        EXPECT_EQ(tamber::CopyBroadcastReply(reinterpret_cast<uint8_t*>(buffer.data()), row.length, row.text),
+            row.whole);
+        EXPECT_EQ(std::string(buffer.c_str()), row.written);
+        // The NUL ends the text within the room; the rest of the room is the transaction's.
+        EXPECT_EQ(
+            buffer.substr(row.written.size() + 1), std::string(buffer.size() - row.written.size() - 1, 'T'));
+    }
+    uint8_t untouched = 'T';
+    EXPECT_FALSE(tamber::CopyBroadcastReply(&untouched, 0, "nonce"));
+    EXPECT_EQ(untouched, 'T');
+    EXPECT_FALSE(tamber::CopyBroadcastReply(nullptr, 16, "nonce"));
+}
+
 } // namespace

@@ -418,7 +418,8 @@ TL_EXPORT uint16_t tl_VerifyAddress(
     uint32_t walletType, const char* addresses, int32_t* results, uint32_t count);
 // Broadcasts the signed transaction in buffer (length bytes, also the room for the answer); where
 // the service answers a text (the transaction id, or its error message) it is written to buffer,
-// NUL-terminated. flag non-zero: the service only decodes it, where it can.
+// NUL-terminated; a text longer than length - 1 bytes is cut between two UTF-8 characters and ends
+// with "…" (U+2026). flag non-zero: the service only decodes it, where it can.
 TL_EXPORT uint16_t tl_SendTransaction(uint32_t walletType, uint8_t* buffer, uint64_t length, uint8_t flag);
 
 // The providers that serve the type's chain; *count: capacity in, number of providers out.

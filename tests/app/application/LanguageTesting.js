@@ -51,10 +51,20 @@ function alignedStart(length, size, firstPadding, lastPadding, atEnd, centred) {
     return centred ? (length - size) / 2 : firstPadding
 }
 
+// How wide a label's text is drawn. A rich text's document reports the label's width and its own
+// margins as its content's width: its ideal width (the implicit width less the paddings) is the
+// width of the line it draws when it does not wrap.
+function drawnWidth(item) {
+    if (item.textFormat === Text.RichText && item.wrapMode === Text.NoWrap)
+        return item.implicitWidth - item.leftPadding - item.rightPadding
+    return item.contentWidth
+}
+
 // Where a label draws its text, in window coordinates: its content's size placed by its alignment.
 function paintedRect(item) {
-    var w = Math.min(item.contentWidth, item.elide !== Text.ElideNone || item.wrapMode !== Text.NoWrap
-                                        ? item.width : item.contentWidth)
+    var content = drawnWidth(item)
+    var w = Math.min(content, item.elide !== Text.ElideNone || item.wrapMode !== Text.NoWrap
+                              ? item.width : content)
     var h = item.contentHeight
     var align = item.effectiveHorizontalAlignment
     var x = alignedStart(item.width, w, item.leftPadding, item.rightPadding, align === Text.AlignRight,
@@ -125,8 +135,8 @@ function layoutFaults(root, window) {
         if (!isLabel(item))
             continue
         var flows = item.elide !== Text.ElideNone || item.wrapMode !== Text.NoWrap
-        if (!flows && item.contentWidth > item.width - item.leftPadding - item.rightPadding + 1)
-            faults.push("wider than its place (" + Math.round(item.contentWidth) + " > "
+        if (!flows && drawnWidth(item) > item.width - item.leftPadding - item.rightPadding + 1)
+            faults.push("wider than its place (" + Math.round(drawnWidth(item)) + " > "
                         + Math.round(item.width) + "): " + describe(item))
         if (item.wrapMode !== Text.NoWrap && item.clip && item.contentHeight > item.height + 1)
             faults.push("taller than its place (" + Math.round(item.contentHeight) + " > "

@@ -160,12 +160,10 @@ uint16_t sSend(uint32_t type, uint8_t* buffer, uint64_t length, uint8_t flag)
 {
     note(QStringLiteral("Send %1 %2 %3").arg(hex(type)).arg(length).arg(flag));
     sendBuffer = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(length));
-    // The service's reply text, when it gave one, goes into the buffer (cut to its room).
-    if (!sendReply.isEmpty() && length > 0) {
-        const size_t n = std::min(size_t(sendReply.size()), size_t(length) - 1);
-        std::memcpy(buffer, sendReply.constData(), n);
-        buffer[n] = 0;
-    }
+    // The bytes the library writes over the transaction when the service gave a reply text (its
+    // NUL included; the library's own cut of a text is its tests').
+    if (!sendReply.isEmpty())
+        std::memcpy(buffer, sendReply.constData(), std::min(size_t(sendReply.size()), size_t(length)));
     return answer;
 }
 
@@ -1106,18 +1104,24 @@ private slots:
             << QStringList({ sent.arg("6602", "0"), "network 2 6602 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
             << true << QByteArray();
-        // The network's reason, told just before the answer; one that fills the library's room
-        // (the transaction's three bytes: two characters and the NUL) was cut there.
+        // The network's reason, told just before the answer, as the library wrote it: one that
+        // fills the library's room (the transaction's three bytes: two characters and the NUL) is
+        // whole, since the library marks a text it cut with "…" itself.
         QTest::newRow("refused with a reason")
             << 0x6602 << qulonglong(0) << 0x9000
             << QStringList({ "refused 1000000 n ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
                    "log 2 Send transaction failed for 1000000" })
-            << true << QByteArray("n");
-        QTest::newRow("refused with a reason cut")
+            << true << QByteArray("n", 2);
+        QTest::newRow("refused with a reason filling the room")
             << 0x6602 << qulonglong(0) << 0x9000
-            << QStringList({ QStringLiteral("refused 1000000 no\u2026 ctx"), sent.arg("6602", "0"),
-                   "network 2 6602 ffffffff", "log 2 Send transaction failed for 1000000" })
-            << true << QByteArray("no\n  gas");
+            << QStringList({ "refused 1000000 no ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
+                   "log 2 Send transaction failed for 1000000" })
+            << true << QByteArray("no", 3);
+        QTest::newRow("refused with a reason in white space")
+            << 0x6602 << qulonglong(0) << 0x9000
+            << QStringList({ "refused 1000000 a ctx", sent.arg("6602", "0"), "network 2 6602 ffffffff",
+                   "log 2 Send transaction failed for 1000000" })
+            << true << QByteArray("\na", 3);
         QTest::newRow("any other status fails too")
             << 0x6AF0 << qulonglong(0x5A) << 0x9000
             << QStringList({ sent.arg("6af0", "5a"), "network 2 6af0 ffffffff",

@@ -1,6 +1,7 @@
 // The bridge's web requests against the real libtamberlib.so: the HTTPS fixture server (its test CA
-// trusted) stands in for the maker's backend, its rate service and the update server, its signed
-// lists signed with the development list key; ganache is the node of a user-added EVM network.
+// trusted) stands in for the maker's backend, its rate service, the update server and a node that
+// refuses a broadcast, its signed lists signed with the development list key; ganache is the node of
+// a user-added EVM network.
 
 #include "BridgeTesting.h"
 #include "SignedListTesting.h"
@@ -334,6 +335,52 @@ private slots:
         QCOMPARE(a[3].toString(), QString("key-1"));
         QCOMPARE(a[4].toLongLong(), answered);
         QCOMPARE(network.count(), 0);
+    }
+
+    // A node's refusal of a transaction of 16 bytes, which the library writes over it with its NUL:
+    // whole up to 15 bytes, a longer one cut between two characters and ended with "…" by the
+    // library, so that the program adds no mark of its own to a text that fitted.
+    void broadcastRefusalTexts_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("shorter") << QStringLiteral("nonce too low") << QStringLiteral("nonce too low");
+        QTest::newRow("exact fit") << QStringLiteral("replacement-fee") << QStringLiteral("replacement-fee");
+        QTest::newRow("exact fit ending in a character of two bytes")
+            << QStringLiteral("Gebühr zu hoch") << QStringLiteral("Gebühr zu hoch");
+        QTest::newRow("one byte over")
+            << QStringLiteral("replacement-fees") << QStringLiteral("replacement-…");
+        // The twelve bytes before the mark end inside "ü".
+        QTest::newRow("cut inside a character")
+            << QStringLiteral("Netzwerkgebühr zu niedrig") << QStringLiteral("Netzwerkgeb…");
+        QTest::newRow("white space simplified")
+            << QStringLiteral(" gas\n too  low") << QStringLiteral("gas too low");
+        // An empty reply leaves the transaction as it was: no reason to show.
+        QTest::newRow("empty reply") << QString() << QString();
+    }
+
+    void broadcastRefusalTexts()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, reason);
+        QCOMPARE(lib->SelectWebService(KtInfo::WT_ethereum, KtInfo::WS_EtherScan), KtInfo::EC_NO_ERROR);
+        QCOMPARE(lib->SetWebServiceInfo(KtInfo::WT_ethereum, KtInfo::WS_EtherScan, {},
+                     { QString::fromStdString(server->Url("good", "/node")), QString(), QString() }),
+            KtInfo::EC_NO_ERROR);
+        route("POST", "/node", reply.toStdString());
+        QueuedSignalSpy refused(lib, &KtLib::broadcastRefused);
+        QueuedSignalSpy sent(lib, &KtLib::transactionSent);
+        const QByteArray transaction(16, '\x5A');
+        lib->SendTransaction(KtInfo::WT_ethereum, transaction, 0, false, QString(), "ctx");
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+        QCOMPARE(int(sent[0][0].value<KtInfo::ErrorCodeE>()), 0x6602);
+        QCOMPARE(sent[0][2].toByteArray(), transaction);
+        QCOMPARE(requestsTo("/node").size(), 1);
+        QCOMPARE(refused.count(), reason.isEmpty() ? 0 : 1);
+        if (!reason.isEmpty()) {
+            QCOMPARE(refused[0][1].toString(), reason);
+            QCOMPARE(refused[0][2].toString(), QStringLiteral("ctx"));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // list, then a few texts of each kind read back through the installed translator, in C++ and in
 // QML (qsTr), with the plural forms of every language.
 
+#include "models/KtFiatCurrencies.h"
 #include "models/KtLanguages.h"
 
 #include <QQmlComponent>
@@ -107,6 +108,8 @@ private slots:
     void namesAndMarks();
     void texts_data();
     void texts();
+    void transactionListValues_data();
+    void transactionListValues();
     void dialogWords_data();
     void dialogWords();
     void plurals_data();
@@ -148,9 +151,9 @@ void KtLanguagesSamplesTest::namesAndMarks()
     QCOMPARE(languages.dataFromRow(row, "autoTranslated"), QVariant(autoTranslated));
 }
 
-// Texts of single messages: the spam mark, a token kind, a fallback name, an amount's text, a
-// refusal with its reason in place, the locked screen's mark of a view-only device, the market data
-// provider's credit and the save dialog's refusals of a name.
+// Texts of single messages: the spam mark, the word for a missing market value, a token kind, a
+// fallback name, an amount's text, a refusal with its reason in place, the locked screen's mark of
+// a view-only device, the market data provider's credit and the save dialog's refusals of a name.
 void KtLanguagesSamplesTest::texts_data()
 {
     const QList<Message> messages{
@@ -161,15 +164,18 @@ void KtLanguagesSamplesTest::texts_data()
             { "Bereitgestellt von %1", "Provided By %1", "Proporcionado por %1", "Fourni par %1", "Pruža %1",
                 "Fornito da %1", "Zagotavlja %1", "由 %1 提供" } },
         { "KtQuickFileDialog", "%1 is a file, not a folder.",
-            { "%1 ist eine Datei, kein Ordner.", "%1 is a file, not a folder.", "%1 es un archivo, no una carpeta.",
-                "%1 est un fichier, pas un dossier.", "%1 je datoteka, a ne mapa.", "%1 è un file, non una cartella.",
-                "%1 je datoteka, ne mapa.", "%1 是文件，不是文件夹。" } },
+            { "%1 ist eine Datei, kein Ordner.", "%1 is a file, not a folder.",
+                "%1 es un archivo, no una carpeta.", "%1 est un fichier, pas un dossier.",
+                "%1 je datoteka, a ne mapa.", "%1 è un file, non una cartella.", "%1 je datoteka, ne mapa.",
+                "%1 是文件，不是文件夹。" } },
         { "KtQuickFileDialog", "%1 ends with a slash, so it names a folder: type a file's name.",
-            { "%1 endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen ein.",
+            { "%1 endet mit einem Schrägstrich und bezeichnet damit einen Ordner: Geben Sie einen Dateinamen "
+              "ein.",
                 "%1 ends with a slash, so it names a folder: type a file's name.",
                 "%1 termina en barra, así que designa una carpeta: introduce el nombre de un archivo.",
-                QString::fromUtf8("%1 se termine par une barre oblique et désigne donc un dossier\u00a0: saisissez un nom "
-                                  "de fichier."),
+                QString::fromUtf8(
+                    "%1 se termine par une barre oblique et désigne donc un dossier\u00a0: saisissez un nom "
+                    "de fichier."),
                 "%1 završava kosom crtom pa označava mapu: unesite naziv datoteke.",
                 "%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.",
                 "%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.",
@@ -185,6 +191,7 @@ void KtLanguagesSamplesTest::texts_data()
             { "Ungültiger Multiplikator", "Illegal multiplier", "Multiplicador no válido",
                 "Multiplicateur non valide", "Neispravan množitelj", "Moltiplicatore non valido",
                 "Neveljaven množitelj", "无效的乘数" } },
+        { "KtFiatCurrencies", "N/A", { "k. A.", "N/A", "N/D", "N/D", "N/D", "N/D", "N/P", "不适用" } },
         { "Globals", "The network refused the transaction: %1",
             { "Das Netzwerk hat die Transaktion abgelehnt: %1", "The network refused the transaction: %1",
                 "La red rechazó la transacción: %1", "Le réseau a refusé la transaction : %1",
@@ -197,6 +204,31 @@ void KtLanguagesSamplesTest::texts_data()
 void KtLanguagesSamplesTest::texts()
 {
     compareRow();
+}
+
+// A transaction's amount, fee and fee price as the transaction lists show them in the fiat currency:
+// without a market value, the word for a missing value of the language chosen.
+void KtLanguagesSamplesTest::transactionListValues_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("missing");
+    const QStringList words{ "k. A.", "N/A", "N/D", "N/D", "N/D", "N/D", "N/P", "不适用" };
+    for (int i = 0; i < kCodes.size(); ++i)
+        QTest::newRow(qPrintable(kCodes.at(i))) << kCodes.at(i) << words.at(i);
+}
+
+void KtLanguagesSamplesTest::transactionListValues()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, missing);
+    const auto languages = selected(code);
+    const KtFiatCurrencies fiat(nullptr, nullptr, nullptr);
+    QCOMPARE(fiat.valueNAWithSymbolFromAmount(KtAmount(), 2), missing);
+    // A value the market data has is a number with the currency's sign, never the word.
+    const QString known = fiat.valueNAWithSymbolFromAmount(KtAmount(std::uint64_t(1250000)), 2);
+    QVERIFY2(known.contains(QStringLiteral("1")) && known.contains(QStringLiteral("25"))
+            && !known.contains(missing),
+        qPrintable(known));
 }
 
 // The words of Qt's own file dialog, which the program's translations carry (Qt's lack some), and a

@@ -7,7 +7,7 @@ import "../LanguageTesting.js" as LT
 // The currency details screen inside the real root window over the scripted device, with the fixture
 // server as the maker's backend: the change rule, the refresh and its axes, the range bar, the market
 // data texts, the hover read-out by real mouse moves, the market page's address, the customized
-// network's marker, and screenshots of Bitcoin and Ether in both themes and at every duration, the
+// network's marker, a long network title elided with its tooltip, and screenshots of Bitcoin and Ether in both themes and at every duration, the
 // chosen duration drawn as selected once the pointer has left it; Ether's provider credit in German.
 TestCase {
     id: testCase
@@ -443,6 +443,55 @@ TestCase {
             Globals.switchView = realSwitch
             Globals.editNetwork = -1
             KtCustomNetworks.removeNetwork(KtInfo.WT_ethereum)
+            select(KtInfo.WT_bitCoin)
+        }
+    }
+
+    // A network title too long for its place is elided and shown whole in its tooltip while the
+    // pointer is on it: a name of the user's as written, Markdown's marks escaped for the tooltip.
+    // Beside a name that leaves it no room the title is not drawn (over the name) at all.
+    function shotBothThemes(name) {
+        verify(KtThemes.selectKey("light"))
+        UT.shot(testCase, screens.window, name + "-light")
+        verify(KtThemes.selectKey("dark"))
+        UT.shot(testCase, screens.window, name + "-dark")
+    }
+
+    function test_networkTitle_data() {
+        return [{ tag: "elided", name: "My *own* chain_[a]", chainId: 777003,
+                  tooltip: "My \\*own\\* chain\\_\\[a\\] network" },
+                { tag: "no room", name: "My *own* chain_with [a] long name", chainId: 777004, tooltip: "" }]
+    }
+
+    function test_networkTitle(data) {
+        compare(KtCustomNetworks.addNetwork(KtInfo.WT_ethereum, data.name, "https://127.0.0.1:9/rpc", "MOC", data.chainId,
+                                            "", "", 18), KtInfo.EC_NO_ERROR)
+        var type = KtCustomNetworks.dataFromRow(KtCustomNetworks.rowCount() - 1, "type")
+        try {
+            Globals.selectWallet(type)
+            tryCompare(Globals, "selectedWalletType", type)
+            var title = part(function (c) { return c.objectName === "netTextTitle" })
+            var tip = part(function (c) { return c.objectName === "netTextTooltip" })
+            compare(title.text, data.name + " network")
+            // The pointer on the market page's icon and away again: an earlier test's click there
+            // left it hovered, and its tooltip up.
+            var info = part(function (c) { return c.source !== undefined && String(c.source).indexOf("image://icons/info") === 0 })
+            mouseMove(info, info.width / 2, info.height / 2)
+            awayFromScreen()
+            shotBothThemes("details-network-title-" + data.chainId)
+            if (data.tooltip === "") {
+                tryVerify(function () { return !title.visible }, 5000, "the title hidden")
+                return
+            }
+            tryVerify(function () { return title.visible && title.truncated }, 5000, "the title elided")
+            mouseMove(title, title.width / 2, title.height / 2)
+            tryVerify(function () { return tip.visible && tip.opened }, 5000, "the tooltip")
+            compare(tip.context, data.tooltip)
+            shotBothThemes("details-network-title-tooltip")
+            awayFromScreen()
+            tryVerify(function () { return !tip.visible }, 5000, "the tooltip gone")
+        } finally {
+            KtCustomNetworks.removeNetwork(type)
             select(KtInfo.WT_bitCoin)
         }
     }

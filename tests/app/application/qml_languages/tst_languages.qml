@@ -6,18 +6,22 @@ import "../SettingsPagesTesting.js" as SP
 import "../LanguageTesting.js" as LT
 
 // The interface in German and Chinese and back in English, in the real root window over the device
-// emulator: the locked screen, the portfolio, the send dialog and the preferences page, each at
-// 1366 x 768 and 1920 x 1080. In each language every shown text that is a whole message shows its
-// translation, every character is drawn in a glyph (Chinese in the fallback font), no text is
-// drawn over another, none is wider than its place without eliding or wrapping and none is cut by
-// the item that clips it; at 1920 x 1080 none is elided where its place has a fixed width (the left
-// menu, the settings menu with each of its groups open, a field's placeholder); back in English
-// every text is the one it was. The language is chosen as
-// a user chooses it: in the preferences' list on the settings screen, and through the stored
-// setting where the screen has no list (the locked screen, the portfolio, the send dialog).
+// emulator: the locked screen, the portfolio, the send dialog, the preferences page and the custom
+// networks page's form for a new network, each at 1366 x 768 and 1920 x 1080. In each language
+// every shown text that is a whole message shows its translation, every character is drawn in a
+// glyph (Chinese in the fallback font), no text is drawn over another, none is wider than its
+// place without eliding or wrapping and none is cut by the item that clips it; at 1920 x 1080 none
+// is elided where its place has a fixed width (the left menu, the settings menu with each of its
+// groups open, a field's placeholder); back in English every text is the one it was. The language
+// is chosen as a user chooses it: in the preferences' list on the settings screen, and through the
+// stored setting where the screen has no list (the locked screen, the portfolio, the send dialog,
+// the custom networks page).
 // In German and Spanish the send button's tooltip of a refused amount covers none of the dialog's
 // controls ("Advanced options" just above the button's row among them), and in every language no
-// language's name in the preferences' list is cut by its "AI Translated" tag.
+// language's name in the preferences' list is cut by its "AI Translated" tag. A network of the
+// user's named as the demo's, with a wallet on the device: in German and English its header button
+// and its currency page's network title show their texts whole or elided with the whole text in
+// a tooltip on hover.
 // Screenshots of each language and size in both themes.
 TestCase {
     id: testCase
@@ -26,6 +30,7 @@ TestCase {
 
     property var screens: null
     property var tables: ({})
+    property int customNetwork: -1
     readonly property var sizes: [[1366, 768], [1920, 1080]]
     // The languages in the order they are shown; the last is English again.
     readonly property var steps: [
@@ -380,5 +385,99 @@ TestCase {
         }
         combo.popup.close()
         tryVerify(function () { return !combo.popup.visible }, 5000, "the list closed")
+    }
+
+    // The custom networks page in advanced mode, its form for a new network open: in every language
+    // its texts fit as checkScreen checks them, the fields' placeholders whole at 1920 x 1080 among
+    // them (the chain ID's the longest).
+    function test_7_customNetworksPage() {
+        AppSettings.advancedMode = true
+        var page = null
+        checkScreen("networks", SP.settingsScreen(screens), function (step) {
+            LT.storeLanguage(testCase, step.code)
+            page = SP.openPage(testCase, screens, Settings.DialogType.AddCustomNetworks, "KtCustomNetworksSettings")
+            var combo = findChild(page, "currencyList")
+            tryVerify(function () { return combo.numberOfItems() > 1 }, 5000, "the networks listed")
+            combo.activated(0)
+            tryCompare(page, "extendedOptionsVisible", true, 3000)
+            verify(findChild(page, "chainID").hint !== "", "the chain ID's placeholder")
+        }, 10)
+        AppSettings.advancedMode = false
+    }
+
+    // A label shows its whole text, or elides it and shows the whole in its tooltip while the
+    // pointer is on it (on hover), the tooltip inside the window; the faults, one line each.
+    // Screenshots of the pointer on it in both themes.
+    function wholeOrInTooltip(what, label, tooltip, hover, whole, shot) {
+        var faults = []
+        if (label.text !== whole)
+            faults.push(what + ": '" + label.text + "', not '" + whole + "'")
+        mouseMove(hover, hover.width / 2, hover.height / 2)
+        if (label.truncated) {
+            UT.waitUntil(testCase, function () { return tooltip.visible && tooltip.opened }, 5000,
+                         function () { return what + ": elided, no tooltip on hover" })
+            if (tooltip.context !== Globals.escapedMarkdown(whole))
+                faults.push(what + ": the tooltip says '" + tooltip.context + "'")
+            var tip = rectOf(tooltip.background)
+            if (tip.x < 0 || tip.y < 0 || tip.x + tip.width > screens.window.width || tip.y + tip.height > screens.window.height)
+                faults.push(what + ": the tooltip outside the window: " + JSON.stringify(tip))
+        } else {
+            wait(100)
+            if (tooltip.visible)
+                faults.push(what + ": a tooltip for a whole text")
+        }
+        SP.shotBothThemes(testCase, screens.window, shot)
+        mouseMove(screens.window.contentItem, 5, screens.window.height - 5)
+        tryVerify(function () { return !tooltip.visible }, 5000, what + ": the tooltip gone")
+        return faults
+    }
+
+    // The header's button of a network of the user's named as the demo's own, and its currency page's
+    // network title, in German and in English, at 1366 x 768 and 1920 x 1080: each shows its name
+    // whole or elided with the whole in its tooltip. The network gets a wallet on the device, so
+    // that the header lists it.
+    function test_8_customNetworkNames_data() {
+        return [{ tag: "de", code: "de", title: "Netzwerk Demo Local Chain" },
+                { tag: "en", code: "en", title: "Demo Local Chain network" }]
+    }
+
+    function test_8_customNetworkNames(data) {
+        var name = "Demo Local Chain"
+        if (customNetwork < 0) {
+            compare(emulator.run("types BitCoin1 Ethereum Ripple01 Stellar1 EthCusto"), "ok")
+            var address = emulator.run("wallet EthCusto 4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318")
+            verify(/^[0-9a-fA-F]{40}$/.test(address), address)
+            compare(KtCustomNetworks.addNetwork(KtInfo.WT_ethereum, name, "https://127.0.0.1:9/rpc", "DLC", 1337, "", "", 18),
+                    KtInfo.EC_NO_ERROR)
+            customNetwork = KtCustomNetworks.dataFromRow(KtCustomNetworks.rowCount() - 1, "type")
+            tryVerify(function () { return KtWallets.findAddress(customNetwork, address) >= 0 }, 60000, "the network's wallet listed")
+        }
+        LT.storeLanguage(testCase, data.code)
+        Globals.selectWallet(customNetwork)
+        tryCompare(Globals, "selectedWalletType", customNetwork, 5000)
+        var history = UT.ofType(screens.unlocked, "History")
+        tryVerify(function () { return history && history.visible }, 10000, "the currency page")
+        var faults = []
+        for (var z = 0; z < sizes.length; ++z) {
+            UT.resizeWindow(testCase, screens.window, sizes[z][0], sizes[z][1])
+            verify(quickFrames.next(screens.window.contentItem))
+            var tag = data.code + " " + sizes[z][0] + ": "
+            var button = null
+            tryVerify(function () {
+                button = UT.find(screens.window.contentItem, function (item) {
+                    return UT.typeName(item) === "CryptoIcon" && item.itemWalletType === customNetwork && item.visible
+                })
+                return button !== null
+            }, 10000, "the header's button")
+            faults = faults.concat(wholeOrInTooltip(tag + "header", findChild(button, "nameOfCurrency"),
+                                                    findChild(button, "nameTooltip"), button, name,
+                                                    "languages-network-header-" + data.code + "-" + sizes[z][0]))
+            var title = findChild(history, "netTextTitle")
+            faults = faults.concat(wholeOrInTooltip(tag + "network title", title, findChild(history, "netTextTooltip"),
+                                                    title, data.title,
+                                                    "languages-network-title-" + data.code + "-" + sizes[z][0]))
+            faults = faults.concat(LT.layoutFaults(history, screens.window).map(function (f) { return tag + f }))
+        }
+        verify(faults.length === 0, faults.length + " faults:\n" + faults.join("\n"))
     }
 }

@@ -197,21 +197,29 @@ Item {
 
             VorevOvov {
                 id: netTextTitle
+                objectName: "netTextTitle"
                 text: qsTr("%1 network").arg(Globals.parentNetwork(Globals.selectedWalletParentWalletType))
                 pixelSize: 20
                 color: Colors.white
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, Math.max(0, root.width - currencyWallet.width - moreInfoLabel.width - 28
                                                          - (networkChanged.visible ? networkChanged.width : 0)))
+                // A text of no width is not elided but drawn whole: with no room left beside a long
+                // name the title is not shown, rather than over the name.
+                visible: width > 0
                 anchors.baseline: currencyWallet.baseline
 
                 MakeClickable {
                     id: maForNetwork
+                    objectName: "maForNetwork"
                     enabled: netTextTitle.truncated
                 }
+                // The title is plain text (a user's network is named as the user likes); the tooltip
+                // is Markdown, so the title is escaped for it.
                 KtTooltip {
+                    objectName: "netTextTooltip"
                     anchorTo: netTextTitle
-                    context: netTextTitle.text
+                    context: Globals.escapedMarkdown(netTextTitle.text)
                     direction: topDirection
                     showCondition: maForNetwork.containsMouse
                 }
