@@ -7498,6 +7498,10 @@ ich möchte meine Identität für folgende Transaktion verifizieren: %1</transla
         <source>The file is read-only</source>
         <translation>Die Datei ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Die Datei gehört einem anderen Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

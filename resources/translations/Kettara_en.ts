@@ -7492,6 +7492,10 @@ I would like to verify my identity for the transaction: %1</translation>
         <source>The file is read-only</source>
         <translation>The file is read-only</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>The file belongs to another user</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

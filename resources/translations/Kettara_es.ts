@@ -7499,6 +7499,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
         <source>The file is read-only</source>
         <translation>El archivo es de solo lectura</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>El archivo pertenece a otro usuario</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

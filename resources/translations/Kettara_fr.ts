@@ -7498,6 +7498,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
         <source>The file is read-only</source>
         <translation>Le fichier est en lecture seule</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Le fichier appartient à un autre utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7498,6 +7498,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>The file is read-only</source>
         <translation>Datoteka je samo za čitanje</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Datoteka pripada drugom korisniku</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7498,6 +7498,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
         <source>The file is read-only</source>
         <translation>Il file è di sola lettura</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Il file appartiene a un altro utente</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7500,6 +7500,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
         <source>The file is read-only</source>
         <translation>Datoteka je samo za branje</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Datoteka pripada drugemu uporabniku</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

@@ -7490,6 +7490,10 @@ I would like to verify my identity for the transaction: %1</source>
         <source>The file is read-only</source>
         <translation>该文件为只读</translation>
     </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>该文件属于其他用户</translation>
+    </message>
 </context>
 <context>
     <name>walletRules</name>

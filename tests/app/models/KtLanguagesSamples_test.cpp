@@ -150,7 +150,8 @@ void KtLanguagesSamplesTest::namesAndMarks()
 
 // Texts of single messages: the spam mark, a token kind, a fallback name, an amount's text, a
 // refusal with its reason in place, the locked screen's mark of a view-only device, the market data
-// provider's credit and the save dialog's refusals of a name.
+// provider's credit, the save dialog's refusals of a name and a save's failure over another user's
+// file.
 void KtLanguagesSamplesTest::texts_data()
 {
     const QList<Message> messages{
@@ -174,6 +175,11 @@ void KtLanguagesSamplesTest::texts_data()
                 "%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.",
                 "%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.",
                 "%1 以斜杠结尾，表示文件夹：请输入文件名。" } },
+        { "WholeFile", "The file belongs to another user",
+            { "Die Datei gehört einem anderen Benutzer", "The file belongs to another user",
+                "El archivo pertenece a otro usuario", "Le fichier appartient à un autre utilisateur",
+                "Datoteka pripada drugom korisniku", "Il file appartiene a un altro utente",
+                "Datoteka pripada drugemu uporabniku", "该文件属于其他用户" } },
         { "PopupTransactionDetails", "SPAM",
             { "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "NEŽELENO", "垃圾交易" } },
         { "KtCustomTokens", "Native",

@@ -43,6 +43,8 @@ private slots:
         QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.zoom"), 1.5));
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), 9));
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), QStringLiteral("/home/u")));
+        settings.setLastSaveFolder(QStringLiteral("/home/u/Documents"));
+        QCOMPARE(settings.lastSaveFolder(), QStringLiteral("/home/u/Documents"));
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.customEndpoints"), QStringLiteral("https://evil")));
         QCOMPARE(settings.applicationData(),
                  json("{\"AppSettings\": {\"theme\": \"dark\", \"json\": \"{\\\"a\\\":1}\", \"zoom\": 1.5},"
@@ -71,6 +73,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("output folder") << QStringLiteral("writableLocation");
         QTest::newRow("output folder, other case") << QStringLiteral("WRITABLELOCATION");
+        QTest::newRow("last save's folder") << QStringLiteral("lastSaveFolder");
         QTest::newRow("credentials") << QStringLiteral("managedCredentials");
         QTest::newRow("endpoints") << QStringLiteral("customEndpoints");
         QTest::newRow("networks") << QStringLiteral("customNetworks");

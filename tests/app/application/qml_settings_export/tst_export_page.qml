@@ -17,7 +17,8 @@ import "../SettingsPagesTesting.js" as SP
 // does not exist is refused with words and Save stays off; a name from the home folder ("~/") is
 // saved there, a name ending in a slash and a path through a file are refused with German words.
 // Opened again after saves, the dialog shows Documents, then the folder the user saved in last, with
-// no name proposed; never the working folder.
+// no name proposed; never the working folder; that folder is kept in the settings. Another user's
+// file in a shared folder is not replaced, with words that say so.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -328,6 +329,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         compare(SP.alertBody(testCase, "SUCCESS"), "Settings file has been saved.")
         verify(qrPages.files(chosen).indexOf("chosen.kettaraSettings") >= 0, qrPages.files(chosen))
+        // Kept for the next start, which sweeps what a save cut short left there.
+        compare(KtSettings.readSetting("programSettings.lastSaveFolder"), chosen)
         UT.dismissPopups(testCase)
 
         // Again: that folder, no name proposed, Save off.
@@ -389,5 +392,24 @@ TestCase {
         } finally {
             storeLanguage("en")
         }
+    }
+
+    // Another user's file in a shared folder (writable by all, with the sticky bit, as /tmp; the
+    // tests run as root, whom the system would let replace it): the save says whose file it is,
+    // and the file stays as it was.
+    function test_94_anotherUsersFileInASharedFolder() {
+        var shared = folder + "/shared"
+        var path = shared + "/theirs.kettaraSettings"
+        verify(ktTest.writeFile(path, "the settings of another user"))
+        compare(SP.python("import os, sys\n"
+                          + "os.chown(sys.argv[2], 65534, 65534)\nos.chmod(sys.argv[2], 0o666)\n"
+                          + "os.chown(sys.argv[1], 65533, 65533)\nos.chmod(sys.argv[1], 0o1777)\nprint('ok')",
+                          [shared, path]), "ok", "the tests run as root")
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "ERROR"),
+                "Saving settings file has failed.<br>" + path + "<br>The file belongs to another user")
+        SP.shotBothThemes(testCase, screens.window, "export-another-users-file")
+        compare(ktTest.readText(path), "the settings of another user")
+        compare(qrPages.files(shared), ["theirs.kettaraSettings"])
     }
 }
