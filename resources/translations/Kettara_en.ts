@@ -2565,6 +2565,21 @@ Lower the amount or put additional funds in this wallet.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

@@ -2565,6 +2565,21 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

@@ -2565,6 +2565,21 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

@@ -2566,6 +2566,21 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 već postoji. Želite li ga zamijeniti?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

@@ -2567,6 +2567,21 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 že obstaja. Ali ga želite zamenjati?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

@@ -2564,6 +2564,21 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>

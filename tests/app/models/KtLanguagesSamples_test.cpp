@@ -150,8 +150,8 @@ void KtLanguagesSamplesTest::namesAndMarks()
 
 // Texts of single messages: the spam mark, a token kind, a fallback name, an amount's text, a
 // refusal with its reason in place, the locked screen's mark of a view-only device, the market data
-// provider's credit, the save dialog's refusals of a name and a save's failure over another user's
-// file.
+// provider's credit, the save dialog's refusals of a name and its question before it replaces a
+// file, and a save's failure over another user's file.
 void KtLanguagesSamplesTest::texts_data()
 {
     const QList<Message> messages{
@@ -175,6 +175,12 @@ void KtLanguagesSamplesTest::texts_data()
                 "%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.",
                 "%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.",
                 "%1 以斜杠结尾，表示文件夹：请输入文件名。" } },
+        { "KtReplaceQuestion", "%1 already exists. Replace it?",
+            { "%1 existiert bereits. Soll die Datei ersetzt werden?", "%1 already exists. Replace it?",
+                "%1 ya existe. ¿Desea reemplazarlo?",
+                QString::fromUtf8("%1 existe déjà. Voulez-vous le remplacer\u00a0?"),
+                "%1 već postoji. Želite li ga zamijeniti?", "%1 esiste già. Sostituirlo?",
+                "%1 že obstaja. Ali ga želite zamenjati?", "%1 已存在。要替换它吗？" } },
         { "WholeFile", "The file belongs to another user",
             { "Die Datei gehört einem anderen Benutzer", "The file belongs to another user",
                 "El archivo pertenece a otro usuario", "Le fichier appartient à un autre utilisateur",

@@ -17,8 +17,9 @@ import "../SettingsPagesTesting.js" as SP
 // does not exist is refused with words and Save stays off; a name from the home folder ("~/") is
 // saved there, a name ending in a slash and a path through a file are refused with German words.
 // Opened again after saves, the dialog shows Documents, then the folder the user saved in last, with
-// no name proposed; never the working folder; that folder is kept in the settings. Another user's
-// file in a shared folder is not replaced, with words that say so.
+// no name proposed; never the working folder; that folder is kept in the settings. A save over a
+// file that exists asks first, and Cancel keeps the file's bytes; another user's file in a shared
+// folder is not replaced, with words that say so.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -391,6 +392,90 @@ TestCase {
             verify(!SP.shown("alert"))
         } finally {
             storeLanguage("en")
+        }
+    }
+
+    // A save over a file that exists asks first, over the save dialog, naming the file: Enter
+    // takes the default, Cancel, as Escape does, back to the dialog at the name typed, and the
+    // file keeps its bytes; Replace (clicked, or Tab to it and Enter) writes the new export. In
+    // German the question and its buttons are German.
+    function test_93_replaceQuestion_data() {
+        return [
+            { tag: "Enter, the default Cancel", language: "en", keys: [Qt.Key_Return], replaced: false,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "Escape", language: "en", keys: [Qt.Key_Escape], replaced: false,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "Replace clicked", language: "en", keys: [], replaced: true,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "German, Tab to Replace and Enter", language: "de", keys: [Qt.Key_Tab, Qt.Key_Return], replaced: true,
+              words: "%1 existiert bereits. Soll die Datei ersetzt werden?", buttons: ["Ersetzen", "Abbrechen"] },
+        ]
+    }
+
+    function test_93_replaceQuestion(data) {
+        var shot = "export-replace-" + data.tag.replace(/[ ,]+/g, "-")
+        var path = folder + "/" + shot + ".kettaraSettings"
+        var old = "the settings of yesterday"
+        verify(ktTest.writeFile(path, old))
+        var named = function(name) { return dialogPart(function(c) { return c.objectName === name }) }
+        if (data.language !== "en")
+            storeLanguage(data.language)
+        try {
+            var field = openSaveDialog()
+            focusOn(field)
+            typeKeys(path)
+            keyClick(Qt.Key_Return)
+
+            // The question over the dialog; its default, Cancel, has the keyboard and shows so.
+            var words = null
+            tryVerify(function() { words = named("replaceQuestionText"); return words !== null }, 5000, "the question")
+            compare(words.text, data.words.replace("%1", path))
+            var replace = named("replaceButton")
+            var keep = named("keepButton")
+            verify(replace !== null && keep !== null)
+            compare(replace.text, data.buttons[0])
+            compare(keep.text, data.buttons[1])
+            tryVerify(function() { return keep.activeFocus }, 5000, "the keyboard at " + data.buttons[1])
+            verify(keep.highlighted && !replace.highlighted)
+            verify(item("fileDialogSaveToFile").visible)
+            compare(field.text, path)
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, shot)
+            verify(!SP.shown("alert"))
+            compare(ktTest.readText(path), old)
+
+            if (data.keys.length === 0)
+                mouseClick(replace)
+            for (var k = 0; k < data.keys.length; ++k) {
+                keyClick(data.keys[k])
+                if (data.keys[k] === Qt.Key_Tab) {
+                    tryVerify(function() { return replace.activeFocus && replace.highlighted && !keep.highlighted },
+                              5000, "the default moved to " + data.buttons[0])
+                    verify(quickFrames.next(screens.window.contentItem))
+                    SP.shotBothThemes(testCase, screens.window, shot + "-moved")
+                }
+            }
+            if (data.replaced) {
+                compare(SP.alertBody(testCase, data.language === "de" ? "ERFOLG" : "SUCCESS"),
+                        data.language === "de" ? "Die Einstellungsdatei wurde gespeichert." : "Settings file has been saved.")
+                verify(!item("fileDialogSaveToFile").visible)
+                var oracle = SP.partsOracle([SP.fileHex(path)])
+                verify(oracle.summary.indexOf("kind=2 count=1") === 0, oracle.summary)
+                return
+            }
+            // Back in the dialog at the name, nothing written.
+            tryVerify(function() { return named("replaceQuestionText") === null }, 5000, "the question gone")
+            verify(item("fileDialogSaveToFile").visible)
+            compare(field.text, path)
+            tryVerify(function() { return field.activeFocus }, 5000, "the keyboard at the name")
+            wait(100)
+            verify(!SP.shown("alert"))
+            compare(ktTest.readText(path), old)
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, shot + "-kept")
+        } finally {
+            if (data.language !== "en")
+                storeLanguage("en")
         }
     }
 
