@@ -1027,7 +1027,7 @@ bool KtApplication::writeToFile(QString file, QByteArray data)
 
 void KtApplication::noteSaveFolder(const QString& path)
 {
-    if (settings_ && QDir::isAbsolutePath(path))
+    if (settings_ && path.startsWith(QLatin1Char('/')))
         settings_->setLastSaveFolder(wholefile::folderOfWrite(path));
 }
 

@@ -258,7 +258,8 @@ QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users)
 {
     QList<Sweep> sweeps;
     const auto add = [&sweeps](const QString& path, Leftovers kinds) {
-        if (!QDir::isAbsolutePath(path))
+        // A local folder's absolute path (never a resource's, ":/...").
+        if (!path.startsWith(QLatin1Char('/')))
             return;
         const QString folder = QDir::cleanPath(path);
         if (std::none_of(

@@ -60,8 +60,9 @@ struct Sweep {
     Leftovers kinds;
 };
 // The sweeps of the program's own folders (own: every leftover form) and of the user's folders the
-// program saves into (users: the marked ones only). Paths are cleaned; empty and relative ones are
-// left out, and a folder named twice is swept once, as the program's own when it is one.
+// program saves into (users: the marked ones only). Paths are cleaned; empty, relative and resource
+// (":/...") ones are left out, and a folder named twice is swept once, as the program's own when it
+// is one.
 QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users);
 
 // Moves a finished temporary file over the target (keeping the target's mode) and makes the

@@ -438,8 +438,8 @@ private slots:
         const QString below = documents + QStringLiteral("/reports");
         const QList<wholefile::Sweep> sweeps
             = wholefile::sweepsOf({ config, QString(), config + QStringLiteral("/") },
-                { documents, QStringLiteral("relative/folder"), lastSave + QStringLiteral("/./"), QString(),
-                    config, documents });
+                { documents, QStringLiteral("relative/folder"), QStringLiteral(":/resources"),
+                    lastSave + QStringLiteral("/./"), QString(), config, documents });
         QCOMPARE(sweeps.size(), 3);
         QCOMPARE(sweeps.at(0).folder, config);
         QVERIFY(sweeps.at(0).kinds == wholefile::Leftovers::MarkedAndUnmarked);
