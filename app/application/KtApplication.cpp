@@ -1021,7 +1021,14 @@ QString KtApplication::arrayToString(QByteArray array, KtInfo::TextEncodingTypeE
 bool KtApplication::writeToFile(QString file, QByteArray data)
 {
     writeFailure_.clear();
+    noteSaveFolder(ui_utils::pathFromUrl(file));
     return ui_utils::writeToFile(file, data, &writeFailure_);
+}
+
+void KtApplication::noteSaveFolder(const QString& path)
+{
+    if (settings_ && path.startsWith(QLatin1Char('/')))
+        settings_->setLastSaveFolder(wholefile::folderOfWrite(path));
 }
 
 QString KtApplication::writeFailure() const
@@ -1225,6 +1232,7 @@ void KtApplication::printImages(const QVariantList &images)
     if (outputFile.isEmpty())
         return;
     writer.reset();
+    noteSaveFolder(outputFile);
     const wholefile::Outcome outcome = wholefile::write(outputFile, pdf.data());
     if (!outcome.ok) {
         qWarning().noquote()

@@ -178,6 +178,8 @@ public:
     Q_INVOKABLE QString addressToType(uchar device, KtInfo::WalletTypeE walletType, QString sourcePublicID,
         KtInfo::AddressTypeE newType, QString extraData);
     Q_INVOKABLE void selectAndWriteToFiles(QVariantMap files);
+    // Writes the file whole (ui_utils::writeToFile); its folder becomes the settings' last save
+    // folder first.
     Q_INVOKABLE bool writeToFile(QString file, QByteArray data);
     // Why the last writeToFile failed, in the user's words ("No space left on the device"); empty
     // after one that succeeded.
@@ -324,6 +326,9 @@ private:
     void startDeviceDataTask(std::function<void()> body);
     KtInfo::ErrorCodeE importDevice(const QJsonObject &document, const QString &fileName, const QString &password);
     void importSections(const QJsonObject &document, quint32 mask);
+    // The folder of a save about to be written to the local path, kept in the settings for the
+    // next start's sweep of what a save cut short leaves there.
+    void noteSaveFolder(const QString& path);
 
     KtLib *lib_ = nullptr;
     KtSettings *settings_ = nullptr;

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -59,27 +58,28 @@ void endAsTheWindowCloses()
 
 // Removes the temporary files that saves cut short (the program killed in the middle of one) left.
 // In the program's own folders (its configuration, data, cache and state folders), where nothing
-// else writes, those of the earlier unmarked form go too; in the output folder the user picked,
-// where other programs write, only those carrying the program's mark: they hold whole exports,
-// so they do not wait for their target to be saved again.
+// else writes, those of the earlier unmarked form go too. In the user's folders the program saves
+// into, where other programs write, only those carrying the program's mark: the output folder the
+// user picked, Documents (where the save dialogs start) and the folder of the last save (where
+// they open again). The marked files hold whole exports, so they do not wait for their target to
+// be saved again.
 void removeSaveLeftovers(KtSettings& settings)
 {
-    QStringList own{ QFileInfo(settings.fileName()).absolutePath(),
+    const QStringList own{ QFileInfo(settings.fileName()).absolutePath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation), state_folder::path() };
-    own.removeAll(QString());
-    for (QString& folder : own)
-        folder = QDir::cleanPath(folder);
-    own.removeDuplicates();
-    for (const QString& folder : std::as_const(own))
-        if (const int removed = wholefile::removeLeftovers(folder, wholefile::Leftovers::MarkedAndUnmarked))
+    const QStringList users{
+        settings.readSetting(QStringLiteral("programSettings.writableLocation")).toString(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), settings.lastSaveFolder()
+    };
+    for (const wholefile::Sweep& sweep : wholefile::sweepsOf(own, users)) {
+        const int removed = wholefile::removeLeftovers(sweep.folder, sweep.kinds);
+        if (removed && sweep.kinds == wholefile::Leftovers::MarkedAndUnmarked)
             qInfo("Removed %d temporary file(s) of saves cut short in a folder of the program", removed);
-    const QString output
-        = settings.readSetting(QStringLiteral("programSettings.writableLocation")).toString();
-    if (!QDir::isAbsolutePath(output) || own.contains(QDir::cleanPath(output)))
-        return;
-    if (const int removed = wholefile::removeLeftovers(QDir::cleanPath(output), wholefile::Leftovers::Marked))
-        qInfo("Removed %d temporary file(s) of the program's saves cut short in the output folder", removed);
+        else if (removed)
+            qInfo("Removed %d temporary file(s) of the program's saves cut short in a folder of the user's",
+                removed);
+    }
 }
 
 } // namespace

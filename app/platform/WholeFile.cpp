@@ -1,12 +1,14 @@
 #include "platform/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -166,6 +168,19 @@ int removeTemporaries(const FolderLock& folder, const QString& targetName, Lefto
     return removed;
 }
 
+// Whether the file (its status given) is another user's in a folder of another user that has the
+// sticky bit, as shared folders like /tmp have: only the file's owner (or the folder's) may rename
+// over it or remove it there, though anybody may write into it. Ownership decides, whoever runs
+// the program: a save never replaces another user's file in a shared folder.
+bool isAnotherUsersInSharedFolder(const QString& file, const struct stat& info)
+{
+    struct stat folder { };
+    if (::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &folder) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return (folder.st_mode & S_ISVTX) != 0 && info.st_uid != user && folder.st_uid != user;
+}
+
 // Opens a new temporary file beside target; -1 with errno set when none can be made.
 int openTemporary(const QString& target, QString& name)
 {
@@ -202,6 +217,11 @@ QString reason(int error)
     }
 }
 
+QString folderOfWrite(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(targetOf(path)).absolutePath();
+}
+
 QString temporaryBeside(const QString &path)
 {
     const QFileInfo info(path);
@@ -234,6 +254,25 @@ int removeLeftovers(const QString& folder, Leftovers kinds)
     return lock.takeAlone() ? removeTemporaries(lock, QString(), kinds) : 0;
 }
 
+QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users)
+{
+    QList<Sweep> sweeps;
+    const auto add = [&sweeps](const QString& path, Leftovers kinds) {
+        // A local folder's absolute path (never a resource's, ":/...").
+        if (!path.startsWith(QLatin1Char('/')))
+            return;
+        const QString folder = QDir::cleanPath(path);
+        if (std::none_of(
+                sweeps.cbegin(), sweeps.cend(), [&folder](const Sweep& s) { return s.folder == folder; }))
+            sweeps.append(Sweep{ folder, kinds });
+    };
+    for (const QString& folder : own)
+        add(folder, Leftovers::MarkedAndUnmarked);
+    for (const QString& folder : users)
+        add(folder, Leftovers::Marked);
+    return sweeps;
+}
+
 Outcome replaceWith(const QString &temporary, const QString &path)
 {
     const QString target = targetOf(path);
@@ -241,6 +280,12 @@ Outcome replaceWith(const QString &temporary, const QString &path)
     const QByteArray to = QFile::encodeName(target);
     struct stat old { };
     if (::stat(to.constData(), &old) == 0) {
+        if (S_ISREG(old.st_mode) && isAnotherUsersInSharedFolder(target, old)) {
+            ::unlink(from.constData());
+            Outcome out = failed(EPERM);
+            out.reason = QCoreApplication::translate("WholeFile", "The file belongs to another user");
+            return out;
+        }
         if (!S_ISREG(old.st_mode) || ::access(to.constData(), W_OK) != 0) {
             const int error = S_ISREG(old.st_mode) ? errno : EISDIR;
             ::unlink(from.constData());

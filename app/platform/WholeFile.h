@@ -10,7 +10,9 @@
 // never removed.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace wholefile {
 
@@ -21,9 +23,13 @@ struct Outcome {
 };
 
 // Writes data as the whole content of the local file path. A new file is made owner-only (0600),
-// an existing file keeps its mode, a read-only one is not replaced; a symbolic link is followed to
-// the file it names.
+// an existing file keeps its mode, a read-only one is not replaced, nor another user's in a shared
+// folder (replaceWith); a symbolic link is followed to the file it names.
 Outcome write(const QString &path, const QByteArray &data);
+
+// The folder a write of path makes its temporary file in: the path's own, or that of the file a
+// symbolic link names.
+QString folderOfWrite(const QString& path);
 
 // A new temporary name beside a target, carrying the program's mark:
 // ".NAME.kettara-<32 hexadecimal digits, 128 random bits>.part". A target name too long for the
@@ -48,8 +54,20 @@ enum class Leftovers {
 // folder's lock shared (flock) while their temporary file exists, a sweep takes it alone without
 // waiting and removes nothing when it cannot. The number removed.
 int removeLeftovers(const QString& folder, Leftovers kinds = Leftovers::Marked);
+// A folder to sweep and what a sweep takes there.
+struct Sweep {
+    QString folder;
+    Leftovers kinds;
+};
+// The sweeps of the program's own folders (own: every leftover form) and of the user's folders the
+// program saves into (users: the marked ones only). Paths are cleaned; empty, relative and resource
+// (":/...") ones are left out, and a folder named twice is swept once, as the program's own when it
+// is one.
+QList<Sweep> sweepsOf(const QStringList& own, const QStringList& users);
+
 // Moves a finished temporary file over the target (keeping the target's mode) and makes the
-// rename durable; the temporary file is removed on failure.
+// rename durable; the temporary file is removed on failure. Another user's file in a shared folder
+// (one with the sticky bit, as /tmp) is never replaced: "The file belongs to another user".
 Outcome replaceWith(const QString &temporary, const QString &path);
 
 // The words for a system error number met while writing: "No space left on the device", "The

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickcombobox_p.h>
@@ -94,6 +98,82 @@ QString KtQuickFileDialog::refusal(const QString& file)
     if (!info.dir().exists())
         return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.absolutePath()));
     return {};
+}
+
+void KtQuickFileDialog::done(StandardCode result)
+{
+    if (result == Accepted && replacesAFile()) {
+        // Qt closes its own popup once the answer has gone out: it comes back, with the question
+        // over it, right after.
+        if (!asking_) {
+            asking_ = true;
+            QMetaObject::invokeMethod(this, &KtQuickFileDialog::askBeforeReplacing, Qt::QueuedConnection);
+        }
+        return;
+    }
+    QQuickFileDialog::done(result);
+}
+
+bool KtQuickFileDialog::replacesAFile() const
+{
+    // The desktop's own dialog asks itself.
+    if (!impl_ || fileMode() != SaveFile || (options() & QFileDialogOptions::DontConfirmOverwrite))
+        return false;
+    // The answer with the default suffix added, as it is handed on.
+    const QFileInfo file(selectedFile().toLocalFile());
+    return file.exists() && !file.isDir();
+}
+
+void KtQuickFileDialog::askBeforeReplacing()
+{
+    // Closed meanwhile.
+    if (!asking_ || !isVisible())
+        return;
+    impl_->open();
+    if (!question_) {
+        QQmlEngine* engine = qmlEngine(this);
+        QQmlComponent component(engine,
+            QUrl(QStringLiteral("qrc:/com/halvern/kettara/gui/Common/Components/KtReplaceQuestion.qml")),
+            QQmlComponent::PreferSynchronous);
+        question_ = engine && component.isReady() ? component.create(qmlContext(this)) : nullptr;
+        if (!question_) {
+            // Nothing is replaced unasked.
+            qWarning().noquote() << "The replace question cannot be made:" << component.errorString();
+            asking_ = false;
+            QQuickFileDialog::done(Rejected);
+            return;
+        }
+        question_->setParent(this);
+        connect(question_, SIGNAL(answered(bool)), this, SLOT(replaceAnswered(bool)));
+    }
+    question_->setProperty("parent", QVariant::fromValue(impl_->parentItem()));
+    QMetaObject::invokeMethod(
+        question_, "ask", Q_ARG(QVariant, QDir::toNativeSeparators(selectedFile().toLocalFile())));
+}
+
+void KtQuickFileDialog::replaceAnswered(bool replace)
+{
+    if (!asking_)
+        return;
+    asking_ = false;
+    if (replace) {
+        QQuickFileDialog::done(Accepted);
+        return;
+    }
+    // Back in the dialog, at the name, for another one.
+    if (QQuickTextField* field = impl_ ? fileNameField(impl_) : nullptr)
+        field->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void KtQuickFileDialog::onHide(QPlatformDialogHelper* dialog)
+{
+    // Closed while it asked (by the program): the question goes with it, unanswered.
+    if (asking_) {
+        asking_ = false;
+        if (question_)
+            QMetaObject::invokeMethod(question_, "close");
+    }
+    QQuickFileDialog::onHide(dialog);
 }
 
 void KtQuickFileDialog::componentComplete()

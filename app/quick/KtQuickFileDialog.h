@@ -10,7 +10,10 @@
 // typed: an absolute path, one below the home folder ("~/"), or one relative to the folder shown is
 // the file saved (Save can be pressed at once, Enter saves), and one that cannot be (a folder, a
 // name ending in a slash, a file below another file, a file in a folder that does not exist) is
-// refused with words beside the name field and Save stays off.
+// refused with words beside the name field and Save stays off. A save over a file that exists asks
+// first, over the dialog ("... already exists. Replace it?", gui/Common/Components/KtReplaceQuestion):
+// Replace saves, Cancel goes back to the dialog with its name, and nothing is written; a dialog
+// given DontConfirmOverwrite does not ask, nor does the desktop's own dialog, which asks itself.
 
 #include "quick/KtQuickDialogPalette.h"
 
@@ -46,12 +49,22 @@ public:
     // Why a typed file (typedFile's answer) cannot be saved, in the user's words; empty when it can.
     static QString refusal(const QString& file);
 
+    // An answer given (Accepted) while the file it names exists asks first whether to replace it
+    // (a slot of the dialog's, reached through it).
+    void done(StandardCode result) override;
+
 protected:
     void componentComplete() override;
     void onCreate(QPlatformDialogHelper *dialog) override;
     void onShow(QPlatformDialogHelper *dialog) override;
+    void onHide(QPlatformDialogHelper* dialog) override;
 
 private:
+    // Whether the answer given replaces a file, so that the dialog asks before it saves.
+    bool replacesAFile() const;
+    void askBeforeReplacing();
+    Q_SLOT void replaceAnswered(bool replace);
+
     // Where Qt draws the dialog itself and it saves: the typed name's file selected (or the name
     // refused), the name kept in the field, and Enter's save.
     bool takeTypedName();
@@ -66,6 +79,9 @@ private:
     QString typedName_;
     // Set while this dialog selects the typed name's file itself.
     bool selecting_ = false;
+    // The replace question, made when it is first asked, and whether it waits for its answer.
+    QPointer<QObject> question_;
+    bool asking_ = false;
 };
 
 static_assert(int(KtQuickFileDialog::ShowDirsOnly) == int(QFileDialogOptions::ShowDirsOnly));

@@ -79,10 +79,14 @@ constexpr quint16 kStatusOk = 0x9000;
 constexpr int kDeviceKeyWaitMs = 10000;
 constexpr int kKeyBytes = 32;
 
-// Entries that never travel in an export or an import: the output folder, service endpoints,
-// keys and credentials, so that an imported file cannot redirect anything.
+// The folder of the user's last save.
+const QString kLastSaveFolder = QStringLiteral("programSettings.lastSaveFolder");
+
+// Entries that never travel in an export or an import: the output folder and the last save's,
+// service endpoints, keys and credentials, so that an imported file cannot redirect anything.
 const QStringList kLocalOnlyEntries = {
     QStringLiteral("writableLocation"),
+    QStringLiteral("lastSaveFolder"),
     QStringLiteral("managedCredentials"),
     QStringLiteral("customEndpoints"),
     QStringLiteral("customNetworks"),
@@ -692,6 +696,19 @@ bool KtSettings::flush()
     }
     reportSave();
     return saved;
+}
+
+QString KtSettings::lastSaveFolder()
+{
+    return readSetting(kLastSaveFolder).toString();
+}
+
+void KtSettings::setLastSaveFolder(const QString& folder)
+{
+    if (folder.isEmpty() || readSetting(kLastSaveFolder).toString() == folder)
+        return;
+    if (writeSetting(kLastSaveFolder, folder))
+        flush();
 }
 
 bool KtSettings::removeSetting(const QString &key)

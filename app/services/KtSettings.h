@@ -50,6 +50,12 @@ public:
     // new one); true when the file holds every value written so far.
     bool flush();
     QString saveFailure() const;
+    // The folder of the user's last save (a local path; empty before the first), for the start's
+    // sweep of leftovers of saves cut short there. A local entry: never exported or imported.
+    QString lastSaveFolder();
+    // Stores the folder of a save about to be written, and saves the file at once when it changed,
+    // so that the next start knows it even when this run ends in the middle of that save.
+    void setLastSaveFolder(const QString& folder);
 
     // Cached values.
     quint32 confirmationsForConfirmed() const;

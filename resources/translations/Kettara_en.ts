@@ -2577,6 +2577,21 @@ Lower the amount or put additional funds in this wallet.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7531,6 +7546,10 @@ I would like to verify my identity for the transaction: %1</translation>
     <message>
         <source>The file is read-only</source>
         <translation>The file is read-only</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>The file belongs to another user</translation>
     </message>
 </context>
 <context>

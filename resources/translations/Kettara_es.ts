@@ -2577,6 +2577,21 @@ Reduce el importe o añade más fondos a esta cartera.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7538,6 +7553,10 @@ Quiero verificar mi identidad para la transacción: %1</translation>
     <message>
         <source>The file is read-only</source>
         <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>El archivo pertenece a otro usuario</translation>
     </message>
 </context>
 <context>

@@ -2578,6 +2578,21 @@ Réduisez le montant ou ajoutez des fonds à ce portefeuille.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7538,6 +7553,10 @@ Je souhaite vérifier mon identité pour la transaction&#xa0;: %1</translation>
     <message>
         <source>The file is read-only</source>
         <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Le fichier appartient à un autre utilisateur</translation>
     </message>
 </context>
 <context>

@@ -2578,6 +2578,21 @@ Smanjite iznos ili dodajte sredstva u ovaj novčanik.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 već postoji. Želite li ga zamijeniti?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7537,6 +7552,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>The file is read-only</source>
         <translation>Datoteka je samo za čitanje</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Datoteka pripada drugom korisniku</translation>
     </message>
 </context>
 <context>

@@ -2577,6 +2577,21 @@ Riduci l&apos;importo o aggiungi altri fondi a questo wallet.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7537,6 +7552,10 @@ vorrei verificare la mia identità per la transazione: %1</translation>
     <message>
         <source>The file is read-only</source>
         <translation>Il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Il file appartiene a un altro utente</translation>
     </message>
 </context>
 <context>

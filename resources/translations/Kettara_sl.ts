@@ -2579,6 +2579,21 @@ Zmanjšajte znesek ali v to denarnico dodajte sredstva.</translation>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 že obstaja. Ali ga želite zamenjati?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7539,6 +7554,10 @@ rad(-a) bi potrdil(-a) svojo istovetnost za transakcijo: %1</translation>
     <message>
         <source>The file is read-only</source>
         <translation>Datoteka je samo za branje</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>Datoteka pripada drugemu uporabniku</translation>
     </message>
 </context>
 <context>

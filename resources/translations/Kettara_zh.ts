@@ -2576,6 +2576,21 @@ Lower the amount or put additional funds in this wallet.</source>
     </message>
 </context>
 <context>
+    <name>KtReplaceQuestion</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KtRestore</name>
     <message>
         <source>SD Card</source>
@@ -7529,6 +7544,10 @@ I would like to verify my identity for the transaction: %1</source>
     <message>
         <source>The file is read-only</source>
         <translation>该文件为只读</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user</source>
+        <translation>该文件属于其他用户</translation>
     </message>
 </context>
 <context>

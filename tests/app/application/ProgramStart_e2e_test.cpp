@@ -214,9 +214,10 @@ private slots:
 
     // What a start removes of the temporary files that saves killed in the middle left, folder by
     // folder: in the program's own folders (configuration, data, cache and state) the marked and the
-    // earlier unmarked ones; in the output folder the user picked only the marked ones, so the user's
-    // own hidden ".X.Y.part" files there stay; in folders below those and in other folders (the
-    // documents, where the save dialogs start) nothing. Names like theirs stay everywhere.
+    // earlier unmarked ones; in the user's folders the program saves into (the output folder the
+    // user picked, Documents, where the save dialogs start, and the folder of the last save) only
+    // the marked ones, so the user's own hidden ".X.Y.part" files there stay; in folders below
+    // those and in other folders nothing. Names like theirs stay everywhere.
     void leftoversOfCutSavesGoAtStart()
     {
         QTemporaryDir home;
@@ -225,14 +226,21 @@ private slots:
         QVERIFY(!environment.isEmpty());
         environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path() + QStringLiteral("/XDG_STATE_HOME"));
         const QString output = home.path() + QStringLiteral("/output");
+        const QString lastSave = home.path() + QStringLiteral("/exports");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/XDG_CONFIG_HOME")));
         QCoreApplication::setOrganizationName(QStringLiteral("HALVERN"));
         QCoreApplication::setApplicationName(QStringLiteral("Kettara"));
         {
             KtSettings settings;
             QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), output));
+            settings.setLastSaveFolder(lastSave);
             QVERIFY(settings.flush());
         }
+        // The user's Documents, as the desktop names it.
+        QFile dirs(home.path() + QStringLiteral("/XDG_CONFIG_HOME/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(home.path()) + "/Documents\"\n");
+        dirs.close();
         const QString marked
             = QStringLiteral(".Kettara.kettaraSettings.kettara-%1.part").arg(QString(32, QLatin1Char('7')));
         const QString unmarked = QStringLiteral(".Kettara.kettaraSettings.k3x9.part");
@@ -254,8 +262,11 @@ private slots:
             { home.path() + QStringLiteral("/XDG_STATE_HOME/HALVERN/Kettara"),
                 QStringList{ marked } + users },
             { output, { marked } },
+            { home.path() + QStringLiteral("/Documents"), { marked } },
+            { lastSave, { marked } },
             { home.path() + QStringLiteral("/XDG_DATA_HOME/HALVERN/Kettara/Themes"), {} },
-            { home.path() + QStringLiteral("/Documents"), {} },
+            { home.path() + QStringLiteral("/Documents/reports"), {} },
+            { home.path() + QStringLiteral("/elsewhere"), {} },
         };
         const auto put = [](const QString& path) {
             QFile file(path);

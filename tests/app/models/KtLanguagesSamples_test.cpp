@@ -153,7 +153,8 @@ void KtLanguagesSamplesTest::namesAndMarks()
 
 // Texts of single messages: the spam mark, the word for a missing market value, a token kind, a
 // fallback name, an amount's text, a refusal with its reason in place, the locked screen's mark of
-// a view-only device, the market data provider's credit and the save dialog's refusals of a name.
+// a view-only device, the market data provider's credit, the save dialog's refusals of a name and
+// its question before it replaces a file, and a save's failure over another user's file.
 void KtLanguagesSamplesTest::texts_data()
 {
     const QList<Message> messages{
@@ -180,6 +181,17 @@ void KtLanguagesSamplesTest::texts_data()
                 "%1 termina con una barra, quindi indica una cartella: inserisci il nome di un file.",
                 "%1 se konča s poševnico, zato označuje mapo: vnesite ime datoteke.",
                 "%1 以斜杠结尾，表示文件夹：请输入文件名。" } },
+        { "KtReplaceQuestion", "%1 already exists. Replace it?",
+            { "%1 existiert bereits. Soll die Datei ersetzt werden?", "%1 already exists. Replace it?",
+                "%1 ya existe. ¿Desea reemplazarlo?",
+                QString::fromUtf8("%1 existe déjà. Voulez-vous le remplacer\u00a0?"),
+                "%1 već postoji. Želite li ga zamijeniti?", "%1 esiste già. Sostituirlo?",
+                "%1 že obstaja. Ali ga želite zamenjati?", "%1 已存在。要替换它吗？" } },
+        { "WholeFile", "The file belongs to another user",
+            { "Die Datei gehört einem anderen Benutzer", "The file belongs to another user",
+                "El archivo pertenece a otro usuario", "Le fichier appartient à un autre utilisateur",
+                "Datoteka pripada drugom korisniku", "Il file appartiene a un altro utente",
+                "Datoteka pripada drugemu uporabniku", "该文件属于其他用户" } },
         { "PopupTransactionDetails", "SPAM",
             { "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "SPAM", "NEŽELENO", "垃圾交易" } },
         { "KtCustomTokens", "Native",

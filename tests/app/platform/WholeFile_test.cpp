@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -361,6 +363,107 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
         QCOMPARE(int(info.st_mode & 07777), after);
         QCOMPARE(contents(path), QByteArray("new"));
+    }
+
+    // A save over a file that exists, in a folder writable by all: with the sticky bit (a shared
+    // folder, as /tmp) another user's file is not replaced, and the words say whose it is, whoever
+    // runs the save (the tests run as root, whom the system would let); the user's own file, or
+    // any file in the user's own shared folder or in a folder without the bit, is replaced.
+    void anotherUsersFileInASharedFolder_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("folderOthers"); // the folder belongs to another user
+        QTest::addColumn<bool>("fileOthers"); // the file belongs to another user
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<QString>("reason"); // empty: replaced
+        const QString others = QStringLiteral("The file belongs to another user");
+        QTest::newRow("another user's file in another user's shared folder")
+            << 01777 << true << true << 0666 << others;
+        QTest::newRow("another user's read-only file there") << 01777 << true << true << 0444 << others;
+        QTest::newRow("the user's own file there") << 01777 << true << false << 0666 << QString();
+        QTest::newRow("another user's file in the user's own shared folder")
+            << 01777 << false << true << 0666 << QString();
+        QTest::newRow("another user's file, no sticky bit") << 0777 << true << true << 0666 << QString();
+    }
+
+    void anotherUsersFileInASharedFolder()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, folderOthers);
+        QFETCH(bool, fileOthers);
+        QFETCH(int, fileMode);
+        QFETCH(QString, reason);
+        const QString folder
+            = home_.filePath(QStringLiteral("shared-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const QString path = folder + QStringLiteral("/list.csv");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(put(path, "theirs"));
+        const QByteArray folderName = QFile::encodeName(folder);
+        const QByteArray fileName = QFile::encodeName(path);
+        // Other users: nobody (65534) owns the file, another uid the folder.
+        QVERIFY2(::chown(fileName.constData(), fileOthers ? 65534 : ::geteuid(), 65534) == 0,
+            "the tests run as root");
+        QVERIFY(::chmod(fileName.constData(), mode_t(fileMode)) == 0);
+        QVERIFY2(::chown(folderName.constData(), folderOthers ? 65533 : ::geteuid(), 65533) == 0,
+            "the tests run as root");
+        QVERIFY(::chmod(folderName.constData(), mode_t(folderMode)) == 0);
+
+        const wholefile::Outcome outcome = wholefile::write(path, "ours");
+        if (reason.isEmpty()) {
+            QVERIFY2(outcome.ok, qPrintable(outcome.reason));
+            QCOMPARE(contents(path), QByteArray("ours"));
+        } else {
+            QVERIFY(!outcome.ok);
+            QCOMPARE(outcome.reason, reason);
+            QCOMPARE(outcome.error, EPERM);
+            QCOMPARE(contents(path), QByteArray("theirs"));
+            struct stat info { };
+            QVERIFY(::stat(fileName.constData(), &info) == 0);
+            QCOMPARE(int(info.st_uid), 65534);
+        }
+        // Nothing left beside it either way.
+        QCOMPARE(namesIn(folder), QStringList{ QStringLiteral("list.csv") });
+    }
+
+    // The folders a start sweeps: the program's own with both forms, the user's folders (the
+    // output folder, Documents, the last save's folder) with the marked files only, each once;
+    // the user's own hidden files there, of the unmarked form too, stay, and so does a folder
+    // below Documents.
+    void sweepsOfTheProgramsAndTheUsersFolders()
+    {
+        const QString root = home_.filePath(QStringLiteral("sweeps"));
+        const QString config = root + QStringLiteral("/config");
+        const QString documents = root + QStringLiteral("/Documents");
+        const QString lastSave = root + QStringLiteral("/exports");
+        const QString below = documents + QStringLiteral("/reports");
+        const QList<wholefile::Sweep> sweeps
+            = wholefile::sweepsOf({ config, QString(), config + QStringLiteral("/") },
+                { documents, QStringLiteral("relative/folder"), QStringLiteral(":/resources"),
+                    lastSave + QStringLiteral("/./"), QString(), config, documents });
+        QCOMPARE(sweeps.size(), 3);
+        QCOMPARE(sweeps.at(0).folder, config);
+        QVERIFY(sweeps.at(0).kinds == wholefile::Leftovers::MarkedAndUnmarked);
+        QCOMPARE(sweeps.at(1).folder, documents);
+        QVERIFY(sweeps.at(1).kinds == wholefile::Leftovers::Marked);
+        QCOMPARE(sweeps.at(2).folder, lastSave);
+        QVERIFY(sweeps.at(2).kinds == wholefile::Leftovers::Marked);
+
+        const QString marked = QStringLiteral(".list.csv.kettara-%1.part").arg(QString(32, QLatin1Char('5')));
+        const QStringList users{ QStringLiteral(".list.csv.k3x9.part"), QStringLiteral(".notes.old.part"),
+            QStringLiteral(".movie.mkv.part") };
+        for (const QString& folder : { config, documents, lastSave, below }) {
+            QVERIFY(QDir().mkpath(folder));
+            for (const QString& name : QStringList{ marked } + users)
+                QVERIFY(put(folder + QLatin1Char('/') + name, "cut"));
+        }
+        for (const wholefile::Sweep& sweep : sweeps)
+            QCOMPARE(wholefile::removeLeftovers(sweep.folder, sweep.kinds),
+                sweep.kinds == wholefile::Leftovers::Marked ? 1 : 1 + int(users.size()));
+        const auto names = [](const QStringList& list) { return QSet<QString>(list.begin(), list.end()); };
+        QCOMPARE(namesIn(config), QStringList());
+        QCOMPARE(names(namesIn(documents)), names(users + QStringList{ QStringLiteral("reports") }));
+        QCOMPARE(names(namesIn(lastSave)), names(users));
+        QCOMPARE(names(namesIn(below)), names(QStringList{ marked } + users));
     }
 
     // A sweep of a folder that holds nothing of the form, or does not exist, removes nothing.

@@ -6,7 +6,9 @@
 // keyboard, a name counts at each key: a full path outside the folder shown turns Save on and Enter
 // saves it; a folder, a name ending in a slash, a file below a file, or a file in a folder that does
 // not exist, is refused with words beside the field, Save stays off and Enter does nothing until
-// the name is mended.
+// the name is mended. A save over a file that exists asks first, over the dialog: Enter takes the
+// default, Cancel, back to the dialog with the name; Escape too; Replace (clicked, or Tab to it and
+// Enter) hands the file over; a new file, or a dialog told not to confirm, does not ask.
 
 #include "quick/KtQuickFileDialog.h"
 
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickdialogbuttonbox_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquicktextfield_p.h>
 #include <QtQuickTemplates2/private/qquicktooltip_p.h>
 #include <QtTest>
@@ -106,7 +109,8 @@ class KtQuickFileDialogTest : public QObject {
             return nullptr;
         }
         dialog->setParentWindow(window.get());
-        dialog->setOptions(QFileDialogOptions::DontUseNativeDialog);
+        // Qt draws it: the options QML gave, and that one.
+        dialog->setOptions(dialog->options() | QFileDialogOptions::DontUseNativeDialog);
         return dialog;
     }
 
@@ -333,6 +337,165 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Return);
         QTRY_COMPARE(accepted.count(), 1);
         QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(mended));
+    }
+
+    // A name typed and Enter, over a file that exists or not, and the question answered.
+    void aSaveOverAFileAsksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists"); // the file saved exists before
+        QTest::addColumn<QList<int>>("answer"); // the keys pressed on the question; empty: a click on Replace
+        QTest::addColumn<bool>("saved");
+        const QByteArray plain = "fileMode: KtQuickFileDialog.SaveFile";
+        const QByteArray suffixed = plain + "; defaultSuffix: \"csv\"";
+        QTest::newRow("a new file") << plain << "new.csv" << false << QList<int>() << true;
+        QTest::newRow("Replace clicked") << plain << "old.csv" << true << QList<int>() << true;
+        QTest::newRow("Enter: the default, Cancel")
+            << plain << "old.csv" << true << QList<int>{ Qt::Key_Return } << false;
+        QTest::newRow("Escape") << plain << "old.csv" << true << QList<int>{ Qt::Key_Escape } << false;
+        QTest::newRow("Tab to Replace and Enter")
+            << plain << "old.csv" << true << QList<int>{ Qt::Key_Tab, Qt::Key_Enter } << true;
+        QTest::newRow("the arrow to Replace and Return")
+            << plain << "old.csv" << true << QList<int>{ Qt::Key_Left, Qt::Key_Return } << true;
+        QTest::newRow("the default suffix names a file that exists")
+            << suffixed << "old" << true << QList<int>{ Qt::Key_Return } << false;
+        QTest::newRow("told not to confirm")
+            << QByteArray(plain + "; options: KtQuickFileDialog.DontConfirmOverwrite") << "old.csv" << true
+            << QList<int>() << true;
+    }
+
+    void aSaveOverAFileAsksFirst()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(QList<int>, answer);
+        QFETCH(bool, saved);
+        const QString folder
+            = home.path() + QStringLiteral("/replaced-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/")
+            + (typed.endsWith(QStringLiteral(".csv")) ? typed : typed + QStringLiteral(".csv"));
+        if (exists) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.close();
+        }
+        std::unique_ptr<KtQuickFileDialog> dialog(
+            make(properties + "; currentFolder: \"" + QUrl::fromLocalFile(folder).toEncoded() + "\""));
+        QVERIFY(dialog);
+        const bool confirms = !dialog->options().testFlag(QFileDialogOptions::DontConfirmOverwrite);
+        QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
+        QSignalSpy rejected(dialog.get(), &QQuickAbstractDialog::rejected);
+        dialog->open();
+        const SaveDialogParts parts = partsOf(dialog.get());
+        QVERIFY(parts.impl && parts.name && parts.accept);
+        QTRY_VERIFY(parts.impl->isVisible());
+        window->requestActivate();
+        parts.name->forceActiveFocus();
+        QTRY_VERIFY(parts.name->hasActiveFocus());
+        keyClicks(window.get(), typed);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        const bool asks = exists && confirms;
+        if (!asks) {
+            QTRY_COMPARE(accepted.count(), 1);
+            QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(file));
+            QCOMPARE(dialog->findChild<QQuickPopup*>(QStringLiteral("replaceQuestion")), nullptr);
+            return;
+        }
+
+        // The question over the dialog, naming the file; Cancel has the keyboard.
+        QQuickPopup* question = nullptr;
+        QTRY_VERIFY((question = dialog->findChild<QQuickPopup*>(QStringLiteral("replaceQuestion")))
+            && question->isOpened());
+        auto* replace = question->findChild<QQuickAbstractButton*>(QStringLiteral("replaceButton"));
+        auto* keep = question->findChild<QQuickAbstractButton*>(QStringLiteral("keepButton"));
+        auto* words = question->findChild<QObject*>(QStringLiteral("replaceQuestionText"));
+        QVERIFY(replace && keep && words);
+        QCOMPARE(words->property("text").toString(), file + QStringLiteral(" already exists. Replace it?"));
+        QCOMPARE(replace->text(), QStringLiteral("Replace"));
+        QCOMPARE(keep->text(), QStringLiteral("Cancel"));
+        QVERIFY(parts.impl->isVisible());
+        QTRY_VERIFY(keep->hasActiveFocus());
+        QVERIFY(keep->property("highlighted").toBool() && !replace->property("highlighted").toBool());
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ktest::saveScreenshot(window->grabWindow(),
+            QStringLiteral("replace-%1")
+                .arg(QTest::currentDataTag())
+                .replace(' ', '-')
+                .remove(',')
+                .remove(':'));
+
+        if (answer.isEmpty()) {
+            emit replace->clicked();
+        } else {
+            for (const int key : std::as_const(answer)) {
+                QTest::keyClick(window.get(), Qt::Key(key));
+                // The default follows the keyboard.
+                if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+                    QTRY_VERIFY(replace->hasActiveFocus() && replace->property("highlighted").toBool()
+                        && !keep->property("highlighted").toBool());
+            }
+        }
+        QTRY_VERIFY(!question->isVisible());
+        if (saved) {
+            QTRY_COMPARE(accepted.count(), 1);
+            QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(file));
+            QTRY_VERIFY(!parts.impl->isVisible());
+            return;
+        }
+        // Back in the dialog, at the name typed, nothing handed over.
+        QTest::qWait(100);
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(rejected.count(), 0);
+        QVERIFY(parts.impl->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(parts.name->text(), typed);
+        QTRY_VERIFY(parts.name->hasActiveFocus());
+        // Asked again, and Replace.
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QTRY_VERIFY(question->isOpened());
+        emit replace->clicked();
+        QTRY_COMPARE(accepted.count(), 1);
+        QCOMPARE(dialog->selectedFile(), QUrl::fromLocalFile(file));
+    }
+
+    // Closed by the program while it asks: the question goes too, and is not answered.
+    void closedWhileItAsks()
+    {
+        const QString folder = home.path() + QStringLiteral("/closed-while-asking");
+        QVERIFY(QDir().mkpath(folder));
+        QFile old(folder + QStringLiteral("/old.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        std::unique_ptr<KtQuickFileDialog> dialog(
+            make("fileMode: KtQuickFileDialog.SaveFile; currentFolder: \""
+                + QUrl::fromLocalFile(folder).toEncoded() + "\""));
+        QVERIFY(dialog);
+        QSignalSpy accepted(dialog.get(), &QQuickAbstractDialog::accepted);
+        dialog->open();
+        const SaveDialogParts parts = partsOf(dialog.get());
+        QVERIFY(parts.impl && parts.name);
+        QTRY_VERIFY(parts.impl->isVisible());
+        type(parts.name, QStringLiteral("old.csv"));
+        emit parts.accept->clicked();
+        QQuickPopup* question = nullptr;
+        QTRY_VERIFY((question = dialog->findChild<QQuickPopup*>(QStringLiteral("replaceQuestion")))
+            && question->isOpened());
+        dialog->close();
+        QTRY_VERIFY(!question->isVisible());
+        QTRY_VERIFY(!parts.impl->isVisible());
+        QCOMPARE(accepted.count(), 0);
+        // Opened again: a new answer asks again.
+        dialog->open();
+        QTRY_VERIFY(parts.impl->isVisible());
+        type(parts.name, QStringLiteral("old.csv"));
+        emit parts.accept->clicked();
+        QTRY_VERIFY(question->isOpened());
+        dialog->reject();
+        QTRY_VERIFY(!question->isVisible());
     }
 
     // What a typed name is told, the folder shown being Documents.

@@ -43,6 +43,13 @@ private slots:
         QVERIFY(settings.writeSetting(QStringLiteral("AppSettings.zoom"), 1.5));
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.feeUpdateInterval"), 9));
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.writableLocation"), QStringLiteral("/home/u")));
+        // The last save's folder is in the file at once, before the save it belongs to is written.
+        settings.setLastSaveFolder(QStringLiteral("/home/u/Documents"));
+        QCOMPARE(settings.lastSaveFolder(), QStringLiteral("/home/u/Documents"));
+        QFile file(settings.fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/home/u/Documents"));
+        file.close();
         QVERIFY(settings.writeSetting(QStringLiteral("programSettings.customEndpoints"), QStringLiteral("https://evil")));
         QCOMPARE(settings.applicationData(),
                  json("{\"AppSettings\": {\"theme\": \"dark\", \"json\": \"{\\\"a\\\":1}\", \"zoom\": 1.5},"
@@ -71,6 +78,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("output folder") << QStringLiteral("writableLocation");
         QTest::newRow("output folder, other case") << QStringLiteral("WRITABLELOCATION");
+        QTest::newRow("last save's folder") << QStringLiteral("lastSaveFolder");
         QTest::newRow("credentials") << QStringLiteral("managedCredentials");
         QTest::newRow("endpoints") << QStringLiteral("customEndpoints");
         QTest::newRow("networks") << QStringLiteral("customNetworks");

@@ -17,7 +17,9 @@ import "../SettingsPagesTesting.js" as SP
 // does not exist is refused with words and Save stays off; a name from the home folder ("~/") is
 // saved there, a name ending in a slash and a path through a file are refused with German words.
 // Opened again after saves, the dialog shows Documents, then the folder the user saved in last, with
-// no name proposed; never the working folder.
+// no name proposed; never the working folder; that folder is kept in the settings. A save over a
+// file that exists asks first, and Cancel keeps the file's bytes; another user's file in a shared
+// folder is not replaced, with words that say so.
 TestCase {
     id: testCase
     name: "ExportPage"
@@ -328,6 +330,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         compare(SP.alertBody(testCase, "SUCCESS"), "Settings file has been saved.")
         verify(qrPages.files(chosen).indexOf("chosen.kettaraSettings") >= 0, qrPages.files(chosen))
+        // Kept for the next start, which sweeps what a save cut short left there.
+        compare(KtSettings.readSetting("programSettings.lastSaveFolder"), chosen)
         UT.dismissPopups(testCase)
 
         // Again: that folder, no name proposed, Save off.
@@ -389,5 +393,108 @@ TestCase {
         } finally {
             storeLanguage("en")
         }
+    }
+
+    // A save over a file that exists asks first, over the save dialog, naming the file: Enter
+    // takes the default, Cancel, as Escape does, back to the dialog at the name typed, and the
+    // file keeps its bytes; Replace (clicked, or Tab to it and Enter) writes the new export. In
+    // German the question and its buttons are German.
+    function test_93_replaceQuestion_data() {
+        return [
+            { tag: "Enter, the default Cancel", language: "en", keys: [Qt.Key_Return], replaced: false,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "Escape", language: "en", keys: [Qt.Key_Escape], replaced: false,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "Replace clicked", language: "en", keys: [], replaced: true,
+              words: "%1 already exists. Replace it?", buttons: ["Replace", "Cancel"] },
+            { tag: "German, Tab to Replace and Enter", language: "de", keys: [Qt.Key_Tab, Qt.Key_Return], replaced: true,
+              words: "%1 existiert bereits. Soll die Datei ersetzt werden?", buttons: ["Ersetzen", "Abbrechen"] },
+        ]
+    }
+
+    function test_93_replaceQuestion(data) {
+        var shot = "export-replace-" + data.tag.replace(/[ ,]+/g, "-")
+        var path = folder + "/" + shot + ".kettaraSettings"
+        var old = "the settings of yesterday"
+        verify(ktTest.writeFile(path, old))
+        var named = function(name) { return dialogPart(function(c) { return c.objectName === name }) }
+        if (data.language !== "en")
+            storeLanguage(data.language)
+        try {
+            var field = openSaveDialog()
+            focusOn(field)
+            typeKeys(path)
+            keyClick(Qt.Key_Return)
+
+            // The question over the dialog; its default, Cancel, has the keyboard and shows so.
+            var words = null
+            tryVerify(function() { words = named("replaceQuestionText"); return words !== null }, 5000, "the question")
+            compare(words.text, data.words.replace("%1", path))
+            var replace = named("replaceButton")
+            var keep = named("keepButton")
+            verify(replace !== null && keep !== null)
+            compare(replace.text, data.buttons[0])
+            compare(keep.text, data.buttons[1])
+            tryVerify(function() { return keep.activeFocus }, 5000, "the keyboard at " + data.buttons[1])
+            verify(keep.highlighted && !replace.highlighted)
+            verify(item("fileDialogSaveToFile").visible)
+            compare(field.text, path)
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, shot)
+            verify(!SP.shown("alert"))
+            compare(ktTest.readText(path), old)
+
+            if (data.keys.length === 0)
+                mouseClick(replace)
+            for (var k = 0; k < data.keys.length; ++k) {
+                keyClick(data.keys[k])
+                if (data.keys[k] === Qt.Key_Tab) {
+                    tryVerify(function() { return replace.activeFocus && replace.highlighted && !keep.highlighted },
+                              5000, "the default moved to " + data.buttons[0])
+                    verify(quickFrames.next(screens.window.contentItem))
+                    SP.shotBothThemes(testCase, screens.window, shot + "-moved")
+                }
+            }
+            if (data.replaced) {
+                compare(SP.alertBody(testCase, data.language === "de" ? "ERFOLG" : "SUCCESS"),
+                        data.language === "de" ? "Die Einstellungsdatei wurde gespeichert." : "Settings file has been saved.")
+                verify(!item("fileDialogSaveToFile").visible)
+                var oracle = SP.partsOracle([SP.fileHex(path)])
+                verify(oracle.summary.indexOf("kind=2 count=1") === 0, oracle.summary)
+                return
+            }
+            // Back in the dialog at the name, nothing written.
+            tryVerify(function() { return named("replaceQuestionText") === null }, 5000, "the question gone")
+            verify(item("fileDialogSaveToFile").visible)
+            compare(field.text, path)
+            tryVerify(function() { return field.activeFocus }, 5000, "the keyboard at the name")
+            wait(100)
+            verify(!SP.shown("alert"))
+            compare(ktTest.readText(path), old)
+            verify(quickFrames.next(screens.window.contentItem))
+            SP.shotBothThemes(testCase, screens.window, shot + "-kept")
+        } finally {
+            if (data.language !== "en")
+                storeLanguage("en")
+        }
+    }
+
+    // Another user's file in a shared folder (writable by all, with the sticky bit, as /tmp; the
+    // tests run as root, whom the system would let replace it): the save says whose file it is,
+    // and the file stays as it was.
+    function test_94_anotherUsersFileInASharedFolder() {
+        var shared = folder + "/shared"
+        var path = shared + "/theirs.kettaraSettings"
+        verify(ktTest.writeFile(path, "the settings of another user"))
+        compare(SP.python("import os, sys\n"
+                          + "os.chown(sys.argv[2], 65534, 65534)\nos.chmod(sys.argv[2], 0o666)\n"
+                          + "os.chown(sys.argv[1], 65533, 65533)\nos.chmod(sys.argv[1], 0o1777)\nprint('ok')",
+                          [shared, path]), "ok", "the tests run as root")
+        saveTo("file://" + path)
+        compare(SP.alertBody(testCase, "ERROR"),
+                "Saving settings file has failed.<br>" + path + "<br>The file belongs to another user")
+        SP.shotBothThemes(testCase, screens.window, "export-another-users-file")
+        compare(ktTest.readText(path), "the settings of another user")
+        compare(qrPages.files(shared), ["theirs.kettaraSettings"])
     }
 }
